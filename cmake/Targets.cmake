@@ -1,0 +1,51 @@
+# Sources are found by folder, so a new file needs no change here.
+
+# The standard headers, compiled once; this halves the time that a typical file takes.
+add_library(precompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+target_compile_definitions(precompiled PUBLIC FMT_SHARED)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+  <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+function(find_sources result places except)
+  set(found)
+  foreach(place ${places})
+    if(place MATCHES "\\.cpp$")
+      file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${place})
+    else()
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${place}/*.cpp)
+    endif()
+    list(APPEND found ${files})
+  endforeach()
+  if(except)
+    list(FILTER found EXCLUDE REGEX "${except}")
+  endif()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# add_layer(name SOURCES folder... [EXCEPT regex] [HOT] USES target... [HIDES target...])
+# HOT layers run every frame and are optimised in every preset. HIDES names libraries that no header shows.
+function(add_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "EXCEPT" "SOURCES;USES;HIDES")
+  find_sources(sources "${arg_SOURCES}" "${arg_EXCEPT}")
+  add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+  if(arg_HOT)
+    target_compile_options(${name} PRIVATE -O2)
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+  endif()
+endfunction()
+
+# add_program(name SOURCES folder-or-file... USES target...)
+function(add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  find_sources(sources "${arg_SOURCES}" "")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  add_dependencies(${name} resources)
+endfunction()

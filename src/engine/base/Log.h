@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+namespace ms {
+
+/// A failure with a message fit for a log line or a terminal.
+class Error : public std::runtime_error {
+public:
+    template <class... Args>
+    explicit Error(fmt::format_string<Args...> format, Args&&... args)
+        : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
+};
+
+using LogSink = std::function<void(std::string_view line)>;
+
+/// Sends log lines somewhere other than standard output; an empty sink restores that.
+void setLogSink(LogSink sink);
+void writeLog(std::string_view line);
+
+template <class... Args>
+void logLine(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace ms
