@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/db/load/Reader.h"
+
+namespace ms {
+class Database;
+class Files;
+}  // namespace ms
+
+namespace ms::db {
+
+/// Reads content files into tables. Any fault throws an `Error` that names the file and the place in it.
+class Loader {
+public:
+    explicit Loader(const Files& files) : files_(files) {}
+
+    /// Reads db/NAME.json.
+    template <class T>
+    void load(const std::string& name, T& table) const {
+        if constexpr (requires { table.setName(name); }) table.setName(name);
+        loadFile("db/" + name + ".json", table);
+    }
+
+    /// Reads any resource path.
+    template <class T>
+    void loadFile(const std::string& path, T& target) const {
+        parse(path, [&](const Value& value) { read(value, target); });
+    }
+
+private:
+    void parse(const std::string& path, const std::function<void(const Value&)>& use) const;
+
+    const Files& files_;
+};
+
+// One per topic, each in a file of this folder beside the declarations of its rows' fields.
+void loadPlayerTables(const Loader& loader, Database& database);
+
+}  // namespace ms::db
