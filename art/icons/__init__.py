@@ -1,0 +1,1 @@
+"""Icons of things: currencies, equipment, materials, talents and features."""
