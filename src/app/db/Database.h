@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/db/Reward.h"
 #include "app/db/Table.h"
 
 namespace ms {
@@ -15,7 +17,59 @@ namespace db {
 template <class Row>
 using Record = std::shared_ptr<const Row>;
 
+struct BattleHint;
+struct BulletRes;
+struct BulletRow;
+struct CarnivalDay;
+struct CarnivalTask;
+struct CheckBox;
+struct CombatProp;
+struct CostStep;
+struct DayCheck;
 struct DefenCoeff;
+struct DiamondCard;
+struct DropGroup;
+struct Equip;
+struct EquipChest;
+struct EquipSynthesis;
+struct ForgeShop;
+struct GiftBundle;
+struct GiftRecharge;
+struct Globle;
+struct GoodSkill;
+struct Gun;
+struct GunRes;
+struct GunSkill;
+struct GunStorage;
+struct GunTry;
+struct HeroAttr;
+struct InitialTask;
+struct Item;
+struct LoadingHint;
+struct MainIconPos;
+struct Material;
+struct Mission;
+struct MoneyData;
+struct MotherShip;
+struct MotherShipEquip;
+struct MotherShipSkill;
+struct MusicData;
+struct NewbieStep;
+struct NewbieTip;
+struct NoticeFormat;
+struct OpenFunctionCond;
+struct OpenToBuy;
+struct PlayData;
+struct RechargeGift;
+struct ShipArt;
+struct ShipRemould;
+struct Shop;
+struct Skill;
+struct StockedShop;
+struct Story;
+struct TalentRow;
+struct Video;
+struct Vip;
 
 }  // namespace db
 
@@ -34,8 +88,90 @@ public:
     Database& operator=(Database&&) noexcept;
     ~Database();
 
+    /// The equipment or material with that code or id (ItemRows.h); null when there is none.
+    const db::Item* findItem(std::string_view code) const;
+    const db::Item* findItemById(int id) const;
+    /// So many of "gold", "diamond", an equipment or a material; nothing for an unknown code.
+    std::optional<Reward> rewardOf(std::string_view item, int count) const;
+
+    // GunRows.h. A general's server id gives his row through `guns.findById`.
+    db::Table<db::Gun> guns;
+    db::Table<db::GunRes> gunsRes;
+    db::Table<db::GunStorage> gunsStorage;
+    db::Table<db::HeroAttr> heroAttr;
+    std::vector<db::GunTry> gunsTry;
+    db::Record<db::InitialTask> initialTask;
+
+    // SkillRows.h
+    db::Table<db::GunSkill, int> gunSkill;
+    db::Table<db::TalentRow> talent;
+    db::Table<db::Skill> skills;
+
+    // BulletRows.h
+    db::Table<db::BulletRow> bullets;
+    db::Table<db::BulletRes> bulletRes;
+
+    // ShipRows.h
+    db::Table<db::MotherShip> motherShip;
+    db::Table<db::MotherShipEquip> motherShipEquip;
+    db::Table<db::ShipArt, int> motherRes;
+    std::vector<db::ShipRemould> shipRemould;
+    /// By a stage's `worldcode`, "Endless" or an arena event's `propTask`.
+    db::Table<db::MotherShipSkill> motherShipSkill;
+    db::Table<db::GoodSkill> goodSkill;
+
+    // ItemRows.h
+    db::Table<db::Equip> equip;
+    db::Table<db::Material> material;
+    db::Table<db::EquipSynthesis> equipSynthesis;
+    db::Table<db::DropGroup> dropData;
+    db::Table<db::EquipChest, int> equipChest;
+    db::Record<db::ForgeShop> equipShop;
+    db::Record<db::ForgeShop> swapShop;
+
+    // ShopRows.h
+    db::Record<db::Shop> shop;
+    std::vector<db::DiamondCard> diamondCard;
+    db::Record<db::OpenToBuy> openToBuy;
+    db::Record<db::MoneyData> moneyData;
+    std::vector<db::CombatProp> combatProps;
+    db::Record<db::StockedShop> diamondShop;
+    db::Record<db::StockedShop> pvpShop;
+    db::Record<db::StockedShop> goldShop;
+    std::vector<db::RechargeGift> rechargeGift;
+    std::vector<db::GiftRecharge> giftRecharge;
+    std::vector<db::Vip> vip;
+    std::vector<db::GiftBundle> gift;
+
     // PlayerRows.h
+    db::Record<db::Globle> globle;
+    db::Record<db::PlayData> playData;
     db::Record<db::DefenCoeff> defenCoeff;
+    std::vector<db::OpenFunctionCond> openFunctionCond;
+    /// By group, tier and level.
+    std::vector<std::vector<std::vector<db::CostStep>>> cost;
+    std::vector<std::string> firstName;
+    std::vector<std::string> lastName;
+
+    // MissionRows.h
+    db::Table<db::Mission, int> tasks2;
+    std::vector<db::DayCheck> dayCheck;
+    db::Table<db::CheckBox, int> check;
+    db::Table<db::CarnivalTask> carnival;
+    std::vector<db::CarnivalDay> carnivalMain;
+
+    // TextRows.h
+    std::vector<db::NewbieStep> newbieCfg;
+    db::Table<db::NewbieStep, int> triggerNewbie;
+    std::vector<db::NewbieTip> newbieTips;
+    db::Table<db::Story, int> storyData;
+    /// By "task", the stage's index, "_" and the stars earned.
+    db::Table<std::vector<db::BattleHint>> notice;
+    std::vector<db::NoticeFormat> noticeScreen;
+    std::vector<db::LoadingHint> loadingHit;
+    db::Record<db::MusicData> musicData;
+    db::Record<db::Video> video;
+    std::vector<db::MainIconPos> mainIconPos;
 
     // Stages and enemies
 };

@@ -18,10 +18,10 @@ enum class Station { mainGeneral = 1, machineGun, missile, control, repair, hull
 /// An upgradable unit, as the mothership screens number it.
 enum class PartKind { hull = 1, machineGun, repair, control, missile, sparta };
 
-constexpr std::array kSeats{Seat::mainGeneral, Seat::machineGun, Seat::missile, Seat::control, Seat::repair};
-constexpr std::array kStations{Station::mainGeneral, Station::machineGun, Station::missile, Station::control,
+inline constexpr std::array kSeats{Seat::mainGeneral, Seat::machineGun, Seat::missile, Seat::control, Seat::repair};
+inline constexpr std::array kStations{Station::mainGeneral, Station::machineGun, Station::missile, Station::control,
                                Station::repair,      Station::hull,       Station::sparta};
-constexpr std::array kPartKinds{PartKind::hull,    PartKind::machineGun, PartKind::repair,
+inline constexpr std::array kPartKinds{PartKind::hull,    PartKind::machineGun, PartKind::repair,
                                 PartKind::control, PartKind::missile,    PartKind::sparta};
 
 /// The seat kind whose bonus a seat takes.

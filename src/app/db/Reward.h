@@ -25,4 +25,22 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 
+namespace db {
+
+/// So many of a material or an equipment; the field that holds it says which.
+struct ItemCount {
+    std::string code;
+    int count = 1;
+};
+
+/// One line of a recipe: a material or an equipment, and the gold that each unit of it costs.
+struct Ingredient {
+    std::string code;
+    int count = 1;
+    int gold = 0;
+
+    bool operator==(const Ingredient&) const = default;
+};
+
+}  // namespace db
 }  // namespace ms

@@ -37,6 +37,13 @@ private:
 };
 
 // One per topic, each in a file of this folder beside the declarations of its rows' fields.
+void loadGunTables(const Loader& loader, Database& database);
+void loadBulletTables(const Loader& loader, Database& database);
+void loadShipTables(const Loader& loader, Database& database);
+void loadItemTables(const Loader& loader, Database& database);
+void loadShopTables(const Loader& loader, Database& database);
 void loadPlayerTables(const Loader& loader, Database& database);
+void loadMissionTables(const Loader& loader, Database& database);
+void loadTextTables(const Loader& loader, Database& database);
 
 }  // namespace ms::db

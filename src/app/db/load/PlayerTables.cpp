@@ -4,12 +4,37 @@
 
 namespace ms::db {
 
+DB_ROW(Globle) {
+    DB_NEED(nextGas, buyGas, expansionCost, expansionNum, skillPoints, skillPointsCost, skillPointsRecovery);
+    DB_NEED(resetNum, resetCost, code, buildDiamond, buildGold, equipBagSize, itemBagSize, friendsMax, fristSkillPo);
+    DB_NEED(gasGift, gasInterval, honorLimit, initialGas, joinCD, upgradeGas);
+}
+
+DB_ROW(PlayData) {
+    DB_NEED(player, tankLimit, goldMineLimit, tankRecovery, addition);
+}
+
 DB_ROW(DefenCoeff) {
     DB_NEED(hpCoeff, repairCoeff);
 }
 
+DB_ROW(OpenFunctionCond) {
+    DB_NEED(code, type, task, diamond);
+    DB_MAY(vipLv);
+}
+
+DB_ROW(CostStep) {
+    DB_NEED(exp, lvup_cost, lvup_exp, sell);
+}
+
 void loadPlayerTables(const Loader& loader, Database& database) {
+    loader.load("Globle", database.globle);
+    loader.load("player", database.playData);
     loader.load("defenCoeff", database.defenCoeff);
+    loader.load("function", database.openFunctionCond);
+    loader.load("Cost", database.cost);
+    loader.load("firstName", database.firstName);
+    loader.load("lastName", database.lastName);
 }
 
 }  // namespace ms::db

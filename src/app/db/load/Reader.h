@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/db/Table.h"
+#include "app/db/load/SharedFields.h"
 #include "app/db/load/Value.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"

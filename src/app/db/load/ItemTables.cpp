@@ -1,0 +1,79 @@
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/db/load/Loader.h"
+
+namespace ms::db {
+
+namespace {
+
+void readItem(Fields& in, Item& row) {
+    DB_NEED(id, name, desc, res, color, star);
+    DB_MAY(synthesis, dropId);
+}
+
+}  // namespace
+
+DB_TUPLE(MaterialReturn) {
+    DB_NEED(code, proportion);
+}
+
+DB_ROW(Equip) {
+    readItem(in, row);
+    DB_NEED(atk, speed, repair, gold, gunPower, shellPower, HP, exp, materialReturn, equipLine, price, max_lv);
+    DB_MAY(type, next, cost);
+}
+
+DB_ENUM(MaterialType, soul, starToken)
+
+DB_TUPLE(StrengthenCost) {
+    DB_NEED(exp, gold);
+}
+
+DB_ROW(Material) {
+    readItem(in, row);
+    DB_NEED(type, limit, price, exp, energy, consumeGold, dropTask);
+    DB_MAY(strengThenCost, buy, diamonds);
+}
+
+DB_ROW(EquipSynthesis) {
+    DB_NEED(name, synthesis);
+}
+
+DB_TUPLE(DropOutcome) {
+    DB_NEED(reward, threshold);
+}
+
+DB_ROW(DropGroup) {
+    DB_NEED(id, drop);
+    DB_MAY(dropShow);
+}
+
+DB_ROW(EquipChest) {
+    DB_NEED(id, explain, desc, jhCode, dropGroup);
+    DB_MAY(gold, diamonds, freeTime);
+}
+
+DB_TUPLE(ForgeDraw) {
+    DB_NEED(groups, stageId);
+}
+
+DB_ROW(ForgeBox) {
+    DB_NEED(type, freetime, drop, cost);
+    DB_MAY(costd);
+}
+
+DB_ROW(ForgeShop) {
+    DB_NEED(news, forge);
+}
+
+void loadItemTables(const Loader& loader, Database& database) {
+    loader.load("Equip", database.equip);
+    loader.load("Material", database.material);
+    loader.load("equipSynthesis", database.equipSynthesis);
+    loader.load("drop", database.dropData);
+    loader.load("EquipChest", database.equipChest);
+    loader.load("EquipShop", database.equipShop);
+    loader.load("SwapShop", database.swapShop);
+}
+
+}  // namespace ms::db
