@@ -1,14 +1,14 @@
 #include "app/db/Database.h"
 
-#include "app/db/GunRows.h"
 #include "app/db/BulletRows.h"
-#include "app/db/ShipRows.h"
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
-#include "app/db/ShopRows.h"
-#include "app/db/PlayerRows.h"
 #include "app/db/MissionRows.h"
-#include "app/db/TextRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
+#include "app/db/ShopRows.h"
 #include "app/db/SkillRows.h"
+#include "app/db/TextRows.h"
 #include "app/db/load/Loader.h"
 
 namespace ms {

@@ -20,9 +20,9 @@ enum class PartKind { hull = 1, machineGun, repair, control, missile, sparta };
 
 inline constexpr std::array kSeats{Seat::mainGeneral, Seat::machineGun, Seat::missile, Seat::control, Seat::repair};
 inline constexpr std::array kStations{Station::mainGeneral, Station::machineGun, Station::missile, Station::control,
-                               Station::repair,      Station::hull,       Station::sparta};
+                                      Station::repair,      Station::hull,       Station::sparta};
 inline constexpr std::array kPartKinds{PartKind::hull,    PartKind::machineGun, PartKind::repair,
-                                PartKind::control, PartKind::missile,    PartKind::sparta};
+                                       PartKind::control, PartKind::missile,    PartKind::sparta};
 
 /// The seat kind whose bonus a seat takes.
 constexpr SeatKind seatKindOf(Seat seat) {

@@ -152,22 +152,22 @@ struct GiftRecharge {
 
     /// 1, 8: recharged diamonds needed; 13: the price.
     int consume = 0;
-    int vipLv = 0;                           ///< 2, 6
-    std::optional<Milestone> playerLv;       ///< 3
-    std::optional<HourSpan> energyTime;      ///< 4
-    int energy = 0;                          ///< 4
-    std::optional<Milestone> landDays;       ///< 5
-    int growthFundPrice = 0;                 ///< 6
-    std::vector<FundStep> growthFund;        ///< 6
-    int recharge = 0;                        ///< 7: diamonds to recharge that day; 14: the extra diamonds
-    std::optional<Milestone> equipsDiscount; ///< 7
-    std::optional<OfferPrice> equipsPrice;   ///< 7, 9
-    int guns = 0;                            ///< 8: the general's id
-    std::optional<Milestone> cumuDay;        ///< 9
-    std::optional<RankSpan> rank;            ///< 10, 11, 12
-    int buyType = 0;                         ///< 13: 1 limited per player, else for the whole server
-    int dayLimit = 0;                        ///< 13: that limit
-    int rmb = 0;                             ///< 14: the tier's price in yuan
+    int vipLv = 0;                            ///< 2, 6
+    std::optional<Milestone> playerLv;        ///< 3
+    std::optional<HourSpan> energyTime;       ///< 4
+    int energy = 0;                           ///< 4
+    std::optional<Milestone> landDays;        ///< 5
+    int growthFundPrice = 0;                  ///< 6
+    std::vector<FundStep> growthFund;         ///< 6
+    int recharge = 0;                         ///< 7: diamonds to recharge that day; 14: the extra diamonds
+    std::optional<Milestone> equipsDiscount;  ///< 7
+    std::optional<OfferPrice> equipsPrice;    ///< 7, 9
+    int guns = 0;                             ///< 8: the general's id
+    std::optional<Milestone> cumuDay;         ///< 9
+    std::optional<RankSpan> rank;             ///< 10, 11, 12
+    int buyType = 0;                          ///< 13: 1 limited per player, else for the whole server
+    int dayLimit = 0;                         ///< 13: that limit
+    int rmb = 0;                              ///< 14: the tier's price in yuan
 
     /// All that claiming or buying the entry gives. A fund's steps and the hero event's general are not in it.
     std::vector<Reward> rewards() const;

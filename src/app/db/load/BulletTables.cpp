@@ -1,5 +1,5 @@
-#include "app/db/Database.h"
 #include "app/db/BulletRows.h"
+#include "app/db/Database.h"
 #include "app/db/load/Loader.h"
 
 namespace ms::db {

@@ -7,7 +7,8 @@ DB_ENUM(SeatKind, control, mainGeneral)
 DB_ENUM(Station, mainGeneral, sparta)
 
 void read(const Value& value, RewardKind& kind) {
-    const int position = readName(value, {"gold", "diamond", "material", "equipment", "energy", "playerExp", "collide"});
+    const int position =
+        readName(value, {"gold", "diamond", "material", "equipment", "energy", "playerExp", "collide"});
     kind = static_cast<RewardKind>(static_cast<int>(RewardKind::gold) + position);
 }
 
