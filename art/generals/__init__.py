@@ -1,0 +1,1 @@
+"""The generals: pieces, the roster that combines them, and everything drawn from it."""
