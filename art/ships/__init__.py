@@ -1,0 +1,1 @@
+"""The mothership: hull, stations and skills, in three skins."""
