@@ -14,12 +14,14 @@ def digest(*texts):
 
 
 def run_tool(command, data):
+    """Feeds `data` to a program and returns what it prints."""
     try:
         result = subprocess.run(command, input=data, capture_output=True)
     except FileNotFoundError:
         raise ArtError(f"{command[0]} is not installed (see packages.txt)") from None
     if result.returncode != 0:
         raise ArtError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
 
 
 @dataclass(frozen=True)
