@@ -1,0 +1,1 @@
+"""What the generals and the ship fire, and the effects around them."""

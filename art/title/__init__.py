@@ -1,0 +1,1 @@
+"""The pictures before the game proper: logo, login and loading."""
