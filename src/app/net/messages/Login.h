@@ -18,7 +18,7 @@ struct UserLogin {
 
 struct SendServerTable {
     struct Server {
-        std::string id;
+        int id = 0;
         std::string name;
         int state = 0;
         MS_FIELDS(id, name, state)
@@ -29,19 +29,19 @@ struct SendServerTable {
         MS_FIELDS(roleId, roleName)
     };
     struct ServerRoles {
-        std::string id;
+        int id = 0;
         std::vector<Role> roleInfoList;
         MS_FIELDS(id, roleInfoList)
     };
 
     std::vector<Server> allServerList;
     std::vector<ServerRoles> serverRoleList;
-    std::vector<std::string> recommendServerId;
+    std::vector<int> recommendServerId;
     MS_MESSAGE(SEND_SERVER_TABLE, allServerList, serverRoleList, recommendServerId)
 };
 
 struct SelectServer {
-    std::string serverId;
+    int serverId = 0;
     int index = 1;  ///< which of the account's roles on that server
     MS_MESSAGE(SELECT_SERVER, serverId, index)
 };
