@@ -22,4 +22,10 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+/// The colour a share `t` (0 to 1) of the way from one to the other.
+constexpr Color mix(Color from, Color to, double t) {
+    const auto channel = [t](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * t + 0.5); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
 }  // namespace ms

@@ -8,12 +8,19 @@
 
 namespace ms {
 
+/// Remembers the current call stack for `takeTrace`.
+void noteTrace();
+/// The stack of the latest `Error` not yet asked for, else the caller's own: one line for each call.
+std::string takeTrace();
+
 /// A failure with a message fit for a log line or a terminal.
 class Error : public std::runtime_error {
 public:
     template <class... Args>
     explicit Error(fmt::format_string<Args...> format, Args&&... args)
-        : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
+        : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {
+        noteTrace();
+    }
 };
 
 using LogSink = std::function<void(std::string_view line)>;

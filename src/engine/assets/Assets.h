@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Picture.h"
+
+namespace ms {
+
+class Files;
+class Fonts;
+class Renderer;
+struct ParticleData;
+struct SkeletonData;
+
+/// The caches of pictures, skeletons, particle sets and fonts. Nodes share ownership of what they show, so
+/// emptying a cache never harms a live node.
+class Assets {
+public:
+    explicit Assets(const Files& files);
+    ~Assets();
+
+    /// A missing picture is reported to the error trap and comes back empty.
+    std::shared_ptr<const Picture> picture(const std::string& path);
+    /// Also true for a readable picture that the index does not list, such as a download.
+    bool hasPicture(const std::string& path);
+    /// Has the pixels decoded now, when there is a window.
+    void preloadPicture(const std::string& path);
+
+    /// Throws when the folder holds no sound armature of its own name.
+    std::shared_ptr<const SkeletonData> skeleton(const std::string& dir);
+    bool hasSkeleton(const std::string& dir) const;
+    void dropSkeleton(const std::string& dir) { skeletons_.erase(dir); }
+    void dropSkeletons() { skeletons_.clear(); }
+
+    /// Throws when the file is missing or damaged.
+    std::shared_ptr<const ParticleData> particles(const std::string& path);
+    void dropParticles() { particles_.clear(); }
+
+    /// Empties every cache and frees the textures.
+    void purge();
+    /// As `purge`, and reads the index again: for when the files or the search paths have changed.
+    void reload();
+
+    Fonts& fonts() { return *fonts_; }
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+private:
+    void readIndexes();
+    std::shared_ptr<const Picture> findPicture(const std::string& path);
+
+    const Files& files_;
+    std::unique_ptr<Fonts> fonts_;
+    Renderer* renderer_ = nullptr;
+    std::optional<std::map<std::string, Picture>> index_;
+    std::map<std::string, std::shared_ptr<const Picture>> pictures_;
+    std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
+    std::map<std::string, std::shared_ptr<const ParticleData>> particles_;
+};
+
+}  // namespace ms

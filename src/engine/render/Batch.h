@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace ms {
+
+/// Collects quads that share a texture and sends them to GL in one call. Colours are premultiplied, so adding light
+/// is only an alpha of 0 and never splits a batch; neither do grey and colour cast, which travel with the vertices.
+class Batch {
+public:
+    /// Corners counter-clockwise.
+    using Corners = std::array<Vec2, 4>;
+
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    void begin();
+    void add(unsigned texture, const Corners& positions, const Corners& uvs, const DrawState& state);
+    void flush();
+    /// While on, pixels that are less than half opaque are not drawn at all.
+    void setCutout(bool cutout);
+    const Renderer::Stats& stats() const { return stats_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+        Color cast;
+        float grey;
+    };
+
+    std::vector<Vertex> vertices_;
+    std::vector<unsigned short> indices_;
+    unsigned plainProgram_;
+    unsigned effectsProgram_;
+    unsigned cutoutProgram_;
+    unsigned texture_ = 0;
+    bool needsEffects_ = false;
+    bool cutout_ = false;
+    Renderer::Stats stats_;
+};
+
+}  // namespace ms

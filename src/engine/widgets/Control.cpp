@@ -1,0 +1,51 @@
+#include "engine/widgets/Control.h"
+
+namespace ms {
+
+Control::Control(Size size) : listener_(listen({.swallow = true})) {
+    setSize(size);
+    setAnchor(anchor::center);
+    listener_.began = [this](const Touch& touch) {
+        if (!hitTest(touch.location)) return false;
+        setPressed(enabled_);
+        return true;
+    };
+    listener_.moved = [this](const Touch& touch) { setPressed(enabled_ && hitTest(touch.location)); };
+    listener_.cancelled = [this](const Touch&) { setPressed(false); };
+    listener_.ended = [this](const Touch&) {
+        const bool wasPressed = pressed_;
+        setPressed(false);
+        if (wasPressed && alive()) tapped();
+    };
+}
+
+Control& Control::onTap(std::function<void()> handler) {
+    onTap_ = std::move(handler);
+    return *this;
+}
+
+Control& Control::onPress(std::function<void(bool)> handler) {
+    onPress_ = std::move(handler);
+    return *this;
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    setPressed(false);
+    if (alive()) refreshLook();
+}
+
+void Control::tapped() {
+    // A copy, since the handler may replace itself.
+    if (const auto handler = onTap_) handler();
+}
+
+void Control::setPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    if (alive()) refreshLook();
+    if (const auto handler = onPress_) handler(pressed);
+}
+
+}  // namespace ms

@@ -1,0 +1,150 @@
+#include "engine/widgets/ScrollView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace ms {
+namespace {
+
+constexpr double kDragThreshold = 12;
+constexpr double kOverscrollResistance = 0.4;
+/// Shares kept from one frame to the next.
+constexpr double kFriction = 0.9;
+constexpr double kFrictionPastEnd = 0.35;
+constexpr double kSpringBack = 0.65;
+constexpr double kSlowestGlide = 20;
+constexpr double kFastestGlide = 3000;
+constexpr double kPageTurnSeconds = 0.3;
+
+}  // namespace
+
+ScrollView::ScrollView(Size size, Axis axis)
+    : axis_(axis), content_(add<Node>()), listener_(listen({.swallow = true, .watchesChildren = true})) {
+    setSize(size);
+    setContentLength(0);
+    listener_.began = [this](const Touch& touch) { return touchBegan(touch); };
+    listener_.moved = [this](const Touch& touch) { touchMoved(touch); };
+    listener_.ended = listener_.cancelled = [this](const Touch&) { touchEnded(); };
+    onUpdate([this](double dt) { glide(dt); });
+}
+
+void ScrollView::setContentLength(double length) {
+    Size size = this->size();
+    (axis_ == Axis::horizontal ? size.width : size.height) = std::max(length, viewLength());
+    content_.setSize(size);
+    place(std::clamp(offset_, 0.0, maxOffset()));
+}
+
+double ScrollView::maxOffset() const {
+    return std::max(0.0, (axis_ == Axis::horizontal ? content_.width() : content_.height()) - viewLength());
+}
+
+void ScrollView::scrollTo(double offset, double seconds) {
+    stop(animation_);
+    velocity_ = 0;
+    const double target = std::clamp(offset, 0.0, maxOffset());
+    if (seconds <= 0) return place(target);
+    const auto move = [this, from = offset_, target](double t) { place(std::lerp(from, target, t)); };
+    animation_ = run(act::tween(seconds, move, Ease::out));
+}
+
+void ScrollView::reveal(const Node& node) {
+    const Rect box = content_.toScene().inverse().apply(node.boundsInScene());
+    const double first = axis_ == Axis::horizontal ? box.x : content_.height() - box.top();
+    const double last = first + (axis_ == Axis::horizontal ? box.width : box.height);
+    scrollTo(std::min(first, std::max(offset_, last - viewLength())));
+}
+
+ScrollView& ScrollView::onScroll(std::function<void()> handler) {
+    onScroll_ = std::move(handler);
+    return *this;
+}
+
+bool ScrollView::touchBegan(const Touch& touch) {
+    if (held_ || !hitTest(touch.location)) return false;
+    held_ = true;
+    velocity_ = draggedThisFrame_ = 0;
+    return true;
+}
+
+void ScrollView::touchMoved(const Touch& touch) {
+    if (!dragging_) {
+        const Vec2 travel = touch.location - touch.start;
+        const double wanted = std::abs(along(travel));
+        if (wanted < kDragThreshold || wanted * std::numbers::sqrt2 < travel.length()) return;
+        dragging_ = true;
+        stop(animation_);
+        engine().touches().capture(touch.id, *this);
+    }
+    const double movement = along(scene2node(touch.location) - scene2node(touch.previous));
+    const bool pastEnd = offset_ + movement < 0 || offset_ + movement > maxOffset();
+    draggedThisFrame_ += movement;
+    place(offset_ + movement * (pastEnd ? kOverscrollResistance : 1));
+}
+
+void ScrollView::touchEnded() {
+    held_ = false;
+    const double velocity = std::clamp(std::exchange(velocity_, 0), -kFastestGlide, kFastestGlide);
+    if (std::exchange(dragging_, false)) released(velocity);
+}
+
+void ScrollView::glide(double dt) {
+    if (held_) {
+        velocity_ = (velocity_ + std::exchange(draggedThisFrame_, 0) / dt) / 2;
+        return;
+    }
+    if (isActive(animation_)) return;
+    const double next = offset_ + velocity_ * dt;
+    const double inside = std::clamp(next, 0.0, maxOffset());
+    const double excess = next - inside;
+    velocity_ *= excess == 0 ? kFriction : kFrictionPastEnd;
+    if (std::abs(velocity_) < kSlowestGlide) velocity_ = 0;
+    const double settled = std::abs(excess) < 1 ? inside : inside + excess * kSpringBack;
+    if (settled != offset_) place(settled);
+}
+
+void ScrollView::place(double offset) {
+    offset_ = offset;
+    content_.at(axis_ == Axis::horizontal ? Vec2{-offset, 0} : Vec2{0, offset - maxOffset()});
+    if (onScroll_) onScroll_();
+}
+
+Node& Pager::addPage() {
+    pages_.push_back(&content().add<Node>().sized(width(), height()));
+    setContentLength(viewLength() * pageCount());
+    for (int i = 0; i < pageCount(); ++i) {
+        pages_[i]->at(axis() == Axis::horizontal ? Vec2{i * width(), 0} : Vec2{0, (pageCount() - 1 - i) * height()});
+    }
+    return *pages_.back();
+}
+
+void Pager::clearPages() {
+    pages_.clear();
+    page_ = 1;
+    content().removeChildren();
+    setContentLength(0);
+    scrollTo(0);
+}
+
+void Pager::showPage(int page, bool animated) {
+    page = std::max(1, std::min(page, pageCount()));
+    scrollTo((page - 1) * viewLength(), animated ? kPageTurnSeconds : 0);
+    if (std::exchange(page_, page) != page && onPage_) onPage_(page);
+}
+
+Pager& Pager::onPage(std::function<void(int)> handler) {
+    onPage_ = std::move(handler);
+    return *this;
+}
+
+void Pager::released(double velocity) {
+    constexpr double kLookAheadSeconds = 0.2;
+    constexpr double kShareThatTurns = 0.2;
+    const double pulled = (offset() + velocity * kLookAheadSeconds) / viewLength() - (page_ - 1);
+    showPage(page_ + (pulled > kShareThatTurns) - (pulled < -kShareThatTurns));
+}
+
+}  // namespace ms
