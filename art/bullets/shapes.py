@@ -79,7 +79,7 @@ def talisman(color):
 
 
 def whirl(color):
-    return _edged(color, around(4, path("M0 0Q-4-30 28-26Q6-20 12 0z", energy(color))), circle(0, 0, 7, "#ffffff"))
+    return _edged(color, around(7, path("M0-6Q4-30 30-16Q14-18 9 0z", energy(color))), circle(0, 0, 9, "#ffffff"))
 
 
 def blossom(color):

@@ -64,5 +64,11 @@ class Figure:
     def bust(self):
         return self.tail() + self.body() + self.draw(f"arm-{self.general.body}", at=SHOULDER) + self.head()
 
+    def rear(self):
+        return self.cape() + self.tail() + self.arms()
+
+    def front(self):
+        return self.body() + self.gun() + self.head()
+
     def whole(self):
-        return self.cape() + self.tail() + self.arms() + self.body() + self.gun() + self.head()
+        return self.rear() + self.front()

@@ -2,7 +2,7 @@
 
 from lib import svg
 from lib.motion import bob, drift, flap, flicker, pulse, spin
-from lib.palette import INK, PALE_GOLD, RAMPS
+from lib.palette import INK, PALE_GOLD, RAMPS, mix
 from lib.svg import circle, cord, ellipse, group, inked, line, path, rect
 from ships.skins import HULL_ORIGIN, MOUNT_SLOT, SKINS, ScreenRig
 
@@ -15,9 +15,8 @@ SCROLL = "M0 0q10-13 24-8q10 5 4 13q-7 5-11-2M0 0q-8 9-18 6"
 LANTERNS = (250, 232), (-128, 366), (-88, 244)
 
 
-def cloud():
-    return (path(CLOUD, svg.linear("#ffffff", "#c9d8f4"), stroke="#7f8fc4", stroke_width=2)
-            + line(CLOUD_CURLS, "#9fb0dc", 2))
+def cloud(shade="#c9d8f4", edge="#7f8fc4"):
+    return path(CLOUD, svg.linear("#ffffff", shade), stroke=edge, stroke_width=2) + line(CLOUD_CURLS, mix(edge, shade), 2)
 
 
 def roof(skin, left, right, top):
@@ -108,9 +107,10 @@ def sail(skin):
     cloth = "M-70 84L72 66q26 60 14 118H-112q8-22 0-30q16-12 12-28q22-14 30-42z"
     battens = (cord(d, "#e9b44c", 3, 1.8) for d in ("M-72 84L74 66", "M-100 126L84 106", "M-112 154L88 146",
                                                    "M-114 184H88"))
+    # The character is symmetric, so it still reads on the mirrored ship of an opponent.
     crest = circle(38, 126, 33, skin.trim) + circle(38, 126, 27, "night", stroke_width=2)
     return (inked(path(cloth, skin.sail), *battens, crest)
-            + svg.text("汉", 38, 125, 38, PALE_GOLD, None, svg.TEXT_FONT))
+            + svg.text("英", 38, 125, 40, PALE_GOLD, PALE_GOLD, svg.TEXT_FONT, stroke_width=1))
 
 
 def lantern():

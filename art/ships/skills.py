@@ -1,6 +1,5 @@
 """The ship's shield and ram, and the pickups that grant its skills."""
 
-from bullets import shapes
 from bullets.rigs import square
 from icons.currency import coin
 from lib import svg
@@ -9,6 +8,8 @@ from lib.palette import darker, lighter
 from lib.picture import centered
 from lib.skeleton import Skeleton
 from lib.svg import circle, ellipse, group, inked, line, path
+from ships.dragon import figurehead
+from ships.skins import SKINS
 
 SHIELD_COLOR = "#7fe6ff"
 PICKUP_SIZE = 130
@@ -63,8 +64,9 @@ def _shield_sign(color):
                  svg.star(4, 13, 4, "#ffffff", stroke="none"), width=2.5)
 
 
-def _laser_sign(color):
-    return group(shapes.dragon(lighter(color, 0.2)), at=(0, 2), rotate=-15, scale=0.9)
+def _laser_sign(_):
+    head = group(group(figurehead(SKINS[0]), at=(-320, -520)), at=(-5, 0), scale=0.5)
+    return path("M10 5l27-9q2 10-3 21z", "#ffffff") + head
 
 
 def _charge_sign(_):

@@ -23,7 +23,7 @@ def letter(character, size, tilt):
         return svg.text(character, 0, drop, size, fill, outline, svg.TEXT_FONT, stroke_width=width)
 
     gold = svg.linear("#fffbe0", (0.45, "#ffd75e"), (0.55, "#f5ae2e"), "#ffdc7a")
-    return group(layer(INK, INK, 27, 6), layer(INK, INK, 27), layer("#9c2428", "#9c2428", 17, 3), layer(gold, gold, 7),
+    return group(layer(INK, INK, 27, 6), layer(INK, INK, 27), layer("#9c2428", "#9c2428", 17, 3), layer(gold, gold, 4.5),
                  rotate=tilt)
 
 
@@ -31,6 +31,7 @@ def banner():
     """What the characters stand on: a sun, a streamer and clouds."""
     sun = group(svg.around(16, path("M-13-98l13-24 13 24z", "gold", stroke_width=2.5)), circle(0, 0, 102, "gold"),
                 circle(0, 0, 92, "red", stroke_width=2), at=(0, -4))
+    sun = svg.clipped(rect(-130, -130, 260, 220), sun)
     streamer = path("M-306 20q150-50 306-36t306 26l-24 30 20 36q-150-10-302-4t-302 14l22-34z", "red")
     motto = path("M-150 78h300l-12 18 12 18h-300l12-18z", "night", stroke="#e9b44c", stroke_width=2.5)
     clouds = svg.mirrored(group(cloud(), at=(-238, 84), scale=1.15), group(cloud(), at=(-178, 104), scale=0.7))

@@ -24,9 +24,9 @@ SHIP_BOX = (-172, 30, 562, 666)
 CREWS = (("guanyu", "zhangfei", "huangzhong", "zhugeliang", "pangtong"),
          ("zhangliao", "xiahoudun", "xuzhu", "simayi", "guojia"), ("sunce", "ganning", "huanggai", "luxun", "lusu"))
 # Back to front: name, the place of the feet from the screen's centre, and size. Those on the right face left.
-HEROES = (("zhouyu", 470, 150, 1.35), ("zhaoyun", -470, 150, 1.35), ("caocao", 250, 110, 1.35),
-          ("zhugeliang", -250, 110, 1.35), ("diaochan", 365, 196, 1.4), ("zhangfei", -365, 196, 1.4),
-          ("lvbu", 165, 200, 1.55), ("guanyu", -165, 200, 1.55), ("liubei", -4, 204, 1.75))
+HEROES = (("zhouyu", 545, 160, 1.15), ("zhaoyun", -545, 160, 1.15), ("diaochan", 425, 172, 1.25),
+          ("zhugeliang", -425, 172, 1.25), ("caocao", 305, 180, 1.35), ("zhangfei", -305, 180, 1.35),
+          ("lvbu", 165, 188, 1.5), ("guanyu", -175, 188, 1.5), ("liubei", -4, 196, 1.75))
 
 
 def _ship_at(number, x, y, scale, facing=1):
@@ -43,24 +43,24 @@ def _summits(color, air):
 def login_picture():
     return sky.backdrop(
         ("#1c2458", "#5a4a9a", "#e0788a", "#ffc080", "#ffdca8"), sky.stars(3, 60, 200),
-        sky.sun(640, 400, 130, "#fff3d2", "#ffb860"), sky.rays(640, 400, "#ffe8b0", 800, 18, 0.22),
+        sky.sun(640, 400, 130, "#fff3d2", "#ffb860"), sky.rays(640, 400, "#ffc8b0", 560, 18, 0.24),
         sky.scatter(2, 6, sky.streak("#ffc8b8", 0.25), (60, 320), (0.6, 1.3)), _summits("#7a5c9c", "#f0a89c"),
-        sky.hazed("#a06c9c", 0.2, _ship_at(0, 140, 230, 0.5), _ship_at(1, 1150, 220, 0.42, -1)),
+        sky.hazed("#a06c9c", 0.2, _ship_at(0, 150, 200, 0.46), _ship_at(1, 1140, 196, 0.42, -1)),
         sky.cloud_sea(1, 500, "#ffe0b8", "#e0909c", 60), sky.cloud_sea(2, 590, "#f8c0b0", "#8c609c", 80))
 
 
+def _hero_layer(layer, name, x, y, scale):
+    general = GENERALS[name]
+    drawn = group(layer(Figure(general, 2.3)), filter=svg.halo(lighter(general.shot, 0.6), 2, strength=0.7))
+    return group(drawn, at=(x, y), scale=(-scale if x > 0 else scale, scale))
+
+
 def heroes():
-    def hero(name, x, y, scale):
-        general = GENERALS[name]
-        figure = group(Figure(general, 2.3).whole(), filter=svg.halo(lighter(general.shot, 0.6), 2.5))
-        return group(figure, at=(x, y), scale=(-scale if x > 0 else scale, scale))
-
-    def bank(y, reach, scale):
-        return "".join(group(cloud(), at=(x, y + 8 * (x // 130 % 2)), scale=scale) for x in range(-reach, reach + 1, 130))
-
-    back, front = HEROES[:4], HEROES[4:]
-    return centered(WIDTH, 540, *(hero(*row) for row in back), bank(166, 520, 1.6), *(hero(*row) for row in front),
-                    bank(226, 455, 1.6))
+    """All weapons and plumes go behind all figures, so that none hides a neighbour's face."""
+    layers = (_hero_layer(layer, *hero) for layer in (Figure.rear, Figure.front) for hero in HEROES)
+    clouds = (group(cloud("#ffc8a8", "#c8708c"), at=(x, 212 - (x / 100) ** 2 * 1.3), scale=(1.5, 1.2))
+              for distance in range(580, -1, -116) for x in sorted({-distance, distance}))
+    return centered(WIDTH, 540, *layers, *clouds)
 
 
 def login_motion():
