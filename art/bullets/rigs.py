@@ -4,10 +4,10 @@ from random import Random
 
 from bullets import shapes
 from lib import svg
-from lib.motion import burst, flicker, flipbook, pulse, spin
-from lib.palette import darker, lighter
+from lib.motion import burst, flipbook, pulse, spin
+from lib.palette import darker, lighter, mix
 from lib.skeleton import Skeleton
-from lib.svg import circle, group, line, path
+from lib.svg import circle, line, path
 
 LINK_LENGTH = 200
 
@@ -53,26 +53,31 @@ def hit(color, scale=1):
                     sparks)
 
 
-def _puffs(color, radius):
-    return svg.around(7, circle(0, -radius * 0.6, radius * 0.38, color)) + circle(0, 0, radius * 0.7, color)
+def puffs(inner, outer, radius, seed=1):
+    """An uneven ball of billows."""
+    random = Random(seed)
+    fill = svg.radial(inner, (0.45, inner), outer, gradientUnits="userSpaceOnUse", cx=0, cy=0, r=radius)
+    billows = (circle(*svg.polar(radius * random.uniform(0.42, 0.64), 40 * step + random.uniform(-14, 14)),
+                      radius * random.uniform(0.2, 0.36), fill) for step in range(9))
+    return "".join(billows) + circle(0, 0, radius * 0.55, fill)
 
 
 def blast(color, scale=1):
     """About 190 across."""
     rig = Skeleton(scale)
     rig.part("light", circle(0, 0, 60, svg.light(color)), square(60), scale=2, additive=True)
-    rig.part("smoke", _puffs(darker(color, 0.55), 70), square(70), alpha=0.6, rotation=25)
+    rig.part("smoke", puffs(darker(color, 0.4), darker(color, 0.8), 70, 2), square(70), alpha=0.6, rotation=25)
     rig.part("ring", circle(0, 0, 66, stroke=lighter(color, 0.6), stroke_width=5), square(70))
-    rig.part("ball", _puffs(darker(color, 0.12), 70) + group(_puffs(lighter(color, 0.4), 54), rotate=25)
-             + _puffs("#ffffff", 32), square(70))
+    rig.part("ball", svg.star(11, 70, 36, color) + puffs(color, darker(color, 0.25), 68)
+             + puffs("#ffffff", mix(color, "#fff0a0", 0.6), 48, 3), square(70))
     rig.part("star", svg.star(9, 68, 24, "#ffffff"), square(70))
     sparks = _add_sparks(rig, path("M0-11l5 11L0 11l-5-11z", lighter(color, 0.55)), 10, 125, 0.9)
     return rig.clip("stand", 0.55, burst("light", 0, 0.8, (0.6, 1.2)), burst("smoke", 0.15, 1, (0.8, 1.4), y=-14),
-                    burst("ring", 0, 0.7, (0.4, 1.7)), burst("ball", 0, 0.75, (0.35, 1.25), rotation=14),
+                    burst("ring", 0, 0.7, (0.4, 1.7)), burst("ball", 0, 0.95, (0.35, 1.25), rotation=14),
                     burst("star", 0, 0.3, (0.6, 1.5)), sparks)
 
 
-def beam(color, length=1200, half_width=26):
+def beam(color, length=1300, half_width=26):
     """Starts at its origin."""
     across = svg.linear(color + "00", (0.25, color), (0.43, "#ffffff"), (0.57, "#ffffff"), (0.75, color), color + "00")
     rig = Skeleton()
@@ -94,15 +99,3 @@ def link(color):
     rig = Skeleton().part("arc", _arc(color, 0), (0, -28, LINK_LENGTH, 56))
     rig.image("arc1", _arc(color, 1), like="arc").image("arc2", _arc(color, 2), like="arc")
     return rig.clip("stand", 0.2, flipbook("arc", ("arc", "arc1", "arc2")))
-
-
-def zone(shape, color, radius=100):
-    """A trap: a turning seal with the general's sign circling inside."""
-    pale = lighter(color, 0.45)
-    seal = (circle(0, 0, 96, svg.radial(color + "10", (0.7, color + "44"), color + "99"), stroke=pale, stroke_width=4)
-            + circle(0, 0, 80, stroke=pale, stroke_width=1.5) + svg.around(16, line("M-7-91h14M-7-85h5m4 0h5", pale, 2.5))
-            + svg.star(8, 80, 61, stroke=pale, stroke_width=1.5))
-    rig = Skeleton(radius / 100).part("seal", seal, square(100))
-    rig.part("signs", svg.around(4, group(shape(color), at=(0, -54), scale=0.7)), square(90))
-    rig.part("heart", circle(0, 0, 40, svg.light(color)) + svg.star(4, 26, 7, "#ffffff"), square(40))
-    return rig.clip("stand", 1.6, spin("seal", -0.25), spin("signs"), pulse("heart", 0.3, 3), flicker("seal", 0.7, 2))

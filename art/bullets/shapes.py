@@ -59,7 +59,8 @@ def claws(color):
 
 def icicle(color):
     small = path("M-14 0l6-5 20 5-20 5z", "ice")
-    return _edged(color, group(small, at=(-20, -14)), group(small, at=(-24, 13)), path("M-26 0l14-11 50 11-50 11z", "ice"),
+    return _edged(color, group(small, at=(-20, -14)), group(small, at=(-24, 13)),
+                  path("M-26 0l14-11 50 11-50 11z", "ice"),
                   path("M-26 0h64l-50 11z", color, stroke="none", opacity=0.7))
 
 
@@ -122,7 +123,8 @@ def skull(color):
 
 def yin_yang(color):
     dark = darker(color, 0.35)
-    return _edged(color, circle(0, 0, 22, "#ffffff"), path("M0-22a22 22 0 0 1 0 44a11 11 0 0 1 0-22a11 11 0 0 0 0-22z", dark),
+    return _edged(color, circle(0, 0, 22, "#ffffff"),
+                  path("M0-22a22 22 0 0 1 0 44a11 11 0 0 1 0-22a11 11 0 0 0 0-22z", dark),
                   circle(0, -11, 3, dark), circle(0, 11, 3.6, "#ffffff", stroke="none"))
 
 
@@ -134,19 +136,30 @@ def dragon(color):
                   path("M26 0l2 5 3-6", "#ffffff", stroke_width=1))
 
 
+def jade_dragon(color):
+    return group(fireball(color), at=(-4, 0), scale=(0.9, 1.5)) + dragon("#3fd898")
+
+
+def chain(color):
+    links = "".join(ellipse(x, 0, 9, 5.5 - 3 * (x // 13 % 2)) for x in range(-28, 12, 13))
+    return (group(links, stroke=INK, stroke_width=6) + group(links, stroke="#c9d0e0", stroke_width=3)
+            + group(fireball(color), at=(18, 0), scale=0.75))
+
+
 def phoenix(color):
     fire = svg.linear(darker(color, 0.1), color, "#fff0a0", across=True)
     wing = path("M12-3Q14-28-18-36l8 11-14-3 9 10-12 0 16 9-8 6z", fire)
     tail = path("M-8-3q-16-2-32-8l10 11-10 11q16-6 32-8z", fire)
-    return _edged(color, tail, wing, group(wing, scale=(1, -1)), path("M-14 0q18-9 34-4q6-6 12-1l8 5-8 4q-22 8-46-4z", fire),
+    return _edged(color, tail, wing, group(wing, scale=(1, -1)),
+                  path("M-14 0q18-9 34-4q6-6 12-1l8 5-8 4q-22 8-46-4z", fire),
                   circle(28, -1, 1, INK))
 
 
 def tiger(color):
     stripes = "M4-16l3 8 3-8zM-6-12l8 6-10 0zM-8 2l9 1-8 5z"
     mane = path("M4-20q-22-4-42 2l14 6-16 10 16 4-12 12q22 8 42 4z", svg.linear(color + "00", color, across=True))
-    return mane + _edged(color, circle(2, -19, 7, svg.lit(color)),
-                         path("M-10 0q-2-20 20-20q14 0 18 10l9 3q2 8-4 10l-14 2 14 8q-2 8-18 7q-24 0-25-20z", energy(color)),
+    head = path("M-10 0q-2-20 20-20q14 0 18 10l9 3q2 8-4 10l-14 2 14 8q-2 8-18 7q-24 0-25-20z", energy(color))
+    return mane + _edged(color, circle(2, -19, 7, svg.lit(color)), head,
                          path(stripes, INK, stroke="none"), path("M15-11l9 4q-7 4-9-4z", "#e2343f", stroke_width=1),
                          path("M26 4l2 6 3-7", "#ffffff", stroke_width=1))
 

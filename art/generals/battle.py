@@ -47,7 +47,7 @@ def fighter(general):
                     swap("head", (0, "shout"), (0.9, "head")))
 
 
-def _trigram_wheel(color):
+def trigram_wheel(color):
     bars = []
     for place, trigram in enumerate(TRIGRAMS):
         lines = (f"M-13 {-62 - 8 * row}" + ("h26" if trigram >> row & 1 else "h9m8 0h9") for row in range(3))
@@ -76,4 +76,4 @@ def resources():
     for name, general in GENERALS.items():
         yield f"actor/hero/{name}", fighter(general)
     yield "actor/hero/bj", aura(_sun_wheel, "#ffb340")
-    yield "actor/hero/zglbj", aura(_trigram_wheel, "#6fd0ff")
+    yield "actor/hero/zglbj", aura(trigram_wheel, "#6fd0ff")

@@ -24,8 +24,8 @@ def gauge_fill(*colors):
 
 def reloading():
     turn = "M0-11a11 11 0 1 1-11 11"
-    rig = Skeleton().part("arrow", svg.cord(turn, PALE_GOLD, 3, 1.8) + inked(path("M-17 1l6-10 6 10z", PALE_GOLD), width=1.6),
-                          square(20))
+    tip = inked(path("M-17 1l6-10 6 10z", PALE_GOLD), width=1.6)
+    rig = Skeleton().part("arrow", svg.cord(turn, PALE_GOLD, 3, 1.8) + tip, square(20))
     return rig.clip("stand", 1.0, spin("arrow"), track("root", key(0, alpha=0), key(0.2), key(0.8), key(1, alpha=0)))
 
 
@@ -48,8 +48,8 @@ def ready_mark():
 def seat_change():
     """Its origin is at the general's feet."""
     column = svg.linear("#ffe7a600", "#ffe7a6cc", "#ffffff")
-    rig = Skeleton().part("column", path("M-44-190h88l14 190q-58 16-116 0z", column), (-60, -190, 120, 200), pivot=(0, 0),
-                          additive=True)
+    rig = Skeleton().part("column", path("M-44-190h88l14 190q-58 16-116 0z", column), (-60, -190, 120, 200),
+                          pivot=(0, 0), additive=True)
     rig.part("ring", svg.ellipse(0, 0, 62, 13, stroke=PALE_GOLD, stroke_width=5), (-66, -18, 132, 36))
     rig.part("rays", line("M-40-20v-50M-14-60v-60M18-30v-50M42-70v-46", "#ffffff", 3), (-44, -124, 90, 108))
     return rig.clip("stand", 0.5, track("column", key(0, ease="in"), key(1, scale=(0.1, 1.3), alpha=0)),

@@ -5,7 +5,7 @@ from generals.figure import Figure
 from generals.portraits import backdrop, face
 from generals.roster import FACTION_COLORS, GENERALS
 from lib import svg
-from lib.palette import INK, darker, lighter
+from lib.palette import CREAM, INK, darker, lighter
 from lib.picture import centered
 from lib.svg import circle, group, inked, line, path, rect
 
@@ -24,7 +24,7 @@ def _tile(color, *markup):
 
 def volley_icon(general):
     shot = SHOTS[general.name][0](general.shot)
-    shots = (group(shot, at=place, scale=scale) for place, scale in (((-10, -25), 0.6), ((-10, 25), 0.6), ((6, 0), 0.9)))
+    shots = (group(shot, at=(x, y), scale=scale) for x, y, scale in ((-10, -25, 0.6), (-10, 25, 0.6), (6, 0, 0.9)))
     return _tile(general.shot, group(*shots, rotate=-35))
 
 
@@ -49,7 +49,7 @@ def _weapon_middle(arms):
 def soul_icon(general):
     color = FACTION_COLORS[general.faction]
     facets = path("M-4-45L-40-24l-2 44L-30-16zM44 2L26 38l-38 7L20 28z", "#ffffff", opacity=0.4)
-    seal = inked(circle(29, 29, 16, "purple"), width=2.5) + svg.text("魂", 29, 29, 21, font=svg.TEXT_FONT, outline=None)
+    seal = inked(circle(29, 29, 16, "purple")) + svg.text("魂", 29, 29, 21, CREAM, None, svg.TEXT_FONT)
     return centered(SIZE, SIZE, svg.clipped(path(SHARD), backdrop(color, SIZE), face(general, 0.8), facets),
                     line(SHARD, INK, 6), line(SHARD, lighter(color, 0.65), 2.5), seal)
 

@@ -16,7 +16,8 @@ LANTERNS = (250, 232), (-128, 366), (-88, 244)
 
 
 def cloud(shade="#c9d8f4", edge="#7f8fc4"):
-    return path(CLOUD, svg.linear("#ffffff", shade), stroke=edge, stroke_width=2) + line(CLOUD_CURLS, mix(edge, shade), 2)
+    return (path(CLOUD, svg.linear("#ffffff", shade), stroke=edge, stroke_width=2)
+            + line(CLOUD_CURLS, mix(edge, shade), 2))
 
 
 def roof(skin, left, right, top):

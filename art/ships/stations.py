@@ -28,8 +28,10 @@ def gun_barrels(skin):
     barrels = (rect(214, top + 8 * row, 64, 8, "iron", 2, stroke_width=2) for row in range(count))
     bands = (rect(x, top - 3, 7, count * 8 + 6, skin.trim, 2, stroke_width=2) for x in (240, 264))
     return inked(*barrels, *bands, cord("M176 168h-14v16h14", "#a5683a", 3, 2), rect(172, 158, 54, 34, skin.metal, 10),
-                 line("M182 164h32", "#ffffff", 2.5, opacity=0.6), path("M222 140q18 34 0 62l10-2q16-28 0-56z", skin.roof),
-                 circle(200, 180, 14, skin.trim), group(svg.around(6, circle(0, -8, 2, INK, stroke="none")), at=(200, 180)),
+                 line("M182 164h32", "#ffffff", 2.5, opacity=0.6),
+                 path("M222 140q18 34 0 62l10-2q16-28 0-56z", skin.roof),
+                 circle(200, 180, 14, skin.trim),
+                 group(svg.around(6, circle(0, -8, 2, INK, stroke="none")), at=(200, 180)),
                  circle(200, 180, 3.5, "red", stroke_width=1.5))
 
 
@@ -107,8 +109,8 @@ def control_front(skin):
                   circle(0, 0, 5.5, "red", stroke_width=2), at=(122, 312), scale=(0.8, 1))
     gems = (circle(78 + 20 * place - 10 * (skin.rank - 1), 333, 4, skin.light, stroke_width=1.6)
             for place in range(skin.rank))
-    return inked(rect(30, 324, 98, 17, skin.hull, 3, stroke_width=2.5), rect(27, 321, 104, 6, skin.trim, 3, stroke_width=2),
-                 *gems, wheel)
+    return inked(rect(30, 324, 98, 17, skin.hull, 3, stroke_width=2.5),
+                 rect(27, 321, 104, 6, skin.trim, 3, stroke_width=2), *gems, wheel)
 
 
 def _gear(x, y, radius, fill):
@@ -127,7 +129,8 @@ def repair_front(skin):
     hammer = group(rect(-2, -4, 4, 24, "wood"), rect(-9, -11, 18, 10, skin.trim, 2), at=(108, 426), rotate=38,
                    stroke_width=1.8)
     cross = path("M58 465h8v4h4v7h-4v4h-8v-4h-4v-7h4z", "#7af0b0", stroke_width=1.5)
-    return inked(rect(20, 460, 90, 22, skin.hull, 2, stroke_width=2.5), rect(16, 456, 98, 7, skin.trim, 3, stroke_width=2),
+    return inked(rect(20, 460, 90, 22, skin.hull, 2, stroke_width=2.5),
+                 rect(16, 456, 98, 7, skin.trim, 3, stroke_width=2),
                  cross, group(anvil, at=(0, -6)), hammer, _gear(30, 470, 7, skin.trim))
 
 

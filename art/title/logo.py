@@ -23,8 +23,8 @@ def letter(character, size, tilt):
         return svg.text(character, 0, drop, size, fill, outline, svg.TEXT_FONT, stroke_width=width)
 
     gold = svg.linear("#fffbe0", (0.45, "#ffd75e"), (0.55, "#f5ae2e"), "#ffdc7a")
-    return group(layer(INK, INK, 27, 6), layer(INK, INK, 27), layer("#9c2428", "#9c2428", 17, 3), layer(gold, gold, 4.5),
-                 rotate=tilt)
+    return group(layer(INK, INK, 27, 6), layer(INK, INK, 27), layer("#9c2428", "#9c2428", 17, 3),
+                 layer(gold, gold, 4.5), rotate=tilt)
 
 
 def banner():

@@ -93,7 +93,8 @@ def loading():
              at=(-(left + width / 2) * 0.6, -(top + height / 2) * 0.6 - 70))
     passing = []
     for number, (y, size, start) in enumerate(((-190, 0.8, 0.1), (40, 1.1, 0.4), (120, 1.5, 0.25), (-70, 0.6, 0))):
-        rig.part(f"cloud{number}", group(cloud(), scale=1.5), (-84, -57, 168, 84), at=(0, y), scale=size / 1.5, alpha=0.8)
+        rig.part(f"cloud{number}", group(cloud(), scale=1.5), (-84, -57, 168, 84), at=(0, y),
+                 scale=size / 1.5, alpha=0.8)
         passing.append(track(f"cloud{number}", key(start, x=520, alpha=0, ease="linear"),
                              key(start + 0.15, x=260, ease="linear"), key(start + 0.45, x=-260, ease="linear"),
                              key(start + 0.6, x=-520, alpha=0)))
@@ -121,7 +122,7 @@ def resources():
         startSize=(20, 10), endSize=6, startColor="#ffd66b", endColor="#ff7a3c00", fadeIn=0.15, additive=True,
         prewarm=True)
     yield "data/loading/LOADING2", loading()
-    yield "data/loading/bg.jpg", night_sky().over(group(_ship_at(0, 0, 90, 0.5), group(logo(), at=(0, -226), scale=0.8)))
+    yield "data/loading/bg.jpg", night_sky().over(_ship_at(0, 0, 90, 0.5), group(logo(), at=(0, -226), scale=0.8))
     yield "data/loading/barBg.png", panels.bar_back(1110, 28)
     yield "data/loading/bar.png", panels.bar("gold", 1100, 18)
     yield "data/loading/jztx", bar_spark()
