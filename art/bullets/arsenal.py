@@ -48,7 +48,7 @@ def _general_resources(general):
 
 def tracer():
     """Its head lies 42 right of the centre, where its row puts the collision circle."""
-    return centered(120, 24, group(rigs.trail(TRACER, 100, 6), group(shapes.orb(TRACER), scale=0.55),
+    return centered(120, 24, group(group(rigs.trail(TRACER, 96, 6), at=(-5, 0)), group(shapes.orb(TRACER), scale=0.55),
                                    circle(0, 0, 12, "glow"), at=(42, 0)))
 
 

@@ -17,8 +17,8 @@ def square(half):
 
 
 def trail(color, length=100, half_width=11):
-    fade = svg.linear(color + "00", color + "dd", across=True)
-    return path(f"M0 {-half_width}L{-length} 0L0 {half_width}z", fade)
+    fade = svg.linear(color + "00", (0.72, color + "cc"), color + "00", across=True)
+    return path(f"M0 {-half_width}q22 0 22 {half_width}t-22 {half_width}L{-length} 0z", fade)
 
 
 def projectile(shape, color, scale=1):

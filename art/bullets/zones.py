@@ -19,7 +19,8 @@ def _ground(color):
 
 
 def _seal(color, shape):
-    rig = _ground(darker(color, 0.2)).part("seal", group(trigram_wheel(lighter(color, 0.5)), scale=1.18), square(110))
+    rig = _ground(darker(color, 0.2))
+    rig.part("seal", group(trigram_wheel(lighter(color, 0.5)), scale=1.18), square(110), alpha=0.55)
     rig.part("signs", around(5, group(shape(color), at=(0, -88), scale=0.7)), square(RADIUS))
     return rig.clip("stand", SECONDS, spin("seal", -1), spin("signs", 0.6), flicker("signs", 0.5, 4),
                     pulse("ground", 0.03, 2))
@@ -39,7 +40,8 @@ def flames(color):
     fires = (-48, -22, 1), (46, -26, 1.1), (0, 28, 1.9), (-74, 44, 1.1), (74, 42, 1.2), (-32, 84, 1), (34, 86, 1)
     tracks = []
     for number, (x, y, size) in enumerate(fires):
-        rig.part(f"fire{number}", group(tongue, scale=2), (-46, -134, 92, 142), pivot=(0, 0), at=(x, y), scale=size / 2)
+        rig.part(f"fire{number}", group(tongue, scale=2), (-46, -134, 92, 142), pivot=(0, 0), at=(x, y), scale=size / 2,
+                 alpha=0.8)
         tracks.append(pulse(f"fire{number}", (-0.08, 0.18), 4, number * 0.37))
     return rig.clip("stand", SECONDS, tracks, flicker("ground", 0.6, 3))
 
@@ -50,7 +52,7 @@ def fog(color):
     for number in range(7):
         place = svg.polar(62 if number else 0, 60 * number)
         rig.part(f"puff{number}", puffs(lighter(color, 0.6), color + "50", 58, number % 2), square(60), at=place,
-                 alpha=0.6)
+                 alpha=0.4)
         tracks += drift(f"puff{number}", 9, 1, number * 0.3), bob(f"puff{number}", 6, 1, number * 0.55)
     return rig.clip("stand", SECONDS, tracks)
 
