@@ -48,7 +48,7 @@ GENERALS = {general.name: general for general in (
     _general("guanyu 关羽 shu", "square phoenix flat long none", RUDDY, BLACK,
              "neat hood drape armour glaive dragon", "jade", "jade", "gold", "red", "#ff9a40"),
     _general("zhangfei 张飞 shu", "square glare shout bristle none", DARK, BLACK,
-             "wild band ribbons armour serpent mortar", "red", CHARCOAL, "gold", "red", "#ff8a3c"),
+             "wild band ribbons armour serpent cannon", "red", "bronze", "gold", "red", "#ff8a3c"),
     _general("zhaoyun 赵云 shu", "slim stern smile none none", PALE, BLACK,
              "fringe winged plume armour spear dragon", "silver", "silver", "blue", "blue", "#7ff0dc"),
     _general("huangzhong 黄忠 shu", "square elder flat full age", TAN, WHITE,
