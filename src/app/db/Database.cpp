@@ -8,6 +8,7 @@
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/SkillRows.h"
+#include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/db/load/Loader.h"
 

@@ -17,6 +17,8 @@ namespace db {
 template <class Row>
 using Record = std::shared_ptr<const Row>;
 
+struct ActivitySeries;
+struct ActivityStage;
 struct BattleHint;
 struct BulletRes;
 struct BulletRow;
@@ -65,6 +67,8 @@ struct ShipArt;
 struct ShipRemould;
 struct Shop;
 struct Skill;
+struct Stage;
+struct StageGroup;
 struct StockedShop;
 struct Story;
 struct TalentRow;
@@ -174,6 +178,11 @@ public:
     std::vector<db::MainIconPos> mainIconPos;
 
     // Stages and enemies
+    db::Table<db::Stage> taskInfo;
+    db::Table<db::ActivityStage> activity;
+    db::Table<db::ActivitySeries> sumActivity;
+    std::vector<std::vector<db::StageGroup>> tasks;
+    std::vector<std::vector<db::StageGroup>> eliteTasks;
 };
 
 }  // namespace ms

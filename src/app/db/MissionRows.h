@@ -42,7 +42,7 @@ struct Mission {
     /// The story mission that must be claimed before this one is handed out.
     std::optional<int> after;
 
-    bool isComplete(double counter) const { return taskNum ? *taskNum <= counter : counter == 1; }
+    bool isComplete(double counter) const { return taskNum ? *taskNum <= counter : counter >= 1; }
     /// The fixed rewards, in the order of the fields.
     std::vector<Reward> rewards() const;
 };

@@ -55,18 +55,6 @@ struct CarnivalGroup {
     MS_FIELDS(time, taskData)
 };
 
-/// One of today's carnival tasks, followed locally between two lists from the server.
-struct CarnivalTask {
-    std::string code;
-    int taskType = 0;
-    int needStar = 0;  ///< The threshold that a thing must reach to count.
-    int needNum = 0;   ///< The goal, or the id of the stage to pass.
-    int nowNum = 0;
-
-    bool operator==(const CarnivalTask&) const = default;
-    MS_FIELDS(code, taskType, needStar, needNum, nowNum)
-};
-
 /// The player's state in one recharge event.
 struct RechargeRecord {
     std::vector<int> ids;  ///< What has been claimed.

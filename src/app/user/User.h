@@ -71,6 +71,7 @@ struct User {
     std::vector<EquipItem> gunEquip;
     std::map<int, WornItems> equip;  ///< The wear table, by general index.
     std::vector<MaterialStack> material;
+    int lastItemIndex = 0;  ///< The highest index ever handed out, so that none is used twice.
 
     // Motherships, by code.
     std::string currBase = "mother_01";
@@ -128,9 +129,9 @@ struct User {
     std::optional<int> isOpenServer;  ///< 0 while it runs.
     int carnivalDay = 0;
     int carnivalSurplusDay = 0;
-    std::map<int, std::vector<CarnivalGroup>> carnivalTable;  ///< By day.
-    std::vector<std::string> carnivalCodes;                   ///< The claimed tasks.
-    std::optional<std::vector<CarnivalTask>> carnivalTask;    ///< Absent until the carnival is first opened.
+    std::map<int, std::vector<CarnivalGroup>> carnivalTable;    ///< By day.
+    std::vector<std::string> carnivalCodes;                     ///< The claimed tasks.
+    std::optional<std::vector<CarnivalProgress>> carnivalTask;  ///< Today's; absent until the first list.
 
     // Recharge.
     int rechargeState = 0;                           ///< First recharge: 0 not yet, 1 gift claimable, 2 claimed.
@@ -201,16 +202,16 @@ struct User {
     MS_FIELDS(userID, name, pic, applogin, lv, exp, vipLv, accumulDay, money, diamond, rechargeDiamond, energy,
               dayEnergy, power, defense, doubleNum, resurgence, collide, dayBuyDoubleNum, dayBuyResurgence,
               dayBuyCollide, heros, teams, skillPointNum, nextTime, talent, sumTalent, currTalent, bagSize, gunEquip,
-              equip, material, currBase, bases, position, initialTask, taskID, task, eliteTask, openActivity,
-              dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama, remainingTime,
-              freeCount, FreeForgeEquip, counts, forgeEquip, emailCount, emailInfo, noticeInfo, isOpenNotice, aunnounce,
-              Energyfriend, GEnergyfriend, recommendFriend, allPageNum, surPlusNum, isHaveEnergy, quantity, maxSize,
-              itemType, signDays, cumulativeSign, allSignNum, severTime, isOpenServer, carnivalDay, carnivalSurplusDay,
-              carnivalTable, carnivalCodes, carnivalTask, rechargeState, rechargeActivity, topUpHero, pastActivity,
-              heroIndexList, produce, produceLimit, produce_h, isUpperLimit, friendInfo, ranking, EndlessFag, score,
-              pvpNum, arenaData, expedition, pvpPlayerData, pvpname, pvpEvent, roomID, userHashID, otherUser,
-              pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat,
-              useGold, offsetPoint, mainTimeOut, headIcon, headNum, volume)
+              equip, material, lastItemIndex, currBase, bases, position, initialTask, taskID, task, eliteTask,
+              openActivity, dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama,
+              remainingTime, freeCount, FreeForgeEquip, counts, forgeEquip, emailCount, emailInfo, noticeInfo,
+              isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, recommendFriend, allPageNum, surPlusNum,
+              isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum, severTime, isOpenServer,
+              carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
+              rechargeActivity, topUpHero, pastActivity, heroIndexList, produce, produceLimit, produce_h, isUpperLimit,
+              friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData, pvpname, pvpEvent,
+              roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode, isEndless, isPvp,
+              isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut, headIcon, headNum, volume)
 };
 
 }  // namespace ms

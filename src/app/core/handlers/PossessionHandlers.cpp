@@ -1,0 +1,135 @@
+// Generals, bags and motherships.
+
+#include "app/core/handlers/Handlers.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/rules/Carnival.h"
+#include "app/rules/Inventory.h"
+#include "app/rules/MissionProgress.h"
+#include "app/rules/Snapshots.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+std::optional<Hero> heroOf(const Database& database, const msg::HeroData& data) {
+    const db::Gun* row = database.guns.findById(data.dwHeroID);
+    if (!row) return std::nullopt;
+    return Hero{data.dwIndex, row->code,       data.wLv,           data.starLv,
+                data.exp,     data.gradeIndex, data.activeSkillID, data.heroSkills};
+}
+
+void heroInfo(const PushTarget& to, const msg::HeroInfo& info) {
+    for (const msg::HeroData& data : info.sData) {
+        if (info.wType != msg::HeroInfo::Change::add) {
+            to.user.heros.erase(data.dwIndex);
+        } else if (const auto hero = heroOf(to.database, data)) {
+            PublicMethod::putHero(to.user, to.database, *hero);
+        }
+    }
+}
+
+void resHeroUpgrade(const PushTarget& to, const msg::ResHeroUpgrade& upgrade) {
+    const auto hero = upgrade.sData.empty() ? std::nullopt : heroOf(to.database, upgrade.sData.front());
+    Hero* known = hero ? to.user.findHero(hero->index) : nullptr;
+    if (!known) return;
+    *known = *hero;
+    if (hero->lv == 1) PublicMethod::updateTask(to.user, to.database, TaskCode::generalOfStar, {.star = hero->star});
+}
+
+void gunskillUp(const PushTarget& to, const msg::ResGunSkill& upgrade) {
+    if (Hero* hero = to.user.findHero(upgrade.heroIndex)) {
+        for (SkillLevel& skill : hero->skills) {
+            if (skill.skillID == upgrade.skillId) skill.skillLv = upgrade.skillLv;
+        }
+    }
+    PublicMethod::updateCarnivalTask(to.user, to.database, to.files, db::CarnivalType::skillUpgrades);
+}
+
+void skillPoints(const PushTarget& to, const msg::SendSkillPoint& points) {
+    to.user.skillPointNum = points.skillPointNum;
+    to.user.nextTime = points.nextTime;
+}
+
+void teamInfo(const PushTarget& to, const msg::SquadInfo& info) {
+    for (const Seat seat : kSeats) to.user.teams[seat] = nth(info.sData, static_cast<int>(seat)).dwIndex;
+}
+
+void addItems(const PushTarget& to, const std::vector<msg::EquipInfo::Item>& items) {
+    int gained = 0;
+    bool allNew = true;
+    for (const auto& sent : items) {
+        const db::Equip* row = to.database.equip.findById(sent.id);
+        if (!row) continue;
+        const EquipItem item{sent.index, sent.id, row->code, sent.lv, sent.exp, sent.intensifyLv, sent.intensifyExp};
+        const bool isNew = PublicMethod::putEquip(to.user, to.database, item);
+        gained += isNew;
+        allNew &= isNew;
+    }
+    if (gained == 0) return;
+    if (allNew) PublicMethod::updateTask(to.user, to.database, TaskCode::itemsGained, {.equip = gained});
+    PublicMethod::updateCarnivalTask(to.user, to.database, to.files, db::CarnivalType::equipment);
+}
+
+void equipInfo(const PushTarget& to, const msg::EquipInfo& info) {
+    if (info.handleType == msg::EquipInfo::Change::add) addItems(to, info.sData);
+    if (info.handleType != msg::EquipInfo::Change::remove) return;
+    for (const auto& item : info.sData) PublicMethod::removeEquip(to.user, item.index);
+}
+
+void itemInfo(const PushTarget& to, const msg::ItemInfo& info) {
+    using Change = msg::ItemInfo::Change;
+    if (info.handleType == Change::replace) to.user.material.clear();
+    for (const GoodsCount& goods : info.sData) {
+        if (info.handleType == Change::consume) {
+            PublicMethod::consumeMaterial(to.user, goods.id, goods.goodNum);
+        } else if (info.handleType == Change::add || info.handleType == Change::replace) {
+            PublicMethod::addMaterial(to.user, to.database, goods.id, goods.goodNum);
+        }
+    }
+}
+
+void equipWear(const PushTarget& to, const msg::EquipWear& wear) {
+    to.user.equip.clear();
+    for (const msg::HeroWear& entry : wear.sData) to.user.equip[entry.heroIndex] = entry.equipIndex;
+}
+
+void equipForge(const PushTarget& to, const msg::EquipForge& forges) {
+    to.user.forgeEquip = {};
+    for (const auto& entry : forges.item) {
+        if (int* count = findNth(to.user.forgeEquip, entry.equipType)) *count = entry.forgeCount;
+    }
+}
+
+void freeDraws(const PushTarget& to, const msg::EquipFreeExtractCount& info) {
+    if (!info.freeCount || !info.freeDraw) return;
+    to.user.freeCount = *info.freeCount;
+    to.user.remainingTime.clear();
+    for (const auto& offer : *info.freeDraw) to.user.remainingTime[offer.index] = offer.freeTime;
+}
+
+void freeForges(const PushTarget& to, const msg::SendFreeEquipForgeCounts& info) {
+    to.user.counts = info.counts;
+    to.user.FreeForgeEquip.clear();
+    for (const auto& forge : info.FreeForge) to.user.FreeForgeEquip[forge.type] = forge.time;
+}
+
+void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
+    User& user = to.user;
+    user.currBase = info.activateMotherCode;
+    user.position.clear();
+    for (const msg::MotherData& ship : info.motherData) {
+        user.position[ship.motherCode] = PublicMethod::locksOf(ship);
+        const MotherBase& base = user.bases[ship.motherCode] = PublicMethod::baseOf(to.database, ship);
+        for (const PartKind part : kPartKinds) PublicMethod::updatePartTask(user, to.database, part, base[part].lv);
+    }
+}
+
+}  // namespace
+
+void applyPossessionPush(const PushTarget& target, const Message& message) {
+    dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemInfo,
+                 equipWear, equipForge, freeDraws, freeForges, motherInfo);
+}
+
+}  // namespace ms

@@ -1,0 +1,63 @@
+#include "app/rules/Bag.h"
+
+#include <algorithm>
+
+#include "app/db/ItemRows.h"
+#include "app/rules/Numbers.h"
+#include "app/rules/Vip.h"
+
+namespace ms::PublicMethod {
+
+int judgeEquipBag(const User& user, const Database& database) {
+    const int room = user.bagSize + judgeVipCond(database, user.vipLv).warehouseEquip;
+    return std::max(0, room - static_cast<int>(user.gunEquip.size()));
+}
+
+int judgeMaterialBag(const User& user, const Database& database) {
+    const int room = user.bagSize + judgeVipCond(database, user.vipLv).warehouseMaterial;
+    return std::max(0, room - static_cast<int>(user.material.size()));
+}
+
+bool judgeBag(const User& user, const Database& database) {
+    return judgeEquipBag(user, database) == 0 || judgeMaterialBag(user, database) == 0;
+}
+
+int getMaterialNum(const User& user, int materialId) {
+    int count = 0;
+    for (const MaterialStack& stack : user.material) {
+        if (stack.materialId == materialId) count = cappedSum(count, stack.materialNum);
+    }
+    return count;
+}
+
+int getMaterialNum(const User& user, const Database& database, std::string_view materialCode) {
+    const db::Material* row = database.material.find(materialCode);
+    return row ? getMaterialNum(user, row->id) : 0;
+}
+
+std::optional<int> wearerOf(const User& user, int itemIndex) {
+    if (itemIndex == 0) return std::nullopt;
+    for (const auto& [heroIndex, slots] : user.equip) {
+        if (std::ranges::count(slots, itemIndex) > 0) return heroIndex;
+    }
+    return std::nullopt;
+}
+
+bool judgeIsEquip(const User& user, const EquipItem& item) {
+    return wearerOf(user, item.index).has_value();
+}
+
+int amountHeld(const User& user, Currency currency) {
+    switch (currency) {
+        case Currency::gold: return user.money;
+        case Currency::diamond: return user.diamond;
+        case Currency::fragments: return getMaterialNum(user, db::kShardId);
+    }
+    return 0;
+}
+
+bool isEnough(const User& user, int cost, Currency currency) {
+    return amountHeld(user, currency) >= cost;
+}
+
+}  // namespace ms::PublicMethod

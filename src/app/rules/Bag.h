@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/db/Database.h"
+#include "app/user/User.h"
+
+// What the player holds, the room that is left, and whether it covers a cost.
+
+namespace ms {
+
+enum class Currency { gold = 1, diamond, fragments };
+
+}  // namespace ms
+
+namespace ms::PublicMethod {
+
+/// Free places for items, and for material stacks.
+int judgeEquipBag(const User& user, const Database& database);
+int judgeMaterialBag(const User& user, const Database& database);
+/// True when either bag is full.
+bool judgeBag(const User& user, const Database& database);
+
+/// Over all stacks of the material.
+int getMaterialNum(const User& user, int materialId);
+int getMaterialNum(const User& user, const Database& database, std::string_view materialCode);
+/// The index of the general who wears the item.
+std::optional<int> wearerOf(const User& user, int itemIndex);
+bool judgeIsEquip(const User& user, const EquipItem& item);
+
+int amountHeld(const User& user, Currency currency);
+/// The silent cost check; the screens' own shows the shortage dialog.
+bool isEnough(const User& user, int cost, Currency currency);
+
+}  // namespace ms::PublicMethod

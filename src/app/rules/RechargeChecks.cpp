@@ -1,0 +1,65 @@
+#include "app/rules/RechargeChecks.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace ms {
+
+TimeOfDay localTimeOfDay(std::int64_t secondsSince1970) {
+    const auto seconds = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {local.tm_hour, local.tm_min};
+}
+
+}  // namespace ms
+
+namespace ms::PublicMethod {
+namespace {
+
+constexpr int kLastLoginGiftDay = 7;
+
+bool isClaimed(const RechargeRecord& record, int id) {
+    return std::ranges::count(record.ids, id) > 0;
+}
+
+bool powerCheck(const RechargeRecord& record, const db::GiftRecharge& gift, TimeOfDay now) {
+    return gift.energyTime && isMealTime(*gift.energyTime, now) && !isClaimed(record, gift.id);
+}
+
+bool loginCheck(const User& user, const RechargeRecord& record, const db::GiftRecharge& gift) {
+    return user.accumulDay <= kLastLoginGiftDay && gift.giftsLv <= user.accumulDay && !isClaimed(record, gift.id);
+}
+
+/// The fund's record names its claimed steps from 0.
+bool fundCheck(const User& user, const RechargeRecord& record, const db::GiftRecharge& gift) {
+    const bool isBought = !record.info.empty() && record.info.front().num != 0;
+    for (int step = 0; isBought && step < std::ssize(gift.growthFund); ++step) {
+        if (gift.growthFund[step].level <= user.lv && !isClaimed(record, step)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isMealTime(db::HourSpan hours, TimeOfDay now) {
+    return now.hour == hours.last ? now.minute <= 1 : hours.first <= now.hour && now.hour < hours.last;
+}
+
+bool updateActivityTask(const User& user, const Database& database, db::EventType type, TimeOfDay now) {
+    const auto found = user.rechargeActivity.find(static_cast<int>(type));
+    if (found == user.rechargeActivity.end()) return false;
+    const RechargeRecord& record = found->second;
+
+    return std::ranges::any_of(database.giftRecharge, [&](const db::GiftRecharge& gift) {
+        if (gift.type != type) return false;
+        switch (type) {
+            case db::EventType::mealEnergy: return powerCheck(record, gift, now);
+            case db::EventType::loginReward: return loginCheck(user, record, gift);
+            case db::EventType::growthFund: return fundCheck(user, record, gift);
+            default: return false;
+        }
+    });
+}
+
+}  // namespace ms::PublicMethod

@@ -1,0 +1,131 @@
+#include "app/rules/Snapshots.h"
+
+#include <algorithm>
+
+#include "app/db/GunRows.h"
+#include "app/db/ShipRows.h"
+#include "app/rules/Loadouts.h"
+#include "engine/base/OneBased.h"
+
+namespace ms::PublicMethod {
+namespace {
+
+/// Nothing for the main general's seat, which has no level, and for a number that is no station.
+std::optional<PartKind> partAt(int station) {
+    for (const PartKind part : kPartKinds) {
+        if (static_cast<int>(stationOf(part)) == station) return part;
+    }
+    return std::nullopt;
+}
+
+std::vector<Remould> remouldList(const msg::MotherUnit& unit, const db::ShipRemould* row) {
+    std::vector<Remould> variants;
+    for (const int owned : unit.parts) variants.push_back({.hpindex = owned, .Isremould = owned == unit.partId});
+    if (row && variants.size() < row->res.size()) variants.resize(row->res.size());
+    return variants;
+}
+
+}  // namespace
+
+const db::ShipRemould* findRemould(const Database& database, std::string_view motherCode, Station station) {
+    const db::MotherShip* ship = database.motherShip.find(motherCode);
+    for (const db::ShipRemould& row : database.shipRemould) {
+        if (ship && row.ship == ship->type && row.part == station) return &row;
+    }
+    return nullptr;
+}
+
+msg::MotherData motherDataOf(const std::string& motherCode, const MotherBase& base, const UnitLocks& locks) {
+    msg::MotherData data{.motherCode = motherCode};
+    for (const Station station : kStations) {
+        msg::MotherUnit& unit = data.sData.emplace_back();
+        unit.Id = static_cast<int>(station);
+        unit.lock = locks[station];
+        const std::optional<PartKind> kind = partAt(unit.Id);
+        if (!kind) continue;
+
+        const MotherPart& part = base[*kind];
+        unit.lv = part.lv;
+        unit.exp = part.exp;
+        unit.partId = part.activeVariant();
+        for (const Remould& variant : part.remould) {
+            if (variant.hpindex != 0) unit.parts.push_back(variant.hpindex);
+        }
+    }
+    return data;
+}
+
+MotherBase baseOf(const Database& database, const msg::MotherData& data) {
+    MotherBase base;
+    for (const msg::MotherUnit& unit : data.sData) {
+        const std::optional<PartKind> kind = partAt(unit.Id);
+        if (!kind) continue;
+        base[*kind] = {.lv = unit.lv, .exp = unit.exp};
+        if (kind == PartKind::sparta) continue;
+        base[*kind].remould = remouldList(unit, findRemould(database, data.motherCode, stationOf(*kind)));
+    }
+    return base;
+}
+
+UnitLocks locksOf(const msg::MotherData& data) {
+    UnitLocks locks;
+    for (const msg::MotherUnit& unit : data.sData) {
+        if (const Station* station = findNth(kStations, unit.Id)) locks[*station] = unit.lock;
+    }
+    return locks;
+}
+
+msg::PlayerSnapshot snapshotOf(const User& user, const Database& database) {
+    msg::PlayerSnapshot snapshot{.playerId = user.userID,
+                                 .playerName = user.name,
+                                 .pic = user.pic,
+                                 .power = user.power,
+                                 .defense = user.defense,
+                                 .score = user.score,
+                                 .talent = user.talent,
+                                 .motherData = motherDataOf(user.currBase, user.base(), user.locks())};
+    const Loadout side = makeLoadout(user);
+    for (const auto& general : side.teams) {
+        auto& seat = snapshot.sData.emplace_back();
+        if (!general) continue;
+        const int heroId = database.guns.at(general->id).id;
+        seat = {heroId, general->lv, general->star, general->gradeIndex, general->skills};
+        snapshot.heroEquipWear.push_back({heroId, general->equip});
+    }
+    return snapshot;
+}
+
+Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapshot) {
+    Loadout side{.code = snapshot.motherData.motherCode,
+                 .base = baseOf(database, snapshot.motherData),
+                 .position = locksOf(snapshot.motherData),
+                 .talent = snapshot.talent,
+                 .power = snapshot.power,
+                 .defense = snapshot.defense};
+    for (const Seat seat : kSeats) {
+        const auto* sent = findNth(snapshot.sData, static_cast<int>(seat));
+        const db::Gun* row = sent ? database.guns.findById(sent->heroId) : nullptr;
+        if (!row) continue;
+        side.teams[seat] = Fighter{.id = row->code,
+                                   .lv = sent->lv,
+                                   .star = sent->star,
+                                   .gradeIndex = sent->gradeIndex,
+                                   .skills = sent->heroSkills};
+        for (const auto& wear : snapshot.heroEquipWear) {
+            if (wear.heroId == sent->heroId) side.teams[seat]->equip = wear.pvpEquipWear;
+        }
+    }
+    return {snapshot.playerId, snapshot.playerName, snapshot.pic, snapshot.score, std::move(side)};
+}
+
+std::vector<TeamMember> teamMembersOf(const User& user, const Database& database) {
+    std::vector<TeamMember> members;
+    for (const Seat seat : kSeats) {
+        TeamMember& member = members.emplace_back();
+        const Hero* hero = user.heroAt(seat);
+        if (hero) member = {database.guns.at(hero->id).id, hero->lv, hero->star, hero->gradeIndex};
+    }
+    return members;
+}
+
+}  // namespace ms::PublicMethod

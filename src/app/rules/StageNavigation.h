@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/db/Database.h"
+#include "app/user/User.h"
+
+// Stages by id and by code, their order in the chapters, and how far the player has come.
+
+namespace ms {
+
+enum class Difficulty { normal = 1, elite };
+
+}  // namespace ms
+
+namespace ms::PublicMethod {
+
+std::optional<std::string> getTaskCode(const Database& database, int stageId);
+std::optional<std::string> getAtiveTaskCode(const Database& database, int activityStageId);
+/// The id of the activity series that holds the stage; it keys `User::openActivity`.
+std::optional<int> getTaskId(const Database& database, std::string_view activityCode);
+
+/// Stops at the end of a chapter.
+std::optional<int> getNextTaskID(const Database& database, int stageId);
+/// Crosses into the chapter before.
+std::optional<int> getPriorTaskID(const Database& database, int stageId);
+/// The place, from 1, of the stage's group within its chapter.
+std::optional<int> getInSmallClearance(const Database& database, int stageId);
+/// The code of the n-th stage by id; the scripted first battle is number 0.
+std::optional<std::string> getTaskNumToCode(const Database& database, int n);
+
+/// Whether a campaign stage has a star, or the scripted first battle is done.
+bool clearance(const User& user, int stageId);
+bool eliteClearance(const User& user, int stageId);
+/// Whether the player has cleared at least that many campaign stages.
+bool passesStageGate(const User& user, std::optional<int> stageCount);
+int totalStars(const std::map<int, StageRecord>& records);
+
+/// The chapter scan: makes the records of the stages that have opened, and sets `taskID` to the current stage.
+void checkTask(User& user, const Database& database, Difficulty difficulty = Difficulty::normal);
+/// That of the current stage.
+Difficulty currentDifficulty(const User& user, const Database& database);
+
+}  // namespace ms::PublicMethod

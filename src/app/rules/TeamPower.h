@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "app/db/Database.h"
+#include "app/db/ShipRows.h"
+#include "app/user/User.h"
+
+// The values of a mothership's parts, and the two numbers that sum up a side's strength.
+
+namespace ms::PublicMethod {
+
+/// A part's value with its talent, at a level or at the part's own; a level beyond the list counts as 0.
+double getBaseProp(const Database& database, const Loadout& side, PartKind part, std::optional<int> level = {});
+double getBaseProp(const User& user, const Database& database, PartKind part, std::optional<int> level = {});
+/// The part's highest level on the active mothership.
+int maxPartLevel(const User& user, const Database& database, PartKind part);
+/// What that level of a part of the active mothership takes, or null.
+const db::PartLevel* getNextLvCond(const User& user, const Database& database, PartKind part, int level);
+
+int combatPower(const Database& database, const Loadout& side);
+int teamDefense(const Database& database, const Loadout& side);
+
+/// Work out the player's combat power and defence, and store them in the record.
+int checkPower(User& user, const Database& database);
+int getAllHeroDefen(User& user, const Database& database);
+/// Both at once.
+void updateStrength(User& user, const Database& database);
+
+}  // namespace ms::PublicMethod
