@@ -1,8 +1,8 @@
 """Armour and hand gear. The cut and the cloth tell the wearer's role; the fittings tell the grade."""
 
-from icons.grades import gleam
+from icons.grades import gleam, taiji
 from lib.palette import BRASS, INK
-from lib.svg import around, circle, clipped, ellipse, group, inked, line, mirrored, path, rect
+from lib.svg import around, circle, clipped, ellipse, group, inked, line, mirrored, path, rect, star
 
 _TORSO = "M-11-33q11 9 22 0l15 6-5 38h-42l-5-38z"
 
@@ -59,16 +59,14 @@ def blast_armour(grade):
 
 
 def robe(grade):
-    cloth = grade.pick("paper", "jade", "silver", "purple", "red")
-    hem = grade.pick("#7a86a8", "#f1ddb2", "#3f7fd0", BRASS)
-    taiji = group(circle(0, 0, 8, "#fff", stroke_width=1.5), path("M0-8a8 8 0 0 1 0 16a4 4 0 0 1 0-8a4 4 0 0 0 0-8z",
-                                                                 INK, stroke="none"), at=(0, 27))
+    cloth = grade.pick("blue", "pink", "silver", "purple", "blue")
+    hem = grade.pick("#f1ddb2", BRASS, "#3a2c48", BRASS)
     sleeve = path("M14-32q16 4 29 24l-3 30q-14-2-22-22z", cloth) + line("M39-8l-2.500 26", hem, 4)
     collar = grade.since(4, path("M8-32l18-10-2 10 10 2-10 9-14-3z", "gold"))
     return inked(mirrored(sleeve), path("M-11-35h22l8 6-2 30 10 39q-27 6-54 0l10-39-2-30z", cloth),
                  line("M-23 36q23 5 46 0", hem, 4), mirrored(collar), path("M-9-35h18L0-22z", "night"),
                  line("M-11-33L0-19M11-33L-11-4", hem, 5), rect(-18, -2, 36, 9, grade.pick("wood", "wood", "night"), 2),
-                 grade.since(2, grade.jewel(0, 2.5, 5)), grade.since(3, taiji), width=2.5)
+                 grade.since(2, grade.jewel(0, 2.5, 5)), grade.since(4, group(taiji(9), at=(0, 22))), width=2.5)
 
 
 def work_apron(grade):
@@ -111,10 +109,50 @@ def shooting_glove(grade):
                  width=2.5, rotate=-18, scale=0.95)
 
 
+def mitt(grade):
+    flame = path("M0-18q10 9 9 17q-2 8-9 8t-9-8q0-5 4-9q0 5 3 5q3-5 2-13z", "flame", stroke_width=2)
+    return inked(_open_hand(grade.pick("paper", "iron", "red")), grade.since(3, flame), _cuff(grade, "orange"),
+                 width=2.5, rotate=14, scale=0.95)
+
+
+def pincer(grade):
+    jaw = path("M6 2Q22-6 18-22Q16-30 6-32l2-12Q34-38 34-16Q32 6 14 14z", "iron")
+    return inked(mirrored(jaw), circle(0, 4, 13, grade.metal), circle(0, 2, 4, "gold"), _cuff(grade, "jade"), width=2.5,
+                 rotate=20, scale=0.95)
+
+
+def thumb_ring(grade):
+    return inked(path("M-28-18v38q28 20 56 0v-38z", grade.metal), ellipse(0, -18, 28, 13, grade.metal),
+                 ellipse(0, -18, 19, 7.5, "night"), line("M-28-6q28 18 56 0M-28 12q28 18 56 0", width=1.5),
+                 gleam("M-19 3v10", 3), grade.since(5, star(8, 13, 8, "flame", transform="translate(0 13)"),
+                                                    grade.jewel(0, 13, 6)), width=2.8, rotate=-20)
+
+
+def beads(grade):
+    bead = circle(0, -27, 8, grade.metal) + circle(-2, -30, 2, "#fff", stroke="none", opacity=0.8)
+    return inked(path("M0 26l-9 22h18z", "red"), around(11, bead), circle(0, 27, 9.5, grade.gem), width=2.5, rotate=-30,
+                 at=(-3, -4))
+
+
+def compass(grade):
+    needle = path("M0-19l6 19h-12z", "red", stroke_width=1.5) + path("M0 19l6-19h-12z", "blue", stroke_width=1.5)
+    return inked(rect(-14, -44, 28, 88, "wood", 6), circle(0, 0, 30, grade.trim), circle(0, 0, 23, "paper"),
+                 around(8, line("M0-22v4", width=1.5)), needle, width=2.5, rotate=35)
+
+
+def armillary(grade):
+    def hoop(radius_y, angle):
+        return group(ellipse(0, 0, 37, radius_y, stroke_width=8), ellipse(0, 0, 37, radius_y, stroke="#ffd45a",
+                                                                          stroke_width=3.5), rotate=angle)
+
+    hoops = (hoop(15, angle) for angle in ((-25, 65) if grade.star < 5 else (0, 60, 120)))
+    return inked(hoop(37, 0), *hoops, grade.jewel(0, 0, 13))
+
+
 def bracer(grade):
     studs = "".join(circle(x, y, 2.5, grade.trim, stroke_width=1.2) for x in (-14, 14) for y in (-14, 0, 14))
     spikes = mirrored(*(path(f"M20 {y}l15-2-14 13z", grade.trim, stroke_width=2) for y in (-20, -4, 12)))
-    return inked(grade.since(3, spikes), path("M-26-32h52l-6 66q-20 9-40 0z", "orange"),
+    return inked(grade.since(3, spikes), path("M-26-32h52l-6 66q-20 9-40 0z", "red"),
                  ellipse(0, -32, 26, 8, "night"), path("M-22-24q22 8 44 0l-4 50q-18 8-36 0z", grade.metal), studs,
                  grade.since(4, path("M0-34l9 14-9 8-9-8z", grade.trim)), gleam("M-7-14l1 36"),
                  grade.since(2, path("M0-12l9 15-9 15-9-15z", grade.trim, stroke_width=2), grade.jewel(0, 3, 4.5)),

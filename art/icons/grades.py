@@ -3,7 +3,8 @@
 from dataclasses import dataclass
 
 from kit.glyphs import sparkle
-from lib.svg import circle, group, halo, line, linear
+from lib.palette import INK
+from lib.svg import circle, group, halo, line, linear, path
 
 
 @dataclass(frozen=True)
@@ -45,3 +46,9 @@ GRADES = {grade.star: grade for grade in (
 
 def gleam(d, width=2, opacity=0.7):
     return line(d, "#fff", width, opacity=opacity)
+
+
+def taiji(radius):
+    dark = path("M0-8a8 8 0 0 1 0 16a4 4 0 0 1 0-8a4 4 0 0 0 0-8z", INK) + circle(0, -4, 1.2, INK)
+    return group(circle(0, 0, 8, "#fff", stroke=INK, stroke_width=1.2), dark, circle(0, 4, 1.2, "#fff"), stroke="none",
+                 scale=radius / 8)

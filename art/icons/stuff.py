@@ -3,8 +3,8 @@
 from icons.grades import gleam
 from kit.glyphs import sparkle
 from lib.palette import BRASS, INK, RAMPS, darker, lighter
-from lib.svg import (around, circle, clipped, cord, ellipse, group, halo, inked, light, line, lit, mirrored, path,
-                     radial, rect)
+from lib.svg import (around, circle, cord, ellipse, group, halo, inked, light, line, lit, mirrored, path, polar,
+                     polygon, radial, rect)
 
 
 def soul(ramp="blue", rank=1):
@@ -15,7 +15,7 @@ def soul(ramp="blue", rank=1):
             mirrored(path("M8-8q14-4 15-18q8 14-4 23z", "gold", stroke_width=2)))
     return (circle(0, 4, 46, light(RAMPS[ramp][0]))
             + inked(path(flame, ramp), ellipse(0, 15, 21, 20, lighter(RAMPS[ramp][0], 0.75), stroke="none"), face,
-                    *gear[:2 if rank == 3 else 3 if rank > 3 else rank - 1]))
+                    *gear[:rank - 1]))
 
 
 def _bar(color):
@@ -96,38 +96,33 @@ def feather(ramp="flame"):
                  rotate=38)
 
 
-def dragon_scale(ramp="jade"):
-    shape = "M0 42Q-36 16-32-26Q-14-24 0-38Q14-24 32-26Q36 16 0 42z"
-    ridges = line("M0-34V38M-28-12L0 6 28-12M-22 8L0 22 22 8", lighter(RAMPS[ramp][0], 0.5), 2)
-    return inked(path(shape, ramp), clipped(path(shape), ridges, rect(0, -44, 40, 90, INK, opacity=0.18, stroke="none")),
-                 rotate=14) + sparkle(-20, -26, 9)
+def filings(color="#6a5f8c"):
+    chips = (((-22, 16), 0.42, 0), ((20, 20), 0.36, 70), ((2, -14), 0.5, 200), ((-28, -20), 0.2, 40), ((32, -14), 0.22, 0))
+    return "".join(group(ore(color, "#ffb347"), at=place, scale=size, rotate=turn) for place, size, turn in chips)
 
 
-def horn(ramp="paper"):
-    return inked(path("M-36 14Q4 14 26-42Q48 10-18 40z", ramp), line("M-12 10q8 6 9 21M4 0q9 5 12 16M15-14q8 2 13 9", width=1.5),
-                 ellipse(-27, 27, 9, 16, "bronze", transform="rotate(-35 -27 27)"))
+def molten_heart():
+    cracks = line("M-26-12l14 8 4 16M-12-4l12-12 4-12M0-16l18 10 8 18M18-6l14-6M-8 12l-16 10M-8 12l18 14", "#ffb347", 3)
+    return group(ore("#4a3f6c", "#ffe36b"), filter=halo("#ff8a3c", 3.5, strength=1.5)) + cracks + circle(0, 0, 24, "fire")
 
 
-def cog(ramp="bronze"):
-    wheel = around(8, path("M-8-26l2-13h12l2 13z", "inherit")) + circle(0, 0, 29, "inherit")
-    return (inked(wheel, width=6, fill=INK) + group(wheel, fill=RAMPS[ramp][0])
-            + inked(circle(0, 0, 22, ramp), circle(0, 0, 9, "night"), width=2.5) + gleam("M-16-6a17 17 0 0 1 10-10"))
+def whetstone(color="#9aa4ba", runes=None):
+    marks = line("M-16-12l8-4 2 6 9-8 3 6 10-7", runes, 2.5) if runes else ""
+    return inked(path("M-42 12l56-16 28 14v10l-56 18-28-16z", "wood"), path("M-34-12l46-14 22 12v20l-46 16-22-14z", lit(color)),
+                 path("M-34-12l46-14 22 12-46 15z", lighter(color, 0.4)), line("M-12 1v21", width=2), marks) + sparkle(
+        24, -32, 10, runes or "#fff")
 
 
-def keg(mark="flame"):
-    drop = path("M0-11q9 8 8 15q-2 7-8 7t-8-7q0-5 3-8q1 4 3 4q3-5 2-11z", mark, stroke_width=2)
-    return inked(path("M-24-28q-14 30 0 60q24 10 48 0q14-30 0-60z", "wood"),
-                 line("M-10-22q-5 28 0 58M10-22q5 28 0 58", width=1.2), cord("M-28-14q28 9 56 0M-28 21q28 9 56 0", "#8a94ad", 3, 1.8),
-                 ellipse(0, -28, 24, 8, "bronze"), group(drop, at=(0, 8)))
+def cut_gem(color="#f04a3a"):
+    outer, inner = ([polar(radius, 22.5 + 45 * step) for step in range(8)] for radius in (40, 23))
+    tones = (0.35, 0, -0.2, -0.4, -0.25, 0, 0.3, 0.6)
+    facets = (polygon([outer[step], outer[(step + 1) % 8], inner[(step + 1) % 8], inner[step]],
+                      lighter(color, tone) if tone > 0 else darker(color, -tone)) for step, tone in enumerate(tones))
+    return group(*facets, polygon(inner, lit(color)), gleam("M-12 2L2-13", 4), inked(polygon(outer), width=3.3),
+                 scale=(0.86, 1.02), rotate=20) + sparkle(-22, -27, 11)
 
 
-def plate(ramp="iron"):
-    rivets = (circle(x, y, 3.2, "gold", stroke_width=1.5) for x in (-21, 21) for y in (-19, 19))
-    return inked(rect(-26, -22, 60, 56, darker(RAMPS[ramp][-1]), 6), rect(-30, -28, 60, 56, ramp, 6), *rivets,
-                 gleam("M-12 8L8-14M0 10l10-11", 3, 0.5), rotate=-10)
-
-
-def power_core(color="#7fe6ff"):
-    return inked(rect(-19, -26, 38, 52, lit(color), 4), ellipse(0, 0, 18, 26, "shine", stroke="none"),
-                 path("M5-17l-14 19h8l-3 15 14-20h-8z", "#fff", stroke_width=2), rect(-8, -42, 16, 8, "iron", 2),
-                 rect(-25, -35, 50, 13, "gold", 4), rect(-25, 23, 50, 14, "gold", 4), rotate=14)
+def star_sand():
+    grains = (sparkle(x, y, radius, "#fff6dc") for x, y, radius in ((-10, 8, 6), (12, 14, 5), (-26, -20, 9), (24, -26, 11)))
+    return inked(path("M-36 20Q-18 10-8-12q8-12 16 0Q18 10 36 20z", "yellow"),
+                 path("M-42 18h84q-6 20-30 20h-24q-24 0-30-20z", "blue")) + "".join(grains)

@@ -152,8 +152,9 @@ def helm():
 
 
 def warship():
-    return inked(rect(-24, -14, 34, 22, "red"), mirrored(rect(3, -6, 7, 11, "#ffd98a", 2, stroke_width=1.5)).join(
-        ('<g transform="translate(-7 0)">', "</g>")), path("M-36-18q10 0 16-13h26q6 13 16 13q-4 8-14 8h-30q-10 0-14-8z", "jade"),
+    windows = (rect(x, -6, 7, 11, "#ffd98a", 2, stroke_width=1.5) for x in (-17, -4))
+    return inked(rect(-24, -14, 34, 22, "red"), *windows,
+                 path("M-36-18q10 0 16-13h26q6 13 16 13q-4 8-14 8h-30q-10 0-14-8z", "jade"),
                  path("M-42 6h62q10-2 13-14l9 3q-2 34-26 39h-44q-12-8-14-28z", "wood"),
                  path("M-42 6h62q10-2 13-14l9 3q-4 18-20 19h-63z", "gold"),
                  *(circle(x, 23, 4.5, "ice", stroke_width=2) for x in (-22, -6, 10)), width=2.5)
@@ -193,7 +194,7 @@ def pickaxe():
                  rect(-7, -42, 14, 17, "gold", 3), rotate=35, scale=0.9)
 
 
-def revival_pill():
+def revival():
     wing = path("M16-4q12-22 29-22q0 10-6 14q4 2 3 6q-4 6-10 6q2 8-14 12z", "silver", stroke_width=2.5)
     return (ellipse(0, -30, 16, 5, stroke=INK, stroke_width=7) + ellipse(0, -30, 16, 5, stroke="#ffe36b", stroke_width=3.5)
             + inked(mirrored(wing)) + group(heart(), at=(0, 10), scale=0.68))

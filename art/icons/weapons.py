@@ -1,6 +1,6 @@
 """The seven kinds of weapon. Each function draws one for a Grade, about the origin, to fill 96 x 96."""
 
-from icons.grades import gleam
+from icons.grades import gleam, taiji
 from lib.palette import BRASS, INK
 from lib.svg import around, circle, cord, ellipse, group, inked, line, mirrored, path, polar, rect
 
@@ -22,16 +22,16 @@ def _haft(grade, top, bottom, width=8):
 
 
 def sword(grade):
-    blade = grade.pick("M-8 22V-42L0-56 8-42V22z", "M-7 22Q-5-4-11-28Q-10-44 0-57Q10-44 11-28Q5-4 7 22z",
-                       "M-7 22Q-4-20-12-42L2-57Q20-20 9 22z",
-                       "M-8 22V6l-5-5 5-5v-9l-5-5 5-5v-8l-4-5L0-57 12-36l-4 5v8l5 5-5 5v9l5 5-5 5v16z",
-                       "M-11 22l3-14-6-44L0-57 14-36 8 8l3 14z")
+    blade = grade.pick("M-8 22V-42L0-56 8-42V22z", "M-6 22V-56Q12-40 9-10L7 22z", "M-7 22Q-4-20-12-42L2-57Q20-20 9 22z",
+                       "M-8 22Q-4-10-10-30l5-3-8-8L0-57Q22-26 10 22z", "M-11 22l3-14-6-44L0-57 14-36 8 8l3 14z")
     guard = grade.pick("M-16 20h32v8h-32z", "M-18 18q18 6 36 0l-4 11h-28z", "M-19 28q-3-11 6-9h26q9-4 6 6l-7 4z",
                        "M-23 10l13 9h20l13-9-6 18-17 4-17-4z",
                        "M0 14l9 5q10 0 16-11q4 11-5 16q-4 6-12 5l-8 5-8-5q-8 1-12-5q-9-5-5-16q6 11 16 11z")
-    ridge = line("M1-44V18", grade.pick(INK, INK, "#6cc4ec", "#ff8ad8", "#e2543f"), grade.pick(1, 1, 2.5))
+    seven_stars = "".join(circle(3 + step % 2 * 2.5, 10 - 7.5 * step, 2, "#ffe36b", stroke="none") for step in range(7))
+    ridge = grade.pick(line("M0-44V18", width=1), line("M2-36V18", width=1), line("M3-40q4 30 0 58", "#6cc4ec", 2.5),
+                       seven_stars, line("M0-44V18", "#e2543f", 2.5))
     return _leaning(grade.since(3, _tassel(4, 48, -135)), rect(-4.5, 26, 9, 22, grade.haft, 2),
-                    line("M-4 35l8-2M-4 41l8-2", BRASS, 1.5), path(blade, grade.metal), ridge, gleam("M-4-38V10", 1.5),
+                    line("M-4 35l8-2M-4 41l8-2", BRASS, 1.5), path(blade, grade.metal), ridge, gleam("M-2-24V10", 1.2),
                     path(guard, grade.trim), circle(0, 50, 5.5, grade.trim), grade.since(2, grade.jewel(0, 24)))
 
 
@@ -70,10 +70,8 @@ def _folding_fan(grade):
 
     ribs = (group(line("M0 0V-54", width=1.2), rotate=angle) for angle in range(-39, 40, 13))
     spikes = (group(path("M-5-52l5-13 5 13z", "silver", stroke_width=2), rotate=angle) for angle in range(-39, 40, 26))
-    return group(grade.since(4, *spikes), path(sector(55), grade.pick("paper", "paper", "paper", grade.metal)),
-                 line("M-33-29a44 44 0 0 1 66 0", grade.pick("#5fa87f", "#e2543f", "#e2543f", "#ff8ad8"), 6),
-                 path(sector(24), grade.pick("wood", "wood", "wood", "gold")), *ribs, _tassel(0, 0, -30),
-                 grade.jewel(0, -3), at=(0, 22))
+    return group(*spikes, path(sector(55), "paper"), line("M-33-29a44 44 0 0 1 66 0", "#e2543f", 6),
+                 path(sector(24), "iron"), *ribs, _tassel(0, 0, -30), grade.jewel(0, -3), at=(0, 22))
 
 
 def _feather_fan(grade, vane, tip):
@@ -90,20 +88,31 @@ def _feather_fan(grade, vane, tip):
 def fan(grade):
     leaf = (rect(-3, 10, 6, 38, "wood", 3) + path("M0 22Q-36 14-32-16Q-28-42 0-42T32-16Q36 14 0 22z", "yellow")
             + line("M0 22V-38M0 20L-16-34M0 20L16-34M0 20L-28-16M0 20L28-16", "#a8691c", 1.5))
-    return _leaning(grade.pick(leaf, _folding_fan(grade), _feather_fan(grade, "silver", "blue"), _folding_fan(grade),
-                               _feather_fan(grade, "flame", "jade")), angle=22, scale=0.95)
+    sages = _feather_fan(grade, "silver", "gold") + group(circle(0, 0, 14, "gold"), taiji(10), at=(0, 6))
+    return _leaning(grade.pick(leaf, _feather_fan(grade, "silver", "iron"), _folding_fan(grade),
+                               _feather_fan(grade, "flame", "jade"), sages), angle=22, scale=0.95)
 
 
-def hammer(grade):
-    mallet = rect(-24, -44, 48, 28, "wood", 6) + mirrored(rect(11, -45, 6, 30, "iron", 2, stroke_width=2))
-    claw = path("M-26-44h14v4h22q16 2 22 20q-12-8-22-4h-22v6h-14z", grade.metal)
-    sledge = rect(-20, -42, 40, 26, grade.metal) + mirrored(path("M17-46h8l4 5v24l-4 5h-8z", grade.trim))
-    cog = group(around(8, rect(-4, -16, 8, 7, grade.trim, 1, stroke_width=2)), circle(0, 0, 11.5, grade.trim),
-                at=(0, -29))
-    return _leaning(grade.since(4, path("M-7-42l7-15 7 15z", grade.metal)), _haft(grade, -44, 48),
-                    grade.since(5, mirrored(path("M4-16q16 0 20 10q-8-2-10 2q-4-2-10 2z", "flame"))),
-                    grade.pick(mallet, claw, sledge), gleam("M-8-37h14"), grade.since(4, cog),
-                    grade.since(3, grade.jewel(0, -29, 5.5)), angle=40, scale=0.92)
+def _dart_tube(grade):
+    dart = line("M0-10V-38", width=3) + path("M0-54l6 18-6-3-6 3z", "silver", stroke_width=2)
+    darts = (group(dart, rotate=angle) for angle in grade.pick((0,), (-24, 24, 0)))
+    straps = (rect(-17, y, 34, 9, "red", 3) for y in (0, 24))
+    blossom = group(around(5, circle(0, -5, 4, "pink", stroke_width=1.5)), grade.jewel(0, 0, 2.5), at=(0, 16))
+    return _leaning(*darts, rect(-12, -16, 24, 62, grade.metal, 5), gleam("M-6-8V40"), *straps,
+                    rect(-15, -20, 30, 9, grade.trim, 3), grade.since(2, blossom), scale=0.92)
+
+
+def sleeve(grade):
+    """Darts hidden in the sleeve; from three stars on, the flowing sleeve itself."""
+    if grade.star < 3:
+        return _dart_tube(grade)
+    silk = grade.pick(None, None, "ice", "pink", "red")
+    streamer = path("M26-8Q48 8 34 28Q22 44-6 36Q-26 30-40 40Q-36 16-8 20Q22 26 20 6z", "silver")
+    cloud = line("M-14-6q-7-1-5-7q3-5 8-2q4-7 11-2q6 1 5 7t-9 3", grade.pick(None, None, "#fff", BRASS), 2.5)
+    return inked(streamer, path("M-40-24l12-16Q0-28 32-32Q42-8 24 16Q-20 22-40-24z", silk),
+                 path("M32-32Q42-8 24 16Q16-8 32-32z", "night"), cord("M30-32Q14-8 22 16", BRASS, 3.5, 2),
+                 group(taiji(10), at=(-5, -8)) if grade.star == 5 else cloud, line("M-22 29q14-3 30 3", "#aab6cc", 2),
+                 width=2.5)
 
 
 def axe(grade):

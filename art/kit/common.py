@@ -1,5 +1,6 @@
 """The pictures that many screens share: data/common, the dialogs' data/popUpBox, and the engine's own few."""
 
+from icons.things import helm
 from kit import glyphs
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import badge, caption, digit, digits, headline, plaque
@@ -8,11 +9,11 @@ from kit.lights import flash, glow
 from kit.panels import band, bar, panel, plate, shade
 from kit.toolkit import check_box, input_box
 from lib.motion import bob, pulse, spin
-from lib.palette import CREAM, INK
+from lib.palette import CREAM
 from lib.particles import particles
 from lib.picture import centered, picture
 from lib.skeleton import Skeleton
-from lib.svg import around, circle, define, element, group, inked, line, path, polar, rect
+from lib.svg import circle, define, element, group, inked, polar, rect
 
 MOST_PLUSES = 4
 
@@ -121,20 +122,16 @@ def _lettering():
 
 def loading_wheel():
     """A ship's wheel that turns inside a ring of lights."""
-    spokes = around(8, inked(path("M-2.500 0v-31q-4-9 2.500-11q6.500 2 2.500 11v31z", "gold"), width=2))
-    rim = circle(0, 0, 25, stroke=INK, stroke_width=11) + circle(0, 0, 25, stroke="red", stroke_width=6.5)
     trail = (circle(*polar(54, -24 * step), 5 - step * 0.35, CREAM, opacity=1 - step / 10) for step in range(10))
     rig = Skeleton().part("lights", "".join(trail), (-62, -62, 124, 124))
-    rig.part("wheel", spokes + rim + inked(circle(0, 0, 9, "jade"), width=2), (-46, -46, 92, 92))
+    rig.part("wheel", helm(), (-46, -46, 92, 92))
     return rig.clip("stand", 2.4, spin("wheel"), spin("lights", 2))
 
 
 def pointing_hand():
     """A skeleton whose fingertip taps at its origin."""
-    hand = inked(path("M-7 8q0-9 7-9t7 9v20q10-5 13 3q10-3 12 5q10-1 10 8v14q0 10-6 18h-34l-21-28q-4-9 5-10l7 7z",
-                      "paper"), line("M7 28v12M20 31v11M32 36v8", width=2), rect(-1, 74, 40, 12, "red", 3))
     rig = Skeleton().part("ring", circle(0, 0, 24, stroke="#ffe36b", stroke_width=4), (-28, -28, 56, 56))
-    rig.part("hand", hand, (-24, -4, 70, 94), pivot=(0, 0), at=(4, 6), rotation=-20)
+    rig.part("hand", glyphs.HAND, (-24, -4, 70, 94), pivot=(0, 0), at=(4, 6), rotation=-20)
     return rig.clip("stand", 0.9, bob("hand", 6), pulse("ring", 0.25))
 
 

@@ -16,6 +16,9 @@ ARROW = inked(path("M-17-22h13l21 22-21 22h-13l17-22z", "gold")) + line("M-10-18
 UP = inked(path("M0-19l17 19h-9v18h-16v-18h-9z", "green"), width=2.5)
 LOCK = cord("M-10-2v-8a10 10 0 0 1 20 0v8", "#c3cad9", 4.5, 2.2) + inked(
     rect(-17, -4, 34, 25, "gold", 5), path("M-2 15l1-6a4 4 0 1 1 2 0l1 6z", INK, stroke_width=1.5), width=2.5)
+# Larger than the others, with its fingertip at the origin.
+HAND = inked(path("M-7 8q0-9 7-9t7 9v20q10-5 13 3q10-3 12 5q10-1 10 8v14q0 10-6 18h-34l-21-28q-4-9 5-10l7 7z", "paper"),
+             line("M7 28v12M20 31v11M32 36v8", width=2), rect(-1, 74, 40, 12, "red", 3))
 
 _COG = around(8, rect(-4, -19, 8, 10, "inherit", 1.5)) + circle(0, 0, 13.5, "inherit")
 GEAR = inked(_COG, width=5, fill=INK) + group(_COG, fill=CREAM) + circle(0, 0, 5.5, INK)
