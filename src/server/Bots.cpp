@@ -1,0 +1,115 @@
+#include "server/Bots.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/rules/Inventory.h"
+#include "app/rules/TeamPower.h"
+#include "engine/base/OneBased.h"
+#include "engine/base/Random.h"
+
+namespace ms::server {
+namespace {
+
+constexpr int kBotCount = 100;
+constexpr int kFirstBotId = 900001;
+constexpr std::uint64_t kBotSeed = 208;
+constexpr int kLevelsPerSeat = 6;
+
+/// Makes players who have come a given share of the way through everything that grows.
+class BotMaker {
+public:
+    explicit BotMaker(const Database& database) : database_(database) {
+        for (const db::Gun& gun : database.guns) {
+            if (gun.gunPlace) generals_.push_back(&gun);
+        }
+    }
+
+    User make(int number) {
+        // Most are beginners, so that a new player finds equals.
+        const double rank = number / (kBotCount - 1.0);
+        progress_ = 0.02 + 0.88 * rank * rank;
+
+        User bot = PublicMethod::newPlayer(database_, 0);
+        bot.userID = std::to_string(kFirstBotId + number);
+        bot.name = freshName();
+        bot.lv = along(1, static_cast<int>(database_.playData->player.size()));
+        bot.exp = nth(database_.playData->player, bot.lv);
+        bot.initialTask = true;
+        bot.task_info.clear();
+        buildShip(bot);
+        seatGenerals(bot);
+        bot.pic = database_.gunsRes.at(database_.guns.at(bot.heroAt(Seat::mainGeneral)->id).resCode).res;
+        PublicMethod::updateStrength(bot, database_);
+        return bot;
+    }
+
+private:
+    int along(int first, int last) const { return first + static_cast<int>(std::lround((last - first) * progress_)); }
+
+    std::string freshName() {
+        std::string name = random_.pick(database_.firstName) + random_.pick(database_.lastName);
+        while (!names_.insert(name).second) {
+            name += random_.pick(database_.lastName);
+        }
+        return name;
+    }
+
+    void buildShip(User& bot) const {
+        for (const PartKind part : kPartKinds) {
+            bot.bases[bot.currBase][part].lv = along(1, PublicMethod::maxPartLevel(bot, database_, part));
+        }
+    }
+
+    void seatGenerals(User& bot) {
+        bot.heros.clear();
+        bot.equip.clear();
+        std::vector<const db::Gun*> free = generals_;
+        for (const Seat seat : kSeats) {
+            if (static_cast<int>(seat) > 2 + bot.lv / kLevelsPerSeat) break;
+            const db::Gun* general = random_.pick(free);
+            std::erase(free, general);
+            bot.position[bot.currBase][stationOf(seat)] = true;
+            bot.teams[seat] = train(bot, *general);
+        }
+    }
+
+    /// Gives the general's index.
+    int train(User& bot, const db::Gun& general) const {
+        Hero& hero = PublicMethod::addHero(bot, database_, general);
+        hero.lv = std::min(bot.lv, general.max_lv);
+        hero.star = along(general.star, general.highestStar());
+        hero.gradeIndex = along(1, static_cast<int>(general.color.size()));
+        PublicMethod::unlockSkills(database_, hero);
+
+        const auto& slots = nth(general.equip, hero.gradeIndex);
+        for (int slot = 0; slot < along(0, kEquipSlots); ++slot) {
+            if (const db::Equip* item = database_.equip.find(slots[slot])) {
+                bot.equip[hero.index][slot] = PublicMethod::addEquip(bot, database_, *item).index;
+            }
+        }
+        return hero.index;
+    }
+
+    const Database& database_;
+    Random random_{kBotSeed};
+    std::vector<const db::Gun*> generals_;
+    std::set<std::string> names_;
+    double progress_ = 0;
+};
+
+}  // namespace
+
+std::vector<User> makeBots(const Database& database) {
+    BotMaker maker(database);
+    std::vector<User> bots;
+    for (int number = 0; number < kBotCount; ++number) {
+        bots.push_back(maker.make(number));
+    }
+    return bots;
+}
+
+}  // namespace ms::server

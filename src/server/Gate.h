@@ -1,0 +1,72 @@
+#pragma once
+
+#include <list>
+
+#include "server/Game.h"
+
+namespace ms::msg {
+struct UserLogin;
+struct SelectServer;
+struct NoticeGateLogin;
+}  // namespace ms::msg
+
+namespace ms::server {
+
+/// One connection as the gate sees it. Whoever owns the socket empties `outbox`, and then hangs up when `dropped`.
+struct Client {
+    std::string serverAddress;  ///< where this client reached the server
+    std::uint16_t serverPort = 0;
+    std::vector<Message> outbox;
+    bool dropped = false;
+
+    std::string accountKey;  ///< set by the account login
+    std::string accountName;
+    std::string playerId;  ///< set by the gate login
+    double lastHeartbeat = 0;
+    int unansweredHeartbeats = 0;
+};
+
+/// The login server and the door of the logic server, without sockets: accounts, the server table, the hand-over
+/// with its single-use key, one client per player, and the heartbeat.
+class Gate {
+public:
+    static constexpr double kHeartbeatSeconds = 30;
+    static constexpr double kTicketSeconds = 120;
+
+    Gate(Game& game, const Clock& clock) : game_(game), clock_(clock) {}
+
+    /// The client lives until `close`.
+    Client& open(std::string serverAddress, std::uint16_t serverPort);
+    void close(Client& client);
+    /// Never throws. A client that breaks the order of the login road is dropped.
+    void receive(Client& client, const Message& message);
+    void sendHeartbeats();
+
+    /// Runs an administrator command for the online player who entered last. While nobody is online, it waits for
+    /// the next gate login. Throws `Error` when the command is refused.
+    void admin(const std::string& command);
+    void deliver(const Deliveries& deliveries);
+
+private:
+    struct Ticket {
+        std::string key;
+        double expiry = 0;
+    };
+
+    void receiveOutside(Client& client, const Message& message);
+    void logIn(Client& client, const msg::UserLogin& login);
+    void selectServer(Client& client, const msg::SelectServer& choice);
+    void enter(Client& client, const msg::NoticeGateLogin& login);
+    bool redeemTicket(const msg::NoticeGateLogin& login);
+    void drop(Client& client);
+    Client* clientOf(const std::string& playerId);
+
+    Game& game_;
+    const Clock& clock_;
+    std::list<Client> clients_;
+    std::map<std::string, Ticket> tickets_;  ///< by player id
+    std::vector<std::string> playing_;       ///< ids, in the order of entry
+    std::vector<std::string> waitingCommands_;
+};
+
+}  // namespace ms::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "app/net/FailType.h"
+
+namespace ms::server {
+
+/// Ends a request. Nothing that it changed is kept, and its only answer is a failed acknowledgement.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(FailType code, const std::string& text) : std::runtime_error(text), code_(code) {}
+
+    FailType code() const { return code_; }
+
+private:
+    FailType code_;
+};
+
+/// The player sees the text, or the code's own text when there is none.
+[[noreturn]] inline void refuse(FailType code, const std::string& text = {}) {
+    throw Refusal(code, text);
+}
+
+/// For a refusal that has no code of its own.
+[[noreturn]] inline void refuse(const std::string& text) {
+    refuse(FailType::SYSTEM_ERROR, text);
+}
+
+/// Refuses, with a code, a text or both, unless the condition holds.
+void require(bool condition, const auto&... reason) {
+    if (!condition) refuse(reason...);
+}
+
+/// What a look-up found; refuses when it found nothing.
+template <class T>
+T& found(T* result, const auto&... reason) {
+    if (!result) refuse(reason...);
+    return *result;
+}
+
+}  // namespace ms::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Files.h"
+
+namespace ms {
+class Clock;
+class Database;
+class TcpListener;
+}  // namespace ms
+
+namespace ms::server {
+
+class Game;
+class Gate;
+
+struct ServerOptions {
+    static constexpr std::uint16_t kDefaultPort = 55755;
+
+    std::string bindAddress = "127.0.0.1";
+    std::uint16_t port = kDefaultPort;  ///< 0 picks a free one
+    Path dataDir;                       ///< empty keeps the players in memory
+    bool admin = false;                 ///< allows administrator commands
+    std::uint64_t seed = 1;
+};
+
+/// The local stand-in for the login and logic servers, both on one port. It has no thread: its owner polls it.
+/// Destroying it is as abrupt as killing the process, and as harmless.
+class Server {
+public:
+    /// Throws `Error`, with one clear line, when the port or the data folder cannot be had.
+    Server(const ServerOptions& options, const Database& database, const Clock& clock);
+    ~Server();
+
+    std::uint16_t port() const;
+
+    /// Accepts, reads, answers and returns; it never waits.
+    void poll();
+
+    /// Runs an administrator command for the online player who entered last. While nobody is online, it waits for
+    /// the next login and runs ahead of its state pushes. Throws `Error` when the command is refused.
+    void admin(const std::string& command);
+
+private:
+    struct Connection;
+
+    void flush();
+
+    std::unique_ptr<TcpListener> listener_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Gate> gate_;
+    std::vector<Connection> connections_;
+};
+
+}  // namespace ms::server

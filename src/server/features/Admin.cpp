@@ -1,0 +1,133 @@
+// The administrator commands that belong to no one feature. They set up states for journeys and for trying things.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/db/GunRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/ShopRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/rules/Inventory.h"
+#include "engine/base/OneBased.h"
+#include "server/Hooks.h"
+#include "server/World.h"
+
+namespace ms::server {
+namespace {
+
+/// Keeps a bag small enough for the push that carries it.
+constexpr int kMostEquipment = 500;
+constexpr int kMostMaterial = 99'999;
+
+void grant(Request& request, Arguments& arguments) {
+    const std::string what = arguments.word();
+    if (const db::Gun* general = request.db().guns.find(what)) {
+        PublicMethod::addHero(request.user(), request.db(), *general);
+        return;
+    }
+    if (what == "energy") return request.grant(Reward::energy(arguments.number()));
+    if (what == "exp") return request.grant({RewardKind::playerExp, {}, arguments.number()});
+
+    std::optional<Reward> reward = request.db().rewardOf(what, 1);
+    require(reward.has_value(), "nothing is called " + what);
+    const int most = reward->kind == RewardKind::equipment  ? kMostEquipment
+                     : reward->kind == RewardKind::material ? kMostMaterial
+                                                            : Arguments::kLargest;
+    reward->count = arguments.numberOr(1, 1, most);
+    request.grant(*reward);
+}
+
+void setBalance(Request& request, Arguments& arguments) {
+    User& user = request.user();
+    const std::string what = arguments.word();
+    if (what == "gold") {
+        user.money = arguments.number();
+    } else if (what == "diamond") {
+        user.diamond = arguments.number();
+    } else if (what == "energy") {
+        request.pay(Reward::energy(user.energy.count));
+        request.grant(Reward::energy(arguments.number()));
+    } else {
+        arguments.refuseWithUsage();
+    }
+}
+
+/// Goes by way of experience, so that all that comes with a level comes too.
+void raiseLevel(Request& request, Arguments& arguments) {
+    const std::vector<int>& thresholds = request.db().playData->player;
+    const int level = arguments.number(request.user().lv, static_cast<int>(thresholds.size()));
+    request.grant({RewardKind::playerExp, {}, std::max(0, nth(thresholds, level) - request.user().exp)});
+}
+
+void setVip(Request& request, Arguments& arguments) {
+    const std::vector<db::Vip>& levels = request.db().vip;
+    const auto row = std::ranges::find(levels, arguments.number(), &db::Vip::vipLv);
+    if (row == levels.end()) arguments.refuseWithUsage();
+    request.user().vipLv = row->vipLv;
+    request.user().rechargeDiamond = row->recharge;
+}
+
+void clearStages(Request& request, Arguments& arguments) {
+    int left = arguments.number();
+    const bool elite = !arguments.empty();
+    if (elite && arguments.word() != "elite") arguments.refuseWithUsage();
+
+    auto& records = elite ? request.user().eliteTask : request.user().task;
+    for (const db::Chapter& chapter : elite ? request.db().eliteTasks : request.db().tasks) {
+        for (const db::StageGroup& group : chapter) {
+            for (const std::string& code : group.list) {
+                if (left-- <= 0) return;
+                const int id = request.db().taskInfo.at(code).id;
+                records[id].id = id;
+                records[id].star = {true, true, true};
+            }
+        }
+    }
+}
+
+void skipTutorial(Request& request, Arguments&) {
+    constexpr int kSideTutorials = 5;
+    User& user = request.user();
+    user.initialTask = true;
+    user.isDrama = true;
+    user.Newbie_Count = request.db().newbieCfg.back().code;
+    for (int mark = 1; mark <= kSideTutorials; ++mark) {
+        user.trigger[mark] = 1;
+    }
+}
+
+void unlockAll(Request& request, Arguments&) {
+    for (const db::OpenFunctionCond& row : request.db().openFunctionCond) {
+        request.user().functionOpen[row.type] = {.state = true, .isEnter = true};
+    }
+}
+
+void setClock(Request& request, Arguments& arguments) {
+    constexpr int kLastYear = 2199;
+    const std::string text = arguments.rest();
+    int seconds = 0;
+    Date date;
+    if (std::sscanf(text.c_str(), "+%9d", &seconds) == 1)
+        date = Date::at(request.now() + seconds);
+    else if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d", &date.year, &date.month, &date.day, &date.hour,
+                         &date.minute) < 3) {
+        arguments.refuseWithUsage();
+    }
+    if (date.year < Date{}.year || date.year > kLastYear) arguments.refuseWithUsage();
+    request.shared<ClockShift>().seconds += static_cast<double>(date.toSeconds()) - std::floor(request.now());
+}
+
+const Registration registration("admin", [](Hooks& hooks) {
+    hooks.command("grant gold|diamond|energy|exp|ITEM_CODE|GENERAL_CODE [COUNT]", grant);
+    hooks.command("set gold|diamond|energy AMOUNT", setBalance);
+    hooks.command("level HIGHER_LEVEL", raiseLevel);
+    hooks.command("vip LEVEL", setVip);
+    hooks.command("clear STAGE_COUNT [elite]", clearStages);
+    hooks.command("skip-tutorial", skipTutorial);
+    hooks.command("unlock-all", unlockAll);
+    hooks.command("clock +SECONDS|YYYY-MM-DD [HH:MM]", setClock);
+});
+
+}  // namespace
+}  // namespace ms::server
