@@ -11,7 +11,8 @@ def soul(ramp="blue", rank=1):
     """A warrior's spirit; from the second rank on it wears ever more of a helmet."""
     flame = "M2-44q-2 14 12 22q2-6 8-8q-1 10 6 19q8 14 2 30q-8 21-30 21t-30-20q-6-18 6-34q1 8 6 9q-2-24 20-39z"
     face = mirrored(path("M4 17l12-6q2 11-5 11q-6 0-7-5z", INK, stroke="none"))
-    gear = (path("M-21 7q21-12 42 0l-1-8q-20-11-40 0z", "gold", stroke_width=2), circle(0, -4, 5, "red", stroke_width=2),
+    gear = (path("M-21 7q21-12 42 0l-1-8q-20-11-40 0z", "gold", stroke_width=2),
+            circle(0, -4, 5, "red", stroke_width=2),
             mirrored(path("M8-8q14-4 15-18q8 14-4 23z", "gold", stroke_width=2)))
     return (circle(0, 4, 46, light(RAMPS[ramp][0]))
             + inked(path(flame, ramp), ellipse(0, 15, 21, 20, lighter(RAMPS[ramp][0], 0.75), stroke="none"), face,
@@ -35,7 +36,8 @@ def block(color="#8c96ad"):
 
 
 def ore(color="#6a6f85", vein="#e8eefc"):
-    specks = (path(d, vein, stroke_width=1.5) for d in ("M-20-4l9-5 5 8-8 6z", "M12 12l9-3 3 8-9 4z", "M6-20l7-2 2 7-7 1z"))
+    specks = (path(d, vein, stroke_width=1.5)
+              for d in ("M-20-4l9-5 5 8-8 6z", "M12 12l9-3 3 8-9 4z", "M6-20l7-2 2 7-7 1z"))
     return inked(path("M-40 16l8-30 22-20 28 3 20 25 2 26-22 14-38 1z", lit(color)),
                  path("M-32-14l22-20 28 3-14 22z", "#fff", opacity=0.25, stroke="none"),
                  line("M-32-14L4-9 18-31M4-9l-4 24 18 19M0 15l-40 1M4-9l34 3", width=1.5, opacity=0.6), *specks)
@@ -97,20 +99,23 @@ def feather(ramp="flame"):
 
 
 def filings(color="#6a5f8c"):
-    chips = (((-22, 16), 0.42, 0), ((20, 20), 0.36, 70), ((2, -14), 0.5, 200), ((-28, -20), 0.2, 40), ((32, -14), 0.22, 0))
+    chips = (((-22, 16), 0.42, 0), ((20, 20), 0.36, 70), ((2, -14), 0.5, 200), ((-28, -20), 0.2, 40),
+             ((32, -14), 0.22, 0))
     return "".join(group(ore(color, "#ffb347"), at=place, scale=size, rotate=turn) for place, size, turn in chips)
 
 
 def molten_heart():
     cracks = line("M-26-12l14 8 4 16M-12-4l12-12 4-12M0-16l18 10 8 18M18-6l14-6M-8 12l-16 10M-8 12l18 14", "#ffb347", 3)
-    return group(ore("#4a3f6c", "#ffe36b"), filter=halo("#ff8a3c", 3.5, strength=1.5)) + cracks + circle(0, 0, 24, "fire")
+    stone = group(ore("#4a3f6c", "#ffe36b"), filter=halo("#ff8a3c", 3.5, strength=1.5))
+    return stone + cracks + circle(0, 0, 24, "fire")
 
 
 def whetstone(color="#9aa4ba", runes=None):
     marks = line("M-16-12l8-4 2 6 9-8 3 6 10-7", runes, 2.5) if runes else ""
-    return inked(path("M-42 12l56-16 28 14v10l-56 18-28-16z", "wood"), path("M-34-12l46-14 22 12v20l-46 16-22-14z", lit(color)),
-                 path("M-34-12l46-14 22 12-46 15z", lighter(color, 0.4)), line("M-12 1v21", width=2), marks) + sparkle(
-        24, -32, 10, runes or "#fff")
+    glint = sparkle(24, -32, 10, runes or "#fff")
+    return inked(path("M-42 12l56-16 28 14v10l-56 18-28-16z", "wood"),
+                 path("M-34-12l46-14 22 12v20l-46 16-22-14z", lit(color)),
+                 path("M-34-12l46-14 22 12-46 15z", lighter(color, 0.4)), line("M-12 1v21", width=2), marks) + glint
 
 
 def cut_gem(color="#f04a3a"):
@@ -123,6 +128,7 @@ def cut_gem(color="#f04a3a"):
 
 
 def star_sand():
-    grains = (sparkle(x, y, radius, "#fff6dc") for x, y, radius in ((-10, 8, 6), (12, 14, 5), (-26, -20, 9), (24, -26, 11)))
+    grains = (sparkle(x, y, radius, "#fff6dc")
+              for x, y, radius in ((-10, 8, 6), (12, 14, 5), (-26, -20, 9), (24, -26, 11)))
     return inked(path("M-36 20Q-18 10-8-12q8-12 16 0Q18 10 36 20z", "yellow"),
                  path("M-42 18h84q-6 20-30 20h-24q-24 0-30-20z", "blue")) + "".join(grains)

@@ -32,9 +32,10 @@ TREES = [
 
 def talent(ramp, drawing, mark):
     tone = RAMPS[ramp][-1]
+    backing = radial(lighter(tone, 0.35), darker(tone, 0.35), r=0.7)
     return currency.icon(
         rect(-46, -46, 92, 92, "gold", 14, stroke=INK, stroke_width=2.5),
-        rect(-41, -41, 82, 82, radial(lighter(tone, 0.35), darker(tone, 0.35), r=0.7), 10, stroke=INK, stroke_width=1.5),
+        rect(-41, -41, 82, 82, backing, 10, stroke=INK, stroke_width=1.5),
         group(drawing, at=(-2, -2), scale=0.8),
         group(circle(0, 0, 16, "night", stroke="gold", stroke_width=2.5), mark, at=(29, 29)))
 

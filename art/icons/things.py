@@ -12,7 +12,8 @@ def chest(ramp="wood", opened=False):
             + rect(-38, -3, 76, 8, "gold", 2))
     if opened:
         lid = (path("M-34-3l-4-28q0-8 8-8h60q8 0 8 8l-4 28z", "gold") + path("M-28-3l-3-29h62l-3 29z", "night")
-               + circle(0, -10, 36, "glow", stroke="none") + path("M-31-2q6-12 16-9q6-11 16-7q10-3 14 7q11-2 16 9z", "yellow"))
+               + circle(0, -10, 36, "glow", stroke="none")
+               + path("M-31-2q6-12 16-9q6-11 16-7q10-3 14 7q11-2 16 9z", "yellow"))
     else:
         lid = (path("M-37-3q-2-28 18-28h38q20 0 18 28z", ramp) + gleam("M-12-24h24")
                + mirrored(path("M22-3q1-20-7-28h8q11 6 9 28z", "gold", stroke_width=2)))
@@ -53,7 +54,8 @@ def book(ramp="blue", word="鉴"):
 
 def calendar(word="签"):
     return inked(rect(-34, -30, 68, 68, "paper", 7), path("M-34-12v-11q0-7 7-7h54q7 0 7 7v11z", "red"),
-                 mirrored(rect(13, -39, 8, 18, "gold", 4, stroke_width=2.5)), text(word, 0, 12, 38, "#9c2428", None, TEXT_FONT))
+                 mirrored(rect(13, -39, 8, 18, "gold", 4, stroke_width=2.5)),
+                 text(word, 0, 12, 38, "#9c2428", None, TEXT_FONT))
 
 
 def trophy():
@@ -85,7 +87,8 @@ def stall():
 def helmet(ramp="iron"):
     return inked(path("M0-28q-6-20-30-12q16 2 20 16z", "red"), path("M-30 4l-6 30q36 10 72 0l-6-30z", ramp),
                  path("M-20 0h40v20q-4 16-20 16t-20-16z", SKIN), mirrored(circle(9, 15, 2.5, INK), line("M4 10l11-4")),
-                 path("M-31 4q-2-34 31-34t31 34q-31-10-62 0z", ramp), path("M0-24l8 11-8 11-8-11z", "gold", stroke_width=2),
+                 path("M-31 4q-2-34 31-34t31 34q-31-10-62 0z", ramp),
+                 path("M0-24l8 11-8 11-8-11z", "gold", stroke_width=2),
                  gleam("M-22-8q2-10 10-14"))
 
 
@@ -119,7 +122,8 @@ def heart(ramp="red"):
 def hourglass():
     glass = "M-20-30q0 20 16 30q-16 10-16 30h40q0-20-16-30q16-10 16-30z"
     return inked(path(glass, "ice"), path("M-13-15h26L0-1zM-17 29q17-24 34 0z", "orange", stroke="none"),
-                 line("M0 0v18", "#ffb347", 2), rect(-28, -39, 56, 10, "gold", 4), rect(-28, 29, 56, 10, "gold", 4), rotate=12)
+                 line("M0 0v18", "#ffb347", 2), rect(-28, -39, 56, 10, "gold", 4),
+                 rect(-28, 29, 56, 10, "gold", 4), rotate=12)
 
 
 def wrench():
@@ -141,7 +145,8 @@ def machine_gun():
 
 def missile():
     return inked(path("M-8 26q0 16 8 28q8-12 8-28z", "flame"), mirrored(path("M10 4l14 16v14l-14-9z", "red")),
-                 path("M-11 27Q-20-20 0-50Q20-20 11 27z", "silver"), path("M-11-26Q-7-40 0-50Q7-40 11-26q-11 4-22 0z", "red"),
+                 path("M-11 27Q-20-20 0-50Q20-20 11 27z", "silver"),
+                 path("M-11-26Q-7-40 0-50Q7-40 11-26q-11 4-22 0z", "red"),
                  circle(0, -8, 6, "blue"), rotate=45)
 
 
@@ -177,8 +182,8 @@ def laser():
 
 def target():
     rings = (circle(0, 0, radius, fill) for radius, fill in ((36, "red"), (25, "paper"), (13, "red")))
-    return inked(*rings, cord("M0 0L30-30", "#d9a566", 3, 2), path("M24-24v-12l9-8 1 10 10 1-8 9z", "jade", stroke_width=2),
-                 at=(-2, 3))
+    return inked(*rings, cord("M0 0L30-30", "#d9a566", 3, 2),
+                 path("M24-24v-12l9-8 1 10 10 1-8 9z", "jade", stroke_width=2), at=(-2, 3))
 
 
 def bolt():
@@ -196,7 +201,8 @@ def pickaxe():
 
 def revival():
     wing = path("M16-4q12-22 29-22q0 10-6 14q4 2 3 6q-4 6-10 6q2 8-14 12z", "silver", stroke_width=2.5)
-    return (ellipse(0, -30, 16, 5, stroke=INK, stroke_width=7) + ellipse(0, -30, 16, 5, stroke="#ffe36b", stroke_width=3.5)
+    return (ellipse(0, -30, 16, 5, stroke=INK, stroke_width=7)
+            + ellipse(0, -30, 16, 5, stroke="#ffe36b", stroke_width=3.5)
             + inked(mirrored(wing)) + group(heart(), at=(0, 10), scale=0.68))
 
 
