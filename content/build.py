@@ -2,7 +2,8 @@
 """Expands the sources in this folder into the JSON tables that the game loads.
 
 Every module in tables/ has a function `tables()` that returns {name: value}. A plain name becomes db/NAME.json, and
-a name with an extension is a path under the output folder. See docs/content.md.
+a name with an extension is a path under the output folder. Several modules may add rows to one keyed table.
+See docs/content.md.
 """
 
 import argparse
@@ -37,14 +38,17 @@ def encode(table):
 
 
 def generate():
-    files = {}
+    tables = {}
     for module in sorted((SOURCES / "tables").glob("*.py")):
         for name, table in importlib.import_module(f"tables.{module.stem}").tables().items():
             path = name if Path(name).suffix else f"db/{name}.json"
-            if path in files:
-                sys.exit(f"{module.name}: {path} is made twice")
-            files[path] = encode(table).encode()
-    return files
+            if path not in tables:
+                tables[path] = table
+            elif twice := tables[path].keys() & table.keys():
+                sys.exit(f"{module.name}: {path} already has {sorted(twice)}")
+            else:
+                tables[path] = tables[path] | table
+    return {path: encode(table).encode() for path, table in tables.items()}
 
 
 def write_if_changed(path, data):

@@ -80,8 +80,9 @@ struct StoryLine {
     std::string text;
     /// Without a side the text sits in the middle.
     std::optional<StorySide> side;
-    double x = 0;
-    double y = 0;
+    /// The portrait's place; absent for the side's usual one.
+    std::optional<double> x;
+    std::optional<double> y;
 };
 
 struct PlotLine {
