@@ -130,6 +130,7 @@ Audio::EffectId Audio::playEffect(const std::string& path, bool loop) {
     preloadEffect(path);
     Sound& effect = sound(path);
     ++effect.timesPlayed;
+    ++effectsAskedFor_;
     if (effect.file.empty() || (!loop && engine().time() - effect.lastStart < kShortestGapSeconds)) return 0;
     effect.lastStart = engine().time();
     ++lastEffect_;

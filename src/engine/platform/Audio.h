@@ -47,6 +47,8 @@ public:
     void setEffectsVolume(double volume);
     /// How often an effect has been asked for since it was loaded.
     int timesPlayed(const std::string& path) const;
+    /// The same over all effects, since the start.
+    long effectsAskedFor() const { return effectsAskedFor_; }
 
 private:
     struct Device;
@@ -70,6 +72,7 @@ private:
     double musicVolume_ = 1;
     double effectsVolume_ = 1;
     EffectId lastEffect_ = 0;
+    long effectsAskedFor_ = 0;
 };
 
 }  // namespace ms

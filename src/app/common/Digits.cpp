@@ -1,0 +1,71 @@
+#include "app/common/Digits.h"
+
+#include <map>
+
+#include "engine/base/Text.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+/// Neighbours share their outlines.
+constexpr double kOverlap = 6;
+
+std::string pictureName(char character) {
+    static const std::map<char, std::string> kSymbols = {
+        {'+', "plus"}, {'-', "minus"}, {'.', "dot"}, {',', "comma"}, {'/', "slash"}, {':', "colon"}, {'%', "percent"}};
+    const auto symbol = kSymbols.find(character);
+    return symbol == kSymbols.end() ? std::string(1, character) : symbol->second;
+}
+
+}  // namespace
+
+DigitStrip::DigitStrip(Digits digits) {
+    constexpr const char* kNames[] = {"gold", "white", "red", "jade"};
+    folder_ = std::string("data/kit/digits/") + kNames[static_cast<int>(digits)] + "/";
+    setAnchor(anchor::center);
+}
+
+DigitStrip& DigitStrip::show(double number) {
+    return show(numberText(number));
+}
+
+DigitStrip& DigitStrip::show(const std::string& text) {
+    if (text == text_) return *this;
+    text_ = text;
+    removeChildren();
+    Size extent{kOverlap, 0};
+    for (const char character : text) {
+        const Sprite& digit = add<Sprite>(folder_ + pictureName(character) + ".png")
+                                  .anchored(anchor::bottomLeft)
+                                  .at(extent.width - kOverlap, 0);
+        extent = {digit.x() + digit.width(), digit.height()};
+    }
+    setSize(extent);
+    return *this;
+}
+
+NumberLabel::NumberLabel(std::uint64_t number, std::string format, std::optional<Size> cell)
+    : fmt_(std::move(format)), cell_(cell ? *cell : Sprite(pictureOf('0')).size()) {
+    setNumber(number);
+}
+
+void NumberLabel::setNumber(std::uint64_t number) {
+    if (num_ == number) return;
+    num_ = number;
+    removeChildren();
+    double x = 0;
+    for (const char digit : std::to_string(number)) {
+        add<Sprite>(pictureOf(digit)).at(cell_.center() + Vec2{x, 0});
+        x += cell_.width;
+    }
+    sized(x, cell_.height);
+}
+
+std::string NumberLabel::pictureOf(char digit) const {
+    std::string path = fmt_;
+    if (const auto at = path.find("%d"); at != path.npos) path.replace(at, 2, 1, digit);
+    return path;
+}
+
+}  // namespace ms

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+enum class Digits { gold, white, red, jade };
+
+/// A number in the kit's digit pictures, about 44 high and anchored at its centre.
+class DigitStrip : public NodeOf<DigitStrip> {
+public:
+    explicit DigitStrip(Digits digits = Digits::gold);
+
+    DigitStrip& show(double number);
+    /// Digits and any of + - . , / : % x.
+    DigitStrip& show(const std::string& text);
+    std::string shownText() const override { return text_; }
+
+private:
+    std::string folder_;
+    std::string text_;
+};
+
+/// A whole number that is not negative, in equal cells with a picture for each digit.
+class NumberLabel : public NodeOf<NumberLabel> {
+public:
+    /// "%d" in the format stands for the digit. The cell defaults to the size of the picture of 0.
+    explicit NumberLabel(std::uint64_t number, std::string format = "%d.png", std::optional<Size> cell = {});
+
+    void setNumber(std::uint64_t number);
+    std::string shownText() const override { return std::to_string(*num_); }
+
+private:
+    std::string pictureOf(char digit) const;
+
+    std::string fmt_;
+    Size cell_;
+    std::optional<std::uint64_t> num_;
+};
+
+}  // namespace ms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/widgets/ScrollView.h"
+
+namespace ms {
+
+/// A scrolling list or grid of equal cells, filled from the top left.
+class DragList : public NodeOf<DragList, ScrollView> {
+public:
+    /// `across` is the number of columns of a vertical list, or of rows of a horizontal one.
+    DragList(Size size, Size cell, Axis axis = Axis::vertical, int across = 1);
+
+    /// Makes the next item, with its position at the middle of its cell.
+    template <class T = Node, class... Args>
+    T& append(Args&&... args) {
+        T& item = nextCell().add<T>(std::forward<Args>(args)...);
+        item.setAnchor(anchor::center);
+        return item;
+    }
+    /// The list comes back to where it was scrolled if it is filled again in the same frame.
+    void clear();
+    /// Goes to the start, as a list that now shows something else should.
+    void rewind();
+    int count() const { return static_cast<int>(cells_->childCount()); }
+
+private:
+    Node& nextCell();
+
+    Size cell_;
+    int across_;
+    Handle<Node> cells_;
+    std::optional<double> keptOffset_;
+};
+
+}  // namespace ms

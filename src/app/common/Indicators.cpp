@@ -1,0 +1,97 @@
+#include "app/common/Indicators.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Text.h"
+
+namespace ms {
+namespace {
+
+constexpr double kBarRim = 4;
+
+std::string fillOf(BarColor color) {
+    constexpr const char* kNames[] = {"jade", "red", "gold", "blue"};
+    return std::string("data/kit/bar_") + kNames[static_cast<int>(color)] + ".png";
+}
+
+}  // namespace
+
+Bar::Bar(BarColor color, double width, double height)
+    : NodeOf("data/kit/bar_back.png", width, height),
+      fill_(add<NineSlice>(fillOf(color)).anchored(anchor::left).at(kBarRim, height / 2)),
+      label_(add<Label>("", style::caption.sized(std::max(18, static_cast<int>(height * 0.75)))).at(center())) {
+    setShare(0);
+}
+
+Bar& Bar::setShare(double share) {
+    fill_.sized((width() - 2 * kBarRim) * (share > 0 ? std::min(share, 1.0) : 0), height() - 2 * kBarRim);
+    return *this;
+}
+
+Bar& Bar::show(double value, double limit) {
+    label_.setText(numberText(value) + "/" + numberText(limit));
+    return setShare(limit > 0 ? value / limit : 1);
+}
+
+StarRow::StarRow(int lit, int total, double starSize) : starSize_(starSize) {
+    setAnchor(anchor::center);
+    show(lit, total);
+}
+
+void StarRow::show(int lit, int total) {
+    constexpr int kMostStars = 20;
+    removeChildren();
+    const int count = std::clamp(std::max(lit, total), 0, kMostStars);
+    for (int i = 0; i < count; ++i) {
+        add<Sprite>(i < lit ? "data/kit/star_on.png" : "data/kit/star_off.png")
+            .fitted(starSize_, starSize_)
+            .at((i + 0.5) * starSize_, starSize_ / 2);
+    }
+    sized(count * starSize_, starSize_);
+}
+
+RedDot::RedDot() : NodeOf("data/kit/red_dot.png") {
+    named("redDot").atZ(10);
+}
+
+void RedDot::mark(Node& owner, bool waiting) {
+    constexpr double kInset = 10;
+    for (Node* child : owner.children()) {
+        if (dynamic_cast<RedDot*>(child)) return child->setVisible(waiting);
+    }
+    const Rect box = owner.bounds();
+    if (waiting) owner.add<RedDot>().at(box.right() - kInset, box.top() - kInset);
+}
+
+void RedDot::showCount(int count) {
+    constexpr int kMostShown = 99;
+    removeChildren();
+    setVisible(count > 0);
+    add<Label>(std::to_string(std::min(count, kMostShown)), style::caption.sized(16)).at(center());
+}
+
+PriceTag::PriceTag(const std::string& icon, double amount, const TextStyle& text) : NodeOf(4), color_(text.color) {
+    const double side = text.size * 1.3;
+    setAnchor(anchor::center);
+    add<Sprite>(icon).fitted(side, side);
+    amount_ = &add<Label>("", text);
+    show(amount);
+}
+
+PriceTag& PriceTag::show(double amount, bool affordable) {
+    amount_->setText(numberText(amount));
+    amount_->setTextColor(affordable ? color_ : style::red);
+    layOut();
+    return *this;
+}
+
+void showToast(const std::string& text, Color color, Vec2 position) {
+    constexpr int kAboveModals = 200000;
+    constexpr Size kPadding{160, 24};
+    constexpr Vec2 kRise{0, 70};
+    Node& toast = engine().scene()->add<Node>().at(position).atZ(kAboveModals);
+    const Label& label = toast.add<Label>(text, style::overlay.sized(28).colored(color));
+    toast.add<NineSlice>("data/kit/band.png", label.width() + kPadding.width, label.height() + kPadding.height).atZ(-1);
+    toast.run(act::sequence(act::moveBy(1.2, kRise, Ease::exponentialOut), act::fadeOut(0.3), act::removeSelf()));
+}
+
+}  // namespace ms

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+
+/// The kit's backgrounds. Night and the dark ones carry light text, the others dark text.
+enum class PanelStyle { night, paper, inset, insetDark, row, rowDark, rowLit, card };
+
+/// A background of the kit, of any size.
+class Board : public NodeOf<Board, NineSlice> {
+public:
+    Board(PanelStyle style, double width, double height);
+};
+
+/// A title on its plaque.
+class TitlePlaque : public NodeOf<TitlePlaque, NineSlice> {
+public:
+    explicit TitlePlaque(const std::string& title);
+};
+
+/// Something shown on a modal layer by `MyApp::showModule`. It has no size unless given one, so its children count
+/// from its centre.
+class Panel : public NodeOf<Panel> {
+public:
+    /// Shrinks away together with its modal layer. A second call does nothing.
+    void close();
+    bool closing() const { return closing_; }
+    /// Called as the closing begins.
+    Panel& onClose(std::function<void()> handler);
+
+    /// A tap that no control takes closes the panel.
+    bool outClose = false;
+
+protected:
+    /// Adds the usual dress, centred: a background that takes touches, a title and a button named "close".
+    Board& addFrame(const std::string& title, Size size, PanelStyle style = PanelStyle::night);
+    /// What the frame's close button does.
+    virtual void closeTapped();
+
+private:
+    std::function<void()> onClose_;
+    bool closing_ = false;
+};
+
+struct ModalOptions {
+    /// Of the black behind the content.
+    std::uint8_t alpha = 190;
+    int z = 99999;
+    Vec2 position = screen::center;
+    bool pop = true;
+};
+
+/// Dims the screen and swallows every touch. It goes when its content does.
+class ModalLayer : public NodeOf<ModalLayer, ColorLayer> {
+public:
+    explicit ModalLayer(const ModalOptions& options = {});
+
+    void present(std::unique_ptr<Node> content);
+    /// Shrinks the content away and then removes the layer.
+    void dismiss();
+
+private:
+    void animate(double dt);
+
+    ModalOptions options_;
+    Handle<Node> content_;
+    Vec2 fullScale_;
+    double elapsed_ = 0;
+    bool dismissed_ = false;
+};
+
+}  // namespace ms

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace ms {
+
+/// Check boxes in a line, of which one is chosen; positions count from 1. Anchored at its lower left corner.
+/// A vertical one runs from the top down.
+class Tab : public NodeOf<Tab> {
+public:
+    /// Told the new position and the one before, 0 for none.
+    using Listener = std::function<void(int selected, int last)>;
+
+    explicit Tab(Listener listener = {}, Axis axis = Axis::horizontal, double gap = 0);
+
+    CheckBox& addItem(CheckBoxImages images);
+    /// A tab of the kit, with its caption as text.
+    CheckBox& addCaption(const std::string& caption, Size size = {150, 56});
+    /// As if touched. A position without an item clears them all and reports 0.
+    void selectItem(int position);
+    int curSelected() const { return curSelected_; }
+    CheckBox& getItem(int position);
+    int getItemCount() const { return static_cast<int>(items_.size()); }
+    /// Gives the items now present these margins.
+    Tab& setLayoutMargin(double top, double right, double bottom, double left);
+
+private:
+    struct Item {
+        CheckBox* box;
+        Insets margin;
+        /// Runs when the choice changes, for items that draw themselves.
+        std::function<void(bool selected)> dress;
+    };
+
+    void layOut();
+
+    Listener listener_;
+    Axis axis_;
+    double gap_;
+    std::vector<Item> items_;
+    int curSelected_ = 0;
+};
+
+/// One dot for each page, centred on its position.
+class PageDots : public NodeOf<PageDots> {
+public:
+    void show(int page, int pageCount);
+};
+
+}  // namespace ms

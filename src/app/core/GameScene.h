@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/net/Message.h"
+#include "engine/scene/Scene.h"
+
+namespace ms {
+
+class MyApp;
+
+namespace msg {
+struct OperateResult;
+}
+
+/// The side that a node slides in from and out to; with `none` it is hidden while the others slide.
+enum class Slide { none, left, right, up, down };
+
+/// A screen of the game: what `MyApp` expects of the running scene.
+/// Each has a `static constexpr const char* kName` and a line in scenes/Scenes.cpp.
+class GameScene : public Scene {
+public:
+    static constexpr double kSlideSeconds = 0.3;
+
+    GameScene(MyApp& app, std::string name);
+
+    /// Every message of the logic server, after it has been applied to `User`.
+    virtual void onRecv(const Message&) {}
+    /// The player has closed a dialog with the server's text.
+    virtual void onOperateResult(const msg::OperateResult&, int /*tag*/) {}
+    /// The scene is being left; answers how many seconds it needs for that.
+    virtual double onTransitionEnd() { return 0; }
+    /// How a crash report names the scene.
+    virtual std::string sceneType() const { return name(); }
+
+    /// Has a node slide when the scene is entered and left; it must stand at its place by then.
+    template <class T>
+    T& slides(T& node, Slide side) {
+        transitions_.emplace_back(node, side);
+        return node;
+    }
+
+protected:
+    MyApp& app_;
+
+private:
+    friend class MyApp;
+
+    void slideIn();
+    void slideOut();
+
+    std::vector<std::pair<Handle<Node>, Slide>> transitions_;
+};
+
+}  // namespace ms

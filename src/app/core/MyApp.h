@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/common/Dialog.h"
+#include "app/core/GameScene.h"
+#include "app/core/SceneRegistry.h"
+#include "engine/Engine.h"
+
+namespace ms {
+
+class Database;
+struct User;
+
+/// The client configuration: where the login server is.
+struct Config {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 55755;
+};
+
+/// The application: it owns the content, the player's record and the session, switches scenes and shows modal layers.
+/// Make it after the engine and destroy it before.
+class MyApp {
+public:
+    /// Loads the content unless it is handed in; throws when that fails.
+    MyApp(SceneRegistry scenes, Config config, std::uint64_t seed, std::shared_ptr<const Database> database = nullptr);
+    ~MyApp();
+    MyApp(const MyApp&) = delete;
+    MyApp& operator=(const MyApp&) = delete;
+
+    void run(const std::string& firstScene = "LoginScene");
+    /// Asks whether to quit.
+    void confirmExit();
+    void exit();
+
+    User& user() { return *user_; }
+    const User& user() const { return *user_; }
+    const Database& db() const { return *database_; }
+    const Config& cfg() const { return cfg_; }
+    const Clock& clock() const { return engine().clock(); }
+    /// For what affects play, such as a battle's seed.
+    Random& random() { return random_; }
+
+    // Scenes
+
+    /// The scene being built, if one is, else the running one.
+    GameScene& scene() const;
+    const std::string& currname() const { return currname_; }
+    const std::string& lastname() const { return lastname_; }
+    const SceneRegistry& scenes() const { return scenes_; }
+
+    /// Lets the running scene slide out, then switches. Battles are entered with `fadeTR()`.
+    void enterScene(const std::string& name, std::optional<Transition> transition = {});
+    void enterScene(SceneFactory make, std::optional<Transition> transition = {});
+    /// For a scene that takes arguments: `enterScene<HeroScene>(index)`.
+    template <class T, class... Args>
+    void enterScene(Args... args) {
+        enterScene(factoryOf<T>(std::move(args)...));
+    }
+    template <class T, class... Args>
+    static SceneFactory factoryOf(Args... args) {
+        return [=](MyApp& app) { return std::make_unique<T>(app, args...); };
+    }
+    /// Switches at once.
+    void enterSceneImm(const SceneFactory& make, std::optional<Transition> transition = {});
+    /// Enters the previous scene, without its arguments.
+    void back();
+    static std::optional<Transition> fadeTR() { return Transition::named("FadeTR", 1); }
+
+    // Modal layers
+
+    /// An empty layer that holds the screen until it is removed.
+    ModalLayer& showCurtain(const ModalOptions& options = {});
+    template <class T>
+    T& showModule(std::unique_ptr<T> node, const ModalOptions& options = {}) {
+        T& content = *node;
+        showCurtain(options).present(std::move(node));
+        return content;
+    }
+    /// Makes a panel and shows it with the default options.
+    template <class T, class... Args>
+    T& show(Args&&... args) {
+        return showModule(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    Dialog& showDialog(DialogOptions dialog, const ModalOptions& options = {});
+    /// A text and an OK button; `onClosed` runs however it is closed.
+    Dialog& alert(std::string text, std::function<void()> onClosed = {});
+    /// A text with OK and cancel; `onOk` runs only for OK.
+    Dialog& confirm(std::string text, std::function<void()> onOk);
+
+    /// The line that the error trap prints and, on Android, reports.
+    std::string crashReport() const;
+
+private:
+    friend class GameScene;
+
+    SceneFactory factoryNamed(const std::string& name) const;
+    void reportError(const std::string& message, const std::string& trace) const;
+
+    SceneRegistry scenes_;
+    Config cfg_;
+    Random random_;
+    std::shared_ptr<const Database> database_;
+    std::unique_ptr<User> user_;
+    Handle<GameScene> newestScene_;
+    Handle<Dialog> exitDialog_;
+    std::string currname_;
+    std::string lastname_;
+};
+
+}  // namespace ms

@@ -1,0 +1,31 @@
+#include "extension/Skeleton.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+
+namespace ms::Skeleton {
+
+void loadArmatureData(const std::string& dir) {
+    engine().assets().skeleton(dir);
+    engine().assets().preloadPicture(dir + "/texture.png");
+}
+
+void loadArmatureNodeSync(Node& owner, const std::string& dir, std::function<void()> callback) {
+    // Callers count completions, so a skeleton that fails to load is reported and still counted.
+    engine().guard([&] { loadArmatureData(dir); });
+    owner.after(0, std::move(callback));
+}
+
+std::unique_ptr<ArmatureNode> createArmatureNode(const std::string& dir) {
+    return std::make_unique<ArmatureNode>(dir);
+}
+
+void removeArmatureCache(const std::string& dir) {
+    engine().assets().dropSkeleton(dir);
+}
+
+void removeAllArmatureCache() {
+    engine().assets().dropSkeletons();
+}
+
+}  // namespace ms::Skeleton

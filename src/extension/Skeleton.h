@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/nodes/ArmatureNode.h"
+
+/// Loading skeletons ahead of their use. A folder holds one armature, named like its last component.
+namespace ms::Skeleton {
+
+/// Keeps the parsed armature, which every node of it shares, and has its texture decoded. Throws when there is none.
+void loadArmatureData(const std::string& dir);
+/// Loads now and calls back on the next frame, unless the owner has gone.
+void loadArmatureNodeSync(Node& owner, const std::string& dir, std::function<void()> callback);
+std::unique_ptr<ArmatureNode> createArmatureNode(const std::string& dir);
+void removeArmatureCache(const std::string& dir);
+void removeAllArmatureCache();
+
+}  // namespace ms::Skeleton
