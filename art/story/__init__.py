@@ -1,0 +1,1 @@
+"""Pictures that tell or teach: the opening titles and the battle tips."""
