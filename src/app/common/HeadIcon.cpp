@@ -1,0 +1,63 @@
+#include "app/common/HeadIcon.h"
+
+#include "app/rules/Accounts.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/net/Http.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+/// Also the stencil.
+constexpr const char* kDefaultPicture = "data/icon/head/head.png";
+constexpr std::size_t kLargestAvatarBytes = 1 << 20;
+
+/// Portrait names come from other players, so they may name no more than a picture of that folder.
+std::string portraitPath(const std::string& name) {
+    const bool isPlainName = !name.empty() && name.find_first_of("/\\") == std::string::npos;
+    return isPlainName ? "data/icon/hero/" + name + "_s.png" : kDefaultPicture;
+}
+
+}  // namespace
+
+HeadIcon::HeadIcon(const std::string& accountId, const std::string& icon) : NodeOf(kDefaultPicture) {
+    if (PublicMethod::friendsType(accountId)) {
+        showAvatar(accountId, icon);
+    } else {
+        showPicture(portraitPath(icon));
+    }
+}
+
+HeadIcon::HeadIcon(const User& user) : HeadIcon(user.userID, user.pic) {}
+
+HeadIcon::~HeadIcon() = default;
+
+void HeadIcon::showAvatar(const std::string& accountId, const std::string& address) {
+    const auto source = PublicMethod::avatarSource(accountId, address);
+    if (!source) return showPicture(kDefaultPicture);
+    if (engine().files().readLocal(source->cacheFile)) return showFile(source->cacheFile);
+
+    download_ = std::make_unique<HttpGet>(source->url, kLargestAvatarBytes);
+    polling_ = onUpdate([this, cacheFile = source->cacheFile](double) { awaitDownload(cacheFile); });
+}
+
+void HeadIcon::awaitDownload(const std::string& cacheFile) {
+    const std::optional<HttpResponse> response = download_->poll();
+    if (!response) return;
+    if (response->ok() && engine().files().writeLocal(cacheFile, response->body)) showFile(cacheFile);
+    download_.reset();
+    stop(polling_);
+}
+
+void HeadIcon::showFile(const std::string& cacheFile) {
+    showPicture(std::filesystem::absolute(engine().files().writablePath() / cacheFile));
+}
+
+void HeadIcon::showPicture(const std::string& path) {
+    const Size disc = stencil().size();
+    add<Sprite>(engine().assets().hasPicture(path) ? path : kDefaultPicture).fitted(disc.width, disc.height);
+}
+
+}  // namespace ms

@@ -1,0 +1,84 @@
+#include "app/core/PlayerRecord.h"
+
+#include "app/core/SceneParts.h"
+#include "app/core/handlers/Handlers.h"
+#include "app/rules/Energy.h"
+#include "app/rules/PreparedRecords.h"
+#include "engine/base/Clock.h"
+
+namespace ms {
+
+PlayerRecord::PlayerRecord(const Database& database, std::function<TopBar*()> topBar)
+    : database_(database), topBar_(std::move(topBar)) {}
+
+void PlayerRecord::onMsg(const Message& message) {
+    const Energy energyBefore = user_.energy;
+    const int stage = user_.taskID;
+    apply(user_, message);
+    if (oldUser_) {
+        apply(*oldUser_, message);
+        // The chapter scan must not move a prepared battle to another stage.
+        user_.taskID = stage;
+    }
+
+    if (message.id() != MsgID::PLAYER_INFO && message.id() != MsgID::GAS_INFO) return;
+    if (user_.energy != energyBefore || !energyTimer_.active()) {
+        energyTimer_ = engine().every(1, [this] { updateEnergy(); });
+    }
+    if (TopBar* top = topBar_()) {
+        top->refresh();
+        top->updateEnergy();
+    }
+}
+
+void PlayerRecord::apply(User& user, const Message& message) {
+    applyPush({user, database_, engine().files(), engine().effectsRandom(), engine().clock().now()}, message);
+}
+
+void PlayerRecord::updateEnergy() {
+    using PublicMethod::EnergyTick;
+    const double now = engine().clock().now();
+    if (oldUser_) PublicMethod::regenerateEnergy(*oldUser_, database_, now);
+    const EnergyTick tick = PublicMethod::regenerateEnergy(user_, database_, now);
+
+    TopBar* top = topBar_();
+    if (top && tick == EnergyTick::gained) top->updateEnergy();
+    if (top && tick == EnergyTick::counting) top->setEnergyCD(user_.energy.cd);
+}
+
+void PlayerRecord::startLogin() {
+    User fresh;
+    fresh.applogin = user_.applogin;
+    fresh.volume = user_.volume;
+    user_ = std::move(fresh);
+    oldUser_.reset();
+    stopEnergyTimer();
+}
+
+void PlayerRecord::backUpUser() {
+    install(PublicMethod::getInitialData(user_, database_));
+}
+
+bool PlayerRecord::startTrial(std::string_view general) {
+    std::optional<User> trial = PublicMethod::oldMother(user_, database_, general);
+    if (trial) install(std::move(*trial));
+    return trial.has_value();
+}
+
+void PlayerRecord::install(User prepared) {
+    // A battle that is started again must not put its prepared record in the place of the real one.
+    if (!oldUser_) oldUser_ = std::move(user_);
+    user_ = std::move(prepared);
+}
+
+void PlayerRecord::recoverUser() {
+    if (!oldUser_) return;
+    oldUser_->newbie = user_.newbie;
+    oldUser_->Newbie_Count = user_.Newbie_Count;
+    oldUser_->isDrama = user_.isDrama;
+    oldUser_->volume = user_.volume;
+    user_ = std::move(*oldUser_);
+    oldUser_.reset();
+}
+
+}  // namespace ms

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "app/db/Database.h"
+#include "app/net/Message.h"
+#include "app/user/User.h"
+#include "engine/Engine.h"
+
+namespace ms {
+
+class TopBar;
+
+/// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
+/// the real record aside while a battle is played on a prepared one.
+class PlayerRecord {
+public:
+    /// `topBar` gives that of the running scene, or null.
+    PlayerRecord(const Database& database, std::function<TopBar*()> topBar);
+
+    /// Always the same object, whichever record is installed in it.
+    User& user() { return user_; }
+
+    void onMsg(const Message& message);
+    /// Forgets the game of the previous login; the login channel and the volumes stay.
+    void startLogin();
+    void stopEnergyTimer() { energyTimer_.cancel(); }
+
+    /// Installs the record of the scripted first battle.
+    void backUpUser();
+    /// Installs the record of a general's trial; false, and no change, when he has none.
+    bool startTrial(std::string_view general);
+    /// Puts the real record back, with the tutorial's progress and the settings. Does nothing when it is in place.
+    void recoverUser();
+    bool isPrepared() const { return oldUser_.has_value(); }
+
+private:
+    void install(User prepared);
+    void apply(User& user, const Message& message);
+    void updateEnergy();
+
+    const Database& database_;
+    std::function<TopBar*()> topBar_;
+    User user_;
+    std::optional<User> oldUser_;
+    Timer energyTimer_;
+};
+
+}  // namespace ms
