@@ -52,7 +52,10 @@ void HeadIcon::awaitDownload(const std::string& cacheFile) {
 }
 
 void HeadIcon::showFile(const std::string& cacheFile) {
-    showPicture(std::filesystem::absolute(engine().files().writablePath() / cacheFile));
+    // Pictures are found along the search paths only.
+    Files& files = engine().files();
+    if (!files.find(cacheFile)) files.appendSearchPath(files.writablePath());
+    showPicture(cacheFile);
 }
 
 void HeadIcon::showPicture(const std::string& path) {

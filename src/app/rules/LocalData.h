@@ -14,6 +14,7 @@ struct CarnivalNum {
     int num = 0;
 
     bool operator==(const CarnivalNum&) const = default;
+    MS_FIELDS(day, num)
 };
 
 /// One file for each account. A missing or damaged one reads as nothing.

@@ -1,18 +1,6 @@
 #include "app/rules/RechargeChecks.h"
 
 #include <algorithm>
-#include <ctime>
-
-namespace ms {
-
-TimeOfDay localTimeOfDay(std::int64_t secondsSince1970) {
-    const auto seconds = static_cast<std::time_t>(secondsSince1970);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {local.tm_hour, local.tm_min};
-}
-
-}  // namespace ms
 
 namespace ms::PublicMethod {
 namespace {
@@ -23,7 +11,7 @@ bool isClaimed(const RechargeRecord& record, int id) {
     return std::ranges::count(record.ids, id) > 0;
 }
 
-bool powerCheck(const RechargeRecord& record, const db::GiftRecharge& gift, TimeOfDay now) {
+bool powerCheck(const RechargeRecord& record, const db::GiftRecharge& gift, const Date& now) {
     return gift.energyTime && isMealTime(*gift.energyTime, now) && !isClaimed(record, gift.id);
 }
 
@@ -42,11 +30,11 @@ bool fundCheck(const User& user, const RechargeRecord& record, const db::GiftRec
 
 }  // namespace
 
-bool isMealTime(db::HourSpan hours, TimeOfDay now) {
+bool isMealTime(db::HourSpan hours, const Date& now) {
     return now.hour == hours.last ? now.minute <= 1 : hours.first <= now.hour && now.hour < hours.last;
 }
 
-bool updateActivityTask(const User& user, const Database& database, db::EventType type, TimeOfDay now) {
+bool updateActivityTask(const User& user, const Database& database, db::EventType type, const Date& now) {
     const auto found = user.rechargeActivity.find(static_cast<int>(type));
     if (found == user.rechargeActivity.end()) return false;
     const RechargeRecord& record = found->second;
