@@ -1,6 +1,11 @@
 #include "app/db/Database.h"
 
 #include "app/db/BulletRows.h"
+#include "app/db/ElementRows.h"
+#include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/PathRows.h"
+#include "app/db/StageScript.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
@@ -31,6 +36,12 @@ Database Database::load(const Files& files) {
     db::loadPlayerTables(loader, database);
     db::loadMissionTables(loader, database);
     db::loadTextTables(loader, database);
+    db::loadStageTables(loader, database);
+    db::loadMonsterTables(loader, database);
+    db::loadPathTables(loader, database);
+    db::loadElementTables(loader, database);
+    db::loadModeTables(loader, database);
+    database.scripts = db::ScriptLibrary(files);
     return database;
 }
 

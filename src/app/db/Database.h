@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/db/Reward.h"
+#include "app/db/ScriptLibrary.h"
 #include "app/db/Table.h"
+#include "engine/base/Geometry.h"
 
 namespace ms {
 
@@ -19,7 +21,11 @@ using Record = std::shared_ptr<const Row>;
 
 struct ActivitySeries;
 struct ActivityStage;
+struct Arena;
+struct ArenaEvent;
 struct BattleHint;
+struct BreakIn;
+struct Buff;
 struct BulletRes;
 struct BulletRow;
 struct CarnivalDay;
@@ -27,10 +33,13 @@ struct CarnivalTask;
 struct CheckBox;
 struct CombatProp;
 struct CostStep;
+struct Crusade;
 struct DayCheck;
+struct Debris;
 struct DefenCoeff;
 struct DiamondCard;
 struct DropGroup;
+struct Endless;
 struct Equip;
 struct EquipChest;
 struct EquipSynthesis;
@@ -45,13 +54,18 @@ struct GunSkill;
 struct GunStorage;
 struct GunTry;
 struct HeroAttr;
+struct Holder;
 struct InitialTask;
+struct Introduction;
 struct Item;
+struct JumpWave;
 struct LoadingHint;
 struct MainIconPos;
 struct Material;
 struct Mission;
 struct MoneyData;
+struct Monster;
+struct MonsterRes;
 struct MotherShip;
 struct MotherShipEquip;
 struct MotherShipSkill;
@@ -61,19 +75,23 @@ struct NewbieTip;
 struct NoticeFormat;
 struct OpenFunctionCond;
 struct OpenToBuy;
+struct PathGroup;
 struct PlayData;
 struct RechargeGift;
 struct ShipArt;
 struct ShipRemould;
 struct Shop;
 struct Skill;
+struct Sparta;
 struct Stage;
 struct StageGroup;
+struct StarDescription;
 struct StockedShop;
 struct Story;
 struct TalentRow;
 struct Video;
 struct Vip;
+struct WeaknessGroup;
 
 }  // namespace db
 
@@ -97,6 +115,13 @@ public:
     const db::Item* findItemById(int id) const;
     /// So many of "gold", "diamond", an equipment or a material; nothing for an unknown code.
     std::optional<Reward> rewardOf(std::string_view item, int count) const;
+
+    /// The waves that a `worldcode` or an arena event's `wave` names (StageScript.h); throws when there are none.
+    const std::vector<db::Wave>& script(const std::string& name) const { return scripts.script(name); }
+    /// The layers that a `map` names; throws likewise.
+    const std::vector<db::BackgroundLayer>& background(const std::string& name) const {
+        return scripts.background(name);
+    }
 
     // GunRows.h. A general's server id gives his row through `guns.findById`.
     db::Table<db::Gun> guns;
@@ -177,12 +202,53 @@ public:
     db::Record<db::Video> video;
     std::vector<db::MainIconPos> mainIconPos;
 
-    // Stages and enemies
+    // StageRows.h
     db::Table<db::Stage> taskInfo;
     db::Table<db::ActivityStage> activity;
     db::Table<db::ActivitySeries> sumActivity;
+    /// By chapter, then page.
     std::vector<std::vector<db::StageGroup>> tasks;
     std::vector<std::vector<db::StageGroup>> eliteTasks;
+    /// By "map" and the page's number.
+    db::Table<std::vector<Vec2>> selectTaskPos;
+    std::vector<db::StarDescription> starDescription;
+    std::vector<db::Introduction> introduceNew;
+
+    // StageScript.h
+    db::ScriptLibrary scripts;
+    std::vector<db::Wave> monsterWave;
+    db::Table<db::BreakIn> breakInto;
+
+    // MonsterRows.h. `monsters` holds the campaign's rows, and those of the next four merged over them in this order.
+    db::Table<db::Monster> monsters;
+    db::Table<db::Monster> monsters2;
+    db::Table<db::Monster> monsters3;
+    db::Table<db::Monster> callMonster;
+    db::Table<db::Monster> monsterPvp;
+    db::Table<db::MonsterRes> monsterRes;
+
+    // PathRows.h. `pathGroup` is merged likewise.
+    db::Table<db::PathGroup> pathGroup;
+    db::Table<db::PathGroup> pathGroup2;
+    db::Table<db::PathGroup> pathGroup3;
+    db::Table<db::PathGroup> callPathGroup;
+    db::Table<db::PathGroup> pathGroupPvp;
+
+    // ElementRows.h
+    db::Table<db::Holder> holder;
+    db::Table<db::Buff> buff;
+
+    // ModeRows.h
+    db::Record<db::Endless> endless;
+    db::Record<db::JumpWave> jumpWave;
+    db::Table<db::Debris> debris;
+    db::Table<db::Sparta> sparta;
+    db::Table<db::Arena> pvpArena;
+    std::vector<db::ArenaEvent> arenaEvent;
+    db::Table<db::WeaknessGroup, int> weaknessGroup;
+    db::Record<db::Crusade> crusade;
+    /// By "map" and the page's number.
+    db::Table<std::vector<Vec2>> crusadePos;
 };
 
 }  // namespace ms

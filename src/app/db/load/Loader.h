@@ -24,6 +24,13 @@ public:
         loadFile("db/" + name + ".json", table);
     }
 
+    /// Reads db/NAME.json into `part`, and lets its rows replace those of `whole`.
+    template <class T>
+    void loadInto(T& whole, const std::string& name, T& part) const {
+        load(name, part);
+        whole.merge(part);
+    }
+
     /// Reads any resource path.
     template <class T>
     void loadFile(const std::string& path, T& target) const {
@@ -45,5 +52,10 @@ void loadShopTables(const Loader& loader, Database& database);
 void loadPlayerTables(const Loader& loader, Database& database);
 void loadMissionTables(const Loader& loader, Database& database);
 void loadTextTables(const Loader& loader, Database& database);
+void loadStageTables(const Loader& loader, Database& database);
+void loadMonsterTables(const Loader& loader, Database& database);
+void loadPathTables(const Loader& loader, Database& database);
+void loadElementTables(const Loader& loader, Database& database);
+void loadModeTables(const Loader& loader, Database& database);
 
 }  // namespace ms::db

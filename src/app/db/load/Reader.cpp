@@ -35,6 +35,11 @@ const Value* Fields::take(std::string_view name) {
     return items[index].is(Kind::null) ? nullptr : &items[index];
 }
 
+void Fields::skip(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        take(name);
+}
+
 void Fields::finish() const {
     for (std::size_t index = 0; index < taken_.size(); ++index) {
         if (taken_[index]) continue;

@@ -67,6 +67,8 @@ public:
 
     /// For a field whose form must be looked at first. Null when it is absent.
     const Value* take(std::string_view name);
+    /// Allows fields that only label a row for its authors.
+    void skip(std::initializer_list<std::string_view> names);
     /// Throws for a field that was not taken.
     void finish() const;
 

@@ -1,0 +1,60 @@
+#include "app/db/load/ScriptFields.h"
+
+#include <algorithm>
+
+namespace ms::db {
+
+namespace {
+
+void readRoute(Fields& in, Route& row) {
+    DB_MAY(pathEnter, path, pathRun);
+}
+
+}  // namespace
+
+DB_ENUM(WaveKind, none, breakIn)
+DB_ENUM(Activation, cleared, timed)
+
+DB_ROW(Repetition) {
+    DB_NEED(count, dt);
+    row.count = std::max(row.count, 1);
+}
+
+DB_ROW(MonsterGroup) {
+    DB_NEED(monster, time, pos);
+    DB_MAY(rep, no);
+    readRoute(in, row.route);
+    in.skip({"rate"});
+}
+
+DB_ROW(GuideLine) {
+    DB_NEED(timeBegin, pos, monster);
+    readRoute(in, row.route);
+}
+
+DB_ROW(Wave) {
+    DB_NEED(monsterGroup);
+    DB_MAY(activation, waveKind, propCode, guideGroup, breakInto, debrisCode, debrisNum, changeMap);
+    DB_MAY_MANY(monsterHitCode);
+    if (row.activation == Activation::timed) {
+        DB_NEED(time);
+    } else {
+        DB_MAY(time);
+    }
+    in.skip({"desc", "des", "task", "index"});
+    // The director launches the lines in list order.
+    std::ranges::stable_sort(row.guideGroup, {}, &GuideLine::timeBegin);
+}
+
+DB_ROW(BreakIn) {
+    DB_NEED(rate, time, monsterGroup);
+    DB_MAY(waveKind);
+}
+
+DB_ROW(BackgroundLayer) {
+    DB_MAY(fn, z, dt, bgm);
+    in.may("x", row.position.x);
+    in.may("y", row.position.y);
+}
+
+}  // namespace ms::db
