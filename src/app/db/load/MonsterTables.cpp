@@ -143,8 +143,7 @@ DB_ROW(Monster) {
     in.may("showHp", row.hidesHp);
     std::vector<Weapon> weapons;
     in.may("weapons", weapons);
-    for (Weapon& weapon : weapons)
-        row.weapons.push_back(std::move(weapon.id));
+    for (Weapon& weapon : weapons) row.weapons.push_back(std::move(weapon.id));
     in.skip({"isEjection"});
 }
 

@@ -36,8 +36,7 @@ const Value* Fields::take(std::string_view name) {
 }
 
 void Fields::skip(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names)
-        take(name);
+    for (const std::string_view name : names) take(name);
 }
 
 void Fields::finish() const {

@@ -22,26 +22,16 @@ StarCondition readCondition(Fields& in, int type) {
             const int count = next<int>(in, "count");
             return count == 1 ? StarCondition{star::Pass{}} : star::Kills{count};
         }
-        case 2:
-            return star::ProtectFriends{next<int>(in, "losses")};
-        case 3:
-            in.skip({"unused"});
-            return star::DefeatBoss{};
-        case 4:
-            return star::ProtectGeneral{next<std::string>(in, "general")};
-        case 5:
-            return star::Survive{next<double>(in, "seconds")};
-        case 8:
-            return star::ClearInTime{next<int>(in, "first"), next<int>(in, "last"), next<double>(in, "seconds")};
-        case 9:
-            in.skip({"unused"});
-            return star::RecommendedTeam{};
+        case 2: return star::ProtectFriends{next<int>(in, "losses")};
+        case 3: in.skip({"unused"}); return star::DefeatBoss{};
+        case 4: return star::ProtectGeneral{next<std::string>(in, "general")};
+        case 5: return star::Survive{next<double>(in, "seconds")};
+        case 8: return star::ClearInTime{next<int>(in, "first"), next<int>(in, "last"), next<double>(in, "seconds")};
+        case 9: in.skip({"unused"}); return star::RecommendedTeam{};
         case kKillByCold:
         case kKillByFire:
-        case kKillByBomb:
-            return star::ElementKills{type, next<int>(in, "count")};
-        default:
-            return star::GeneralKills{type, next<int>(in, "count")};
+        case kKillByBomb: return star::ElementKills{type, next<int>(in, "count")};
+        default: return star::GeneralKills{type, next<int>(in, "count")};
     }
 }
 
