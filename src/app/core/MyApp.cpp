@@ -2,6 +2,7 @@
 
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/net/RecordJson.h"
 #include "app/user/User.h"
@@ -33,7 +34,8 @@ MyApp::MyApp(SceneRegistry scenes, Config config, std::uint64_t seed, std::share
       cfg_(std::move(config)),
       random_(seed),
       database_(database ? std::move(database) : std::make_shared<const Database>(Database::load(engine().files()))),
-      user_(std::make_unique<User>()) {
+      record_(std::make_unique<PlayerRecord>(*database_, [] { return nullptr; })),
+      session_(*this) {
     logLine("this is a MyApp start");
     engine().files().appendSearchPath(engine().files().writablePath());
     engine().setErrorHandler([this](const auto& message, const auto& trace) { reportError(message, trace); });
@@ -51,8 +53,17 @@ void MyApp::run(const std::string& firstScene) {
     enterScene(firstScene);
 }
 
+User& MyApp::user() const {
+    return record_->user();
+}
+
+void MyApp::onMsg(const Message& message) {
+    record_->onMsg(message);
+    scene().onRecv(message);
+}
+
 void MyApp::confirmExit() {
-    if (user_->applogin == LoginPlatform::vorn) {
+    if (user().applogin == LoginPlatform::vorn) {
         if (engine().host().platform() != Platform::android) return;
         const BridgeCallback answered = [this](const BridgeAnswer& answer) {
             if (fromJson<LogoutAnswer>(answer.text).value_or(LogoutAnswer{}).code == 1) exit();
@@ -70,6 +81,12 @@ void MyApp::exit() {
 
 ModalLayer& MyApp::showCurtain(const ModalOptions& options) {
     return scene().add<ModalLayer>(options);
+}
+
+ModalLayer& MyApp::showLoading(const ModalOptions& options) {
+    ModalLayer& curtain = showCurtain(options).named("loading");
+    curtain.adopt(Helper::createRes("data/common/Loading")).at(screen::center);
+    return curtain;
 }
 
 Dialog& MyApp::showDialog(DialogOptions dialog, const ModalOptions& options) {
@@ -91,10 +108,10 @@ Dialog& MyApp::confirm(std::string text, std::function<void()> onOk) {
 
 std::string MyApp::crashReport() const {
     const auto* running = dynamic_cast<const GameScene*>(engine().scene());
-    const int recvID = 0;
-    const int sendID = 0;
-    return fmt::format("account={},recvID={:X},sendID={:X},lastScene={},curScene={},user={}", user_->userID, recvID,
-                       sendID, lastname_, running ? running->sceneType() : "", toJson(*user_));
+    const int recvID = numberOf(session_.net().recvID());
+    const int sendID = numberOf(session_.net().sendID());
+    return fmt::format("account={},recvID={:X},sendID={:X},lastScene={},curScene={},user={}", user().userID, recvID,
+                       sendID, lastname_, running ? running->sceneType() : "", toJson(user()));
 }
 
 void MyApp::reportError(const std::string& message, const std::string& trace) const {

@@ -3,17 +3,21 @@
 #include "app/common/Dialog.h"
 #include "app/core/GameScene.h"
 #include "app/core/SceneRegistry.h"
+#include "app/core/Session.h"
 #include "engine/Engine.h"
 
 namespace ms {
 
 class Database;
+class PlayerRecord;
 struct User;
 
 /// The client configuration: where the login server is.
 struct Config {
     std::string host = "127.0.0.1";
     std::uint16_t port = 55755;
+    /// Fills the test login's password box; it is never sent.
+    std::string password = "123";
 };
 
 /// The application: it owns the content, the player's record and the session, switches scenes and shows modal layers.
@@ -31,13 +35,28 @@ public:
     void confirmExit();
     void exit();
 
-    User& user() { return *user_; }
-    const User& user() const { return *user_; }
+    User& user() const;
+    PlayerRecord& record() { return *record_; }
     const Database& db() const { return *database_; }
     const Config& cfg() const { return cfg_; }
     const Clock& clock() const { return engine().clock(); }
     /// For what affects play, such as a battle's seed.
     Random& random() { return random_; }
+
+    // The server
+
+    /// Attach the callbacks to the result: `send(msg::Harvest{}, waitForAck(10s)).onSuccess(*this, [this] { ... })`.
+    Exchange& send(const Message& message) { return session_.send(message); }
+    /// Also blocks the screen until the awaited replies have come.
+    Exchange& send(const Message& message, const WaitSpec& wait) { return session_.send(message, wait); }
+    /// Hears every such message, after it has been applied to `User`, for as long as the node lives.
+    template <MessageRecord M>
+    void listen(Node& owner, std::function<void(const M&)> callback) {
+        session_.listen<M>(owner, std::move(callback));
+    }
+    Session& session() { return session_; }
+    /// Applies a message of the logic server, and then hands it to the running scene.
+    void onMsg(const Message& message);
 
     // Scenes
 
@@ -69,6 +88,8 @@ public:
 
     /// An empty layer that holds the screen until it is removed.
     ModalLayer& showCurtain(const ModalOptions& options = {});
+    /// The same, with the loading animation.
+    ModalLayer& showLoading(const ModalOptions& options = {});
     template <class T>
     T& showModule(std::unique_ptr<T> node, const ModalOptions& options = {}) {
         T& content = *node;
@@ -99,7 +120,8 @@ private:
     Config cfg_;
     Random random_;
     std::shared_ptr<const Database> database_;
-    std::unique_ptr<User> user_;
+    std::unique_ptr<PlayerRecord> record_;
+    Session session_;
     Handle<GameScene> newestScene_;
     Handle<Dialog> exitDialog_;
     std::string currname_;

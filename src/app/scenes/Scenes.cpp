@@ -1,11 +1,15 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/login/LoginScene.h"
+#include "app/scenes/login/LogoScene.h"
 
 namespace ms {
 
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
+    scenes.add<LoginScene>();
+    scenes.add<LogoScene>();
     return scenes;
 }
 

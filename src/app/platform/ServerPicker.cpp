@@ -1,0 +1,162 @@
+#include "app/platform/ServerPicker.h"
+
+#include "app/common/DragList.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "engine/base/Files.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+constexpr int kServersPerZone = 10;
+constexpr int kTilesPerRow = 2;
+
+// From the picker's centre.
+constexpr Rect kTabColumn{-392, -190, 190, 400};
+constexpr double kTabPitch = 70;
+constexpr Rect kPage{-192, -190, 584, 400};
+constexpr double kLegendY = -220;
+
+// Within the page.
+constexpr Size kTileCell{282, 76};
+constexpr double kPageMargin = 10;
+constexpr double kHeaderHeight = 46;
+
+const TextStyle kTileText = style::overlay.sized(22).outlined(Color::black(), 1);
+
+std::string tabPicture(bool selected) {
+    return selected ? "data/login/myServerBase.png" : "data/login/base.png";
+}
+
+/// A grid of server tiles that hangs from a height of the page.
+DragList& addTileGrid(Node& page, double top, double height) {
+    auto& grid =
+        page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
+    grid.at(kPageMargin, top - height);
+    return grid;
+}
+
+/// Gives the height at which the header ends.
+double addHeader(Node& page, const std::string& picture, double top) {
+    page.add<Sprite>(picture).anchored(anchor::left).at(2 * kPageMargin, top - kHeaderHeight / 2);
+    return top - kHeaderHeight;
+}
+
+/// Offers the account's roles on one server.
+class RoleChooser final : public Panel {
+public:
+    RoleChooser(MyApp& app, const ServerEntry& server) {
+        constexpr Size kFrame{564, 584};
+        constexpr Size kCell{237, 94};
+        constexpr Size kWindow{kCell.width * kTilesPerRow, 473};
+
+        addFrame("", kFrame);
+        add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
+        add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
+        auto& list = add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow);
+        list.at(Vec2{0, -10} - kWindow.center());
+        for (const std::string& name : *server.roles) {
+            const int role = list.count() + 1;
+            Button& tile = list.append<Button>("data/login/roleBase.png").named(fmt::format("role{}", role));
+            tile.add<Label>(name, kTileText).at(tile.center()).shrinkTo(tile.width() - 40);
+            tile.onTap([&app, server, role] { app.session().road().selectServer(server, role); });
+        }
+    }
+};
+
+}  // namespace
+
+ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(std::move(table)) {
+    setName("serverPicker");
+    const Sprite& box = add<Sprite>("data/login/serveBox.png");
+    add<Sprite>("data/login/changeserve_zi.png").at(0, box.height() / 2);
+    add<Button>("data/common/close1.png", "data/common/close2.png")
+        .named("close")
+        .at(box.center() - Vec2{14, 14})
+        .onTap([this] { closeTapped(); });
+    add<Board>(PanelStyle::insetDark, kPage.width, kPage.height).at(kPage.center());
+    page_ = add<Node>().at(kPage.x, kPage.y);
+
+    addTabs();
+    addLegend();
+    showTab(1);
+}
+
+void ServerPicker::addTabs() {
+    auto& column = add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch});
+    column.at(kTabColumn.x, kTabColumn.y);
+
+    const int servers = static_cast<int>(table_.allServer.size());
+    const int zones = std::max(1, (servers + kServersPerZone - 1) / kServersPerZone);
+    for (int zone = 0; zone <= zones; ++zone) {
+        const int last = zone * kServersPerZone;
+        Button& tab = column.append<Button>(tabPicture(false)).named(fmt::format("tab{}", zone + 1));
+        tab.caption().setStyle(style::overlay);
+        tab.setCaption(zone == 0 ? "我的服务器" : fmt::format("{}-{}区", last - kServersPerZone + 1, last));
+        tabs_.emplace_back(tab.onTap([this, zone] { showTab(zone + 1); }));
+    }
+}
+
+void ServerPicker::addLegend() {
+    constexpr double kPitch = 120;
+    constexpr double kLeft = -130;
+    for (int state = 1; state <= ServerEntry::kClosed; ++state) {
+        const double x = kLeft + (state - 1) * kPitch;
+        add<Sprite>(fmt::format("data/login/state{}.png", state)).at(x, kLegendY);
+        add<Sprite>(fmt::format("data/login/state{}_zi.png", state)).anchored(anchor::left).at(x + 16, kLegendY);
+    }
+}
+
+void ServerPicker::showTab(int tab) {
+    for (const auto& button : tabs_) {
+        button->setImages({tabPicture(&button == &nth(tabs_, tab))});
+    }
+    page_->removeChildren();
+    if (tab == 1) return showOwnServers();
+    showZone(tab - 1);
+}
+
+void ServerPicker::showOwnServers() {
+    double top = addHeader(*page_, "data/login/latelyServer.png", kPage.height - kPageMargin);
+    if (const ServerEntry* recent = table_.oldServer(engine().files())) {
+        addTile(addTileGrid(*page_, top, kTileCell.height), *recent, "recentServer");
+    }
+
+    top = addHeader(*page_, "data/login/haveRole.png", top - kTileCell.height - kPageMargin);
+    DragList& grid = addTileGrid(*page_, top, top - kPageMargin);
+    for (const ServerEntry& server : table_.allServer) {
+        if (server.roles) addTile(grid, server, fmt::format("server{}", server.index));
+    }
+    if (grid.count() > 0) return;
+    page_->add<Label>("还没有角色，选一个服务器开始吧", style::hint.sized(24)).at(kPage.width / 2, top / 2 + 20);
+}
+
+void ServerPicker::showZone(int zone) {
+    DragList& grid = addTileGrid(*page_, kPage.height - kPageMargin, kPage.height - 2 * kPageMargin);
+    for (int index = (zone - 1) * kServersPerZone + 1; index <= zone * kServersPerZone; ++index) {
+        const ServerEntry* server = findNth(table_.allServer, index);
+        if (server) addTile(grid, *server, fmt::format("server{}", index));
+    }
+}
+
+void ServerPicker::addTile(DragList& list, const ServerEntry& server, const std::string& name) {
+    const bool closed = server.state == ServerEntry::kClosed;
+    Button& tile = list.append<Button>(closed ? "data/login/serveDark.png" : "data/login/serveLight.png").named(name);
+    tile.setTouchable(!closed);
+    tile.onTap([this, &server] { pick(server); });
+
+    const double middle = tile.height() / 2 + 1;
+    tile.add<Sprite>(fmt::format("data/login/state{}.png", server.state)).at(34, middle);
+    tile.add<Label>(server.name, kTileText).anchored(anchor::left).at(56, middle).shrinkTo(tile.width() - 80);
+    if (server.recommended) tile.add<Sprite>("data/login/recommend.png").at(tile.width() - 30, tile.height() - 10);
+}
+
+void ServerPicker::pick(const ServerEntry& server) {
+    constexpr ModalOptions kChooserLayer{.alpha = 157, .z = 10, .position = screen::center};
+    if (!server.roles || server.roles->size() <= 1) return app_.session().road().selectServer(server, 1);
+    // On the picker's own layer, so that both go together.
+    parent()->add<ModalLayer>(kChooserLayer).present(std::make_unique<RoleChooser>(app_, server));
+}
+
+}  // namespace ms

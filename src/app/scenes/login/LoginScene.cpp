@@ -1,0 +1,66 @@
+#include "app/scenes/login/LoginScene.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
+#include "app/net/messages/System.h"
+#include "app/platform/LoginNode.h"
+#include "app/platform/ServerPicker.h"
+#include "app/rules/TutorialProgress.h"
+#include "engine/base/Files.h"
+#include "engine/nodes/Particles.h"
+
+namespace ms {
+
+LoginScene::LoginScene(MyApp& app) : GameScene(app, kName) {
+    addTitlePicture();
+    playMusic("login", "loginBg");
+
+    platform_ = adopt(LoginNode::forThisBuild(app));
+    if (const auto channel = platform_->applogin()) app.user().applogin = *channel;
+
+    app.session().road().onServerTable(*this, [this](const ServerTable& table) {
+        app_.showModule(std::make_unique<ServerPicker>(app_, table), {.alpha = 204});
+    });
+}
+
+void LoginScene::addTitlePicture() {
+    constexpr double kBarHeight = 214;
+    add<Sprite>("data/login/login.jpg").at(screen::center);
+    // One sheet of embers rises behind the heroes and one in front of them.
+    add<Particles>("data/login/login_2.plist").at(screen::cx, 0);
+    add<Sprite>("data/login/heros.png").at(screen::center);
+    add<Particles>("data/login/login_2.plist").at(screen::cx, 0);
+    add<NineSlice>("data/login/bg1.png", screen::width, kBarHeight).anchored(anchor::bottomLeft);
+    add<ArmatureNode>("data/login/loginBg").at(screen::center).play("stand", ArmatureNode::kEndless);
+}
+
+void LoginScene::onEnter() {
+    platform_->login();
+}
+
+void LoginScene::onRecv(const Message& message) {
+    const auto result = message.as<msg::OperateResult>();
+    const bool accepted = result && result->wMsgID == MsgID::NOTICE_GATE_LOGIN && result->succeeded();
+    if (!accepted || loadWait_) return;
+    loadWait_ = app_.showLoading({.alpha = 0});
+    PublicMethod::checkNewbie(app_.user(), app_.db());
+    enterGame();
+}
+
+void LoginScene::enterGame() {
+    // The avatars of a social network may have changed since the last login.
+    if (app_.user().applogin == LoginPlatform::qq) engine().files().removeLocal("head");
+    platform_->enterGame();
+
+    if (!app_.user().initialTask) return enterFirstBattle();
+    app_.enterScene("LoadingToScene");
+}
+
+void LoginScene::enterFirstBattle() {
+    app_.record().backUpUser();
+    app_.enterScene("LoadingScene", MyApp::fadeTR());
+}
+
+}  // namespace ms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+
+namespace ms {
+
+class LoginNode;
+
+/// The title screen, where every session starts and ends. It shows the channel's login and, once the logic server
+/// has let the player in, leads a newcomer to the first battle and anyone else to the city.
+class LoginScene final : public GameScene {
+public:
+    static constexpr const char* kName = "LoginScene";
+
+    explicit LoginScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+
+private:
+    void onEnter() override;
+    void addTitlePicture();
+    void enterGame();
+    void enterFirstBattle();
+
+    Handle<LoginNode> platform_;
+    Handle<Node> loadWait_;
+};
+
+}  // namespace ms
