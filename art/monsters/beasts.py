@@ -2,8 +2,9 @@
 
 from icons.currency import coin, ingot
 from lib.palette import INK
+from lib.parts import Part, floats, swings, throbs
 from lib.svg import TEXT_FONT, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, rect, text
-from monsters.body import Body, Part, floats, swings, throbs
+from monsters.body import Body
 from monsters.pieces import (IVORY, STEEL, bat_wing, bird_wing, core, eye, eyes, feathers, gear, grin, jet, pennant, rivets,
                              round_eye, sheen, teeth, turban, wheel, wing)
 

@@ -1,11 +1,10 @@
 """What a monster is made of, and how that becomes its skeleton and its icons. The origin is the middle of the body."""
 
 from dataclasses import dataclass
-from functools import partial
 
 from effects.shapes import FIRE
-from lib import motion
-from lib.motion import bob, burst, event, key, track
+from lib.motion import bob, burst, event, hold, key, track
+from lib.parts import Part
 from lib.picture import centered
 from lib.skeleton import Skeleton
 from lib.svg import circle, clipped, group, inked, light, rect, star
@@ -25,38 +24,6 @@ class Livery:
     accent: str = "purple"
     eye: str = "#ff5040"
     fire: tuple = FIRE
-
-
-@dataclass(frozen=True)
-class Part:
-    """`idle` maps a bone's name to a looping track. `strike` is the pose, as `key` takes it, when the attack lands."""
-
-    markup: str
-    pivot: tuple = (0, 0)
-    idle: object = None
-    strike: dict = None
-    box: tuple = None
-    parent: str = "figure"
-
-
-def swings(degrees, cycles=1, phase=0):
-    return partial(motion.flap, degrees=degrees, cycles=cycles, phase=phase)
-
-
-def throbs(amount, cycles=1, phase=0):
-    return partial(motion.pulse, amount=amount, cycles=cycles, phase=phase)
-
-
-def floats(height, cycles=1, phase=0):
-    return partial(motion.bob, height=height, cycles=cycles, phase=phase)
-
-
-def turns(count=1):
-    return partial(motion.spin, turns=count)
-
-
-def blinks(dimmest=0.3, cycles=2):
-    return partial(motion.flicker, dimmest=dimmest, cycles=cycles)
 
 
 def _strike(bone, pose):
@@ -84,7 +51,7 @@ class Body:
         whole = -self.width / 2, -self.height / 2, self.width, self.height
         for name, part in self.parts.items():
             rig.part(name, inked(part.markup), part.box or whole, part.pivot)
-        facing = [motion.hold("facing", scale=(-1, 1))] if faces_right else []
+        facing = [hold("facing", scale=(-1, 1))] if faces_right else []
         idling = [part.idle(name) for name, part in self.parts.items() if part.idle]
         rig.clip("stand", self.period, facing, bob("figure", 1.5 + self.height / 80), idling)
         return rig.clip("attack", ATTACK_SECONDS, facing, self._attack(rig), event(STRIKE_AT, "fire"))

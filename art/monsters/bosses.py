@@ -6,8 +6,9 @@ from backgrounds.masonry import hall
 from backgrounds.sky import lucky_cloud
 from effects.shapes import bolt, flame
 from lib.palette import INK
+from lib.parts import Part, blinks, floats, swings, throbs
 from lib.svg import (TEXT_FONT, around, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, polar, rect, text)
-from monsters.body import Body, Part, blinks, floats, swings, throbs
+from monsters.body import Body
 from monsters.pieces import (IVORY, MAW, STEEL, barrel, bat_wing, core, drum, eye, eyes, feathers, gear, grin, jet, rivets, sheen,
                              spikes, teeth, tiger_head, turban, wheel)
 

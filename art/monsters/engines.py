@@ -3,8 +3,9 @@
 from backgrounds.masonry import roof
 from effects.shapes import bolt
 from lib.palette import INK
+from lib.parts import Part, blinks, swings, throbs
 from lib.svg import (TEXT_FONT, around, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, rect, star, text)
-from monsters.body import Body, Part, blinks, swings, throbs
+from monsters.body import Body
 from monsters.pieces import (IVORY, MAW, STEEL, barrel, bat_wing, bird_wing, core, drum, eye, eyes, gear, grin, jet, pennant,
                              rivets, rotor, sheen, skull, spikes, teeth, tiger_head, wheel, wing)
 

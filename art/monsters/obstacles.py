@@ -2,9 +2,10 @@
 
 from effects.shapes import puff
 from lib.palette import INK
+from lib.parts import Part, blinks, floats, swings, throbs
 from lib.svg import (TEXT_FONT, around, circle, cord, ellipse, group, light, line, linear, mirrored, path, polygon, radial,
                      rect, text)
-from monsters.body import Body, Part, blinks, floats, swings, throbs
+from monsters.body import Body
 from monsters.pieces import IVORY, STEEL, core, eyes, grin, jet, rivets, sheen, spikes, teeth, wheel
 
 TRIGRAMS = 0b111, 0b011, 0b101, 0b001, 0b110, 0b010, 0b100, 0b000

@@ -3,9 +3,9 @@
 from effects.shapes import flame
 from lib.motion import wave
 from lib.palette import CREAM, INK, lighter
+from lib.parts import Part, swings, throbs, turns
 from lib.svg import (TEXT_FONT, around, circle, ellipse, group, light, line, linear, mirrored, path, polar, radial, rect,
                      text)
-from monsters.body import Part, swings, throbs, turns
 
 IVORY = linear("#fffaf0", "#d8c8a4")
 STEEL = linear("#ffffff", "#8f9fbd")

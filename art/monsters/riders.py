@@ -2,8 +2,9 @@
 
 from generals.figure import Figure
 from generals.roster import GENERALS
+from lib.parts import Part, blinks, swings, throbs
 from lib.svg import circle, cord, group, light, line, path
-from monsters.body import Body, Part, blinks, swings, throbs
+from monsters.body import Body
 from monsters.pieces import IVORY, core, jet, pennant, skull, teeth
 
 FIGURE_SCALE = 0.68

@@ -2,8 +2,9 @@
 
 from backgrounds.sky import lucky_cloud
 from lib.palette import INK
+from lib.parts import Part, blinks, floats, swings, throbs
 from lib.svg import TEXT_FONT, circle, cord, ellipse, group, line, linear, mirrored, path, rect, text
-from monsters.body import Body, Part, blinks, floats, swings, throbs
+from monsters.body import Body
 from monsters.pieces import (FLESH, IVORY, STEEL, bat_wing, bird_wing, drum, eye, eyes, feathers, grin, jet, rivets, round_eye,
                              sheen, teeth, turban, wing)
 
