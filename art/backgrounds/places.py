@@ -36,7 +36,7 @@ def cloud_tops():
     rock = group(land.pillar(Random(2), "#6c5c98", "#e8a0a0", "#4c4a80", 120, 210), at=(640, 600))
     return {
         "bg.jpg": backdrop(("#1f2c60", "#54509a", "#d87c8c", "#ffc890", "#ffd8a8"), sky.stars(1, 50, 170),
-                           sky.sun(880, 430, 70, "#fff3d2", "#ffc478"), sky.rays(880, 430, "#ffe0a8"),
+                           sky.rays(880, 430, "#ffe0a8"), sky.sun(880, 430, 70, "#fff3d2", "#ffc478"),
                            _streaks(2, "#ffc0b0"), _heaps(3, 4, 520, "#ffcfae", "#c0809c", opacity=0.5),
                            cloud_sea(5, 520, "#ffe2bc", "#e8a0a0", 40)),
         "layer03.png": layer(310, group(summits, temple, rock, at=(0, 120))),
@@ -80,8 +80,8 @@ def _burning_junk(random):
 
 def red_cliffs():
     """The fleet burns on the river at night."""
-    cliffs = scatter(3, 7, lambda random: land.pillar(random, "#7a2c38", "#d85c38", "#3c1c30", 230, 250), (566, 566),
-                     (0.5, 1.05))
+    cliffs = scatter(3, 15, lambda random: land.pillar(random, "#5c2034", "#d85c38", "#301428", 130, 300), (566, 566),
+                     (0.4, 1))
     sparks = scatter(2, 9, rect(-90, 0, 180, 3, linear("#ffb060c0", "#ff603000", across=True), 1.5), (664, 716), (0.5, 1.4))
     return {
         "bg.jpg": backdrop(("#150f2c", "#3c1838", "#8c2c38", "#f07838", "#f07838"), sky.stars(3, 40, 200),
@@ -210,7 +210,7 @@ def capital():
         tile = random.choice((masonry.GOLD_TILE, masonry.GOLD_TILE, masonry.JADE_TILE))
         return random.choice((masonry.hall(150, 2, tile), masonry.hall(110, 3, tile), masonry.pagoda(6, tile)))
 
-    wall = (group(masonry.rampart(WIDTH + 40, 54, "#9c7c84", 0), at=(640, 712)), )
+    wall = group(masonry.rampart(WIDTH + 40, 54, "#9c7c84", 0), at=(640, 712))
     gates = (group(masonry.gatehouse(190, 2, masonry.GOLD_TILE, "#9c7c84", 76), at=(x, 712)) for x in (320, 960))
     lamps = (group(circle(0, 15, 30, "glow", opacity=0.6), masonry.lantern(), at=(x, 664)) for x in range(40, WIDTH, 80))
     roofs = scatter(2, 9, lambda random: masonry.hall(random.choice((90, 120)), 1, masonry.SLATE_TILE), (738, 756), (1, 1.25))
@@ -220,7 +220,7 @@ def capital():
                            _peaks(9, 5, 610, "#74488c", "#e08c88", (0.6, 1)),
                            hazed("#b06c90", 0.78, scatter(4, 13, palace, (620, 640), (0.45, 0.8))), mist(650, 60, "#f09c84")),
         "layer02.png": layer(290, hazed("#8c4c84", 0.5, sketched(scatter(6, 7, palace, (672, 680), (0.7, 0.95)))),
-                             hazed("#5c3470", 0.32, clipped(rect(-1, 0, WIDTH + 2, 720, "#000"), *wall), sketched(*gates)),
+                             hazed("#5c3470", 0.32, clipped(rect(-1, 0, WIDTH + 2, 720, "#000"), wall), sketched(*gates)),
                              *lamps),
         "layer01.png": layer(90, hazed("#241840", 0.5, rect(-1, 702, WIDTH + 2, 20, "#3c3050"), sketched(roofs))),
     }

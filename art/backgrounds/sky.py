@@ -76,12 +76,12 @@ def cumulus(seed, top, shade, width=260):
         share = step / 8
         radius = width * (0.045 + 0.125 * math.sin(math.pi * share) ** 1.5) * random.uniform(0.8, 1.2)
         puffs.append(((share - 0.5) * width * 0.88, -radius * random.uniform(0.9, 1.15), radius))
-    outline = "".join(circle(*puff) for puff in puffs) + rect(-width * 0.47, -width * 0.06, width * 0.94, width * 0.07,
-                                                              radius=width * 0.035)
+    base = rect(-width * 0.47, -width * 0.08, width * 0.94, width * 0.09, "#000", width * 0.045)
+    outline = base + "".join(circle(*puff, "#000") for puff in puffs)
     lights = (circle(x - radius * 0.12, y - radius * 0.3, radius * 0.95, top) for x, y, radius in puffs)
     folds = (circle(x * 0.7, -radius * 0.15, radius * 0.75, linear(mix(top, shade, 0.25), shade, shade))
              for x, _, radius in puffs[1::2])
-    return clipped(outline.replace('fill="none"', ""), rect(-width, -width, 2 * width, 2 * width, shade), *lights, *folds)
+    return clipped(outline, rect(-width, -width, 2 * width, 2 * width, shade), *lights, *folds)
 
 
 def cloud_picture(seed, width, top, shade, opacity=0.8):
@@ -99,11 +99,18 @@ def lucky_cloud(top="#ffffff", shade="#cfdcf2", curl="#9db4dc"):
 
 def cloud_sea(seed, y, top, shade, size=60, width=WIDTH):
     """A bank of cloud from height `y` to the foot of the screen."""
-    fill = linear(top, (0.45, shade), shade)
-    count = round(width / size * 0.9)
-    rows = (scatter(seed + row, count, ellipse(0, size * 0.6, size, size * 0.7, fill), x=(0, width), scale=(0.6, 1.25),
-                    y=(y + row * size * 0.55, y + (row + 0.5) * size * 0.55)) for row in range(2))
-    return rect(-1, y + size * 0.7, width + 2, HEIGHT, shade) + "".join(rows)
+    def bank(row):
+        # One gradient for the whole row melts its billows into a single mass.
+        crest = y + row * size * 0.8
+        fill = define("linearGradient", element("stop", stop_color=top), element("stop", offset=1, stop_color=shade),
+                      gradientUnits="userSpaceOnUse", x2=0, y1=crest, y2=crest + size * 1.3)
+        random, count = Random(seed + row), round(width / size * 1.3)
+        billows = (circle(width * (step + random.random() * 0.6) / count,
+                          crest + size * (0.85 + 0.25 * math.sin(step * math.tau * 4 / count + row * 2)),
+                          size * random.uniform(0.35, 0.68), fill) for step in range(count))
+        return "".join(billows) + rect(-1, crest + size, width + 2, HEIGHT, fill)
+
+    return bank(0) + bank(1)
 
 
 def mist(y, height, color, strength="c0", width=WIDTH):

@@ -125,7 +125,7 @@ def soul_altar():
 def northern_pass():
     towers = mirrored(group(group(hall(28, 1, SLATE_TILE, height=22), at=(0, -46)), rampart(38, 44, "#9c94a8", 4), at=(58, 0)))
     return {"left": _flying(-61, -138, "red", "北", 0.66), "right": _flying(55, -138, "red", "伐", 0.66),
-            "body": group(pole(70), at=(-62, -70)) + group(pole(70), at=(54, -70)) + gatehouse(96, 2, "#d0503c", "#b0a8b8", 54) + towers,
+            "body": group(pole(70), at=(-62, -70)) + group(pole(70), at=(54, -70)) + gatehouse(96, 2, "#d0503c", "#b0a8b8", 42) + towers,
             "fire": jet(-28, -14, FIRE, 0.3, 0), "torch": jet(28, -14, FIRE, 0.3, 0)}
 
 
@@ -134,13 +134,13 @@ def smithy():
                + line("M46-104h30M44-84h34M42-64h38M60-104v20M52-84v20M70-84v20", width=1.3, opacity=0.4)
                + group(arch(32, 42, linear("#5c1810", "#ff8a3c")), at=(62, -4)))
     shop = group(group(hall(56, 1, BLUE_TILE, PLASTER, 26), at=(0, -74)), storey(104, 54, "#a5683a", 3, True),
-                 group(roof(136, 26, BLUE_TILE, 0.27), at=(0, -52)), _board(0, -48, "锻", 14), at=(-22, -2))
+                 group(roof(136, 26, BLUE_TILE, 0.27), at=(0, -52)), at=(-22, -2))
     anvil = (rect(-66, -12, 26, 14, "wood", 2) + path("M-82-30h50v8l-10 3 4 8h-30l4-8q-14-2-18-11z", "iron")
              + path("M-76-33h34v3h-34z", "#ffb347", stroke="#ff6a28", stroke_width=2))
-    hammer = cord("M-22-42h-28", "#a5683a", 3.5, 1.8) + rect(-62, -54, 15, 22, "silver", 3, stroke_width=2.2)
+    hammer = cord("M-22-42h-28", "#a5683a", 3.5, 1.8) + rect(-62, -52, 14, 20, "iron", 3, stroke_width=2.2)
     return {**_smoke(61, -140), "body": shop + furnace + anvil, "fire": jet(62, -5, FIRE, 0.5, 0),
             "hammer": Part(group(hammer, at=(0, -10)), (-22, -52), swings(22, 3), box=(-66, -68, 50, 30)),
-            "glint": _glint(-62, -36, 0.2)}
+            "glint": _glint(-72, -38, 0.2)}
 
 
 def alchemy_furnace():
@@ -181,7 +181,7 @@ def arena():
     poles = "".join(group(pole(58), at=(x, y)) for x, y in ((-118, -88), (-74, -100), (60, -102), (100, -94)))
     flags = {f"flag{x + 118}": _flying(x + 1, y, color, scale=0.6)
              for x, y, color in ((-118, -144, "blue"), (-74, -156, "yellow"), (60, -158, "jade"), (100, -150, "red"))}
-    return {**flags, "body": poles + stands + crowd + wall + hall(56, 1, GOLD_TILE, height=46),
+    return {**flags, "body": poles + stands + crowd + wall + hall(48, 1, GOLD_TILE, height=36),
             "emblem": Part(group(emblem, at=(0, -122)), (0, -122), floats(3, 2), box=(-48, -172, 96, 88))}
 
 
@@ -189,5 +189,5 @@ def legion_fort():
     towers = mirrored(group(group(hall(34, 1, BLUE_TILE, height=24), at=(0, -42)), rampart(46, 40, "#c0bcd0", 4), at=(138, 0)),
                       group(pole(60), at=(92, -30)))
     body = (mirrored(group(tent("#4a88d0"), at=(76, -24), scale=0.6)) + rampart(270, 26, "#c0bcd0") + towers
-            + gatehouse(104, 2, BLUE_TILE, "#c0bcd0", 34))
+            + gatehouse(120, 1, BLUE_TILE, "#c0bcd0", 42))
     return {"left": _flying(-91, -88, "blue", "军", 0.6), "right": _flying(93, -88, "blue", "团", 0.6), "body": body}

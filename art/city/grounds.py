@@ -10,7 +10,7 @@ from city.sites import NEAR
 from lib.picture import picture
 from lib.svg import blur, circle, clipped, ellipse, group, line, linear, path, polygon, radial, rect
 
-LEFT, RIGHT, TOP = -56, 1908, 190
+LEFT, RIGHT, TOP = -56, 1908, 180
 SPAN = (LEFT, RIGHT)
 WALL_FOOT = 452
 PAVING, KERB = "#f0e0bc", "#c4a478"
@@ -39,7 +39,7 @@ def _waterfall():
     threads = "".join(line(f"M{x} {300 + x * 7 % 40}v150", "#ffffff", 2.5, stroke_dasharray=f"{20 + x % 17} 16", opacity=0.8)
                       for x in range(612, 652, 7))
     foam = "".join(circle(600 + step * 10, 452 - step % 2 * 5, 11, "#ffffff", opacity=0.9) for step in range(7))
-    return (_cliff(586, 84, 150, 3) + _cliff(680, 90, 128, 4) + rect(596, 312, 70, 140, "#7c8494")
+    return (_cliff(630, 110, 148, 5) + _cliff(584, 76, 128, 3) + _cliff(680, 84, 112, 4)
             + path("M608 306q22-8 44 0l6 148h-56z", linear("#a8e8f8", "#58b8e4", "#d8f8ff")) + threads + foam)
 
 
@@ -52,8 +52,8 @@ def _skyline():
     palace = sketched(group(masonry.hall(70, 2, masonry.GOLD_TILE), at=(-104, 0)), group(masonry.hall(70, 2, masonry.GOLD_TILE), at=(104, 0)),
                       masonry.hall(170, 3, masonry.GOLD_TILE, height=46))
     grove = scatter(3, 44, lambda random: random.choice((GREEN, GREEN, BLOSSOM, PINE)), (418, 432), (0.45, 0.7), SPAN)
-    landmarks = (_cliff(30, 130, 190, 1), _cliff(150, 110, 120, 2), _cliff(1880, 120, 170, 6), group(palace, at=(1086, 424), scale=0.7),
-                 group(sketched(masonry.pagoda(6)), at=(1790, 430), scale=0.8), group(sketched(masonry.pagoda(4)), at=(330, 430), scale=0.7))
+    landmarks = (_cliff(30, 130, 190, 1), _cliff(150, 110, 120, 2), _cliff(1890, 100, 96, 6), group(palace, at=(1086, 424), scale=0.7),
+                 group(sketched(masonry.pagoda(4)), at=(1770, 436), scale=0.62), group(sketched(masonry.pagoda(4)), at=(330, 430), scale=0.7))
     return hazed(heavens.AIR, 0.26, *landmarks, scatter(7, 20, house, (424, 432), (0.5, 0.66), SPAN), grove)
 
 
@@ -69,7 +69,9 @@ def _dock_rock():
             + line("M-92 8l-8 30 10 20M-52 14l6 40M60 10l-8 26 8 22M98 8l8 40", "#5c5470", 2, opacity=0.3)
             + ellipse(0, -4, 118, 13, linear("#b8e488", "#6cb864")))
     stairs = path("M-18 0h36l12 68h-60z", PAVING) + line("".join(f"M{-18 - step * 1.4} {step * 8}h{36 + step * 2.8}" for step in range(1, 9)), KERB, 2)
-    return group(rock, stairs, at=(x, y))
+    shrubs = (group(flora.bush("#58b068"), at=(across, 68), scale=size)
+              for across, size in ((-118, 0.8), (-84, 0.6), (-50, 0.7), (50, 0.7), (88, 0.55), (120, 0.8)))
+    return group(rock, stairs, *shrubs, at=(x, y))
 
 
 def _streets():
@@ -129,9 +131,8 @@ def _gardens():
 
 def grounds():
     x, y = NEAR["beifa"].foot
-    steps = (group(heavens.island(34, step), at=(x + 128 + step * 24, y + 16 + step * 20), scale=0.8) for step in range(3))
     outpost = group(heavens.island(206, 7), group(PINE, at=(-92, 0), scale=0.45), at=(x, y))
-    return _skyline() + _wall() + _lawn() + "".join(steps) + outpost + _streets() + _waters() + _waterfall() + _dock_rock() + _gardens()
+    return _skyline() + _wall() + _lawn() + outpost + _streets() + _waters() + _waterfall() + _dock_rock() + _gardens()
 
 
 def dock_clouds():

@@ -20,7 +20,7 @@ PORTAL_AT = (541, 152)
 def island(width, seed=1):
     """A floating rock whose lawn is at its origin."""
     random, half = Random(seed), width / 2
-    depth = min(width * 0.5, 104)
+    depth = min(width * 0.5, 70)
     keel = [(half * (1 - step / 5), depth * (1 - abs(1 - step / 5) ** 1.4) * (random.uniform(0.9, 1.1) if step % 2 else 0.72) + 6)
             for step in range(11)]
     facets = (polygon([(x + half / 6, 4), (keel[step - 1]), (x, y)], "#3a2c58", opacity=0.22)
@@ -49,14 +49,14 @@ def middle():
     isles = (group(_crowned(150, 2, (-14, masonry.sketched(masonry.pagoda(3)), 0.62), (44, blossom, 0.5)), cascade, at=(262, 216), scale=0.8),
              group(_crowned(110, 3, (0, pine, 0.6)), at=(742, 262), scale=0.55),
              group(_crowned(150, 4, (12, masonry.sketched(masonry.hall(70, 1)), 0.8), (-48, pine, 0.5)), cascade, at=(1074, 262), scale=0.62))
-    fleet = (group(masonry.junk("#f4e4c8"), at=(x, y), scale=(-size, size)) for x, y, size in ((360, 296, 0.26), (1000, 196, 0.2), (1150, 150, 0.16)))
+    fleet = (group(masonry.junk("#f4e4c8"), at=(x, y), scale=(-size, size)) for x, y, size in ((360, 296, 0.26), (1120, 186, 0.2), (1190, 150, 0.15)))
     return (towers + hazed(AIR, 0.3, *isles, *fleet) + cloud_sea(4, 408, "#ffffff", "#cfdcf0", 46, MIDDLE_WIDTH)
             + hazed(AIR, 0.15, group(island(360, 5), at=LEGION.foot)))
 
 
 def portal():
     """A gateway on a cloud, before a slowly turning well of stars."""
-    arms = around(6, path("M0-12C34-36 70-8 62 66C92-10 48-74-8-34z", linear("#f4d8ff", "#8a54e8a0")))
+    arms = around(6, path("M0-12C34-36 70-8 62 66C92-10 48-74-8-34z", linear("#c890f8d0", "#6a3cd060")))
     stars = around(5, circle(0, -66, 2.4, "#ffffff"), circle(24, -40, 1.8, "#ffffff"))
     gate = (mirrored(rect(62, -18, 9, 66, "red"), rect(62, -22, 48, 8, "#235a78"), rect(100, -16, 8, 64, "red"),
                      group(masonry.roof(74, 16, masonry.GOLD_TILE), at=(90, -22)), rect(36, -40, 11, 90, "red"), rect(40, -8, 26, 6, "gold"))

@@ -4,6 +4,7 @@ from random import Random
 
 from effects.shapes import FIRE, WITCHFIRE, bolt, flame, puff
 from lib.motion import burst, fade, flicker, key, track
+from lib.palette import mix
 from lib.particles import particles
 from lib.picture import centered
 from lib.skeleton import Skeleton
@@ -22,17 +23,24 @@ def _flash(colors):
     return circle(0, 0, 64, light(colors[1])) + star(9, 54, 24, colors[2]) + star(9, 34, 17, "#ffffff")
 
 
+def _billow(bone, start, end, size, x, y):
+    """Swells and then shrinks away: overlapping puffs that fade instead turn muddy."""
+    hidden = [key(0, scale=0, alpha=0, ease="hold")] if start > 0 else []
+    return track(bone, *hidden, key(start, scale=size * 0.3, ease="out"),
+                 key(start + (end - start) * 0.4, x * 0.8, y * 0.8, scale=size, ease="in"),
+                 key(end, x * 1.2, y * 1.2 - 8 * size, x / size, scale=0, alpha=0.7))
+
+
 def _add_blast(rig, name, radius, at=(0, 0), start=0, end=1, colors=FIRE, puffs=6):
     """Smoke, fireballs, sparks and a flash, between two moments of the clip. Returns their tracks."""
     random, span, size, tracks = Random(name), end - start, radius / 65, []
-    shells = (("smoke", puff("#8c8098", "#40364c"), 0.72, 0.12, 1), ("fire", puff(colors[2], colors[0]), 0.52, 0, 0.72))
+    shells = (("smoke", puff("#8c8098", "#40364c"), 0.68, 0.1, 1), ("fire", puff(colors[2], mix(colors[0], colors[1])), 0.52, 0, 0.75))
     for kind, markup, reach, first, last in shells:
         for index in range(puffs):
             bone = f"{name}_{kind}{index}"
             x, y = polar(radius * reach * random.uniform(0.75, 1), 360 * (index + random.random() * 0.7) / puffs)
             rig.part(bone, markup, PUFF_BOX, at=at)
-            tracks.append(burst(bone, start + span * first, start + span * last,
-                                (0.3 * size, size * random.uniform(0.75, 1.05)), x, y, random.uniform(-40, 40)))
+            tracks.append(_billow(bone, start + span * first, start + span * last, size * random.uniform(0.75, 1.05), x, y))
     rig.part(f"{name}_sparks", around(7, path("M0-62l2.5 8L0-36l-2.5-18z", colors[2])), FLASH_BOX, at=at,
              rotation=random.uniform(0, 50))
     rig.part(f"{name}_flash", _flash(colors), FLASH_BOX, at=at)

@@ -2,8 +2,8 @@
 
 from random import Random
 
-from lib.palette import lighter
-from lib.svg import circle, group, line, linear, path, polar, polygon
+from lib.palette import mix
+from lib.svg import circle, group, line, path, polar, polygon
 
 FIRE = "#e8402a", "#ff9a3c", "#fff0a0"
 WITCHFIRE = "#7a34c8", "#c870f8", "#fbe0ff"
@@ -21,8 +21,10 @@ def flame(colors=FIRE):
 
 def puff(top, bottom):
     """A ball of smoke or fire, 30 in radius."""
-    lobes = "".join(circle(*polar(16, angle), 14, linear(top, bottom)) for angle in (0, 60, 300, 120, 240, 180))
-    return group(lobes, circle(-2, -3, 16, linear(lighter(top, 0.2), top, bottom + "00")), stroke="none")
+    lobes = [(0, 0, 18)] + [(*polar(15, angle), radius) for angle, radius in ((10, 15), (85, 13), (150, 15), (225, 14), (295, 14))]
+    tones = ((bottom, 1, 0), (mix(top, bottom), 0.84, -2.5), (top, 0.52, -7))
+    return group(*(group(*(circle(*lobe, color) for lobe in lobes), at=(lift / 2, lift), scale=size)
+                   for color, size, lift in tones), stroke="none")
 
 
 def bolt(seed, length, color="#7fd8ff", width=3):

@@ -24,6 +24,7 @@ GHOSTLY = Livery(metal=OBSIDIAN, trim="silver", cloth="jade", accent="green", ey
 SPECTRAL = Livery(fire=GHOSTFIRE)
 FROZEN = Livery(metal="blue", trim="silver", cloth="blue", accent="ice", eye="#40e0ff", fire=FROSTFIRE)
 CHAOTIC = Livery(metal=OBSIDIAN, trim="purple", accent="pink", eye="#f8a0ff", fire=WITCHFIRE)
+BLOODY = Livery(fire=("#8c1030", "#f04058", "#ffe0d8"))
 BLAZING = Livery(accent="flame")
 HAN = Livery(cloth="red", accent="jade", fire=FROSTFIRE)
 SHU = Livery(cloth="jade", accent="blue", fire=FROSTFIRE)
@@ -61,7 +62,7 @@ MONSTERS = {
     "xl_core": (obstacles.energy_core, IRON, 1),
     "ft01": (engines.airship, CURSED, 1),
     "heidong01": (obstacles.vortex, CURSED, 1),
-    "heidong02": (obstacles.vortex, IRON, 1.2),
+    "heidong02": (obstacles.vortex, BLOODY, 1.2),
     "dave01": (beasts.hive, IRON, 1),
     "dave02": (beasts.hive, VENOM, 1),
     "dave03": (beasts.queen_hive, GILDED, 1.25),

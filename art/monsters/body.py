@@ -51,10 +51,20 @@ class Body:
         whole = -self.width / 2, -self.height / 2, self.width, self.height
         for name, part in self.parts.items():
             rig.part(name, inked(part.markup), part.box or whole, part.pivot)
+        rig.part("bounds", "", (-1, -1, 2, 2), scale=self._reach(), alpha=0)
         facing = [hold("facing", scale=(-1, 1))] if faces_right else []
         idling = [part.idle(name) for name, part in self.parts.items() if part.idle]
         rig.clip("stand", self.period, facing, bob("figure", 1.5 + self.height / 80), idling)
         return rig.clip("attack", ATTACK_SECONDS, facing, self._attack(rig), event(STRIKE_AT, "fire"))
+
+    def _reach(self):
+        """Half the width and height of a box about the origin that holds every part.
+
+        The game centres a monster on the box of its rest pose, so an empty part of this size keeps that box even.
+        """
+        boxes = [part.box for part in self.parts.values() if part.box]
+        return (max([self.width / 2, *(max(-x, x + width) for x, _, width, _ in boxes)]),
+                max([self.height / 2, *(max(-y, y + height) for _, y, _, height in boxes)]))
 
     def _attack(self, rig):
         tracks = [_strike("figure", {"x": 7, "rotation": 2} if self.muzzle else {"x": -10, "rotation": -4})]

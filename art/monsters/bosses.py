@@ -14,8 +14,12 @@ from monsters.pieces import (IVORY, MAW, STEEL, barrel, bat_wing, core, drum, ey
 
 
 def _great_wing(livery):
-    return (feathers((100, 82, 64, 46, 28, 10), 150, livery.accent, 0.12) + feathers((96, 74, 52, 30, 8), 104, livery.metal, 0.16)
-            + feathers((88, 58, 28, 0), 62, livery.trim, 0.22))
+    """Raised from the shoulder at its origin: blades hang back from a gilded arm."""
+    joints = ((6, -14, 104, 74), (6, -36, 96, 92), (8, -58, 88, 110), (14, -80, 80, 124), (26, -98, 72, 132), (44, -110, 66, 122))
+    blades = (group(feathers((angle,), length * share, fill, 0.11 / share ** 0.7), at=(x, y))
+              for share, fill in ((1, livery.accent), (0.55, livery.metal)) for x, y, angle, length in joints)
+    arm = path("M-14 4C-22-50-14-104 30-122l62-20-46 40C16-84 18-40 16 4z", livery.trim)
+    return "".join(blades) + arm + rivets((0, -40), (4, -72), (22, -102), radius=3, fill=livery.eye)
 
 
 def _talon(x, y, livery):
@@ -24,22 +28,22 @@ def _talon(x, y, livery):
 
 
 def eagle(livery):
-    breast = "M-92 10C-90-50 20-56 70-4C100 30 84 62 50 78C-10 106-92 80-92 10z"
+    breast = "M-96 6C-90-44 0-36 44 6L96 62Q70 78 40 78C-20 96-96 70-96 6z"
     scales = "".join(line(f"M{-100 + row % 2 * 14} {y}" + "q14 22 28 0" * 7, width=2, opacity=0.45)
                      for row, y in enumerate((14, 34, 54, 74)))
     body = (path(breast, livery.metal) + clipped(path(breast, "#000"), scales) + circle(-40, 48, 25, livery.trim)
             + core(-40, 48, 16, livery.eye))
-    head = (group(feathers((80, 108, 136, 164, 192), 70, IVORY, 0.2), at=(-88, -36)) + circle(-98, -42, 48, IVORY)
+    head = (group(feathers((80, 104, 128, 152, 176), 72, IVORY, 0.2), at=(-88, -36)) + circle(-98, -42, 48, IVORY)
             + path("M-128-18l-38 4q14 22 48 14z", livery.trim) + path("M-126-54C-170-60-186-26-174 2q8-18 24-18l36-2z", livery.trim)
             + line("M-146-42l8 2", width=3) + path("M-128-46l52-18q6 34-24 36q-20 0-28-18z", livery.accent, stroke="none")
             + eye(-102, -42, livery.eye, 1.7) + turban(-96, -52, 48, livery.cloth) + core(-116, -80, 8, livery.eye))
-    tail = feathers((76, 124), 112, livery.accent, 0.14) + feathers((92, 108), 120, livery.metal, 0.13)
+    tail = feathers((104, 132), 112, livery.accent, 0.11) + feathers((118,), 132, livery.metal, 0.11)
     return Body(360, 300, muzzle=(-168, -8), face=(-112, -46, 150), period=1.6,
-                far=Part(group(_great_wing(livery), at=(-24, -16), rotate=-34, scale=0.88), (-24, -16), swings(-9), box=(-100, -154, 204, 150)),
-                tail=Part(group(tail, at=(60, 50)), (60, 50), swings(6, 1, 0.3), box=(54, 8, 131, 116)),
+                far=Part(group(_great_wing(livery), at=(-30, -10), rotate=-8, scale=0.78), (-30, -10), swings(-9), box=(-76, -155, 180, 166)),
+                tail=Part(group(tail, at=(60, 50)), (60, 50), swings(6, 1, 0.3), box=(50, 36, 135, 104)),
                 talons=Part(_talon(-26, 114, livery) + _talon(34, 110, livery), (10, 80), swings(5), {"rotation": 22}, (-66, 64, 130, 88)),
-                body=body, near=Part(group(_great_wing(livery), at=(30, 4)), (30, 4), swings(13), {"rotation": 30}, (8, -150, 177, 196)),
-                cog=wheel(gear(24, livery.trim, 10), 30, 4, 27),
+                body=body, near=Part(group(_great_wing(livery), at=(22, 12)), (22, 12), swings(13), {"rotation": 30}, (0, -154, 185, 182)),
+                cog=wheel(gear(24, livery.trim, 10), 22, 14, 27),
                 head=Part(head, (-70, -10), swings(3, 1, 0.2), {"rotation": -10, "x": -10}, (-184, -112, 176, 152)))
 
 
@@ -49,7 +53,7 @@ def tower_ship(livery):
     sail = (path("M96-10q-10-70 4-128l66-14q34 70 22 142z", livery.cloth)
             + line("M92-42l98-6M92-76l96-10M95-108l84-14", width=2, opacity=0.6) + cord("M132 20v-176", "#a5683a", 4, 2)
             + circle(140, -74, 26, "night") + text("祸", 140, -74, 34, "#ffe36b", None, TEXT_FONT))
-    tower = group(hall(132, 3, livery.fire[0] if livery.metal != "iron" else "#7a4cb8", "#4a4060", 46, 0.74), at=(-4, 48),
+    tower = group(hall(132, 3, livery.fire[0], "#4a4060", 46, 0.74), at=(-4, 48),
                   stroke_width=2.6)
     body = (tower + path(hull, livery.metal) + clipped(path(hull, "#000"), planks) + path(hull)
             + cord("M-146 26q28 24 76 24h174l14-30h56", "#e9b44c", 8, 2.4) + path("M-112 100l-70 22 96 8z", STEEL)
