@@ -107,6 +107,8 @@ EARLY_LASER = [824, 824, 912, 912, 1000, 1096, 1184, 1272, 1360, 1448, 1720, 182
 ENDLESS_LASER = 17360
 # In a duel the damage is a share of the combat power.
 DUEL_LASER = 0.5
+DUEL_SHIELD = 2000
+SHIELD_SHARE = 0.3
 # An elite stage is about as hard as the campaign so many stages later.
 ELITE_LEAD = 10
 ACTIVITY_STAGES = (8, 30, 60)
@@ -119,15 +121,25 @@ def laser_damage(stage):
     return 8 * round(EARLY_LASER[last] * (curve.team(stage).damage / curve.team(last).damage) ** 0.85 / 8)
 
 
+def skills(damage, shield):
+    return {"skillHurt": [1.5, damage, 10], "skillDefense": [10, shield, 10], "collide": [0.1, damage, 60],
+            "collideSpeed": 2000, "returnSpeed": 300}
+
+
+def skills_at(stage):
+    # A shield without points stops exactly one hit.
+    shield = 0 if stage < len(EARLY_LASER) else round(SHIELD_SHARE * curve.team(stage).armour)
+    return skills(laser_damage(stage), shield)
+
+
 def battle_skills():
-    damage = {f"World{stage:02}": laser_damage(stage) for stage in range(curve.STAGES + 1)}
-    damage |= {f"World{stage}Full": laser_damage(stage) for stage in (81, 88, 91, 100)}
-    damage |= {f"EliteWorld{stage:02}": laser_damage(stage + ELITE_LEAD) for stage in range(1, curve.STAGES + 1)}
-    damage |= {f"WorldActivities{series}{difficulty}": laser_damage(stage)
+    stages = {f"World{stage:02}": stage for stage in range(curve.STAGES + 1)}
+    stages |= {f"World{stage}Full": stage for stage in (81, 88, 91, 100)}
+    stages |= {f"EliteWorld{stage:02}": stage + ELITE_LEAD for stage in range(1, curve.STAGES + 1)}
+    stages |= {f"WorldActivities{series}{difficulty}": stage
                for series in range(3) for difficulty, stage in enumerate(ACTIVITY_STAGES, 1)}
-    damage |= {"Endless": ENDLESS_LASER} | {f"Pvp{event:02}": DUEL_LASER for event in range(1, 10)}
-    return {key: {"skillHurt": [1.5, value, 10], "skillDefense": [10, 0, 10], "collide": [0.1, value, 60],
-                  "collideSpeed": 2000, "returnSpeed": 300} for key, value in damage.items()}
+    duels = {f"Pvp{event:02}": skills(DUEL_LASER, DUEL_SHIELD) for event in range(1, 10)}
+    return {key: skills_at(stage) for key, stage in stages.items()} | duels | {"Endless": skills(ENDLESS_LASER, 0)}
 
 
 def pickup(first_time, again, **effect):

@@ -1,7 +1,110 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/db/BulletRows.h"
+#include "app/db/ElementRows.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
+#include "app/db/ShopRows.h"
+#include "app/db/SkillRows.h"
+#include "app/db/TextRows.h"
+#include "engine/base/OneBased.h"
 #include "support/Content.h"
+
 namespace ms {
-TEST(Catalog, Loads) {
-    EXPECT_FALSE(testDatabase().guns.empty());
+namespace {
+
+using testing::ElementsAre;
+
+// The generators interpolate between fixed points; these are the points that must survive any retuning.
+TEST(Catalog, KeepsItsFixedValues) {
+    const Database& database = testDatabase();
+    const db::Gun& liubei = database.guns.atId(20010001);
+    EXPECT_EQ(liubei.code, "liubei_101_1");
+    EXPECT_THAT(
+        (std::array{nth(liubei.atk, 1), nth(liubei.atk, 100), nth(liubei.defense, 1), nth(liubei.defense, 100)}),
+        ElementsAre(64, 1180, 300, 7976));
+    EXPECT_EQ(database.gunSkill.at(301001).chanceBullet.back().probability, 0.06);
+    EXPECT_EQ(database.gunsTry.at(32).gunskillId, 304601);
+
+    const db::MotherShip& ship = database.motherShip.at("mother_01");
+    EXPECT_EQ(nth(ship.shipHp, 101), 47822);
+    for (const auto& [level, gate] : {std::pair{10, 13}, {11, 20}, {70, 70}, {71, 80}, {101, 80}}) {
+        EXPECT_EQ(nth(ship.shipHpLv, level).gate, gate) << level;
+    }
+    const db::PlayData& levels = *database.playData;
+    EXPECT_THAT((std::array{nth(levels.tankLimit, 2), nth(levels.tankLimit, 61), nth(levels.tankLimit, 101)}),
+                ElementsAre(62, 120, 160));
+    EXPECT_EQ(nth(levels.player, 101), 287929);
+
+    EXPECT_THAT(database.equip.atId(70000001).atk, ElementsAre(34, 34, 41, 44, 48, 51, 54, 58, 61, 65, 68));
+    EXPECT_EQ(database.material.atId(db::kShardId).code, db::kShardCode);
+    EXPECT_EQ(database.material.atId(db::kArenaTokenId).code, db::kArenaTokenCode);
+    EXPECT_EQ(nth(database.dayCheck, 15).dayReward, Reward::material("jl_huanggai", 1));
 }
+
+TEST(Catalog, GeneralsUseEveryKindOfBulletAndEveryElement) {
+    const Database& database = testDatabase();
+    std::set<db::BulletKind> kinds;
+    for (const db::BulletRow& bullet : database.bullets) {
+        if (!bullet.isMonsterBullet()) kinds.insert(bullet.type);
+    }
+    // Calling monsters is for monsters.
+    kinds.insert(db::BulletKind::zhaohuan_m);
+    EXPECT_EQ(kinds.size(), 14);
+
+    std::set<std::string> elements;
+    for (const db::Gun& gun : database.guns) {
+        const auto& buffs = database.bullets.at(gun.bulletAt(gun.max_lv)).buff;
+        EXPECT_EQ(buffs.empty(), gun.property.empty()) << gun.code;
+        elements.insert(gun.property);
+    }
+    EXPECT_THAT(elements, ElementsAre("", "fire", "ice", "thunder", "wind"));
+}
+
+TEST(Catalog, AdvancingAClassNeverLosesWhatTheEquipmentGave) {
+    const Database& database = testDatabase();
+    for (const db::Gun& gun : database.guns) {
+        for (int grade = 1; grade < std::ssize(gun.color); ++grade) {
+            double worn = 0;
+            for (const auto& item : nth(gun.advanced, grade)) worn += nth(database.equip.at(item.code).atk, 1);
+            EXPECT_GE(nth(gun.addNature, grade + 1).atk, nth(gun.addNature, grade).atk + worn) << gun.code;
+        }
+    }
+}
+
+TEST(Rows, ADropTakesTheRollsBelowItsThreshold) {
+    const auto& tokens = testDatabase().dropData.at("shuguo_jh").shown();
+    EXPECT_EQ(db::outcomeOf(tokens, 1110)->code, "jl_pangtong");
+    EXPECT_NE(db::outcomeOf(tokens, 1111)->code, "jl_pangtong");
+    EXPECT_EQ(db::outcomeOf(tokens, 9999)->code, "jl_fazheng");
+    EXPECT_EQ(db::outcomeOf(tokens, 10000), nullptr);
+}
+
+TEST(Rows, GatherTheirRewards) {
+    const Database& database = testDatabase();
+    EXPECT_THAT(database.tasks2.at(10011).rewards(),
+                ElementsAre(Reward{RewardKind::playerExp, "", 120}, Reward::material("jh_1x_02", 3)));
+    EXPECT_THAT(database.check.at(db::CheckBox::keyOf(1, 3)).rewards(),
+                ElementsAre(Reward::gold(5000), Reward::diamond(10), Reward::material("jl_liubei", 2),
+                            Reward::material("wj_01", 80)));
+    // Here `diamonds` is what the player paid for, not a gift.
+    const db::GiftRecharge tier{.type = db::EventType::firstOfTier, .diamonds = 300, .recharge = 50};
+    EXPECT_THAT(tier.rewards(), ElementsAre(Reward::diamond(50)));
+    EXPECT_EQ(database.rewardOf("dao_w_1", 2), Reward::equipment("dao_w_1", 2));
+    EXPECT_EQ(database.rewardOf("nothing", 2), std::nullopt);
+}
+
+TEST(Rows, SoundsArePathsOrSilence) {
+    const db::MusicData& music = *testDatabase().musicData;
+    EXPECT_EQ(music.path("main", "mainBg"), "music/music/main.mp3");
+    EXPECT_EQ(music.path("stage", "monster"), "");
+    EXPECT_THROW(music.path("stage", "misspelt"), Error);
+}
+
+}  // namespace
 }  // namespace ms

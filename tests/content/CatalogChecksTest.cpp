@@ -1,0 +1,61 @@
+#include "app/db/BulletRows.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/db/ShipRows.h"
+#include "app/db/ShopRows.h"
+#include "app/db/TextRows.h"
+#include "content/Breaking.h"
+
+namespace ms {
+namespace {
+
+TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
+    struct Case {
+        Check check;
+        std::function<void(Database&)> damage;
+        const char* fault;
+    };
+    const auto inGun = [](auto change) { return [=](Database& db) { changeRow(db.guns, "guanyu_101_1", change); }; };
+    const auto inBullet = [](auto change) {
+        return [=](Database& db) { changeRow(db.bullets, "guanyu_b_1", change); };
+    };
+    const Case cases[] = {
+        {check::checkGenerals, inGun([](db::Gun& gun) { gun.xskill = "lost"; }),
+         "Guns: guanyu_101_1.xskill: GunsStorage has no row lost"},
+        {check::checkGenerals, inGun([](db::Gun& gun) { gun.attackSound = "lost.wav"; }),
+         "Guns: guanyu_101_1.attackSound: no resource music/sound/fight/lost.wav"},
+        {check::checkGenerals, inGun([](db::Gun& gun) { gun.id = 20010001; }),
+         "Guns: guanyu_101_1.id: 20010001 already belongs to liubei_101_1"},
+        {check::checkGenerals, inGun([](db::Gun& gun) { gun.atk.pop_back(); }),
+         "Guns: guanyu_101_1.atk: has 99 entries instead of 100"},
+        {check::checkSupply, inGun([](db::Gun& gun) { gun.material[0].code = "ws_01"; }),
+         "Guns: guanyu_101_1.material: no stage gives ws_01"},
+        {check::checkBullets, inBullet([](db::BulletRow& row) { row.special.splitBullet = row.code; }),
+         "Bullets: guanyu_b_1.Special: releases bullets without end"},
+        {check::checkBullets, inBullet([](db::BulletRow& row) { row.type = db::BulletKind::huixuan; }),
+         "Bullets: guanyu_b_1.Special: lacks settings that the bullet's type needs"},
+        {check::checkShips,
+         [](Database& db) { changeRow(db.motherShip, "mother_02", [](auto& ship) { ship.equipCon = "gun01"; }); },
+         "MotherShip: mother_02.equipCon: gun01 is another kind of station"},
+        {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.id = 70000001; }); },
+         "Material: wj_01.id: 70000001 already belongs to dao_w_1"},
+        {check::checkItems,
+         [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
+         "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},
+        {check::checkOffers, [](Database& db) { db.rechargeGift[0].reward = Reward::material("dao_w_1", 1); },
+         "rechargeFirst: gift01.reward: Material has no row dao_w_1"},
+        {check::checkOffers, [](Database& db) { db.vip[2].dayEnergy = 7; },
+         "vip: vip02.dayEnergy: outruns the price list"},
+        {check::checkTexts, [](Database& db) { db.newbieTips[0].trigger_Conditions.wave = 40; },
+         "newbietips: 1.trigger_Conditions: World00 has no wave 40"},
+        {check::checkTexts,
+         [](Database& db) {
+             changeRow(db.storyData, 1, [](auto& row) { row.trigger_Conditions = {10000000, 40, 2}; });
+         },
+         "story: 1.trigger_Conditions: World00 has no wave 41"},
+    };
+    for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), testing::Contains(each.fault));
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,17 @@
+#include "check-content/Checks.h"
+
+namespace ms::check {
+
+std::vector<Fault> checkContent(const Database& database, const Resources& resources) {
+    Report report(resources);
+    checkGenerals(database, report);
+    checkBullets(database, report);
+    checkShips(database, report);
+    checkItems(database, report);
+    checkOffers(database, report);
+    checkSupply(database, report);
+    checkTexts(database, report);
+    return report.faults();
+}
+
+}  // namespace ms::check

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/db/Database.h"
+#include "check-content/Report.h"
+
+// What the loader cannot see, because it concerns more than one value: references, lengths, and promises to the player.
+
+namespace ms::check {
+
+/// Runs every check below.
+std::vector<Fault> checkContent(const Database& database, const Resources& resources);
+
+void checkGenerals(const Database& database, Report& report);
+void checkBullets(const Database& database, Report& report);
+void checkShips(const Database& database, Report& report);
+void checkItems(const Database& database, Report& report);
+/// Shops, events, missions, sign-in and the carnival.
+void checkOffers(const Database& database, Report& report);
+/// Every item that growth consumes can be got somewhere.
+void checkSupply(const Database& database, Report& report);
+/// The tutorial, the story, tips and sounds.
+void checkTexts(const Database& database, Report& report);
+
+/// A reward's item exists, in the table of its kind.
+void checkReward(const Database& database, const RowCheck& row, std::string_view field, const Reward& reward);
+
+}  // namespace ms::check
