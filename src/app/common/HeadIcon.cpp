@@ -37,7 +37,7 @@ HeadIcon::~HeadIcon() = default;
 void HeadIcon::showAvatar(const std::string& accountId, const std::string& address) {
     const auto source = PublicMethod::avatarSource(accountId, address);
     if (!source) return showPicture(kDefaultPicture);
-    if (engine().files().readLocal(source->cacheFile)) return showFile(source->cacheFile);
+    if (engine().files().readLocal(source->cacheFile)) return showPicture(source->cacheFile);
 
     download_ = std::make_unique<HttpGet>(source->url, kLargestAvatarBytes);
     polling_ = onUpdate([this, cacheFile = source->cacheFile](double) { awaitDownload(cacheFile); });
@@ -46,16 +46,9 @@ void HeadIcon::showAvatar(const std::string& accountId, const std::string& addre
 void HeadIcon::awaitDownload(const std::string& cacheFile) {
     const std::optional<HttpResponse> response = download_->poll();
     if (!response) return;
-    if (response->ok() && engine().files().writeLocal(cacheFile, response->body)) showFile(cacheFile);
+    if (response->ok() && engine().files().writeLocal(cacheFile, response->body)) showPicture(cacheFile);
     download_.reset();
     stop(polling_);
-}
-
-void HeadIcon::showFile(const std::string& cacheFile) {
-    // Pictures are found along the search paths only.
-    Files& files = engine().files();
-    if (!files.find(cacheFile)) files.appendSearchPath(files.writablePath());
-    showPicture(cacheFile);
 }
 
 void HeadIcon::showPicture(const std::string& path) {

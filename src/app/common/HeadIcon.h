@@ -22,7 +22,6 @@ public:
 private:
     void showAvatar(const std::string& accountId, const std::string& address);
     void awaitDownload(const std::string& cacheFile);
-    void showFile(const std::string& cacheFile);
     void showPicture(const std::string& path);
 
     std::unique_ptr<HttpGet> download_;

@@ -1,6 +1,7 @@
 #include "app/core/GameScene.h"
 
 #include "app/core/MyApp.h"
+#include "engine/platform/Host.h"
 
 namespace ms {
 namespace {
@@ -20,6 +21,18 @@ Vec2 wayOut(Slide side) {
 
 GameScene::GameScene(MyApp& app, std::string name) : Scene(std::move(name)), app_(app) {
     app.newestScene_ = *this;
+}
+
+void GameScene::armBackKey() {
+    // The delay keeps a press that was meant for the previous scene from reaching this one.
+    constexpr double kDelaySeconds = 0.5;
+    if (engine().host().platform() != Platform::android || !exitsOnBackKey()) return;
+    after(kDelaySeconds, [this] {
+        onKey([this](Key key) {
+            if (key == Key::back) app_.confirmExit();
+            return key == Key::back;
+        });
+    });
 }
 
 void GameScene::slideIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/SceneParts.h"
 #include "app/net/Message.h"
 #include "engine/scene/Scene.h"
 
@@ -31,12 +32,23 @@ public:
     /// How a crash report names the scene.
     virtual std::string sceneType() const { return name(); }
 
+    /// Asks for the tutorial step that is due, through `MyApp::addNewbie`.
+    virtual void newbieShow() {}
+    /// A tutorial step that held the scene has been completed.
+    virtual void resumeAfterNewbie() {}
+    /// Whether Android's back key asks to quit the game here.
+    virtual bool exitsOnBackKey() const { return true; }
+
     /// Has a node slide when the scene is entered and left; it must stand at its place by then.
     template <class T>
     T& slides(T& node, Slide side) {
         transitions_.emplace_back(node, side);
         return node;
     }
+
+    /// Set by a scene that has a top bar, which then follows the player's balances and energy.
+    Handle<TopBar> top;
+    Handle<TutorialOverlay> newbieNode;
 
 protected:
     MyApp& app_;
@@ -46,6 +58,7 @@ private:
 
     void slideIn();
     void slideOut();
+    void armBackKey();
 
     std::vector<std::pair<Handle<Node>, Slide>> transitions_;
 };

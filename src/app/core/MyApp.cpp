@@ -34,7 +34,8 @@ MyApp::MyApp(SceneRegistry scenes, Config config, std::uint64_t seed, std::share
       cfg_(std::move(config)),
       random_(seed),
       database_(database ? std::move(database) : std::make_shared<const Database>(Database::load(engine().files()))),
-      record_(std::make_unique<PlayerRecord>(*database_, [] { return nullptr; })),
+      record_(std::make_unique<PlayerRecord>(*database_,
+                                             [this] { return newestScene_ ? newestScene_->top.get() : nullptr; })),
       session_(*this) {
     logLine("this is a MyApp start");
     engine().files().appendSearchPath(engine().files().writablePath());

@@ -35,7 +35,9 @@ public:
     void confirmExit();
     void exit();
 
-    User& user() const;
+    User& user();
+    const User& user() const;
+    /// Sets the record aside for the first battle and for trials.
     PlayerRecord& record() { return *record_; }
     const Database& db() const { return *database_; }
     const Config& cfg() const { return cfg_; }
@@ -84,6 +86,16 @@ public:
     void back();
     static std::optional<Transition> fadeTR() { return Transition::named("FadeTR", 1); }
 
+    /// Applies a message of the logic server to the record, and then hands it to the running scene.
+    void onMsg(const Message& message);
+
+    // The tutorial
+
+    /// Completes the scene's step and shows the one that is due; null when none belongs to this scene.
+    TutorialOverlay* addNewbie(GameScene& scene, NewbieOptions options = {});
+    /// Completes and removes the scene's overlay, unless it still waits for its delay.
+    void removeNewbie(GameScene& scene, bool resume = false);
+
     // Modal layers
 
     /// An empty layer that holds the screen until it is removed.
@@ -114,6 +126,7 @@ private:
     friend class GameScene;
 
     SceneFactory factoryNamed(const std::string& name) const;
+    void reportFirstEntry();
     void reportError(const std::string& message, const std::string& trace) const;
 
     SceneRegistry scenes_;

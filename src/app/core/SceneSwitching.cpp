@@ -27,6 +27,7 @@ void MyApp::enterScene(SceneFactory make, std::optional<Transition> transition) 
     if (currname_.empty()) return enterSceneImm(make, transition);
 
     GameScene& leaving = scene();
+    removeNewbie(leaving);
     const bool sliding = !leaving.transitions_.empty();
     const double delay = std::max(sliding ? GameScene::kSlideSeconds : 0, leaving.onTransitionEnd());
     if (delay <= 0 && leaving.running()) return enterSceneImm(make, transition);
@@ -43,7 +44,9 @@ void MyApp::enterSceneImm(const SceneFactory& make, std::optional<Transition> tr
     std::unique_ptr<GameScene> built = make(*this);
     lastname_ = std::exchange(currname_, built->name());
     built->slideIn();
+    built->armBackKey();
     engine().replaceScene(std::move(built), transition);
+    reportFirstEntry();
 }
 
 void MyApp::back() {
