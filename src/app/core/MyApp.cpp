@@ -54,15 +54,6 @@ void MyApp::run(const std::string& firstScene) {
     enterScene(firstScene);
 }
 
-User& MyApp::user() const {
-    return record_->user();
-}
-
-void MyApp::onMsg(const Message& message) {
-    record_->onMsg(message);
-    scene().onRecv(message);
-}
-
 void MyApp::confirmExit() {
     if (user().applogin == LoginPlatform::vorn) {
         if (engine().host().platform() != Platform::android) return;

@@ -11,6 +11,12 @@ namespace ms {
 class Database;
 class PlayerRecord;
 struct User;
+enum class Currency;
+enum class Feature;
+
+namespace db {
+enum class CarnivalType;
+}
 
 /// The client configuration: where the login server is.
 struct Config {
@@ -35,8 +41,7 @@ public:
     void confirmExit();
     void exit();
 
-    User& user();
-    const User& user() const;
+    User& user() const;
     /// Sets the record aside for the first battle and for trials.
     PlayerRecord& record() { return *record_; }
     const Database& db() const { return *database_; }
@@ -86,8 +91,28 @@ public:
     void back();
     static std::optional<Transition> fadeTR() { return Transition::named("FadeTR", 1); }
 
-    /// Applies a message of the logic server to the record, and then hands it to the running scene.
-    void onMsg(const Message& message);
+    // Gates and costs
+
+    /// Runs the action at once when the feature is available, and otherwise offers to open it for diamonds first.
+    void whenOpen(Feature feature, std::function<void()> action);
+    /// The offer itself; by default its text names the stage that opens the feature.
+    void diamondsUnlocked(Feature feature, std::function<void()> onDone, std::string text = {});
+    /// When the player is short, shows a dialog that leads to where the currency is got.
+    bool isEnough(int cost, Currency currency);
+    /// "你需要更多的钻石～", with a way to the diamond store.
+    void showDiamondShortage();
+    /// False, after showing `clearBag`, unless that many items and material stacks still fit.
+    bool hasBagRoom(int items = 1, int stacks = 1);
+    /// Says that the bag is full, with a way to it.
+    void clearBag();
+    /// Through its gate, and on the server's acknowledgement.
+    void enterExpedition();
+
+    // Progress
+
+    /// Works out the combat power and the defence anew, and reports them.
+    void savePowerDefense();
+    void updateCarnivalTask(db::CarnivalType type, int wave = 0);
 
     // The tutorial
 

@@ -1,10 +1,12 @@
-// The application's side of the player's record: the pushes, the tutorial and the first entry into a feature.
+// The application's side of the player's record: the pushes, the tutorial, and progress to report.
 
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/RivalState.h"
+#include "app/rules/Carnival.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/TeamPower.h"
 
 namespace ms {
 namespace {
@@ -14,11 +16,7 @@ constexpr int kRealPlayer = 0;
 
 }  // namespace
 
-User& MyApp::user() {
-    return record_->user();
-}
-
-const User& MyApp::user() const {
+User& MyApp::user() const {
     return record_->user();
 }
 
@@ -54,9 +52,17 @@ void MyApp::removeNewbie(GameScene& scene, bool resume) {
 
 void MyApp::reportFirstEntry() {
     const std::optional<Feature> feature = PublicMethod::judgeIsEnter(currname_);
-    if (feature && PublicMethod::markEntered(user(), *feature)) {
-        logLine("first entry into {}", currname_);
-    }
+    if (!feature || !PublicMethod::markEntered(user(), *feature)) return;
+    send(msg::ReqIsEnterFunction{static_cast<int>(*feature)});
+}
+
+void MyApp::savePowerDefense() {
+    PublicMethod::updateStrength(user(), db());
+    send(msg::SavePowerDefense{user().power, user().defense});
+}
+
+void MyApp::updateCarnivalTask(db::CarnivalType type, int wave) {
+    PublicMethod::updateCarnivalTask(user(), db(), engine().files(), type, wave);
 }
 
 }  // namespace ms

@@ -18,6 +18,10 @@ struct SendRoomInfoMessage;
 
 using SceneFactory = std::function<std::unique_ptr<GameScene>(MyApp&)>;
 
+/// The names under which the shop is registered with one of its pages open.
+inline constexpr const char* kGoldShopPage = "ShopScene:money";
+inline constexpr const char* kDiamondShopPage = "ShopScene:diamond";
+
 /// The scenes that can be entered by name, with no arguments, and what else the layers above give the application.
 struct SceneRegistry {
     std::map<std::string, SceneFactory> factories;

@@ -1,0 +1,121 @@
+// What stands between a tap and its action: a closed feature, a shortage, a full bag.
+
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/ShopRows.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/RivalState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/FunctionGates.h"
+
+namespace ms {
+namespace {
+
+constexpr ModalOptions kOfferLayer{.alpha = 178};
+constexpr ModalOptions kShortageLayer{.alpha = 128};
+constexpr int kShortageTextSize = 30;
+constexpr Color kOfferOutline{82, 78, 70};
+constexpr double kDiamondSize = 40;
+
+std::unique_ptr<Row> diamondsAnd(const std::string& text) {
+    auto row = std::make_unique<Row>(8);
+    row->append<Sprite>("data/top/diamond.png").fitted(kDiamondSize, kDiamondSize);
+    row->append<Label>(text, style::overlay.sized(30));
+    return row;
+}
+
+/// A dialog listener that runs the action for the first button, and nothing for closing.
+std::function<void(int)> onButton(std::function<void()> action) {
+    return [action = std::move(action)](int tag) {
+        if (tag == Dialog::kOk) action();
+    };
+}
+
+DialogOptions shortageOf(MyApp& app, Currency currency) {
+    switch (currency) {
+        case Currency::gold:
+            return {.text = "大人！你的金币不够！无法继续！",
+                    .buttons = {{.normal = "data/enlist/earn_money.png", .pressed = "data/enlist/earn_money_down.png"}},
+                    .listener = onButton([&app] { app.enterScene(kGoldShopPage); })};
+        case Currency::diamond:
+            return {
+                .text = "大人！你的钻石不够！无法继续！",
+                .buttons = {{.normal = "data/equipShop/recharge.png", .pressed = "data/equipShop/recharge_down.png"}},
+                .listener = onButton([&app] { app.enterScene(kDiamondShopPage); })};
+        case Currency::fragments: break;
+    }
+    return {.text = "战场碎片不足，需前往北伐中原收集",
+            .buttons = {{.normal = "data/common/goto1.png", .pressed = "data/common/goto2.png"}},
+            .listener = onButton([&app] { app.enterExpedition(); })};
+}
+
+}  // namespace
+
+void MyApp::whenOpen(Feature feature, std::function<void()> action) {
+    if (PublicMethod::isAvailable(user(), db(), feature)) return action();
+    diamondsUnlocked(feature, std::move(action));
+}
+
+void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std::string text) {
+    if (text.empty()) text = fmt::format("通过{} 关解锁", PublicMethod::judgeIsOpenHit(db(), feature));
+    DialogOptions offer{.content = std::make_unique<Label>(text, style::body.sized(28).outlined(kOfferOutline, 1))};
+    if (!db().openToBuy->openState) {
+        showDialog(std::move(offer), kOfferLayer);
+        return;
+    }
+
+    const int price = PublicMethod::unlockPrice(db(), feature);
+    offer.buttons = {{.normal = "data/popUpBox/immediatelyUnlock.png",
+                      .pressed = "data/popUpBox/immediatelyUnlock_down.png",
+                      .name = "unlock"}};
+    offer.listener = onButton([this, feature, price, onDone] {
+        if (user().diamond < price) return showDiamondShortage();
+        using Result = msg::UseDiamondUnlokcFunctionResult;
+        send(msg::UseDiamondUnlokcFunction{static_cast<int>(feature), price}, waitFor<Result>(10s))
+            .onReply<Result>(scene(), [onDone](const Result&) {
+                if (onDone) onDone();
+            });
+    });
+    showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price)));
+}
+
+void MyApp::showDiamondShortage() {
+    showDialog({.content = diamondsAnd("你需要更多的钻石～"),
+                .buttons = {{.normal = "data/popUpBox/pay.png", .pressed = "data/popUpBox/pay2.png", .name = "pay"}},
+                .listener = onButton([this] { enterScene("ChargeMoneyScene"); })},
+               kOfferLayer);
+}
+
+bool MyApp::isEnough(int cost, Currency currency) {
+    if (PublicMethod::isEnough(user(), cost, currency)) return true;
+    DialogOptions shortage = shortageOf(*this, currency);
+    shortage.size = kShortageTextSize;
+    showDialog(std::move(shortage), kShortageLayer);
+    return false;
+}
+
+bool MyApp::hasBagRoom(int items, int stacks) {
+    const bool fits =
+        PublicMethod::judgeEquipBag(user(), db()) >= items && PublicMethod::judgeMaterialBag(user(), db()) >= stacks;
+    if (!fits) clearBag();
+    return fits;
+}
+
+void MyApp::clearBag() {
+    showDialog({.content = std::make_unique<Sprite>("data/equipShop/hit.png"),
+                .buttons = {{.normal = "data/LotteryScene/tidy.png",
+                             .pressed = "data/LotteryScene/tidydown.png",
+                             .name = "tidy"}},
+                .listener = onButton([this] { enterScene("BagScene"); })},
+               kOfferLayer);
+}
+
+void MyApp::enterExpedition() {
+    whenOpen(Feature::expedition, [this] {
+        send(msg::EntryWarMapSceneMessage{}, waitForAck(10s)).onSuccess(scene(), [this] {
+            enterScene("ExpeditionScene");
+        });
+    });
+}
+
+}  // namespace ms
