@@ -42,7 +42,8 @@ def fir(color, snow=None):
 
 def willow(color):
     strands = (line(f"M{x * 0.3} -92q{x * 0.8} -6 {x * 0.75} {70 - abs(x) * 0.35}",
-                    lighter(color, 0.2) if x % 16 else darker(color, 0.12), 5) for x in range(-48, 49, 8))
+                    lighter(color, 0.2) if x % 16 else darker(color, 0.12), 5)
+               for x in range(-48, 49, 8))
     return group(line("M0 0q-8-40 2-80", BARK, 8), ellipse(0, -72, 33, 24, color), *strands, stroke="none")
 
 
@@ -63,7 +64,8 @@ def dead_tree(color):
 def reeds(color, plume):
     stems = ((-22, -52), (-8, -70), (8, -62), (24, -46))
     return "".join(line(f"M{x / 4} 0q0 {y / 2} {x * 0.75} {y}", color, 2)
-                   + group(ellipse(0, -8, 3.5, 12, plume), at=(x, y), rotate=x * 1.4) for x, y in stems)
+                   + group(ellipse(0, -8, 3.5, 12, plume), at=(x, y), rotate=x * 1.4)
+                   for x, y in stems)
 
 
 def lotus(bloom=True):

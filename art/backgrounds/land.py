@@ -39,7 +39,8 @@ def wooded(seed, horizon, count, draw, scale=(0.6, 1), depth=24):
 
 def _slope(random, start, end, jitter, steps=6):
     between = ((start[0] + (end[0] - start[0]) * (step / steps) ** 1.2 + random.uniform(-jitter, jitter),
-                start[1] + (end[1] - start[1]) * step / steps) for step in range(1, steps))
+                start[1] + (end[1] - start[1]) * step / steps)
+               for step in range(1, steps))
     return [*between, end]
 
 
@@ -55,8 +56,9 @@ def peak(random, color, air, snow=None, width=420, height=260):
                for step in range(17)]
         cap = clipped(polygon(outline, "#000"), polygon([(-width, -height), *hem, (width, -height)], snow))
     shade = darker(color, 0.5)
-    gullies = (polygon([(x, y), (x - width * 0.1, y + height * 0.24), (x - width * 0.03, y + height * 0.17)],
-                       shade, opacity=0.16) for x, y in spine[:3])
+    gullies = (polygon([(x, y), (x - width * 0.1, y + height * 0.24), (x - width * 0.03, y + height * 0.17)], shade,
+                       opacity=0.16)
+               for x, y in spine[:3])
     return (polygon(outline, linear(color, (0.35, color), air)) + cap + "".join(gullies)
             + polygon([top, *right, *reversed(spine)], linear(shade + "70", shade + "00")))
 
@@ -70,8 +72,7 @@ def karst(random, color, air, green=None, width=150, height=260):
 
 def _tower(random, color, air, green):
     lean = random.uniform(-12, 12)
-    outline = (f"M-80 0C-52-40-56-90-46-130S{lean - 44:.0f}-190 {lean - 32:.0f}-226S{lean + 20:.0f}-276 "
-               f"{lean + 32:.0f}-228S46-180 48-130S56-40 80 0z")
+    outline = (f"M-80 0C-52-40-56-90-46-130S{lean - 44:.0f}-190 {lean - 32:.0f}-226S{lean + 20:.0f}-276 " f"{lean + 32:.0f}-228S46-180 48-130S56-40 80 0z")
     shade = darker(color, 0.4)
     inside = path(f"M{lean + 8:.0f}-270q14 50-2 86t8 80t4 104h80v-270z", linear(shade + "70", shade + "00"))
     inside += line("M-22-200q-8 24-5 52M-8-160q-7 30-3 60M-36-120q-5 20-4 40M28-170q5 26 2 54", shade, 2, opacity=0.25)
@@ -127,7 +128,8 @@ def reflection(x, y, color, depth=170):
     random = Random(x)
     bars = ((step, random.uniform(24, 50) + step * 0.35) for step in range(4, depth, 9))
     return "".join(rect(x - half + random.uniform(-14, 14), y + step, 2 * half, 3.5, color, 2,
-                        opacity=0.6 * (1 - step / depth)) for step, half in bars)
+                        opacity=0.6 * (1 - step / depth))
+                   for step, half in bars)
 
 
 def waves(y, color, foam, count=10):

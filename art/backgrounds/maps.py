@@ -35,7 +35,7 @@ EXPEDITION_STOPS = (
 
 @dataclass(frozen=True)
 class Region:
-    """`river` is the x of its spring and of its mouth; `plants` fill the open country, and each of the `landmarks` appears once."""
+    """`river` is the x of its spring and mouth. `plants` fill the open country; each landmark appears once."""
 
     ground: str
     rock: str
@@ -77,8 +77,10 @@ def _route(stops):
     points = [complex(*point) for point in _points(stops)]
     padded = [points[0], *points, points[-1]]
     curves = ((b + (c - a) / 6, c - (d - b) / 6, c) for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]))
-    road = f"M{points[0].real} {points[0].imag}" + "".join(
-        "C" + " ".join(f"{point.real:.0f} {point.imag:.0f}" for point in curve) for curve in curves)
+    road = f"M{points[0].real} {points[0].imag}" + "".join("C"
+                                                           + " ".join(f"{point.real:.0f} {point.imag:.0f}"
+                                                                      for point in curve)
+                                                           for curve in curves)
     return _sheet(line(road, "#5a3122", 20, opacity=0.55), line(road, "#f8e8c0", 15),
                   line(road, "#c8563c", 4, stroke_dasharray="7 12"))
 
@@ -139,10 +141,13 @@ def _map(region, stops, seed):
     ridge = scatter(seed, 15, lambda random: land.peak(random, region.rock, lighter(region.ground, 0.2), region.snow),
                     (TOP + 56, TOP + 72), (0.24, 0.34), ACROSS)
     clouds = (group(lucky_cloud(), at=(x, TOP + y), scale=size, opacity=0.92)
-              for x, y, size in ((120, 436, 1.2), (190, 452, 0.9), (1150, 446, (-1.1, 1.1)), (1170, 24, 0.9), (116, 20, 0.8)))
+              for x, y,
+              size in ((120, 436, 1.2), (190, 452, 0.9), (1150, 446, (-1.1, 1.1)), (1170, 24, 0.9), (116, 20, 0.8)))
     area = LEFT + 4, TOP + 4, MAP_WIDTH - 8, MAP_HEIGHT - 8
     rim = (rect(*area, radius=18, stroke=color, stroke_width=width) for color, width in ((INK, 8), ("#e9b44c", 4)))
-    return _sheet(clipped(rect(*area, "#000", 18), ground, ridge, _river(region), _scenery(region, stops, Random(seed)), *clouds), *rim)
+    return _sheet(clipped(rect(*area, "#000", 18), ground, ridge, _river(region), _scenery(region, stops, Random(seed)),
+                          *clouds),
+                  *rim)
 
 
 def _strongholds():
@@ -151,10 +156,10 @@ def _strongholds():
     side_tower = group(masonry.gatehouse(46, 1, masonry.JADE_TILE, height=46), at=(50, 0), scale=0.8)
     cliff = path("M30 0l6-70 18-26 16 30 4 66z", linear("#c0a088", "#74688c"))
     return {
-        "camp": group(masonry.banner("blue", "魏", 104), at=(14, -8)) + group(tent, at=(-12, -8))
-        + mirrored(group(masonry.palisade(36), at=(50, 0))),
-        "villages": group(masonry.hall(54, 2, masonry.SLATE_TILE, masonry.PLASTER, 30), at=(0, -18))
-        + mirrored(group(cottage, at=(36, 0), scale=0.8)),
+        "camp": group(masonry.banner("blue", "魏", 104),
+                      at=(14, -8)) + group(tent, at=(-12, -8)) + mirrored(group(masonry.palisade(36), at=(50, 0))),
+        "villages": group(masonry.hall(54, 2, masonry.SLATE_TILE, masonry.PLASTER, 30),
+                          at=(0, -18)) + mirrored(group(cottage, at=(36, 0), scale=0.8)),
         "city": masonry.gatehouse(96, 2, masonry.GOLD_TILE, height=36) + mirrored(side_tower),
         "pass": mirrored(cliff) + masonry.gatehouse(84, 1, "#d0503c", height=56),
     }
@@ -162,8 +167,10 @@ def _strongholds():
 
 def _expedition_backdrop():
     scene = places.autumn_plain()
-    layers = (group(scene[name].body, at=(0, HEIGHT - scene[name].height)) for name in ("bg.jpg", "layer02.png", "layer01.png"))
-    soft = group(clipped(rect(-30, -30, WIDTH + 60, HEIGHT + 60, "#000"), group(*layers, at=(-24, -14), scale=1.04)), filter=blur(3))
+    layers = (group(scene[name].body, at=(0, HEIGHT - scene[name].height))
+              for name in ("bg.jpg", "layer02.png", "layer01.png"))
+    soft = group(clipped(rect(-30, -30, WIDTH + 60, HEIGHT + 60, "#000"), group(*layers, at=(-24, -14), scale=1.04)),
+                 filter=blur(3))
     return picture(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, "#503040"), soft,
                    rect(0, 0, WIDTH, HEIGHT, radial("#30183870", "#180c24d0", r=0.75)))
 
@@ -177,5 +184,6 @@ def resources():
         yield f"data/expedition/route{page}.png", _route(stops)
     for name, drawing in _strongholds().items():
         ground = ellipse(0, -2, 78, 13, INK, opacity=0.3)
-        yield f"data/army/build/{name}.png", picture(144, 144, ground, inked(drawing, width=2.2), view=(-86, -156, 172, 172))
+        yield f"data/army/build/{name}.png", picture(144, 144, ground, inked(drawing, width=2.2),
+                                                     view=(-86, -156, 172, 172))
     yield "data/main/expedition_bg.jpg", _expedition_backdrop()

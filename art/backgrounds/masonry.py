@@ -1,7 +1,7 @@
 """Roofs, halls, walls, tents and boats, each standing on its origin. They take their outline from the caller."""
 
 from lib.palette import BRASS, CREAM, darker, lighter
-from lib.svg import (TEXT_FONT, circle, clipped, ellipse, group, line, linear, lit, mirrored, path, rect, text)
+from lib.svg import TEXT_FONT, circle, clipped, ellipse, group, line, linear, lit, mirrored, path, rect, text
 
 JADE_TILE, GOLD_TILE, BLUE_TILE, SLATE_TILE, VIOLET_TILE = "#35ab88", "#f2b33c", "#4a88d0", "#66789c", "#8a5cc8"
 LACQUER, PLASTER, STONE, TIMBER, LAMP = "#cc4234", "#f6e8c8", "#b8b0ae", "#8a5632", "#ffd98a"
@@ -16,24 +16,23 @@ def roof(width, height, tile=JADE_TILE, ridge=0.26):
     """A hipped roof with upturned eaves. `ridge` is half the ridge's share of the width; 0 ends in a finial."""
     half, top, tip = width / 2, width * ridge, -height * 0.36
     eave = f"Q{half * 0.9} 0 {half * 0.66} 0H{-half * 0.66}Q{-half * 0.9} 0 {-half} {tip}"
-    outline = (f"M{-half} {tip}Q{-top - (half - top) * 0.3} {tip * 0.7} {-top} {-height}H{top}"
-               f"Q{top + (half - top) * 0.3} {tip * 0.7} {half} {tip}{eave}z")
+    outline = (f"M{-half} {tip}Q{-top - (half - top) * 0.3} {tip * 0.7} {-top} {-height}H{top}" f"Q{top + (half - top) * 0.3} {tip * 0.7} {half} {tip}{eave}z")
     count = max(3, round(half / 9))
-    ribs = "".join(f"M{top * rib / count:.1f} {-height}Q{(top * 0.6 + half * 0.4) * rib / count:.1f} {tip} "
-                   f"{half * rib / count:.1f} 0" for rib in range(-count, count + 1))
+    ribs = "".join(f"M{top * rib / count:.1f} {-height}Q{(top * 0.6 + half * 0.4) * rib / count:.1f} {tip} " f"{half * rib / count:.1f} 0"
+                   for rib in range(-count, count + 1))
     tiles = clipped(path(outline, "#000"), line(ribs, darker(tile, 0.45), 1.6, stroke_opacity=0.55),
                     line(f"M{half} {tip}{eave}", lighter(tile, 0.55), 8, stroke_opacity=1))
     if ridge:
         horn = path(f"M{top - 5} {-height}q2-6 0-11q11-2 9 13z", "gold", stroke_width=1.5)
         crown = rect(-top, -height - 4, 2 * top, 6, "gold", 2, stroke_width=1.5) + mirrored(horn)
     else:
-        crown = path(f"M-4 {2 - height}l4-22 4 22z", "gold", stroke_width=1.5) + circle(0, -height - 4, 5, "gold",
-                                                                                       stroke_width=1.5)
+        crown = path(f"M-4 {2 - height}l4-22 4 22z", "gold",
+                     stroke_width=1.5) + circle(0, -height - 4, 5, "gold", stroke_width=1.5)
     return path(outline, lit(tile)) + tiles + path(outline) + crown
 
 
 def window(x, y, width, height):
-    lattice = f"M{x} {y}v{height}M{x - width / 2} {y + height * 0.35}h{width}M{x - width / 2} {y + height * 0.7}h{width}"
+    lattice = f"M{x} {y}v{height}" + "".join(f"M{x - width / 2} {y + height * share}h{width}" for share in (0.35, 0.7))
     return (rect(x - width / 2, y, width, height, linear("#fff2c0", "#ffbe5c"), 2, stroke_width=1.4)
             + line(lattice, "#8a3a24", 1.1))
 
@@ -49,11 +48,13 @@ def storey(width, height, wall=LACQUER, bays=3, door=False):
     for index in range(bays):
         x = (index + 0.5) * bay - width / 2
         if door and index == bays // 2:
-            parts.append(group(arch(bay * 0.66, height * 0.72, linear("#3a2030", "#c8742c"), stroke_width=1.5), at=(x, 0)))
+            parts.append(group(arch(bay * 0.66, height * 0.72, linear("#3a2030", "#c8742c"), stroke_width=1.5),
+                               at=(x, 0)))
         else:
             parts.append(window(x, -height * 0.68, bay * 0.5, height * 0.44))
     parts += [rect(index * bay - width / 2 - 2.5, -height, 5, height, linear("#f0705a", "#8c2024", across=True),
-                   stroke_width=1) for index in range(bays + 1)]
+                   stroke_width=1)
+              for index in range(bays + 1)]
     parts.append(rect(-width / 2 - 3, -height, width + 6, height * 0.2, "#235a78", stroke_width=1.2))
     parts.append(line(f"M{-width / 2} {-height * 0.87}h{width}", BRASS, 2, stroke_dasharray="4 6", stroke_opacity=1))
     return "".join(parts)
@@ -90,7 +91,8 @@ def rampart(width, height, color=STONE, batter=6):
                       for y in range(11, int(height), 11))
     count = max(2, round(width / 19))
     merlons = (rect(-half + (width - 11) * index / (count - 1), -height - 10, 11, 12, lighter(color, 0.2),
-                    stroke_width=1.5) for index in range(count))
+                    stroke_width=1.5)
+               for index in range(count))
     return ("".join(merlons) + path(outline, lit(color)) + clipped(path(outline, "#000"), courses)
             + rect(-half - 2, -height - 1, width + 4, 5, lighter(color, 0.35), stroke_width=1.2))
 
@@ -141,8 +143,7 @@ def tent(trim=LACQUER):
 
 
 def palisade(width):
-    return "".join(path(f"M{x} 0v-24l4-8 4 8v24z", "wood", stroke_width=1.2)
-                   for x in range(-width // 2, width // 2, 9))
+    return "".join(path(f"M{x} 0v-24l4-8 4 8v24z", "wood", stroke_width=1.2) for x in range(-width // 2, width // 2, 9))
 
 
 def watchtower():
@@ -155,7 +156,8 @@ def watchtower():
 def junk(sail="#c8563c"):
     """A war junk about 200 long, its bow to the left."""
     canvas = (path("M-26 0q-8-44 2-84l44-14q22 48 14 98z", lit(sail))
-              + line("M-29-20l64-4M-29-42l62-8M-27-64l55-12", darker(sail, 0.5), 1.8) + line("M0 14v-118", "#4a2a1c", 3))
+              + line("M-29-20l64-4M-29-42l62-8M-27-64l55-12", darker(sail, 0.5), 1.8)
+              + line("M0 14v-118", "#4a2a1c", 3))
     return (group(canvas, at=(-48, -36), scale=0.72) + group(canvas, at=(6, -40))
             + group(hall(48, 1, SLATE_TILE, height=24), at=(62, -32))
             + path("M-104-44q30 20 70 20h70l6-10h58q-4 30-26 40H-60q-32-14-44-50z", "wood")

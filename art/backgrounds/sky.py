@@ -5,7 +5,7 @@ from random import Random
 
 from lib.palette import mix
 from lib.picture import picture
-from lib.svg import circle, clipped, define, element, ellipse, group, light, line, linear, path, polar, polygon, rect
+from lib.svg import circle, clipped, define, element, group, light, line, linear, path, polar, polygon, rect
 
 WIDTH, HEIGHT = 1280, 720
 
@@ -17,8 +17,9 @@ def reuse(*markup):
 
 def layer(height, *markup):
     """The lowest `height` pixels of the screen. What leaves one side comes back in at the other."""
-    copy = reuse(*markup)
-    return picture(WIDTH, height, *(group(copy, at=(shift, height - HEIGHT)) for shift in (-WIDTH, 0, WIDTH)))
+    # Each item is repeated before the next is drawn, so that what overhangs an edge keeps its depth.
+    copies = (group(reuse(item), at=(shift, height - HEIGHT)) for item in markup for shift in (-WIDTH, 0, WIDTH))
+    return picture(WIDTH, height, *copies)
 
 
 def backdrop(colors, *markup):
@@ -48,8 +49,9 @@ def sun(x, y, radius, color, glow):
 
 def moon(x, y, radius, color="#f6f3d8", glow="#7fa6d8"):
     seas = ((-0.3, -0.25, 0.24), (0.32, 0.1, 0.17), (-0.08, 0.45, 0.13), (0.2, -0.5, 0.09))
-    return sun(x, y, radius, color, glow) + "".join(
-        circle(x + across * radius, y + down * radius, size * radius, glow, opacity=0.2) for across, down, size in seas)
+    return sun(x, y, radius, color, glow) + "".join(circle(x + across * radius, y + down * radius, size * radius, glow,
+                                                           opacity=0.2)
+                                                    for across, down, size in seas)
 
 
 def rays(x, y, color, length=620, count=14, opacity=0.16):
@@ -91,8 +93,8 @@ def cloud_picture(seed, width, top, shade, opacity=0.8):
 
 def lucky_cloud(top="#ffffff", shade="#cfdcf2", curl="#9db4dc"):
     """The curled cloud of temple paintings, about 130 wide, its tail to the right."""
-    body = path("M-42 14c-26 0-26-30-3-30c-2-24 32-30 40-11c12-13 36-4 32 14c16-2 22 12 48 10c-14 16-32 8-44 15"
-                "c-12 10-26 7-32 2c-12 9-32 9-41 0z", linear(top, shade))
+    body = path("M-42 14c-26 0-26-30-3-30c-2-24 32-30 40-11c12-13 36-4 32 14c16-2 22 12 48 10c-14 16-32 8-44 15" "c-12 10-26 7-32 2c-12 9-32 9-41 0z",
+                linear(top, shade))
     curls = "M-14-6c-10 4-18-8-9-13c7-3 13 3 10 8M-40 6c-9-2-6-13 2-11M6 6c12 4 20-10 9-14c-6-1-9 4-6 7"
     return body + line(curls, curl, 2)
 
@@ -107,7 +109,8 @@ def cloud_sea(seed, y, top, shade, size=60, width=WIDTH):
         random, count = Random(seed + row), round(width / size * 1.3)
         billows = (circle(width * (step + random.random() * 0.6) / count,
                           crest + size * (0.85 + 0.25 * math.sin(step * math.tau * 4 / count + row * 2)),
-                          size * random.uniform(0.35, 0.68), fill) for step in range(count))
+                          size * random.uniform(0.35, 0.68), fill)
+                   for step in range(count))
         return "".join(billows) + rect(-1, crest + size, width + 2, HEIGHT, fill)
 
     return bank(0) + bank(1)

@@ -100,5 +100,7 @@ def resources():
         yield f"data/main/{name}", skeleton(site)
         yield f"data/main/plate/{name}.png", name_board(site.title)
     yield "data/main/plate/endless.png", name_board("无尽之门")
-    yield "data/main/btnClickBg.png", centered(320, 320, circle(0, 0, 160, light("#fff4c0")), circle(0, 0, 130, light("#ffffff")))
-    yield "data/main/wideClickBg.png", centered(480, 240, ellipse(0, 0, 240, 120, light("#fff4c0")), ellipse(0, 0, 200, 96, "shine"))
+    yield "data/main/btnClickBg.png", centered(320, 320, circle(0, 0, 160, light("#fff4c0")),
+                                               circle(0, 0, 130, light("#ffffff")))
+    yield "data/main/wideClickBg.png", centered(480, 240, ellipse(0, 0, 240, 120, light("#fff4c0")),
+                                                ellipse(0, 0, 200, 96, "shine"))

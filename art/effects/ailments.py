@@ -39,7 +39,8 @@ def rage(angle):
 
 def static():
     def arcs(seed):
-        return "".join(group(group(bolt(seed + step, 30, width=2), at=(0, -5)), rotate=seed * 47 + step * 120) for step in range(3))
+        return "".join(group(group(bolt(seed + step, 30, width=2), at=(0, -5)), rotate=seed * 47 + step * 120)
+                       for step in range(3))
 
     rig = Skeleton().part("arcs", arcs(1), (-40, -40, 80, 80))
     rig.image("second", arcs(5), like="arcs").image("third", arcs(9), like="arcs")
@@ -47,7 +48,7 @@ def static():
 
 
 def resources():
-    loops = {"ice_03": frost(), "ice_9": frost(2.6), "dianzhazha01": static(),
-             "penqi02": steam(60), "penqi04": steam(-120), "penqi05": steam(-40),
-             "penqi_02": rage(-20), "penqi_03": rage(25), "penqi_04": rage(-55), "penqi_05": rage(55)}
+    loops = {"ice_03": frost(), "ice_9": frost(2.6), "dianzhazha01": static(), "penqi02": steam(60),
+             "penqi04": steam(-120), "penqi05": steam(-40), "penqi_02": rage(-20), "penqi_03": rage(25),
+             "penqi_04": rage(-55), "penqi_05": rage(55)}
     return {f"actor/monster/{name}": loop for name, loop in loops.items()}

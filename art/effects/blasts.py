@@ -34,13 +34,15 @@ def _billow(bone, start, end, size, x, y):
 def _add_blast(rig, name, radius, at=(0, 0), start=0, end=1, colors=FIRE, puffs=6):
     """Smoke, fireballs, sparks and a flash, between two moments of the clip. Returns their tracks."""
     random, span, size, tracks = Random(name), end - start, radius / 65, []
-    shells = (("smoke", puff("#8c8098", "#40364c"), 0.68, 0.1, 1), ("fire", puff(colors[2], mix(colors[0], colors[1])), 0.52, 0, 0.75))
+    shells = (("smoke", puff("#8c8098", "#40364c"), 0.68, 0.1, 1),
+              ("fire", puff(colors[2], mix(colors[0], colors[1])), 0.52, 0, 0.75))
     for kind, markup, reach, first, last in shells:
         for index in range(puffs):
             bone = f"{name}_{kind}{index}"
             x, y = polar(radius * reach * random.uniform(0.75, 1), 360 * (index + random.random() * 0.7) / puffs)
             rig.part(bone, markup, PUFF_BOX, at=at)
-            tracks.append(_billow(bone, start + span * first, start + span * last, size * random.uniform(0.75, 1.05), x, y))
+            tracks.append(_billow(bone, start + span * first, start + span * last, size * random.uniform(0.75, 1.05), x,
+                                  y))
     rig.part(f"{name}_sparks", around(7, path("M0-62l2.5 8L0-36l-2.5-18z", colors[2])), FLASH_BOX, at=at,
              rotation=random.uniform(0, 50))
     rig.part(f"{name}_flash", _flash(colors), FLASH_BOX, at=at)
@@ -56,15 +58,18 @@ def _add_ring(rig, radius, color, start=0, end=0.8):
 def blast(radius, seconds, ringed=False, colors=FIRE, puffs=6):
     rig = Skeleton()
     ring = [_add_ring(rig, radius, colors[1])] if ringed else []
-    return rig.clip("stand", seconds, ring, _add_blast(rig, "blast", radius * (0.8 if ringed else 1), colors=colors, puffs=puffs))
+    return rig.clip("stand", seconds, ring,
+                    _add_blast(rig, "blast", radius * (0.8 if ringed else 1), colors=colors, puffs=puffs))
 
 
 def boss_death():
     """Small blasts run over the body before the great one."""
     rig = Skeleton()
-    chain = [_add_blast(rig, f"blast{step}", 80, polar(70 + step % 3 * 28, step * 137), step * 0.08, step * 0.08 + 0.24, puffs=4)
+    chain = [_add_blast(rig, f"blast{step}", 80, polar(70 + step % 3 * 28, step * 137), step * 0.08, step * 0.08 + 0.24,
+                        puffs=4)
              for step in range(7)]
-    return rig.clip("stand", 2.4, chain, _add_ring(rig, 280, FIRE[1], 0.62, 0.95), _add_blast(rig, "last", 200, start=0.6, puffs=8))
+    return rig.clip("stand", 2.4, chain, _add_ring(rig, 280, FIRE[1], 0.62, 0.95),
+                    _add_blast(rig, "last", 200, start=0.6, puffs=8))
 
 
 def heat_burst():
@@ -74,7 +79,8 @@ def heat_burst():
 
 def discharge():
     rig = Skeleton().bone("ball", (0, -75))
-    rig.part("glow", circle(0, 0, 64, light("#7fb8ff")) + circle(0, 0, 22, "shine"), FLASH_BOX, at=(0, -75), scale=2, parent="ball")
+    rig.part("glow", circle(0, 0, 64, light("#7fb8ff")) + circle(0, 0, 22, "shine"), FLASH_BOX, at=(0, -75), scale=2,
+             parent="ball")
     rig.part("ring", _ring("#7fd8ff"), RING_BOX, at=(0, -75), scale=1.3, parent="ball")
     for fork in range(2):
         arcs = "".join(group(bolt(fork * 9 + step, 122), rotate=step * 60 + fork * 30) for step in range(6))
@@ -98,8 +104,10 @@ def resources():
     yield "actor/monster/shandianqiu02", discharge()
     yield "actor/bullet/m_hit", blast(40, 0.3, colors=WITCHFIRE, puffs=4)
     yield "data/stage/Sparta_hit", swipe_strike()
-    yield "actor/monster/scrap.png", centered(22, 22, inked(polygon([(-8, -4), (3, -9), (9, 2), (-2, 8)], "iron"),
-                                                            circle(1, -1, 1.5, "#ffe7a6", stroke="none"), width=2))
-    yield "actor/monster/suipian.plist", particles(
-        "actor/monster/scrap.png", maxParticles=8, duration=0, lifespan=(0.7, 0.2), angle=(80, 90), speed=(240, 90),
-        gravityY=-800, startSize=(15, 6), endSize=8, rotation=(0, 180), spin=(0, 500), endColor="#ffffff40")
+    yield "actor/monster/scrap.png", centered(22, 22,
+                                              inked(polygon([(-8, -4), (3, -9), (9, 2), (-2, 8)], "iron"),
+                                                    circle(1, -1, 1.5, "#ffe7a6", stroke="none"), width=2))
+    yield "actor/monster/suipian.plist", particles("actor/monster/scrap.png", maxParticles=8, duration=0,
+                                                   lifespan=(0.7, 0.2), angle=(80, 90), speed=(240, 90), gravityY=-800,
+                                                   startSize=(15, 6), endSize=8, rotation=(0, 180), spin=(0, 500),
+                                                   endColor="#ffffff40")

@@ -21,10 +21,12 @@ def flame(colors=FIRE):
 
 def puff(top, bottom):
     """A ball of smoke or fire, 30 in radius."""
-    lobes = [(0, 0, 18)] + [(*polar(15, angle), radius) for angle, radius in ((10, 15), (85, 13), (150, 15), (225, 14), (295, 14))]
+    lobes = [(0, 0, 18)] + [(*polar(15, angle), radius)
+                            for angle, radius in ((10, 15), (85, 13), (150, 15), (225, 14), (295, 14))]
     tones = ((bottom, 1, 0), (mix(top, bottom), 0.84, -2.5), (top, 0.52, -7))
     return group(*(group(*(circle(*lobe, color) for lobe in lobes), at=(lift / 2, lift), scale=size)
-                   for color, size, lift in tones), stroke="none")
+                   for color, size, lift in tones),
+                 stroke="none")
 
 
 def bolt(seed, length, color="#7fd8ff", width=3):

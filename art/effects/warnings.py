@@ -3,7 +3,7 @@
 from kit.captions import headline
 from lib.motion import fade, flicker, key, pulse, track
 from lib.skeleton import Skeleton
-from lib.svg import circle, element, define, group, inked, light, line, linear, path, rect
+from lib.svg import circle, define, group, inked, light, line, linear, path, rect
 from monsters import beasts, bosses
 from monsters.body import Livery
 
@@ -45,7 +45,8 @@ def guide_line():
     beam = rect(-32, -14, 64, 28, linear("#ff303000", "#ff3030a0", "#ff303000")) + rect(-32, -1.5, 64, 3, "#ffe0d0")
     rig = Skeleton().part("beam", beam, (-32, -14, 64, 28), scale=(GUIDE_LENGTH / 64, 1))
     return rig.clip("stand", 1.0, flicker("beam", 0.5, 4),
-                    track("beam", key(0, scale=(1, 0.1), ease="out"), key(0.2), key(0.85, scale=(1, 1.4)), key(1, scale=(1, 0))))
+                    track("beam", key(0, scale=(1, 0.1), ease="out"), key(0.2), key(0.85, scale=(1, 1.4)),
+                          key(1, scale=(1, 0))))
 
 
 def resources():

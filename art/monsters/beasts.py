@@ -5,23 +5,25 @@ from lib.palette import INK
 from lib.parts import Part, floats, swings, throbs
 from lib.svg import TEXT_FONT, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, rect, text
 from monsters.body import Body
-from monsters.pieces import (IVORY, STEEL, bat_wing, bird_wing, core, eye, eyes, feathers, gear, grin, jet, pennant, rivets,
-                             round_eye, sheen, teeth, turban, wheel, wing)
+from monsters.pieces import (IVORY, STEEL, bat_wing, bird_wing, core, eye, eyes, feathers, gear, grin, jet, pennant,
+                             rivets, round_eye, sheen, teeth, turban, wheel, wing)
 
 
 def sparrow(livery):
     blade = path("M0 2Q6-17 28-18q-5 4-6 8l-5 1q-1 6-7 13z", livery.accent, stroke_width=2.5)
     body = (path("M-20-4l-14 7 14 6z", livery.trim, stroke_width=2.4) + circle(-4, 2, 19, livery.metal)
             + path("M-22-4C-18-22 10-22 14-4Q-4-9-22-4z", livery.cloth, stroke_width=2.4) + sheen(-8, -11, 6, -10)
-            + eye(-11, 4, livery.eye, 0.78) + line("M4 1q4 8-1 16", width=1.5, opacity=0.5) + rivets((9, 5), radius=1.8))
+            + eye(-11, 4, livery.eye, 0.78) + line("M4 1q4 8-1 16", width=1.5, opacity=0.5)
+            + rivets((9, 5), radius=1.8))
     return Body(70, 60, exhaust=jet(12, 3, livery.fire, 0.36), upper=wing(blade, 3, -12, cycles=4),
                 lower=wing(blade, 2, 16, (0.75, -0.75), 4), body=body)
 
 
 def bat(livery):
     head = (mirrored(path("M4-14l11-17 3 23z", livery.metal, stroke_width=2.6)) + ellipse(0, 2, 20, 19, livery.metal)
-            + path("M-18-7q18-9 36 0l-3-6q-15-8-30 0z", livery.cloth, stroke_width=2) + eyes(-3, 1, livery.eye, 0.68, 12)
-            + line("M-11 11h16", width=2) + teeth(-10, 11, 1, 6) + teeth(-1, 11, 1, 6))
+            + path("M-18-7q18-9 36 0l-3-6q-15-8-30 0z", livery.cloth, stroke_width=2)
+            + eyes(-3, 1, livery.eye, 0.68, 12) + line("M-11 11h16", width=2) + teeth(-10, 11, 1, 6)
+            + teeth(-1, 11, 1, 6))
     feet = mirrored(path("M4 18l1 10 3-4 4 3-1-11z", livery.trim, stroke_width=2))
     return Body(92, 64, left=wing(bat_wing(livery.accent), -10, 8, (-0.88, 1), 3, 24),
                 right=wing(bat_wing(livery.accent), 10, 8, (0.88, 1), 3, 24), body=feet + head)
@@ -29,14 +31,15 @@ def bat(livery):
 
 def bull(livery):
     barrel = (path("M-14-28h42q20 4 20 34t-20 34h-42z", "night") + sheen(20, -19, 16, 4)
-              + rect(4, -29, 6, 70, livery.trim, 2, stroke_width=2) + rect(25, -29, 6, 70, livery.trim, 2, stroke_width=2))
+              + rect(4, -29, 6, 70, livery.trim, 2, stroke_width=2)
+              + rect(25, -29, 6, 70, livery.trim, 2, stroke_width=2))
     head = (path("M-36-20Q-58-20-62-42Q-48-32-28-32z", IVORY) + ellipse(-22, 6, 30, 35, livery.metal)
             + path("M-12-22Q-30-28-32-50Q-18-38 2-34q2 10-14 12z", IVORY) + sheen(-32, -16, 9, -40)
             + eyes(-27, -2, livery.eye, 0.95, 13) + ellipse(-32, 23, 21, 14, "bronze")
             + ellipse(-41, 20, 3, 4, INK, stroke="none") + ellipse(-26, 20, 3, 4, INK, stroke="none")
             + cord("M-41 26a8 9 0 1 0 15 0", "#ffd66b", 2.5, 1.6))
-    return Body(124, 96, exhaust=jet(44, 6, livery.fire, 0.33), flag=pennant(14, -26, livery.cloth, height=24), body=barrel,
-                head=Part(head, (-6, 8), swings(3, 2), {"rotation": -14}))
+    return Body(124, 96, exhaust=jet(44, 6, livery.fire, 0.33), flag=pennant(14, -26, livery.cloth, height=24),
+                body=barrel, head=Part(head, (-6, 8), swings(3, 2), {"rotation": -14}))
 
 
 def crossbow_kite(livery):
@@ -61,8 +64,10 @@ def spider(livery):
             + path("M8-18h16l-6 9 6 9H8l6-9z", livery.cloth, stroke_width=1.8) + ellipse(-15, 6, 19, 16, livery.metal)
             + path("M-28 16q-4 10 3 14l4-11zM-14 20q0 9-5 11l-2-11z", IVORY, stroke_width=1.8)
             + eyes(-18, 5, livery.eye, 0.66) + rivets((-22, -4), (-13, -5), fill=livery.eye))
-    return Body(88, 80, far=Part(legs("M-12 4L-32-26L-42-8", "M0 8l24 0 18 18", "M-6 10l-32 2-4 18"), (0, 6), swings(7, 3)),
-                near=Part(legs("M-4 12l-4 14-2 12", "M0 12l14 8 0 18", "M4 10l22 6 6 20"), (0, 6), swings(-8, 3)), body=body)
+    return Body(88, 80,
+                far=Part(legs("M-12 4L-32-26L-42-8", "M0 8l24 0 18 18", "M-6 10l-32 2-4 18"), (0, 6), swings(7, 3)),
+                near=Part(legs("M-4 12l-4 14-2 12", "M0 12l14 8 0 18", "M4 10l22 6 6 20"), (0, 6), swings(-8, 3)),
+                body=body)
 
 
 def turtle(livery):
@@ -74,7 +79,8 @@ def turtle(livery):
              + core(10, -14, 7, livery.eye) + rect(-50, 16, 118, 14, livery.trim, 7)
              + rivets(*((x, 23) for x in range(-38, 64, 19))))
     head = (rect(-54, 6, 22, 18, "night") + path("M-76 6C-76-20-38-20-38 6q0 20-20 20q-12 0-14-10z", "jade")
-            + turban(-57, 2, 18, livery.cloth) + eye(-62, 6, livery.eye, 0.68) + line("M-73 17l8 1 3-3 4 4 6-1", width=2))
+            + turban(-57, 2, 18, livery.cloth) + eye(-62, 6, livery.eye, 0.68)
+            + line("M-73 17l8 1 3-3 4 4 6-1", width=2))
     flipper = path("M-10 0q-4 22 24 28q4-16-4-28z", "jade")
     return Body(150, 112, period=2, exhaust=jet(60, 12, livery.fire, 0.26), front=wing(flipper, -24, 26, cycles=1),
                 rear=wing(flipper, 38, 26, 0.85, 1, -20), head=Part(head, (-40, 12), swings(5), {"x": -8}), shell=shell)
@@ -85,7 +91,8 @@ def paper_crane(livery):
     body = (path("M10 20L48-8L26 30z", shade) + path("M-18 22L4 6L28 28L2 40z", IVORY)
             + path("M-4 36L-20 24L-34-18l6-2z", IVORY) + path("M-28-22l-22 14 20-4z", "red", stroke_width=2.4)
             + circle(-31, -16, 2, INK, stroke="none"))
-    near = (path("M-8 22L26-40L24 24z", linear("#ffffff", "#d8d0e8")) + path("M26-40L14-18l11 2z", livery.accent, stroke_width=2)
+    near = (path("M-8 22L26-40L24 24z", linear("#ffffff", "#d8d0e8"))
+            + path("M26-40L14-18l11 2z", livery.accent, stroke_width=2)
             + text("敕", 13, 7, 16, "#c02c30", None, TEXT_FONT))
     return Body(100, 84, far=Part(path("M-10 20L-8-36L18 18z", shade), (4, 20), throbs((0, 0.25), 2)), body=body,
                 near=Part(near, (8, 22), throbs((0, 0.3), 2)))
@@ -107,7 +114,8 @@ def gold_toad(livery):
     toad = (path("M-36 2C-36-22 30-30 36 8q2 16-14 16h-40q-18-4-18-22z", "gold") + circle(-24, -15, 10, "gold")
             + circle(-1, -18, 11, "gold") + circle(-25, -15, 5.5, "#fff", stroke_width=1.5) + round_eye(-26, -15)
             + circle(-2, -18, 6.5, "#fff", stroke_width=1.5) + round_eye(-3, -18, 4.6)
-            + line("M-35 3q18 10 38-1", width=2.4) + path("M14 24c-8-20 26-26 24-2q6 6-4 6H8z", "gold", stroke_width=2.4)
+            + line("M-35 3q18 10 38-1", width=2.4)
+            + path("M14 24c-8-20 26-26 24-2q6 6-4 6H8z", "gold", stroke_width=2.4)
             + ellipse(-16, 24, 10, 5, "gold", stroke_width=2.4) + rivets((18, -8), (26, -1), (14, 0), fill="#e2543f")
             + group(coin(), at=(-28, 11), scale=0.26))
     return Body(104, 116, period=1.6, balloons=Part(balloons, (6, 0), swings(6)), sack=sack,
@@ -117,7 +125,8 @@ def gold_toad(livery):
 
 def wooden_ox(livery):
     body = (rect(-20, -18, 66, 44, "wood", 14) + line("M-16-2h60M-16 12h60", width=1.3, opacity=0.5)
-            + path("M0-20h30v24l-15 7-15-7z", livery.cloth, stroke_width=2.2) + text("蜀", 15, -6, 18, "#fff6dc", None, TEXT_FONT))
+            + path("M0-20h30v24l-15 7-15-7z", livery.cloth, stroke_width=2.2)
+            + circle(15, -6, 7, livery.trim, stroke_width=2))
     head = (path("M-14-26q14-2 14-20q10 18-6 28zM-32-24q-12-6-8-22q4 12 14 14z", IVORY, stroke_width=2.4)
             + rect(-42, -30, 38, 40, "bronze", 14) + round_eye(-22, -14, 5))
     shield = (path("M-40-20q-20 6-16 30t18 34q8-30-2-64z", livery.accent) + line("M-47-8q-4 20 5 40", "#ffe7a6", 2.4)
@@ -128,9 +137,10 @@ def wooden_ox(livery):
 
 def phoenix(livery):
     tail = (feathers((95, 150), 44, "jade", 0.15) + feathers((122,), 50, "flame", 0.15))
-    body = (group(feathers((-15, 20, 55), 20, "flame", 0.22), at=(-18, -24), stroke_width=2) + ellipse(-6, 10, 20, 18, "orange")
-            + ellipse(-13, 15, 10, 10, "paper", stroke="none") + path("M-32-16l-12 6 13 4z", livery.trim, stroke_width=2)
-            + circle(-19, -12, 16, "orange") + round_eye(-24, -13, 4.5) + ellipse(-17, -5, 4, 2.5, "#ff7060", stroke="none"))
+    body = (group(feathers((-15, 20, 55), 20, "flame", 0.22), at=(-18, -24), stroke_width=2)
+            + ellipse(-6, 10, 20, 18, "orange") + ellipse(-13, 15, 10, 10, "paper", stroke="none")
+            + path("M-32-16l-12 6 13 4z", livery.trim, stroke_width=2) + circle(-19, -12, 16, "orange")
+            + round_eye(-24, -13, 4.5) + ellipse(-17, -5, 4, 2.5, "#ff7060", stroke="none"))
     return Body(90, 90, tail=Part(group(tail, at=(2, 8), stroke_width=2.4), (2, 8), swings(8, 2)), body=body,
                 wing=wing(bird_wing("red"), -2, 8, 1.15, 3))
 
@@ -138,13 +148,16 @@ def phoenix(livery):
 def hive(livery, crowned=False):
     rings = "".join(rect(-half, y, 2 * half, 22, livery.cloth, 11)
                     for half, y in ((22, 34), (38, 19), (24, -44), (38, -30), (46, -14), (46, 2)))
-    cells = (group(path("M0-9l8 4.5v9L0 9l-8-4.5v-9z", "night", stroke_width=2), circle(-1, 0, 2.6, livery.eye, stroke="none"),
-                   at=place) for place in ((24, -3), (32, 12), (15, 12), (14, -20)))
+    cells = (group(path("M0-9l8 4.5v9L0 9l-8-4.5v-9z", "night", stroke_width=2),
+                   circle(-1, 0, 2.6, livery.eye, stroke="none"), at=place)
+             for place in ((24, -3), (32, 12), (15, 12), (14, -20)))
     top = (path("M-20-42l-5-20 14 9 11-12 11 12 14-9-5 20z", "red", stroke_width=2.5) if crowned
            else path("M-30-38Q-10-44 0-58Q10-44 30-38z", livery.metal))
-    body = (rings + "".join(cells) + sheen(-20, -23, 10, -5) + top + eyes(-20, -3, livery.eye, 0.8) + grin(-30, 11, 3, 7))
+    body = (rings + "".join(cells) + sheen(-20, -23, 10, -5) + top + eyes(-20, -3, livery.eye, 0.8)
+            + grin(-30, 11, 3, 7))
     wings = feathers((40, 75), 40, linear("#ffffffe0", "#a8e4ffc0"), 0.25)
-    return Body(124, 124, left=wing(wings, -28, -18, (-0.9, 0.9), 6, 10), right=wing(wings, 28, -18, 0.9, 6, 10), body=body)
+    return Body(124, 124, left=wing(wings, -28, -18, (-0.9, 0.9), 6, 10), right=wing(wings, 28, -18, 0.9, 6, 10),
+                body=body)
 
 
 def queen_hive(livery):

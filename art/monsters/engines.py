@@ -4,15 +4,16 @@ from backgrounds.masonry import roof
 from effects.shapes import bolt
 from lib.palette import INK
 from lib.parts import Part, blinks, swings, throbs
-from lib.svg import (TEXT_FONT, around, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, rect, star, text)
+from lib.svg import (TEXT_FONT, around, circle, clipped, cord, ellipse, group, line, linear, mirrored, path, rect, star,
+                     text)
 from monsters.body import Body
-from monsters.pieces import (IVORY, MAW, STEEL, barrel, bat_wing, bird_wing, core, drum, eye, eyes, gear, grin, jet, pennant,
-                             rivets, rotor, sheen, skull, spikes, teeth, tiger_head, wheel, wing)
+from monsters.pieces import (IVORY, MAW, STEEL, barrel, bat_wing, bird_wing, core, drum, eye, eyes, gear, grin, jet,
+                             pennant, rivets, rotor, sheen, skull, spikes, teeth, tiger_head, wheel, wing)
 
 
 def _spark(x, y):
-    return Part(group(star(7, 10, 4, "flame", stroke="none"), circle(0, 0, 3, "#fff", stroke="none"), at=(x, y)), (x, y),
-                throbs(0.35, 5))
+    return Part(group(star(7, 10, 4, "flame", stroke="none"), circle(0, 0, 3, "#fff", stroke="none"), at=(x, y)),
+                (x, y), throbs(0.35, 5))
 
 
 def _fins(outline, fill):
@@ -36,7 +37,8 @@ def torpedo(livery):
             + rect(-20, -34, 9, 68, "iron", 3) + rect(26, -29, 8, 58, "iron", 3)
             + rivets((-15, -22), (-15, 0), (-15, 22)) + core(8, 3, 9, livery.eye))
     head = skull(-52, 4, 2.3) + group(mirrored(circle(14, 0, 4.5, livery.eye, stroke="none")), at=(-52, 0))
-    return Body(170, 90, period=1.6, exhaust=jet(54, 0, livery.fire, 0.52), body=body, head=Part(head, (-40, 0), swings(3, 2)))
+    return Body(170, 90, period=1.6, exhaust=jet(54, 0, livery.fire, 0.52), body=body,
+                head=Part(head, (-40, 0), swings(3, 2)))
 
 
 def dart(livery):
@@ -48,24 +50,26 @@ def dart(livery):
 def powder_keg(livery):
     body = (cord("M0-22q0-10 10-11", "#e6cd9c", 2.5, 1.6) + path("M-18-22h36q14 29 0 58h-36q-14-29 0-58z", livery.metal)
             + sheen(-14, -2, 11, -85) + rect(-23, -17, 46, 6, livery.trim, 3, stroke_width=2)
-            + rect(-23, 25, 46, 6, livery.trim, 3, stroke_width=2) + path("M0-10l17 17L0 24l-17-17z", "paper", stroke_width=2)
+            + rect(-23, 25, 46, 6, livery.trim, 3, stroke_width=2)
+            + path("M0-10l17 17L0 24l-17-17z", "paper", stroke_width=2)
             + text("火", 0, 7, 19, "#c02420", None, TEXT_FONT))
-    return Body(76, 80, left=wing(bird_wing(IVORY), -20, 6, (-0.58, 0.7)), right=wing(bird_wing(IVORY), 20, 6, (0.58, 0.7)),
-                body=body, spark=_spark(12, -33))
+    return Body(76, 80, left=wing(bird_wing(IVORY), -20, 6, (-0.58, 0.7)),
+                right=wing(bird_wing(IVORY), 20, 6, (0.58, 0.7)), body=body, spark=_spark(12, -33))
 
 
 def sky_mine(livery):
     lantern = (path("M-12-18l-9-24q21-20 42 0l-9 24z", linear("#f0603c", "#ffe9a0"))
                + line("M-6-50l2 32M6-50l-2 32", "#9c2428", 1.4) + rect(-13, -20, 26, 5, livery.trim, 2, stroke_width=2))
-    mine = line("M-9-16L0 0l9-16", width=1.8) + group(
-        spikes(8, 23, 10, STEEL), circle(0, 0, 23, "orange"), sheen(-8, -13, 8), eyes(-2, -1, "#fff6d0", 0.72),
-        line("M-10 12l4-3 4 3 4-3 4 3", width=2), at=(0, 21))
+    mine = line("M-9-16L0 0l9-16", width=1.8) + group(spikes(8, 23, 10, STEEL), circle(0, 0, 23, "orange"),
+                                                      sheen(-8, -13, 8), eyes(-2, -1, "#fff6d0", 0.72),
+                                                      line("M-10 12l4-3 4 3 4-3 4 3", width=2), at=(0, 21))
     return Body(72, 104, period=1.8, mine=Part(mine, (0, -18), swings(7)), lantern=lantern)
 
 
 def thorn_ball(livery):
     stripes = "".join(path(f"M{x} -40h8l-30 80h-8z", "#ffd23c", stroke="none") for x in range(-24, 60, 17))
-    body = circle(0, 0, 28, "night") + clipped(circle(0, 0, 26.5, "#000"), stripes) + circle(0, 0, 19, "night", stroke_width=2)
+    body = circle(0, 0, 28, "night") + clipped(circle(0, 0, 26.5, "#000"),
+                                               stripes) + circle(0, 0, 19, "night", stroke_width=2)
     return Body(80, 80, period=3, thorns=wheel(spikes(10, 27, 14, livery.accent), 0, 0, 44), body=body,
                 skull=Part(skull(0, 1, 0.95), idle=throbs(0.08, 4)))
 
@@ -91,8 +95,9 @@ def dragon_cannon(livery):
            + eye(-42, -22, livery.eye, 0.8))
     carriage = path("M-26 18h92l-8 24h-72z", "wood") + rivets((-12, 30), (52, 30))
     return Body(170, 120, muzzle=(-80, 0), period=1.6, exhaust=jet(62, 28, livery.fire, 0.38),
-                flag=pennant(48, -28, livery.cloth, height=30), gun=Part(gun, (20, 10), strike={"x": 14, "rotation": 5}),
-                carriage=carriage, cog=wheel(gear(22, "bronze", 10), 20, 36, 25, -1))
+                flag=pennant(48, -28, livery.cloth, height=30),
+                gun=Part(gun, (20, 10), strike={"x": 14, "rotation": 5}), carriage=carriage,
+                cog=wheel(gear(22, "bronze", 10), 20, 36, 25, -1))
 
 
 def airship(livery):
@@ -101,18 +106,20 @@ def airship(livery):
     nose = path("M-110-80h44q-20 58 0 116h-44z", livery.metal)
     balloon = (path("M60-48l34-22 14 4-14 42 14 40-14 4-34-20z", livery.accent) + path(hull, livery.cloth)
                + clipped(path(hull, "#000"), ribs, nose) + path(hull) + sheen(-20, -52, 32, -3)
-               + eye(-88, -26, livery.eye, 1) + circle(-4, -20, 21, "night") + text("祸", -4, -20, 28, "#ffe36b", None, TEXT_FONT))
+               + eye(-88, -26, livery.eye, 1) + circle(-4, -20, 21, "night")
+               + text("祸", -4, -20, 28, "#ffe36b", None, TEXT_FONT))
     gondola = (line("M-50 14l6 20M-10 18v16M40 14l-6 20", width=2.4) + path("M-66 30H58l-14 38h-92z", "wood")
-               + rect(-68, 27, 128, 7, livery.trim, 3, stroke_width=2.2) + rect(-48, 39, 36, 28, linear("#3c1458", "#c870f8"), 3)
-               + core(8, 49, 6, "#ffb347") + core(31, 49, 6, "#ffb347"))
+               + rect(-68, 27, 128, 7, livery.trim, 3, stroke_width=2.2)
+               + rect(-48, 39, 36, 28, linear("#3c1458", "#c870f8"), 3) + core(8, 49, 6, "#ffb347")
+               + core(31, 49, 6, "#ffb347"))
     hatch = rect(-48, 39, 36, 28, livery.metal, 3) + rivets((-41, 46), (-19, 46), (-41, 60), (-19, 60))
     return Body(220, 150, period=2, exhaust=jet(50, 50, livery.fire, 0.55), gondola=gondola, balloon=balloon,
                 hatch=Part(hatch, (-30, 67), strike={"scale": (1, -0.6)}, box=(-52, 35, 44, 36)))
 
 
 def drone_gun(livery):
-    body = (path("M10-14l18-16 6 4-6 20zM10 14l18 16 6-4-6-20z", livery.accent, stroke_width=2.4) + circle(8, 0, 21, "bronze")
-            + sheen(2, -12, 8) + core(9, 1, 8, livery.eye))
+    body = (path("M10-14l18-16 6 4-6 20zM10 14l18 16 6-4-6-20z", livery.accent, stroke_width=2.4)
+            + circle(8, 0, 21, "bronze") + sheen(2, -12, 8) + core(9, 1, 8, livery.eye))
     return Body(84, 64, muzzle=(-38, 0), exhaust=jet(26, 0, livery.fire, 0.28),
                 gun=Part(barrel(38, 8, livery.metal, livery.trim), strike={"x": 9}), body=body)
 
@@ -121,8 +128,8 @@ def tiger_gun(livery):
     body = (cord("M40 4q14-8 6-26", "#ffb347", 4, 2) + rect(-14, -16, 58, 40, "orange", 18)
             + line("M20-15l-3 12M31-13l-4 11", width=3.4) + path("M20 34c-8-26 26-26 24 0z", "orange")
             + path("M-18 35q0-12 10-16l10 2v14z", "orange") + rect(-24, 32, 74, 7, livery.metal, 3))
-    head = group(tiger_head("orange", "#fff6d0"), at=(-10, -6), scale=0.8) + group(barrel(26, 6, livery.metal, livery.trim),
-                                                                                   at=(-24, 5))
+    head = group(tiger_head("orange", "#fff6d0"), at=(-10, -6),
+                 scale=0.8) + group(barrel(26, 6, livery.metal, livery.trim), at=(-24, 5))
     return Body(104, 80, muzzle=(-48, 5), body=body, head=Part(head, (6, 4), swings(2), {"x": 7}))
 
 
@@ -136,7 +143,7 @@ def ballista(livery):
     bow = (line("M-22-30L22-4L-22 22", "#fff6dc", 1.6) + rect(-44, -9, 92, 11, "wood", 4)
            + cord("M-20-30q-30 26 0 52", "#e9b44c", 5, 2.2) + path("M-60-4l16-8v16z", STEEL, stroke_width=2.2)
            + rect(-6, -24, 42, 16, livery.cloth, 3) + group(roof(56, 9, "#cc4234", 0.3), at=(15, -22), stroke_width=2))
-    return Body(120, 74, muzzle=(-56, -4), exhaust=jet(16, 18, livery.fire, 0.3, 180),
+    return Body(120, 86, muzzle=(-56, -4), exhaust=jet(16, 18, livery.fire, 0.3, 180),
                 base=path("M-10 0h52l-10 20h-32z", livery.accent), bow=Part(bow, (16, 0), strike={"x": 8}),
                 cog=wheel(gear(10, livery.trim), 16, 6, 13))
 

@@ -2,10 +2,9 @@
 
 from effects.shapes import flame
 from lib.motion import wave
-from lib.palette import CREAM, INK, lighter
+from lib.palette import INK, lighter
 from lib.parts import Part, swings, throbs, turns
-from lib.svg import (TEXT_FONT, around, circle, ellipse, group, light, line, linear, mirrored, path, polar, radial, rect,
-                     text)
+from lib.svg import around, circle, ellipse, group, light, line, linear, mirrored, path, polar, radial, rect
 
 IVORY = linear("#fffaf0", "#d8c8a4")
 STEEL = linear("#ffffff", "#8f9fbd")
@@ -66,8 +65,9 @@ def core(x, y, radius, color):
 
 
 def spikes(count, radius, length, fill):
-    return around(count, path(f"M{-length * 0.5} {3 - radius}L0 {-radius - length}L{length * 0.5} {3 - radius}z", fill,
-                              stroke_width=2.4))
+    return around(count,
+                  path(f"M{-length * 0.5} {3 - radius}L0 {-radius - length}L{length * 0.5} {3 - radius}z", fill,
+                       stroke_width=2.4))
 
 
 def feathers(angles, length, fill, width=0.17):
@@ -100,7 +100,8 @@ def jet(x, y, colors, size=0.4, angle=90):
     reach = 27 * size
     box = (x + min(tip_x, 0) - reach * (abs(tip_y) > 1) - 2, y + min(tip_y, 0) - reach * (abs(tip_x) > 1) - 2,
            abs(tip_x) + 2 * reach * (abs(tip_y) > 1) + 4, abs(tip_y) + 2 * reach * (abs(tip_x) > 1) + 4)
-    return Part(group(flame(colors), at=(x, y), rotate=angle, scale=(size * 0.8, size)), (x, y), throbs(0.18, 4), box=box)
+    return Part(group(flame(colors), at=(x, y), rotate=angle, scale=(size * 0.8, size)), (x, y), throbs(0.18, 4),
+                box=box)
 
 
 def wheel(markup, x, y, radius, count=1):
@@ -116,18 +117,16 @@ def rotor(x, y, span, fill="gold"):
     return Part(group(blades, circle(0, 0, 3.5, "red", stroke_width=2), at=(x, y)), (x, y), _whirl)
 
 
-def pennant(x, y, fill, word="", height=34):
+def pennant(x, y, fill, height=34):
     cloth = path(f"M0 {-height}l34 11-34 13z", fill, stroke_width=2.2)
-    mark = text(word, 10, 11 - height, 13, CREAM, None, TEXT_FONT) if word else ""
-    return Part(group(line(f"M0 0v{-height - 2}"), cloth, mark, at=(x, y)), (x, y), swings(4, 2))
+    return Part(group(line(f"M0 0v{-height - 2}"), cloth, at=(x, y)), (x, y), swings(4, 2))
 
 
 def turban(x, y, radius, fill):
     """Wound round the top of a head of that radius, knotted behind."""
     return group(path("M17-9q12-10 17-3q-7 1-9 5q8 2 8 10q-9-1-15-8z", fill, stroke_width=2),
                  path("M-20-5C-21-27 21-27 20-3Q0-11-20-5z", fill, stroke_width=2.6 * (20 / radius) ** 0.7),
-                 line("M-16-13q14-5 32 2M-6-20q12 2 22 9", "#8a4a10", 1.2, opacity=0.6),
-                 at=(x, y), scale=radius / 20)
+                 line("M-16-13q14-5 32 2M-6-20q12 2 22 9", "#8a4a10", 1.2, opacity=0.6), at=(x, y), scale=radius / 20)
 
 
 def drum(radius, shell, trim="gold"):
@@ -143,16 +142,17 @@ def barrel(length, bore, fill, trim):
     hoops = (rect(-length * share, -bore - 1.5, bore * 0.4, 2 * bore + 3, trim, 1.5, stroke_width=1.8)
              for share in (0.3, 0.6))
     return (rect(-length, -bore, length, 2 * bore, fill, 3) + "".join(hoops)
-            + path(f"M{bore - length} {-bore}l{-bore} {-bore * 0.4}v{bore * 2.8}l{bore} {-bore * 0.4}z", trim, stroke_width=2.4)
+            + path(f"M{bore - length} {-bore}l{-bore} {-bore * 0.4}v{bore * 2.8}l{bore} {-bore * 0.4}z", trim,
+                   stroke_width=2.4)
             + ellipse(-length, 0, bore * 0.4, bore * 1.3, "night", stroke_width=2))
 
 
 def tiger_head(fill, eye_color):
     """About 84 wide, roaring to the left."""
     return (circle(22, -30, 11, fill) + circle(22, -30, 5, "pink", stroke="none") + circle(-8, -35, 10, fill)
-            + path("M-38 0L-34 26L8 20V0z", MAW)
-            + path("M-36 24q16 2 36-12l22 12Q10 40-24 36q-10-2-12-12z", IVORY) + teeth(-33, 24, 2, 8, -1)
-            + teeth(-40, 3, 4, 8.5)
-            + path("M-43-6q0-9 13-11C-24-40 24-42 34-12l7 6-6 4 5 9-8 1 1 11-9-2-4 11Q2 22-2 6q-20-6-38-1q-4-4-3-11z", fill)
+            + path("M-38 0L-34 26L8 20V0z", MAW) + path("M-36 24q16 2 36-12l22 12Q10 40-24 36q-10-2-12-12z", IVORY)
+            + teeth(-33, 24, 2, 8, -1) + teeth(-40, 3, 4, 8.5)
+            + path("M-43-6q0-9 13-11C-24-40 24-42 34-12l7 6-6 4 5 9-8 1 1 11-9-2-4 11Q2 22-2 6q-20-6-38-1q-4-4-3-11z",
+                   fill)
             + path("M-44-10l11-4-3 10z", INK) + eye(-10, -13, eye_color, 0.95)
             + line("M-13-30h15M-14-25h15M-6-31v7M32-10l-13 2M32 2l-14-1M24 14l-10-5", width=2.6))
