@@ -1,0 +1,279 @@
+#include "drive/Journey.h"
+
+#include <fstream>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/net/RecordJson.h"
+#include "app/user/User.h"
+#include "drive/ScreenReader.h"
+#include "engine/base/OneBased.h"
+#include "engine/base/Text.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextBox.h"
+#include "server/Server.h"
+
+namespace ms {
+namespace {
+
+using Words = Journey::Words;
+
+/// Long enough for a reply to arrive and a scene to slide out.
+constexpr double kAfterTouchSeconds = 0.5;
+constexpr double kSettleSeconds = 3;
+constexpr double kUntilSeconds = 300;
+constexpr int kDragFrames = 12;
+constexpr int kFinger = 0;
+
+Words wordsOf(const std::string& line) {
+    Words words;
+    std::istringstream stream(line);
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+Words slice(const Words& words, std::ptrdiff_t first, std::ptrdiff_t dropLast = 0) {
+    if (first + dropLast > std::ssize(words)) throw Error("too few words");
+    return {words.begin() + first, words.end() - dropLast};
+}
+
+std::string joined(const Words& words) {
+    if (words.empty()) throw Error("too few words");
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+double number(const std::string& word) {
+    const auto value = parseNumber(word);
+    if (!value) throw Error("{} is not a number", word);
+    return *value;
+}
+
+std::optional<Vec2> coordinates(const Words& words) {
+    if (words.size() != 2 || !parseNumber(words[0]) || !parseNumber(words[1])) return std::nullopt;
+    return Vec2{number(words[0]), number(words[1])};
+}
+
+bool compare(const std::string& actual, const std::string& relation, const std::string& wanted) {
+    if (relation == "=") return actual == wanted;
+    if (relation == "!=") return actual != wanted;
+    if (relation == "<") return number(actual) < number(wanted);
+    if (relation == ">") return number(actual) > number(wanted);
+    throw Error("{} is none of = != < >", relation);
+}
+
+}  // namespace
+
+void Journey::play(std::istream& lines, const Path& source) {
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        folder_ = source.has_parent_path() ? source.parent_path() : "tests/journeys";
+        try {
+            if (const Words words = wordsOf(line); !words.empty()) execute(words);
+        } catch (const std::exception& error) {
+            throw Error("{}:{}: {}\n  {}", source.string(), lineNumber, trim(line), error.what());
+        }
+    }
+}
+
+void Journey::play(const std::string& lines) {
+    std::istringstream stream(lines);
+    play(stream, "line");
+}
+
+void Journey::playFile(const Path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw Error("cannot read {}", file.string());
+    play(stream, file);
+}
+
+void Journey::execute(const Words& words) {
+    static const std::map<std::string, void (Journey::*)(const Words&)> kCommands = {
+        {"login", &Journey::login},     {"tap", &Journey::tap},       {"hold", &Journey::hold},
+        {"drag", &Journey::drag},       {"reveal", &Journey::reveal}, {"type", &Journey::type},
+        {"key", &Journey::key},         {"wait", &Journey::wait},     {"skip", &Journey::skip},
+        {"until", &Journey::until},     {"expect", &Journey::expect}, {"admin", &Journey::admin},
+        {"open", &Journey::open},       {"server", &Journey::server}, {"restart", &Journey::restart},
+        {"include", &Journey::include}, {"tree", &Journey::tree},     {"user", &Journey::user},
+        {"shot", &Journey::shot},
+    };
+    const auto command = kCommands.find(words.front());
+    if (command == kCommands.end()) throw Error("no such command");
+    (this->*command->second)(slice(words, 1));
+}
+
+Node& Journey::settled(const std::string& target) {
+    std::optional<Vec2> before;
+    for (double waited = 0; waited < kSettleSeconds; waited += kStepSeconds) {
+        try {
+            Node& node = ScreenReader::reachable(target);
+            const Vec2 place = ScreenReader::placeOf(node);
+            if (before && before->distanceTo(place) < 1 && !engine().inTransition()) return node;
+            before = place;
+        } catch (const Error&) {
+            before.reset();
+        }
+        rig_.step();
+    }
+    return ScreenReader::reachable(target);
+}
+
+Vec2 Journey::press(const Words& place) {
+    if (const auto point = coordinates(place)) {
+        engine().touch(TouchPhase::began, *point, kFinger);
+        return *point;
+    }
+    const Handle<Node> target = settled(joined(place));
+    const Vec2 point = ScreenReader::placeOf(*target);
+    engine().touch(TouchPhase::began, point, kFinger);
+    const Node* taker = engine().touches().swallowerOf(kFinger);
+    const bool stranger = taker && target && !taker->isInside(*target) && !target->isInside(*taker);
+    if (stranger && ScreenReader::drawnAbove(*taker, *target)) throw Error("covered by \"{}\"", taker->name());
+    return point;
+}
+
+void Journey::release(Vec2 place) {
+    engine().touch(TouchPhase::ended, place, kFinger);
+    rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::login(const Words& words) {
+    tap({"account"});
+    engine().focus()->setText(joined(words));
+    tap({"login"});
+    tap({"server1"});
+}
+
+void Journey::tap(const Words& words) {
+    const Vec2 place = press(words);
+    rig_.step();
+    release(place);
+}
+
+void Journey::hold(const Words& words) {
+    const Vec2 place = press(slice(words, 0, 1));
+    rig_.advance(number(words.back()));
+    release(place);
+}
+
+void Journey::drag(const Words& words) {
+    const std::ptrdiff_t fromLength = words.size() > 2 && parseNumber(words.front()) ? 2 : 1;
+    const Words end = slice(words, fromLength);
+    const Vec2 from = press(slice(words, 0, std::ssize(end)));
+    const Vec2 to = coordinates(end) ? *coordinates(end) : ScreenReader::placeOf(ScreenReader::reachable(joined(end)));
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        rig_.step();
+        engine().touch(TouchPhase::moved, from + (to - from) * frame / kDragFrames, kFinger);
+    }
+    // The finger rests before it lifts, so a list stays where it was put.
+    rig_.advance(kAfterTouchSeconds);
+    release(to);
+}
+
+void Journey::reveal(const Words& words) {
+    const std::vector<Node*> matches = ScreenReader::find(joined(words));
+    if (matches.empty()) throw Error("nothing visible is called that");
+    for (Node* outer = matches.front()->parent(); outer; outer = outer->parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(outer)) view->reveal(*matches.front());
+    }
+    rig_.step();
+}
+
+void Journey::type(const Words& words) {
+    if (!engine().focus()) throw Error("no text box has the keyboard");
+    engine().focus()->type(joined(words));
+    rig_.step();
+}
+
+void Journey::key(const Words& words) {
+    static const std::map<std::string, Key> kKeys = {
+        {"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
+    if (!kKeys.contains(joined(words))) throw Error("no such key");
+    engine().pressKey(kKeys.at(joined(words)));
+    rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::wait(const Words& words) {
+    rig_.advance(number(joined(words)));
+}
+
+void Journey::skip(const Words& words) {
+    rig_.skip(number(joined(words)));
+    rig_.advance(kAfterTouchSeconds);
+}
+
+std::string Journey::userValue(const std::string& field) {
+    const auto record = nlohmann::json::parse(toJson(rig_.app().user()));
+    const bool counting = field.ends_with("/#");
+    const nlohmann::json::json_pointer path("/" + field.substr(0, field.size() - (counting ? 2 : 0)));
+    if (!record.contains(path)) return "null";
+    const nlohmann::json& value = record.at(path);
+    if (counting) return std::to_string(value.size());
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool Journey::holds(const Words& condition) {
+    const std::string& kind = nth(condition, 1);
+    const Words rest = slice(condition, 1);
+    if (kind == "no") return !holds(rest);
+    if (kind == "scene") return rig_.app().currname() == joined(rest) && !engine().inTransition();
+    if (kind == "text") return ScreenReader::showsText(joined(rest));
+    if (kind == "node") return !ScreenReader::find(joined(rest)).empty();
+    if (kind == "user") return compare(userValue(nth(rest, 1)), nth(rest, 2), joined(slice(rest, 2)));
+    throw Error("no such condition");
+}
+
+void Journey::until(const Words& words) {
+    const double deadline = engine().time() + kUntilSeconds;
+    while (!holds(words) && engine().time() < deadline) rig_.step();
+    expect(words);
+}
+
+void Journey::expect(const Words& words) {
+    if (holds(words)) return;
+    if (words.front() == "user") throw Error("it is {}", userValue(nth(words, 2)));
+    throw Error("not so, in {}", rig_.app().currname());
+}
+
+void Journey::admin(const Words& words) {
+    rig_.server().admin(joined(words));
+    rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::open(const Words& words) {
+    rig_.app().enterScene(joined(words));
+    rig_.advance(2 * kAfterTouchSeconds);
+}
+
+void Journey::server(const Words& words) {
+    if (joined(words) == "stop") return rig_.stopServer();
+    if (joined(words) == "start") return rig_.startServer();
+    throw Error("say stop or start");
+}
+
+void Journey::restart(const Words&) {
+    rig_.restart();
+}
+
+void Journey::include(const Words& words) {
+    playFile(folder_ / joined(words));
+}
+
+void Journey::tree(const Words&) {
+    fmt::print("{}", ScreenReader::describe());
+}
+
+void Journey::user(const Words& words) {
+    fmt::print("{} = {}\n", joined(words), userValue(joined(words)));
+}
+
+void Journey::shot(const Words& words) {
+    const Path file = std::filesystem::absolute(joined(words));
+    std::filesystem::create_directories(file.parent_path());
+    if (!rig_.window().screenshot().savePng(file)) throw Error("cannot write the picture");
+}
+
+}  // namespace ms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/core/MyApp.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+
+namespace ms {
+
+class Window;
+
+namespace server {
+class Server;
+}
+
+/// The real client and the real server in one process, joined over loopback, on a virtual clock and a fresh data
+/// folder. No window is opened until a picture is asked for.
+class Rig {
+public:
+    explicit Rig(std::uint64_t seed = 1);
+    ~Rig();
+
+    MyApp& app() { return *app_; }
+    /// Throws while it is stopped.
+    server::Server& server();
+    Window& window();
+    const Path& dataDir() const { return dataDir_.path(); }
+
+    /// One frame of both sides. Throws on a trapped error, a missing resource or glyph, or a wait that timed out.
+    void step();
+    void advance(double seconds);
+    /// Moves the wall clock without running frames.
+    void skip(double seconds) { clock_.advance(seconds); }
+
+    void stopServer();
+    /// On the port that it had before.
+    void startServer();
+    /// Kills both sides and starts them again on the same data.
+    void restart();
+
+private:
+    void startClient();
+    void stopClient();
+    void checkHealth();
+
+    std::uint64_t seed_;
+    TemporaryDir dataDir_;
+    ManualClock clock_;
+    std::shared_ptr<const Database> database_;
+    std::uint16_t port_ = 0;
+    std::unique_ptr<server::Server> server_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<MyApp> app_;
+};
+
+}  // namespace ms

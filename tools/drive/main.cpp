@@ -1,0 +1,54 @@
+#include <CLI/CLI.hpp>
+#include <deque>
+#include <iostream>
+
+#include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr std::size_t kLogLinesKept = 14;
+constexpr std::size_t kLongestLogEntry = 2500;
+
+std::deque<std::string> recentLog;
+
+void keepLogLine(std::string_view line) {
+    // The crash report holds the whole player record, which would bury the trace above it.
+    recentLog.emplace_back(line.substr(0, std::min(line.find(",user="), kLongestLogEntry)));
+    if (recentLog.size() > kLogLinesKept) recentLog.pop_front();
+}
+
+int play(const std::string& file, std::uint64_t seed) {
+    ms::Rig rig(seed);
+    try {
+        ms::Journey journey(rig);
+        file == "-" ? journey.play(std::cin, "input") : journey.playFile(file);
+        rig.step();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print("The screen:\n{}\nThe log:\n{}\n\nFAILED {}\n", ms::ScreenReader::describe(),
+                   fmt::join(recentLog, "\n"), error.what());
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file;
+    std::uint64_t seed = 1;
+    bool verbose = false;
+    CLI::App flags("Plays a journey on the real client and server; see docs/journeys.md.", "drive");
+    flags.add_option("file", file, "The journey, or - for standard input")->required();
+    flags.add_option("--seed", seed, "Seed of both sides");
+    flags.add_flag("--verbose", verbose, "Print the whole log as it comes");
+    CLI11_PARSE(flags, argc, argv);
+    if (!verbose) ms::setLogSink(keepLogLine);
+    try {
+        return play(file, seed);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "drive: {}\n", error.what());
+        return 1;
+    }
+}
