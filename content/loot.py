@@ -110,7 +110,8 @@ ACTIVITIES = [f"activities{series}{difficulty}" for series in range(3) for diffi
 
 
 def groups():
-    return {group: outcomes for code in [*STAGE_IDS, *ACTIVITIES] for chest in _chests(code) for group, outcomes in chest}
+    return {group: outcomes for code in [*STAGE_IDS, *ACTIVITIES]
+            for chest in _chests(code) for group, outcomes in chest}
 
 
 @cache

@@ -29,7 +29,7 @@ CRAFTING = {
 
 
 class Family(NamedTuple):
-    type: int  # picks the talent: 1 blades, 2 armour, 3 hand gear, 4 bows and barrels, 5 charms
+    type: int  # picks the talent: 1 blades and hammers, 2 armour, 3 hand gear, 4 bows and barrels, 5 charms
     stats: dict  # of the one-star item
     recipe: dict  # of the one-star item
     gold: int  # for each unit of that recipe
@@ -50,8 +50,8 @@ FAMILIES = {
                       "竹火筒 青铜火铳 虎啸筒 霹雳炮筒 神火飞龙", "点火之前，先捂耳朵。"),
     "shan_w": _family(5, dict(atk=32, speed=0.02, HP=16), dict(yingmu=2, cansi=2), 55,
                       "蒲葵扇 白羽扇 铁骨扇 朱雀羽扇 七星八卦扇", "轻摇之间，胜负已定。"),
-    "xiu_w": _family(5, dict(atk=31, repair=2, HP=22), dict(yingmu=2, wantie=2), 55,
-                     "袖箭 梅花袖箭 流云袖 霓裳飞袖 乾坤袖", "袖里自有乾坤。"),
+    "xiu_w": _family(1, dict(atk=31, repair=2, HP=22), dict(yingmu=2, wantie=2), 55,
+                     "木柄铁锤 八棱锤 紫金锤 擂鼓瓮金锤 天工神锤", "修得了船，也砸得了敌。"),
     "fu_w": _family(1, dict(atk=36, HP=22), dict(tiekuai=4), 55,
                     "樵夫斧 开山斧 宣花斧 贯石斧 刑天钺", "没有一斧解决不了的事。"),
     "zhang_w": _family(5, dict(atk=30, repair=2, shellPower=2, HP=18), dict(yingmu=3, jingshi=1), 55,

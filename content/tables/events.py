@@ -6,9 +6,10 @@ from tables.shops import DIAMONDS_A_YUAN, PACK_PRICES, VIP_RECHARGE
 
 
 def recharge_rebates():
-    for needed, star, families in ((99, 1, "dao_w gong_w zhujiang_a zhujiang_h"), (299, 2, "dao_w zhujiang_a zhujiang_h"),
-                                   (599, 2, "gong_w tong_w jiqiang_a jiqiang_h"), (999, 3, "shan_w zhukong_a zhukong_h"),
-                                   (1599, 3, "tong_w fu_w paoshou_a paoshou_h"), (2999, 4, "dao_w zhujiang_a zhujiang_h")):
+    sets = ((99, 1, "dao_w gong_w zhujiang_a zhujiang_h"), (299, 2, "dao_w zhujiang_a zhujiang_h"),
+            (599, 2, "gong_w tong_w jiqiang_a jiqiang_h"), (999, 3, "shan_w zhukong_a zhukong_h"),
+            (1599, 3, "tong_w fu_w paoshou_a paoshou_h"), (2999, 4, "dao_w zhujiang_a zhujiang_h"))
+    for needed, star, families in sets:
         yield {"consume": needed, "equips": [reward(f"{family}_{star}") for family in families.split()]}
 
 
@@ -95,4 +96,5 @@ PAGES = {"recharge": recharge_rebates, "vip": vip_gifts, "level": level_rewards,
 
 def tables():
     return {"giftRecharge": [{"id": 1000 * kind + tier, "type": kind, "code": f"{stem}{tier:02}", "giftsLv": tier} | row
-                             for kind, (stem, page) in enumerate(PAGES.items(), 1) for tier, row in enumerate(page(), 1)]}
+                             for kind, (stem, page) in enumerate(PAGES.items(), 1)
+                             for tier, row in enumerate(page(), 1)]}

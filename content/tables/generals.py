@@ -22,14 +22,14 @@ BUILDS = {
 }
 # Beside his weapon and his role's armour and hand gear, a general wears one of these weapons and other hand gear.
 SIDE_ARMS = {"zhujiang": ("gong", "dao", "jiqiang"), "jiqiang": ("tong", "gong", "paoshou"),
-             "paoshou": ("fu", "tong", "zhukong"), "zhukong": ("xiu", "shan", "xiufu"),
-             "xiufu": ("zhang", "shan", "zhujiang")}
+             "paoshou": ("fu", "tong", "zhukong"), "zhukong": ("zhang", "shan", "xiufu"),
+             "xiufu": ("xiu", "zhang", "zhujiang")}
 
 ELEMENTS = {"fire": "火：灼烧敌人，过热时引爆四周。", "ice": "冰：冻伤敌人，使其减速。", "plain": "",
             "thunder": "雷：积蓄电荷，停火后波及四周。", "wind": "风：撕开护甲，此后每一击都更痛。"}
 STYLES = {"jichu": "指定打击", "baozha": "范围爆破", "zhuizong": "自动追踪", "chuantou": "直线穿透", "fenlie": "分裂打击",
           "tanshe": "连续弹射", "shandian": "连锁闪电", "sanshe": "扇形散射", "huixuan": "回旋切割"}
-SHOT_SOUNDS = {"dao": "slash", "gong": "arrow", "tong": "cannon", "shan": "magic", "xiu": "magic", "fu": "slash",
+SHOT_SOUNDS = {"dao": "slash", "gong": "arrow", "tong": "cannon", "shan": "magic", "xiu": "shot", "fu": "slash",
                "zhang": "magic"}
 
 HERO_ATTR = {"guanyu": "攻击力 爆炸攻击", "zhangfei": "装甲 震慑攻击", "zhaoyun": "攻击速度 穿透攻击",

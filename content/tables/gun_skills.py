@@ -44,7 +44,7 @@ def charge_row(general, bullets):
     return {"bulletEnergy": 1800, "controlRecoverEnergy": CHARGE_A_FRAME, "recoverEnergy": CHARGE_A_FRAME,
             "equipSpeed": 0, "layer": 1, "bulletLimit": volleys.count, "xskillBullet": bullets,
             "bulletTime": [0] + [SUB_SHOT_DELAY] * (len(bullets) - 1), "xskillSpeed": volleys.seconds, "ratio": 0,
-            "skillBgEff": "zglbj" if general.weapon in ("shan", "xiu", "zhang") else "bj", "speedRatio": 0}
+            "skillBgEff": "zglbj" if general.weapon in ("shan", "zhang") else "bj", "speedRatio": 0}
 
 
 def charged_bullet(armoury, general, attack, level, gain=0):

@@ -89,5 +89,5 @@ def materials():
 
 def tables():
     equip = {code: equipment(code) for code in items.EQUIPMENT}
-    return {"Equip": equip, "Material": dict(materials()),
-            "equipSynthesis": {code: {"name": row["name"], "synthesis": row["synthesis"]} for code, row in equip.items()}}
+    recipes = {code: {"name": row["name"], "synthesis": row["synthesis"]} for code, row in equip.items()}
+    return {"Equip": equip, "Material": dict(materials()), "equipSynthesis": recipes}

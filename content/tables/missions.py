@@ -27,15 +27,16 @@ DAILIES = [
     (10161, 18, 1, "", "招财进宝 用钻石购买金币1次", "diamond 10", dict(playerExp=80, dropEquipCode="zb_1")),
 ]
 
-# Clearing these stages brings the tokens of the general who can be recruited from there on.
+# Most of these bring tokens of the general who can be recruited from that stage on.
 STAGE_GIFTS = {
     1: "gold 1000, jh_1x_02 2", 3: "diamond 50, jh_1x_02 3", 5: "diamond 200, zhujiang_a_1 1",
-    8: "gold 3000, jl_lvmeng 10", 10: "diamond 100, energy 60", 12: "gold 4000, jl_huanggai 10",
-    15: "diamond 50, jl_huangzhong 20", 19: "gold 6000, jl_ganning 10", 22: "diamond 80, jl_xushu 20",
-    24: "gold 8000, jl_zhoutai 10", 26: "diamond 80, jl_pangtong 20", 30: "diamond 150, jl_lusu 10",
-    34: "gold 12000, jl_fazheng 10", 38: "gold 15000, jl_xuzhu 10", 40: "diamond 150, jl_sunquan 30",
-    50: "diamond 200, jl_diaochan 40", 58: "gold 30000, jl_huaxiong 10", 60: "diamond 200, jl_caocao 40",
-    70: "diamond 250, jl_simayi 40", 80: "diamond 250, jl_sunce 40", 90: "diamond 300, jl_guojia 40",
+    9: "gold 3000, jl_lvmeng 10", 10: "diamond 100, energy 60", 12: "gold 4000, jl_huanggai 10",
+    15: "diamond 50, jl_huangzhong 30", 18: "gold 6000, jl_xushu 20", 19: "gold 6000, jl_zhoutai 10",
+    22: "diamond 80, jl_zhugeliang 40", 25: "gold 8000, jl_ganning 10", 26: "diamond 80, jl_pangtong 20",
+    30: "diamond 150, jl_zhouyu 40, jl_lusu 10", 38: "gold 12000, jl_xuzhu 10", 40: "diamond 150, jl_sunquan 40",
+    45: "gold 15000, jl_fazheng 10", 47: "gold 15000, jl_zhanghe 10", 50: "diamond 200, jl_xiahoudun 30",
+    56: "gold 20000, jl_xunyu 20", 60: "diamond 200, jl_caocao 40", 69: "gold 30000, jl_huaxiong 10",
+    70: "diamond 250, jl_diaochan 60", 80: "diamond 250, jl_simayi 40, jl_sunce 40", 90: "diamond 300, jl_guojia 40",
     100: "diamond 1000, jl_lvbu 80",
 }
 
@@ -63,7 +64,8 @@ def story_chains():
     yield [mission(STORY, 51, f"荡平天祸 通关普通关卡第{stage}关", gifts, "SelectScene1", taskNum=1,
                    tableCode=f"task{stage:02}") for stage, gifts in STAGE_GIFTS.items()]
     yield [mission(STORY, 52, f"深入虎穴 通关精英关卡第{stage}关", f"diamond {30 + stage}, jh_2x_02 {2 + stage // 5}",
-                   "SelectScene2", taskNum=1, tableCode=f"elitetask{stage:02}") for stage in (1, 5, *range(10, 101, 10))]
+                   "SelectScene2", taskNum=1, tableCode=f"elitetask{stage:02}")
+           for stage in (1, 5, *range(10, 101, 10))]
     yield ladder(116, "摘星揽月 累计获得{}颗关卡星", (9, 30, 60, 120, 180, 240, 300), "taskNum", "SelectScene1")
     yield ladder(123, "声名鹊起 主角达到{}级", (10, 20, 30, 40, 50, 70), "typeNum", "SelectScene1", taskNum=1)
     yield ladder(101, "求贤若渴 拥有{}名武将", (2, 3, 5, 10, 15, 20, 30), "taskNum", "EnlistScene", "jh_2x_02")

@@ -1,6 +1,7 @@
 """The three motherships, their stations, skins and remoulds, and their skills in each battle."""
 
 import curve
+from battle.difficulty import elite_level
 from catalog.shots import blast, circle
 
 GUN_SECONDS, GUN_BURST = 1, 3
@@ -109,8 +110,6 @@ ENDLESS_LASER = 17360
 DUEL_LASER = 0.5
 DUEL_SHIELD = 2000
 SHIELD_SHARE = 0.3
-# An elite stage is about as hard as the campaign so many stages later.
-ELITE_LEAD = 10
 ACTIVITY_STAGES = (8, 30, 60)
 
 
@@ -135,7 +134,7 @@ def skills_at(stage):
 def battle_skills():
     stages = {f"World{stage:02}": stage for stage in range(curve.STAGES + 1)}
     stages |= {f"World{stage}Full": stage for stage in (81, 88, 91, 100)}
-    stages |= {f"EliteWorld{stage:02}": stage + ELITE_LEAD for stage in range(1, curve.STAGES + 1)}
+    stages |= {f"EliteWorld{stage:02}": elite_level(stage) for stage in range(1, curve.STAGES + 1)}
     stages |= {f"WorldActivities{series}{difficulty}": stage
                for series in range(3) for difficulty, stage in enumerate(ACTIVITY_STAGES, 1)}
     duels = {f"Pvp{event:02}": skills(DUEL_LASER, DUEL_SHIELD) for event in range(1, 10)}

@@ -22,7 +22,8 @@ def props():
     texts = [("双倍掉落", "本场战斗中\n怪物掉落翻倍"), ("死亡复活", "母舰被击毁时\n立即满血复活"),
              ("雷霆冲撞", "母舰全速突进\n撞开沿途敌人")]
     return [{"id": 1000 + kind, "code": f"prop{kind:02}", "type": kind, "name": name, "des": des, "limit": 9,
-             "buyGold": [1000, 2000, 3000], "buyDiamonds": [10, 20, 30, 50]} for kind, (name, des) in enumerate(texts, 1)]
+             "buyGold": [1000, 2000, 3000], "buyDiamonds": [10, 20, 30, 50]}
+            for kind, (name, des) in enumerate(texts, 1)]
 
 
 def slot(codes, count, price):

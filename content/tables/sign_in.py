@@ -10,7 +10,7 @@ LEAP_YEAR = 2024
 DOUBLED = {1: 1, 4: 2, 8: 3, 10: 4, 12: 5, 15: 5, 16: 6, 17: 6, 20: 7, 21: 7, 24: 8, 27: 9, 28: 10}
 JANUARY_TOKENS = ["liubei", "caopi", "ganning", "huanggai"]
 # The general whose tokens fill each month's boxes.
-MONTHLY_GENERALS = ("liubei liubei zhugeliang zhouyu sunquan diaochan caocao simayi sunce guojia lvbu zhugeliang").split()
+MONTHLY_GENERALS = "liubei liubei zhugeliang zhouyu sunquan diaochan caocao simayi sunce guojia lvbu liubei".split()
 # Days signed, gold, diamonds, tokens, shards.
 BOXES = [(1, 1000, 0, 0, 25), (7, 3000, 5, 0, 50), (15, 5000, 10, 2, 80), (21, 10000, 20, 5, 110),
          (28, 20000, 30, 10, 150)]

@@ -86,11 +86,11 @@ SIDE_LESSONS = {
 }
 
 # Stage, wave, picture.
-TIPS = [(0, 1, "aim"), (1, 1, "aim"), (1, 2, "fire"), (2, 1, "fire"), (2, 2, "zb"), (3, 1, "guanyu"), (3, 3, "zb"),
-        (4, 2, "shejiguai"), (5, 1, "kaiguan"), (5, 2, "wushang"), (6, 1, "zhaoyun"), (7, 1, "sparta"),
-        (8, 1, "baohu"), (9, 2, "huju"), (11, 2, "yinshen"), (12, 2, "zhuisha"), (13, 1, "wushang"),
-        (14, 2, "siwangfeidan"), (16, 1, "shejiguai"), (18, 1, "baohu"), (20, 1, "ganning"), (22, 2, "huju"),
-        (25, 2, "yinshen"), (28, 2, "siwangfeidan")]
+TIPS = [(0, 1, "aim"), (1, 1, "aim"), (1, 2, "fire"), (2, 1, "fire"), (3, 1, "guanyu"), (3, 2, "zb"),
+        (4, 2, "shejiguai"), (5, 1, "kaiguan"), (6, 1, "huju"), (6, 3, "shejiguai"), (7, 1, "sparta"), (9, 1, "baohu"),
+        (11, 2, "zb"), (12, 2, "zhaoyun"), (13, 2, "yinshen"), (14, 3, "huju"), (17, 2, "siwangfeidan"),
+        (18, 2, "yinshen"), (22, 1, "baohu"), (23, 2, "wushang"), (25, 1, "baohu"), (26, 1, "ganning"),
+        (26, 4, "siwangfeidan"), (28, 2, "zhuisha")]
 
 
 def chain():
