@@ -72,7 +72,8 @@ def karst(random, color, air, green=None, width=150, height=260):
 
 def _tower(random, color, air, green):
     lean = random.uniform(-12, 12)
-    outline = (f"M-80 0C-52-40-56-90-46-130S{lean - 44:.0f}-190 {lean - 32:.0f}-226S{lean + 20:.0f}-276 " f"{lean + 32:.0f}-228S46-180 48-130S56-40 80 0z")
+    outline = (f"M-80 0C-52-40-56-90-46-130S{lean - 44:.0f}-190 {lean - 32:.0f}-226S{lean + 20:.0f}-276 "
+               f"{lean + 32:.0f}-228S46-180 48-130S56-40 80 0z")
     shade = darker(color, 0.4)
     inside = path(f"M{lean + 8:.0f}-270q14 50-2 86t8 80t4 104h80v-270z", linear(shade + "70", shade + "00"))
     inside += line("M-22-200q-8 24-5 52M-8-160q-7 30-3 60M-36-120q-5 20-4 40M28-170q5 26 2 54", shade, 2, opacity=0.25)

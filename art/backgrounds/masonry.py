@@ -16,9 +16,11 @@ def roof(width, height, tile=JADE_TILE, ridge=0.26):
     """A hipped roof with upturned eaves. `ridge` is half the ridge's share of the width; 0 ends in a finial."""
     half, top, tip = width / 2, width * ridge, -height * 0.36
     eave = f"Q{half * 0.9} 0 {half * 0.66} 0H{-half * 0.66}Q{-half * 0.9} 0 {-half} {tip}"
-    outline = (f"M{-half} {tip}Q{-top - (half - top) * 0.3} {tip * 0.7} {-top} {-height}H{top}" f"Q{top + (half - top) * 0.3} {tip * 0.7} {half} {tip}{eave}z")
+    outline = (f"M{-half} {tip}Q{-top - (half - top) * 0.3} {tip * 0.7} {-top} {-height}H{top}"
+               f"Q{top + (half - top) * 0.3} {tip * 0.7} {half} {tip}{eave}z")
     count = max(3, round(half / 9))
-    ribs = "".join(f"M{top * rib / count:.1f} {-height}Q{(top * 0.6 + half * 0.4) * rib / count:.1f} {tip} " f"{half * rib / count:.1f} 0"
+    ribs = "".join(f"M{top * rib / count:.1f} {-height}Q{(top * 0.6 + half * 0.4) * rib / count:.1f} {tip} "
+                   f"{half * rib / count:.1f} 0"
                    for rib in range(-count, count + 1))
     tiles = clipped(path(outline, "#000"), line(ribs, darker(tile, 0.45), 1.6, stroke_opacity=0.55),
                     line(f"M{half} {tip}{eave}", lighter(tile, 0.55), 8, stroke_opacity=1))

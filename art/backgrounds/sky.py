@@ -93,7 +93,8 @@ def cloud_picture(seed, width, top, shade, opacity=0.8):
 
 def lucky_cloud(top="#ffffff", shade="#cfdcf2", curl="#9db4dc"):
     """The curled cloud of temple paintings, about 130 wide, its tail to the right."""
-    body = path("M-42 14c-26 0-26-30-3-30c-2-24 32-30 40-11c12-13 36-4 32 14c16-2 22 12 48 10c-14 16-32 8-44 15" "c-12 10-26 7-32 2c-12 9-32 9-41 0z",
+    body = path("M-42 14c-26 0-26-30-3-30c-2-24 32-30 40-11c12-13 36-4 32 14c16-2 22 12 48 10c-14 16-32 8-44 15"
+                "c-12 10-26 7-32 2c-12 9-32 9-41 0z",
                 linear(top, shade))
     curls = "M-14-6c-10 4-18-8-9-13c7-3 13 3 10 8M-40 6c-9-2-6-13 2-11M6 6c12 4 20-10 9-14c-6-1-9 4-6 7"
     return body + line(curls, curl, 2)

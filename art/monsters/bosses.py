@@ -77,8 +77,8 @@ def tower_ship(livery):
 
 def taotie(livery):
     scroll = "M0 0v-24h26v18h-16v-9h8"
-    horns = mirrored(path("M44-92C40-150 120-176 156-128C176-98 156-64 126-70C104-76 106-104 126-106C118-130 88-116 92-78z",
-                          livery.trim)
+    curl = "M44-92C40-150 120-176 156-128C176-98 156-64 126-70C104-76 106-104 126-106C118-130 88-116 92-78z"
+    horns = mirrored(path(curl, livery.trim)
                      + line("M58-124l30 14M82-146l18 26M122-151l-4 30M154-128l-24 16M160-94l-28-4", width=2,
                             opacity=0.5))
     brow = mirrored(path("M106-44l56-18-10 34 14 6-24 22 8 16-40 6z", livery.accent))
@@ -196,8 +196,8 @@ def yaksha(livery):
                     at=(-5, 0)))
     fist = (rect(-13, 12, 26, 16, livery.trim, 4) + rect(-17, -16, 34, 32, "red", 11)
             + line("M-16-5h18M-16 5h18", width=2))
-    trident = cord("M0 56V-74", "#4b526b", 5, 2.2) + path("M0-122l7 22-3 18q12 0 10-24q18 32-14 38q-32-6-14-38q-2 24 10 24l-3-18z",
-                                                          STEEL)
+    prongs = "M0-122l7 22-3 18q12 0 10-24q18 32-14 38q-32-6-14-38q-2 24 10 24l-3-18z"
+    trident = cord("M0 56V-74", "#4b526b", 5, 2.2) + path(prongs, STEEL)
     mace = cord("M0 20V-30", "#a5683a", 6, 2.2) + group(spikes(8, 15, 9, STEEL), circle(0, 0, 16, livery.metal),
                                                         at=(0, -44))
     return Body(230, 230, muzzle=(-30, 42), face=(-2, -8, 170), period=1.6, hair=Part(hair, (0, -16), throbs(0.06, 4)),

@@ -43,8 +43,9 @@ def teeth(x, y, count, size=8, direction=1):
 
 def grin(x, y, count=3, size=8):
     width = count * size
-    return path(f"M{x - 1} {y}h{width + 2}q-2 {size * 1.9} {-width / 2 - 1} {size * 1.9}t{-width / 2 - 1} {-size * 1.9}z",
-                MAW, stroke_width=2) + teeth(x, y, count, size)
+    half, depth = width / 2 + 1, size * 1.9
+    mouth = path(f"M{x - 1} {y}h{2 * half}q-2 {depth} {-half} {depth}t{-half} {-depth}z", MAW, stroke_width=2)
+    return mouth + teeth(x, y, count, size)
 
 
 def skull(x, y, size=1):
