@@ -51,7 +51,9 @@ class Body:
         whole = -self.width / 2, -self.height / 2, self.width, self.height
         for name, part in self.parts.items():
             rig.part(name, inked(part.markup), part.box or whole, part.pivot)
-        rig.part("bounds", "", (-1, -1, 2, 2), scale=self._reach(), alpha=0)
+        across, down = self._reach()
+        for name, side in (("topLeft", -1), ("bottomRight", 1)):
+            rig.part(name, "", (-1, -1, 2, 2), at=(side * across, side * down))
         facing = [hold("facing", scale=(-1, 1))] if faces_right else []
         idling = [part.idle(name) for name, part in self.parts.items() if part.idle]
         rig.clip("stand", self.period, facing, bob("figure", 1.5 + self.height / 80), idling)
@@ -60,7 +62,7 @@ class Body:
     def _reach(self):
         """Half the width and height of a box about the origin that holds every part.
 
-        The game centres a monster on the box of its rest pose, so an empty part of this size keeps that box even.
+        The game centres a monster on the box of its rest pose, so empty parts at its corners keep that box even.
         """
         boxes = [part.box for part in self.parts.values() if part.box]
         return (max([self.width / 2, *(max(-x, x + width) for x, _, width, _ in boxes)]),
