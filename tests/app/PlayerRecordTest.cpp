@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "app/common/HeadIcon.h"
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/FunctionGates.h"
+#include "engine/base/Clock.h"
+#include "engine/net/Tcp.h"
+#include "server/Server.h"
+#include "support/Content.h"
+
+namespace ms {
+namespace {
+
+struct CountingBar final : TopBar {
+    void refresh() override { ++refreshes; }
+    void updateEnergy() override {}
+    void setEnergyCD(double seconds) override { countdown = seconds; }
+
+    int refreshes = 0;
+    double countdown = 0;
+};
+
+struct CountingOverlay final : TutorialOverlay {
+    explicit CountingOverlay(int& completed) : completed_(completed) {}
+    bool built() const override { return visible(); }
+    void Complete() override { ++completed_; }
+
+    int& completed_;
+};
+
+/// The application among empty scenes, logged in to the real server.
+class LoggedIn : public testing::Test {
+protected:
+    LoggedIn() {
+        app.run("MainScene");
+        LoginRoad& road = app.session().road();
+        road.onServerTable(app.scene(), [&](const ServerTable& table) { road.selectServer(table.allServer.at(0), 1); });
+        road.login("tester", LoginPlatform::Test);
+        EXPECT_TRUE(runUntil([&] { return !app.user().userID.empty() && !app.session().waiting(); }));
+    }
+    ~LoggedIn() override { EXPECT_EQ(game.errors(), std::vector<std::string>{}); }
+
+    SceneRegistry emptyScenes() {
+        SceneRegistry scenes;
+        for (const char* name : {"MainScene", "BagScene", "GeniusScene", "ChargeMoneyScene", kGoldShopPage})
+            scenes.factories[name] = [name](MyApp& owner) { return std::make_unique<GameScene>(owner, name); };
+        scenes.makeNewbie = [this](auto&&...) { return std::make_unique<CountingOverlay>(completedSteps); };
+        return scenes;
+    }
+
+    bool runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000 && !done(); ++frame) {
+            server.poll();
+            game.step();
+        }
+        return done();
+    }
+
+    void run(int frames = 15) {
+        runUntil([&] { return frames-- <= 0; });
+    }
+
+    void tap(const std::string& name) {
+        run();
+        const Node* control = app.scene().find(name);
+        ASSERT_TRUE(control) << name;
+        const Vec2 place = control->node2scene(control->center());
+        game.touch(TouchPhase::began, place);
+        game.touch(TouchPhase::ended, place);
+        run();
+    }
+
+    void admin(const std::string& command) {
+        server.admin(command);
+        run();
+    }
+
+    TemporaryDir folder;
+    ManualClock clock{1'800'000'000};
+    int completedSteps = 0;
+    server::Server server{{.port = 0, .admin = true}, testDatabase(), clock};
+    Engine game{Files(defaultResourceDir(), folder.path()), clock};
+    MyApp app{emptyScenes(), {.port = server.port()}, 1, std::make_shared<Database>(testDatabase())};
+};
+
+TEST_F(LoggedIn, PushesDuringAPreparedBattleReachTheRealRecord) {
+    const User real = app.user();
+    app.record().backUpUser();
+    EXPECT_TRUE(app.record().startTrial("liubei"));
+    admin("grant gold 5");
+    EXPECT_EQ(app.user().taskID, kFirstBattleStage);
+    app.user().newbie = 8;
+
+    app.record().recoverUser();
+    app.record().recoverUser();
+    EXPECT_EQ(app.user().heros, real.heros);
+    EXPECT_EQ(std::tuple(app.user().money, app.user().newbie), std::tuple(real.money + 5, 8));
+}
+
+TEST_F(LoggedIn, TheNextLoginStartsFromNothing) {
+    app.record().backUpUser();
+    app.record().startLogin();
+    app.record().recoverUser();
+    EXPECT_TRUE(app.user() == User{});
+}
+
+TEST_F(LoggedIn, TheTopBarFollowsBalancesAndEnergy) {
+    auto& bar = app.scene().add<CountingBar>();
+    app.scene().top = bar;
+    admin("set energy 10");
+    EXPECT_EQ(bar.refreshes, 1);
+    clock.advance(370);
+    game.advance(2.1);
+    EXPECT_EQ(std::tuple(app.user().energy.count, bar.countdown), std::tuple(11, 350));
+}
+
+TEST_F(LoggedIn, APaidUnlockRunsItsActionEvenWithoutAnEarlierRecord) {
+    const auto openTalents = [&] { app.whenOpen(Feature::talents, [&] { app.enterScene("GeniusScene"); }); };
+    admin("set diamond 199");
+    openTalents();
+    tap("unlock");
+    tap("pay");
+    EXPECT_EQ(app.currname(), "ChargeMoneyScene");
+
+    admin("set diamond 200");
+    app.user().functionOpen.clear();
+    openTalents();
+    tap("unlock");
+    EXPECT_EQ(std::tuple(app.currname(), app.user().diamond), std::tuple("GeniusScene", 0));
+    EXPECT_TRUE(PublicMethod::isAvailable(app.user(), app.db(), Feature::talents));
+}
+
+TEST_F(LoggedIn, ShortagesLeadToTheirRemedyOnlyByTheButton) {
+    EXPECT_TRUE(app.isEnough(app.user().money, Currency::gold));
+    EXPECT_FALSE(app.isEnough(app.user().diamond + 1, Currency::diamond));
+    tap("close");
+    EXPECT_EQ(app.currname(), "MainScene");
+    EXPECT_FALSE(app.isEnough(app.user().money + 1, Currency::gold));
+    tap("ok");
+    EXPECT_EQ(app.currname(), kGoldShopPage);
+    EXPECT_FALSE(app.hasBagRoom(app.user().bagSize + 1));
+    tap("tidy");
+    EXPECT_EQ(app.currname(), "BagScene");
+}
+
+TEST_F(LoggedIn, OnlyABuiltTutorialStepIsCompleted) {
+    EXPECT_FALSE(app.addNewbie(app.scene()));
+    app.user().newbie = 1;
+    app.addNewbie(app.scene())->setVisible(false);
+    app.addNewbie(app.scene());
+    EXPECT_EQ(std::tuple(completedSteps, app.scene().childCount()), std::tuple(0, 1));
+    app.enterScene("BagScene");
+    EXPECT_EQ(completedSteps, 1);
+}
+
+TEST_F(LoggedIn, AnAvatarIsFetchedOnceAndOnlyWhenItIsSmall) {
+    TcpListener web("127.0.0.1", 0);
+    const auto fetch = [&](const std::string& name, const std::string& body) {
+        auto& icon = app.scene().add<HeadIcon>("QQ:1", fmt::format("http://127.0.0.1:{}/a/b/{}/", web.port(), name));
+        std::unique_ptr<TcpStream> link;
+        runUntil([&] { return icon.childCount() > 0 || link || (link = web.accept()); });
+        if (!link) return;
+        link->send(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+        runUntil([&] { return link->poll(), icon.childCount() > 0; });
+    };
+    const std::string picture = game.files().read("data/top/money.png").value();
+    fetch("small", picture);
+    fetch("small", "a second answer");
+    EXPECT_EQ(game.files().readLocal("head/QQ1/small.jpg"), picture);
+    fetch("huge", std::string(3 << 20, 'x'));
+    EXPECT_FALSE(game.files().readLocal("head/QQ1/huge.jpg"));
+}
+
+}  // namespace
+}  // namespace ms
