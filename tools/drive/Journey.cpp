@@ -92,13 +92,16 @@ void Journey::playFile(const Path& file) {
 
 void Journey::execute(const Words& words) {
     static const std::map<std::string, void (Journey::*)(const Words&)> kCommands = {
-        {"login", &Journey::login},     {"tap", &Journey::tap},       {"hold", &Journey::hold},
-        {"drag", &Journey::drag},       {"reveal", &Journey::reveal}, {"type", &Journey::type},
-        {"key", &Journey::key},         {"wait", &Journey::wait},     {"skip", &Journey::skip},
-        {"until", &Journey::until},     {"expect", &Journey::expect}, {"admin", &Journey::admin},
-        {"open", &Journey::open},       {"server", &Journey::server}, {"restart", &Journey::restart},
-        {"include", &Journey::include}, {"tree", &Journey::tree},     {"user", &Journey::user},
-        {"shot", &Journey::shot},
+        {"login", &Journey::login},     {"tap", &Journey::tap},
+        {"hold", &Journey::hold},       {"drag", &Journey::drag},
+        {"reveal", &Journey::reveal},   {"type", &Journey::type},
+        {"key", &Journey::key},         {"wait", &Journey::wait},
+        {"skip", &Journey::skip},       {"until", &Journey::until},
+        {"expect", &Journey::expect},   {"admin", &Journey::admin},
+        {"open", &Journey::open},       {"server", &Journey::server},
+        {"restart", &Journey::restart}, {"include", &Journey::include},
+        {"tree", &Journey::tree},       {"user", &Journey::user},
+        {"shot", &Journey::shot},       {"elsewhere", &Journey::elsewhere},
     };
     const auto command = kCommands.find(words.front());
     if (command == kCommands.end()) throw Error("no such command");
@@ -144,7 +147,13 @@ void Journey::login(const Words& words) {
     tap({"account"});
     engine().focus()->setText(joined(words));
     tap({"login"});
+    tap({"tab2"});
     tap({"server1"});
+}
+
+void Journey::elsewhere(const Words& words) {
+    rig_.logInElsewhere(joined(words));
+    rig_.advance(kAfterTouchSeconds);
 }
 
 void Journey::tap(const Words& words) {
@@ -251,7 +260,8 @@ void Journey::open(const Words& words) {
 void Journey::server(const Words& words) {
     if (joined(words) == "stop") return rig_.stopServer();
     if (joined(words) == "start") return rig_.startServer();
-    throw Error("say stop or start");
+    if (joined(words) == "freeze") return rig_.freezeServer();
+    throw Error("say stop, start or freeze");
 }
 
 void Journey::restart(const Words&) {

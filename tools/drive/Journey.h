@@ -22,6 +22,7 @@ private:
     void execute(const Words& words);
 
     void login(const Words& words);
+    void elsewhere(const Words& words);
     void tap(const Words& words);
     void hold(const Words& words);
     void drag(const Words& words);

@@ -3,11 +3,14 @@
 #include <ctime>
 
 #include "app/db/Database.h"
+#include "app/net/MsgPacker.h"
+#include "app/net/messages/Login.h"
 #include "app/scenes/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fonts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/net/Tcp.h"
 #include "engine/platform/Window.h"
 #include "server/Server.h"
 
@@ -23,6 +26,15 @@ double startOfTime() {
 std::shared_ptr<const Database> content() {
     static const auto database = std::make_shared<const Database>(Database::load(Files(defaultResourceDir(), {})));
     return database;
+}
+
+/// The login can be driven without the screens that it leads to: one that the game lacks is left blank.
+SceneRegistry drivenScenes() {
+    SceneRegistry scenes = gameScenes();
+    for (const char* name : {"LoadingScene", "LoadingToScene"}) {
+        scenes.factories.try_emplace(name, MyApp::factoryOf<GameScene>(std::string(name)));
+    }
+    return scenes;
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ Window& Rig::window() {
 
 void Rig::step() {
     clock_.advance(kStepSeconds);
-    if (server_) server_->poll();
+    if (server_ && !frozen_) server_->poll();
     engine_->step();
     checkHealth();
 }
@@ -57,6 +69,7 @@ void Rig::advance(double seconds) {
 
 void Rig::checkHealth() {
     if (!engine_->errors().empty()) throw Error("trapped: {}", engine_->errors().front());
+    if (timedOut_) throw Error("the wait for an answer to message {} timed out", numberOf(*timedOut_));
     const std::u32string& missing = engine_->assets().fonts().missing();
     if (!missing.empty()) throw Error("no glyph for {}", encodeUtf8(missing));
 }
@@ -67,14 +80,32 @@ void Rig::stopServer() {
 
 void Rig::startServer() {
     stopServer();
+    frozen_ = false;
     const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
     server_ = std::make_unique<server::Server>(options, *database_, clock_);
     port_ = server_->port();
 }
 
+void Rig::logInElsewhere(const std::string& account) {
+    constexpr double kRoundTripSeconds = 0.2;
+    TcpStream stream("127.0.0.1", port_);
+    const auto ask = [&](const Message& request) {
+        stream.poll();
+        stream.send(MsgPacker::pack(request));
+        advance(kRoundTripSeconds);
+        stream.poll();
+        return MsgPacker::unpack(stream.nextFrame().value_or("")).value_or(Message(MsgID{}));
+    };
+    ask(msg::UserLogin{.account = account});
+    const auto gateway = ask(msg::SelectServer{1, 1}).as<msg::GatewayInfo>();
+    if (!gateway) throw Error("the server did not hand {} over", account);
+    ask(msg::NoticeGateLogin{.roleId = gateway->roleId, .sessionID = gateway->sessionID});
+}
+
 void Rig::startClient() {
     engine_ = std::make_unique<Engine>(Files(defaultResourceDir(), dataDir() / "client"), clock_);
-    app_ = std::make_unique<MyApp>(gameScenes(), Config{.port = port_}, seed_, database_);
+    app_ = std::make_unique<MyApp>(drivenScenes(), Config{.port = port_}, seed_, database_);
+    app_->session().onWaitTimeout([this](MsgID request) { timedOut_ = request; });
     app_->run();
 }
 

@@ -32,8 +32,12 @@ public:
     void skip(double seconds) { clock_.advance(seconds); }
 
     void stopServer();
+    /// Leaves its connections open but silent, until it is started again.
+    void freezeServer() { frozen_ = true; }
     /// On the port that it had before.
     void startServer();
+    /// Logs an account in and out again, as another device would.
+    void logInElsewhere(const std::string& account);
     /// Kills both sides and starts them again on the same data.
     void restart();
 
@@ -47,6 +51,8 @@ private:
     ManualClock clock_;
     std::shared_ptr<const Database> database_;
     std::uint16_t port_ = 0;
+    bool frozen_ = false;
+    std::optional<MsgID> timedOut_;
     std::unique_ptr<server::Server> server_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;

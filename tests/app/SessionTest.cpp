@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "app/net/MsgPacker.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/Login.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/System.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/net/Tcp.h"
+
+namespace ms {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The real client against a server that says only what the test makes it say.
+class ScriptedServer : public testing::Test {
+protected:
+    ScriptedServer() {
+        rig.stopServer();
+        listener.emplace("127.0.0.1", app.cfg().port);
+        app.session().onWaitTimeout({});
+    }
+
+    /// What the client has sent since the last time.
+    std::vector<Message> heard() {
+        rig.advance(0.2);
+        if (auto accepted = listener->accept()) peer = std::move(accepted);
+        peer->poll();
+        std::vector<Message> messages;
+        while (const auto frame = peer->nextFrame()) {
+            messages.push_back(*MsgPacker::unpack(*frame));
+        }
+        return messages;
+    }
+
+    void say(const Message& message) {
+        peer->send(MsgPacker::pack(message));
+        rig.advance(0.3);
+    }
+
+    void offer(const msg::SendServerTable& table) {
+        app.session().road().login("tester", LoginPlatform::Test);
+        heard();
+        say(table);
+    }
+
+    /// Ends at the gate, with the client waiting for the mail count.
+    msg::NoticeGateLogin handOver(const std::string& accessToken = {}) {
+        say(msg::GatewayInfo{1, "", accessToken, "", "127.0.0.1", app.cfg().port, "role", "tester", "key"});
+        return heard().at(0).as<msg::NoticeGateLogin>().value();
+    }
+
+    void reachLogicServer() {
+        offer({});
+        handOver();
+        say(msg::SendMailCounts{});
+    }
+
+    static msg::OperateResult ack(MsgID request, FailType code = FailType::OK, const std::string& text = {}) {
+        return {request, code == FailType::OK, 0, {code, text}};
+    }
+
+    auto note(const char* event) {
+        return [this, event] { events.push_back(event); };
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    std::optional<TcpListener> listener;
+    std::unique_ptr<TcpStream> peer;
+    std::vector<std::string> events;
+};
+
+TEST_F(ScriptedServer, OnlyTheFirstWaitBlocksAndItEndsWithItsRepliesARefusalOrItsTimeout) {
+    reachLogicServer();
+    app.send(msg::ActionId{}, waitFor<msg::GasInfo, msg::GasInfo>());
+    app.send(msg::ActionId{}, waitFor<msg::NoticeInfo>());
+    say(msg::GasInfo{-1});
+    journey.play("expect node loading");
+    say(msg::GasInfo{-1});
+    journey.play("expect no node loading");
+
+    app.send(msg::Administor{}, waitFor<msg::NoticeInfo>());
+    say(ack(MsgID::ADMINISTOR, FailType::GAS_IS_ZERO, "silent"));
+    journey.play("expect no node loading \n expect no node dialog");
+
+    app.send(msg::Administor{}, waitForAck(10s))
+        .onTimeout(app.scene(), note("late"))
+        .onSuccess(app.scene(), note("yes"));
+    journey.play("wait 9.9 \n expect node loading \n wait 0.2 \n expect no node loading");
+    say(ack(MsgID::ADMINISTOR));
+    EXPECT_THAT(events, ElementsAre("late", "yes"));
+}
+
+TEST_F(ScriptedServer, EachAnswerReachesItsOwnRequestAndNoCallbackOutlivesItsNode) {
+    reachLogicServer();
+    Node& node = app.scene().add<Node>();
+    Node& doomed = app.scene().add<Node>();
+    app.send(msg::Administor{}).onSuccess(doomed, note("doomed"));
+    app.send(msg::Administor{}).onFailure(node, note("second refused")).onReply<msg::GasInfo>(node, [&](const auto&) {
+        events.push_back("second's reply");
+    });
+    app.send(msg::Administor{}).onSuccess(node, note("third accepted")).onReply<msg::GasInfo>(node, [&](const auto&) {
+        events.push_back(fmt::format("energy {}", app.user().energy.count));
+    });
+    doomed.remove();
+
+    for (const Message& message : std::vector<Message>{
+             ack(MsgID::SELL_ITEM), ack(MsgID::ADMINISTOR), ack(MsgID::ADMINISTOR, FailType::DIAMOND_LESS),
+             msg::GasInfo{7, 60}, ack(MsgID::ADMINISTOR), msg::GasInfo{8, 60}}) {
+        say(message);
+    }
+    EXPECT_THAT(events, ElementsAre("second refused", "energy 7", "third accepted"));
+    journey.play("expect text 钻石不足");
+}
+
+TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAcknowledgementEnters) {
+    offer({});
+    say(msg::HeartBeat{});
+    EXPECT_THAT(heard(), IsEmpty());
+
+    app.session().road().credentials() = {"from the channel", "kept"};
+    app.user().isEndless = true;
+    const msg::NoticeGateLogin knock = handOver("renewed");
+    EXPECT_EQ(knock.accessToken + ", " + knock.refreshToken, "renewed, kept");
+    EXPECT_FALSE(app.user().isEndless) << "nothing of an earlier login survives";
+
+    say(msg::HeartBeat{});
+    EXPECT_TRUE(heard().at(0).is<msg::HeartBeat>());
+    say(ack(MsgID::SELL_ITEM));
+    say(ack(MsgID::NOTICE_GATE_LOGIN, FailType::INVALID_TOKEN));
+    journey.play("expect scene LoginScene \n expect text Token已过期 \n expect no node loading");
+    EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIN);
+}
+
+TEST_F(ScriptedServer, TheQueueIsOneDialogWhoseButtonLeavesTheSession) {
+    offer({});
+    handOver();
+    say(msg::QueuePosition{9});
+    say(msg::QueuePosition{3});
+    journey.play(
+        "expect text 你当前的排队位置为：3 \n expect no node dialog#2 \n tap cancel \n expect no node loading");
+    EXPECT_FALSE(app.session().net().isConnect());
+}
+
+TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral) {
+    msg::SendServerTable table{.serverRoleList = {{102, {{"a", "甲"}, {"b", "乙"}}}, {999, {{"c", "丙"}}}}};
+    for (int index = 1; index <= 25; ++index) {
+        table.allServerList.push_back({100 + index, fmt::format("第{}服", index), index == 24 ? 4 : 1});
+    }
+    offer(table);
+    journey.play(R"(expect node server2
+                    expect no node server1
+                    tap 21-30区
+                    expect node server25
+                    expect no node server20
+                    tap server24)");
+    EXPECT_THAT(heard(), IsEmpty()) << "a closed server takes no tap";
+
+    journey.play("tap 我的服务器 \n tap server2 \n expect no text 丙 \n tap 乙");
+    const auto choice = heard().at(0).as<msg::SelectServer>().value();
+    EXPECT_EQ(std::pair(choice.serverId, choice.index), std::pair(102, 2));
+    EXPECT_EQ(engine().files().readLocal("oldServer.txt"), "2");
+
+    say(msg::GatewayInfo{.ret = 4});
+    journey.play("expect text 4,登陆失败 \n tap ok \n tap 甲 \n expect text no connect，网络已断开，请尝试重新登录！");
+}
+
+TEST_F(ScriptedServer, AnUnreachableLogicServerIsGivenUpAfterThreeTries) {
+    offer({});
+    listener.reset();
+    say(msg::GatewayInfo{1, "", "", "", "127.0.0.1", app.cfg().port});
+    journey.play("wait 9.3 \n expect node loading \n wait 1 \n expect text 无法连接游戏服务器");
+    EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIN);
+}
+
+}  // namespace
+}  // namespace ms
