@@ -121,6 +121,7 @@ void Batch::flush() {
     glVertexAttribPointer(cast, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.cast);
     glVertexAttribPointer(grey, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.grey);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, indices_.data());
+    if (observer_) observer_(texture_, vertices_);
     stats_.drawCalls += 1;
     stats_.quads += quads;
     vertices_.clear();

@@ -24,15 +24,11 @@ public:
     void flush();
     /// While on, pixels that are less than half opaque are not drawn at all.
     void setCutout(bool cutout);
+    void observe(Renderer::Observer observer) { observer_ = std::move(observer); }
     const Renderer::Stats& stats() const { return stats_; }
 
 private:
-    struct Vertex {
-        float x, y, u, v;
-        Color color;
-        Color cast;
-        float grey;
-    };
+    using Vertex = Renderer::Vertex;
 
     std::vector<Vertex> vertices_;
     std::vector<unsigned short> indices_;
@@ -43,6 +39,7 @@ private:
     bool needsEffects_ = false;
     bool cutout_ = false;
     Renderer::Stats stats_;
+    Renderer::Observer observer_;
 };
 
 }  // namespace ms

@@ -52,6 +52,10 @@ const Renderer::Stats& Renderer::stats() const {
     return batch_->stats();
 }
 
+void Renderer::observe(Observer observer) {
+    batch_->observe(std::move(observer));
+}
+
 void Renderer::draw(const Picture& picture, const Rect& source, const Rect& target, const DrawState& state) {
     if (target.empty() || !state.transform.apply(target).intersects(clips_.back())) return;
     const TextureRegion& region = textures_->region(picture);

@@ -48,6 +48,13 @@ public:
         int drawCalls = 0;
         int quads = 0;
     };
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+        Color cast;
+        float grey;
+    };
+    using Observer = std::function<void(unsigned texture, const std::vector<Vertex>& quads)>;
 
     Renderer();
     ~Renderer();
@@ -56,6 +63,8 @@ public:
     void beginFrame(const Rect& viewport);
     void endFrame();
     const Stats& stats() const;
+    /// Shows each draw call to the observer, for measurements.
+    void observe(Observer observer);
 
     /// `source` is in the picture's pixels, from its lower left corner.
     void draw(const Picture& picture, const Rect& source, const Rect& target, const DrawState& state);

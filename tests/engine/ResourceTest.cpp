@@ -1,0 +1,121 @@
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Particles.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Window.h"
+#include "support/EngineTest.h"
+
+namespace ms {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Resources : public EngineTest {
+protected:
+    Resources() {
+        // Two white pixels beside two clear ones.
+        const Bitmap half{4, 1, {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0}};
+        write("arm/texture.xml", R"(<atlas><image name="bar" x="0" y="0" width="4" height="1"/></atlas>)");
+        EXPECT_TRUE(half.savePng(dir_.path() / "arm/texture.png"));
+        write("arm/skeleton.xml", R"(<skeleton><armature name="arm">
+            <bone name="root"/><bone name="hand" parent="root" x="100"/>
+            <slot name="hand" bone="hand" image="bar"/>
+            <animation name="swing" duration="1">
+              <track bone="root"><key t="0"/><key t="1" rotation="90"/></track><event t="0.5" name="hit"/>
+            </animation></armature></skeleton>)");
+    }
+
+    static Color pixel(const Bitmap& picture, int x, int y) {
+        const std::uint8_t* at = &picture.pixels[((picture.height - 1 - y) * picture.width + x) * 4];
+        return {at[0], at[1], at[2]};
+    }
+};
+
+TEST_F(Resources, ASkeletonPlaysItsCountAndCarriesWhatRidesOnASlot) {
+    using Type = AnimationEvent::Type;
+    ArmatureNode& arm = scene_.add<ArmatureNode>("arm").setTimeScale(2).play("swing", 2).play("absent");
+    const Node& rider = arm.slot("hand").add();
+    std::vector<Type> events;
+    arm.onAnimationEvent([&](const AnimationEvent& event) { events.push_back(event.type); });
+    EXPECT_EQ(arm.getTatalTimeFirst(), 0.5);
+    EXPECT_TRUE(arm.hitTest({101, 0}));
+
+    engine_.advance(1);
+    EXPECT_THAT(events, ElementsAre(Type::START, Type::ANIMATION_FRAME_EVENT, Type::LOOP_COMPLETE,
+                                    Type::ANIMATION_FRAME_EVENT, Type::COMPLETE));
+    EXPECT_NEAR(rider.node2scene({}).y, -100, 1e-6);
+    EXPECT_FALSE(arm.hitTest({101, 0}));
+}
+
+TEST_F(Resources, ABurstGoesAwayWithoutEverBeingDrawn) {
+    write("burst.plist", R"(<plist><dict><key>texture</key><string>arm/texture.png</string>
+        <key>duration</key><real>0</real><key>lifespan</key><real>0.5</real></dict></plist>)");
+    const Handle<Node> burst = scene_.add<Particles>("burst.plist").removeWhenFinished();
+    engine_.advance(0.4);
+    EXPECT_TRUE(burst);
+    engine_.advance(0.2);
+    EXPECT_FALSE(burst);
+}
+
+TEST_F(Resources, WhatIsMissingOrDamagedIsReportedByPath) {
+    write("torn.png", "not a picture");
+    write("torn.plist", "<plist>");
+    write("arm/texture.xml", "<atlas/>");
+    scene_.add<Sprite>("absent.png");
+    scene_.add<Sprite>("torn.png");
+    engine_.guard([&] { scene_.add<ArmatureNode>("data/absent"); });
+    engine_.guard([&] { scene_.add<ArmatureNode>("arm"); });
+    engine_.guard([&] { scene_.add<Particles>("torn.plist"); });
+    engine_.audio().playEffect("absent.wav");
+    EXPECT_THAT(engine_.errors(),
+                ElementsAre("missing picture: absent.png", "damaged picture: torn.png", "unknow Armature: data/absent",
+                            HasSubstr("damaged skeleton arm"), HasSubstr("torn.plist"), "missing sound: absent.wav"));
+}
+
+TEST_F(Resources, AnAudioDevicePlaysTheRealSoundsAndRejectsADamagedOne) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(engine_.audio().openDevice());
+    write("torn.wav", "not a sound");
+    engine_.audio().playMusic("music/music/login.mp3", true);
+    EXPECT_NE(engine_.audio().playEffect("music/sound/finish/victory.mp3"), 0);
+    engine_.audio().playEffect("torn.wav");
+    EXPECT_TRUE(engine_.audio().isMusicPlaying());
+    EXPECT_THAT(engine_.errors(), ElementsAre("damaged sound: torn.wav"));
+}
+
+TEST_F(Resources, DrawingHonoursClipsMasksAndInheritedLooks) {
+    constexpr Color kRed{255, 0, 0};
+    Window window(engine_, {.offscreen = true});
+    scene_.add<ClipNode>(50, 50).scaled(2).add<ColorLayer>(kRed);
+    MaskNode& mask = scene_.add<MaskNode>("arm/texture.png").at(400, 50);
+    mask.stencil().scaled(50);
+    mask.add<ColorLayer>(kRed).at(-400, -50);
+    Node& faded = scene_.add().at(600, 0).faded(128);
+    faded.add<ColorLayer>(kRed, Size{50, 50});
+    Node& optedOut = scene_.add().at(700, 0).faded(0);
+    optedOut.setCascade(true, false);
+    optedOut.add<ColorLayer>(kRed, Size{50, 50});
+    scene_.add<ProgressTimer>("arm/texture.png", ProgressTimer::Fill::counterClockwise)
+        .setPercentage(25)
+        .sized(200, 200)
+        .at(1000, 300);
+
+    const Bitmap picture = window.screenshot();
+    const std::pair<Vec2, Color> cases[] = {
+        {{99, 99}, kRed},
+        {{101, 99}, Color::black()},
+        {{350, 50}, kRed},
+        {{450, 50}, Color::black()},
+        {{610, 10}, {128, 0, 0}},
+        {{710, 10}, kRed},
+        {{930, 350}, Color::white()},
+        {{930, 250}, Color::black()},
+    };
+    for (const auto& [place, color] : cases) EXPECT_EQ(pixel(picture, place.x, place.y), color) << place.x;
+    EXPECT_TRUE(engine_.errors().empty());
+}
+
+}  // namespace
+}  // namespace ms

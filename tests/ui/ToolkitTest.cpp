@@ -1,0 +1,169 @@
+#include "app/common/Countdown.h"
+#include "app/common/Dialog.h"
+#include "app/common/Digits.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/ItemBuilder.h"
+#include "app/common/MyButton.h"
+#include "app/common/Tab.h"
+#include "app/common/UiHelpers.h"
+#include "extension/AudioEngine.h"
+#include "extension/Xml.h"
+#include "support/EngineTest.h"
+
+namespace ms {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Toolkit : public EngineTest {
+protected:
+    ~Toolkit() override {
+        engine_.clearScene();
+        Helper::clearBg();
+        EXPECT_THAT(engine_.errors(), testing::IsEmpty());
+    }
+
+    template <class T>
+    T& present(std::unique_ptr<T> panel) {
+        T& shown = *panel;
+        scene_.add<ModalLayer>().present(std::move(panel));
+        engine_.advance(0.3);
+        return shown;
+    }
+};
+
+TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
+    for (const auto& [button, tag] : {std::pair{"ok", 1}, {"cancel", 2}, {"close", -1}}) {
+        std::vector<int> answers;
+        Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{
+            .text = "出征？", .buttons = DialogButton::okCancel(), .listener = [&](int t) { answers.push_back(t); }}));
+        tap(*dialog.find(button));
+        tap(*dialog.find("ok"));
+        dialog.callback();
+        engine_.advance(0.2);
+        EXPECT_THAT(answers, ElementsAre(tag));
+        EXPECT_EQ(scene_.childCount(), 0U);
+    }
+}
+
+TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
+    Panel& panel = present(std::make_unique<Panel>());
+    panel.outClose = true;
+    tap(panel.add<Button>(ButtonStyle::primary, "留下"));
+    EXPECT_FALSE(panel.closing());
+    tap({5, 5});
+    EXPECT_TRUE(panel.closing());
+}
+
+TEST_F(Toolkit, ATabReportsChangesAndKeepsItsChoice) {
+    std::vector<std::pair<int, int>> changes;
+    Tab& tab = scene_.add<Tab>([&](int selected, int last) { changes.emplace_back(selected, last); });
+    tab.addCaption("甲");
+    tab.addCaption("乙");
+    tab.selectItem(1);
+    tap(tab.getItem(2));
+    tap(tab.getItem(2));
+    EXPECT_TRUE(tab.getItem(2).selected());
+    tab.selectItem(9);
+    EXPECT_THAT(changes, ElementsAre(Pair(1, 0), Pair(2, 1), Pair(0, 2)));
+}
+
+TEST_F(Toolkit, MyButtonFiresOnlyWhenReleasedOnItsPressedLook) {
+    auto& button = scene_.add<ui::MyButton>(ui::MyButtonOptions{{"data/common/bn1.png"}, {"data/common/bn2.png"}});
+    int clicks = 0;
+    int below = 0;
+    scene_.listen({.ended = [&](const Touch&) { ++below; }});
+    tap(button.at(300, 300));
+    button.onButtonClicked([&] { ++clicks; });
+    drag({300, 300}, {900, 300});
+    tap(button);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Toolkit, CountdownsEndOnTime) {
+    int calls = 0;
+    scene_.add<TimeCount>(5, [&] { ++calls; });
+    engine_.advance(4.9);
+    EXPECT_EQ(calls, 0);
+    engine_.advance(0.1);
+    EXPECT_EQ(calls, 1);
+
+    Countdown& countdown = scene_.add<Countdown>().start(3661);
+    EXPECT_EQ(countdown.text(), "01:01:01");
+    clock_.advance(9999);
+    engine_.step();
+    EXPECT_EQ(countdown.text(), "00:00:00");
+}
+
+TEST_F(Toolkit, ARefilledListKeepsItsPlace) {
+    DragList& list = scene_.add<DragList>(Size{200, 100}, Size{100, 50}, Axis::vertical, 2);
+    for (int i = 0; i < 20; ++i) list.append();
+    list.scrollTo(150);
+    list.clear();
+    for (int i = 0; i < 20; ++i) list.append().named(std::to_string(i));
+    EXPECT_EQ(list.find("7")->node2scene({}), (Vec2{150, 75}));
+}
+
+TEST_F(Toolkit, LongTextsBreakBetweenCharacters) {
+    EXPECT_EQ(ui::autostring("一二三四五六七八九十一二", 2), "一二三四五六七八九十一二");
+    EXPECT_EQ(ui::autostring("a一二三四五六七八九十一二", 5), "a一二三四\n五六七八九\n十一二");
+}
+
+TEST_F(Toolkit, MarkUpSplitsOnlyWhenBalanced) {
+    const auto runs = [](std::string_view text) {
+        RichText rich;
+        ui::splitStr(rich, text, 24, Color::white(), Color::black());
+        std::string shown;
+        for (const TextRun& run : rich.runs()) shown += run.color == Color::black() ? "[" + run.text + "]" : run.text;
+        return shown;
+    };
+    EXPECT_EQ(runs("A<font>B</font>C<font>D</font>"), "A[B]C[D]");
+    EXPECT_EQ(runs("A<font>B"), "A<font>B");
+    EXPECT_EQ(runs("</font>A<font>"), "</font>A<font>");
+}
+
+TEST_F(Toolkit, PathsBecomeNodesOfTheirKind) {
+    EXPECT_TRUE(dynamic_cast<ArmatureNode&>(*Helper::createRes("data/common/Loading")).playing());
+    EXPECT_FALSE(dynamic_cast<ArmatureNode&>(*Helper::createRes("data/common/Loading.xml", {true})).playing());
+    EXPECT_FALSE(Helper::createRes("a.mp3", {.factory = [] { return nullptr; }}));
+    EXPECT_TRUE(Helper::createRes(""));
+
+    const auto tree = ui::newItem({.type = "Node", .children = {{"Label", "甲", "title"}, {"Unknown", "", "lost"}}});
+    EXPECT_EQ(tree->find("title")->shownText(), "甲");
+    EXPECT_FALSE(tree->find("lost"));
+    EXPECT_EQ(NumberLabel(120, "data/kit/digits/gold/%d.png", Size{30, 40}).size(), (Size{90, 40}));
+}
+
+TEST_F(Toolkit, TheBackdropOutlivesScenesUntilCleared) {
+    const Handle<Node> backdrop = Helper::createBlearBg(scene_);
+    engine_.runScene();
+    engine_.step();
+    EXPECT_EQ(&Helper::createBlearBg(engine_.runScene()), backdrop.get());
+    engine_.runScene();
+    Helper::clearBg();
+    EXPECT_FALSE(backdrop);
+}
+
+TEST_F(Toolkit, DisposeUnloadsTheEffectsThatWerePlayed) {
+    const std::string click = "music/sound/click.wav";
+    AudioEngine::playEffect(click);
+    EXPECT_EQ(engine_.audio().timesPlayed(click), 1);
+    AudioEngine::dispose();
+    EXPECT_EQ(engine_.audio().timesPlayed(click), 0);
+    EXPECT_TRUE(AudioEngine::effects().empty());
+}
+
+TEST_F(Toolkit, XmlKeepsRawTextAndWhatCameBeforeAFault) {
+    write("a.xml", R"(<root> a&amp;b<item x="1" /><!-- note --><item x="2"/><item <)");
+    const xml file(engine_.files(), "a.xml");
+    const xml::Item& root = *file.findRoot("root");
+    EXPECT_EQ(root.children.front().text, "a&amp;b");
+    EXPECT_EQ(xml::findNext(*xml::findChild(root), "item")->attributes.at("x"), "2");
+    EXPECT_EQ(xml(engine_.files(), "absent.xml").errorMsg(), "file not found");
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,34 @@
+"""Fails when a source file includes a layer that its own may not see."""
+
+import re
+import sys
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2] / "src"
+
+# Lowest first: each may include itself and those before it.
+CLIENT = ["engine/base", "engine/net", "engine", "extension", "app/net", "app/db", "app/user", "app/rules",
+          "app/common", "app/battle", "app/core", "app/pvp", "app/platform", "app/scenes", "main"]
+# These know no node, so the server can share them.
+NODELESS = ["engine/base", "engine/net", "app/net", "app/db", "app/user", "app/rules", "server"]
+
+
+def layer_of(path):
+    return max((layer for layer in CLIENT + NODELESS if path.startswith(layer + "/")), key=len, default=None)
+
+
+def may_include(layer, other):
+    order = NODELESS if layer in NODELESS else CLIENT
+    return other in order[:order.index(layer) + 1]
+
+
+def faults():
+    for file in sorted(SOURCES.rglob("*.*")):
+        name = file.relative_to(SOURCES).as_posix()
+        for included in re.findall(r'^#include "(.+)"', file.read_text(encoding="utf-8"), re.MULTILINE):
+            if not may_include(layer_of(name), layer_of(included)):
+                yield f"src/{name} may not include {included}"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(faults()) or 0)
