@@ -121,7 +121,7 @@ def escort(name):
 
 
 def militia(look):
-    return Kind(look, 8, 140, 0, (Shot("ally_shot", 0.1, every=2),), formation="militia",
+    return Kind(look, 25, 140, 0, (Shot("ally_shot", 0.1, every=2),), formation="militia",
                 fields={"campType": 1, "callCimitDamage": 1})
 
 

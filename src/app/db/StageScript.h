@@ -67,6 +67,7 @@ using StageScript = std::vector<Wave>;
 
 /// An extra attack that a wave may bring. Its groups count their time from its warning.
 struct BreakIn {
+    std::string code;
     double rate = 0;  ///< Chance, 0 to 1.
     double time = 0;  ///< From the wave's start to the warning.
     WaveKind waveKind = WaveKind::none;

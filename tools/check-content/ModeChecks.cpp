@@ -1,0 +1,125 @@
+#include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/ShipRows.h"
+#include "check-content/Checks.h"
+#include "check-content/ScriptChecks.h"
+#include "engine/base/OneBased.h"
+
+namespace ms::check {
+namespace {
+
+/// Weak points are numbered from here on.
+constexpr int kFirstWeakPointNumber = 1001;
+/// The rush clock counts seconds within a minute.
+constexpr int kLongestRush = 59;
+constexpr std::size_t kExpeditionStagesPerPage = 5;
+
+void checkEndless(const Database& database, Report& report, const ScriptChecks& scripts) {
+    const db::Endless& endless = *database.endless;
+    const RowCheck row = report.row("Endless", endless.name);
+    checkBackground(database, row, endless.map);
+    row.mayName("sparta", endless.sparta, database.sparta);
+    row.notEmpty("band", endless.band);
+    for (int number = 0; const db::EndlessBand& band : endless.band) {
+        const std::string field = fmt::format("band.no{}", ++number);
+        row.notEmpty(field, band.waves);
+        for (const int wave : band.waves)
+            row.expect(findNth(database.monsterWave, wave), field, "MonsterWave has no wave {}", wave);
+    }
+    scripts.waves("MonsterWave", database.monsterWave);
+}
+
+void checkRush(const Database& database, const RowCheck& row, const db::Sparta& rush) {
+    row.expect(rush.acceptCond > 0, "acceptCond", "must be above 0");
+    row.expect(rush.taskTime >= 1 && rush.taskTime <= kLongestRush, "taskTime", "must be 1 to {}", kLongestRush);
+    checkBackground(database, row, rush.map);
+}
+
+/// A live match names a unit by its number, and captured units outlive their wave.
+void checkUnitNumbers(Report& report, const std::string& name, const db::StageScript& script) {
+    for (int position = 0; const db::Wave& wave : script) {
+        const RowCheck row = report.row(name, ++position);
+        for (const db::MonsterGroup& group : wave.monsterGroup) {
+            constexpr std::string_view kField = "monsterGroup.no";
+            if (!row.expect(group.no && *group.no < kFirstWeakPointNumber, kField, "must be given, and below {}",
+                            kFirstWeakPointNumber)) {
+                continue;
+            }
+            row.uniqueId("unit of " + name, *group.no, kField);
+            row.expect(group.pos.size() * group.rep.count <= 1, kField, "{} numbers several units", *group.no);
+        }
+    }
+}
+
+void checkArenaEvents(const Database& database, Report& report, ScriptChecks& scripts) {
+    report.row("arenaEvent", 1).notEmpty("eventID", database.arenaEvent);
+    std::set<std::string> numbered;
+    for (const db::ArenaEvent& event : database.arenaEvent) {
+        const RowCheck row = report.row("arenaEvent", event.eventID);
+        row.uniqueId("arena event", event.eventID, "eventID");
+        row.names("propTask", event.propTask, database.motherShipSkill);
+        if (event.weaknessTime) row.notEmpty("weaknessGroup", event.weaknessGroup);
+        for (const int group : event.weaknessGroup)
+            row.names("weaknessGroup", group, database.weaknessGroup);
+        const db::StageScript* script = scripts.named(row, "wave", event.wave);
+        if (script && numbered.insert(event.wave).second) checkUnitNumbers(report, event.wave, *script);
+    }
+}
+
+void checkArena(const Database& database, Report& report) {
+    for (const db::Arena& arena : database.pvpArena) {
+        const RowCheck row = report.row(database.pvpArena.name(), arena.code);
+        checkBackground(database, row, arena.map);
+        row.notEmpty("rewardRanking1", arena.rewardRanking1);
+        row.notEmpty("rewardRanking2", arena.rewardRanking2);
+        row.notEmpty("rewardRanking3", arena.rewardRanking3);
+        for (const db::RankReward& reward : arena.rewardRanking3)
+            row.namesId("rewardRanking3", reward.itemId, database.material);
+    }
+    for (const db::WeaknessGroup& group : database.weaknessGroup) {
+        const RowCheck row = report.row(database.weaknessGroup.name(), group.id);
+        row.notEmpty("group", group.group);
+        for (const db::WeakPoint& point : group.group)
+            row.names("group", point.monster, database.monsters);
+    }
+}
+
+void checkExpedition(const Database& database, Report& report) {
+    const auto& stages = database.crusade->crusade01;
+    for (int position = 0; const db::CrusadeStage& stage : stages) {
+        const RowCheck row = report.row("crusade", ++position);
+        checkBackground(database, row, stage.map);
+        row.resource("passModel", "data/army/build/", stage.passModel);
+        row.names("propTask", stage.propTask, database.motherShipSkill);
+        row.namesId("pieceReward", stage.pieceId, database.material);
+        for (const std::string& group : stage.reward)
+            row.names("reward", group, database.dropData);
+    }
+
+    const std::size_t pages = database.crusadePos.size();
+    report.row("crusade", "crusade01").length("stages", stages, pages * kExpeditionStagesPerPage);
+    for (std::size_t page = 1; page <= pages; ++page) {
+        const std::string layout = fmt::format("map{}", page);
+        const RowCheck row = report.row("crusadePos", layout);
+        if (row.names("points", layout, database.crusadePos)) {
+            row.length("points", database.crusadePos.at(layout), kExpeditionStagesPerPage);
+        }
+    }
+}
+
+}  // namespace
+
+void checkModes(const Database& database, Report& report) {
+    ScriptChecks scripts(database, report);
+    checkEndless(database, report, scripts);
+    for (const db::BreakIn& breakIn : database.breakInto)
+        scripts.groups(report.row(database.breakInto.name(), breakIn.code), breakIn.monsterGroup);
+    for (const db::Sparta& rush : database.sparta)
+        checkRush(database, report.row(database.sparta.name(), rush.code), rush);
+    checkArenaEvents(database, report, scripts);
+    checkArena(database, report);
+    checkExpedition(database, report);
+}
+
+}  // namespace ms::check

@@ -1,0 +1,129 @@
+#include "check-content/ScriptChecks.h"
+
+#include <algorithm>
+
+#include "app/db/ItemRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/PathRows.h"
+#include "app/db/ShipRows.h"
+#include "app/db/StageRows.h"
+
+namespace ms::check {
+namespace {
+
+constexpr Rect kScreen{0, 0, 1280, 720};
+/// A unit outside is removed at once.
+constexpr Rect kLiveArea = Rect::between({0, -200}, {kScreen.width + 500, kScreen.height + 500});
+
+/// Follows a unit's entry and main path from point to point.
+class Walk {
+public:
+    Walk(const Database& database, Vec2 start, const db::Route& route) : haunts_{start} {
+        follow(database.pathGroup.find(route.pathEnter));
+        follow(database.pathGroup.find(route.path));
+    }
+
+    bool leavesTheField() const { return leaves_; }
+    bool staysInSight() const {
+        return std::ranges::any_of(haunts_, [](Vec2 point) { return kScreen.contains(point); });
+    }
+
+private:
+    void follow(const db::PathGroup* group) {
+        if (!group) return;
+        leaves_ |= group->type == db::PathType::heading;
+        const Vec2 base = haunts_.back();
+        for (const db::Path& path : group->paths) {
+            for (const db::PathPoint& point : path.points) {
+                if (group->type != db::PathType::backAndForth) haunts_.clear();
+                haunts_.push_back((path.relative ? base : Vec2{kScreen.width, 0}) + point.coordinate);
+                leaves_ |= !kLiveArea.contains(haunts_.back());
+            }
+        }
+    }
+
+    /// Where it ends up: one point, or those between which it goes back and forth.
+    std::vector<Vec2> haunts_;
+    bool leaves_ = false;
+};
+
+/// Whether a wave that waits for this monster can ever end.
+bool canGo(const db::Monster& monster, const db::Route& route, const Walk& walk) {
+    const bool endsByRule = monster.type == db::MonsterType::timedObject || monster.type == db::MonsterType::weakPoint;
+    const bool expires = monster.deadTime > 0 && (endsByRule || monster.ratio >= 1);
+    const bool runsAway = monster.time > 0 && !route.pathRun.empty();
+    const bool canBeShot = (endsByRule || monster.ratio > 0) && walk.staysInSight();
+    return monster.campType == db::CampType::ally || expires || runsAway || canBeShot || walk.leavesTheField();
+}
+
+}  // namespace
+
+const db::StageScript* ScriptChecks::named(const RowCheck& owner, std::string_view field, const std::string& name) {
+    try {
+        const db::StageScript& script = database_.script(name);
+        owner.expect(!script.empty(), field, "{} has no waves", name);
+        if (checked_.insert(name).second) waves(name, script);
+        return &script;
+    } catch (const Error& error) {
+        owner.fail(field, error.what());
+        return nullptr;
+    }
+}
+
+void ScriptChecks::waves(const std::string& file, const db::StageScript& script) const {
+    for (int number = 0; const db::Wave& each : script)
+        wave(report_.row(file, ++number), each);
+}
+
+void ScriptChecks::wave(const RowCheck& row, const db::Wave& wave) const {
+    groups(row, wave.monsterGroup);
+    for (int number = 0; const db::GuideLine& line : wave.guideGroup)
+        spawn(row, fmt::format("guideGroup[{}]", ++number), line.monster, {0, line.pos.y}, line.route);
+
+    row.mayName("propCode", wave.propCode, database_.goodSkill);
+    row.mayName("breakInto", wave.breakInto, database_.breakInto);
+    if (wave.debrisNum) row.names("debrisCode", wave.debrisCode, database_.material);
+    if (!wave.changeMap.empty()) checkBackground(database_, row, wave.changeMap);
+    for (const int card : wave.monsterHitCode) {
+        const bool exists = std::ranges::count(database_.introduceNew, card, &db::Introduction::code) > 0;
+        row.expect(exists, "monsterHitCode", "IntroduceNew has no card {}", card);
+    }
+}
+
+void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGroup>& groups) const {
+    row.notEmpty("monsterGroup", groups);
+    for (int number = 0; const db::MonsterGroup& group : groups) {
+        const std::string field = fmt::format("monsterGroup[{}]", ++number);
+        row.notEmpty(field + ".pos", group.pos);
+        for (const Vec2 start : group.pos)
+            spawn(row, field, group.monster, start, group.route);
+    }
+}
+
+void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const std::string& code, Vec2 start,
+                         const db::Route& route) const {
+    row.expect(kLiveArea.contains(start), field + ".pos", "({}, {}) lies outside the live area", start.x, start.y);
+    row.mayName(field + ".pathEnter", route.pathEnter, database_.pathGroup);
+    row.mayName(field + ".path", route.path, database_.pathGroup);
+    row.mayName(field + ".pathRun", route.pathRun, database_.pathGroup);
+    if (!row.names(field + ".monster", code, database_.monsters)) return;
+
+    const db::Monster& monster = database_.monsters.at(code);
+    const bool isStranded = monster.speed <= 0 && !(route.path.empty() && route.pathEnter.empty());
+    row.expect(!isStranded, field + ".monster", "{} has a path but no speed", code);
+    row.expect(canGo(monster, route, Walk(database_, start, route)), field + ".monster",
+               "{} can neither die nor leave", code);
+}
+
+void checkBackground(const Database& database, const RowCheck& row, const std::string& map) {
+    try {
+        for (const db::BackgroundLayer& layer : database.background(map)) {
+            row.resource("map", "", layer.fn);
+            row.resource("map", "", layer.bgm);
+        }
+    } catch (const Error& error) {
+        row.fail("map", error.what());
+    }
+}
+
+}  // namespace ms::check

@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/ShipRows.h"
+#include "check-content/Checks.h"
+#include "check-content/ScriptChecks.h"
+#include "check-content/StarChecks.h"
+
+namespace ms::check {
+namespace {
+
+constexpr std::size_t kResultChests = 3;
+constexpr std::size_t kStagesPerPage = 10;
+constexpr std::size_t kDifficulties = 3;
+constexpr int kBookTabs = 3;
+
+void checkStageBase(const Database& database, const RowCheck& row, const db::StageBase& stage) {
+    row.uniqueId("stage", stage.id);
+    row.names("worldcode", stage.worldcode, database.motherShipSkill);
+    row.mayName("sparta", stage.sparta, database.sparta);
+    checkBackground(database, row, stage.map);
+    if (stage.passId) row.namesId("passId", *stage.passId, database.taskInfo);
+    for (const std::string& monster : stage.monsters)
+        row.names("monsters", monster, database.monsters);
+
+    row.length("doubleDrop", stage.doubleDrop, kResultChests - 1);
+    row.expect(stage.drop.size() >= kResultChests, "drop", "has {} of {} chests", stage.drop.size(), kResultChests);
+    for (const auto& chest : stage.drop) {
+        for (const std::string& group : chest)
+            row.names("drop", group, database.dropData);
+    }
+    for (const std::string& item : stage.willFall)
+        row.expect(database.findItem(item), "willFall", "no item has the code {}", item);
+}
+
+template <class Row>
+void checkStageTable(const Database& database, Report& report, ScriptChecks& scripts, const db::Table<Row>& table) {
+    for (const Row& stage : table) {
+        const RowCheck row = report.row(table.name(), stage.code);
+        checkStageBase(database, row, stage);
+        if (const db::StageScript* script = scripts.named(row, "worldcode", stage.worldcode)) {
+            checkGoals(database, row, stage, *script);
+        }
+    }
+}
+
+void checkChapters(const Database& database, Report& report, std::string_view file,
+                   const std::vector<db::Chapter>& chapters) {
+    for (int chapter = 0; const db::Chapter& pages : chapters) {
+        ++chapter;
+        for (int number = 0; const db::StageGroup& page : pages) {
+            const RowCheck row = report.row(file, fmt::format("{}.{}", chapter, ++number));
+            row.length("list", page.list, kStagesPerPage);
+            for (const std::string& code : page.list)
+                row.names("list", code, database.taskInfo);
+            const std::string layout = fmt::format("map{}", number);
+            if (row.names("list", layout, database.selectTaskPos)) {
+                report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);
+            }
+        }
+    }
+}
+
+void checkSeries(const Database& database, const RowCheck& row, const db::ActivitySeries& series) {
+    row.uniqueId("activity series", series.id);
+    row.resource("icon", "data/select/", series.icon, ".png");
+    if (series.passId) row.namesId("passId", *series.passId, database.taskInfo);
+    row.length("activeGroup", series.activeGroup, kDifficulties);
+    for (const auto& difficulty : series.activeGroup) {
+        if (!row.names("activeGroup", difficulty.activity, database.activity)) continue;
+        const auto& monsters = database.activity.at(difficulty.activity).monsters;
+        if (!row.notEmpty("activeGroup.monsters", monsters)) continue;
+        const db::Monster* first = database.monsters.find(monsters.front());
+        const db::MonsterRes* look = first ? database.monsterRes.find(first->resCode) : nullptr;
+        if (look) row.resource("activeGroup.monsters", "", look->cardPicture());
+    }
+}
+
+void checkCard(const Database& database, const RowCheck& row, const db::Introduction& card) {
+    row.uniqueId("card", card.code, "code");
+    row.resource("viewpic", "data/icon/monster/", card.viewpic);
+    row.resource("viewpic", "data/icon/monstericon/", card.viewpic);
+    row.mayName("NPCcode", card.NPCcode, database.guns);
+    row.expect(card.style >= 1 && card.style <= kBookTabs, "style", "the book has no tab {}", card.style);
+
+    // Distinct orders within the tab's size leave no gap.
+    const auto inTab = std::ranges::count(database.introduceNew, card.style, &db::Introduction::style);
+    row.uniqueId(fmt::format("page of tab {}", card.style), card.order, "order");
+    row.expect(card.order >= 1 && card.order <= inTab, "order", "is {} in a tab of {}", card.order, inTab);
+}
+
+}  // namespace
+
+void checkStages(const Database& database, Report& report) {
+    ScriptChecks scripts(database, report);
+    checkStageTable(database, report, scripts, database.taskInfo);
+    checkStageTable(database, report, scripts, database.activity);
+    checkChapters(database, report, "TotalTask", database.tasks);
+    checkChapters(database, report, "EliteTotalTask", database.eliteTasks);
+    for (const db::ActivitySeries& series : database.sumActivity)
+        checkSeries(database, report.row(database.sumActivity.name(), series.code), series);
+    for (int position = 0; const db::Introduction& card : database.introduceNew)
+        checkCard(database, report.row("IntroduceNew", ++position), card);
+}
+
+}  // namespace ms::check
