@@ -11,6 +11,9 @@ std::vector<Fault> checkContent(const Database& database, const Resources& resou
     checkOffers(database, report);
     checkSupply(database, report);
     checkTexts(database, report);
+    checkMonsters(database, report);
+    checkStages(database, report);
+    checkModes(database, report);
     return report.faults();
 }
 

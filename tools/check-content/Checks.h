@@ -20,6 +20,11 @@ void checkOffers(const Database& database, Report& report);
 void checkSupply(const Database& database, Report& report);
 /// The tutorial, the story, tips and sounds.
 void checkTexts(const Database& database, Report& report);
+void checkMonsters(const Database& database, Report& report);
+/// Campaign, elite and activity stages with their scripts, and the monster book.
+void checkStages(const Database& database, Report& report);
+/// The endless mode, break-ins, the rush, the arena and the expedition.
+void checkModes(const Database& database, Report& report);
 
 /// A reward's item exists, in the table of its kind.
 void checkReward(const Database& database, const RowCheck& row, std::string_view field, const Reward& reward);
