@@ -149,7 +149,7 @@ def first_battle_row(roster):
         "id": curve.stage_id(0), "type": 2, "name": "遥远的梦", "desc": "关卡0", "map": "map00", "worldcode": "World00",
         "playerLv": 0, "consume": 0, "gold": 0, "exp": 0, "fightingCap": 1050, "defenseCap": 0,
         "victoryPlayerExp": 1, "victoryGunsExp": 1, "losePlayerExp": 1, "loseGunsExp": 1,
-        "star1": [1, 1], "star2": [1, 1], "star3": [1, 1], "doubleDrop": [2000, 2000], "drop": [[]] * 5,
-        "willFall": [], "fitGuns": [],
+        "star1": [1, 1], "star2": [1, 1], "star3": [1, 1], "doubleDrop": [2000, 2000],
+        "drop": loot.chests("task00"), "willFall": [], "fitGuns": [],
         "monsters": [roster.code(name, 0) for name in dict.fromkeys(stars.spawned(set_pieces.WORLD00))],
     }

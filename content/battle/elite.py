@@ -3,11 +3,11 @@
 from dataclasses import replace
 
 import curve
+import loot
 from battle import book, campaign, difficulty, rush, set_pieces, stars
 from battle.bestiary import KINDS
 from battle.waves import Wave, at, wave
 
-FIRST_ID = 10010000
 OPENS_AFTER = 10
 PLAYS_PER_DAY = 3
 LEAST_OPENING = 9  # monsters in a first wave
@@ -118,7 +118,8 @@ def row(stage, waves, roster):
     unlock = max(number, OPENS_AFTER)
     hp, damage = difficulty.elite_factors(number)
     return {
-        "id": FIRST_ID + number, "type": 1, "worldcode": f"EliteWorld{number:02}", "passId": curve.stage_id(unlock),
+        "id": loot.FIRST_ELITE_ID + number, "type": 1, "worldcode": f"EliteWorld{number:02}",
+        "passId": curve.stage_id(unlock),
         "playerLv": curve.required_level(unlock), "consume": 12, "number": PLAYS_PER_DAY, "doubleDrop": [20, 30],
         "limitDrop": campaign.timed_chest(waves, 15),
         "monsterHp": [[-ANY_POWER, ANY_POWER, hp]], "monsterDam": [[-ANY_POWER, ANY_POWER, damage]],

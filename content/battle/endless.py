@@ -3,12 +3,12 @@
 from battle import campaign, difficulty
 from battle.bestiary import KINDS
 from battle.waves import Wave, at, wave
+from catalog.items import DEBRIS
 
 BANDS = 67
 WAVES_PER_BAND = 3
 BOSS_EVERY = 10
 TREASURE_EVERY = 5
-DEBRIS = "mujian_1x_01"
 ROUTE = {"path": "wj_dl_path", "enter": "wj_dl_j_path"}
 
 BOSSES = ("boss01", "boss02", "boss03", "boss04", "boss05", "boss06", "boss08", "boss09", "boss10")

@@ -9,6 +9,7 @@ STARS = range(1, 6)
 SHARDS, ARENA_TOKENS = "wj_01", "ws_01"
 SOULS = [f"jh_{grade}x_02" for grade in range(1, 5)]
 METEORITES = [f"yt_{grade}x_02" for grade in range(1, 5)]
+DEBRIS = "mujian_1x_01"
 WHETSTONES = [f"qh_{grade}x_02" for grade in range(1, 4)]
 
 # Crafting materials by star. From two stars on they are a metal, a gem and something soft, in that order.
@@ -79,11 +80,11 @@ FAMILIES = {
 }
 
 EQUIPMENT = [f"{family}_{star}" for star in STARS for family in FAMILIES]
-MATERIALS = [SHARDS, ARENA_TOKENS, *SOULS, *METEORITES, *WHETSTONES,
+MATERIALS = [SHARDS, ARENA_TOKENS, *SOULS, *METEORITES, DEBRIS, *WHETSTONES,
              *(code for tier in CRAFTING.values() for code in tier), *(general.token for general in GENERALS.values())]
 
 _FIRST_IDS = {"wj": 50001111, "ws": 50001112, "jh": 50100001, "yt": 50200001, "qh": 50300001, "cl": 50400001,
-              "jl": 50500001}
+              "jl": 50500001, "mujian": 50600001}
 IDS = {code: 70000001 + k for k, code in enumerate(EQUIPMENT)} | {
     code: first + k for prefix, first in _FIRST_IDS.items()
     for k, code in enumerate(code for code in MATERIALS if code.startswith(prefix))}

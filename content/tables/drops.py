@@ -35,9 +35,21 @@ def draw_groups():
     return groups | {"yt_1x": even([(METEORITES[0], 5), (METEORITES[1], 2)])}
 
 
+def expedition_groups():
+    """Always gold and materials; from the later guards now and then equipment or tokens too."""
+    def prize(star, chance):
+        gear = [(f"{family}_{star + 1}", 1) for family in FAMILIES]
+        return even(gear + [(general.token, 2) for general in GENERALS.values() if general.star == star], chance)
+
+    gold = {f"gold{grade}": even([("gold", amount)]) for grade, amount in enumerate((1000, 1500, 3000, 6000, 10000), 1)}
+    materials = {f"dh_cl_{star}_100": even([(code, 2) for code in CRAFTING[star]]) for star in (1, 2, 3)}
+    return gold | materials | {"pvpchou": prize(1, 3000), "pvpchou2": prize(2, 6000)}
+
+
 def drop_rows():
     ids = {"dl301": 40000301} | {code: 40001001 + k for k, code in enumerate(FORCE_GROUPS)}
     groups = {"dl301": even([(METEORITES[0], 1)], 1000)} | FORCE_GROUPS | draw_groups() | loot.groups()
+    groups |= expedition_groups()
     return {code: {"id": ids.get(code, 40010000 + k),
                    "drop": [[reward(item, count), threshold] for item, count, threshold in outcomes]}
             for k, (code, outcomes) in enumerate(groups.items())}

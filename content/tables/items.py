@@ -75,6 +75,8 @@ def materials():
     for star, (code, name, size) in enumerate(zip(METEORITES, ("陨铁屑", "陨铁块", "陨铁锭", "陨铁之心"), (1, 3, 8, 20)), 1):
         yield material(code, f"{name} 天外落下的奇铁，可使母舰部件获得{100 * size}点经验。", MOTHERSHIP, star,
                        "关卡，精英关卡，商店 获得", 20 * size, energy=100 * size, consumeGold=60 * size)
+    yield material(items.DEBRIS, "天祸残骸 从天际打落的机关残片，可使母舰部件获得50点经验。", MOTHERSHIP, 1,
+                   "突破天际获得", 10, res="wg1", energy=50, consumeGold=30)
     for star, (code, name, size) in enumerate(zip(WHETSTONES, ("磨刀石", "淬火石", "百炼石"), (1, 5, 25)), 1):
         yield material(code, f"{name} 打磨兵甲的石料，可使装备获得{50 * size}点强化经验。", CRAFT, star + 1,
                        "关卡，商店 获得", 20 * size, strengThenCost=[50 * size, 100 * size])
