@@ -13,6 +13,7 @@ MATERIALS = {
     "jh_4x_02": stuff.soul("flame", 4),
     "yt_1x_02": stuff.filings(METEORIC), "yt_2x_02": stuff.ore(METEORIC, "#ffb347"),
     "yt_3x_02": stuff.bars("#8a74c0") + GLINTS, "yt_4x_02": stuff.molten_heart(),
+    "wg1": stuff.ore("#7d869c", "#b478f0"),
     "qh_1x_02": stuff.whetstone(), "qh_2x_02": stuff.whetstone("#d8562f", "#ffe36b"),
     "qh_3x_02": stuff.whetstone("#e9b44c", "#ffffff") + GLINTS,
     "cl_tiekuai": stuff.block("#737c94"), "cl_tongding": stuff.bars("#d08a48"), "cl_yingmu": stuff.timber(),

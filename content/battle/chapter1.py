@@ -68,7 +68,7 @@ JINGZHOU = Page("荆州", "map01", (GUANYU,), [
                "7dl 2jp+hd 4fdm.", "wgbx+2xfd/behind 6dl/dive", "2ysg 6dm/ring+bomb/centre 2dfd", "boss02"),
 ])
 
-JIANGDONG = Page("江东", "map06", (ZHAOYUN,), [
+JIANGDONG = Page("江东", "map08", (ZHAOYUN,), [
     stage("柴桑的天祸越打越精神，原来有回春葫在后面疗伤。",
           "7dl 4fdm^ 2ds", "2ds+zl/behind 5dl. wgbx+zl/behind", "3xfd+zl 4wr 6dl/weave",
           "2wgbx+zl/behind 8dl/cross 2dfd+4sgbx 7dl"),
@@ -131,7 +131,7 @@ CHIBI = Page("赤壁", "map02", (ZHOUYU,), [
                "8dl/loop xl+hd 4wr", "2dave 2xfd2/swoop", "heidong 2ds+2bomb02 6fdm", "boss04"),
 ])
 
-ZHONGYUAN = Page("中原", "map03", (ZHUGELIANG,), [
+ZHONGYUAN = Page("中原", "map06", (ZHUGELIANG,), [
     stage("渡过淮水，赤羽雀来得又快又密，它们怕冰不怕火。",
           "7dl 2jp 2sgbx+ds", "5dl_end 4dm^ 5dl_end. 2xfd2", "wgbx+5dl_end/slant 2ysg 2dfd",
           "7dl_end 2dave+bomb 6dl_end/dive 2fxb+5dl", stars="pass kills frost", fit=(LVMENG,)),

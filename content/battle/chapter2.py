@@ -5,7 +5,7 @@ from battle.brief import (CAOPI, DIAOCHAN, DONGZHUO, GUANYU, HUAXIONG, LIUBEI, L
                           XUNYU, XUZHU, ZHOUYU, Page, boss_stage, stage)
 
 # Fog hides what is coming.
-SAIBEI = Page("塞北", "map07", (GUANYU,), [
+SAIBEI = Page("塞北", "map10", (GUANYU,), [
     stage("追出雁门关，迷雾滚滚而来，雾里的东西要靠猜。",
           "7dl 2ds 2xfd2", "miwu 6dl/slant 4dm^ 2dfd", "miwu+2jp 6fdm/cross 2hd",
           "miwu+7dl_end 2wgbx+bomb 4sgbx/raid 9dl"),
@@ -39,7 +39,7 @@ SAIBEI = Page("塞北", "map07", (GUANYU,), [
 ])
 
 # Old comrades, bewitched, fight on the other side.
-CHANGAN = Page("长安", "map04", (XIAHOUDUN,), [
+CHANGAN = Page("长安", "map03", (XIAHOUDUN,), [
     stage("潼关的蜂巢泛着绿光，毒蜂巢不怕冰，用火烧。",
           "7dl 2jp+hd 4zdr", "dave2 5dl^ dave2.+4fdm^", "2dave2+zl/behind 2xfd2 4sgbx",
           "dave2+dave. 9dm/ring+zb/centre 2fxb 7dl_end", stars="pass kills flame", fit=(ZHOUYU,)),
@@ -74,7 +74,7 @@ CHANGAN = Page("长安", "map04", (XIAHOUDUN,), [
 ])
 
 # Ambushes, and things that must not be shot.
-NANZHONG = Page("南中", "map10", (PANGTONG,), [
+NANZHONG = Page("南中", "map04", (PANGTONG,), [
     stage("五月渡泸，瘴林里每一棵树后都藏着伏击蛛。",
           "6sgbx/raid 6dl/weave 2xfd2", "3sgbx/lurk 2ds 6sgbx", "miwu/fog5+4sgbx/raid dave2 2ysg",
           "6sgbx/raid+2bomb02 2fxb 4sgbx+wgbx 7dl_end"),
@@ -108,7 +108,7 @@ NANZHONG = Page("南中", "map10", (PANGTONG,), [
 ])
 
 # Soldiers: the yellow turbans' army, and the Han army beside the ship.
-XUDU = Page("许都", "map09", (SIMAYI,), [
+XUDU = Page("许都", "map07", (SIMAYI,), [
     stage("黄巾斧兵踏着飞板列队而来，天祸竟也有了军阵。",
           set_pieces.WORLD81[0], "4zfsb 6dl/weave 2ds", "2hd+3zfsb/behind 5zdr 2dave2",
           "4zfsb/drop+zl 9dm/ring+bomb_end/centre 2fxb 7dl_end", script="World81Full"),
@@ -141,7 +141,7 @@ XUDU = Page("许都", "map09", (SIMAYI,), [
 ])
 
 # Everything at once.
-TIANQIONG = Page("天穹", "map08", (LIUBEI,), [
+TIANQIONG = Page("天穹", "map00", (LIUBEI,), [
     stage("母舰冲破云层，南天门前立着八卦屏。",
           "7dl_end 3zfsb 2dfd", "zhebi+3xfd2/drop 6zdr/dive 2ds", "zhebi+xl 4sgbx/raid dave2",
           "zhebi+ft 4dqsb+2bomb02 2fxb 8dl_end/cross", script="World91Full"),
