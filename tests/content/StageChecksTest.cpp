@@ -66,7 +66,9 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
 
         {check::checkMonsters,
-         [](Database& db) { changeRow(db.monsters, "hd_boss01_10", [](auto& row) { row.cancelModule[0].cancelMonster = "lost"; }); },
+         [](Database& db) {
+             changeRow(db.monsters, "hd_boss01_10", [](auto& row) { row.cancelModule[0].cancelMonster = "lost"; });
+         },
          "Monstersactive: hd_boss01_10.cancelModule.cancelMonster: "},
         {check::checkMonsters,
          [](Database& db) { changeRow(db.monsterRes, "dl01", [](auto& row) { row.res = "monster/lost.xml"; }); },
@@ -79,8 +81,7 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
          "arenaWave02: 2.monsterGroup.no: 1 already belongs to 1"},
         {check::checkModes, [](Database& db) { db.monsterWave.pop_back(); }, "band.no67: MonsterWave has no wave 201"},
     };
-    for (const Case& each : cases)
-        EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
+    for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
 }
 
 TEST(StageChecks, FindAMonsterThatHoldsItsWaveForEver) {
@@ -105,8 +106,9 @@ TEST(StageChecks, FindAMonsterThatHoldsItsWaveForEver) {
     for (const Case& each : cases) {
         const auto faults = faultsAfter(check::checkStages, [&](Database& database) {
             database.monsters.put("odd", each.monster);
-            inFirstGroup([&](auto& group) { group = {.monster = "odd", .pos = {{1350, 300}}, .route = each.route}; })(
-                database);
+            inFirstGroup([&](auto& group) {
+                group = {.monster = "odd", .pos = {{1350, 300}}, .route = each.route};
+            })(database);
         });
         EXPECT_EQ(testing::Value(faults, Contains(HasSubstr("odd can neither die nor leave"))), each.isStuck)
             << each.why;

@@ -60,8 +60,7 @@ void checkArenaEvents(const Database& database, Report& report, ScriptChecks& sc
         row.uniqueId("arena event", event.eventID, "eventID");
         row.names("propTask", event.propTask, database.motherShipSkill);
         if (event.weaknessTime) row.notEmpty("weaknessGroup", event.weaknessGroup);
-        for (const int group : event.weaknessGroup)
-            row.names("weaknessGroup", group, database.weaknessGroup);
+        for (const int group : event.weaknessGroup) row.names("weaknessGroup", group, database.weaknessGroup);
         const db::StageScript* script = scripts.named(row, "wave", event.wave);
         if (script && numbered.insert(event.wave).second) checkUnitNumbers(report, event.wave, *script);
     }
@@ -80,8 +79,7 @@ void checkArena(const Database& database, Report& report) {
     for (const db::WeaknessGroup& group : database.weaknessGroup) {
         const RowCheck row = report.row(database.weaknessGroup.name(), group.id);
         row.notEmpty("group", group.group);
-        for (const db::WeakPoint& point : group.group)
-            row.names("group", point.monster, database.monsters);
+        for (const db::WeakPoint& point : group.group) row.names("group", point.monster, database.monsters);
     }
 }
 
@@ -93,8 +91,7 @@ void checkExpedition(const Database& database, Report& report) {
         row.resource("passModel", "data/army/build/", stage.passModel);
         row.names("propTask", stage.propTask, database.motherShipSkill);
         row.namesId("pieceReward", stage.pieceId, database.material);
-        for (const std::string& group : stage.reward)
-            row.names("reward", group, database.dropData);
+        for (const std::string& group : stage.reward) row.names("reward", group, database.dropData);
     }
 
     const std::size_t pages = database.crusadePos.size();

@@ -38,8 +38,7 @@ void checkModules(const Database& database, const RowCheck& row, const db::Monst
         row.names("cancelModule.cancelMonster", part.cancelMonster, database.monsters);
         row.mayName("cancelModule.cancelPath", part.cancelPath, database.pathGroup);
     }
-    for (const db::Aura& aura : monster.buffModule)
-        row.names("buffModule.buffCode", aura.buffCode, database.buff);
+    for (const db::Aura& aura : monster.buffModule) row.names("buffModule.buffCode", aura.buffCode, database.buff);
 }
 
 void checkMonster(const Database& database, const RowCheck& row, const db::Monster& monster) {
@@ -51,16 +50,14 @@ void checkMonster(const Database& database, const RowCheck& row, const db::Monst
     row.resource("dieSound", kSounds, monster.dieSound);
     row.resource("flySound", kSounds, monster.flySound);
     row.mayName("bullet", monster.bullet, database.monsters);
-    for (const std::string& weapon : monster.weapons)
-        row.names("weapons", weapon, database.monsters);
+    for (const std::string& weapon : monster.weapons) row.names("weapons", weapon, database.monsters);
     checkAttacks(database, row, monster.attackModule);
     checkModules(database, row, monster);
 }
 
 void checkLook(const RowCheck& row, const db::MonsterRes& look) {
     const auto effects = [&](std::string_view field, const std::vector<std::string>& files) {
-        for (const std::string& file : files)
-            row.resource(field, "actor/monster/", file);
+        for (const std::string& file : files) row.resource(field, "actor/monster/", file);
     };
     const auto levels = [&](std::string_view field, const db::EffectLevels& list) {
         effects(field, list.res);
@@ -78,8 +75,7 @@ void checkLook(const RowCheck& row, const db::MonsterRes& look) {
 
 void checkPathGroup(const RowCheck& row, const db::PathGroup& group) {
     if (group.type == db::PathType::heading || !row.notEmpty("paths", group.paths)) return;
-    for (const db::Path& path : group.paths)
-        row.notEmpty("paths.points", path.points);
+    for (const db::Path& path : group.paths) row.notEmpty("paths.points", path.points);
     row.expect(!group.paths.back().zoom, "paths.enter", "an entrance needs a path after it, to grow along");
 }
 

@@ -71,8 +71,7 @@ const db::StageScript* ScriptChecks::named(const RowCheck& owner, std::string_vi
 }
 
 void ScriptChecks::waves(const std::string& file, const db::StageScript& script) const {
-    for (int number = 0; const db::Wave& each : script)
-        wave(report_.row(file, ++number), each);
+    for (int number = 0; const db::Wave& each : script) wave(report_.row(file, ++number), each);
 }
 
 void ScriptChecks::wave(const RowCheck& row, const db::Wave& wave) const {
@@ -95,8 +94,7 @@ void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGrou
     for (int number = 0; const db::MonsterGroup& group : groups) {
         const std::string field = fmt::format("monsterGroup[{}]", ++number);
         row.notEmpty(field + ".pos", group.pos);
-        for (const Vec2 start : group.pos)
-            spawn(row, field, group.monster, start, group.route);
+        for (const Vec2 start : group.pos) spawn(row, field, group.monster, start, group.route);
     }
 }
 
@@ -111,8 +109,8 @@ void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const st
     const db::Monster& monster = database_.monsters.at(code);
     const bool isStranded = monster.speed <= 0 && !(route.path.empty() && route.pathEnter.empty());
     row.expect(!isStranded, field + ".monster", "{} has a path but no speed", code);
-    row.expect(canGo(monster, route, Walk(database_, start, route)), field + ".monster",
-               "{} can neither die nor leave", code);
+    row.expect(canGo(monster, route, Walk(database_, start, route)), field + ".monster", "{} can neither die nor leave",
+               code);
 }
 
 void checkBackground(const Database& database, const RowCheck& row, const std::string& map) {

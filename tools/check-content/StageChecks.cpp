@@ -23,14 +23,12 @@ void checkStageBase(const Database& database, const RowCheck& row, const db::Sta
     row.mayName("sparta", stage.sparta, database.sparta);
     checkBackground(database, row, stage.map);
     if (stage.passId) row.namesId("passId", *stage.passId, database.taskInfo);
-    for (const std::string& monster : stage.monsters)
-        row.names("monsters", monster, database.monsters);
+    for (const std::string& monster : stage.monsters) row.names("monsters", monster, database.monsters);
 
     row.length("doubleDrop", stage.doubleDrop, kResultChests - 1);
     row.expect(stage.drop.size() >= kResultChests, "drop", "has {} of {} chests", stage.drop.size(), kResultChests);
     for (const auto& chest : stage.drop) {
-        for (const std::string& group : chest)
-            row.names("drop", group, database.dropData);
+        for (const std::string& group : chest) row.names("drop", group, database.dropData);
     }
     for (const std::string& item : stage.willFall)
         row.expect(database.findItem(item), "willFall", "no item has the code {}", item);
@@ -54,8 +52,7 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
         for (int number = 0; const db::StageGroup& page : pages) {
             const RowCheck row = report.row(file, fmt::format("{}.{}", chapter, ++number));
             row.length("list", page.list, kStagesPerPage);
-            for (const std::string& code : page.list)
-                row.names("list", code, database.taskInfo);
+            for (const std::string& code : page.list) row.names("list", code, database.taskInfo);
             const std::string layout = fmt::format("map{}", number);
             if (row.names("list", layout, database.selectTaskPos)) {
                 report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);

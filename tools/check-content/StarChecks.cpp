@@ -34,8 +34,7 @@ struct Offer {
     /// The soonest that these waves can be over.
     double secondsFor(int firstWave, int lastWave) const {
         double seconds = 0;
-        for (int wave = firstWave; wave <= lastWave; ++wave)
-            seconds += nth(leastSeconds, wave);
+        for (int wave = firstWave; wave <= lastWave; ++wave) seconds += nth(leastSeconds, wave);
         return seconds;
     }
 
@@ -102,7 +101,8 @@ public:
     void operator()(db::star::GeneralKills goal) const {
         kills(goal.count);
         general(goal.generalType);
-        const bool described = std::ranges::count(database_.starDescription, goal.generalType, &db::StarDescription::id);
+        const bool described =
+            std::ranges::count(database_.starDescription, goal.generalType, &db::StarDescription::id);
         row_.expect(described, field_, "starDescription has no row with id {}", goal.generalType);
     }
 
@@ -123,8 +123,7 @@ void checkGoals(const Database& database, const RowCheck& row, const db::Stage& 
         std::visit(goal(fmt::format("star{}", ++number)), star);
         if (std::holds_alternative<db::star::RecommendedTeam>(star)) row.notEmpty("fitGuns", stage.fitGuns);
     }
-    for (const int type : stage.fitGuns)
-        goal("fitGuns").general(type);
+    for (const int type : stage.fitGuns) goal("fitGuns").general(type);
     for (const db::TimedChest& chest : stage.limitDrop) {
         // The chest is won at the start of the following wave.
         if (row.expect(chest.wave < offer.waves(), "limitDrop", "the script has no wave {}", chest.wave + 1)) {
