@@ -3,7 +3,7 @@
 #include "app/common/HeadIcon.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
-#include "app/net/messages/PlayerState.h"
+#include "app/core/RelayDialer.h"
 #include "app/rules/Bag.h"
 #include "app/rules/FunctionGates.h"
 #include "engine/base/Clock.h"
@@ -154,6 +154,20 @@ TEST_F(LoggedIn, OnlyABuiltTutorialStepIsCompleted) {
     EXPECT_EQ(std::tuple(completedSteps, app.scene().childCount()), std::tuple(0, 1));
     app.enterScene("BagScene");
     EXPECT_EQ(completedSteps, 1);
+}
+
+TEST_F(LoggedIn, TheRelayIsTriedThreeTimesBeforeTheClientDropsOut) {
+    std::vector<double> attempts;
+    RelayDialer dialer(app, [&] {
+        EXPECT_NE(app.session().net().sendID(), MsgID::REV_CLIENT_CHANGE_PVP_STATE);
+        attempts.push_back(game.time());
+        dialer.onFailed();
+    });
+    dialer.pvpNetLoginConnect();
+    game.advance(20);
+    ASSERT_EQ(attempts.size(), 3u);
+    EXPECT_NEAR(attempts.back() - attempts.front(), 6, 0.1);
+    EXPECT_EQ(app.session().net().sendID(), MsgID::REV_CLIENT_CHANGE_PVP_STATE);
 }
 
 TEST_F(LoggedIn, AnAvatarIsFetchedOnceAndOnlyWhenItIsSmall) {
