@@ -16,6 +16,8 @@ constexpr ModalOptions kShortageLayer{.alpha = 128};
 constexpr int kShortageTextSize = 30;
 constexpr Color kOfferOutline{82, 78, 70};
 constexpr double kDiamondSize = 40;
+/// In the clear upper half of the unlock button.
+constexpr double kPriceY = 38;
 
 std::unique_ptr<Row> diamondsAnd(const std::string& text) {
     auto row = std::make_unique<Row>(8);
@@ -76,7 +78,7 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
                 if (onDone) onDone();
             });
     });
-    showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price)));
+    showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price))).setY(kPriceY);
 }
 
 void MyApp::showDiamondShortage() {
