@@ -4,6 +4,7 @@
 
 #include "app/db/PlayerRows.h"
 #include "app/rules/TalentCommFun.h"
+#include "app/rules/Vip.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
@@ -46,6 +47,14 @@ bool spendEnergy(User& user, const Database& database, int amount, double now) {
     if (energy.count >= energyCap(user, database)) energy.cd = energyPeriod(user, database);
     energy.count -= amount;
     return true;
+}
+
+int energyPrice(const User& user, const Database& database) {
+    return nearestNth(database.moneyData->energy, user.dayEnergy + 1);
+}
+
+int energyPurchasesLeft(const User& user, const Database& database) {
+    return std::max(0, judgeVipCond(database, user.vipLv).dayEnergy - user.dayEnergy);
 }
 
 }  // namespace ms::PublicMethod

@@ -1,0 +1,64 @@
+#include "app/scenes/shared/EnergyOffer.h"
+
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/PlayerRows.h"
+#include "app/rules/Energy.h"
+#include "app/rules/MissionProgress.h"
+#include "engine/nodes/ArmatureNode.h"
+
+namespace ms {
+namespace {
+
+constexpr ModalOptions kPurchaseLayer{.alpha = 178};
+
+std::unique_ptr<Node> offerText(const User& user, const Database& database) {
+    const TextStyle text = style::body.sized(26);
+    auto content = std::make_unique<Node>();
+    content->add<ArmatureNode>("data/top/tanks").playFirst(ArmatureNode::kEndless).at(-228, 14);
+    Row& question = content->add<Row>(2).anchored(anchor::center).at(58, 28);
+    question.append<Label>("大人，是否花费", text);
+    question.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
+    question.append<Label>(
+        fmt::format("{}补充{}个气罐？", PublicMethod::energyPrice(user, database), database.globle->buyGas), text);
+    const int left = PublicMethod::energyPurchasesLeft(user, database);
+    content->add<Label>(fmt::format("(今日还可以购买{}次)", left), text.sized(22).colored(style::gold)).at(58, -26);
+    return content;
+}
+
+void sayExhausted(MyApp& app) {
+    const auto answered = [&app](int tag) {
+        if (tag == Dialog::kOk) app.enterScene("ChargeMoneyScene");
+    };
+    app.showDialog({.text = "今日购买次数已用尽,\n升级VIP等级增加每日购买次数",
+                    .buttons = {{.normal = "data/popUpBox/pay.png", .pressed = "data/popUpBox/pay2.png"}},
+                    .listener = answered},
+                   kPurchaseLayer);
+}
+
+}  // namespace
+
+void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
+    const auto answered = [&app, use, onBought = std::move(onBought)](int tag) {
+        playSound("ready", "gasOk");
+        if (tag != Dialog::kOk) return;
+        playSound("ready", "option");
+        buyEnergy(app, use, onBought);
+    };
+    app.showDialog({.content = offerText(app.user(), app.db()),
+                    .buttons = {{.normal = "data/popUpBox/buy.png"}},
+                    .listener = answered},
+                   kPurchaseLayer);
+}
+
+void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
+    if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
+    if (!app.isEnough(PublicMethod::energyPrice(app.user(), app.db()), Currency::diamond)) return;
+    app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [&app, onBought = std::move(onBought)] {
+        PublicMethod::updateTask(app.user(), app.db(), TaskCode::energyBought);
+        if (onBought) onBought();
+    });
+}
+
+}  // namespace ms

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "app/net/messages/Diamonds.h"
+
+namespace ms {
+
+class MyApp;
+
+/// Asks whether to buy today's next refill of energy, and buys it.
+void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought = {});
+/// Buys it without asking, or leads to the store when the day's purchases or the diamonds have run out.
+/// `onBought` runs once the server has agreed, unless the scene has been left.
+void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought = {});
+
+}  // namespace ms

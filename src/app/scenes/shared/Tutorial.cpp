@@ -1,0 +1,69 @@
+#include "app/scenes/shared/Tutorial.h"
+
+#include "app/core/MyApp.h"
+#include "app/db/TextRows.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TutorialProgress.h"
+
+namespace ms {
+namespace {
+
+constexpr int kFirstLessonStage = kFirstBattleStage + 5;
+
+int markOf(SideLesson lesson) {
+    return static_cast<int>(lesson) / 1000;
+}
+
+bool nextStepIsOn(GameScene& scene) {
+    const Database& database = scene.app().db();
+    const db::NewbieStep* step = PublicMethod::dueNewbieStep(scene.app().user(), database);
+    const db::NewbieStep* next = step ? PublicMethod::findNewbieStep(database, step->next) : nullptr;
+    return next && PublicMethod::isStepOf(*next, scene.name());
+}
+
+bool showsChainStep(GameScene& scene) {
+    const db::NewbieStep* due = PublicMethod::dueNewbieStep(scene.app().user(), scene.app().db());
+    return scene.newbieNode && !scene.newbieNode->isSideLesson() && due;
+}
+
+void showLessonRow(GameScene& scene, const db::NewbieStep& row, int code) {
+    const auto touched = [&scene, &row](TouchPhase phase, const Touch&) {
+        if (phase != TouchPhase::ended) return;
+        scene.app().removeNewbie(scene);
+        if (const auto* next = scene.app().db().triggerNewbie.find(row.next)) showLessonRow(scene, *next, row.next);
+    };
+    scene.app().addNewbie(scene, {.onTouch = touched, .code = code});
+}
+
+}  // namespace
+
+void showNewbie(GameScene& scene, Advance advance) {
+    NewbieOptions options;
+    if (advance != Advance::onLeaving) {
+        options.onTouch = [&scene, advance](TouchPhase phase, const Touch&) {
+            const bool done = advance == Advance::atTouch || (phase == TouchPhase::ended && nextStepIsOn(scene));
+            if (done) showNewbie(scene, advance);
+        };
+    }
+    scene.app().addNewbie(scene, std::move(options));
+}
+
+bool needsLesson(const MyApp& app, SideLesson lesson) {
+    const User& user = app.user();
+    const auto mark = user.trigger.find(markOf(lesson));
+    return PublicMethod::clearance(user, kFirstLessonStage) && (mark == user.trigger.end() || mark->second != 1);
+}
+
+void showLesson(GameScene& scene, SideLesson lesson) {
+    const int code = static_cast<int>(lesson);
+    const db::NewbieStep* row = scene.app().db().triggerNewbie.find(code);
+    // Asking for an overlay removes the one that is there, and would complete a step that nobody has seen.
+    if (row && needsLesson(scene.app(), lesson) && !showsChainStep(scene)) showLessonRow(scene, *row, code);
+}
+
+void finishLesson(MyApp& app, SideLesson lesson) {
+    if (needsLesson(app, lesson)) app.send(msg::RecvSetProgressStatus{{markOf(lesson), 1}});
+}
+
+}  // namespace ms

@@ -1,0 +1,44 @@
+// Everything that is bought with USE_DIAMOND.
+
+#include "app/net/messages/Diamonds.h"
+
+#include "app/db/PlayerRows.h"
+#include "app/db/ShopRows.h"
+#include "app/rules/Energy.h"
+#include "app/rules/MissionProgress.h"
+#include "server/Hooks.h"
+
+namespace ms::server {
+namespace {
+
+void buyEnergy(Request& request) {
+    User& user = request.user();
+    require(PublicMethod::energyPurchasesLeft(user, request.db()) > 0, "今日购买次数已用尽");
+    request.pay(Reward::diamond(PublicMethod::energyPrice(user, request.db())));
+    request.grant(Reward::energy(request.db().globle->buyGas));
+    ++user.dayEnergy;
+    PublicMethod::updateTask(user, request.db(), TaskCode::energyBought);
+}
+
+void buy(Request& request, const msg::UseDiamond& order) {
+    const db::MoneyData& prices = *request.db().moneyData;
+    switch (order.wType) {
+    case DiamondUse::stageEnergy:
+    case DiamondUse::topBarEnergy: return buyEnergy(request);
+    case DiamondUse::doubleDrop: return request.pay(Reward::diamond(prices.doubleGold));
+    case DiamondUse::revive: return request.pay(Reward::diamond(prices.rebirth));
+    case DiamondUse::laserOrRam: return request.pay(Reward::diamond(prices.skillHurt));
+    case DiamondUse::shield: return request.pay(Reward::diamond(prices.skillDefense));
+    default: refuse(FailType::SYSTEM_ERROR);
+    }
+}
+
+void useDiamond(Request& request, const msg::UseDiamond& order) {
+    buy(request, order);
+    request.acknowledge(static_cast<int>(order.wType));
+}
+
+const Registration registration("diamonds", [](Hooks& hooks) { hooks.on(useDiamond); });
+
+}  // namespace
+}  // namespace ms::server
