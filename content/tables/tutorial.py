@@ -15,7 +15,7 @@ HOLES = {
     "field": [860, 360, 640, 560], "everywhere": [640, 360, 1280, 720],
     "main gun": [207, 275, 120], "upper seat": [207, 415, 110], "right seat": [347, 275, 110],
     "campaign": [1014, 146, 130, 240], "summoning": [513, 120, 130, 160], "camp": [760, 115, 170, 140],
-    "generals": [472, 331, 150], "portrait": [63, 658, 100, 84], "missions": [1090, 60, 100],
+    "generals": [472, 331, 150], "portrait": [63, 658, 100, 84], "missions": [56, 500, 90],
     "stage 1": [240, 168, 110], "stage 2": [260, 342, 110], "stage 3": [406, 433, 110], "stage 6": [702, 175, 110],
     "start": [1100, 80, 220, 100], "gold draw": [400, 150, 220, 90], "diamond draw": [880, 150, 220, 90],
     "first general": [240, 470, 180], "level up": [232, 470, 60], "claim": [240, 130, 200, 100],
@@ -27,7 +27,7 @@ def pointing(hole):
     x, y = HOLES[hole][:2] if isinstance(hole, str) else hole[:2]
     on_left = x > 640
     return {"click": HOLES[hole] if isinstance(hole, str) else hole, "finger_pos": [x, y, int(x > 1100)],
-            "npc_pos": [40, 420] if on_left else [960, 420], "talk_pos": [250, 600] if on_left else [640, 600]}
+            "npc_pos": [20, 310] if on_left else [970, 310], "talk_pos": [20, 480] if on_left else [920, 480]}
 
 
 def step(scene, hole, *talk, stage=None, **more):

@@ -23,6 +23,8 @@ public:
 
     GameScene(MyApp& app, std::string name);
 
+    MyApp& app() const { return app_; }
+
     /// Every message of the logic server, after it has been applied to `User`.
     virtual void onRecv(const Message&) {}
     /// The player has closed a dialog with the server's text.

@@ -1,6 +1,7 @@
 #include "app/rules/TutorialProgress.h"
 
 #include "app/db/TextRows.h"
+#include "app/rules/StageNavigation.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
@@ -8,11 +9,19 @@ namespace {
 
 constexpr int kFirstStep = 1;
 
+}  // namespace
+
 std::optional<int> stepAfter(const db::NewbieStep& step) {
     return step.next == 0 ? std::nullopt : std::optional(step.next);
 }
 
-}  // namespace
+bool isStepOf(const db::NewbieStep& step, std::string_view sceneName) {
+    return !step.trigger_Scene.empty() && (sceneName == step.trigger_Scene + "Scene" || sceneName == step.trigger_Scene);
+}
+
+const db::NewbieStep* dueNewbieStep(const User& user, const Database& database) {
+    return user.newbie ? findNewbieStep(database, *user.newbie) : nullptr;
+}
 
 const db::NewbieStep* findNewbieStep(const Database& database, int code) {
     return findNth(database.newbieCfg, code);
@@ -21,6 +30,8 @@ const db::NewbieStep* findNewbieStep(const Database& database, int code) {
 void checkNewbie(User& user, const Database& database) {
     if (user.Newbie_Count == 0) {
         user.newbie = kFirstStep;
+        // The first battle is never played twice, so the chain must not wait for it.
+        if (user.initialTask) judgeNewbieComplete(user, database);
         return;
     }
     const db::NewbieStep* saved = findNewbieStep(database, user.Newbie_Count);
@@ -39,9 +50,7 @@ void judgeNewbieComplete(User& user, const Database& database) {
 }
 
 bool isMeetCondition(const User& user, const db::NewbieStep& step) {
-    if (!step.trigger_Conditions) return false;
-    const auto record = user.task.find(step.trigger_Conditions->stageId);
-    return record != user.task.end() && record->second.cleared();
+    return step.trigger_Conditions && clearance(user, step.trigger_Conditions->stageId);
 }
 
 }  // namespace ms::PublicMethod

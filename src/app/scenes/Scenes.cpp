@@ -3,11 +3,13 @@
 #include "app/core/GameScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/shared/Newbie.h"
 
 namespace ms {
 
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
+    scenes.makeNewbie = Newbie::create;
     scenes.add<LoginScene>();
     scenes.add<LogoScene>();
     return scenes;

@@ -17,8 +17,8 @@ namespace ms {
 
 /// Music and effect volume, in percent.
 struct Volume {
-    int bgm = 70;
-    int se = 50;
+    double bgm = 70;
+    double se = 50;
 
     bool operator==(const Volume&) const = default;
     MS_FIELDS(bgm, se)

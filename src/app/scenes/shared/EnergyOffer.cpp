@@ -54,7 +54,7 @@ void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
 
 void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
-    if (!app.isEnough(PublicMethod::energyPrice(app.user(), app.db()), Currency::diamond)) return;
+    if (app.user().diamond < PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
     app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [&app, onBought = std::move(onBought)] {
         PublicMethod::updateTask(app.user(), app.db(), TaskCode::energyBought);
         if (onBought) onBought();

@@ -34,9 +34,9 @@ const TalkBox& boxOf(const db::NewbieStep& step) {
 
 }  // namespace
 
-std::unique_ptr<TutorialOverlay> Newbie::create(GameScene& scene, NewbieOptions options) {
-    User& user = scene.app().user();
-    const Database& database = scene.app().db();
+std::unique_ptr<TutorialOverlay> Newbie::create(MyApp& app, GameScene& scene, NewbieOptions options) {
+    User& user = app.user();
+    const Database& database = app.db();
     const db::NewbieStep* step =
         options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(user, database);
     if (!step && !options.code) user.newbie.reset();
@@ -51,8 +51,8 @@ bool Newbie::IsAddNewbie(const User& user, const Database& database, std::option
     const auto& condition = step->trigger_Conditions;
     if (!condition) return step->trigger_Scene == "Main";
     if (step->trigger_type == db::NewbieTrigger::progress) {
-        // The win box of the first battle asks before anything records that battle as won.
-        const bool justWon = stageId == kFirstBattleStage && !wave;
+        // A win box, which gives no wave, may ask before the victory has been recorded.
+        const bool justWon = stageId && !wave;
         const bool cleared = justWon || PublicMethod::isMeetCondition(user, *step);
         return cleared && (!stageId || stageId == condition->stageId);
     }

@@ -18,7 +18,7 @@ struct User;
 class Newbie final : public TutorialOverlay {
 public:
     /// The overlay of the step that is due, or of the options' side tutorial; null when it is not for this scene.
-    static std::unique_ptr<TutorialOverlay> create(GameScene& scene, NewbieOptions options);
+    static std::unique_ptr<TutorialOverlay> create(MyApp& app, GameScene& scene, NewbieOptions options);
     /// Whether the conditions of the step that is due hold: in battle, at that stage and wave.
     static bool IsAddNewbie(const User& user, const Database& database, std::optional<int> stageId = {},
                             std::optional<int> wave = {});

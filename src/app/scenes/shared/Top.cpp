@@ -44,12 +44,12 @@ Top& addTop(GameScene& scene) {
 
 Top::Top(MyApp& app) : app_(app) {
     const auto shop = [&app](Feature feature, const char* scene) {
-        return [&app, feature, scene] { app.gate(feature, [&app, scene] { app.enterScene(scene); }); };
+        return [&app, feature, scene] { app.whenOpen(feature, [&app, scene] { app.enterScene(scene); }); };
     };
     setName("top");
     diamonds_ = addPurse({"diamonds", "buyDiamonds", "data/top/diamondIcon", kArea.x},
                          shop(Feature::recharge, "ChargeMoneyScene"));
-    gold_ = addPurse({"gold", "buyGold", "data/top/goldIcon", kArea.x + kPitch}, shop(Feature::goldShop, "ShopScene"));
+    gold_ = addPurse({"gold", "buyGold", "data/top/goldIcon", kArea.x + kPitch}, shop(Feature::goldShop, kGoldShopPage));
     energy_ = addPurse({"energy", "buyEnergy", "data/top/energyIcon", kEnergyLeft},
                        [this] { offerEnergy(app_, DiamondUse::topBarEnergy); });
     add<Control>(64, 64).named("energyIcon").at(kEnergyLeft + kIconX, kRowY).onPress([this](bool down) {

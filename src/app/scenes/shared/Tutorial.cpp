@@ -24,7 +24,7 @@ bool nextStepIsOn(GameScene& scene) {
 
 bool showsChainStep(GameScene& scene) {
     const db::NewbieStep* due = PublicMethod::dueNewbieStep(scene.app().user(), scene.app().db());
-    return scene.newbieNode && !scene.newbieNode->isSideLesson() && due;
+    return scene.newbieNode && due && PublicMethod::isStepOf(*due, scene.name());
 }
 
 void showLessonRow(GameScene& scene, const db::NewbieStep& row, int code) {
