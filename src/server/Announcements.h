@@ -10,15 +10,15 @@ class Request;
 /// The rows of `Database::noticeScreen`, with their parameters. All but the first begin with the player's name.
 enum class Announcement {
     freeText,
-    recruited,      ///< the general
-    topStar,        ///< the general
-    luckyDraw,      ///< the prize
-    fiveStars,      ///< the general
-    topPartLevel,   ///< the part
-    remoulded,      ///< the new look
+    recruited,     ///< the general
+    topStar,       ///< the general
+    luckyDraw,     ///< the prize
+    fiveStars,     ///< the general
+    topPartLevel,  ///< the part
+    remoulded,     ///< the new look
     firstRecharge,
-    vipReached,     ///< the level
-    threeStars,     ///< the stage
+    vipReached,  ///< the level
+    threeStars,  ///< the stage
     endlessLeader,
     arenaLeader,
 };

@@ -16,7 +16,8 @@ std::optional<int> stepAfter(const db::NewbieStep& step) {
 }
 
 bool isStepOf(const db::NewbieStep& step, std::string_view sceneName) {
-    return !step.trigger_Scene.empty() && (sceneName == step.trigger_Scene + "Scene" || sceneName == step.trigger_Scene);
+    return !step.trigger_Scene.empty() &&
+           (sceneName == step.trigger_Scene + "Scene" || sceneName == step.trigger_Scene);
 }
 
 const db::NewbieStep* dueNewbieStep(const User& user, const Database& database) {

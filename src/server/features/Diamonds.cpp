@@ -23,13 +23,13 @@ void buyEnergy(Request& request) {
 void buy(Request& request, const msg::UseDiamond& order) {
     const db::MoneyData& prices = *request.db().moneyData;
     switch (order.wType) {
-    case DiamondUse::stageEnergy:
-    case DiamondUse::topBarEnergy: return buyEnergy(request);
-    case DiamondUse::doubleDrop: return request.pay(Reward::diamond(prices.doubleGold));
-    case DiamondUse::revive: return request.pay(Reward::diamond(prices.rebirth));
-    case DiamondUse::laserOrRam: return request.pay(Reward::diamond(prices.skillHurt));
-    case DiamondUse::shield: return request.pay(Reward::diamond(prices.skillDefense));
-    default: refuse(FailType::SYSTEM_ERROR);
+        case DiamondUse::stageEnergy:
+        case DiamondUse::topBarEnergy: return buyEnergy(request);
+        case DiamondUse::doubleDrop: return request.pay(Reward::diamond(prices.doubleGold));
+        case DiamondUse::revive: return request.pay(Reward::diamond(prices.rebirth));
+        case DiamondUse::laserOrRam: return request.pay(Reward::diamond(prices.skillHurt));
+        case DiamondUse::shield: return request.pay(Reward::diamond(prices.skillDefense));
+        default: refuse(FailType::SYSTEM_ERROR);
     }
 }
 

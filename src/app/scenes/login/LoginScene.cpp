@@ -4,6 +4,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
+#include "app/core/Setting.h"
 #include "app/net/messages/System.h"
 #include "app/platform/LoginNode.h"
 #include "app/platform/ServerPicker.h"
@@ -14,6 +15,7 @@
 namespace ms {
 
 LoginScene::LoginScene(MyApp& app) : GameScene(app, kName) {
+    Setting::load(app.user());
     addTitlePicture();
     playMusic("login", "loginBg");
 
@@ -53,6 +55,7 @@ void LoginScene::enterGame() {
     // The avatars of a social network may have changed since the last login.
     if (app_.user().applogin == LoginPlatform::qq) engine().files().removeLocal("head");
     platform_->enterGame();
+    Setting::load(app_.user());
 
     if (!app_.user().initialTask) return enterFirstBattle();
     app_.enterScene("LoadingToScene");

@@ -100,7 +100,10 @@ void Newbie::build() {
     if (options_.onStart) options_.onStart();
     addShade();
     if (step_.npc_pos) {
-        add<ArmatureNode>("data/newbie/guide").play("stand", ArmatureNode::kEndless).at(*step_.npc_pos).atZ(kGuideDepth);
+        add<ArmatureNode>("data/newbie/guide")
+            .play("stand", ArmatureNode::kEndless)
+            .at(*step_.npc_pos)
+            .atZ(kGuideDepth);
     }
     if (!step_.talk.empty() && step_.type != db::NewbieStyle::noBox) addTalkBox();
     // Without a box there is nothing to tap through.

@@ -49,7 +49,8 @@ Top::Top(MyApp& app) : app_(app) {
     setName("top");
     diamonds_ = addPurse({"diamonds", "buyDiamonds", "data/top/diamondIcon", kArea.x},
                          shop(Feature::recharge, "ChargeMoneyScene"));
-    gold_ = addPurse({"gold", "buyGold", "data/top/goldIcon", kArea.x + kPitch}, shop(Feature::goldShop, kGoldShopPage));
+    gold_ =
+        addPurse({"gold", "buyGold", "data/top/goldIcon", kArea.x + kPitch}, shop(Feature::goldShop, kGoldShopPage));
     energy_ = addPurse({"energy", "buyEnergy", "data/top/energyIcon", kEnergyLeft},
                        [this] { offerEnergy(app_, DiamondUse::topBarEnergy); });
     add<Control>(64, 64).named("energyIcon").at(kEnergyLeft + kIconX, kRowY).onPress([this](bool down) {
