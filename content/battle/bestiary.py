@@ -213,6 +213,9 @@ KINDS = {
     **ALLIES, **PIECES, **CHAMPIONS, **INTRUDERS, **BOSSES, **ACTIVITY, **ARENA,
 }
 
+# Targets for the test battle.
+KINDS.update(test=replace(KINDS["dl"], route="dl"), test1=replace(KINDS["ds"], route="ds"))
+
 # The dream of the first battle: a gentle lord of calamity, and twins whose kills are not counted.
 KINDS["boss_dream"] = replace(BOSSES["boss10"], hp=20)
 KINDS.update({f"{name}_f": replace(KINDS[name], route=name, counts=False) for name in ("ds", "dm", "bomb", "zb")})

@@ -37,7 +37,7 @@ OVERRIDES = {
 # Kept for the test battle and for trying out rows, though no script names them: (prefix, kind, level).
 SPARE = (
     *(("", kind, 0) for kind in ("ds_f", "dm_f", "bomb_f", "zb_f")),
-    *(("wj_", kind, 1) for kind in ("dl", "dm", "dm_end", "bomb", "pz")),
+    *(("wj_", kind, 1) for kind in ("dl", "dm", "dm_end", "bomb", "pz", "test", "test1")),
     ("wj_", "gd01", 96),
 )
 

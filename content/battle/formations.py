@@ -143,6 +143,7 @@ FORMATIONS = {
     "climb": streams((1042, BELOW, "gd01_path", ""), (1110, BELOW, "gd04_path", ""), step=2),
     "gate": streams((872, 672, "zaw02_path", ""), (872, 0, "zaw02_2_path", "")),
     "patrol": varied("zaw_2_path", "zaw_4_path", "zaw_5_path"),
+    "plod": varied("wgbx2_path", "wgbx_path"),
     "rift": varied("heidong_1_path"),
     "fog": fog("miwu_path"), "fog4": fog("miwu4_path"), "fog5": fog("miwu5_path"), "fog6": fog("miwu6_path"),
     "boss": lambda count, lane: [Place(1560, MIDDLE)],

@@ -112,6 +112,8 @@ MAINS = {
     "fxb_path": hover(90, 0.3),
     "zhebi_path": hover(110, 0.4),
     "fdm_path": weave(1, 50),
+    "sgbx_path": charge((-120, 0, 2.2, 0, 0.8), (-600, 0), speed=1.3),
+    "wgbx2_path": weave(-1, 40, 220),
     "dave2_path": weave(1, 40, 200),
     "dl_end_path": charge((-300, 0), (-600, 0, 1.2)),
     "dqsb_path": charge((-250, 0, 0.7, 0, 0.6), (-600, 0, 1.2), speed=1.5),
