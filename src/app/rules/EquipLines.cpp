@@ -1,0 +1,50 @@
+#include "app/rules/EquipLines.h"
+
+#include "app/db/ItemRows.h"
+#include "app/rules/Bag.h"
+#include "app/rules/HeroAttributes.h"
+#include "app/rules/Numbers.h"
+#include "engine/base/OneBased.h"
+#include "engine/base/Text.h"
+
+namespace ms::PublicMethod {
+namespace {
+
+enum class Written { whole, plain, percent };
+
+struct Property {
+    std::vector<double> db::Equip::*values;
+    const char* name;
+    Written written;
+};
+
+constexpr Property kProperties[] = {
+    {&db::Equip::atk, "攻击", Written::whole},          {&db::Equip::speed, "速度", Written::percent},
+    {&db::Equip::repair, "修复", Written::plain},       {&db::Equip::gold, "金币", Written::percent},
+    {&db::Equip::gunPower, "机枪攻击", Written::plain}, {&db::Equip::shellPower, "炮台攻击", Written::plain},
+    {&db::Equip::HP, "装甲", Written::plain},
+};
+constexpr std::size_t kMostLines = 3;
+
+std::string textOf(double value, Written written) {
+    if (written == Written::percent) return numberText(value * 100) + "%";
+    return numberText(written == Written::whole ? roundUp(value) : value);
+}
+
+}  // namespace
+
+std::vector<std::string> getEquipPar(const User& user, const Database& database, const db::Equip& row, int level,
+                                     const EquipItem* item) {
+    const bool worn = item && row.type && judgeIsEquip(user, *item);
+    std::vector<std::string> lines;
+    for (const Property& property : kProperties) {
+        const double* listed = findNth(row.*property.values, level);
+        if (!listed || *listed == 0) continue;
+        const double bonus = worn ? GetTalentAddEquieVale(database, user.talent, *listed, *row.type) : 0;
+        lines.push_back(std::string(property.name) + " " + textOf(*listed + bonus, property.written));
+        if (lines.size() == kMostLines) break;
+    }
+    return lines;
+}
+
+}  // namespace ms::PublicMethod

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/common/Panel.h"
+#include "app/db/Reward.h"
+
+namespace ms {
+
+class GoodsIco;
+class MyApp;
+struct EquipItem;
+
+namespace db {
+struct Equip;
+}
+
+/// Describes one item: its name, picture, properties or source, description, price and what advancing it costs.
+/// Its children count from the middle of the card, which is `kSize`; the advance strip hangs below that.
+class GoodsDetail : public NodeOf<GoodsDetail, Panel> {
+public:
+    static constexpr Size kSize{460, 390};
+    /// Where a caller that passes `showCost` false may put buttons of its own.
+    static constexpr double kButtonY = -285;
+
+    /// An item that is not owned; a material shows what the player has of it over the reward's amount.
+    GoodsDetail(MyApp& app, const Reward& item, bool showCost = true);
+    /// At the item's level, and with the talent's share while it is worn.
+    GoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
+
+private:
+    void describeEquipment(const EquipItem& item, bool showCost);
+    void describeMaterial(const Reward& item);
+    /// What both kinds show; null for an unknown item.
+    GoodsIco* addCard(const Reward& item);
+    void addAdvance(const db::Equip& row, bool showCost);
+
+    MyApp& app_;
+};
+
+/// Shows the panel over the running scene, until a tap closes it.
+GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost = true);
+GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
+
+}  // namespace ms

@@ -1,0 +1,180 @@
+#include "app/scenes/shared/GoodsIco.h"
+
+#include "app/common/Indicators.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/rules/Bag.h"
+#include "app/scenes/shared/GoodsDetail.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
+constexpr Vec2 kMarkCorner{102, 102};
+constexpr Color kCheckedTint{96, 96, 96};
+constexpr double kStarSize = 22;
+
+struct CurrencyLook {
+    const char* icon;
+    const char* name;
+    int color;
+};
+
+CurrencyLook lookOf(RewardKind kind) {
+    switch (kind) {
+        case RewardKind::diamond: return {"data/common/diamondbig.png", "钻石", 4};
+        case RewardKind::energy: return {"data/common/energybig.png", "体力", 2};
+        case RewardKind::playerExp: return {"data/common/expbig.png", "主角经验", 3};
+        case RewardKind::collide: return {"data/icon/prop/prop03.png", "冲撞", 3};
+        default: return {"data/common/moneybig.png", "金币", 3};
+    }
+}
+
+const db::Item* rowOf(const Database& database, const Reward& reward) {
+    if (reward.kind == RewardKind::equipment) return database.equip.find(reward.code);
+    if (reward.kind == RewardKind::material) return database.material.find(reward.code);
+    return nullptr;
+}
+
+GoodsStyle withoutAmount(GoodsStyle style) {
+    style.amount = GoodsAmount::none;
+    return style;
+}
+
+}  // namespace
+
+GoodsIco::GoodsIco(MyApp& app, Reward reward, GoodsStyle style)
+    : ControlOf(kSide, kSide), app_(app), reward_(std::move(reward)), base_(rowOf(app.db(), reward_)), body_(add()) {
+    setTouchable(false);
+    addFrame(style);
+    if (style.name) addName();
+    addAmount(style.amount);
+}
+
+GoodsIco::GoodsIco(MyApp& app, const EquipItem& item, GoodsStyle style)
+    : GoodsIco(app, Reward::equipment(item.equipCode, 1), style) {
+    if (item.index <= 0) return;
+    itemIndex_ = item.index;
+    heroIndex_ = PublicMethod::wearerOf(app.user(), item.index);
+    if (heroIndex_ && style.background) addWornMark(*heroIndex_);
+}
+
+GoodsIco::GoodsIco(MyApp& app, const MaterialStack& stack, GoodsStyle style)
+    : GoodsIco(app, Reward::material(stack.materialCode, stack.materialNum), style) {}
+
+GoodsIco::GoodsIco(MyApp& app, const db::Item& row, GoodsStyle style)
+    : GoodsIco(app, app.db().rewardOf(row.code, 1).value_or(Reward::material(row.code, 1)), withoutAmount(style)) {}
+
+std::string GoodsIco::iconOf(const Database& database, const Reward& reward) {
+    if (!reward.isItem()) return lookOf(reward.kind).icon;
+    const db::Item* row = rowOf(database, reward);
+    if (!row) return {};
+    return fmt::format("data/icon/{}/{}.png", reward.kind == RewardKind::equipment ? "equip" : "material", row->res);
+}
+
+std::string GoodsIco::nameOf(const Database& database, const Reward& reward) {
+    if (!reward.isItem()) return lookOf(reward.kind).name;
+    const db::Item* row = rowOf(database, reward);
+    return row ? row->name : "";
+}
+
+int GoodsIco::sellmoney() const {
+    if (!base_) return 0;
+    if (reward_.kind == RewardKind::material) return static_cast<const db::Material*>(base_)->price;
+    const std::vector<int>& prices = static_cast<const db::Equip*>(base_)->price;
+    return prices.empty() ? 0 : prices.front();
+}
+
+void GoodsIco::addFrame(const GoodsStyle& style) {
+    const bool known = base_ || !reward_.isItem();
+    if (style.background || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
+    if (!known) return;
+    const int color = base_ ? base_->color : lookOf(reward_.kind).color;
+    body_.add<Sprite>(fmt::format("data/common/equipBg{}.png", color)).at(kMiddle);
+    body_.add<Sprite>(iconOf(app_.db(), reward_)).at(kMiddle);
+    if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize).at(kMiddle.x, 7).atZ(2);
+}
+
+void GoodsIco::addName() {
+    Sprite& plate = body_.add<Sprite>("data/common/iconBg.png").at(kMiddle.x, kSide + kNameHeight / 2);
+    plate.add<Label>(nameOf(app_.db(), reward_), style::body.sized(19)).shrinkTo(112).at(plate.center());
+}
+
+void GoodsIco::addAmount(GoodsAmount amount) {
+    if (amount == GoodsAmount::none) return;
+    if (amount == GoodsAmount::ownedOverNeeded && base_ && reward_.kind == RewardKind::material) {
+        const int owned = PublicMethod::getMaterialNum(app_.user(), base_->id);
+        showCount(fmt::format("{}/{}", owned, reward_.count)).showShortage(owned < reward_.count);
+        count_->setTextColor(owned < reward_.count ? style::red : style::jade);
+        return;
+    }
+    const bool showsOne = amount != GoodsAmount::several && reward_.kind != RewardKind::equipment;
+    if (showsOne || reward_.count > 1) showCount(reward_.count);
+}
+
+void GoodsIco::addWornMark(int heroIndex) {
+    const Hero* hero = app_.user().findHero(heroIndex);
+    const db::Gun* gun = hero ? app_.db().guns.find(hero->id) : nullptr;
+    const db::GunRes* res = gun ? app_.db().gunsRes.find(gun->resCode) : nullptr;
+    if (!res) return;
+    Sprite& plate = body_.add<Sprite>("data/intensify/gunName.png").at(kMiddle.x, 31).atZ(1);
+    plate.add<Label>(res->name, style::body.sized(19)).at(plate.center());
+}
+
+GoodsIco& GoodsIco::onTap(std::function<void()> handler) {
+    setTouchable(true);
+    return ControlOf::onTap(std::move(handler));
+}
+
+GoodsIco& GoodsIco::withDetail() {
+    if (!base_) return *this;
+    return onTap([this] {
+        const EquipItem* owned = itemIndex_ ? app_.user().findItem(*itemIndex_) : nullptr;
+        if (owned) {
+            showGoodsDetail(app_, *owned);
+        } else {
+            showGoodsDetail(app_, reward_);
+        }
+    });
+}
+
+GoodsIco& GoodsIco::showCount(int count) {
+    return showCount(std::to_string(count));
+}
+
+GoodsIco& GoodsIco::showCount(const std::string& text) {
+    if (!count_) {
+        count_ = body_.add<Label>("", style::caption.sized(26)).anchored(anchor::bottomRight).atZ(2);
+        count_->shrinkTo(100).at(110, base_ ? 15 : 7);
+    }
+    count_->setText(text);
+    return *this;
+}
+
+GoodsIco& GoodsIco::showShortage(bool isShort) {
+    shade_.remove();
+    if (isShort) shade_ = body_.add<Sprite>("data/synthesis/iconBg.png").at(kMiddle).named("shortage").atZ(1);
+    return *this;
+}
+
+GoodsIco& GoodsIco::select(bool selected) {
+    selection_.remove();
+    if (selected) selection_ = body_.add<Sprite>("data/common/hero_icon_select.png").at(kMiddle).atZ(1);
+    return *this;
+}
+
+GoodsIco& GoodsIco::check(bool checked) {
+    checked_.remove();
+    body_.setColor(checked ? kCheckedTint : Color{});
+    if (checked) checked_ = add<Sprite>("data/kit/check_on.png").at(kMarkCorner);
+    return *this;
+}
+
+GoodsIco& GoodsIco::showPick(bool offered, bool picked) {
+    choose_.remove();
+    if (offered) choose_ = add<Sprite>(picked ? "data/kit/check_on.png" : "data/kit/check_off.png").at(kMarkCorner);
+    return *this;
+}
+
+}  // namespace ms

@@ -1,0 +1,100 @@
+#include "app/scenes/shared/RewardPopup.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/shared/GoodsIco.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kCell{150, 172};
+constexpr Size kLine{480, 76};
+constexpr double kLeastWidth = 560;
+constexpr double kSideMargin = 50;
+constexpr double kHeadRoom = 52;
+constexpr double kFootRoom = 30;
+constexpr double kNoteHeight = 40;
+constexpr double kTallest = 590;
+
+/// How many cells each row holds, from the top.
+std::vector<int> rowLengths(int count, int perRow) {
+    if (count <= 3) return {count};
+    if (count <= 6) return {count / 2, count - count / 2};
+    std::vector<int> rows;
+    for (int left = count; left > 0; left -= perRow) rows.push_back(std::min(left, perRow));
+    return rows;
+}
+
+void popIn(Node& node, std::size_t place) {
+    constexpr double kStagger = 0.05;
+    node.scaled(0.1).shown(false).run(act::sequence(act::delay(kStagger * static_cast<double>(place)), act::show(),
+                                                    act::scaleTo(0.25, 1, Ease::backOut)));
+}
+
+}  // namespace
+
+RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) : app_(app) {
+    setName("rewards");
+    Node& list = add().atZ(1);
+    const Size room = options.layout == RewardLayout::lines ? addLines(list, rewards)
+                                                            : addCells(list, rewards, std::max(options.perRow, 1));
+    const double head = kHeadRoom + (options.note.empty() ? 0 : kNoteHeight);
+    const Size size{std::max(kLeastWidth, room.width + 2 * kSideMargin), head + room.height + kFootRoom};
+    const double top = size.height / 2;
+    list.at(0, top - head);
+
+    if (options.closeButton) {
+        addFrame(options.title, size);
+    } else {
+        outClose = true;
+        add<Board>(PanelStyle::night, size.width, size.height);
+        add<TitlePlaque>(options.title).at(0, top).atZ(1);
+        add<Sprite>("data/common/clickScrn.png").at(0, -top - 28);
+    }
+    if (!options.note.empty()) add<Label>(options.note, style::caption.colored(style::gold)).at(0, top - 62);
+    if (options.celebrate) {
+        add<ArmatureNode>("data/stage/xzdjbj2").at(0, top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
+        Helper::playOnce(*this, "data/common/renwuguang", {0, top}, -1);
+        Helper::playOnce(*this, "data/stage/lihua.plist", {0, top}, 2);
+    }
+    if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
+    setScale(std::min(1.0, kTallest / size.height));
+    onClose(std::move(options.onClose));
+}
+
+Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, int perRow) {
+    const std::vector<int> rows = rowLengths(static_cast<int>(rewards.size()), perRow);
+    std::size_t next = 0;
+    double y = -GoodsIco::kNameHeight - GoodsIco::kSide / 2 - 6;
+    for (const int length : rows) {
+        for (int column = 0; column < length; ++column, ++next) {
+            const double x = (column - (length - 1) / 2.0) * kCell.width;
+            popIn(list.add<GoodsIco>(app_, rewards[next], GoodsStyle{.name = true}).at(x, y), next);
+        }
+        y -= kCell.height;
+    }
+    return {std::ranges::max(rows) * kCell.width, static_cast<double>(rows.size()) * kCell.height};
+}
+
+Size RewardPopup::addLines(Node& list, const std::vector<Reward>& rewards) {
+    double y = -kLine.height / 2;
+    for (const Reward& reward : rewards) {
+        Board& bar = list.add<Board>(PanelStyle::rowDark, kLine.width, kLine.height - 6).at(0, y);
+        const double middle = bar.center().y;
+        bar.add<Sprite>(GoodsIco::iconOf(app_.db(), reward)).fitted(60, 60).at(56, middle);
+        bar.add<Label>(GoodsIco::nameOf(app_.db(), reward), style::body.sized(28))
+            .anchored(anchor::left)
+            .at(104, middle);
+        bar.add<Label>(fmt::format("x{}", reward.count), style::heading).anchored(anchor::right).at(450, middle);
+        popIn(bar, list.childCount() - 1);
+        y -= kLine.height;
+    }
+    return {kLine.width, static_cast<double>(rewards.size()) * kLine.height};
+}
+
+RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) {
+    return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), {.alpha = 178});
+}
+
+}  // namespace ms

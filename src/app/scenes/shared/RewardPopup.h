@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/common/Panel.h"
+#include "app/db/Reward.h"
+
+namespace ms {
+
+class MyApp;
+
+enum class RewardLayout {
+    /// Item cells: up to three in a row, up to six in two rows, more in rows of `perRow`.
+    cells,
+    /// A bar for each reward, with its icon, name and amount.
+    lines,
+};
+
+struct RewardOptions {
+    std::string title = "获得奖励";
+    /// A line under the title, such as "还差3天".
+    std::string note;
+    RewardLayout layout = RewardLayout::cells;
+    int perRow = 4;
+    /// Fireworks and a flash; off for a preview.
+    bool celebrate = true;
+    /// Closed by a button instead of a tap anywhere.
+    bool closeButton = false;
+    /// A place in the sound table; an empty group is silence.
+    std::string soundGroup = "task";
+    std::string soundKey = "gainAward";
+    std::function<void()> onClose;
+};
+
+/// Lists what the player has just been given, or could be. It grows with its list, and shrinks to fit the screen.
+class RewardPopup : public NodeOf<RewardPopup, Panel> {
+public:
+    RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options = {});
+
+private:
+    /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
+    Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow);
+    Size addLines(Node& list, const std::vector<Reward>& rewards);
+
+    MyApp& app_;
+};
+
+RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options = {});
+
+}  // namespace ms
