@@ -118,8 +118,19 @@ def unit_shots(armoury):
     """What summoned units fire; the unit's own attack carries the strength."""
     for code, owner, name in (("liubei_b_2_z", "liubei", "弩手的箭"), ("xushu_b_3_d_1", "xushu", "连弩的箭")):
         armoury.add(code, straight(), style(GENERALS[owner], name, "1"), 1)
-    armoury.sprites["res_liubei_z"] = circle("liubei_1.xml", 14)
-    armoury.bullets["liubei_b_2_z"]["res"] = "res_liubei_z"
+
+
+def own_sprites(armoury):
+    """A few bullets have a shape of their own: those whose codes start with the prefix."""
+    for prefix, code, picture, radius in (("liubei_b_2_z", "res_liubei_z", "liubei_1.xml", 14),
+                                          ("liubei_b_4_d", "res_liubei_3", "liubei_1.xml", 26),
+                                          ("liubei_b_3", "res_liubei_4", "liubei_2.xml", 1),
+                                          ("liubei_b_2_3", "res_liubei_5", "liubei_2.xml", 1),
+                                          ("guanyu_b_5_d", "res_guanyu_3", "guanyu_2.xml", 75)):
+        armoury.sprites[code] = circle(picture, radius)
+        for bullet, row in armoury.bullets.items():
+            if bullet.startswith(prefix):
+                row["res"] = code
 
 
 def tables():
@@ -134,5 +145,6 @@ def tables():
             skills += [sharper_shot(armoury, general, 1, general.shot, f"{general.shot.text}威力更大。"),
                        lucky_shot(armoury, general, 2), mastery(armoury, charges, general)]
     unit_shots(armoury)
+    own_sprites(armoury)
     return {"Bullets": armoury.bullets, "Bullet_Res": armoury.sprites, "GunsStorage": charges,
             "gunSkill": {skill["id"]: skill for skill in skills}}
