@@ -51,11 +51,13 @@ private:
     int along(int first, int last) const { return first + static_cast<int>(std::lround((last - first) * progress_)); }
 
     std::string freshName() {
-        std::string name = random_.pick(database_.firstName) + random_.pick(database_.lastName);
-        while (!names_.insert(name).second) {
-            name += random_.pick(database_.lastName);
+        constexpr int kDraws = 20;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            std::string name = random_.pick(database_.lastName);
+            name += random_.pick(database_.firstName);
+            if (names_.insert(name).second) return name;
         }
-        return name;
+        return *names_.insert(fmt::format("无名小卒{}", names_.size())).first;
     }
 
     void buildShip(User& bot) const {

@@ -36,7 +36,8 @@ struct Hooks {
     void onCatchUp(Step step) { catchUp.push_back(std::move(step)); }
     /// At the gate. The whole record is pushed as these leave it, and then their replies.
     void onLogin(Step step) { login.push_back(std::move(step)); }
-    /// After every handler and command, in the same transaction; `Request::before` shows what changed.
+    /// After every handler, command, heartbeat and login, in the same transaction; `Request::before` shows what
+    /// changed.
     void afterRequest(Step step) { after.push_back(std::move(step)); }
 
     /// An administrator command. Its name is the first word of its usage, such as "level LEVEL".

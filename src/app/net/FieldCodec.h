@@ -127,7 +127,7 @@ public:
 
     template <class T>
     void read(std::optional<T>& value) {
-        if (!rest_.empty()) read(value.emplace());
+        if (!rest_.empty()) read(value.emplace(T{}));
     }
 
     template <class T>

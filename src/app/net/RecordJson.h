@@ -140,7 +140,7 @@ public:
     template <class T>
     void read(std::optional<T>& value) const {
         value.reset();
-        if (!isNull()) read(value.emplace());
+        if (!isNull()) read(value.emplace(T{}));
     }
 
 private:

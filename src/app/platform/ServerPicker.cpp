@@ -23,7 +23,7 @@ constexpr Size kTileCell{282, 76};
 constexpr double kPageMargin = 10;
 constexpr double kHeaderHeight = 46;
 
-const TextStyle kTileText = style::overlay.sized(22).outlined(Color::black(), 1);
+const TextStyle kTileText = style::overlay.sized(22);
 
 std::string tabPicture(bool selected) {
     return selected ? "data/login/myServerBase.png" : "data/login/base.png";
