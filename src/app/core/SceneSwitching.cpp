@@ -43,6 +43,7 @@ void MyApp::enterScene(SceneFactory make, std::optional<Transition> transition) 
 void MyApp::enterSceneImm(const SceneFactory& make, std::optional<Transition> transition) {
     std::unique_ptr<GameScene> built = make(*this);
     lastname_ = std::exchange(currname_, built->name());
+    logLine("scene {}", currname_);
     built->slideIn();
     built->armBackKey();
     engine().replaceScene(std::move(built), transition);
