@@ -61,10 +61,8 @@ std::vector<Reward> Mission::rewards() const {
     addAmount(all, RewardKind::energy, rewardEnergy);
     addAmount(all, RewardKind::collide, collide);
     addAmount(all, RewardKind::playerExp, playerExp);
-    for (const ItemCount& item : rewardGoodsCode)
-        all.push_back(Reward::material(item.code, item.count));
-    for (const ItemCount& item : rewardEquipCode)
-        all.push_back(Reward::equipment(item.code, item.count));
+    for (const ItemCount& item : rewardGoodsCode) all.push_back(Reward::material(item.code, item.count));
+    for (const ItemCount& item : rewardEquipCode) all.push_back(Reward::equipment(item.code, item.count));
     return all;
 }
 

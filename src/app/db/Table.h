@@ -61,10 +61,8 @@ public:
     /// Takes in every row of another table; its rows win.
     void merge(const Table& other) {
         std::vector<const Key*> keys(other.size());
-        for (const auto& [key, position] : other.byKey_)
-            keys[position] = &key;
-        for (std::size_t position = 0; position < keys.size(); ++position)
-            put(*keys[position], other.rows_[position]);
+        for (const auto& [key, position] : other.byKey_) keys[position] = &key;
+        for (std::size_t position = 0; position < keys.size(); ++position) put(*keys[position], other.rows_[position]);
     }
 
 private:

@@ -9,11 +9,8 @@ bool Message::yieldsRecord(const FieldReader& finished, bool whole) const {
         case FieldReader::Outcome::complete:
             if (!finished.rest().empty()) logLine("消息{:04X}有多余数据({})", numberOf(id_), finished.rest().size());
             return true;
-        case FieldReader::Outcome::endedEarly:
-            return !whole && !body_.empty();
-        case FieldReader::Outcome::cutShort:
-            logLine("消息{:04X}提前到达末尾", numberOf(id_));
-            return false;
+        case FieldReader::Outcome::endedEarly: return !whole && !body_.empty();
+        case FieldReader::Outcome::cutShort: logLine("消息{:04X}提前到达末尾", numberOf(id_)); return false;
     }
     return false;
 }

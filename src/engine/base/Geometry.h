@@ -96,8 +96,12 @@ struct Transform {
     /// The map that applies `inner` first.
     constexpr Transform operator*(const Transform& inner) const {
         const Vec2 origin = apply(Vec2{inner.tx, inner.ty});
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x, origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
 
     /// A map that has collapsed (a scale of 0) inverts to one that sends every point far away.
