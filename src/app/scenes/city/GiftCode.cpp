@@ -64,21 +64,20 @@ std::vector<Reward> giftRewards(std::string_view json, const Database& database)
     return rewards;
 }
 
-GiftCodeDialog::GiftCodeDialog(MyApp& app)
-    : app_(app),
-      input_(add<TextBox>(TextBoxOptions{.size = kInput,
+GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
+    addFrame("礼包兑换", kPanel);
+    input_ = add<TextBox>(TextBoxOptions{.size = kInput,
                                          .background = "data/kit/input.png",
                                          .placeholder = "请输入礼包兑换码",
-                                         .maxLength = kCodeLength})) {
-    addFrame("礼包兑换", kPanel);
+                                         .maxLength = kCodeLength});
     add<Label>("输入运营活动发放的兑换码，领取礼包", style::hint).anchored(anchor::center).at(0, 70);
-    input_.named("giftCode").anchored(anchor::center).at(0, 10);
-    input_.onSubmit([this] { exchange(); });
+    input_->named("giftCode").anchored(anchor::center).at(0, 10);
+    input_->onSubmit([this] { exchange(); });
     add<Button>(ButtonStyle::primary, "兑换").named("exchange").at(0, -90).onTap([this] { exchange(); });
 }
 
 void GiftCodeDialog::exchange() {
-    const std::string code(trim(input_.text()));
+    const std::string code(trim(input_->text()));
     if (!isGiftCode(code)) {
         app_.alert(kInvalid);
         return;

@@ -26,7 +26,7 @@ private:
     void exchange();
 
     MyApp& app_;
-    TextBox& input_;
+    Handle<TextBox> input_;
 };
 
 /// Shows what a gift held.

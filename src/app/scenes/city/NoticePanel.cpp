@@ -18,6 +18,9 @@ constexpr double kTitleGap = 15;
 constexpr double kBackGap = 30;
 constexpr int kTitleSize = 26;
 constexpr int kTextSize = 20;
+constexpr int kAboveEverything = 10;
+constexpr double kTabHeight = 60;
+constexpr Color kResting{140, 130, 150};
 constexpr const char* kTabNames[] = {"公告", "活动"};
 
 bool strictlyInside(const Rect& area, Vec2 point) {
@@ -43,27 +46,27 @@ std::optional<int> NoticePanel::tabAt(Vec2 point) {
 void NoticePanel::addTabs() {
     for (int tab = 1; tab <= 2; ++tab) {
         const Rect area = kTabAreas[tab - 1];
-        const Vec2 middle = area.center() - screen::center;
-        Node& look = add().named(fmt::format("tab{}", tab)).sized(area.width - 20, 60).anchored(anchor::center);
-        look.at(middle.x, kPanel.height / 2 - 30);
-        look.add<Board>(PanelStyle::card, look.width(), look.height()).anchored(anchor::bottomLeft);
-        look.add<Label>(kTabNames[tab - 1], style::caption.sized(28)).anchored(anchor::center).at(look.center());
+        // The whole area answers a touch, and the tab is drawn in its lower part, on the panel's top edge.
+        Node& look = add().named(fmt::format("tab{}", tab)).sized(area.width, area.height).atZ(kAboveEverything);
+        look.at(area.x - screen::cx, area.y - screen::cy);
+        look.add<Board>(PanelStyle::card, area.width - 20, kTabHeight).anchored(anchor::center).at(area.width / 2, 60);
+        look.add<Label>(kTabNames[tab - 1], style::caption.sized(28)).anchored(anchor::center).at(area.width / 2, 60);
+        // A release on the other tab switches to it; one elsewhere changes nothing.
+        look.listen({.began = [area](const Touch& touch) { return strictlyInside(area, touch.location); },
+                     .ended =
+                         [this](const Touch& touch) {
+                             const auto at = tabAt(touch.location);
+                             if (at && *at != tab_) selectTab(*at);
+                         },
+                     .swallow = true});
         tabLooks_.emplace_back(look);
     }
-    // Takes only the touches that begin on a tab; a release on the other tab switches to it.
-    listen({.began = [](const Touch& touch) { return tabAt(touch.location).has_value(); },
-            .ended =
-                [this](const Touch& touch) {
-                    const auto tab = tabAt(touch.location);
-                    if (tab && *tab != tab_) selectTab(*tab);
-                },
-            .swallow = true});
     selectTab(1);
 }
 
 void NoticePanel::selectTab(int tab) {
     tab_ = tab;
-    for (int at = 1; at <= 2; ++at) tabLooks_[at - 1]->setGrey(at != tab);
+    for (int at = 1; at <= 2; ++at) tabLooks_[at - 1]->setColor(at == tab ? Color::white() : kResting);
     showTitles();
 }
 

@@ -25,26 +25,23 @@ const std::string& anyOf(const std::vector<std::string>& names) {
 
 }  // namespace
 
-RenameDialog::RenameDialog(MainScene& host, int isFirst)
-    : host_(host),
-      app_(host.app()),
-      isFirst_(isFirst),
-      input_(
-          add<TextBox>(TextBoxOptions{.size = kInput, .background = "data/kit/input.png", .maxLength = kLongestName})) {
+RenameDialog::RenameDialog(MainScene& host, int isFirst) : host_(host), app_(host.app()), isFirst_(isFirst) {
     addFrame("", kPanel);
+    input_ =
+        add<TextBox>(TextBoxOptions{.size = kInput, .background = "data/kit/input.png", .maxLength = kLongestName});
     add<Label>("大人，我该怎么称呼你？", style::body.sized(28)).anchored(anchor::center).at(0, 70);
-    input_.named("newName").anchored(anchor::center).at(-30, 0);
-    input_.setText(app_.user().name);
+    input_->named("newName").anchored(anchor::center).at(-30, 0);
+    input_->setText(app_.user().name);
     add<Button>(ButtonStyle::gold, "骰", Size{64, 56}).named("dice").at(130, 0).onTap([this] { rollDice(); });
     add<Button>(ButtonStyle::primary, "确定").named("modify").at(0, -90).onTap([this] { modify(); });
 }
 
 void RenameDialog::rollDice() {
-    input_.setText(anyOf(app_.db().lastName) + anyOf(app_.db().firstName));
+    input_->setText(anyOf(app_.db().lastName) + anyOf(app_.db().firstName));
 }
 
 void RenameDialog::modify() {
-    const std::string name(trim(input_.text()));
+    const std::string name(trim(input_->text()));
     if (name.empty()) {
         app_.alert("你还未输入任何名称！");
         return;

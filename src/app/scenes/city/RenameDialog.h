@@ -23,7 +23,7 @@ private:
     MainScene& host_;
     MyApp& app_;
     int isFirst_;
-    TextBox& input_;
+    Handle<TextBox> input_;
 };
 
 }  // namespace ms
