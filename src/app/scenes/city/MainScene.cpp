@@ -178,10 +178,10 @@ double MainScene::nearOffset() const {
 // Touches
 
 bool MainScene::touchBegan(const Touch& touch) {
-    gesture_ = {.start = touch.location};
     // A touch stops a fling where it is, and the buildings are then found where they are seen.
     for (Node* layer : {far_.get(), middle_.get(), near_.get()}) layer->stopActions();
     remember(layerXs());
+    gesture_ = {.start = touch.location, .offset = nearOffset()};
     getBtnClick(touch.location, touch.location);
     return true;
 }
@@ -205,8 +205,9 @@ void MainScene::touchEnded(const Touch& touch) {
         if (rest != layerXs()) fling(rest);
         remember(rest);
     }
-    const city::Building* building = city::buildingAt(gesture_.start, nearOffset());
-    const bool staysOn = building && city::onScreen(*building, nearOffset()).contains(touch.location);
+    // Both ends are tested where the buildings stood as the touch began, so a long drag opens nothing.
+    const city::Building* building = city::buildingAt(gesture_.start, gesture_.offset);
+    const bool staysOn = building && city::onScreen(*building, gesture_.offset).contains(touch.location);
     gesture_ = {};
     if (staysOn) tapped(*building);
 }
@@ -231,10 +232,10 @@ ui::MyButton* MainScene::buttonOf(const city::Building& building) const {
 }
 
 void MainScene::getBtnClick(Vec2 start, Vec2 current) {
-    const city::Building* building = city::buildingAt(start, nearOffset());
+    const city::Building* building = city::buildingAt(start, gesture_.offset);
     ui::MyButton* button = building ? buttonOf(*building) : nullptr;
     if (!button) return;
-    const bool on = city::onScreen(*building, nearOffset()).contains(current);
+    const bool on = city::onScreen(*building, gesture_.offset).contains(current);
     button->pressed().setVisible(on);
 }
 

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+
+namespace ms {
+namespace {
+
+/// The city of a player past the tutorial, touched finger by finger.
+class CityTouches : public testing::Test {
+protected:
+    CityTouches() { journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene"); }
+
+    void touch(TouchPhase phase, Vec2 at) {
+        engine().touch(phase, at);
+        rig.step();
+    }
+
+    /// Down at the first point, through the others, up at the last.
+    void stroke(std::initializer_list<Vec2> points) {
+        touch(TouchPhase::began, *points.begin());
+        for (const Vec2 point : points) touch(TouchPhase::moved, point);
+        touch(TouchPhase::ended, *std::prev(points.end()));
+        rig.advance(0.5);
+    }
+
+    double nearX() { return app.scene().find("slidelayer")->x(); }
+    bool saysNotOpen() { return app.scene().find("dialog") != nullptr; }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(CityTouches, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
+    // From the camp to the campaign gate: neither opens.
+    stroke({{700, 100}, {1000, 100}});
+    EXPECT_FALSE(saysNotOpen());
+    journey.play("wait 3");
+
+    // A short drag that stays on the camp still opens it, and the drag is clamped at the left end.
+    stroke({{700, 100}, {740, 100}});
+    EXPECT_TRUE(saysNotOpen());
+    EXPECT_EQ(app.user().offsetPoint[2], 0);
+}
+
+TEST_F(CityTouches, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
+    // It ends where the smithy will stand once the fling is over; that opens nothing.
+    stroke({{900, 300}, {850, 300}, {800, 300}});
+    EXPECT_FALSE(saysNotOpen());
+    ASSERT_LT(app.user().offsetPoint[2], -300) << "the fling's target";
+    rig.advance(0.3);
+    touch(TouchPhase::began, {640, 300});
+    const double frozen = nearX();
+    rig.advance(1);
+    EXPECT_EQ(nearX(), frozen);
+    EXPECT_EQ(app.user().offsetPoint[2], frozen);
+    touch(TouchPhase::ended, {640, 300});
+
+    // The smithy opens where it is seen.
+    const Vec2 smithy{1249 + frozen, 250};
+    stroke({smithy, smithy});
+    EXPECT_TRUE(saysNotOpen());
+}
+
+}  // namespace
+}  // namespace ms
