@@ -64,5 +64,34 @@ TEST_F(CityTouches, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
     EXPECT_TRUE(saysNotOpen());
 }
 
+TEST_F(CityTouches, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
+    const auto comeBackBeaten = [this] {
+        app.user().isDefeat = true;
+        journey.play("open LoadingToScene \n until scene MainScene \n wait 1");
+    };
+    comeBackBeaten();
+    EXPECT_FALSE(app.user().isDefeat);
+    EXPECT_EQ(app.scene().find("recruitBtn"), nullptr) << "nothing to offer yet";
+
+    journey.play("admin clear 30");
+    comeBackBeaten();
+    ASSERT_NE(app.scene().find("recruitBtn"), nullptr);
+    journey.play("tap close \n open LoadingToScene \n until scene MainScene \n wait 1");
+    EXPECT_EQ(app.scene().find("recruitBtn"), nullptr);
+}
+
+TEST_F(CityTouches, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
+    const auto mailShown = [this](int count) {
+        app.user().emailCount = count;
+        journey.play("open LoadingToScene \n until scene MainScene");
+        const Node* mail = app.scene().find("mail");
+        const Node* shown = mail ? mail->find("count") : nullptr;
+        return mail->visible() && shown ? shown->shownText() : std::string("hidden");
+    };
+    EXPECT_EQ(mailShown(0), "hidden");
+    EXPECT_EQ(mailShown(9), "9");
+    EXPECT_EQ(mailShown(10), "N");
+}
+
 }  // namespace
 }  // namespace ms
