@@ -28,6 +28,10 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "Guns: guanyu_101_1.attackSound: no resource music/sound/fight/lost.wav"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.faction = static_cast<SeatKind>(9); }),
          "Guns: guanyu_101_1.faction: no resource data/enlist/heroInfo9.png"},
+        {check::checkGenerals, inGun([](db::Gun& gun) {
+             gun.color[2] = {6, 1};
+         }),
+         "Guns: guanyu_101_1.color: no resource data/common/frame6_1.png"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.id = 20010001; }),
          "Guns: guanyu_101_1.id: 20010001 already belongs to liubei_101_1"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.atk.pop_back(); }),
@@ -43,6 +47,8 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "MotherShip: mother_02.equipCon: gun01 is another kind of station"},
         {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.id = 70000001; }); },
          "Material: wj_01.id: 70000001 already belongs to dao_w_1"},
+        {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.color = 9; }); },
+         "Material: wj_01.color: no resource data/common/equipBg9.png"},
         {check::checkItems,
          [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
          "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view kFightSounds = "music/sound/fight/";
 
+/// The frame of a class: its colour, and how far it has risen within the colour.
+std::string frameOf(const db::ClassColor& grade) {
+    return grade.plus == 0 ? fmt::format("frame{}", grade.color) : fmt::format("frame{}_{}", grade.color, grade.plus);
+}
+
 /// The stem of the buttons that choose the tree.
 std::string_view treeName(db::TalentTree tree) {
     switch (tree) {
@@ -65,6 +70,7 @@ void checkGun(const Database& database, const RowCheck& row, const db::Gun& gun)
     row.resource("xskillSound", kFightSounds, gun.xskillSound);
     row.resource("property", "data/enlist/", gun.property, ".png");
     row.resource("forceType", "data/enlist/forceType/", std::to_string(gun.forceType), ".png");
+    for (const db::ClassColor& grade : gun.color) row.resource("color", "data/common/", frameOf(grade), ".png");
     row.resource("faction", "data/enlist/heroInfo", std::to_string(static_cast<int>(gun.faction)), ".png");
 }
 

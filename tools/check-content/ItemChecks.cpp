@@ -15,6 +15,7 @@ void checkRecipe(const Database& database, const RowCheck& row, std::string_view
 void checkItem(const Database& database, const RowCheck& row, const db::Item& item, std::string_view iconFolder) {
     row.uniqueId("item", item.id);
     row.resource("res", iconFolder, item.res, ".png");
+    row.resource("color", "data/common/equipBg", std::to_string(item.color), ".png");
     checkRecipe(database, row, "synthesis", item.synthesis);
     for (const int stageId : item.dropId) row.namesId("dropId", stageId, database.taskInfo);
 }
