@@ -22,6 +22,7 @@ void checkItem(const Database& database, const RowCheck& row, const db::Item& it
 
 void checkEquip(const Database& database, const RowCheck& row, const db::Equip& equip) {
     checkItem(database, row, equip, "data/icon/equip/");
+    row.resource("color", "data/common/RisePrice", std::to_string(equip.color), ".png");
     const std::size_t levels = equip.exp.size();
     row.length("atk", equip.atk, levels + 1);
     row.length("speed", equip.speed, levels + 1);
