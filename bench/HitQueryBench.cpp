@@ -15,6 +15,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// The compiler takes the replaced pair for a mismatch once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
