@@ -1,0 +1,327 @@
+#include "app/battle/Map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/common/Helper.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Particles.h"
+
+namespace ms::battle {
+
+namespace {
+
+constexpr int kEffectZ = 9999;
+constexpr int kBossType = 1;
+constexpr int kTimedType = 8;
+constexpr int kWeakPointType = 9;
+
+/// Stamps count across every battlefield; depth counts queries running inside the callbacks of others.
+std::uint64_t gQueryStamp = 0;
+std::size_t gQueryDepth = 0;
+
+/// Holds the depth for the length of one query.
+class QueryLevel {
+public:
+    QueryLevel() : level_(std::min(gQueryDepth, kQueryDepth - 1)) { ++gQueryDepth; }
+    ~QueryLevel() { --gQueryDepth; }
+    QueryLevel(const QueryLevel&) = delete;
+    QueryLevel& operator=(const QueryLevel&) = delete;
+    std::size_t level() const { return level_; }
+
+private:
+    std::size_t level_;
+};
+
+/// Runs a callback as its node leaves the tree.
+class ExitHook final : public Node {
+public:
+    explicit ExitHook(std::function<void()> callback) : callback_(std::move(callback)) {}
+
+protected:
+    void onExit() override {
+        if (auto callback = std::exchange(callback_, nullptr)) callback();
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
+int cells(double length) {
+    return static_cast<int>(std::ceil(length / Map::kGridSize));
+}
+
+}  // namespace
+
+Map::Map(BattleContext context)
+    : context_(context),
+      numX_(cells(screen::width)),
+      numY_(cells(screen::height)),
+      cells_(static_cast<std::size_t>(numX_ * numY_)) {
+    setSize(screen::size);
+}
+
+Map::~Map() {
+    // Objects that outlive the battlefield by a frame must not reach back into its cells.
+    for (auto& objects : all_)
+        for (auto& handle : objects)
+            if (Actor* object = handle.get()) {
+                object->owners.clear();
+                object->mapLife_.reset();
+            }
+}
+
+void Map::addObj(Actor& object) {
+    object.map = this;
+    object.mapLife_ = Handle<Node>(*this);
+    all_[index(object.layer())].emplace_back(object);
+    updateGrid(object);
+}
+
+void Map::clearLayer(Layer layer) {
+    for (auto& handle : all_[index(layer)])
+        if (Actor* object = handle.get()) {
+            object->removeFromGrid();
+            object->remove();
+        }
+    all_[index(layer)].clear();
+}
+
+int Map::targetCount() const {
+    return static_cast<int>(layer(Layer::monster).size() + layer(Layer::boss).size());
+}
+
+void Map::addKilled(int count, bool friendly) {
+    (friendly ? playKilled : killed) += count;
+}
+
+// The frame
+
+void Map::update(double dt) {
+    if (isPaused_) return;
+    for (int layerNumber = 0; layerNumber < kLayerCount; ++layerNumber)
+        updateLayer(static_cast<Layer>(layerNumber), dt);
+    sweep();
+}
+
+void Map::updateLayer(Layer layer, double dt) {
+    auto& objects = all_[index(layer)];
+    const bool sorted = layer == Layer::monster || layer == Layer::summonbullet || layer == Layer::bullet;
+    if (sorted) {
+        std::erase_if(objects, [](const Handle<Actor>& handle) { return !handle; });
+        sortByDepth(objects);
+    }
+    const int monsters = static_cast<int>(all_[index(Layer::monster)].size());
+    // By index and up to the current end: objects added meanwhile are updated in the same pass.
+    for (std::size_t position = 0; position < objects.size(); ++position) {
+        Actor* object = objects[position].get();
+        if (!object) continue;
+        const int place = static_cast<int>(position) + 1;
+        if (layer == Layer::bullet)
+            object->setZ(place + monsters);
+        else if (sorted)
+            object->setZ(zOrderOf(*object, place));
+        object->update(dt);
+    }
+}
+
+void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
+    std::sort(objects.begin(), objects.end(), [](const Handle<Actor>& left, const Handle<Actor>& right) {
+        const Actor& a = *left;
+        const Actor& b = *right;
+        if (a.scale().y != b.scale().y) return a.scale().y < b.scale().y;
+        if (a.y() != b.y()) return a.y() > b.y();
+        return a.actorIndex < b.actorIndex;
+    });
+}
+
+int Map::zOrderOf(const Actor& object, int position) const {
+    const Actor* parent = object.matrix();
+    if (parent && parent->standing()) return parent->z() + object.class_.value_or(0);
+    return object.class_.value_or(position);
+}
+
+void Map::sweep() {
+    struct Noted {
+        Layer layer;
+        std::size_t position;
+    };
+    thread_local std::vector<Noted> noted;
+    noted.clear();
+    for (int layerNumber = 0; layerNumber < kLayerCount; ++layerNumber) {
+        const auto layer = static_cast<Layer>(layerNumber);
+        auto& objects = all_[index(layer)];
+        for (std::size_t position = 0; position < objects.size(); ++position) {
+            Actor* object = objects[position].get();
+            if (!object || object->death)
+                noted.push_back({layer, position});
+            else
+                updateGrid(*object);
+        }
+    }
+    for (auto it = noted.rbegin(); it != noted.rend(); ++it) {
+        auto& objects = all_[index(it->layer)];
+        const auto entry = objects.begin() + static_cast<std::ptrdiff_t>(it->position);
+        Actor* object = entry->get();
+        objects.erase(entry);
+        if (!object) continue;
+        if (it->layer == Layer::monster) {
+            if (object->rowType() == kBossType)
+                Boss_Code = std::string(object->rowCode());
+            else
+                ++Blame_Count;
+        }
+        object->removeFromGrid();
+        object->die();
+    }
+}
+
+void Map::pause(bool paused) {
+    isPaused_ = paused;
+    for (auto& objects : all_)
+        for (std::size_t position = 0; position < objects.size(); ++position)
+            if (Actor* object = objects[position].get()) object->pause(paused);
+}
+
+void Map::forEach(std::initializer_list<Layer> layers, bool skipTimed, ActorCallback call) {
+    for (Layer layer : layers) {
+        auto& objects = all_[index(layer)];
+        for (std::size_t position = 0; position < objects.size(); ++position) {
+            Actor* object = objects[position].get();
+            if (!object || (skipTimed && object->rowType() == kTimedType)) continue;
+            call(*object);
+        }
+    }
+}
+
+void Map::foibleAttack(Camp camp, ActorCallback call) {
+    auto& units = all_[index(Layer::summonbullet)];
+    for (std::size_t position = 0; position < units.size(); ++position) {
+        Actor* unit = units[position].get();
+        if (unit && unit->rowType() == kWeakPointType && unit->camp == camp) call(*unit);
+    }
+}
+
+// Effects
+
+void Map::addParticle(EffectSpec spec, Node* parent) {
+    if (spec.file.empty()) return;
+    auto& particles = (parent ? *parent : *this).add<Particles>(spec.file);
+    particles.setZ(kEffectZ);
+    particles.removeWhenFinished();
+    if (spec.x || spec.y) particles.setPosition({spec.x.value_or(0), spec.y.value_or(0)});
+    if (spec.callback) particles.add<ExitHook>(std::move(spec.callback));
+}
+
+void Map::addEffect(EffectSpec spec, Node* parent) {
+    if (spec.file.empty()) return;
+    if (!spec.file.ends_with(".xml")) return addParticle(std::move(spec), parent);
+    Helper::ResOptions options;
+    options.noPlay = true;
+    std::unique_ptr<Node> made = Helper::createRes(spec.file, options);
+    auto* armature = dynamic_cast<ArmatureNode*>(made.get());
+    if (!armature) return;
+    Node& effect = (parent ? *parent : *this).adopt(std::move(made));
+    effect.setPosition({spec.x.value_or(0), spec.y.value_or(0)});
+    effect.setZ(kEffectZ);
+    Handle<Node> life(effect);
+    armature->onComplete([life, callback = std::move(spec.callback)]() mutable {
+        life.remove();
+        if (callback) callback();
+    });
+    armature->playFirst(1);
+}
+
+Node& Map::addCoin(std::unique_ptr<Node> coin) {
+    return adopt(std::move(coin));
+}
+
+// The grid
+
+int Map::getXIndex(double x) const {
+    return std::clamp(static_cast<int>(std::ceil(x / kGridSize)), 1, numX_);
+}
+
+int Map::getYIndex(double y) const {
+    return std::clamp(static_cast<int>(std::ceil(y / kGridSize)), 1, numY_);
+}
+
+CellRange Map::calcGridNum(const ShapeBox& size) const {
+    return {getXIndex(size.x - size.width), getXIndex(size.x + size.width), getYIndex(size.y - size.height),
+            getYIndex(size.y + size.height)};
+}
+
+CellRange Map::calcGridNumWithRadius(const ShapeBox& size, double radius) const {
+    return {getXIndex(size.x - radius), getXIndex(size.x + radius), getYIndex(size.y - radius),
+            getYIndex(size.y + radius)};
+}
+
+void Map::updateGrid(Actor& object) {
+    if (!object.isInGrid()) return;
+    object.removeFromGrid();
+    const CellRange range = calcGridNum(object.getSize());
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+        for (int row = range.firstRow; row <= range.lastRow; ++row) {
+            const std::size_t cell = cellIndex(column, row);
+            cells_[cell].push_back({&object, object.layer()});
+            object.addGrid(static_cast<int>(cell));
+        }
+}
+
+void Map::forget(int cell, Actor& object) {
+    auto& entries = cells_[static_cast<std::size_t>(cell)];
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const CellEntry& entry) { return entry.object == &object; });
+    if (found == entries.end()) return;
+    *found = entries.back();
+    entries.pop_back();
+}
+
+template <class Test>
+bool Map::walk(Actor& querier, const CellRange& range, Layers layers, ActorFilter filter, ActorCallback callback,
+               bool firstOnly, Test test) {
+    const QueryLevel level;
+    const std::uint64_t stamp = ++gQueryStamp;
+    querier.queryFlag[level.level()] = stamp;
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+        for (int row = range.firstRow; row <= range.lastRow; ++row) {
+            const std::size_t cell = cellIndex(column, row);
+            // By index: a callback may register newcomers in this very cell.
+            for (std::size_t entry = 0; entry < cells_[cell].size(); ++entry) {
+                const CellEntry candidate = cells_[cell][entry];
+                std::uint64_t& seen = candidate.object->queryFlag[level.level()];
+                if (seen == stamp) continue;
+                seen = stamp;
+                if (!layers.has(candidate.layer)) continue;
+                if (filter && !filter(*candidate.object)) continue;
+                if (!test(*candidate.object)) continue;
+                callback(*candidate.object);
+                if (firstOnly) return true;
+            }
+        }
+    return false;
+}
+
+void Map::queryObject(Actor& querier, ActorCallback callback, Layers layers, ActorFilter filter) {
+    walk(querier, calcGridNum(querier.getSize()), layers, filter, callback, false,
+         [&](const Actor& candidate) { return querier.isCollided(candidate); });
+}
+
+bool Map::queryObjectFirst(Actor& querier, ActorCallback callback, Layers layers, ActorFilter filter) {
+    return walk(querier, calcGridNum(querier.getSize()), layers, filter, callback, true,
+                [&](const Actor& candidate) { return querier.isCollided(candidate); });
+}
+
+void Map::queryObjectWithRadius(Actor& querier, double radius, ActorCallback callback, Layers layers,
+                                ActorFilter filter) {
+    walk(querier, calcGridNumWithRadius(querier.getSize(), radius), layers, filter, callback, false,
+         [&](const Actor& candidate) { return querier.isCollidedWithRadius(candidate, radius); });
+}
+
+void Map::queryObjectWithRect(Actor& querier, const ShapeBox& rect, ActorCallback callback, Layers layers,
+                              ActorFilter filter) {
+    walk(querier, calcGridNum(rect), layers, filter, callback, false,
+         [&](const Actor& candidate) { return candidate.isCollided(rect); });
+}
+
+}  // namespace ms::battle

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/battle/Actor.h"
+#include "app/battle/BattleContext.h"
+#include "engine/base/FunctionRef.h"
+#include "engine/scene/Handle.h"
+
+namespace ms::db {
+struct StageBase;
+struct ArenaEvent;
+struct EndlessBand;
+}  // namespace ms::db
+
+namespace ms::battle {
+
+class BattleHost;
+class Mother;
+class OtherMother;
+
+/// A visual that plays once: a skeleton (".xml") or a particle set.
+struct EffectSpec {
+    std::string file;
+    std::optional<double> x;
+    std::optional<double> y;
+    /// Particle life variance.
+    std::optional<double> life;
+    /// Runs when the effect is done (skeleton) or leaves the tree (particles).
+    std::function<void()> callback;
+};
+
+using ActorCallback = FunctionRef<void(Actor&)>;
+using ActorFilter = FunctionRef<bool(Actor&)>;
+
+/// The battlefield: holds every combat object in its layers, runs their frame in a fixed order, and answers area
+/// queries through a grid of 50-unit cells laid over the screen.
+///
+/// A frame updates the layers (the monster, unit and bullet layers sorted by depth first), re-registers the living in
+/// the grid, and then removes the objects marked dead, calling their `die`. A query walks only the cells of its range
+/// and stamps each object it examines, so that one spanning several cells is examined once. Queries never allocate.
+class Map : public Node {
+public:
+    static constexpr double kGridSize = 50;
+
+    explicit Map(BattleContext context);
+    ~Map() override;
+
+    const BattleContext& context() const { return context_; }
+    Random& random() const { return context_.random; }
+
+    // Objects
+
+    /// Adds an object that hangs elsewhere already (a gun on its ship, a ship put back after a revive).
+    void addObj(Actor& object);
+    /// Attaches the object to the battlefield and adds it.
+    template <class T>
+    T& addObj(std::unique_ptr<T> object) {
+        T& added = adopt(std::move(object));
+        addObj(static_cast<Actor&>(added));
+        return added;
+    }
+    /// The live objects of a layer, in their present order. Entries may be empty once their node has gone.
+    const std::vector<Handle<Actor>>& layer(Layer layer) const { return all_[index(layer)]; }
+    /// Replaces a whole layer, as the battle scene does with the projectiles at the end of a battle.
+    void clearLayer(Layer layer);
+
+    /// One battle frame of the objects; nothing while paused.
+    virtual void update(double dt);
+    /// Pauses or resumes the battlefield and every object on it.
+    void pause(bool paused);
+    bool isPaused() const { return isPaused_; }
+    /// Hostile monsters still on the field.
+    int targetCount() const;
+
+    /// Calls `call` on each object of the layers, layer by layer; `skipTimed` passes over timed objects (row type 8).
+    void forEach(std::initializer_list<Layer> layers, bool skipTimed, ActorCallback call);
+    /// Calls `call` on the weak points (row type 9 in the unit layer) of one camp.
+    void foibleAttack(Camp camp, ActorCallback call);
+
+    // Effects
+
+    void addEffect(EffectSpec spec, Node* parent = nullptr);
+    void addParticle(EffectSpec spec, Node* parent = nullptr);
+    /// Coins are not combat objects; they ride on the battlefield.
+    Node& addCoin(std::unique_ptr<Node> coin);
+
+    // The grid
+
+    void updateGrid(Actor& object);
+    int getXIndex(double x) const;
+    int getYIndex(double y) const;
+    CellRange calcGridNum(const ShapeBox& size) const;
+    CellRange calcGridNumWithRadius(const ShapeBox& size, double radius) const;
+    int numX() const { return numX_; }
+    int numY() const { return numY_; }
+    /// The objects of the cell at a one-based column and row.
+    std::size_t cellCount(int column, int row) const { return cells_[cellIndex(column, row)].size(); }
+    /// Called by an object as it leaves a cell.
+    void forget(int cell, Actor& object);
+
+    // Queries: each reports the objects of the listed layers that the filter lets through and the shape test hits.
+
+    /// Against the querier's own circle.
+    void queryObject(Actor& querier, ActorCallback callback, Layers layers, ActorFilter filter = {});
+    /// The same, stopping at the first report; true when there was one.
+    bool queryObjectFirst(Actor& querier, ActorCallback callback, Layers layers, ActorFilter filter = {});
+    /// Against a circle of `radius` around the querier's centre.
+    void queryObjectWithRadius(Actor& querier, double radius, ActorCallback callback, Layers layers,
+                               ActorFilter filter = {});
+    /// Objects whose own shape meets the box; the querier only takes the stamp.
+    void queryObjectWithRect(Actor& querier, const ShapeBox& rect, ActorCallback callback, Layers layers,
+                             ActorFilter filter = {});
+
+    // Fields that the host and the objects share. Writers and readers are named where it is not the director.
+
+    BattleHost* scene = nullptr;
+    Handle<Mother> mother;
+    Handle<OtherMother> otherMother;
+    /// The stage row of a PvE battle.
+    const db::StageBase* data = nullptr;
+    /// The event row of an arena fight.
+    const db::ArenaEvent* arenaEvent = nullptr;
+    bool isEndless = false;
+    /// Index of the wave now running; a boss's death moves it past the last.
+    int timeIndex = 0;
+    int currIndex = 0;
+    /// The end of the battle: 1 won, 0 lost.
+    std::optional<int> clear;
+    /// A boss died (not a break-in boss).
+    bool boosDie = false;
+    double money = 0;
+    double score = 0;
+    int batterNum = 0;
+    int killed = 0;
+    int playKilled = 0;
+    int friendlySurvivalNum = 0;
+    int monster_count = 0;
+    /// The pickup of the group being spawned.
+    std::string propCode;
+    bool showSkill = false;
+    /// The player holds the mothership hidden.
+    bool ishiding = false;
+    bool isAutoCombat = false;
+    /// 1 during the rush.
+    int isPatternType = 0;
+    double energy = 0;
+    bool isSparta = false;
+    double currClock = 0;
+    double clock = 0;
+    /// PvP: the skill bullet of the opponent's next gun shot.
+    std::string pvpGunSkillCode;
+    double foibleInterval = 0;
+    int suspeSkillNo = 2000;
+
+    /// Kill bookkeeping of the sweep; `Blame_All` is written by the host when the battle is won.
+    int Blame_Count = 0;
+    std::string Boss_Code;
+    int Blame_All = 0;
+
+    // Calls that the director gives meaning; the arena battlefield keeps the defaults.
+
+    virtual void addKilled(int count, bool friendly);
+    virtual void killCount(int hitKind) { (void)hitKind; }
+    virtual void containerKillCount(int hitKind) { (void)hitKind; }
+    /// The endless band whose factors apply to the monsters spawning now; null outside the endless mode.
+    virtual const db::EndlessBand* band() const { return nullptr; }
+    /// Offered by the arena battlefield only.
+    virtual void refreshMonster(Actor& monster) { (void)monster; }
+
+protected:
+    static constexpr std::size_t index(Layer layer) { return static_cast<std::size_t>(layer); }
+
+private:
+    template <class Test>
+    bool walk(Actor& querier, const CellRange& range, Layers layers, ActorFilter filter, ActorCallback callback,
+              bool firstOnly, Test test);
+    std::size_t cellIndex(int column, int row) const {
+        return static_cast<std::size_t>((row - 1) * numX_ + (column - 1));
+    }
+    void updateLayer(Layer layer, double dt);
+    void sortByDepth(std::vector<Handle<Actor>>& objects) const;
+    int zOrderOf(const Actor& object, int position) const;
+    void sweep();
+
+    struct CellEntry {
+        Actor* object;
+        Layer layer;
+    };
+
+    BattleContext context_;
+    std::array<std::vector<Handle<Actor>>, kLayerCount> all_;
+    int numX_;
+    int numY_;
+    std::vector<std::vector<CellEntry>> cells_;
+    bool isPaused_ = false;
+};
+
+}  // namespace ms::battle
