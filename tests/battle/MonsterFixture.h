@@ -7,6 +7,7 @@
 #include "app/db/ElementRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
+#include "app/db/StageScript.h"
 #include "app/user/User.h"
 #include "support/EngineTest.h"
 
