@@ -13,6 +13,7 @@
 #include "app/db/Database.h"
 #include "app/db/ElementRows.h"
 #include "app/user/User.h"
+#include "engine/platform/Audio.h"
 #include "support/EngineTest.h"
 
 namespace ms::battle {
@@ -89,10 +90,15 @@ private:
 class BulletTest : public EngineTest {
 protected:
     static constexpr double kStep = kStepSeconds;
+    static constexpr int kEffectZ = 9999;
 
     BulletTest() {
         db_.bulletRes.put("dot", db::BulletRes{.code = "dot", .collisionType = 0, .radius = 10});
         db_.bulletRes.put("bar", db::BulletRes{.code = "bar", .collisionType = 1, .width = 40, .height = 10});
+        for (const char* effect : {"boom", "spark", "zap"})
+            write(std::string("actor/bullet/") + effect + ".plist",
+                  "<plist><dict><key>texture</key><string>actor/actorc.png</string><key>duration</key><real>0</"
+                  "real><key>lifespan</key><real>0.5</real></dict></plist>");
     }
 
     /// A row of a kind, flying at 300 px/s for 2 s with a circle of radius 10; `fill` sets the rest. Add every row
@@ -133,6 +139,15 @@ protected:
     void step(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) map_.update(kStep);
     }
+
+    /// One-shot effects on the battlefield, which all stand at the effects' depth.
+    int effects() const {
+        int shown = 0;
+        for (const Node* child : map_.children())
+            if (child->z() == kEffectZ) ++shown;
+        return shown;
+    }
+    int sounds(const std::string& file) { return engine_.audio().timesPlayed("music/sound/fight/" + file); }
 
     std::size_t bullets() const {
         std::size_t live = 0;
