@@ -41,8 +41,13 @@ TEST(BattleSetup, EveryTrialSeatsItsGeneralAlone) {
 TEST(BattleSetup, StarConditionsReadAsShortTexts) {
     using namespace db::star;
     const std::tuple<db::StarCondition, const char*, int> cases[] = {
+        {Pass{}, "存活", 0},
         {Kills{25}, "歼灭天祸25", 0},
+        {ProtectFriends{1}, "保护友军3", 100},
         {ProtectFriends{3}, "保护友军1", 100},
+        {DefeatBoss{}, "打败boss", 0},
+        {RecommendedTeam{}, "推荐队伍", 0},
+        {ElementKills{db::kKillByCold, 4}, "冻杀天祸4", 0},
         {Survive{90}, "存活01:30", 100},
         {ClearInTime{2, 4, 45}, "限时00:45", 100},
         {ElementKills{db::kKillByFire, 8}, "焰杀天祸8", 0},
@@ -54,6 +59,18 @@ TEST(BattleSetup, StarConditionsReadAsShortTexts) {
         EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.base, base) << text;
     }
+}
+
+TEST(BattleSetup, KillConditionsNameTheirCounter) {
+    using namespace db::star;
+    const std::pair<db::StarCondition, std::optional<KillCounter>> cases[] = {
+        {ElementKills{db::kKillByCold, 4}, KillCounter{KillTable::container, db::kKillByCold}},
+        {ElementKills{db::kKillByBomb, 4}, KillCounter{KillTable::container, db::kKillByBomb}},
+        {GeneralKills{12, 30}, KillCounter{KillTable::generals, 12}},
+        {Kills{25}, std::nullopt},
+        {ClearInTime{2, 4, 45}, std::nullopt},
+    };
+    for (const auto& [condition, counter] : cases) EXPECT_EQ(killCounterOf(condition), counter);
 }
 
 TEST(BattleSetup, AFriendlyGroupCountsOnceWhateverItsSize) {

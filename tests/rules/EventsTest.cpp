@@ -1,6 +1,7 @@
 #include "app/rules/Carnival.h"
 #include "app/rules/LocalData.h"
 #include "app/rules/RechargeChecks.h"
+#include "app/rules/StageNavigation.h"
 #include "rules/RulesTest.h"
 
 namespace ms {
@@ -57,6 +58,32 @@ TEST_F(Events, CarnivalFollowsUnclaimedTasksOnceTheirListHasCome) {
     EXPECT_EQ(std::tuple(shown(0), stored()), std::tuple(15, 1));
 }
 
+TEST_F(Events, AStageTaskIsClaimableOnceItsStageHasAStar) {
+    user.carnivalTable[2].emplace_back().taskData = {{"stage", 2}, {"level", 9}};
+    openCarnival({{.code = "stage", .type = Type::stage, .carnivalNum = {small::stage(1)}},
+                  {.code = "level", .type = Type::generalsAtLevel, .carnivalNum = {5, 1}}});
+    EXPECT_EQ(user.carnivalTask->front().progress, 0) << "a stage is passed, 1, or not";
+    EXPECT_EQ(user.carnivalTask->back().progress, 9);
+    EXPECT_EQ(CarnivalIsGet(user, database), 1);
+    small::clearStages(user, 1);
+    EXPECT_EQ(CarnivalIsGet(user, database), 2);
+    user.carnivalCodes = {"level"};
+    EXPECT_EQ(CarnivalIsGet(user, database), 1);
+
+    user.carnivalTable.clear();
+    EXPECT_EQ(CarnivalIsGet(user, database), 0);
+    starter().lv = 5;
+    updateCarnivalTask(user, database, files, Type::generalsAtLevel);
+    EXPECT_EQ(user.carnivalTask->back().progress, 9) << "no rule runs without today's table";
+}
+
+TEST_F(Events, TheFirstBattleCountsAsPassedOnceItIsDone) {
+    user.task[kFirstBattleStage] = {.id = kFirstBattleStage, .star = {true, true, true}};
+    EXPECT_FALSE(clearance(user, kFirstBattleStage));
+    user.initialTask = true;
+    EXPECT_TRUE(clearance(user, kFirstBattleStage));
+}
+
 TEST_F(Events, YesterdaysCountIsCarriedOverOnce) {
     localData::save(files, user, {.day = 1, .num = 3});
     openCarnival({{.code = "level", .type = Type::playerLevel, .carnivalNum = {1}}});
@@ -74,6 +101,7 @@ TEST_F(Events, YesterdaysCountIsCarriedOverOnce) {
 TEST_F(Events, RechargeGiftsAreReadyByHourDayAndLevel) {
     using enum db::EventType;
     database.giftRecharge = {{.id = 1, .type = mealEnergy, .energyTime = db::HourSpan{11, 13}},
+                             {.id = 4, .type = mealEnergy, .energyTime = db::HourSpan{17, 19}},
                              {.id = 2, .type = loginReward, .giftsLv = 3},
                              {.id = 3, .type = growthFund, .growthFund = {{10}, {20}}}};
     user.rechargeActivity = {{4, {}}, {5, {}}, {6, {.ids = {0}, .info = {{3, 0}}}}};
@@ -81,8 +109,12 @@ TEST_F(Events, RechargeGiftsAreReadyByHourDayAndLevel) {
         return updateActivityTask(user, database, type, {.hour = hour, .minute = minute});
     };
 
-    EXPECT_TRUE(ready(mealEnergy, 11) && ready(mealEnergy, 13, 1));
-    EXPECT_FALSE(ready(mealEnergy, 10, 59) || ready(mealEnergy, 13, 2));
+    const std::tuple<int, int, bool> meals[] = {{11, 0, true},   {12, 30, true}, {13, 1, true}, {13, 2, false},
+                                                {10, 59, false}, {14, 0, false}, {19, 0, true}};
+    for (const auto& [hour, minute, expected] : meals) EXPECT_EQ(ready(mealEnergy, hour, minute), expected) << hour;
+    user.rechargeActivity[4].ids = {1};
+    EXPECT_FALSE(ready(mealEnergy, 12));
+    EXPECT_TRUE(ready(mealEnergy, 18));
     for (const auto& [days, expected] : {std::pair{2, false}, {5, true}, {8, false}}) {
         user.accumulDay = days;
         EXPECT_EQ(ready(loginReward), expected) << days;

@@ -64,6 +64,30 @@ TEST_F(Possessions, VipWidensTheBagAndGatesItsPurchases) {
     EXPECT_EQ(judgeEquipBag(user, database), 1);
 }
 
+TEST_F(Possessions, CostCheckComparesWithWhatIsHeld) {
+    user.money = 500;
+    user.diamond = 20;
+    addMaterial(user, database, kOre, 30);
+    database.material.put("shard", {{.code = "shard", .id = db::kShardId}, db::MaterialType::crafting, 30});
+    addMaterial(user, database, db::kShardId, 30);
+    addMaterial(user, database, db::kShardId, 15);
+    EXPECT_EQ(getMaterialNum(user, db::kShardId), 45);
+    const std::tuple<int, Currency, bool> cases[] = {
+        {500, Currency::gold, true},    {501, Currency::gold, false},    {20, Currency::diamond, true},
+        {21, Currency::diamond, false}, {45, Currency::fragments, true}, {46, Currency::fragments, false},
+    };
+    for (const auto& [cost, currency, enough] : cases) EXPECT_EQ(isEnough(user, cost, currency), enough) << cost;
+}
+
+TEST_F(Possessions, ADropRollTakesTheFirstThresholdAboveIt) {
+    const std::vector<db::DropOutcome> outcomes{{Reward::gold(1), 1000}, {Reward::diamond(1), db::kDropRoll}};
+    const std::pair<int, const Reward*> cases[] = {
+        {1, &outcomes[0].reward},    {999, &outcomes[0].reward}, {1000, &outcomes[1].reward},
+        {9999, &outcomes[1].reward}, {10000, nullptr},
+    };
+    for (const auto& [roll, reward] : cases) EXPECT_EQ(db::outcomeOf(outcomes, roll), reward) << roll;
+}
+
 TEST_F(Possessions, ChestPreviewRollsThreeChestsFromTheShownTable) {
     constexpr int kAlways = db::kDropRoll + 1;
     database.dropData.put("a", {.drop = {{Reward::gold(5), kAlways}}, .dropShow = {{Reward::diamond(2), kAlways}}});
@@ -90,6 +114,10 @@ TEST_F(Possessions, AGeneralWearsAsManyOfALineAsHisClassRequires) {
     user.equip[1] = {plain, second};
     give("sword2");
     EXPECT_FALSE(hasEquip(user, database, starter()));
+
+    EXPECT_EQ(getPartEquip(user, starter(), 2)->index, second);
+    EXPECT_EQ(getPartEquip(user, starter(), 3), nullptr) << "an empty slot";
+    EXPECT_EQ(getAlikeEquip(requiredEquip(database, starter())).front(), (CodeCount{"sword2", 2}));
 }
 
 TEST_F(Possessions, AnItemAdvancesWithItsClassAndWithCopiesThatNoOtherGeneralWears) {
@@ -129,6 +157,31 @@ TEST_F(Possessions, GeneralHintsCountWhatCanBeDone) {
     EXPECT_FALSE(judgeisSkillUpgrage(user, database, starter())) << "the third level needs the second class";
 }
 
+TEST_F(Possessions, SeatsAndActivitiesCountWhatIsLeft) {
+    EXPECT_EQ(campVacancy(user), 0) << "only the main seat is open, and taken";
+    user.position[user.currBase] = kAllUnitsOpen;
+    EXPECT_EQ(campVacancy(user), 4);
+    user.teams[Seat::repair] = recruitSecond().index;
+    EXPECT_EQ(campVacancy(user), 3);
+
+    user.openActivity = {{1, 0}, {2, 0}};
+    EXPECT_EQ(std::pair(activityNum(user), judgeIsComplete(user)), std::pair(0, false));
+    user.openActivity[2] = 3;
+    EXPECT_EQ(std::pair(activityNum(user), judgeIsComplete(user)), std::pair(3, true));
+}
+
+TEST_F(Possessions, RecruitingWaitsForTheGeneralsStage) {
+    db::Gun row = database.guns.at("guanyu_101_1");
+    row.passId = small::stage(2);
+    database.guns.put(row.code, row);
+    addMaterial(user, database, kToken, 10);
+    EXPECT_EQ(judgeIsRecruit(user, database), 0);
+    small::clearStages(user, 2);
+    EXPECT_EQ(judgeIsRecruit(user, database), 1);
+    recruitSecond();
+    EXPECT_EQ(judgeIsRecruit(user, database), 0) << "he is owned now";
+}
+
 TEST_F(Possessions, PartHintFollowsTheStageGate) {
     addMaterial(user, database, kOre, 250);
     addMaterial(user, database, kToken, 1);
@@ -138,6 +191,19 @@ TEST_F(Possessions, PartHintFollowsTheStageGate) {
     }
     user.bases[user.currBase][PartKind::hull].lv = 2;
     EXPECT_EQ(judgeIsBaseUpgrade(user, database), 0);
+
+    // Two records, the second only opened: the gate of 2 is not passed.
+    user.bases[user.currBase][PartKind::hull].lv = 1;
+    user.task.erase(small::stage(3));
+    user.task[small::stage(2)].star = {};
+    EXPECT_EQ(judgeIsBaseUpgrade(user, database), 0);
+    user.task.clear();
+    database.motherShip.put("mother_01", [&] {
+        db::MotherShip ship = database.motherShip.at("mother_01");
+        ship.shipHpLv = {{0, 0}, {100, 0}};
+        return ship;
+    }());
+    EXPECT_EQ(judgeIsBaseUpgrade(user, database), 0) << "no stage record is there to have a star";
 }
 
 }  // namespace

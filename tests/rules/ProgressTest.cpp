@@ -25,8 +25,23 @@ TEST_F(Progress, OnlyTheWalkBackCrossesChapters) {
     EXPECT_FALSE(getPriorTaskID(database, stage(1)));
 }
 
+TEST_F(Progress, StagesAreFoundByIdByCodeAndByRank) {
+    database.activity.put("activities01", {{.code = "activities01", .id = 301}});
+    database.sumActivity.put("hd01", {.code = "hd01", .id = 7, .activeGroup = {{"简单", "activities01"}}});
+    database.sumActivity.put("hd02", {.code = "hd02", .id = 8, .activeGroup = {{"困难", "activities01"}}});
+    EXPECT_EQ(getTaskCode(database, stage(1)), "task1");
+    EXPECT_EQ(getAtiveTaskCode(database, 301), "activities01");
+    EXPECT_EQ(getTaskId(database, "activities01"), 8) << "the last series that lists it";
+    EXPECT_FALSE(getTaskCode(database, 42) || getAtiveTaskCode(database, 42) || getTaskId(database, "none"));
+    // Campaign stages 1 to 8 come before the elite ones, so rank 7 is the eighth stage.
+    EXPECT_EQ(getTaskNumToCode(database, 0), "task1");
+    EXPECT_EQ(getTaskNumToCode(database, 7), "task8");
+    EXPECT_EQ(getTaskNumToCode(database, 8), "elite1");
+}
+
 TEST_F(Progress, StageGateDoesNotCountAStageThatIsOnlyOpen) {
     EXPECT_TRUE(passesStageGate(user, 0));
+    EXPECT_TRUE(passesStageGate(user, std::nullopt));
     clearStages(user, 2);
     user.task[stage(3)] = {.id = stage(3)};
     EXPECT_TRUE(passesStageGate(user, 2));
@@ -34,6 +49,16 @@ TEST_F(Progress, StageGateDoesNotCountAStageThatIsOnlyOpen) {
     clearStages(user, 3);
     EXPECT_TRUE(passesStageGate(user, 3));
     EXPECT_FALSE(passesStageGate(user, 4));
+}
+
+TEST_F(Progress, PartUpgradeGateAsksForAStarOnTheNthStage) {
+    clearStages(user, 3);
+    user.task[stage(2)].star = {};
+    EXPECT_TRUE(passesStageGate(user, 2)) << "three records are more than two";
+    EXPECT_FALSE(passesPartUpgradeGate(user, 2));
+    EXPECT_TRUE(passesPartUpgradeGate(user, 3));
+    EXPECT_TRUE(passesPartUpgradeGate(user, 1));
+    EXPECT_FALSE(passesPartUpgradeGate(user, 4));
 }
 
 TEST_F(Progress, ChapterScanFindsTheCurrentStage) {
@@ -86,6 +111,23 @@ TEST_F(Progress, FeatureOpensByStageVipOrFirstEntry) {
     EXPECT_FALSE(judgeIsOpenFunction(user, database, Feature::expedition));
 }
 
+TEST_F(Progress, ScenesNameTheFeatureThatGatesThem) {
+    const std::pair<const char*, std::optional<Feature>> cases[] = {
+        {"ExpeditionScene", Feature::expedition},   {"Top", Feature::recharge},    {"GeniusScene", Feature::talents},
+        {"UnparalleledReadyScene", Feature::arena}, {"SelectScene", std::nullopt}, {"ReadyScene", std::nullopt},
+    };
+    for (const auto& [scene, feature] : cases) EXPECT_EQ(judgeIsEnter(scene), feature) << scene;
+
+    db::Stage third = database.taskInfo.at("task3");
+    third.name = "虎牢关";
+    database.taskInfo.put(third.code, third);
+    database.openFunctionCond = {{.type = 14, .task = stage(3), .diamond = 200}, {.type = 15, .task = 42}};
+    EXPECT_EQ(judgeIsOpenHit(database, Feature::talents), "虎牢关");
+    EXPECT_EQ(unlockPrice(database, Feature::talents), 200);
+    EXPECT_EQ(judgeIsOpenHit(database, Feature::arena), "") << "a stage that has no row has no name";
+    EXPECT_EQ(judgeIsOpenHit(database, Feature::sweep), "");
+}
+
 TEST_F(Progress, EachTaskCodeHasItsRule) {
     const struct {
         TaskCode code;
@@ -104,7 +146,15 @@ TEST_F(Progress, EachTaskCodeHasItsRule) {
         {TaskCode::hullLevel, {.lv = 4}, 1},
         {TaskCode::hullLevel, {.lv = 2}, 12},
         {TaskCode::playerLevel, {.lv = 4}, 12},
+        {TaskCode::playerLevel, {.lv = 3}, 1},
+        {TaskCode::eliteWon, {.num = 1}, 13},
+        {TaskCode::starsGained, {.star = 3}, 15},
+        {TaskCode::itemsGained, {.equip = 4}, 16},
+        {TaskCode::recharged, {.diamond = 60}, 72},
+        {TaskCode::endlessMedals, {.num = 2, .ranking = 1}, 12},
+        {TaskCode::bossDefeated, {.boss = "task1"}, 13},
         {TaskCode{19}, {}, 12},
+        {TaskCode{121}, {}, 12},
     };
     database.tasks2.put(2, {.id = 2, .type = 1});
     for (const auto& [code, event, speed] : cases) {

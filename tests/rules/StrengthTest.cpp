@@ -30,6 +30,18 @@ TEST_F(Strength, TalentValueFollowsTheFirstLearntEntry) {
         EXPECT_EQ(TalentCommFun::getTalentVale(database, learnt, Talent::machineGunAttack), value);
 }
 
+TEST_F(Strength, TalentsRaiseShortenAndDiscount) {
+    learn(Talent::repairRate, 0.25);
+    learn(Talent::repairAmount, 0.05);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withRate(database, user.talent, Talent::repairRate, 3), 2.4);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withRate(database, user.talent, Talent::generalRate, 3), 3);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withShare(database, user.talent, Talent::repairAmount, 40), 42);
+    learn(Talent::upgradeCost, 0.05);
+    EXPECT_EQ(TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, 1000), 950);
+    EXPECT_EQ(TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, 333), 317);  // 316.35
+    EXPECT_EQ(TalentCommFun::withDiscount(database, user.talent, Talent::remouldCost, 333), 333);
+}
+
 TEST_F(Strength, EquipmentShareCompoundsAndNeedsASeat) {
     learn(Talent::equipType1, 0.1);
     user.equip[1] = {give("sword1"), 999, give("sword2")};
@@ -98,6 +110,22 @@ TEST_F(Strength, PowerAndDefenceCountOnlyOpenStations) {
     EXPECT_EQ(getBaseProp(user, database, PartKind::machineGun, 99), 10);
 }
 
+TEST_F(Strength, WithTheControlSeatLockedTheAttackIsTheMean) {
+    user.teams[Seat::repair] = recruitSecond().index;
+    user.heros.at(2).lv = 2;
+    // (100 + 200) / 2 + (10 + 20) + (20 + 40) + (1500 / 15 + 20 + 40) * 1.1 + (4 + 8)
+    EXPECT_EQ(checkPower(user, database), 150 + 30 + 60 + 176 + 12);
+    EXPECT_EQ(user.power, 428);
+}
+
+TEST_F(Strength, TheLineupsItemsShareTheirGold) {
+    user.equip[1] = {give("ring1")};
+    user.equip[recruitSecond().index] = {give("ring1")};
+    EXPECT_DOUBLE_EQ(getSumGold(database, makeLoadout(user)), 0.25);
+    user.teams[Seat::missile] = 2;
+    EXPECT_DOUBLE_EQ(getSumGold(database, makeLoadout(user)), 0.5);
+}
+
 TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     growStarter();
     user.gunEquip[0].intensifyLv = 1;
@@ -106,7 +134,13 @@ TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     starter().activeSkillID = 0;
     EXPECT_EQ(opponentOf(database, snapshotOf(user, database)).loadout, makeLoadout(user));
 
+    // The opponent fights with his own talents, never with the player's.
     msg::PlayerSnapshot snapshot = snapshotOf(user, database);
+    snapshot.talent.clear();
+    const Loadout untalented = opponentOf(database, snapshot).loadout;
+    EXPECT_DOUBLE_EQ(seatBonus(database, makeLoadout(user), Seat::mainGeneral), 0.3);
+    EXPECT_DOUBLE_EQ(seatBonus(database, untalented, Seat::mainGeneral), 0.2);
+
     snapshot.sData[0].heroId = 9999;
     const Loadout side = opponentOf(database, snapshot).loadout;
     EXPECT_FALSE(side.teams[Seat::mainGeneral]);

@@ -16,6 +16,21 @@ TEST(Texts, NoticeFormatTakesItsParametersInOrder) {
     for (const auto& [format, text] : cases) EXPECT_EQ(replaceWords(format, params), text);
 }
 
+TEST(Texts, SocialAccountsAreKnownByTheirPrefix) {
+    const std::pair<const char*, bool> cases[] = {{"QQ:1234", true},  {"WECHAT:ab", true}, {"qq:1234", false},
+                                                  {"WECHAT1", false}, {"Q", false},        {"", false}};
+    for (const auto& [id, social] : cases) EXPECT_EQ(friendsType(id), social) << id;
+}
+
+TEST(Texts, PaymentAccountDropsTheRoleSuffix) {
+    User user;
+    user.userID = "1234567890";
+    EXPECT_EQ(getAccountID(user), "123456");
+    user.userID = "1234";
+    EXPECT_EQ(getAccountID(user), "");
+    EXPECT_EQ(removeSeparator("QQ:12:34", ':'), "QQ1234");
+}
+
 TEST(Texts, AvatarIsFetchedFromTheWebIntoItsAccountsFolder) {
     const auto source = avatarSource("QQ:42", "http://host/app/key/pic/").value();
     EXPECT_EQ(source.url, "http://host/app/key/pic/100");

@@ -14,7 +14,6 @@
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextBox.h"
-#include "server/Server.h"
 
 namespace ms {
 namespace {
@@ -248,7 +247,7 @@ void Journey::expect(const Words& words) {
 }
 
 void Journey::admin(const Words& words) {
-    rig_.server().admin(joined(words));
+    rig_.admin(joined(words));
     rig_.advance(kAfterTouchSeconds);
 }
 

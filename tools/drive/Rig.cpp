@@ -6,13 +6,13 @@
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Login.h"
 #include "app/scenes/Scenes.h"
+#include "drive/ServerProcess.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fonts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/net/Tcp.h"
 #include "engine/platform/Window.h"
-#include "server/Server.h"
 
 namespace ms {
 namespace {
@@ -46,9 +46,9 @@ Rig::Rig(std::uint64_t seed) : seed_(seed), clock_(startOfTime()), database_(con
 
 Rig::~Rig() = default;
 
-server::Server& Rig::server() {
+void Rig::admin(const std::string& command) {
     if (!server_) throw Error("the server is stopped");
-    return *server_;
+    server_->admin(clock_.now(), command);
 }
 
 Window& Rig::window() {
@@ -58,7 +58,7 @@ Window& Rig::window() {
 
 void Rig::step() {
     clock_.advance(kStepSeconds);
-    if (server_ && !frozen_) server_->poll();
+    if (server_ && !frozen_) server_->poll(clock_.now());
     engine_->step();
     checkHealth();
 }
@@ -82,7 +82,7 @@ void Rig::startServer() {
     stopServer();
     frozen_ = false;
     const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
-    server_ = std::make_unique<server::Server>(options, *database_, clock_);
+    server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
 }
 

@@ -6,22 +6,19 @@
 
 namespace ms {
 
+class ServerProcess;
 class Window;
 
-namespace server {
-class Server;
-}
-
-/// The real client and the real server in one process, joined over loopback, on a virtual clock and a fresh data
-/// folder. No window is opened until a picture is asked for.
+/// The real client and the real server, joined over loopback, on a virtual clock and a fresh data folder. The server
+/// runs in a process of its own, in step with the client's frames. No window is opened until a picture is asked for.
 class Rig {
 public:
     explicit Rig(std::uint64_t seed = 1);
     ~Rig();
 
     MyApp& app() { return *app_; }
-    /// Throws while it is stopped.
-    server::Server& server();
+    /// Runs an administrator command on the server; throws while it is stopped or when it refuses.
+    void admin(const std::string& command);
     Window& window();
     const Path& dataDir() const { return dataDir_.path(); }
 
@@ -31,6 +28,7 @@ public:
     /// Moves the wall clock without running frames.
     void skip(double seconds) { clock_.advance(seconds); }
 
+    /// Kills it with SIGKILL.
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
@@ -53,7 +51,7 @@ private:
     std::uint16_t port_ = 0;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
-    std::unique_ptr<server::Server> server_;
+    std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<MyApp> app_;

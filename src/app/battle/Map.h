@@ -135,6 +135,8 @@ public:
     double money = 0;
     double score = 0;
     int batterNum = 0;
+    /// The player paid for double drops: each coin drop gives one coin more.
+    bool drop2x = false;
     int killed = 0;
     int playKilled = 0;
     int friendlySurvivalNum = 0;

@@ -73,6 +73,14 @@ CarnivalProgress* shownProgress(User& user, const std::string& code) {
     return nullptr;
 }
 
+/// What the server counted; a stage task is passed or not, whatever else it sent.
+int sentProgress(User& user, const db::CarnivalTask& row) {
+    const CarnivalProgress* sent = shownProgress(user, row.code);
+    if (!sent) return 0;
+    if (isStageTask(row)) return sent->progress == 1 ? 1 : 0;
+    return sent->progress;
+}
+
 }  // namespace
 
 std::optional<int> carnivalProgress(const User& user, const Database& database, const db::CarnivalTask& task) {
@@ -108,8 +116,8 @@ void disposeServerTask(User& user, const Database& database, int day) {
 
     for (const auto& group : today->carnivalGroup) {
         for (const std::string& code : group) {
-            const CarnivalProgress* sent = shownProgress(user, code);
-            if (database.carnival.contains(code)) tasks.push_back({code, sent ? sent->progress : 0});
+            const db::CarnivalTask* row = database.carnival.find(code);
+            if (row) tasks.push_back({code, sentProgress(user, *row)});
         }
     }
 }
@@ -124,11 +132,14 @@ int CarnivalIsGet(const User& user, const Database& database) {
 
 void updateCarnivalTask(User& user, const Database& database, const Files& files, Type type, int wave) {
     if (!user.carnivalTask) return;
-    for (CarnivalProgress& task : *user.carnivalTask) {
-        const db::CarnivalTask& row = database.carnival.at(task.code);
-        if (row.type != type || isClaimed(user, task.code)) continue;
-        task.progress = progressAfterEvent(user, database, row, task.progress, wave);
-        if (CarnivalProgress* shown = shownProgress(user, task.code)) shown->progress = task.progress;
+    // Without today's table there is nothing to show, and the tasks wait for the next list.
+    if (user.carnivalTable.contains(user.carnivalDay)) {
+        for (CarnivalProgress& task : *user.carnivalTask) {
+            const db::CarnivalTask& row = database.carnival.at(task.code);
+            if (row.type != type || isClaimed(user, task.code)) continue;
+            task.progress = progressAfterEvent(user, database, row, task.progress, wave);
+            if (CarnivalProgress* shown = shownProgress(user, task.code)) shown->progress = task.progress;
+        }
     }
     storeCarnivalCount(user, database, files);
 }

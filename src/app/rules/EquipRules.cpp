@@ -104,7 +104,10 @@ const EquipItem* isCanWear(const User& user, const Database& database, const Her
     for (const EquipItem& item : user.gunEquip) {
         if (lineOf(lines, item.equipCode)) candidates.push_back(&item);
     }
-    const auto colorOf = [&](const EquipItem* item) { return database.equip.at(item->equipCode).color; };
+    const auto colorOf = [&](const EquipItem* item) {
+        const db::Equip* row = database.equip.find(item->equipCode);
+        return row ? row->color : 0;
+    };
     std::ranges::stable_sort(candidates, std::greater{}, colorOf);
     return judgeBestEquip(user, database, hero, candidates);
 }

@@ -25,9 +25,14 @@ int judgeBaseIsUpgrade(const User& user, const Database& database, PartKind part
     const int level = user.base()[part].lv;
     if (!user.locks()[stationOf(part)] || level >= maxPartLevel(user, database, part)) return 0;
     const db::PartLevel* next = getNextLvCond(user, database, part, level + 1);
-    if (!next || !passesStageGate(user, next->gate)) return 0;
+    const int records = static_cast<int>(user.task.size());
+    if (!next || next->gate > records) return 0;
 
-    if (next->gate == std::ssize(user.task)) return user.material.empty() ? 0 : 1;
+    // The two passing branches of the stage gate count differently, and the hint keeps that.
+    if (next->gate == records) {
+        const bool lastCleared = records > 0 && user.task.rbegin()->second.cleared();
+        return lastCleared && !user.material.empty() ? 1 : 0;
+    }
     return countOf(user.material, [&](const MaterialStack& stack) {
         const db::Material* row = database.material.findById(stack.materialId);
         return row && row->type == db::MaterialType::mothership;

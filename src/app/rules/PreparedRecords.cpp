@@ -14,7 +14,7 @@ User preparedCopy(const User& user, const db::ShipSetup& setup) {
     copy.heros.clear();
     copy.teams = {};
     copy.currBase = setup.motherCode;
-    copy.position = {{setup.motherCode, kAllUnitsOpen}};
+    copy.position[setup.motherCode] = kAllUnitsOpen;
 
     MotherBase& base = copy.bases[setup.motherCode];
     base[PartKind::hull].lv = setup.hpLv;

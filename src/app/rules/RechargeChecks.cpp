@@ -11,8 +11,16 @@ bool isClaimed(const RechargeRecord& record, int id) {
     return std::ranges::count(record.ids, id) > 0;
 }
 
-bool powerCheck(const RechargeRecord& record, const db::GiftRecharge& gift, const Date& now) {
-    return gift.energyTime && isMealTime(*gift.energyTime, now) && !isClaimed(record, gift.id);
+/// The meals in table order: the first whose hour has come decides, unless it is claimed.
+bool powerCheck(const Database& database, const RechargeRecord& record, const Date& now) {
+    for (const db::GiftRecharge& gift : database.giftRecharge) {
+        if (gift.type != db::EventType::mealEnergy || !gift.energyTime) continue;
+        const db::HourSpan hours = *gift.energyTime;
+        if (now.hour < hours.first || now.hour > hours.last) continue;
+        if (!isMealTime(hours, now)) return false;
+        if (!isClaimed(record, gift.id)) return true;
+    }
+    return false;
 }
 
 bool loginCheck(const User& user, const RechargeRecord& record, const db::GiftRecharge& gift) {
@@ -38,11 +46,11 @@ bool updateActivityTask(const User& user, const Database& database, db::EventTyp
     const auto found = user.rechargeActivity.find(static_cast<int>(type));
     if (found == user.rechargeActivity.end()) return false;
     const RechargeRecord& record = found->second;
+    if (type == db::EventType::mealEnergy) return powerCheck(database, record, now);
 
     return std::ranges::any_of(database.giftRecharge, [&](const db::GiftRecharge& gift) {
         if (gift.type != type) return false;
         switch (type) {
-            case db::EventType::mealEnergy: return powerCheck(record, gift, now);
             case db::EventType::loginReward: return loginCheck(user, record, gift);
             case db::EventType::growthFund: return fundCheck(user, record, gift);
             default: return false;

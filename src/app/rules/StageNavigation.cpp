@@ -152,6 +152,12 @@ bool passesStageGate(const User& user, std::optional<int> stageCount) {
     return *stageCount == std::ssize(user.task) && user.task.rbegin()->second.cleared();
 }
 
+bool passesPartUpgradeGate(const User& user, int stageCount) {
+    if (stageCount <= 0) return true;
+    if (stageCount > std::ssize(user.task)) return false;
+    return std::next(user.task.begin(), stageCount - 1)->second.cleared();
+}
+
 int totalStars(const std::map<int, StageRecord>& records) {
     int stars = 0;
     for (const auto& [id, record] : records) stars += record.starNum();

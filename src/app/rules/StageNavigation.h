@@ -36,6 +36,8 @@ bool clearance(const User& user, int stageId);
 bool eliteClearance(const User& user, int stageId);
 /// Whether the player has cleared at least that many campaign stages.
 bool passesStageGate(const User& user, std::optional<int> stageCount);
+/// The part upgrade screen's stricter form: the n-th record by stage id must itself have a star.
+bool passesPartUpgradeGate(const User& user, int stageCount);
 int totalStars(const std::map<int, StageRecord>& records);
 
 /// The chapter scan: makes the records of the stages that have opened, and sets `taskID` to the current stage.

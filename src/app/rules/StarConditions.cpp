@@ -59,6 +59,16 @@ StarText getStarConditions(const Database& database, const db::StarCondition& co
     return std::visit(Describe{database, friendlyGroups}, condition);
 }
 
+std::optional<KillCounter> killCounterOf(const db::StarCondition& condition) {
+    if (const auto* kills = std::get_if<db::star::ElementKills>(&condition)) {
+        return KillCounter{KillTable::container, kills->killId};
+    }
+    if (const auto* kills = std::get_if<db::star::GeneralKills>(&condition)) {
+        return KillCounter{KillTable::generals, kills->generalType};
+    }
+    return std::nullopt;
+}
+
 std::string getStarDes(const Database& database, int generalType, std::optional<int> count) {
     const auto row = std::ranges::find(database.starDescription, generalType, &db::StarDescription::id);
     const std::string text = row == database.starDescription.end() ? "" : row->des;

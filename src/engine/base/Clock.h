@@ -26,6 +26,7 @@ public:
 
     double now() const override { return now_; }
     void advance(double seconds) { now_ += seconds; }
+    void set(double now) { now_ = now; }
 
 private:
     double now_;
