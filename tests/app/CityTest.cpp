@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/db/ItemRows.h"
+#include "app/rules/GiftCodes.h"
 #include "app/scenes/city/AnnouncementStrip.h"
 #include "app/scenes/city/Buildings.h"
 #include "app/scenes/city/CityScroll.h"
 #include "app/scenes/city/CreditTimers.h"
-#include "app/scenes/city/GiftCode.h"
 #include "app/user/User.h"
 #include "support/Content.h"
 
@@ -112,11 +112,11 @@ TEST(AnnouncementStrip, AWiderTextRunsFasterAndAlwaysCrossesTheWindow) {
 }
 
 TEST(GiftCodes, OnlySixteenLettersAndDigitsPass) {
-    EXPECT_TRUE(isGiftCode("Spring2026Gift01"));
-    EXPECT_TRUE(isGiftCode("  abcdefghABCDEFGH \t"));
+    EXPECT_TRUE(PublicMethod::isGiftCode("Spring2026Gift01"));
+    EXPECT_TRUE(PublicMethod::isGiftCode("  abcdefghABCDEFGH \t"));
     for (const char* wrong :
          {"", "Spring2026Gift0", "Spring2026Gift012", "Spring-2026Gift0", "Spring 2026Gift0", "Spring2026Gift礼"}) {
-        EXPECT_FALSE(isGiftCode(wrong)) << wrong;
+        EXPECT_FALSE(PublicMethod::isGiftCode(wrong)) << wrong;
     }
 }
 
@@ -126,10 +126,11 @@ TEST(GiftCodes, RewardsAreListedGoldFirstAndUnknownRowsAreLeftOut) {
     const db::Equip& equipment = *database.equip.begin();
     const std::string json = fmt::format(R"({{"equip": [{}], "mate": [[{}, 5], [1, 2]], "gas": 0, "gold": 100}})",
                                          equipment.id, material.id);
-    EXPECT_THAT(giftRewards(json, database), ElementsAre(Reward::gold(100), Reward::material(material.code, 5),
-                                                         Reward::equipment(equipment.code, 1)));
-    EXPECT_THAT(giftRewards("not json", database), testing::IsEmpty());
-    EXPECT_THAT(giftRewards(R"({"gold": "many", "mate": 3})", database), testing::IsEmpty());
+    EXPECT_THAT(
+        PublicMethod::giftRewards(json, database),
+        ElementsAre(Reward::gold(100), Reward::material(material.code, 5), Reward::equipment(equipment.code, 1)));
+    EXPECT_THAT(PublicMethod::giftRewards("not json", database), testing::IsEmpty());
+    EXPECT_THAT(PublicMethod::giftRewards(R"({"gold": "many", "mate": 3})", database), testing::IsEmpty());
 }
 
 }  // namespace
