@@ -183,23 +183,27 @@ void HubIcons::addEventBlock() {
 }
 
 void HubIcons::addPlayerPanel() {
-    const User& user = app_.user();
-    const Database& database = app_.db();
     addHead();
-    add<Label>(user.name, style::overlay.sized(20)).anchored(anchor::center).at(kHead.x, 596).named("playerName");
-    auto& level = add<Label>(fmt::format("Lv.{}", user.lv), style::caption.sized(24)).named("playerLevel");
-    level.anchored(anchor::left).at(122, 690);
+    name_ = add<Label>("", style::overlay.sized(20)).anchored(anchor::center).at(kHead.x, 596).named("playerName");
+    level_ = add<Label>("", style::caption.sized(24)).anchored(anchor::left).at(122, 690).named("playerLevel");
+    exp_ = add<Bar>(BarColor::jade, 100, 12).at(kHead.x, 576).named("exp");
+    vip_ =
+        add<Label>("", style::caption.sized(22).colored(style::gold)).anchored(anchor::left).at(122, 652).named("vip");
+    refreshPlayer();
 
-    const auto& needs = database.playData->player;
-    const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
-    add<Bar>(BarColor::jade, 100, 12).setShare(target > 0 ? user.exp / target : 0).at(kHead.x, 576).named("exp");
-
-    auto& vip = add<Label>(fmt::format("VIP{}", user.vipLv), style::caption.sized(22).colored(style::gold));
-    vip.anchored(anchor::left).at(122, 652).named("vip");
-
-    if (PublicMethod::judgeIsOpenFunction(user, database, Feature::talents)) {
+    const User& user = app_.user();
+    if (PublicMethod::judgeIsOpenFunction(user, app_.db(), Feature::talents))
         countBadge(*find("head"), user.currTalent);
-    }
+}
+
+void HubIcons::refreshPlayer() {
+    const User& user = app_.user();
+    name_->setText(user.name);
+    level_->setText(fmt::format("Lv.{}", user.lv));
+    vip_->setText(fmt::format("VIP{}", user.vipLv));
+    const auto& needs = app_.db().playData->player;
+    const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
+    exp_->setShare(target > 0 ? user.exp / target : 0);
 }
 
 void HubIcons::addHead() {
