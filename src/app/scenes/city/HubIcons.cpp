@@ -28,7 +28,6 @@ namespace ms {
 
 struct HubIcons::Icon {
     const char* name;
-    /// Of data/icon/feature/, without "_button.png".
     const char* picture;
     Vec2 at;
     std::optional<Feature> gate;
@@ -52,22 +51,33 @@ constexpr double kHeadSize = 84;
 using Icon = HubIcons::Icon;
 
 // The missions icon stands where the tutorial's hole for it is.
-constexpr Icon kMissions{"missions", "missions", {kColumnX, 500}, Feature::missions, "TaskScene", "task"};
+constexpr Icon kMissions{
+    "missions", "data/icon/feature/missions_button.png", {kColumnX, 500}, Feature::missions, "TaskScene", "task"};
 constexpr Icon kColumn[] = {
-    {"activities", "challenge", {kColumnX, 410}, Feature::activityStages, "ActivityScene", ""},
-    {"friends", "friends", {kColumnX, 320}, {}, "FriendScene", ""},
-    {"bag", "bag", {kColumnX, 230}, {}, "BagScene", "bag"},
-    {"equipBox", "apparel", {kColumnX, 140}, {}, "HeroEquipScene", ""},
+    {"activities",
+     "data/icon/feature/challenge_button.png",
+     {kColumnX, 410},
+     Feature::activityStages,
+     "ActivityScene",
+     ""},
+    {"friends", "data/icon/feature/friends_button.png", {kColumnX, 320}, {}, "FriendScene", ""},
+    {"bag", "data/icon/feature/bag_button.png", {kColumnX, 230}, {}, "BagScene", "bag"},
+    {"equipBox", "data/icon/feature/apparel_button.png", {kColumnX, 140}, {}, "HeroEquipScene", ""},
 };
-constexpr Icon kNotice{"notice", "notices", {220, kRowY}, {}, "", ""};
-constexpr Icon kGift{"gift", "gift", {308, kRowY}, {}, "", ""};
-constexpr Icon kSettings{"settings", "settings", {kColumnX, 50}, {}, "", ""};
-constexpr Icon kFirstRecharge{"firstRecharge", "first_recharge", {396, kRowY}, {}, "FirstRechargeScene", ""};
-constexpr Icon kMail{"mail", "mail", {kMailBesideRecharge, kRowY}, {}, "EmailListView", ""};
-constexpr Icon kSignIn{"signIn", "sign_in", {1140, kEventY}, {}, "SignInScene", ""};
-constexpr Icon kRechargeEvents{"rechargeEvents", "recharge", {1050, kEventY}, {}, "RechargeScene", ""};
-constexpr Icon kHeroEvent{"heroEvent", "vip", {1230, kEventY}, {}, "TopUpActivitiesScene", ""};
-constexpr Icon kCarnival{"carnival", "carnival", {960, kEventY}, {}, "OpenServerScene", ""};
+constexpr Icon kNotice{"notice", "data/icon/feature/notices_button.png", {220, kRowY}, {}, "", ""};
+constexpr Icon kGift{"gift", "data/icon/feature/gift_button.png", {308, kRowY}, {}, "", ""};
+constexpr Icon kSettings{"settings", "data/icon/feature/settings_button.png", {kColumnX, 50}, {}, "", ""};
+constexpr Icon kFirstRecharge{
+    "firstRecharge", "data/icon/feature/first_recharge_button.png", {396, kRowY}, {}, "FirstRechargeScene", ""};
+constexpr Icon kMail{"mail", "data/icon/feature/mail_button.png", {kMailBesideRecharge, kRowY}, {}, "EmailListView",
+                     ""};
+constexpr Icon kSignIn{"signIn", "data/icon/feature/sign_in_button.png", {1140, kEventY}, {}, "SignInScene", ""};
+constexpr Icon kRechargeEvents{
+    "rechargeEvents", "data/icon/feature/recharge_button.png", {1050, kEventY}, {}, "RechargeScene", ""};
+constexpr Icon kHeroEvent{
+    "heroEvent", "data/main/icon/hero_event_button.png", {1230, kEventY}, {}, "TopUpActivitiesScene", ""};
+constexpr Icon kCarnival{"carnival", "data/icon/feature/carnival_button.png", {960, kEventY}, {}, "OpenServerScene",
+                         ""};
 
 bool showsFirstRecharge(const User& user) {
     return user.rechargeState != 2;
@@ -102,7 +112,7 @@ HubIcons::HubIcons(MyApp& app) : app_(app) {
 }
 
 Button& HubIcons::addIcon(const Icon& icon) {
-    Button& button = add<Button>(fmt::format("data/icon/feature/{}_button.png", icon.picture)).named(icon.name);
+    Button& button = add<Button>(icon.picture).named(icon.name);
     button.scaled(kIconScale).at(icon.at);
     button.onTap([this, &icon] { open(icon); });
     return button;
