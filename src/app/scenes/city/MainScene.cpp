@@ -73,9 +73,7 @@ MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
                    .ended = [this](const Touch& touch) { touchEnded(touch); },
                    .cancelled = [this](const Touch&) { gesture_ = {}; }});
 
-    showChangeName();
-    newbieShow(app.user().newbie == 10);
-    showSideLessons();
+    showGuidance();
 
     btnState();
     judgeIsShowTip(false);

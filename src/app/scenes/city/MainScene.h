@@ -75,6 +75,8 @@ private:
     void judgeIsShowTip(bool skipAnimations);
 
     // Guidance
+    /// The naming, the step of the tutorial and the side lessons, as the city is built.
+    void showGuidance();
     void showChangeName();
     void showSideLessons();
     void markStarUpLesson();
