@@ -30,7 +30,12 @@ TEST_F(Strength, TalentValueFollowsTheFirstLearntEntry) {
         EXPECT_EQ(TalentCommFun::getTalentVale(database, learnt, Talent::machineGunAttack), value);
 }
 
-TEST_F(Strength, TalentDiscountRoundsThePriceUp) {
+TEST_F(Strength, TalentsRaiseShortenAndDiscount) {
+    learn(Talent::repairRate, 0.25);
+    learn(Talent::repairAmount, 0.05);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withRate(database, user.talent, Talent::repairRate, 3), 2.4);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withRate(database, user.talent, Talent::generalRate, 3), 3);
+    EXPECT_DOUBLE_EQ(TalentCommFun::withShare(database, user.talent, Talent::repairAmount, 40), 42);
     learn(Talent::upgradeCost, 0.05);
     EXPECT_EQ(TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, 1000), 950);
     EXPECT_EQ(TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, 333), 317);  // 316.35

@@ -28,6 +28,10 @@ double withShare(const Database& database, const Talents& learnt, Talent talent,
     return value + value * getTalentVale(database, learnt, talent);
 }
 
+double withRate(const Database& database, const Talents& learnt, Talent talent, double period) {
+    return period / (1 + getTalentVale(database, learnt, talent));
+}
+
 int withDiscount(const Database& database, const Talents& learnt, Talent talent, int price) {
     return roundUp(price - price * getTalentVale(database, learnt, talent));
 }

@@ -54,6 +54,8 @@ double getTalentVale(const Database& database, const Talents& learnt, Talent tal
 
 /// value + value * t
 double withShare(const Database& database, const Talents& learnt, Talent talent, double value);
+/// period / (1 + t): the cooldowns, intervals and repair period that a talent shortens.
+double withRate(const Database& database, const Talents& learnt, Talent talent, double period);
 /// price - price * t, rounded up
 int withDiscount(const Database& database, const Talents& learnt, Talent talent, int price);
 
