@@ -131,6 +131,10 @@ void HubIcons::open(const Icon& icon) {
 void HubIcons::addFeatureColumn() {
     const User& user = app_.user();
     const Database& database = app_.db();
+    // Glows behind the icon while missions wait to be claimed.
+    missionGlow_ = add<Sprite>("data/kit/glow.png").at(kMissions.at).atZ(-1).fitted(120, 120);
+    missionGlow_->setAdditive(true);
+    missionGlow_->run(act::forever(act::sequence(act::fadeTo(0.8, 90), act::fadeTo(0.8, 255))));
     missions_ = addIcon(kMissions);
     missions_->setGrey(!PublicMethod::isAvailable(user, database, Feature::missions));
     updatetasknumber();
@@ -146,8 +150,10 @@ void HubIcons::addFeatureColumn() {
 }
 
 void HubIcons::updatetasknumber() {
-    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::missions)) return;
-    countBadge(*missions_, PublicMethod::judgeIsGetTask(app_.user(), app_.db()));
+    const bool open = PublicMethod::isAvailable(app_.user(), app_.db(), Feature::missions);
+    const int claimable = open ? PublicMethod::judgeIsGetTask(app_.user(), app_.db()) : 0;
+    missionGlow_->setVisible(claimable > 0);
+    if (open) countBadge(*missions_, claimable);
 }
 
 void HubIcons::addServiceRow() {

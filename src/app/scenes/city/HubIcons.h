@@ -39,6 +39,7 @@ private:
 
     MyApp& app_;
     Handle<Button> missions_;
+    Handle<Node> missionGlow_;
     Handle<Button> notice_;
     Handle<Button> mail_;
     Handle<Label> name_;
