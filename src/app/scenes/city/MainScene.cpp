@@ -36,6 +36,8 @@ constexpr int kCampaignTipStage = kFirstBattleStage + 3;
 /// The right edge of the view, for the edge hints.
 constexpr double kRightBoundary = 1155;
 constexpr double kRightHintInset = 100;
+/// Clear of the column of icons at the left edge.
+constexpr double kLeftHintX = 150;
 constexpr double kPlateAbove = 6;
 constexpr double kPlateTucked = 60;
 
@@ -146,7 +148,7 @@ void MainScene::addPlate(Node& layer, const std::string& picture, Vec2 at, std::
 }
 
 void MainScene::addEdgeHints() {
-    leftTips_ = add<ArmatureNode>("data/main/edgeHint").named("leftTips").at(50, screen::cy).atZ(kHintDepth);
+    leftTips_ = add<ArmatureNode>("data/main/edgeHint").named("leftTips").at(kLeftHintX, screen::cy).atZ(kHintDepth);
     rightTips_ = add<ArmatureNode>("data/main/edgeHint").named("rightTips").atZ(kHintDepth);
     rightTips_->at(screen::width - kRightHintInset, screen::cy).scaled(-1, 1);
     for (ArmatureNode* hint : {leftTips_.get(), rightTips_.get()}) {
