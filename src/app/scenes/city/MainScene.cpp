@@ -256,6 +256,8 @@ void MainScene::tapped(const city::Building& building) {
         app_.alert("当前版本不开放军团");
         return;
     }
+    // The player has gone where the lesson pointed, whatever the hall then shows.
+    if (building.site == Site::generals) markStarUpLesson();
     whenBuilt(app_, building.scene, [this, &building] { open(building); });
 }
 
@@ -278,7 +280,6 @@ void MainScene::enterBuilding(const city::Building& building) {
         case Site::endless: app_.send(msg::ReqEndlessInfo{}, WaitSpec{{MsgID::FRIEND_ENDLESS}}); return;
         case Site::summoning: app_.send(msg::EquipExtractRequest{}); return;
         case Site::arena: app_.send(msg::EntryArenaSceneMessage{}).onSuccess(*this, enter); return;
-        case Site::generals: markStarUpLesson(); break;
         case Site::synthesis: btnState(); break;
         default: break;
     }
