@@ -105,11 +105,10 @@ protected:
     }
 
     TestShip& addShip(Vec2 at) {
-        auto& ship = map_.addObj(std::make_unique<TestShip>());
-        ship.setAnchor(anchor::center);
-        ship.setPosition(at);
-        map_.updateGrid(ship);
-        return ship;
+        auto ship = std::make_unique<TestShip>();
+        ship->setAnchor(anchor::center);
+        ship->setPosition(at);
+        return map_.addObj(std::move(ship));
     }
 
     /// Battle frames, with the engine's timers and actions in step.
