@@ -69,23 +69,26 @@ double boxTop() {
 }  // namespace
 
 Handle<SkillPickup> SkillPickup::create(Map& map, int stageId, const std::string& code, bool endless) {
-    const BattleContext& context = map.context();
-    const db::GoodSkill* row = context.db.goodSkill.find(code);
+    const db::GoodSkill* row = map.context().db.goodSkill.find(code);
     if (!row) return {};
     const std::optional<PickupKind> kind = kindOf(*row, map.random());
     if (!kind) return {};
-    const auto record = context.user.task.find(stageId);
-    const bool starred = !endless && record != context.user.task.end() && record->second.starNum() > 0;
-    double chance = starred ? row->probability2 : row->probability1;
-    const double laser = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::laserChance);
-    const double shield = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::shieldChance);
-    if (laser > 0 && kind == PickupKind::laser)
-        chance += chance * laser;
-    else if (shield > 0 && kind == PickupKind::shield)
-        chance += chance * shield;
+    const double chance = chanceOf(map.context(), *row, *kind, stageId, endless);
     const bool showSkill = map.random().between(1, 100) <= chance;
     Node& host = map.scene ? map.scene->node() : static_cast<Node&>(map);
     return host.add<SkillPickup>(map, *row, *kind, showSkill);
+}
+
+double SkillPickup::chanceOf(const BattleContext& context, const db::GoodSkill& row, PickupKind kind, int stageId,
+                             bool endless) {
+    const auto record = context.user.task.find(stageId);
+    const bool starred = !endless && record != context.user.task.end() && record->second.starNum() > 0;
+    const double chance = starred ? row.probability2 : row.probability1;
+    const double laser = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::laserChance);
+    const double shield = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::shieldChance);
+    if (laser > 0 && kind == PickupKind::laser) return chance + chance * laser;
+    if (shield > 0 && kind == PickupKind::shield) return chance + chance * shield;
+    return chance;
 }
 
 SkillPickup::SkillPickup(Map& map, const db::GoodSkill& row, PickupKind kind, bool showSkill)

@@ -18,6 +18,7 @@ struct PickupEffect;
 namespace ms::battle {
 
 class Map;
+struct BattleContext;
 
 enum class PickupKind { laser = 1, shield = 2, chargeBoost = 3 };
 
@@ -36,6 +37,10 @@ public:
 
     /// Null when the code has no row or the row names no skill.
     static Handle<SkillPickup> create(Map& map, int stageId, const std::string& code, bool endless);
+
+    /// The chance in percent: lower on a stage already starred, raised by the laser and shield talents.
+    static double chanceOf(const BattleContext& context, const db::GoodSkill& row, PickupKind kind, int stageId,
+                           bool endless);
 
     SkillPickup(Map& map, const db::GoodSkill& row, PickupKind kind, bool showSkill);
 
