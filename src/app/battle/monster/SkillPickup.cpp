@@ -58,6 +58,11 @@ std::optional<PickupKind> kindOf(const db::GoodSkill& row, Random& random) {
     return std::nullopt;
 }
 
+/// The skeleton of the button's normal face.
+ArmatureNode* faceOf(ui::MyButton& button) {
+    return dynamic_cast<ArmatureNode*>(&button.normal());
+}
+
 double boxRight() {
     return screen::width - SkillPickup::kRightMargin;
 }
@@ -122,7 +127,7 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
     button.setPosition(place);
     button.setZ(kButtonZ);
     button.onButtonClicked([this] { tapped(); });
-    button_ = &button;
+    button_ = button;
     count_ = effect().seconds;
     btnMove();
     every(1, [this] { timeLimit(); });
@@ -130,8 +135,9 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
 }
 
 void SkillPickup::update(double dt) {
-    if (map_.isPaused() || removing_) return;
-    if (map_.context().isDuel()) motherIszhupao(dt);
+    if (!map_) return remove();
+    if (map_->isPaused() || removing_) return;
+    if (map_->context().isDuel()) motherIszhupao(dt);
     if (removing_) return;
     if (shipLost()) return removeBtn();
     if (!vectorPoint_ || !button_) return;
@@ -146,7 +152,7 @@ void SkillPickup::update(double dt) {
 
 void SkillPickup::btnMove() {
     if (!button_) return;
-    Random& random = map_.random();
+    Random& random = map_->random();
     const Vec2 at = button_->position();
     const bool left = at.x <= kLeft;
     const bool right = at.x >= boxRight();
@@ -177,7 +183,7 @@ void SkillPickup::btnMove() {
 }
 
 void SkillPickup::timeLimit() {
-    if (removing_) return;
+    if (removing_ || !map_) return;
     count_ -= 1;
     if (count_ > 0 && count_ < kCountdownFrom && button_)
         if (auto* face = dynamic_cast<ArmatureNode*>(
@@ -190,12 +196,12 @@ void SkillPickup::motherIszhupao(double dt) {
     zhupaoTime_ += dt;
     while (zhupaoTime_ > 1 && !removing_) {
         zhupaoTime_ -= 1;
-        if (kind_ == PickupKind::laser && map_.random().between(1, 10) > 5) removeBtn();
+        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) removeBtn();
     }
 }
 
 bool SkillPickup::shipLost() const {
-    for (const auto& handle : map_.layer(Layer::mother))
+    for (const auto& handle : map_->layer(Layer::mother))
         if (const Actor* ship = handle.get(); ship && ship->standing()) return false;
     return true;
 }
@@ -209,13 +215,10 @@ void SkillPickup::removeBtnShow() {
     if (removing_) return;
     removing_ = true;
     if (!button_) return remove();
-    if (!button_->normal().children().empty())
-        if (auto* face = dynamic_cast<ArmatureNode*>(button_->normal().children().front())) face->play("xiaoshi", 1);
+    if (auto* face = faceOf(*button_)) face->play("xiaoshi", 1);
     button_->setEnabled(false);
-    Handle<Node> button(*button_);
-    after(kVanishSeconds, [this, button]() mutable {
-        button.remove();
-        button_ = nullptr;
+    after(kVanishSeconds, [this] {
+        button_.remove();
         remove();
     });
 }
@@ -224,7 +227,8 @@ void SkillPickup::floatMessage(const std::string& text) {
     TextStyle style;
     style.size = kMessageSize;
     style.outlineColor = Color::black();
-    auto& label = map_.add<Label>(text, style);
+    if (!map_) return;
+    auto& label = map_->add<Label>(text, style);
     label.setAnchor(anchor::center);
     label.setPosition(screen::center);
     label.setZ(kButtonZ + 1);
