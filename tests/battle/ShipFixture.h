@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,9 @@ protected:
         std::vector<Bullet*> found;
         for (const auto& handle : map_.layer(Layer::bullet))
             if (auto* bullet = dynamic_cast<Bullet*>(handle.get())) found.push_back(bullet);
+        // The layer is in drawing order; tests read the order of firing.
+        std::sort(found.begin(), found.end(),
+                  [](const Bullet* a, const Bullet* b) { return a->actorIndex < b->actorIndex; });
         return found;
     }
 
