@@ -24,7 +24,7 @@ namespace {
 constexpr auto kShield = "actor/skill/protect";
 constexpr auto kShieldSpark = "actor/skill/protect_hit";
 constexpr auto kRush = "data/stage/rush";
-constexpr auto kDiamondIcon = "data/stage/diamond.png";
+constexpr auto kDiamondIcon = "data/top/diamond.png";
 constexpr auto kEndlessSkills = "Endless";
 constexpr auto kExpeditionSkills = "Pvp01";
 constexpr double kFullShade = 100;
