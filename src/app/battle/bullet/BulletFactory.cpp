@@ -11,6 +11,7 @@
 #include "app/battle/bullet/Rebounding.h"
 #include "app/battle/bullet/ShipAccess.h"
 #include "app/battle/bullet/Trap.h"
+#include "app/battle/monster/SummonBullet.h"
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "engine/base/Log.h"
@@ -77,8 +78,8 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
     }
     switch (row->type) {
         case BulletKind::sanshe: return multiBullet(*row, attack, at, direction, *map, camp);
-        case BulletKind::zhaohuan:
-        case BulletKind::zhaohuan_m: return {};
+        case BulletKind::zhaohuan: return SummonBullet::sumonMonster(*row, attack, at, *map, camp);
+        case BulletKind::zhaohuan_m: return SummonBullet::spawnMonsters(*row, *map, at);
         default: break;
     }
     if (!db.bulletRes.contains(row->res)) {
