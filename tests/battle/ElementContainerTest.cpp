@@ -32,15 +32,28 @@ db::Buff buff(db::BuffType type, double amount) {
     return {"b", type, amount};
 }
 
+/// Applies a buff and gives the surcharges it dealt.
+struct Applied {
+    std::optional<ElementContainer::Blast> explosion;
+    std::vector<double> surcharges;
+};
+
+Applied apply(ElementContainer& container, const db::Buff& buff, double hitDamage) {
+    Applied applied;
+    applied.explosion =
+        container.apply(buff, hitDamage, 1000, [&](double amount) { applied.surcharges.push_back(amount); });
+    return applied;
+}
+
 constexpr double kMaxHp = 1000;
 
 TEST(ElementContainer, HeatTicksEachPeriodAndDecaysTowardsZero) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    const auto result = container.apply(buff(db::BuffType::temper, 0.1), 1000, kMaxHp);
+    const auto result = apply(container, buff(db::BuffType::temper, 0.1), 1000);
     EXPECT_DOUBLE_EQ(container.temperature(), 100);
-    EXPECT_DOUBLE_EQ(result.surcharge.value(), 100);
-    EXPECT_FALSE(result.fireExplosion);
+    EXPECT_DOUBLE_EQ(result.surcharges.at(0), 100);
+    EXPECT_FALSE(result.explosion);
 
     auto events = container.tick(1);
     ASSERT_EQ(events.ticks.size(), 1u);
@@ -59,25 +72,25 @@ TEST(ElementContainer, HeatTicksEachPeriodAndDecaysTowardsZero) {
 TEST(ElementContainer, TheHotLimitExplodesAtOnceAndResetsTheTemperature) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    const auto result = container.apply(buff(db::BuffType::temper, 0.5), 1000, kMaxHp);
-    ASSERT_TRUE(result.fireExplosion);
-    EXPECT_DOUBLE_EQ(result.fireExplosion->radius, 100);
-    EXPECT_DOUBLE_EQ(result.fireExplosion->amount, 100);
+    const auto result = apply(container, buff(db::BuffType::temper, 0.5), 1000);
+    ASSERT_TRUE(result.explosion);
+    EXPECT_DOUBLE_EQ(result.explosion->radius, 100);
+    EXPECT_DOUBLE_EQ(result.explosion->amount, 100);
     EXPECT_DOUBLE_EQ(container.temperature(), 0);
 }
 
 TEST(ElementContainer, ColdSetsTheColdFlagAndShowsIceByDepth) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    container.apply(buff(db::BuffType::temper, -0.25), 1000, kMaxHp);
+    apply(container, buff(db::BuffType::temper, -0.25), 1000);
     EXPECT_DOUBLE_EQ(container.temperature(), -250);
     const auto events = container.tick(1);
     EXPECT_TRUE(container.isCold());
     EXPECT_EQ(events.ticks.at(0).killId, db::kKillByCold);
     EXPECT_EQ(container.iceShown(4), 3);
-    container.apply(buff(db::BuffType::temper, 1), 1000, kMaxHp);
+    apply(container, buff(db::BuffType::temper, 1), 1000);
     container.tick(0.1);
-    container.apply(buff(db::BuffType::temper, -0.01), 0, kMaxHp);
+    apply(container, buff(db::BuffType::temper, -0.01), 0);
     EXPECT_DOUBLE_EQ(container.temperature(), 0) << "clamped at the hot limit, then exploded to 0";
     container.tick(0.1);
     EXPECT_FALSE(container.isCold());
@@ -87,13 +100,13 @@ TEST(ElementContainer, ColdSetsTheColdFlagAndShowsIceByDepth) {
 TEST(ElementContainer, ArmourBreakDecaysAndAFullBreakHoldsForItsTime) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    auto result = container.apply(buff(db::BuffType::armorBreak, 0.05), 1000, kMaxHp);
-    EXPECT_DOUBLE_EQ(result.surcharge.value(), 50);
+    auto result = apply(container, buff(db::BuffType::armorBreak, 0.05), 1000);
+    EXPECT_DOUBLE_EQ(result.surcharges.at(0), 50);
     EXPECT_DOUBLE_EQ(container.breakValue(), 50);
     container.tick(1);
     EXPECT_DOUBLE_EQ(container.breakValue(), 30);
     EXPECT_EQ(container.armourShown(3), 1);
-    container.apply(buff(db::BuffType::armorBreak, 0.1), 1000, kMaxHp);
+    apply(container, buff(db::BuffType::armorBreak, 0.1), 1000);
     EXPECT_DOUBLE_EQ(container.breakValue(), 100);
     EXPECT_EQ(container.armourShown(3), 3);
     container.tick(2.9);
@@ -106,8 +119,8 @@ TEST(ElementContainer, ArmourBreakDecaysAndAFullBreakHoldsForItsTime) {
 TEST(ElementContainer, RageIsFlatCappedAndDecays) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    container.apply(buff(db::BuffType::rage, 30), 1, kMaxHp);
-    container.apply(buff(db::BuffType::rage, 30), 99999, kMaxHp);
+    apply(container, buff(db::BuffType::rage, 30), 1);
+    apply(container, buff(db::BuffType::rage, 30), 99999);
     EXPECT_DOUBLE_EQ(container.rageValue(), 50);
     container.tick(1);
     EXPECT_DOUBLE_EQ(container.rageValue(), 45);
@@ -116,9 +129,9 @@ TEST(ElementContainer, RageIsFlatCappedAndDecays) {
 TEST(ElementContainer, TwoChargesDischargeOnceWithTheirSumAfterTheLast) {
     const db::Holder row = holder();
     ElementContainer container(row, kMaxHp);
-    EXPECT_DOUBLE_EQ(container.apply(buff(db::BuffType::voltage, 0.1), 100, kMaxHp).surcharge.value(), 10);
+    EXPECT_DOUBLE_EQ(apply(container, buff(db::BuffType::voltage, 0.1), 100).surcharges.at(0), 10);
     EXPECT_FALSE(container.tick(1).discharge);
-    container.apply(buff(db::BuffType::voltage, 0.1), 200, kMaxHp);
+    apply(container, buff(db::BuffType::voltage, 0.1), 200);
     EXPECT_FALSE(container.tick(1).discharge);
     const auto events = container.tick(0.5);
     ASSERT_TRUE(events.discharge);
@@ -131,8 +144,8 @@ TEST(ElementContainer, ABuffWhosePartIsMissingDoesNothing) {
     db::Holder row;
     row.rage = db::RagePart{50, 0.1, 1};
     ElementContainer container(row, kMaxHp);
-    EXPECT_FALSE(container.apply(buff(db::BuffType::temper, 1), 100, kMaxHp).surcharge);
-    EXPECT_FALSE(container.apply(buff(db::BuffType::voltage, 1), 100, kMaxHp).surcharge);
+    EXPECT_TRUE(apply(container, buff(db::BuffType::temper, 1), 100).surcharges.empty());
+    EXPECT_TRUE(apply(container, buff(db::BuffType::voltage, 1), 100).surcharges.empty());
     EXPECT_DOUBLE_EQ(container.temperature(), 0);
 }
 

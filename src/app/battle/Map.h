@@ -14,7 +14,6 @@
 namespace ms::db {
 struct StageBase;
 struct ArenaEvent;
-struct EndlessBand;
 }  // namespace ms::db
 
 namespace ms::battle {
@@ -169,8 +168,6 @@ public:
     virtual void addKilled(int count, bool friendly);
     virtual void killCount(int hitKind) { (void)hitKind; }
     virtual void containerKillCount(int hitKind) { (void)hitKind; }
-    /// The endless band whose factors apply to the monsters spawning now; null outside the endless mode.
-    virtual const db::EndlessBand* band() const { return nullptr; }
     /// Offered by the arena battlefield only.
     virtual void refreshMonster(Actor& monster) { (void)monster; }
 
