@@ -51,14 +51,6 @@ double faceRight(double direction) {
     return direction;
 }
 
-/// Into (-180, 180].
-double wrapDegrees(double degrees) {
-    degrees = std::fmod(degrees, 360);
-    if (degrees > 180) degrees -= 360;
-    if (degrees <= -180) degrees += 360;
-    return degrees;
-}
-
 }  // namespace
 
 double fanDirection(double direction, Camp camp) {

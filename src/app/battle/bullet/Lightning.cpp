@@ -8,13 +8,10 @@ namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
-constexpr auto kPictures = "actor/bullet/";
-
 ActorSpec linkSpec(const db::BulletRow& row) {
     ActorSpec spec;
     spec.noInGrid = true;
-    spec.res = kPictures + row.special.lightning;
+    spec.res = bulletPath(row.special.lightning);
     return spec;
 }
 
@@ -33,7 +30,7 @@ void ShanDianBullet::updatePlayerType(double) {
             hitEffect(&target);
             if (map->targetCount() > 1) startChain(target);
         },
-        kUnits, [&](Actor& target) { return mayHit(target); });
+        kUnitLayers, [&](Actor& target) { return mayHit(target); });
     if (found) return;
     Actor* ship = touchedPlayerShip();
     if (!ship) ship = touchedOpponentShip();
@@ -118,7 +115,7 @@ void Lightning::jump() {
     const Vec2 struckAt = nearest->shapeCenter();
     nearest->onDamage(hit);
     if (!row_.special.effect.empty())
-        map->addEffect({.file = kPictures + row_.special.effect, .x = struckAt.x, .y = struckAt.y});
+        map->addEffect({.file = bulletPath(row_.special.effect), .x = struckAt.x, .y = struckAt.y});
 }
 
 void Lightning::keep() {

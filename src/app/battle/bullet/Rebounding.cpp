@@ -7,7 +7,6 @@ namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
 constexpr Layers kBounceLayers{Layer::monster, Layer::othermother, Layer::mother, Layer::summonbullet};
 /// The boomerang's speed changes once a frame, at the battle's rate.
 constexpr double kFramesPerSecond = 30;
@@ -61,13 +60,12 @@ void HuiXuanBullet::updatePlayerType(double) {
             hitobj.add(target);
             hitEffect(&target);
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
-    for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-        if (ship && !hitobj.has(*ship)) {
-            strikeShip(*ship, damage);
-            hitobj.add(*ship);
-            hitEffect(ship);
-        }
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
+    forFreshShips([&](Actor& ship) {
+        strikeShip(ship, damage);
+        hitobj.add(ship);
+        hitEffect(&ship);
+    });
 }
 
 // Bouncing
@@ -97,15 +95,14 @@ void TanSheBullet::updatePlayerType(double) {
             hitEffect(&target);
             bounce = true;
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
     if (hasFactor())
-        for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-            if (ship && !hitobj.has(*ship)) {
-                strikeShip(*ship, factored());
-                hitobj.add(*ship);
-                hitEffect(ship);
-                bounce = true;
-            }
+        forFreshShips([&](Actor& ship) {
+            strikeShip(ship, factored());
+            hitobj.add(ship);
+            hitEffect(&ship);
+            bounce = true;
+        });
     if (bounce) ejection();
 }
 
