@@ -2,6 +2,7 @@
 
 #include "app/battle/Map.h"
 #include "app/db/BulletRows.h"
+#include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
@@ -79,7 +80,8 @@ void Lightning::update(double dt) {
 
 void Lightning::jump() {
     const std::vector<double>& factors = row_.special.radio;
-    if (static_cast<std::size_t>(jumpCount_) >= factors.size()) return spend();
+    // The projectile's own hit was the first strike; each jump is the next.
+    if (!findNth(factors, jumpCount_ + 1)) return spend();
     ++jumpCount_;
     if (Actor* pointed = targetMonster_.get()) {
         curMonster_ = Handle<Actor>(*pointed);
@@ -106,7 +108,7 @@ void Lightning::jump() {
         });
     if (!nearest) return spend();
     DamageInfo hit;
-    hit.dmg = damage * factors[static_cast<std::size_t>(jumpCount_ - 1)];
+    hit.dmg = damage * nth(factors, jumpCount_);
     if (row_.stun > 0) hit.stun = row_.stun;
     hit.buff = row_.buff;
     // Taken before the hit, which may remove the monster; the handle then ends the link at the next drawing.

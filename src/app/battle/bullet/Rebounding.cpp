@@ -2,6 +2,7 @@
 
 #include "app/battle/Map.h"
 #include "app/db/BulletRows.h"
+#include "engine/base/OneBased.h"
 
 namespace ms::battle {
 
@@ -79,24 +80,25 @@ void TanSheBullet::setInterl(Vec2 at, double direction, double speed, double dur
     startLeg(at, direction, speed, duration);
 }
 
-bool TanSheBullet::hasFactor() const {
-    return static_cast<std::size_t>(jumpCount_) < row().special.radio.size();
+const double* TanSheBullet::factor() const {
+    // The first contact takes the first factor, each bounce the next.
+    return findNth(row().special.radio, jumpCount_ + 1);
 }
 
 void TanSheBullet::updatePlayerType(double) {
     bool bounce = false;
-    const auto factored = [&] { return hasFactor() ? damage * row().special.radio[jumpCount_] : 0; };
+    const auto factored = [&] { return damage * *factor(); };
     map->queryObject(
         *this,
         [&](Actor& target) {
-            if (!hasFactor()) return spend();
+            if (!factor()) return spend();
             strike(target, factored());
             hitobj.add(target);
             hitEffect(&target);
             bounce = true;
         },
         kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
-    if (hasFactor())
+    if (factor())
         forFreshShips([&](Actor& ship) {
             strikeShip(ship, factored());
             hitobj.add(ship);
