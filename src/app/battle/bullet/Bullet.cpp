@@ -60,9 +60,8 @@ double headingTo(Vec2 from, Vec2 to) {
 
 // Leg
 
-Vec2 Leg::position() const {
-    const double fraction = duration > 0 ? std::min(clock / duration, 1.0) : 1.0;
-    return from + travel * fraction;
+double Leg::fraction() const {
+    return duration > 0 ? std::min(clock / duration, 1.0) : 1.0;
 }
 
 bool Leg::over() const {
@@ -82,13 +81,15 @@ void HitRecord::add(const Actor& object) {
 // Bullet
 
 Bullet::Bullet(const db::BulletRow& row, Map& onMap, Camp side)
-    : Actor(specFor(row, onMap.context().db.bulletRes.at(row.res))), row_(row) {
+    : Bullet(row, onMap.context().db.bulletRes.at(row.res), onMap, side) {}
+
+Bullet::Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& onMap, Camp side)
+    : Actor(specFor(row, res)), row_(row) {
     map = &onMap;
     camp = side;
     setAnchor(anchor::center);
     for (const std::string& file : row.effect) adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center());
-    const std::string& picture = onMap.context().db.bulletRes.at(row.res).res;
-    if (picture.find("xml") != std::string::npos)
+    if (res.res.find("xml") != std::string::npos)
         if (auto* skeleton = dynamic_cast<ArmatureNode*>(ani)) skeleton->playFirst(ArmatureNode::kEndless);
     setContainer();
 }

@@ -9,6 +9,7 @@
 
 namespace ms::db {
 struct BlastBox;
+struct BulletRes;
 struct BulletRow;
 struct Holder;
 }  // namespace ms::db
@@ -34,8 +35,9 @@ struct Leg {
     double duration = 0;
     double clock = 0;
 
-    /// Where the leg has got to; a leg of no duration is over at once.
-    Vec2 position() const;
+    /// How much of the leg has passed, at most all; a leg of no duration is over at once.
+    double fraction() const;
+    Vec2 position() const { return from + travel * fraction(); }
     bool over() const;
 };
 
@@ -139,6 +141,7 @@ protected:
     HitRecord hitobj;
 
 private:
+    Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& map, Camp camp);
     void updateMonsterType();
     void decayRage(double dt);
     void setContainer();

@@ -138,8 +138,7 @@ void ZhuiZongBullet::moveToTarget(double dt) {
     // The opponent's angles are mirrored, so that its steering is the player's seen in a mirror.
     if (mirrored()) heading = wrapDegrees(180 - heading);
     const double needed = heading - dir_;
-    const double fraction = leg().duration > 0 ? std::min(leg().clock / leg().duration, 1.0) : 1.0;
-    const double divisor = std::min(distanceSquared / kFarSquared + kTurnFloor, 1 + kTurnFloor - fraction);
+    const double divisor = std::min(distanceSquared / kFarSquared + kTurnFloor, 1 + kTurnFloor - leg().fraction());
     const double allowed = std::min(kTurnRate * dt / divisor, kMaxTurn);
     double turned = heading;
     if (needed > allowed)
