@@ -7,6 +7,7 @@
 #include "app/db/ElementRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
+#include "app/db/StageScript.h"
 #include "app/user/User.h"
 #include "support/EngineTest.h"
 
@@ -21,14 +22,24 @@ public:
     void updateScore() override { ++scoreUpdates; }
     void updateEnergy(double amount, std::optional<Vec2>) override { energy += amount; }
     void dramaShow() override { ++dramas; }
+    std::optional<DuelFactors> basedata() const override { return factors; }
 
     int moneyUpdates = 0;
     int scoreUpdates = 0;
     int dramas = 0;
     double energy = 0;
+    std::optional<DuelFactors> factors;
 
 private:
     Node& node_;
+};
+
+/// A battlefield that remembers the kills it is told of.
+class RecordingMap final : public Map {
+public:
+    using Map::Map;
+    void killCount(int hitKind) override { kindsCounted.push_back(hitKind); }
+    std::vector<int> kindsCounted;
 };
 
 /// A hull that records the blows it takes and answers with a fixed death code.
@@ -109,6 +120,14 @@ protected:
         }
     }
 
+    /// The objects of a layer that are still there.
+    std::vector<Monster*> monstersIn(Layer layer) const {
+        std::vector<Monster*> found;
+        for (const auto& handle : map_.layer(layer))
+            if (auto* monster = dynamic_cast<Monster*>(handle.get())) found.push_back(monster);
+        return found;
+    }
+
     static DamageInfo hit(double amount) {
         DamageInfo damage;
         damage.dmg = amount;
@@ -118,7 +137,7 @@ protected:
     Database db_;
     User user_;
     Random random_{11};
-    Map& map_ = scene_.add<Map>(BattleContext{db_, user_, random_});
+    RecordingMap& map_ = scene_.add<RecordingMap>(BattleContext{db_, user_, random_});
     CountingHost host_{scene_};
 
     MonsterTest() { map_.scene = &host_; }

@@ -1,6 +1,8 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/city/MainScene.h"
+#include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/shared/Newbie.h"
@@ -10,7 +12,9 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
+    scenes.add<MainScene>();
     scenes.add<LogoScene>();
     return scenes;
 }

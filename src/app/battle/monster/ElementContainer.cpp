@@ -44,18 +44,19 @@ double ElementContainer::frozen() const {
     return row_ && row_->temperature ? row_->temperature->frozen : 1;
 }
 
-ElementContainer::BuffResult ElementContainer::apply(const db::Buff& buff, double hitDamage, double maxHp) {
-    BuffResult result;
-    if (!row_) return result;
+std::optional<ElementContainer::Blast> ElementContainer::apply(const db::Buff& buff, double hitDamage, double maxHp,
+                                                               Surcharge surcharge) {
+    std::optional<Blast> explosion;
+    if (!row_) return explosion;
     switch (buff.type) {
         case db::BuffType::temper: {
             if (!row_->temperature) break;
             const auto& part = *row_->temperature;
             temperature_ = std::clamp(temperature_ + buff.amount * hitDamage, minTemper_, maxTemper_);
-            result.surcharge = std::abs(buff.amount * hitDamage * part.insulation);
+            surcharge(std::abs(buff.amount * hitDamage * part.insulation));
             if (maxTemper_ != 0 && temperature_ >= maxTemper_) {
                 temperature_ = 0;
-                result.fireExplosion = Blast{part.explodeRadius, part.explodeShare * maxHp * part.insulation};
+                explosion = Blast{part.explodeRadius, part.explodeShare * maxHp * part.insulation};
             }
             if (minTemper_ != 0 && temperature_ <= minTemper_) isMinTemper_ = true;
             break;
@@ -63,7 +64,8 @@ ElementContainer::BuffResult ElementContainer::apply(const db::Buff& buff, doubl
         case db::BuffType::armorBreak: {
             if (!row_->armorBreak) break;
             const auto& part = *row_->armorBreak;
-            result.surcharge = buff.amount * hitDamage * part.hardness;
+            // The surcharge still carries the break as it was.
+            surcharge(buff.amount * hitDamage * part.hardness);
             breakValue_ += buff.amount * hitDamage;
             if (breakValue_ >= limitBreak_) {
                 breakValue_ = limitBreak_;
@@ -79,11 +81,11 @@ ElementContainer::BuffResult ElementContainer::apply(const db::Buff& buff, doubl
             const double charge = hitDamage * buff.amount * row_->cap->resistance;
             capValue_ += charge;
             capTime_ = 0;
-            result.surcharge = charge;
+            surcharge(charge);
             break;
         }
     }
-    return result;
+    return explosion;
 }
 
 ElementContainer::Events ElementContainer::tick(double dt) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/db/ElementRows.h"
+#include "engine/base/FunctionRef.h"
 
 namespace ms::battle {
 
@@ -23,11 +24,8 @@ public:
         double radius = 0;
         double amount = 0;
     };
-    /// What a buff asks for, in this order: a surcharge on the monster, then a fire explosion.
-    struct BuffResult {
-        std::optional<double> surcharge;
-        std::optional<Blast> fireExplosion;
-    };
+    /// Deals a surcharge to the monster, at the moment of the buff where it falls due.
+    using Surcharge = FunctionRef<void(double)>;
     /// What a tick asks for: the heat or cold ticks, then a discharge.
     struct Events {
         std::vector<Tick> ticks;
@@ -51,7 +49,8 @@ public:
     double frozen() const;
 
     /// A buff hit of damage `hitDamage`; `maxHp` is the monster's present maximum, which a fire explosion scales.
-    BuffResult apply(const db::Buff& buff, double hitDamage, double maxHp);
+    /// Returns the fire explosion that the heat limit sets off.
+    std::optional<Blast> apply(const db::Buff& buff, double hitDamage, double maxHp, Surcharge surcharge);
     Events tick(double dt);
 
     // How many of each kind of effect show, out of `n` positions.

@@ -110,11 +110,10 @@ void Monster::hurtFlash() {
 // Buffs and the element container
 
 void Monster::applyBuff(const db::Buff& buff, double hitDamage) {
-    const ElementContainer::BuffResult result = container_.apply(buff, hitDamage, maxHp);
-    if (result.surcharge) hitSelf(*result.surcharge);
-    if (result.fireExplosion) {
-        isIntraArea(result.fireExplosion->radius, result.fireExplosion->amount, std::nullopt, true, std::nullopt);
-        hitSelf(result.fireExplosion->amount);
+    const auto explosion = container_.apply(buff, hitDamage, maxHp, [this](double amount) { hitSelf(amount); });
+    if (explosion) {
+        isIntraArea(explosion->radius, explosion->amount, std::nullopt, true, std::nullopt);
+        hitSelf(explosion->amount);
         if (res_) effShow(res_->fireExplode.res, res_->fireExplode.pos);
     }
 }
@@ -239,7 +238,8 @@ void Monster::updateTitle() {
         const bool plain = !isMonsterVeer && camp == Camp::opponent;
         if ((res_ && res_->isReverse) || veer || plain) background.setScale(Vec2{-1, 1});
         auto& bar = background.add<ProgressTimer>("data/stage/monster_hp1.png");
-        bar.setAnchor(anchor::bottomLeft);
+        bar.setAnchor(anchor::center);
+        bar.setPosition(background.center());
         hpBarBackground_ = &background;
         hpBar_ = &bar;
     }
