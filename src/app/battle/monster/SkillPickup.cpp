@@ -196,14 +196,8 @@ void SkillPickup::motherIszhupao(double dt) {
     zhupaoTime_ += dt;
     while (zhupaoTime_ > 1 && !removing_) {
         zhupaoTime_ -= 1;
-        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) removeBtn();
+        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) zhupaoUse();
     }
-}
-
-bool SkillPickup::shipLost() const {
-    for (const auto& handle : map_->layer(Layer::mother))
-        if (const Actor* ship = handle.get(); ship && ship->standing()) return false;
-    return true;
 }
 
 void SkillPickup::removeBtn() {
@@ -211,7 +205,6 @@ void SkillPickup::removeBtn() {
 }
 
 void SkillPickup::removeBtnShow() {
-    // Once vanishing, it is spent: a tap in the last half second must not use it again.
     if (removing_) return;
     removing_ = true;
     if (!button_) return remove();
@@ -238,7 +231,13 @@ void SkillPickup::floatMessage(const std::string& text) {
 }
 
 void SkillPickup::tapped() {
+    // Once vanishing, it is spent: a tap in its last half second must not use it again.
     if (removing_) return;
+    switch (kind_) {
+        case PickupKind::shield: return tapShield();
+        case PickupKind::laser: return tapLaser();
+        case PickupKind::chargeBoost: return tapChargeBoost();
+    }
 }
 
 }  // namespace ms::battle
