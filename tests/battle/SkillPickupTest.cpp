@@ -182,5 +182,24 @@ TEST_F(PickupTest, InAnArenaFightTheOpponentMayTakeALaserFirst) {
     EXPECT_THAT(messages(), testing::Contains("对方抢先使用了激光炮"));
 }
 
+TEST_F(PickupTest, InALiveMatchHostedByTheOtherSideALaserTapAsksFirst) {
+    ActionQueue actions;
+    map_.actions = &actions;
+    user_.isPvp = true;
+    user_.otherUser = OtherUser{};
+    user_.otherUser->isHost = true;
+    standingShip();
+    SkillPickup& laser = shown({600, 400}, "skill001");
+    tapOn(laser);
+    EXPECT_FALSE(laser.used());
+    ASSERT_EQ(actions.suspeSkill.size(), 1u);
+    EXPECT_EQ(actions.suspeSkill[0].type, PickupActionType::askLaser);
+    EXPECT_EQ(actions.suspeSkill[0].skillNo, 2001);
+    // The answer comes back through the link.
+    laser.useSkillZhuPao();
+    EXPECT_TRUE(laser.used());
+    EXPECT_EQ(actions.suspeSkill.back().type, PickupActionType::removed);
+}
+
 }  // namespace
 }  // namespace ms::battle

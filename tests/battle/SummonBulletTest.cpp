@@ -1,4 +1,5 @@
 #include "MonsterFixture.h"
+#include "ShipFixture.h"
 #include "app/battle/monster/SummonBullet.h"
 #include "app/db/BulletRows.h"
 
@@ -142,6 +143,25 @@ TEST_F(SummonTest, AMonsterSummoningShotCallsHostilesThatWalkToTheirPoint) {
     EXPECT_FALSE(monster.camp);
     frames(15);
     EXPECT_EQ(monster.position(), (Vec2{400, 280}));
+}
+
+using SummonShipTest = ShipTest;
+
+TEST_F(SummonShipTest, AHealingUnitMendsItsOwnShipWithinReach) {
+    db::Monster medic;
+    medic.code = "medic";
+    medic.hp = 100;
+    db::ShootAttack mend;
+    mend.attackTime = {1, 999};
+    mend.heal = db::ShootAttack::Heal{30, 400};
+    medic.attackModule.shoot = {mend};
+    db_.monsters.put(medic.code, medic);
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    mother.hp = 500;
+    SummonBullet& unit = map_.addObj(SummonBullet::newMonster("medic", {400, 300}, map_, nullptr, {}, true, Camp::own));
+    unit.healthAdd = 10;
+    frames(31);
+    EXPECT_DOUBLE_EQ(mother.hp, 540);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/common/MyButton.h"
 #include "app/db/Database.h"
 #include "app/db/ShipRows.h"
@@ -201,7 +202,9 @@ void SkillPickup::motherIszhupao(double dt) {
 }
 
 void SkillPickup::removeBtn() {
+    if (removing_) return;
     removeBtnShow();
+    if (map_ && map_->context().isDuel()) queue(PickupActionType::removed);
 }
 
 void SkillPickup::removeBtnShow() {

@@ -1,6 +1,7 @@
 // What a tap on a pickup does: each kind asks the ship or the guns for its skill, free.
 #include "app/battle/Map.h"
 #include "app/battle/monster/SkillPickup.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
@@ -45,9 +46,13 @@ void SkillPickup::tapLaser() {
     if (map_->ishiding) return floatMessage(kHiding);
     if (map_->isPaused()) return;
     playSound("stage", "bomb");
-    // In a live match where the other side hosts, its answer uses the pickup.
+    // In a live match the host decides: this side when the other does not host, else the other side's answer.
     const User& user = map_->context().user;
-    if (user.otherUser && user.otherUser->isHost) return;
+    if (user.otherUser) {
+        const bool otherHosts = user.otherUser->isHost;
+        queue(otherHosts ? PickupActionType::askLaser : PickupActionType::usedLaser);
+        if (otherHosts) return;
+    }
     useSkillZhuPao();
 }
 
@@ -59,6 +64,10 @@ void SkillPickup::tapChargeBoost() {
         removeBtn();
     else
         floatMessage(kCoolingDown);
+}
+
+void SkillPickup::queue(PickupActionType type) {
+    if (map_->actions && no_) map_->actions->suspeSkill.push_back({map_->actions->next(), type, *no_});
 }
 
 void SkillPickup::useSkillZhuPao() {
