@@ -176,7 +176,9 @@ TEST_F(PickupTest, InAnArenaFightTheOpponentMayTakeALaserFirst) {
     opponent(loadout({"plain_101_1"}));
     SkillPickup& laser = shown({600, 400}, "skill001");
     EXPECT_EQ(laser.no(), 2001);
-    for (int second = 0; second < 20 && !laser.removing(); ++second) frames(30);
+    const Handle<SkillPickup> life(laser);
+    for (int frame = 0; frame < 600 && !laser.removing(); ++frame) frames(1);
+    ASSERT_TRUE(life);
     EXPECT_TRUE(laser.removing());
     EXPECT_FALSE(laser.used());
     EXPECT_THAT(messages(), testing::Contains("对方抢先使用了激光炮"));

@@ -32,13 +32,6 @@ protected:
         EXPECT_EQ(units.size(), 1u);
         return static_cast<SummonBullet&>(*units.at(0));
     }
-
-    SummonBullet& unit(double hp, std::optional<double> callCimitDamage, Vec2 at) {
-        db::Monster& row = monsterRow("unit", hp);
-        row.callCimitDamage = callCimitDamage;
-        auto made = SummonBullet::newMonster("unit", at, map_, nullptr, {}, true, Camp::own);
-        return map_.addObj(std::move(made));
-    }
 };
 
 TEST_F(SummonTest, AGunsSummonTakesItsSharesAndAnOpponentsIsMirrored) {
@@ -86,29 +79,33 @@ TEST_F(SummonTest, AUnitWalksToItsTargetAndStaysThere) {
 
 TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
     struct Case {
-        double unitHp;
-        std::optional<double> share;
+        std::string code;
+        double share;
         double monsterLimit;
         bool unitDies;
         bool monsterDies;
         double unitHpAfter;
     };
-    const Case cases[] = {
-        {200, 1, 150, false, true, 50},
-        {200, 0.5, 100, true, true, 200},
-        {200, 0.25, 150, true, false, 200},
+    const std::vector<Case> cases{
+        {"a", 1, 150, false, true, 50},
+        {"b", 0.5, 100, true, true, 200},
+        {"c", 0.25, 150, true, false, 200},
     };
     for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.monsterLimit);
-        SummonBullet& ally = unit(expected.unitHp, expected.share, {500, 300});
-        monsterRow("brute", 1000).limitDamage = expected.monsterLimit;
-        Monster& brute = spawn("brute", {510, 300});
-        frames(1);
+        monsterRow("unit_" + expected.code, 200).callCimitDamage = expected.share;
+        monsterRow("brute_" + expected.code, 1000).limitDamage = expected.monsterLimit;
+    }
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.code);
+        SummonBullet& ally = map_.addObj(
+            SummonBullet::newMonster("unit_" + expected.code, {500, 300}, map_, nullptr, {}, true, Camp::own));
+        Monster& brute = spawn("brute_" + expected.code, {510, 300});
+        map_.update(kStep);
         EXPECT_EQ(ally.death.has_value(), expected.unitDies);
         EXPECT_EQ(brute.death.has_value(), expected.monsterDies);
         EXPECT_DOUBLE_EQ(ally.hp, expected.unitHpAfter);
         if (!brute.death) {
-            EXPECT_DOUBLE_EQ(brute.hp, 1000 - expected.unitHp * expected.share.value_or(0));
+            EXPECT_DOUBLE_EQ(brute.hp, 1000 - 200 * expected.share);
         }
         ally.death = Death::removed;
         brute.death = Death::removed;
@@ -118,8 +115,9 @@ TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
 
 TEST_F(SummonTest, InAnArenaFightUnitsDuelOnlyUnitsOfTheOtherCamp) {
     user_.isPvp = true;
-    SummonBullet& ally = unit(200, 1, {500, 300});
+    monsterRow("unit", 200).callCimitDamage = 1;
     monsterRow("brute", 1000).limitDamage = 150;
+    SummonBullet& ally = map_.addObj(SummonBullet::newMonster("unit", {500, 300}, map_, nullptr, {}, true, Camp::own));
     Monster& brute = spawn("brute", {510, 300});
     frames(1);
     EXPECT_FALSE(ally.death);
