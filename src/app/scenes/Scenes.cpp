@@ -3,6 +3,7 @@
 #include "app/core/GameScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 
 namespace ms {
@@ -12,6 +13,7 @@ SceneRegistry gameScenes() {
     scenes.makeNewbie = Newbie::create;
     scenes.add<LoginScene>();
     scenes.add<LogoScene>();
+    scenes.add<ResultPreviewScene>();
     return scenes;
 }
 
