@@ -7,6 +7,7 @@ from backgrounds.land import hills, skyline, standing, wooded
 from backgrounds.masonry import sketched
 from backgrounds.sky import WIDTH, backdrop, cloud_picture, cloud_sea, hazed, layer, mist, scatter
 from effects.shapes import flame
+from lib.palette import mix
 from lib.picture import picture
 from lib.svg import circle, clipped, ellipse, group, light, line, linear, path, polygon, rect
 
@@ -98,13 +99,15 @@ def red_cliffs():
     }
 
 
-def _long_wall(horizon, color, towers, tile):
-    """A frontier wall that follows the ground."""
+def _long_wall(horizon, color, towers, tile, haze):
+    """A frontier wall that follows the ground, as layer items: each is repeated whole before the next is drawn, so
+    that the copies beside the picture cannot cover its shade. The shade is opaque, because copies overlap at the ends."""
     top = "M" + "L".join(f"{x} {horizon(x) - 8:.1f}" for x in range(0, WIDTH + 1, 8))
     merlons = (rect(x, horizon(x + 4) - 28, 9, 12, color) for x in range(0, WIDTH, 16))
     tower = sketched(masonry.gatehouse(84, 1, tile, color, 70))
-    return (line(top, color, 26) + "".join(merlons) + group(line(top, "#3a2c48", 9, opacity=0.18), at=(0, 9))
-            + standing(horizon, [(x, tower, 0.72) for x in towers], 12))
+    items = (line(top, color, 26) + "".join(merlons), group(line(top, mix(color, "#3a2c48", 0.18), 9), at=(0, 9)),
+             standing(horizon, [(x, tower, 0.72) for x in towers], 12))
+    return [group(hazed(*haze, item), at=(0, 20)) for item in items]
 
 
 def desert():
@@ -115,10 +118,8 @@ def desert():
     return {"bg.jpg": backdrop(("#2c6c9c", "#6ca4b4", "#e8cc9c", "#f8d8a0", "#f4d0a0"),
                                sky.sun(760, 190, 54, "#fffbe0", "#ffe4a0"), sky.rays(760, 190, "#fff0c0", opacity=0.1),
                                _streaks(7, "#fff0d8"), mesas, rect(-1, 559, WIDTH + 2, 170, "#f4d0a0")),
-            "layer03.png": layer(208,
-                                 group(hazed("#f0c898", 0.35,
-                                             _long_wall(ridge, "#b8865c", (180, 620, 1010), "#8a5a44")),
-                                       hills(ridge, "#e0ac74", "#ecc48c", "#f8dca8"), at=(0, 20))),
+            "layer03.png": layer(208, *_long_wall(ridge, "#b8865c", (180, 620, 1010), "#8a5a44", ("#f0c898", 0.35)),
+                                 group(hills(ridge, "#e0ac74", "#ecc48c", "#f8dca8"), at=(0, 20))),
             "layer02.png": layer(150, scatter(3, 4, land.dune("#f4c070", "#c07c4c"), (690, 712), (0.75, 1))),
             "layer01.png": layer(150, hills(near, "#c8844c", "#8c5038", "#eab068"),
                                  wooded(4, near, 6, lambda random: land.crag(random, "#9c6044"), (0.4, 0.9)),
@@ -272,10 +273,8 @@ def snow_pass():
     return {"bg.jpg": backdrop(("#14244c", "#30548c", "#78a0c8", "#c4dcec", "#c4dcec"), sky.stars(2, 70, 260), *aurora,
                                _peaks(1, 5, 560, "#7c9cc8", "#b8d4e8", (0.9, 1.2), "#dceaf8"),
                                _peaks(6, 6, 610, "#5c7cb0", "#b8d4e8", (0.6, 0.9), "#f0f8ff")),
-            "layer03.png": layer(214,
-                                 group(hazed("#a8c4e0", 0.35,
-                                             _long_wall(ridge, "#5c6c94", (260, 700, 1100), "#e8f0fc")),
-                                       hills(ridge, "#c4d8f0", "#90b0d8", "#f4faff"), at=(0, 20))),
+            "layer03.png": layer(214, *_long_wall(ridge, "#5c6c94", (260, 700, 1100), "#e8f0fc", ("#a8c4e0", 0.35)),
+                                 group(hills(ridge, "#c4d8f0", "#90b0d8", "#f4faff"), at=(0, 20))),
             "layer02.png": layer(150, hills(slope, "#d4e4f8", "#8ca8d4", "#ffffff"),
                                  wooded(2, slope, 30, lambda _: flora.fir("#4c7494", "#e8f4ff"), (0.3, 0.55))),
             "layer01.png": layer(124, hills(near, "#b4ccec", "#6c88bc", "#f4faff"),

@@ -3,8 +3,8 @@
 from icons.grades import gleam
 from kit.glyphs import sparkle
 from lib.palette import BRASS, INK, RAMPS, darker, lighter
-from lib.svg import (around, circle, cord, ellipse, group, halo, inked, light, line, lit, mirrored, path, polar,
-                     polygon, radial, rect)
+from lib.svg import (TEXT_FONT, around, circle, cord, ellipse, group, halo, inked, light, line, lit, mirrored, path,
+                     polar, polygon, radial, rect, text)
 
 
 def soul(ramp="blue", rank=1):
@@ -29,10 +29,18 @@ def bars(color="#9aa4ba"):
                  width=2.5, scale=1.02)
 
 
-def block(color="#8c96ad"):
-    return inked(path("M0-34l36 16-36 17-36-17z", lighter(color, 0.45)), path("M-36-18l36 17v39l-36-18z", lit(color)),
-                 path("M36-18l-36 17v39l36-18z", darker(color, 0.4)), gleam("M-29-7l14 7M-29 1l7 4"),
-                 line("M20 4l-6 8 5 5", width=1.5))
+def ingot(color, mark, glow=None):
+    """A forged ingot, stamped with what it is; `glow` lights a vein in it."""
+    front = path("M-42 36H36l-10-34H-32z", lit(color))
+    top = path("M-32 2H26l13-24H-17z", lighter(color, 0.45))
+    side = path("M26 2l13-24 9 36-12 22z", darker(color, 0.4))
+    stamp = (text(mark, 1, 21.5, 30, lighter(color, 0.35), None, TEXT_FONT)
+             + text(mark, 0, 20, 30, darker(color, 0.5), None, TEXT_FONT))
+    vein = ""
+    if glow:
+        stamp = text(mark, 0, 20, 30, lighter(glow, 0.5), None, TEXT_FONT, filter=halo(glow, 2.5))
+        vein = line("M-38 33q12-5 21-2t22-4 22-3", glow, 3, filter=halo(glow, 2.5))
+    return group(inked(front, top, side, width=2.5), vein, stamp, gleam("M-26 7h18"), gleam("M-12-15h30"), at=(-2, -6))
 
 
 def ore(color="#6a6f85", vein="#e8eefc"):

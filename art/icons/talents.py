@@ -2,6 +2,7 @@
 
 from icons import currency, equipment, things
 from kit import glyphs
+from kit.buttons import tab
 from lib.palette import INK, RAMPS, darker, lighter
 from lib.svg import circle, group, inked, path, radial, rect
 
@@ -40,7 +41,14 @@ def talent(ramp, drawing, mark):
         group(circle(0, 0, 16, "night", stroke="gold", stroke_width=2.5), mark, at=(29, 29)))
 
 
+# The buttons that choose a tree: 1 when another is shown, 2 when it is.
+TREE_BUTTONS = {"assist": "辅助天赋", "guard": "守护天赋", "general": "武将天赋"}
+
+
 def resources():
+    for name, caption in TREE_BUTTONS.items():
+        for state, selected in (("1", False), ("2", True)):
+            yield f"data/genius/{name}{state}.png", tab(caption, selected, 180, 60)
     for prefix, ramp, talents in TREES:
         for number, (drawing, mark) in enumerate(talents, 1):
             yield f"data/icon/genius/{prefix}{number:02}.png", talent(ramp, drawing, mark)

@@ -31,7 +31,7 @@ COMMON_BUTTONS = [
     ("BigButton/smelt", None, "升级", "red", 230), ("BigButton/synthesis", None, "合成", "red", 230),
 ]
 UNIT_NAMES = {"armoured": "装甲", "minigun": "机枪", "mend": "修复", "master": "主控", "missile": "导弹",
-              "sparta": "斯巴达"}
+              "sparta": "冲角"}
 
 
 def _buttons(folder, rows):

@@ -50,7 +50,7 @@ def _tips():
         "ganning": (_medallion("ganning"), "甘宁的冰", "能拖慢敌人"),
         "zb": (monster("bomb01", -8, 0, 112) + _crosshair(38, 24, 0.65), "打爆火药桶", "炸倒一片"),
         "zhuisha": (monster("missile", 0, -8, 140) + _crosshair(38, 24, 0.65), "追魂箭会掉头", "尽早击落"),
-        "sparta": (group(things.ram(), at=(0, -14), scale=0.85) + _gauge("red", 38), "能量蓄满", "进入斯巴达时间"),
+        "sparta": (group(things.ram(), at=(0, -14), scale=0.85) + _gauge("red", 38), "能量蓄满", "母舰全速冲撞"),
         "baohu": (_medallion("lvmeng") + group(things.shield("jade"), at=(44, 26), scale=0.55), "保护友军", "别误伤"),
         "yinshen": (group(monster("ysg01", -40, -14, 60), opacity=0.5) + monster("ysg01", 22, 0, 108), "远处的敌人",
                     "靠近后才打得到"),

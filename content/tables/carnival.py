@@ -9,7 +9,7 @@ from loot import FIRST_ELITE_ID
 RECHARGE_GIFTS = [(100, "jl_huangzhong 10"), (300, "dao_w_3 1"), (500, "jl_zhouyu 15"), (800, "zhujiang_a_3 1"),
                   (1200, "jl_zhugeliang 20"), (1600, "dao_w_4 1"), (2000, "jl_lvbu 30")]
 COLORS = {2: "绿", 3: "蓝", 4: "紫"}
-PARTS = "装甲 机枪台 维修台 主控台 导弹台 斯巴达".split()
+PARTS = "装甲 机枪台 维修台 主控台 导弹台 冲角".split()
 PART_LEVELS = [(3, 5, 10, 15, 20, 30)] * 2 + [(2, 3, 5, 8, 10, 15), (2, 3, 4, 5, 6, 7), (3, 5, 10, 15, 20, 30),
                                               (2, 3, 5, 8, 10, 15)]
 

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/core/PlayerRecord.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Login.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
+#include "app/user/Progress.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/net/Tcp.h"
@@ -135,6 +137,17 @@ TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAck
     say(ack(MsgID::NOTICE_GATE_LOGIN, FailType::INVALID_TOKEN));
     journey.play("expect scene LoginScene \n expect text Token已过期 \n expect no node loading");
     EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIN);
+}
+
+TEST_F(ScriptedServer, TheGatesAcknowledgementIsActedOnOnce) {
+    offer({});
+    handOver();
+    const std::string accepted = MsgPacker::pack(ack(MsgID::NOTICE_GATE_LOGIN));
+    peer->send(accepted + accepted);
+    journey.play("until scene LoadingScene");
+    ASSERT_TRUE(app.record().isPrepared());
+    app.record().recoverUser();
+    EXPECT_NE(app.user().taskID, kFirstBattleStage) << "the record kept aside is the real one";
 }
 
 TEST_F(ScriptedServer, TheQueueIsOneDialogWhoseButtonLeavesTheSession) {

@@ -1,6 +1,8 @@
 #include "app/db/BulletRows.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/Kinds.h"
+#include "app/db/MissionRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"
@@ -24,6 +26,12 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "Guns: guanyu_101_1.xskill: GunsStorage has no row lost"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.attackSound = "lost.wav"; }),
          "Guns: guanyu_101_1.attackSound: no resource music/sound/fight/lost.wav"},
+        {check::checkGenerals, inGun([](db::Gun& gun) { gun.faction = static_cast<SeatKind>(9); }),
+         "Guns: guanyu_101_1.faction: no resource data/enlist/heroInfo9.png"},
+        {check::checkGenerals, inGun([](db::Gun& gun) {
+             gun.color[2] = {6, 1};
+         }),
+         "Guns: guanyu_101_1.color: no resource data/common/frame6_1.png"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.id = 20010001; }),
          "Guns: guanyu_101_1.id: 20010001 already belongs to liubei_101_1"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.atk.pop_back(); }),
@@ -39,6 +47,8 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "MotherShip: mother_02.equipCon: gun01 is another kind of station"},
         {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.id = 70000001; }); },
          "Material: wj_01.id: 70000001 already belongs to dao_w_1"},
+        {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.color = 9; }); },
+         "Material: wj_01.color: no resource data/common/equipBg9.png"},
         {check::checkItems,
          [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
          "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},
@@ -46,6 +56,8 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "rechargeFirst: gift01.reward: Material has no row dao_w_1"},
         {check::checkOffers, [](Database& db) { db.vip[2].dayEnergy = 7; },
          "vip: vip02.dayEnergy: outruns the price list"},
+        {check::checkOffers, [](Database& db) { db.dayCheck[0].rewardDoubleVip = 12; },
+         "dayCheck: 90101.rewardDoubleVip: no resource data/sign/vip12.png"},
         {check::checkTexts, [](Database& db) { db.newbieTips[0].trigger_Conditions.wave = 40; },
          "newbietips: 1.trigger_Conditions: World00 has no wave 40"},
         {check::checkTexts,

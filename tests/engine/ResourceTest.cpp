@@ -117,5 +117,23 @@ TEST_F(Resources, DrawingHonoursClipsMasksAndInheritedLooks) {
     EXPECT_TRUE(engine_.errors().empty());
 }
 
+TEST_F(Resources, GreyAndAColourCastRecolourAPicture) {
+    Window window(engine_, {.offscreen = true});
+    Bitmap red{4, 4, {}};
+    for (int i = 0; i < 16; ++i) red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(red.savePng(dir_.path() / "red.png"));
+    scene_.add<Sprite>("red.png").scaled(10).at(100, 100);
+    scene_.add<Sprite>("red.png").scaled(10).at(200, 100).setGrey(true);
+    scene_.add<Sprite>("red.png").scaled(10).at(300, 100).setColorCast({0, 0, 255}, 1);
+
+    const Bitmap picture = window.screenshot();
+    EXPECT_EQ(pixel(picture, 100, 100), (Color{255, 0, 0}));
+    EXPECT_EQ(pixel(picture, 200, 100), (Color{102, 102, 102})) << "two fifths of the light of pure red";
+    const Color cast = pixel(picture, 300, 100);
+    EXPECT_NEAR(cast.r, 64, 1);
+    EXPECT_EQ(cast.g, 0);
+    EXPECT_NEAR(cast.b, 134, 1);
+}
+
 }  // namespace
 }  // namespace ms

@@ -8,6 +8,7 @@
 namespace ms {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 struct Point {
@@ -80,6 +81,7 @@ TEST_F(Codec, AFrameThatEndsBetweenFieldsIsDeliveredAndOneCutInsideAFieldIsNot) 
     const Counts early = Message(Counts::kId, body.substr(0, 8)).as<Counts>().value();
     EXPECT_THAT(early.list, ElementsAre(2));
     EXPECT_EQ(early.second, 7);
+    EXPECT_THAT(log, Contains("消息0602提前到达末尾"));
 }
 
 TEST_F(Codec, SurplusBytesAreLoggedAndAFrameWithoutAnIdentifierIsDropped) {

@@ -30,6 +30,7 @@ TEST(RecordJson, AStoredRecordOutlivesChangesToItsStruct) {
     EXPECT_EQ(toJson(fromJson<Newer>(stored).value()),
               R"({"added":7,"share":0.1,"tags":["a"],"marks":{"-2":[true,false,false]},"name":"关\"羽�","retyped":8})");
     EXPECT_FALSE(fromJson<Newer>(stored.substr(1)));
+    EXPECT_EQ(fromJson<Newer>(R"({"share":"0.1"})").value().share, std::nullopt);
 }
 
 }  // namespace

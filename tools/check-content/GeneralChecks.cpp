@@ -13,6 +13,21 @@ namespace {
 
 constexpr std::string_view kFightSounds = "music/sound/fight/";
 
+/// The frame of a class: its colour, and how far it has risen within the colour.
+std::string frameOf(const db::ClassColor& grade) {
+    return grade.plus == 0 ? fmt::format("frame{}", grade.color) : fmt::format("frame{}_{}", grade.color, grade.plus);
+}
+
+/// The stem of the buttons that choose the tree.
+std::string_view treeName(db::TalentTree tree) {
+    switch (tree) {
+        case db::TalentTree::assist: return "assist";
+        case db::TalentTree::guard: return "guard";
+        case db::TalentTree::general: return "general";
+    }
+    return "";
+}
+
 void checkGrowthLists(const RowCheck& row, const db::Gun& gun) {
     const auto levels = static_cast<std::size_t>(gun.max_lv);
     row.length("atk", gun.atk, levels);
@@ -55,6 +70,8 @@ void checkGun(const Database& database, const RowCheck& row, const db::Gun& gun)
     row.resource("xskillSound", kFightSounds, gun.xskillSound);
     row.resource("property", "data/enlist/", gun.property, ".png");
     row.resource("forceType", "data/enlist/forceType/", std::to_string(gun.forceType), ".png");
+    for (const db::ClassColor& grade : gun.color) row.resource("color", "data/common/", frameOf(grade), ".png");
+    row.resource("faction", "data/enlist/heroInfo", std::to_string(static_cast<int>(gun.faction)), ".png");
 }
 
 void checkArt(const RowCheck& row, const db::GunRes& art) {
@@ -102,6 +119,7 @@ void checkTalent(const Database& database, const RowCheck& row, const db::Talent
     row.uniqueId("talent number", talent.talent, "talent");
     row.expect(std::ssize(talent.acton) >= talent.levelCap, "acton", "is shorter than levelCap");
     row.resource("icon", "data/icon/genius/", talent.icon);
+    for (const char* state : {"1.png", "2.png"}) row.resource("type", "data/genius/", treeName(talent.type), state);
     if (const auto& need = talent.preTalent; need && row.namesId("preTalent", need->id, database.talent)) {
         row.expect(need->level <= database.talent.atId(need->id).levelCap, "preTalent", "can never be met");
     }

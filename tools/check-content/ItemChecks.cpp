@@ -15,12 +15,14 @@ void checkRecipe(const Database& database, const RowCheck& row, std::string_view
 void checkItem(const Database& database, const RowCheck& row, const db::Item& item, std::string_view iconFolder) {
     row.uniqueId("item", item.id);
     row.resource("res", iconFolder, item.res, ".png");
+    row.resource("color", "data/common/equipBg", std::to_string(item.color), ".png");
     checkRecipe(database, row, "synthesis", item.synthesis);
     for (const int stageId : item.dropId) row.namesId("dropId", stageId, database.taskInfo);
 }
 
 void checkEquip(const Database& database, const RowCheck& row, const db::Equip& equip) {
     checkItem(database, row, equip, "data/icon/equip/");
+    row.resource("color", "data/common/RisePrice", std::to_string(equip.color), ".png");
     const std::size_t levels = equip.exp.size();
     row.length("atk", equip.atk, levels + 1);
     row.length("speed", equip.speed, levels + 1);

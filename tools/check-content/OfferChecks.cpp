@@ -69,6 +69,9 @@ void checkSignIn(const Database& database, Report& report) {
         const RowCheck row = report.row("dayCheck", day.dayCheckID);
         row.uniqueId("day", day.dayCheckID, "dayCheckID");
         checkReward(database, row, "dayReward", day.dayReward);
+        if (day.rewardDoubleVip)
+            row.resource("rewardDoubleVip", "data/sign/vip", std::to_string(*day.rewardDoubleVip), ".png");
+        if (day.rewardDouble) row.resource("rewardDouble", "data/sign/vip", std::to_string(*day.rewardDouble), ".png");
     }
     for (int month = 1; month <= kMonths; ++month) {
         for (int box = 1; box <= kBoxesAMonth; ++box) {

@@ -61,7 +61,6 @@ void closeInheritedFiles(int keepA, int keepB) {
 /// Answers its parent's lines until the parent goes away; never returns.
 [[noreturn]] void serve(const server::ServerOptions& options, const Database& database, double now, int in, int out) {
     closeInheritedFiles(in, out);
-    setLogSink([](std::string_view) {});
     try {
         ManualClock clock(now);
         server::Server server(options, database, clock);
@@ -84,7 +83,9 @@ void closeInheritedFiles(int keepA, int keepB) {
             writeAll(out, answer + "\n");
         }
     } catch (const std::exception& error) {
-        writeAll(out, std::string(kRefused) + oneLine(error.what()) + "\n");
+        const std::string line = std::string(kRefused) + oneLine(error.what()) + "\n";
+        // Whoever would read it may be gone.
+        [[maybe_unused]] const ssize_t written = ::write(out, line.data(), line.size());
     }
     ::_exit(0);
 }

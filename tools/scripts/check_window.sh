@@ -32,6 +32,10 @@ expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY "$bin/mothership" --data-dir "$
 server=$!
 wait_for_line "$dir/server.log" '^listening on' $server || fail "the server did not start"
 port=$(sed -n 's/^listening on .*://p' "$dir/server.log")
+if timeout 30 "$bin/mothership-server" --port "$port" --data-dir "$dir/second" >/dev/null 2>"$dir/refusal"; then
+    fail "a second server started on a port in use"
+fi
+[ "$(grep -c '^mothership-server: ' "$dir/refusal")" = 1 ] || fail "no clear line for a port in use"
 
 SDL_AUDIODRIVER=none "$bin/mothership" --port "$port" --data-dir "$dir" >"$dir/game.log" 2>&1 &
 game=$!

@@ -14,11 +14,11 @@
 namespace ms::db {
 struct StageBase;
 struct ArenaEvent;
-struct EndlessBand;
 }  // namespace ms::db
 
 namespace ms::battle {
 
+class ActionQueue;
 class BattleHost;
 class Mother;
 class OtherMother;
@@ -136,6 +136,8 @@ public:
     double money = 0;
     double score = 0;
     int batterNum = 0;
+    /// The player paid for double drops: each coin drop gives one coin more.
+    bool drop2x = false;
     int killed = 0;
     int playKilled = 0;
     int friendlySurvivalNum = 0;
@@ -155,6 +157,8 @@ public:
     /// PvP: the skill bullet of the opponent's next gun shot.
     std::string pvpGunSkillCode;
     double foibleInterval = 0;
+    /// PvP: what the own side did, numbered, for the scene to relay. None in PvE, where nobody reads it.
+    ActionQueue* actions = nullptr;
     int suspeSkillNo = 2000;
 
     /// Kill bookkeeping of the sweep; `Blame_All` is written by the host when the battle is won.
@@ -167,10 +171,12 @@ public:
     virtual void addKilled(int count, bool friendly);
     virtual void killCount(int hitKind) { (void)hitKind; }
     virtual void containerKillCount(int hitKind) { (void)hitKind; }
-    /// The endless band whose factors apply to the monsters spawning now; null outside the endless mode.
-    virtual const db::EndlessBand* band() const { return nullptr; }
     /// Offered by the arena battlefield only.
     virtual void refreshMonster(Actor& monster) { (void)monster; }
+    /// Offered by the arena battlefield only: spawns a ship's weak point of `camp` with its hit points.
+    virtual void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) {
+        (void)code, (void)at, (void)camp, (void)hp;
+    }
 
 protected:
     static constexpr std::size_t index(Layer layer) { return static_cast<std::size_t>(layer); }

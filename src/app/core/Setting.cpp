@@ -37,8 +37,19 @@ void load(User& user) {
     if (stored.bgm && stored.se) {
         user.volume = {std::clamp(*stored.bgm, 0.0, kFullVolume), std::clamp(*stored.se, 0.0, kFullVolume)};
     }
+    apply(user);
+}
+
+void apply(const User& user) {
     engine().audio().setMusicVolume(user.volume.bgm / kFullVolume);
     engine().audio().setEffectsVolume(user.volume.se / kFullVolume);
+}
+
+bool save(const User& user) {
+    const SettingFile file{{user.volume.bgm, user.volume.se}};
+    const std::string name =
+        user.userID.empty() ? std::string(kFileName) : PublicMethod::accountFolder(user.userID) + "/" + kFileName;
+    return engine().files().writeLocal(name, toJson(file));
 }
 
 }  // namespace ms::Setting

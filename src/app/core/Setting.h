@@ -10,6 +10,10 @@ namespace Setting {
 /// Reads the account's file, or before a login the one without an account, and applies the volumes.
 /// A missing or damaged file leaves them as they are.
 void load(User& user);
+/// Hands the player's volumes to the audio.
+void apply(const User& user);
+/// Keeps the player's volumes in the account's file; false when it cannot be written.
+bool save(const User& user);
 
 }  // namespace Setting
 }  // namespace ms

@@ -61,6 +61,14 @@ bool JsonReader::isNull() const {
     return jsonOf(node_).is_null();
 }
 
+bool JsonReader::isNumber() const {
+    return jsonOf(node_).is_number();
+}
+
+bool JsonReader::isText() const {
+    return jsonOf(node_).is_string();
+}
+
 std::optional<std::int64_t> JsonReader::integer() const {
     const Json& json = jsonOf(node_);
     if (json.is_boolean()) return json.get<bool>();

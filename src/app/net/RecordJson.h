@@ -137,10 +137,11 @@ public:
         set = {list.begin(), list.end()};
     }
 
+    /// A value of the wrong kind, as a damaged file may hold, is absent rather than zero.
     template <class T>
     void read(std::optional<T>& value) const {
         value.reset();
-        if (!isNull()) read(value.emplace(T{}));
+        if (!isNull() && canHold<T>()) read(value.emplace(T{}));
     }
 
 private:
@@ -151,6 +152,16 @@ private:
     }
 
     bool isNull() const;
+    bool isNumber() const;
+    bool isText() const;
+
+    template <class T>
+    bool canHold() const {
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return integer().has_value();
+        if constexpr (std::is_floating_point_v<T>) return isNumber();
+        if constexpr (std::is_same_v<T, std::string>) return isText();
+        return true;
+    }
     std::optional<std::int64_t> integer() const;
     std::optional<JsonReader> member(std::string_view name) const;
     std::vector<std::pair<std::string, JsonReader>> members() const;

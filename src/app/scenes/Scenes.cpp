@@ -1,6 +1,8 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/city/MainScene.h"
+#include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
@@ -11,7 +13,9 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
+    scenes.add<MainScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
     return scenes;

@@ -8,6 +8,12 @@
 #include <map>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+
+#include <fstream>
+#endif
+
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
@@ -47,6 +53,22 @@ void startVideo(bool offscreen) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak checker runs at exit and can only tell whose memory it found in a library that is still loaded, so in
+/// a sanitized build the libraries that the GL driver brought in stay loaded after the window goes.
+void keepDriverLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) {
+            dlopen(line.c_str() + path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
+#else
+void keepDriverLoaded() {}
+#endif
+
 void setIcon(SDL_Window* window, const Path& file) {
     SDL_Surface* icon = IMG_Load(file.c_str());
     if (icon) SDL_SetWindowIcon(window, icon);
@@ -81,6 +103,7 @@ Window::Window(Engine& engine, const WindowOptions& options) : engine_(engine) {
                                        screen::width, screen::height, flags);
     if (native_->window) native_->context = SDL_GL_CreateContext(native_->window);
     if (!native_->context) throw Error("cannot open an OpenGL ES window: {}", SDL_GetError());
+    keepDriverLoaded();
 
     SDL_SetWindowMinimumSize(native_->window, screen::width / 4, screen::height / 4);
     if (const auto icon = engine_.files().find(options.icon)) setIcon(native_->window, *icon);

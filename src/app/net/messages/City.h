@@ -2,7 +2,7 @@
 
 #include "app/net/MessageBook.h"
 
-// The city's own requests: the notice board and gift codes.
+// The city's own requests: the notice board, gift codes, and the buildings that ask before they open.
 
 namespace ms::msg {
 
@@ -17,8 +17,24 @@ struct ReqGetGiftRewards {
 };
 
 struct GiveoutGiftRewards {
-    std::string code;  ///< The rewards as JSON; see rules/GiftCodes.h.
+    std::string code;  ///< The rewards as JSON; see app/rules/GiftCodes.h.
     MS_MESSAGE(GIVEOUT_GIFT_REWARDS, code)
+};
+
+struct ReqGoldHole {
+    MS_MESSAGE(REQ_GOLD_HOLE)
+};
+
+struct ReqEndlessInfo {
+    MS_MESSAGE(REQ_ENDLESS_INFO)
+};
+
+struct EquipExtractRequest {
+    MS_MESSAGE(EQUIP_EXTRACT_REQUEST)
+};
+
+struct EntryArenaSceneMessage {
+    MS_MESSAGE(ENTRY_ARENA_SCENE_MESSAGE)
 };
 
 }  // namespace ms::msg

@@ -1,0 +1,168 @@
+// What a monster's death pays and plays, by its death code.
+#include <cmath>
+
+#include "app/battle/BattleHost.h"
+#include "app/battle/Map.h"
+#include "app/battle/monster/Monster.h"
+#include "app/battle/monster/SkillPickup.h"
+#include "app/common/Helper.h"
+#include "app/db/Database.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/user/User.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "extension/AudioEngine.h"
+
+namespace ms::battle {
+
+namespace {
+
+constexpr std::string_view kEffectFolder = "actor/monster/";
+constexpr auto kDebris = "actor/monster/suipian.plist";
+constexpr double kBossBarShrinkSeconds = 1;
+constexpr double kBounceSeconds = 0.1;
+constexpr double kBounceScale = 1.15;
+constexpr double kSecondBounceDelay = 0.6;
+constexpr double kSinkDelay = 1;
+constexpr double kSinkY = -30;
+constexpr double kShakeSeconds = 1.3;
+constexpr double kShakeStrength = 10;
+constexpr double kBossBarMinimumDelay = 1.1;
+
+bool isShip(const Actor& object) {
+    return object.layer() == Layer::mother || object.layer() == Layer::othermother;
+}
+
+}  // namespace
+
+void Monster::die() {
+    // A stun holds the monster's actions, and its removal is one of them now.
+    setPaused(false);
+    double removeDelay = 0;
+    const Vec2 at = position();
+    const BattleContext& context = map->context();
+    if (bossBar_) bossBar_->run(act::sequence(act::scaleTo(kBossBarShrinkSeconds, 0), act::removeSelf()));
+    if (context.isDuel() && layer() == Layer::monster && aggressor_) map->refreshMonster(*this);
+    if (auto* armature = dynamic_cast<ArmatureNode*>(ani)) armature->stop();
+    if (!row_->dieSound.empty()) AudioEngine::playEffect("music/sound/fight/" + row_->dieSound);
+
+    const bool rewarded = death && *death > Death::removed;
+    if (rewarded && pickup_ && showSkill_) pickup_->showSkillBtn(*map, at);
+    breakParentWindow();
+    if (module_)
+        if (Monster* parent = matrix_.get()) parent->delayedSpawns_.push_back({*module_, timingDelay_});
+    if (death == Death::removed && row_->isLife && row_->campType == db::CampType::ally) ++map->friendlySurvivalNum;
+
+    if (death != Death::removed) {
+        if (rewarded) dieOnDamage();
+        map->addParticle({kDebris, at.x, at.y, {}, {}});
+        bounce();
+        playBlastEffects(removeDelay);
+        if (rewarded) payRewards(removeDelay);
+        if (row_->deadEffects) isIntraArea(std::nullopt, std::nullopt, std::nullopt, false, db::kKillByBomb);
+    }
+    removeElementEffects();
+    if (hpBarBackground_) {
+        hpBarBackground_->remove();
+        hpBarBackground_ = nullptr;
+        hpBar_ = nullptr;
+    }
+    if (bossBar_) removeDelay = std::max(removeDelay, kBossBarMinimumDelay);
+    if (sinking_) sinkBoss(removeDelay);
+    if (removeDelay > 0)
+        after(removeDelay, [this] { remove(); });
+    else
+        remove();
+}
+
+void Monster::dieOnDamage() {
+    if (row_->type != db::MonsterType::weakPoint || !camp) return;
+    const User& user = map->context().user;
+    // The host's report decides the guest's hull.
+    if (user.otherUser && user.otherUser->isHost) return;
+    Actor* ship = camp == Camp::own ? ownShip() : camp == Camp::opponent ? otherShip() : nullptr;
+    if (ship) ship->onDamage(maxHp, position(), HullDamage::maxHp);
+}
+
+void Monster::bounce() {
+    const auto pulse = [this] {
+        const Vec2 normal = scale();
+        return act::sequence(act::scaleTo(kBounceSeconds, normal * kBounceScale), act::scaleTo(kBounceSeconds, normal));
+    };
+    run(pulse());
+    after(kSecondBounceDelay, [this, pulse] { run(pulse()); });
+}
+
+void Monster::playBlastEffects(double& removeDelay) {
+    if (!res_) return;
+    for (const std::string& file : res_->blastEffect) {
+        const std::string path = std::string(kEffectFolder) + file;
+        Node& effect = Helper::playOnce(*map, path, position(), z() + 1);
+        if (auto* armature = dynamic_cast<ArmatureNode*>(&effect))
+            removeDelay = std::max(removeDelay, armature->getTatalTimeFirst());
+    }
+}
+
+void Monster::payRewards(double& removeDelay) {
+    const BattleContext& context = map->context();
+    const Vec2 at = position();
+    if (row_->isBoss() && !isBarkInto) bossDeath(removeDelay);
+
+    if (const double* amount = std::get_if<double>(&row_->gold)) {
+        if (*amount > 0) dropCoins(*amount, at);
+    } else {
+        const Vec2 offset = res_ ? res_->offset : Vec2{};
+        for (const db::CoinDrop& drop : std::get<std::vector<db::CoinDrop>>(row_->gold))
+            dropCoins(drop.value, row_->isBoss() ? at : at + offset + drop.offset);
+    }
+
+    if (row_->isLife) {
+        if (!context.isDuel() && hitsId_) {
+            map->killCount(*hitsId_);
+            map->containerKillCount(*hitsId_);
+        }
+        map->addKilled(1, row_->isFriendly());
+    }
+    if (!context.isDuel()) {
+        if (row_->energy > 0 && map->scene) map->scene->updateEnergy(row_->energy, at);
+        if (row_->score != 0) {
+            map->score += row_->score * std::pow(2, map->batterNum);
+            if (map->scene) map->scene->updateScore();
+        }
+    }
+    if (Actor* ship = ownShip()) {
+        if (row_->rebound != 0) ship->onDamage(row_->rebound, at, HullDamage::hp);
+        if (row_->limitRebound != 0) ship->onDamage(row_->limitRebound, at, HullDamage::maxHp);
+    }
+}
+
+void Monster::bossDeath(double removeDelay) {
+    map->boosDie = true;
+    sinking_ = true;
+    map->run(act::shake(kShakeSeconds, kShakeStrength));
+    if (map->isEndless) return;
+    const Database& db = map->context().db;
+    if (map->data && !map->data->worldcode.empty())
+        map->timeIndex = static_cast<int>(db.script(map->data->worldcode).size()) + 1;
+    for (Layer layer : kTargetLayers)
+        for (const auto& handle : map->layer(layer)) {
+            Actor* other = handle.get();
+            if (other && other != this && !other->death && !other->untouchabled && !isShip(*other))
+                other->death = Death::removed;
+        }
+    BattleHost* host = map->scene;
+    if (!host) return;
+    if (removeDelay > 0)
+        map->after(removeDelay, [host] { host->dramaShow(); });
+    else
+        host->dramaShow();
+}
+
+void Monster::sinkBoss(double removeDelay) {
+    const double seconds = std::max(0.0, removeDelay - kSinkDelay);
+    run(act::sequence(act::delay(kSinkDelay),
+                      act::parallel(act::moveTo(seconds, {x(), kSinkY}), act::fadeOut(seconds))));
+}
+
+}  // namespace ms::battle

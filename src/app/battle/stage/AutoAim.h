@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Geometry.h"
+
+namespace ms::battle {
+
+class Map;
+
+/// The point that automatic aiming shoots at: the collision centre of the nearest monster on the screen that may be
+/// shot (alive, touchable, neither a timed object nor a unit to be protected; never a summoned unit). On a tie the
+/// earlier in the layer's order wins. Nothing when there is none.
+std::optional<Vec2> autoAimTarget(const Map& map, Vec2 origin);
+
+}  // namespace ms::battle

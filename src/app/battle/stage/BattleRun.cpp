@@ -1,0 +1,76 @@
+#include "app/battle/stage/BattleRun.h"
+
+#include "app/db/ModeRows.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+
+namespace ms::battle {
+
+namespace {
+constexpr int kStageZ = -1;
+}
+
+void RecordingHost::updateEnergy(double amount, std::optional<Vec2> from) {
+    if (from)
+        energyGathered += amount;
+    else
+        rushShown = amount;
+}
+
+void RecordingHost::dramaShow() {
+    ++dramaShows;
+    if (stage && stage->boosDie && !stage->clear) stage->clear = 1;
+}
+
+void RecordingHost::returnFightScenes() {
+    ++rushEnds;
+    if (!stage) return;
+    stage->isPatternType = 0;
+    stage->energy = 0;
+}
+
+BattleRun::BattleRun(const Database& database, const User& user, std::optional<int> stageId, const Loadout& loadout,
+                     RunOptions options)
+    : options_(options), random_(options.seed) {
+    (void)loadout;
+    Scene* scene = engine().scene();
+    if (!scene) throw Error("a battle run needs a running scene");
+    Node& root = scene->add<Node>();
+    root_ = root;
+    host_ = std::make_unique<RecordingHost>(root);
+    auto stage = std::make_unique<Stage>(BattleContext{database, user, random_}, stageId);
+    stage->scene = host_.get();
+    stage_ = &root.adopt(std::move(stage));
+    stage_->setZ(kStageZ);
+    host_->stage = stage_;
+    host_->jumpWaveNum = 1;
+    root.onUpdate([this](double dt) { frame(dt); });
+}
+
+BattleRun::~BattleRun() {
+    root_.remove();
+}
+
+void BattleRun::frame(double dt) {
+    if (stage_->clear) return;
+    stage_->update(dt);
+    ++frames_;
+}
+
+bool BattleRun::step() {
+    if (stage_->clear || frames_ * kStepSeconds >= options_.timeLimit) return false;
+    engine().step();
+    return !stage_->clear;
+}
+
+RunResult BattleRun::run() {
+    while (step()) {
+    }
+    return result();
+}
+
+RunResult BattleRun::result() const {
+    return {stage_->clear, frames_, frames_ * kStepSeconds, stage_->currIndex, stage_->killed, stage_->monster_count};
+}
+
+}  // namespace ms::battle

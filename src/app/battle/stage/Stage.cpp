@@ -1,0 +1,164 @@
+#include "app/battle/stage/Stage.h"
+
+#include <cmath>
+
+#include "app/battle/BattleHost.h"
+#include "app/common/Helper.h"
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/db/TextRows.h"
+#include "app/rules/StageNavigation.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "extension/AudioEngine.h"
+#include "extension/Skeleton.h"
+
+namespace ms::battle {
+namespace {
+
+constexpr int kBackgroundZ = 0;
+constexpr int kHintZ = 10;
+constexpr Vec2 kHintPlace{540, 370};
+constexpr int kSecondsWrap = 60;
+
+struct Hint {
+    const char* skeleton;
+    const char* sound;
+};
+
+/// By wave kind, from 1.
+constexpr Hint kHints[] = {
+    {"data/hint/warning2", "billow"},
+    {"data/hint/warning1", "boss"},
+    {"data/hint/warning3", "billow"},
+};
+
+const db::StageBase* pickRow(const BattleContext& context, std::optional<int> stageId) {
+    if (context.user.isActivity) {
+        const db::StageBase* row = context.db.activity.find(context.user.ActivityCode);
+        if (!row) throw Error("no activity stage {}", context.user.ActivityCode);
+        return row;
+    }
+    if (!stageId) return nullptr;
+    const std::optional<std::string> code = PublicMethod::getTaskCode(context.db, *stageId);
+    const db::StageBase* row = code ? context.db.taskInfo.find(*code) : nullptr;
+    if (!row) throw Error("no stage {}", *stageId);
+    return row;
+}
+
+}  // namespace
+
+Stage::Stage(BattleContext context, std::optional<int> stageId, int firstWave, int debris) : Map(context) {
+    const Database& database = context.db;
+    data = pickRow(context, stageId);
+    if (data) {
+        timeLines = &database.script(data->worldcode);
+    } else {
+        if (!database.endless) throw Error("there is no endless mode");
+        endlessRow = database.endless.get();
+        isEndless = true;
+    }
+    timeIndex = firstWave;
+    debrisNum = debris;
+    buildBackground(data ? data->map : endlessRow->map, kBackgroundZ);
+    if (timeLines) times = buildTimer(database, *timeLines);
+}
+
+Stage::~Stage() = default;
+
+// The frame
+
+void Stage::update(double dt) {
+    Map::update(dt);
+    currClock += dt;
+    clock += dt;
+    if (clear) return;
+    if (timeLine) tm += dt;
+    if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
+    preload.step(*this);
+    bool done = true;
+    if (!boosDie && timeLine) {
+        for (const auto& left : repCount_)
+            if (left) done = false;
+        spawnGroups();
+        spawnBreakIn(dt);
+    }
+    runGuideLines();
+    if (!lines_.empty()) done = false;
+    if (isEndless) endlessBossDeath();
+    if (done) isEndless ? endEndlessWave() : endWave();
+    spartaCountdown();
+}
+
+void Stage::endWave() {
+    if (timeLine && timeLine->activation == db::Activation::timed) {
+        if (appearTime >= timeLine->time && !nextTimeLine() && !boosDie && targetCount() == 0) win();
+        return;
+    }
+    // The host ends a battle whose boss has fallen.
+    if (targetCount() != 0 || boosDie) return;
+    if (!nextWave && timeLine) {
+        if (!nextTimeLine()) return win();
+    } else if (nextWave && preload.used && !preload.begin) {
+        preload.start(context().db, nextWave);
+    }
+    if (!preload.used && !preload.begin) {
+        if (!nextTimeLine()) return win();
+        preload.used = true;
+    }
+}
+
+void Stage::win() {
+    clear = 1;
+}
+
+void Stage::spartaCountdown() {
+    if (!isPatternType || !SpartaData) return;
+    const int seconds = static_cast<int>(std::floor(currClock)) % kSecondsWrap;
+    const double full = SpartaData->acceptCond;
+    // A rush without a length is over at once.
+    const double left = SpartaData->taskTime > 0 ? full - full / SpartaData->taskTime * seconds : 0;
+    if (scene) scene->updateEnergy(left, std::nullopt);
+    if (seconds >= SpartaData->taskTime && scene) scene->returnFightScenes();
+}
+
+// Counters
+
+void Stage::killCount(int hitKind) {
+    if (const auto entry = generalsKill.find(hitKind); entry != generalsKill.end()) ++entry->second.count;
+}
+
+void Stage::containerKillCount(int hitKind) {
+    if (const auto entry = containerKill.find(hitKind); entry != containerKill.end()) ++entry->second.count;
+}
+
+// Looks
+
+void Stage::CreateHint(int kind) {
+    const Hint* hint = findNth(kHints, kind);
+    if (!hint) return;
+    engine().guard([&] {
+        const std::string sound = context().db.musicData ? context().db.musicData->path("stage", hint->sound) : "";
+        if (!sound.empty()) AudioEngine::playEffect(sound);
+    });
+    const std::string dir = hint->skeleton;
+    Skeleton::loadArmatureNodeSync(*this, dir, [this, dir] {
+        if (!scene) return;
+        engine().guard(
+            [&] { scene->node().add<ArmatureNode>(dir).play("stand").removeOnComplete().at(kHintPlace).atZ(kHintZ); });
+    });
+}
+
+void Stage::buildBackground(const std::string& name, int z) {
+    engine().guard([&] {
+        Node& built = adopt(Helper::createStage(context().db.background(name)));
+        built.setName(name);
+        built.setZ(z);
+        bg = built;
+        bgName = name;
+    });
+}
+
+}  // namespace ms::battle

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/battle/Map.h"
+#include "app/battle/stage/BreakIn.h"
+#include "app/battle/stage/Timeline.h"
+#include "app/battle/stage/WavePreload.h"
+#include "engine/Engine.h"
+
+namespace ms::db {
+struct Endless;
+struct Sparta;
+struct Wave;
+struct MonsterGroup;
+struct GuideLine;
+}  // namespace ms::db
+
+namespace ms {
+enum class TouchPhase;
+}
+
+namespace ms::battle {
+
+class Monster;
+
+/// A kill counter that a star condition registered, by hit kind.
+struct KillTally {
+    int count = 0;
+};
+
+/// Fragments an endless run has earned, by material.
+struct DebrisDrop {
+    std::string code;
+    int num = 0;
+};
+
+/// The battlefield of every PvE battle: it plays the waves of the stage's script (or, in the endless mode, waves drawn
+/// from bands), spawns their groups on the wave clock, decides when a wave is over and when the battle is won, and
+/// keeps the battle's counters. The host calls `update` every frame and ends the battle once `clear` is set.
+///
+/// The row comes from the battle's user record: the activity row while `isActivity` is set, else the campaign row of
+/// the stage id (campaign, elite, first battle and trial), else the endless configuration.
+class Stage : public Map {
+public:
+    /// `stageId` absent plays the endless mode. `firstWave` is the number of waves already played.
+    Stage(BattleContext context, std::optional<int> stageId, int firstWave = 0, int debris = 0);
+    ~Stage() override;
+
+    void update(double dt) override;
+
+    /// Starts the next wave; false when none is left.
+    bool nextTimeLine();
+    /// The warning of a wave kind, on the host.
+    void CreateHint(int kind);
+
+    void killCount(int hitKind) override;
+    void containerKillCount(int hitKind) override;
+
+    /// The activity swipe, for a host that forwards its touches; true claims a touch start.
+    bool onTouch(TouchPhase phase, Vec2 at);
+    /// One strike pass at a point.
+    void upCollid(Vec2 at);
+    /// Strictly inside the object's box around its position.
+    static bool isCollidedP(const Actor* object, Vec2 at);
+
+    // What the host reads and sets. The stage row is `data` (null in the endless mode, which has `endlessRow`).
+
+    const db::Endless* endlessRow = nullptr;
+    /// The script being played; empty in the endless mode.
+    const std::vector<db::Wave>* timeLines = nullptr;
+    /// The wave now running, and the one fetched to follow it.
+    const db::Wave* timeLine = nullptr;
+    const db::Wave* nextWave = nullptr;
+    int nextTimeCounts = 0;
+    double tm = 0;
+    double appearTime = 0;
+
+    Timeline times;
+    /// New-monster entries met so far, each a wave's codes.
+    std::vector<std::vector<int>> monsterHitCode;
+    std::map<int, KillTally> generalsKill;
+    std::map<int, KillTally> containerKill;
+    std::vector<DebrisDrop> dropArr;
+    int debrisNum = 0;
+
+    /// The rush row, set by the host when the rush is open.
+    const db::Sparta* SpartaData = nullptr;
+    /// Endless: the first wave and its skeletons, chosen by the loading screen.
+    const db::Wave* preLoadtimeLine = nullptr;
+
+    /// The background and the name of its layer list.
+    Handle<Node> bg;
+    std::string bgName;
+
+    WavePreload preload;
+    BreakInRun breakIn;
+
+    /// The damage of one swipe strike; the row's `attack` replaces it at the first strike.
+    double attackValue = 1;
+
+    /// Guide lines between their warning and their missile.
+    int pendingLines() const { return static_cast<int>(lines_.size()); }
+
+private:
+    struct PendingLine {
+        int id;
+        const db::GuideLine* record;
+        Handle<Node> line;
+        Timer delay;
+    };
+
+    // Waves
+    bool startWave(const db::Wave* wave);
+    bool nextCampaignWave();
+    bool nextEndlessWave();
+    const db::Wave* scriptWave(int index) const;
+    const db::Wave* drawFromBand(int band);
+    void introduce(const db::Wave& wave);
+    void spawnGroups();
+    void spawnGroup(const db::MonsterGroup& group, std::size_t index);
+    void spawnBreakIn(double dt);
+    Monster* spawnOne(const db::MonsterGroup& group, Vec2 at);
+    void shrinkTaskBar();
+    void storyHook();
+    void endWave();
+    void endEndlessWave();
+    void win();
+
+    // Endless
+    void changeMap(const std::string& name);
+    void showEndless();
+    void showFriendAhead();
+    void creditDebris(const db::Wave& wave);
+    void endlessBossDeath();
+
+    // Guide lines
+    void runGuideLines();
+    void CreateLine(const db::GuideLine& record);
+    void drawLine(int id);
+    void CreateMissile(int id);
+    PendingLine* findLine(int id);
+
+    void spartaCountdown();
+    void buildBackground(const std::string& name, int z);
+
+    std::vector<std::optional<int>> repCount_;
+    /// The group that carries the wave's pickup, from 1.
+    int random_ = 0;
+    int count_ = 0;
+    std::deque<PendingLine> lines_;
+    /// The groups that missiles walk, kept as long as the missiles may read them.
+    std::deque<db::MonsterGroup> missileGroups_;
+    /// Objects struck by the present contact of the swipe, by creation number.
+    std::set<int> struck_;
+    int nextLineId_ = 0;
+};
+
+}  // namespace ms::battle

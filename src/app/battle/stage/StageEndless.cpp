@@ -1,0 +1,115 @@
+// The endless mode: waves drawn from bands, background changes, fragments and the friend ahead.
+#include <fmt/format.h>
+
+#include "app/battle/BattleHost.h"
+#include "app/battle/stage/Stage.h"
+#include "app/common/HeadIcon.h"
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageScript.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+
+namespace ms::battle {
+namespace {
+
+constexpr int kSwapZ = -1;
+constexpr Vec2 kFriendHeadPlace{789, 54};
+constexpr double kFriendHeadScale = 0.4;
+
+}  // namespace
+
+bool Stage::nextEndlessWave() {
+    ++nextTimeCounts;
+    ++timeIndex;
+    tm = 0;
+    repCount_.clear();
+    storyHook();
+    const int bands = static_cast<int>(endlessRow->band.size());
+    if (timeIndex > bands) timeIndex = 1;
+    const db::Wave* wave = nextWave;
+    if (!wave) wave = std::exchange(preLoadtimeLine, nullptr);
+    if (!wave) wave = drawFromBand(timeIndex);
+    if (wave) {
+        preload.noteLoaded(context().db, *wave);
+        if (!wave->changeMap.empty() && bg && bgName != wave->changeMap) changeMap(wave->changeMap);
+        creditDebris(*wave);
+    }
+    // After the last band the walk starts again from the first.
+    const int following = timeIndex + 1 > bands ? 1 : timeIndex + 1;
+    if (findNth(endlessRow->band, following)) nextWave = drawFromBand(following);
+    return startWave(wave);
+}
+
+const db::Wave* Stage::drawFromBand(int number) {
+    const db::EndlessBand* drawn = findNth(endlessRow->band, number);
+    if (!drawn || drawn->waves.empty()) return nullptr;
+    return findNth(context().db.monsterWave, random().pick(drawn->waves));
+}
+
+void Stage::changeMap(const std::string& name) {
+    if (scene) scene->pause(2);
+    bg.remove();
+    buildBackground(name, kSwapZ);
+    if (scene) scene->resume();
+}
+
+void Stage::creditDebris(const db::Wave& wave) {
+    const int firstCounted = std::max(1, scene ? scene->jumpWaveNum : 1);
+    if (currIndex < firstCounted || context().user.EndlessFag <= 0 || !wave.debrisNum) return;
+    debrisNum += *wave.debrisNum;
+    const auto entry = std::ranges::find(dropArr, wave.debrisCode, &DebrisDrop::code);
+    if (entry != dropArr.end())
+        entry->num += *wave.debrisNum;
+    else
+        dropArr.push_back({wave.debrisCode, *wave.debrisNum});
+}
+
+void Stage::showEndless() {
+    if (!scene) return;
+    HostDisplay& display = scene->display;
+    if (Label* label = display.currentWave.get()) label->setText(fmt::format("第{}波", currIndex));
+    if (Label* label = display.debrisNumText.get()) label->setText(std::to_string(debrisNum));
+    showFriendAhead();
+}
+
+void Stage::showFriendAhead() {
+    HostDisplay& display = scene->display;
+    const auto& ranking = context().user.friendInfo;
+    const auto ahead = std::find_if(ranking.rbegin(), ranking.rend(),
+                                    [&](const EndlessEntry& entry) { return entry.waveNum > currIndex; });
+    display.friendHead.remove();
+    // With nobody ahead there is no one to show.
+    if (ahead == ranking.rend() || !display.tageTopBg) return;
+    auto head = std::make_unique<Node>();
+    head->add<HeadIcon>(ahead->name, ahead->icon).scaled(kFriendHeadScale);
+    head->setPosition(kFriendHeadPlace);
+    display.friendHead = display.tageTopBg->adopt(std::move(head));
+    if (Label* label = display.friendWave.get()) label->setText(fmt::format("距离{}波", ahead->waveNum - currIndex));
+}
+
+void Stage::endEndlessWave() {
+    if (timeLine && timeLine->activation == db::Activation::timed) {
+        if (appearTime >= timeLine->time && !nextTimeLine()) --timeIndex;
+        return;
+    }
+    if (targetCount() != 0) return;
+    if (preload.used && !preload.begin) preload.start(context().db, nextWave);
+    if (!preload.used && !preload.begin) {
+        if (!nextTimeLine()) --timeIndex;
+        preload.used = true;
+    }
+}
+
+void Stage::endlessBossDeath() {
+    if (!boosDie) return;
+    boosDie = false;
+    for (const Handle<Actor>& handle : layer(Layer::monster)) {
+        Actor* monster = handle.get();
+        if (monster && !monster->death && !monster->untouchabled) monster->death = Death::killed;
+    }
+    if (!nextTimeLine()) --timeIndex;
+}
+
+}  // namespace ms::battle

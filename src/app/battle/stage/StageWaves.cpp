@@ -1,0 +1,140 @@
+// Starting waves and spawning their groups.
+#include <algorithm>
+
+#include "app/battle/BattleHost.h"
+#include "app/battle/monster/Monster.h"
+#include "app/battle/monster/SummonBullet.h"
+#include "app/battle/stage/Stage.h"
+#include "app/db/Database.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/scene/Action.h"
+
+namespace ms::battle {
+namespace {
+
+constexpr double kTaskBarShrink = 0.5;
+
+/// The card's delay: the row at the code's own place when it matches, else the first row of that code.
+double introductionDelay(const std::vector<db::Introduction>& cards, int code) {
+    const db::Introduction* card = findNth(cards, code);
+    if (!card || card->code != code) {
+        const auto found = std::ranges::find(cards, code, &db::Introduction::code);
+        card = found == cards.end() ? nullptr : &*found;
+    }
+    return card ? card->delay : 0;
+}
+
+}  // namespace
+
+bool Stage::nextTimeLine() {
+    return isEndless ? nextEndlessWave() : nextCampaignWave();
+}
+
+void Stage::storyHook() {
+    if (!scene) return;
+    if (scene->hasDrama())
+        scene->dramaShow();
+    else
+        scene->newbieShow();
+}
+
+const db::Wave* Stage::scriptWave(int index) const {
+    return timeLines ? findNth(*timeLines, index) : nullptr;
+}
+
+bool Stage::nextCampaignWave() {
+    ++nextTimeCounts;
+    ++timeIndex;
+    if (scene) scene->updateTimeline();
+    tm = 0;
+    repCount_.clear();
+    storyHook();
+    // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
+    const db::Wave* wave = scriptWave(timeIndex);
+    if (wave) preload.noteLoaded(context().db, *wave);
+    nextWave = scriptWave(timeIndex + 1);
+    if (wave) introduce(*wave);
+    return startWave(wave);
+}
+
+bool Stage::startWave(const db::Wave* wave) {
+    if (!wave) return false;
+    appearTime = 0;
+    ++currIndex;
+    if (isEndless) showEndless();
+    repCount_.assign(wave->monsterGroup.size(), 0);
+    const int groups = static_cast<int>(wave->monsterGroup.size());
+    random_ = groups > 0 ? random().between(1, groups) : 0;
+    timeLine = wave;
+    if (!wave->breakInto.empty())
+        if (const db::BreakIn* row = context().db.breakInto.find(wave->breakInto)) breakIn.arm(*row, random());
+    if (wave->waveKind != db::WaveKind::none) CreateHint(static_cast<int>(wave->waveKind));
+    count_ = 0;
+    return true;
+}
+
+void Stage::introduce(const db::Wave& wave) {
+    if (!data || wave.monsterHitCode.empty()) return;
+    const auto record = context().user.task.find(data->id);
+    if (record != context().user.task.end() && record->second.cleared()) return;
+    monsterHitCode.push_back(wave.monsterHitCode);
+    after(introductionDelay(context().db.introduceNew, wave.monsterHitCode.front()), [this] {
+        if (scene) scene->judgeNewMonsterShow();
+    });
+}
+
+// Spawning
+
+void Stage::spawnGroups() {
+    for (std::size_t index = 0; index < repCount_.size(); ++index) {
+        std::optional<int>& spawned = repCount_[index];
+        if (!spawned) continue;
+        const db::MonsterGroup& group = timeLine->monsterGroup[index];
+        if (tm < group.time + group.rep.dt * *spawned) continue;
+        spawnGroup(group, index);
+        if (++*spawned >= std::max(group.rep.count, 1)) spawned.reset();
+        return;
+    }
+}
+
+void Stage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
+    monster_count += static_cast<int>(group.pos.size());
+    showSkill = static_cast<int>(index) + 1 == random_;
+    propCode = showSkill ? timeLine->propCode : std::string();
+    for (const Vec2 at : group.pos) spawnOne(group, at);
+}
+
+void Stage::spawnBreakIn(double dt) {
+    if (breakIn.runDelay(dt)) CreateHint(static_cast<int>(breakIn.row()->waveKind));
+    const db::MonsterGroup* group = breakIn.due(dt);
+    if (!group) return;
+    for (const Vec2 at : group->pos)
+        if (Monster* made = spawnOne(*group, at)) made->isBarkInto = true;
+}
+
+Monster* Stage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
+    // A code with no row is left out, as the wave's estimate leaves it out.
+    const db::Monster* row = context().db.monsters.find(group.monster);
+    if (!row) return nullptr;
+    std::unique_ptr<Monster> made;
+    if (row->campType == db::CampType::ally) {
+        made = SummonBullet::newMonster(group.monster, at, *this, &group, {}, false, Camp::own);
+    } else {
+        made = Monster::newMonster(group.monster, at, *this, &group);
+        if (made && row->isBoss()) shrinkTaskBar();
+    }
+    if (!made) return nullptr;
+    if (group.no) made->setNo(*group.no);
+    return &addObj(std::move(made));
+}
+
+void Stage::shrinkTaskBar() {
+    if (!scene || !scene->display.taskBar) return;
+    if (Node* bar = scene->display.taskBarBg.get()) bar->run(act::scaleTo(kTaskBarShrink, 0));
+}
+
+}  // namespace ms::battle

@@ -1,0 +1,36 @@
+#include "app/scenes/city/CityLinks.h"
+
+#include "app/common/Indicators.h"
+#include "app/core/MyApp.h"
+
+namespace ms {
+namespace {
+
+constexpr const char* kNotOpenYet = "该功能尚未开放，敬请期待";
+constexpr int kMostShown = 9;
+constexpr double kInset = 10;
+
+}  // namespace
+
+void whenBuilt(MyApp& app, std::string_view scene, const std::function<void()>& enter) {
+    if (scene.empty() || app.scenes().factories.contains(std::string(scene))) return enter();
+    app.alert(kNotOpenYet);
+}
+
+void countBadge(Node& owner, int count) {
+    RedDot* dot = nullptr;
+    for (Node* child : owner.children()) {
+        if (auto* found = dynamic_cast<RedDot*>(child)) dot = found;
+    }
+    if (!dot) {
+        if (count <= 0) return;
+        const Rect box = owner.bounds();
+        dot = &owner.add<RedDot>().at(box.right() - kInset, box.top() - kInset);
+    }
+    dot->removeChildren();
+    dot->setVisible(count > 0);
+    const std::string text = count > kMostShown ? "N" : std::to_string(count);
+    dot->add<Label>(text, style::caption.sized(20).colored(Color::white())).at(dot->center()).named("count");
+}
+
+}  // namespace ms

@@ -1,0 +1,62 @@
+#include "app/scenes/city/DefeatHint.h"
+
+#include "app/common/Button.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/rules/FunctionGates.h"
+#include "app/scenes/city/CityLinks.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kBacking{975, 200};
+constexpr Color kUnusable{119, 119, 119};
+
+bool isOpen(const MyApp& app, Feature feature) {
+    return PublicMethod::judgeIsOpenFunction(app.user(), app.db(), feature);
+}
+
+}  // namespace
+
+bool DefeatHint::isUseful(const MyApp& app) {
+    return std::ranges::any_of(
+        std::array{Feature::exchangeShop, Feature::recruit, Feature::cultivate, Feature::motherUpgrade},
+        [&app](Feature feature) { return isOpen(app, feature); });
+}
+
+DefeatHint::DefeatHint(MyApp& app) : app_(app) {
+    add<Board>(PanelStyle::night, kBacking.width, kBacking.height).anchored(anchor::center);
+    // The guide is placed by her top left corner.
+    add<ArmatureNode>("data/newbie/guide").at(-470, 88).scaled(0.6).play("stand", ArmatureNode::kEndless);
+    add<Label>("再刷以前的关卡，才可【获得】进阶&招募的【必须材料】", style::overlay.sized(24))
+        .anchored(anchor::center)
+        .at(60, 50);
+    addShortcut("recruitBtn", "武将", -120, isOpen(app, Feature::recruit) || isOpen(app, Feature::cultivate), "endless",
+                "EnlistScene");
+    addShortcut("forgeBtn", "将魂召唤", 90, isOpen(app, Feature::draws), "equipShop", "LotteryScene");
+    addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", "ExchangeShopScene");
+    add<Button>("data/kit/close.png")
+        .named("close")
+        .at(kBacking.width / 2 - 20, kBacking.height / 2 - 20)
+        .onTap([this] { closeTapped(); });
+}
+
+void DefeatHint::addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,
+                             const char* scene) {
+    auto& button = add<Button>(ButtonStyle::secondary, caption, Button::kSmall).named(name).at(x, -40);
+    if (!usable) {
+        button.setEnabled(false);
+        button.setColor(kUnusable);
+        return;
+    }
+    const std::string target = scene;
+    button.onTap([this, sound, target] {
+        playSound("main", sound);
+        whenBuilt(app_, target, [this, target] { app_.enterScene(target); });
+    });
+}
+
+}  // namespace ms

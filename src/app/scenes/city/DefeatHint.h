@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/common/Panel.h"
+
+namespace ms {
+
+class MyApp;
+
+/// After a lost battle: a word on getting stronger, and shortcuts to the generals, the soul summoning and the
+/// exchange shop, each usable only once its feature is open.
+class DefeatHint final : public NodeOf<DefeatHint, Panel> {
+public:
+    explicit DefeatHint(MyApp& app);
+
+    /// Whether any of its shortcuts, or the mothership, is open; otherwise it is not shown.
+    static bool isUseful(const MyApp& app);
+
+private:
+    void addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,
+                     const char* scene);
+
+    MyApp& app_;
+};
+
+}  // namespace ms

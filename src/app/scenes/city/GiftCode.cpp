@@ -1,0 +1,50 @@
+#include "app/scenes/city/GiftCode.h"
+
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/City.h"
+#include "app/rules/GiftCodes.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "engine/base/Text.h"
+#include "engine/widgets/TextBox.h"
+
+namespace ms {
+namespace {
+
+/// The input takes no more than a code.
+constexpr std::size_t kCodeLength = 16;
+constexpr Size kPanel{560, 300};
+constexpr Size kInput{463, 48};
+constexpr const char* kInvalid = "输入的礼包码无效！请重新输入";
+
+}  // namespace
+
+GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
+    addFrame("礼包兑换", kPanel);
+    input_ = add<TextBox>(TextBoxOptions{.size = kInput,
+                                         .background = "data/kit/input.png",
+                                         .placeholder = "请输入礼包兑换码",
+                                         .maxLength = kCodeLength});
+    add<Label>("输入运营活动发放的兑换码，领取礼包", style::hint).anchored(anchor::center).at(0, 70);
+    input_->named("giftCode").anchored(anchor::center).at(0, 10);
+    input_->onSubmit([this] { exchange(); });
+    add<Button>(ButtonStyle::primary, "兑换").named("exchange").at(0, -90).onTap([this] { exchange(); });
+}
+
+void GiftCodeDialog::exchange() {
+    const std::string code(trim(input_->text()));
+    if (!PublicMethod::isGiftCode(code)) {
+        app_.alert(kInvalid);
+        return;
+    }
+    close();
+    app_.send(msg::ReqGetGiftRewards{code}, waitForAck(10s));
+}
+
+void showGiftGood(MyApp& app, std::string_view json) {
+    showRewards(app, PublicMethod::giftRewards(json, app.db()),
+                {.title = "礼包奖励", .perRow = 4, .celebrate = true, .closeButton = true});
+}
+
+}  // namespace ms

@@ -1,0 +1,50 @@
+// The replies that finish what the city's buildings and icons asked for.
+
+#include "app/core/MyApp.h"
+#include "app/net/messages/City.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Profile.h"
+#include "app/net/messages/System.h"
+#include "app/scenes/city/GiftCode.h"
+#include "app/scenes/city/HubIcons.h"
+#include "app/scenes/city/MainScene.h"
+#include "app/scenes/city/NoticePanel.h"
+
+namespace ms {
+namespace {
+
+constexpr ModalOptions kBoardLayer{.alpha = 204};
+
+}  // namespace
+
+void MainScene::onRecv(const Message& message) {
+    if (const auto result = message.as<msg::OperateResult>()) {
+        // The board opens on any answer, so that a server without notices still shows an empty one.
+        if (result->wMsgID == MsgID::NOTICE_ID) {
+            app_.showModule(std::make_unique<NoticePanel>(app_), kBoardLayer);
+            icons_->markNoticesRead();
+        }
+        return;
+    }
+    if (const auto gift = message.as<msg::GiveoutGiftRewards>()) return showGiftGood(app_, gift->code);
+    if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) return modifyName(naming->isFirst);
+    if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
+    if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
+    if (message.is<msg::SendNotReceiveMail>()) {
+        app_.user().emailCount = static_cast<int>(app_.user().emailInfo.size());
+        return icons_->updateEmail();
+    }
+
+    const auto enterIfBuilt = [this](const char* scene) {
+        if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);
+    };
+    switch (message.id()) {
+        case MsgID::FRIEND_ENDLESS: return enterIfBuilt("EndlessScene");
+        case MsgID::EQUIP_EXTRACT: return enterIfBuilt("LotteryScene");
+        case MsgID::SEND_FREE_EQUIP_FORGE: return enterIfBuilt("ExchangeShopScene");
+        default: return;
+    }
+}
+
+}  // namespace ms

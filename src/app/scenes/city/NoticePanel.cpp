@@ -1,0 +1,112 @@
+#include "app/scenes/city/NoticePanel.h"
+
+#include "app/common/Button.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kPanel{620, 520};
+constexpr Size kList{600, 375};
+constexpr Vec2 kListCorner{-kList.width / 2, -228};
+constexpr Size kTitlePlate{520, 64};
+constexpr double kTitleGap = 15;
+constexpr double kBackGap = 30;
+constexpr int kTitleSize = 26;
+constexpr int kTextSize = 20;
+constexpr int kAboveEverything = 10;
+constexpr double kTabHeight = 60;
+constexpr Color kResting{140, 130, 150};
+constexpr const char* kTabNames[] = {"公告", "活动"};
+
+bool strictlyInside(const Rect& area, Vec2 point) {
+    return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.top();
+}
+
+}  // namespace
+
+NoticePanel::NoticePanel(MyApp& app) : app_(app) {
+    app.user().isOpenNotice = true;
+    addFrame("", kPanel);
+    addTabs();
+    showTitles();
+}
+
+std::optional<int> NoticePanel::tabAt(Vec2 point) {
+    for (int tab = 1; tab <= 2; ++tab) {
+        if (strictlyInside(kTabAreas[tab - 1], point)) return tab;
+    }
+    return std::nullopt;
+}
+
+void NoticePanel::addTabs() {
+    for (int tab = 1; tab <= 2; ++tab) {
+        const Rect area = kTabAreas[tab - 1];
+        // The whole area answers a touch, and the tab is drawn in its lower part, on the panel's top edge.
+        Node& look = add().named(fmt::format("tab{}", tab)).sized(area.width, area.height).atZ(kAboveEverything);
+        look.at(area.x - screen::cx, area.y - screen::cy);
+        look.add<Board>(PanelStyle::card, area.width - 20, kTabHeight).anchored(anchor::center).at(area.width / 2, 60);
+        look.add<Label>(kTabNames[tab - 1], style::caption.sized(28)).anchored(anchor::center).at(area.width / 2, 60);
+        // A release on the other tab switches to it; one elsewhere changes nothing.
+        look.listen({.began = [area](const Touch& touch) { return strictlyInside(area, touch.location); },
+                     .ended =
+                         [this](const Touch& touch) {
+                             const auto at = tabAt(touch.location);
+                             if (at && *at != tab_) selectTab(*at);
+                         },
+                     .swallow = true});
+        tabLooks_.emplace_back(look);
+    }
+    selectTab(1);
+}
+
+void NoticePanel::selectTab(int tab) {
+    tab_ = tab;
+    for (int at = 1; at <= 2; ++at) tabLooks_[at - 1]->setColor(at == tab ? Color::white() : kResting);
+    showTitles();
+}
+
+ScrollView& NoticePanel::newList() {
+    if (list_) list_->remove();
+    ScrollView& list = add<ScrollView>(kList, Axis::vertical).named("noticeList").at(kListCorner);
+    list_ = list;
+    return list;
+}
+
+void NoticePanel::showTitles() {
+    ScrollView& list = newList();
+    std::vector<const Notice*> shown;
+    for (const Notice& notice : app_.user().noticeInfo.noticeData) {
+        if (notice.type == tab_) shown.push_back(&notice);
+    }
+    const double row = kTitlePlate.height + kTitleGap;
+    const double length = std::max(kList.height, row * static_cast<double>(shown.size()));
+    list.setContentLength(length);
+    double top = length;
+    for (const Notice* notice : shown) {
+        auto& title = list.content().add<Button>(ButtonStyle::secondary, notice->title, kTitlePlate);
+        title.named("noticeTitle").at(kList.width / 2, top - row / 2);
+        title.onTap([this, notice] { showNotice(*notice); });
+        top -= row;
+    }
+}
+
+void NoticePanel::showNotice(const Notice& notice) {
+    ScrollView& list = newList();
+    auto& text = list.content().add<Label>(notice.content, style::body.sized(kTextSize).wrapped(kList.width - 20));
+    constexpr Size kBackLink{120, 40};
+    const double backRow = kBackLink.height + kBackGap;
+    const double length = std::max(kList.height, backRow + text.height());
+    list.setContentLength(length);
+    text.anchored(anchor::topLeft).at(10, length - backRow);
+
+    auto& link = list.content().add<Button>(ButtonStyle::blue, "<<返回", kBackLink).named("noticeBack");
+    link.at(kList.width - 80, length - backRow / 2);
+    link.onTap([this] { showTitles(); });
+}
+
+}  // namespace ms

@@ -1,0 +1,198 @@
+#include "MonsterFixture.h"
+
+namespace ms::battle {
+namespace {
+
+using PathTest = MonsterTest;
+
+TEST_F(PathTest, AMonsterWalksItsLegsAtItsSpeedAndSnapsOntoEachPoint) {
+    monsterRow("m", 100, 60);
+    pathGroup("walk", db::PathType::once, {relativePath({{-100, 0}, {-100, 50}})});
+    Monster& monster = spawn("m", {1000, 300}, "walk");
+    EXPECT_EQ(monster.target(), (Vec2{900, 300}));
+    monster.setMonsterLocation(0.5);
+    EXPECT_DOUBLE_EQ(monster.x(), 970);
+    monster.setMonsterLocation(1.0);
+    EXPECT_DOUBLE_EQ(monster.x(), 910);
+    // 30 more would pass the point: it snaps there and turns to the next leg.
+    monster.setMonsterLocation(0.5);
+    EXPECT_EQ(monster.position(), (Vec2{900, 300}));
+    EXPECT_EQ(monster.target(), (Vec2{900, 350}));
+    monster.setMonsterLocation(1.0);
+    EXPECT_EQ(monster.position(), (Vec2{900, 350}));
+    EXPECT_FALSE(monster.walking());
+}
+
+TEST_F(PathTest, APingPongGroupWalksBackAndForthForEver) {
+    monsterRow("m");
+    const db::Path leg = relativePath({{-10, 0}, {-20, 0}, {-30, 0}});
+    pathGroup("pingpong", db::PathType::backAndForth, {leg, leg, leg});
+    Monster& monster = spawn("m", {1000, 300}, "pingpong");
+    struct Step {
+        int path;
+        bool backward;
+    };
+    const std::vector<Step> expected{{2, false}, {3, false}, {3, true}, {2, true}, {1, true},
+                                     {2, false}, {3, false}, {2, true}, {1, true}};
+    for (const Step& step : expected) {
+        monster.nextPath();
+        EXPECT_EQ(monster.pathIndex(), step.path);
+        EXPECT_EQ(monster.walkingBackward(), step.backward);
+    }
+    // A backward path starts at its last point but one.
+    EXPECT_EQ(monster.target(), (Vec2{980, 300}));
+}
+
+TEST_F(PathTest, AnEmptyPingPongGroupLeavesTheMonsterStanding) {
+    monsterRow("m");
+    pathGroup("nothing", db::PathType::backAndForth, {});
+    Monster& monster = spawn("m", {1000, 300}, "nothing");
+    EXPECT_EQ(monster.nextPath(), false);
+    EXPECT_FALSE(monster.walking());
+}
+
+TEST_F(PathTest, AccelerationCountsPerSixtiethAndNeverReverses) {
+    monsterRow("m", 100, 60);
+    db::Path path = relativePath({{-1000, 0}});
+    path.points[0].acceleration = -0.5;
+    pathGroup("slowing", db::PathType::once, {path});
+    Monster& monster = spawn("m", {1200, 300}, "slowing");
+    // 60 - 0.5 x 60 x 1 = 30 px/s over one second.
+    monster.setMonsterLocation(1);
+    EXPECT_DOUBLE_EQ(monster.x(), 1170);
+    monster.setMonsterLocation(1);
+    EXPECT_DOUBLE_EQ(monster.x(), 1170);
+    monster.setMonsterLocation(1);
+    EXPECT_DOUBLE_EQ(monster.x(), 1170);
+}
+
+TEST_F(PathTest, AStepPastThePointSnapsOntoIt) {
+    monsterRow("m", 100, 100);
+    pathGroup("steep", db::PathType::once, {relativePath({{-10, 20}})});
+    Monster& monster = spawn("m", {1000, 300}, "steep");
+    monster.setMonsterLocation(0.5);
+    EXPECT_EQ(monster.position(), (Vec2{990, 320}));
+}
+
+TEST_F(PathTest, TheEntryPathHandsOverToTheMainPathFromWhereItEnded) {
+    monsterRow("m", 100, 100);
+    pathGroup("in", db::PathType::once, {relativePath({{-50, 0}})});
+    pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
+    db::MonsterGroup group;
+    group.route.pathEnter = "in";
+    group.route.path = "main";
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+    EXPECT_EQ(monster.target(), (Vec2{950, 300}));
+    monster.setMonsterLocation(1);
+    EXPECT_EQ(monster.target(), (Vec2{950, 340}));
+}
+
+TEST_F(PathTest, AZoomEntryWithNothingAfterItComesOutTouchable) {
+    monsterRow("m", 100, 100);
+    db::Path zoom = relativePath({{-50, 0}});
+    zoom.zoom = 0.4;
+    pathGroup("in", db::PathType::once, {zoom});
+    pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
+    db::MonsterGroup group;
+    group.route.pathEnter = "in";
+    group.route.path = "main";
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+    EXPECT_TRUE(monster.untouchabled);
+    EXPECT_DOUBLE_EQ(monster.scale().x, 0.4);
+    monster.setMonsterLocation(1);
+    EXPECT_FALSE(monster.untouchabled);
+    EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+}
+
+TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
+    monsterRow("m", 100, 100);
+    db::Path zoom = relativePath({{-50, 0}});
+    zoom.zoom = 0.5;
+    pathGroup("in", db::PathType::once, {zoom});
+    pathGroup("main", db::PathType::once, {relativePath({{0, 40}}), relativePath({{-50, 100}})});
+    db::MonsterGroup group;
+    group.route.pathEnter = "in";
+    group.route.path = "main";
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+    monster.setMonsterLocation(1);
+    // From (950, 300) to the birth point (1000, 300) + (-50, 100): 100 px at 100 px/s.
+    EXPECT_TRUE(monster.untouchabled);
+    frames(15);
+    EXPECT_NEAR(monster.scale().x, 0.75, 0.02);
+    frames(16);
+    EXPECT_FALSE(monster.untouchabled);
+    EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+}
+
+TEST_F(PathTest, ColdSlowsTheWalkTowardsTheFrozenShare) {
+    db::Monster& row = monsterRow("m", 1000, 60);
+    row.holder = "ice";
+    row.ratio = 0;
+    db::Holder holder;
+    db::TemperaturePart temperature;
+    temperature.negativeLimit = 0.5;
+    temperature.frozen = 0.2;
+    holder.temperature = temperature;
+    db_.holder.put("ice", holder);
+    db_.buff.put("chill", {"chill", db::BuffType::temper, -0.25});
+    pathGroup("walk", db::PathType::once, {relativePath({{-1000, 0}})});
+    Monster& monster = spawn("m", {1200, 300}, "walk");
+    DamageInfo chill = hit(1000);
+    chill.buff = {"chill"};
+    monster.onDamage(chill);
+    frames(1);
+    ASSERT_TRUE(monster.isCold());
+    // At half the cold limit: 60 x 0.2 + 60 x 0.8 x 0.5 = 36 px/s.
+    const double before = monster.x();
+    monster.setMonsterLocation(1);
+    EXPECT_NEAR(before - monster.x(), 36, 1e-9);
+}
+
+TEST_F(PathTest, VectorFlightAddsItsAccelerationEachFrame) {
+    monsterRow("m", 100, 30);
+    db::PathGroup& group = pathGroup("fly", db::PathType::heading, {});
+    group.vector = {90, 2, 3};
+    Monster& monster = spawn("m", {100, 300}, "fly");
+    frames(1);
+    // Straight right: (30 x 2 + 3) / 30.
+    EXPECT_NEAR(monster.x(), 102.1, 1e-9);
+    EXPECT_NEAR(monster.y(), 300, 1e-9);
+}
+
+TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
+    monsterRow("m", 100, 3000);
+    monsterRow("stayer", 100, 600).time = 0.5;
+    pathGroup("off", db::PathType::once, {relativePath({{-2000, 0}})});
+    pathGroup("stand", db::PathType::once, {relativePath({{0, 0}})});
+    pathGroup("run", db::PathType::once, {relativePath({{0, 10}})});
+    Monster& runner = spawn("m", {50, 300}, "off");
+    db::MonsterGroup group;
+    group.route = {"", "stand", "run"};
+    Monster& stayer = map_.addObj(Monster::newMonster("stayer", {600, 300}, map_, &group));
+    frames(1);
+    EXPECT_EQ(runner.death, Death::removed);
+    frames(15);
+    EXPECT_TRUE(stayer.isLeaving());
+    EXPECT_FALSE(stayer.death);
+    frames(3);
+    EXPECT_EQ(stayer.death, Death::removed);
+}
+
+TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
+    monsterRow("child", 10);
+    db::Monster& parent = monsterRow("parent", 100);
+    db::Companion companion;
+    companion.moduleCode = "child";
+    companion.path = "hollow";
+    companion.hpShare = db::HpShare::shared;
+    parent.groupModule = {companion};
+    pathGroup("hollow", db::PathType::once, {db::Path{}});
+    spawn("parent", {500, 300});
+    frames(5);
+    Monster& child = *monstersIn(Layer::monster).front();
+    EXPECT_EQ(child.position(), (Vec2{500, 300}));
+    EXPECT_FALSE(child.death);
+}
+
+}  // namespace
+}  // namespace ms::battle

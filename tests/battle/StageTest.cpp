@@ -1,0 +1,354 @@
+// The wave director: spawning on the wave clock, the ends of waves and battles, and what it tells its host.
+#include "app/battle/stage/Stage.h"
+
+#include "app/battle/monster/Monster.h"
+#include "app/battle/stage/BattleRun.h"
+#include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/user/User.h"
+#include "support/Content.h"
+#include "support/EngineTest.h"
+
+namespace ms::battle {
+namespace {
+
+constexpr int kStageId = 77000001;
+constexpr Vec2 kOnField{700, 300};
+
+db::MonsterGroup group(const std::string& code, double time, db::Repetition rep = {}, int points = 1) {
+    db::MonsterGroup made;
+    made.monster = code;
+    made.time = time;
+    made.rep = rep;
+    made.pos.assign(static_cast<std::size_t>(points), kOnField);
+    made.no = 1;
+    return made;
+}
+
+db::Wave wave(std::vector<db::MonsterGroup> groups, db::Activation activation = db::Activation::cleared,
+              double time = 0) {
+    db::Wave made;
+    made.monsterGroup = std::move(groups);
+    made.activation = activation;
+    made.time = time;
+    return made;
+}
+
+/// Monsters that stand where they spawn and never attack, so that only the director decides what happens.
+db::Monster dummy(const std::string& code, db::MonsterType type = db::MonsterType::ordinary) {
+    db::Monster row;
+    row.code = code;
+    row.hp = 10;
+    row.type = type;
+    return row;
+}
+
+class StageTest : public EngineTest {
+protected:
+    StageTest() {
+        db_.monsters.put("dummy", dummy("dummy"));
+        db_.monsters.put("boss", dummy("boss", db::MonsterType::boss));
+    }
+
+    // A missing picture or skeleton reaches the trap, and fails the test.
+    void TearDown() override { EXPECT_THAT(engine_.errors(), testing::IsEmpty()); }
+
+    void play(std::vector<db::Wave> script) {
+        db_.scripts.put("TestWorld", std::move(script));
+        db::Stage row;
+        row.code = "test_stage";
+        row.id = kStageId;
+        row.worldcode = "TestWorld";
+        db_.taskInfo.put(row.code, row);
+    }
+
+    Stage& stage() {
+        if (!stage_) {
+            stage_ = &scene_.add<Stage>(BattleContext{db_, user_, random_}, kStageId);
+            stage_->scene = &host_;
+            host_.stage = stage_;
+        }
+        return *stage_;
+    }
+
+    /// Runs frames of the director and the engine together; returns the frames run.
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            stage().update(kStepSeconds);
+            engine_.step();
+            ++frame_;
+        }
+    }
+    void seconds(double time) { frames(static_cast<int>(std::lround(time / kStepSeconds))); }
+
+    /// Frames until a monster spawns; the frame number, counted from the first of the test.
+    std::vector<int> spawnFrames(int limit) {
+        std::vector<int> spawned;
+        int seen = stage().monster_count;
+        for (int frame = 0; frame < limit; ++frame) {
+            frames(1);
+            for (; seen < stage().monster_count; ++seen) spawned.push_back(frame_);
+        }
+        return spawned;
+    }
+
+    void removeAll() {
+        for (const Handle<Actor>& monster : stage().layer(Layer::monster))
+            if (monster) monster->death = Death::removed;
+    }
+
+    Database db_ = testDatabase();
+    User user_;
+    Random random_{7};
+    RecordingHost host_{scene_};
+    Stage* stage_ = nullptr;
+    int frame_ = 0;
+};
+
+int frameAt(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kStepSeconds - 1e-9)) + 1;
+}
+
+TEST_F(StageTest, GroupsSpawnOnTheWaveClockOneGroupAFrame) {
+    play({wave({group("dummy", 2, {4, 1.5}), group("dummy", 0), group("dummy", 0, {3, 0})})});
+    // Wave 1 starts in the first frame, and its clock runs from the next.
+    const std::vector<int> spawned = spawnFrames(frameAt(8));
+    const std::vector<int> expected{2, 3, 4, 5, frameAt(2), frameAt(3.5), frameAt(5), frameAt(6.5)};
+    ASSERT_EQ(spawned.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_NEAR(spawned[index], expected[index], index < 4 ? 0 : 1) << index;
+    EXPECT_EQ(stage().targetCount(), 8);
+}
+
+TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
+    play({wave({group("dummy", 0, {}, 3)}), wave({group("dummy", 0)})});
+    seconds(30);
+    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_EQ(stage().targetCount(), 3);
+    removeAll();
+    seconds(1);
+    EXPECT_EQ(stage().currIndex, 2);
+    EXPECT_FALSE(stage().clear);
+    removeAll();
+    seconds(1);
+    EXPECT_EQ(stage().clear, 1);
+    EXPECT_EQ(stage().monster_count, 4);
+}
+
+TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpawned) {
+    play({wave({group("dummy", 0)}, db::Activation::timed, 20), wave({group("dummy", 12)}, db::Activation::timed, 10),
+          wave({group("dummy", 0)})});
+    seconds(19.9);
+    EXPECT_EQ(stage().currIndex, 1);
+    seconds(0.2);
+    EXPECT_EQ(stage().currIndex, 2);
+    seconds(11.8);
+    EXPECT_EQ(stage().currIndex, 2) << "its group is due at 12 s";
+    seconds(0.3);
+    EXPECT_EQ(stage().currIndex, 3);
+    EXPECT_EQ(stage().targetCount(), 3);
+}
+
+TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
+    play({});
+    frames(1);
+    EXPECT_EQ(stage().clear, 1);
+}
+
+TEST_F(StageTest, AfterABossHasFallenTheDirectorNeitherSpawnsNorWins) {
+    play({wave({group("dummy", 0), group("dummy", 5)})});
+    seconds(1);
+    stage().boosDie = true;
+    removeAll();
+    seconds(10);
+    EXPECT_EQ(stage().monster_count, 1);
+    EXPECT_FALSE(stage().clear);
+}
+
+TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
+    db::Wave first = wave({group("dummy", 0)});
+    first.monsterHitCode = {3};
+    db::Wave second = first;
+    second.monsterHitCode = {5, 6};
+    play({first, second});
+    // A code whose own place holds another card takes the first card of that code.
+    db_.introduceNew = {{.code = 1},
+                        {.code = 2},
+                        {.code = 4},
+                        {.code = 3, .delay = 2},
+                        {.code = 3, .delay = 9},
+                        {.code = 5, .delay = 1}};
+    seconds(1.9);
+    EXPECT_EQ(host_.newMonsterChecks, 0);
+    seconds(0.2);
+    EXPECT_EQ(host_.newMonsterChecks, 1);
+    removeAll();
+    seconds(1.5);
+    EXPECT_EQ(stage().monsterHitCode, (std::vector<std::vector<int>>{{3}, {5, 6}}));
+    EXPECT_EQ(host_.newMonsterChecks, 2);
+
+    user_.task[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
+    stage_->remove();
+    stage_ = nullptr;
+    seconds(3);
+    EXPECT_TRUE(stage().monsterHitCode.empty());
+}
+
+TEST_F(StageTest, KillCountersCountOnlyWhatAStarConditionRegistered) {
+    play({wave({group("dummy", 0)})});
+    stage().generalsKill[3] = {};
+    stage().killCount(3);
+    stage().killCount(4);
+    stage().containerKillCount(7);
+    EXPECT_EQ(stage().generalsKill.at(3).count, 1);
+    EXPECT_FALSE(stage().generalsKill.contains(4));
+    EXPECT_TRUE(stage().containerKill.empty());
+}
+
+TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
+    db::Wave lined = wave({group("dummy", 0)});
+    lined.guideGroup.push_back({.timeBegin = 5, .pos = {640, 400}, .monster = "dummy"});
+    play({lined, wave({group("dummy", 0)})});
+    seconds(5.1);
+    EXPECT_EQ(stage().pendingLines(), 1);
+    // The wave's monsters fall during the warning: the wave still waits.
+    removeAll();
+    seconds(0.5);
+    EXPECT_EQ(stage().currIndex, 1);
+    seconds(10);
+    EXPECT_EQ(stage().pendingLines(), 0);
+    ASSERT_EQ(stage().targetCount(), 1) << "the missile";
+    EXPECT_DOUBLE_EQ(stage().layer(Layer::monster).front()->y(), 400);
+    EXPECT_EQ(stage().currIndex, 1);
+    removeAll();
+    seconds(1);
+    EXPECT_EQ(stage().currIndex, 2);
+}
+
+TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
+    db_.breakInto.put("in", {.code = "in", .rate = 1, .time = 5, .monsterGroup = {group("dummy", 4)}});
+    db::Wave first = wave({group("dummy", 0)});
+    first.breakInto = "in";
+    play({first, wave({group("dummy", 0)}), wave({group("dummy", 30)})});
+    seconds(1);
+    removeAll();
+    seconds(1);
+    EXPECT_EQ(stage().currIndex, 2) << "the armed break-in does not hold wave 1";
+    removeAll();
+    seconds(8);
+    ASSERT_EQ(stage().targetCount(), 1);
+    auto* intruder = dynamic_cast<Monster*>(stage().layer(Layer::monster).front().get());
+    ASSERT_NE(intruder, nullptr);
+    EXPECT_TRUE(intruder->isBarkInto);
+    EXPECT_EQ(stage().monster_count, 2) << "break-in monsters are not counted";
+}
+
+TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
+    play({wave({group("dummy", 0)})});
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .taskTime = 10};
+    stage().SpartaData = &rush;
+    frames(1);
+    stage().isPatternType = 1;
+    stage().currClock = 0;
+    // Read in the middle of each second.
+    std::vector<double> shown;
+    for (int second = 0; second < 10; ++second) {
+        frames(15);
+        shown.push_back(*host_.rushShown);
+        frames(15);
+    }
+    EXPECT_EQ(shown, (std::vector<double>{900, 810, 720, 630, 540, 450, 360, 270, 180, 90}));
+    int more = 0;
+    while (host_.rushEnds == 0 && more < 60) frames(1), ++more;
+    EXPECT_LE(more, 1) << "it ends as the tenth second is full";
+    EXPECT_EQ(stage().isPatternType, 0);
+}
+
+class EndlessTest : public StageTest {
+protected:
+    EndlessTest() {
+        db::Wave first = wave({group("dummy", 0)});
+        first.debrisCode = "shard";
+        first.debrisNum = 2;
+        db::Wave second = first;
+        second.changeMap = "map03";
+        db::Wave third = first;
+        third.debrisCode = "stone";
+        third.debrisNum = 1;
+        db_.monsterWave = {first, second, third};
+        auto endless = std::make_shared<db::Endless>();
+        endless->map = "map00";
+        endless->band = {{.waves = {1}}, {.waves = {2}}, {.waves = {3}}};
+        db_.endless = endless;
+        user_.EndlessFag = 1;
+        host_.jumpWaveNum = 1;
+    }
+
+    Stage& endless() {
+        if (!stage_) {
+            stage_ = &scene_.add<Stage>(BattleContext{db_, user_, random_}, std::nullopt);
+            stage_->scene = &host_;
+            host_.stage = stage_;
+        }
+        return *stage_;
+    }
+
+    void nextWave() {
+        removeAll();
+        seconds(0.5);
+    }
+};
+
+TEST_F(EndlessTest, BandsFollowEachOtherAndStartAgainAfterTheLast) {
+    endless();
+    std::vector<int> bands;
+    std::vector<const db::Wave*> waves;
+    for (int wave = 0; wave < 5; ++wave) {
+        nextWave();
+        bands.push_back(stage().timeIndex);
+        waves.push_back(stage().timeLine);
+    }
+    EXPECT_EQ(bands, (std::vector<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(waves[3], &db_.monsterWave[0]);
+    EXPECT_EQ(waves[4], &db_.monsterWave[1]);
+    EXPECT_EQ(stage().currIndex, 5);
+    EXPECT_FALSE(stage().clear);
+}
+
+TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
+    endless();
+    for (int wave = 0; wave < 4; ++wave) nextWave();
+    // Waves 2, 3 and 4 credit 2 "shard", 1 "stone", 2 "shard".
+    EXPECT_EQ(stage().debrisNum, 5);
+    ASSERT_EQ(stage().dropArr.size(), 2u);
+    EXPECT_EQ(stage().dropArr[0].code, "shard");
+    EXPECT_EQ(stage().dropArr[0].num, 4);
+    EXPECT_EQ(stage().dropArr[1].num, 1);
+}
+
+TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {
+    endless();
+    nextWave();
+    EXPECT_EQ(stage().bgName, "map00");
+    nextWave();
+    EXPECT_EQ(stage().bgName, "map03");
+    EXPECT_EQ(host_.silentPauses, 1);
+    ASSERT_TRUE(stage().bg);
+    EXPECT_EQ(stage().bg->name(), "map03");
+}
+
+TEST_F(EndlessTest, ABossDeathKillsTheFieldAndStartsTheNextWaveAtOnce) {
+    endless();
+    nextWave();
+    seconds(1);
+    const int before = stage().currIndex;
+    stage().boosDie = true;
+    frames(1);
+    EXPECT_EQ(stage().currIndex, before + 1);
+    EXPECT_FALSE(stage().boosDie);
+}
+
+}  // namespace
+}  // namespace ms::battle
