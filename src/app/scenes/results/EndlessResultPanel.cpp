@@ -9,6 +9,7 @@
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
+#include "app/net/messages/City.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Earnings.h"
 #include "app/scenes/results/ResultParts.h"
