@@ -23,15 +23,16 @@ constexpr int kTimedDiamonds = 5;
 ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     add<Label>("战斗结算预览", style::heading).at(screen::cx, 640);
-    const std::array<std::pair<const char*, std::function<void()>>, 6> choices{{
+    const std::array<std::pair<const char*, std::function<void()>>, 7> choices{{
         {"三星胜利", [this] { win(3); }},
         {"一星胜利", [this] { win(1); }},
         {"战斗失败", [this] { lose(); }},
         {"无尽结算", [this] { endless(); }},
         {"剧情对话", [this] { story(static_cast<int>(db::StoryType::dialogue)); }},
         {"战中旁白", [this] { story(static_cast<int>(db::StoryType::instantPlot)); }},
+        {"未入关结算", [this] { showWin(app_, resultOf(2)); }},
     }};
-    const std::array<const char*, 6> names{"win3", "win1", "lose", "endless", "dialogue", "plot"};
+    const std::array<const char*, 7> names{"win3", "win1", "lose", "endless", "dialogue", "plot", "unentered"};
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const double x = screen::cx + (static_cast<double>(i % 3) - 1) * 260;
         const double y = 420 - static_cast<double>(i / 3) * 120;
@@ -47,15 +48,17 @@ void ResultPreviewScene::enterThen(std::function<void()> then) {
         .onSuccess(*this, std::move(then));
 }
 
+BattleResult ResultPreviewScene::resultOf(int stars) const {
+    BattleResult result{.stage = app_.db().taskInfo.findById(kFirstCampaignStage),
+                        .money = kMoney,
+                        .monsterCount = 24,
+                        .timeDropNum = kTimedDiamonds};
+    for (int star = 0; star < stars; ++star) result.stars[star] = true;
+    return result;
+}
+
 void ResultPreviewScene::win(int stars) {
-    enterThen([this, stars] {
-        BattleResult result{.stage = app_.db().taskInfo.findById(kFirstCampaignStage),
-                            .money = kMoney,
-                            .monsterCount = 24,
-                            .timeDropNum = kTimedDiamonds};
-        for (int star = 0; star < stars; ++star) result.stars[star] = true;
-        showWin(app_, std::move(result));
-    });
+    enterThen([this, stars] { showWin(app_, resultOf(stars)); });
 }
 
 void ResultPreviewScene::lose() {

@@ -13,6 +13,7 @@
 #include "app/rules/Inventory.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
+#include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/results/EndlessResultPanel.h"
 #include "app/scenes/results/LoseBox.h"
 #include "app/scenes/results/WinBox.h"
@@ -29,14 +30,11 @@ public:
         setName("battleHint");
         add<Board>(PanelStyle::night, 535, 250);
         add<Label>(hint.content, style::body.sized(26)).at(0, 30);
-        add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene] {
-            enterThroughLoading(app, scene);
+        // Advice that names a screen the game does not have leads to the city.
+        const bool known = app.scenes().factories.contains(hint.scene);
+        add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
+            app.enterScene<LoadingToScene>(known ? scene : "MainScene");
         });
-    }
-
-    static void enterThroughLoading(MyApp& app, const std::string& scene) {
-        // The loading screen leads to the city; other screens load what they need themselves.
-        app.enterScene(scene == "MainScene" ? "LoadingToScene" : scene);
     }
 };
 
@@ -103,7 +101,7 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
 
 void leaveBattle(MyApp& app, const db::StageBase& stage, int stars) {
     const auto* hints = stage.index ? app.db().notice.find(fmt::format("task{}_{}", *stage.index, stars)) : nullptr;
-    if (!hints || hints->empty()) return app.enterScene("LoadingToScene");
+    if (!hints || hints->empty()) return app.enterScene(LoadingToScene::kName);
     const db::BattleHint hint = app.random().pick(*hints);
     app.scene().after(kHintDelay, [&app, hint] { app.show<BattleHintPanel>(app, hint); });
 }
