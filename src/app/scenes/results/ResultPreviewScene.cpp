@@ -77,7 +77,7 @@ void ResultPreviewScene::story(int type) {
     for (const db::Story& row : app_.db().storyData) {
         if (static_cast<int>(row.type) != type) continue;
         if (!row.talk.empty() && row.talk.front().portrait.empty()) continue;
-        add<Drama>(app_, row, *this).atZ(Drama::kZ);
+        add<Drama>(row, *this).atZ(Drama::kZ);
         return;
     }
 }

@@ -3,7 +3,6 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
-#include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/user/User.h"
@@ -40,7 +39,7 @@ std::vector<const db::Story*> judgeIsComplete(const User& user, const Database& 
     return rows;
 }
 
-Drama::Drama(MyApp& app, const db::Story& row, StoryHost& host) : app_(app), row_(row), host_(host) {
+Drama::Drama(const db::Story& row, StoryHost& host) : row_(row), host_(host) {
     setName("drama");
     setSize(screen::size);
     if (row_.type == db::StoryType::dialogue && !row_.talk.empty()) {

@@ -8,7 +8,6 @@
 namespace ms {
 
 class Database;
-class MyApp;
 struct User;
 
 namespace db {
@@ -37,7 +36,7 @@ class Drama : public NodeOf<Drama> {
 public:
     static constexpr int kZ = 1000;
 
-    Drama(MyApp& app, const db::Story& row, StoryHost& host);
+    Drama(const db::Story& row, StoryHost& host);
 
 private:
     void startDialogue();
@@ -46,7 +45,6 @@ private:
     void startInstantLines();
     void showIMDrama(std::size_t line);
 
-    MyApp& app_;
     const db::Story& row_;
     StoryHost& host_;
     std::size_t line_ = 0;
