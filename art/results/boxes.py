@@ -26,7 +26,8 @@ def star_banner():
     for place in range(3):
         rig.sprite(f"slot{place}", star_picture(False), at=((place - 1) * STAR_GAP, -40))
         rig.sprite(f"star{place}", star_picture(True), at=((place - 1) * STAR_GAP, -40))
-    common = [pop("ribbon", 0, 0.35), pop("word", 0.1, 0.45), track("rays", key(0, scale=0.3, alpha=0), key(0.5))]
+    common = [pop("ribbon", 0, 0.35), pop("word", 0.1, 0.45),
+              track("rays", key(0, scale=0.3, alpha=0), key(0.5, alpha=0.55))]
     for count in (1, 2, 3):
         stars = [pop(f"star{place}", 0.25 + 0.22 * place, 0.47 + 0.22 * place) if place < count
                  else track(f"star{place}", key(0, alpha=0)) for place in range(3)]
