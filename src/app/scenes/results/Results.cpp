@@ -29,7 +29,8 @@ public:
     BattleHintPanel(MyApp& app, const db::BattleHint& hint) {
         setName("battleHint");
         add<Board>(PanelStyle::night, 535, 250);
-        add<Label>(hint.content, style::body.sized(26)).at(0, 30);
+        add<TitlePlaque>("小贴士").at(0, 125);
+        add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
         // Advice that names a screen the game does not have leads to the city.
         const bool known = app.scenes().factories.contains(hint.scene);
         add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {

@@ -150,11 +150,10 @@ void WinBox::addBanner() {
     }
     if (!booked_) {
         banner.add<Label>("结算没有完成，奖励未能发放", style::caption.colored(style::red)).at(screen::cx, 300);
-        banner.add<Label>("点击屏幕继续", style::hint).at(screen::cx, 90);
-        return;
+    } else {
+        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp, false)).at(screen::cx, kHeroRowY);
+        addEarnings(banner);
     }
-    banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp, false)).at(screen::cx, kHeroRowY);
-    addEarnings(banner);
     banner.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 }
 
