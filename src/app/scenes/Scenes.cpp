@@ -5,6 +5,7 @@
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 
 namespace ms {
@@ -16,6 +17,7 @@ SceneRegistry gameScenes() {
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
     scenes.add<LogoScene>();
+    scenes.add<ResultPreviewScene>();
     return scenes;
 }
 
