@@ -1,4 +1,5 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Diamonds.h"
@@ -6,6 +7,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
 #include "app/rules/Vip.h"
 #include "server/ServerTest.h"
 
@@ -178,6 +180,20 @@ TEST_F(Battles, PropsAreUsedUpOneByOne) {
     EXPECT_TRUE(send(msg::UseCollideCounts{}).messages.empty()) << "a ram charge is not answered";
     EXPECT_EQ(user().collide, 0);
     EXPECT_FALSE(send(msg::UseCollideCounts{}).ok());
+}
+
+TEST_F(Battles, AStationOpensForNothingOnlyWhenItsFirstLevelIsFree) {
+    admin("clear 40");
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const Station station = stationOf(part);
+        edit([&](User& user) { user.position[user.currBase][station] = false; });
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user(), db, part, 1);
+        ASSERT_NE(first, nullptr);
+        send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});
+        EXPECT_EQ(user().locks()[station], first->threshold == 0) << static_cast<int>(part);
+    }
+    EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Handle.h"
@@ -19,6 +20,8 @@ struct DuelFactors {
     double callHp = 1;
     double callAtk = 1;
     double callrepair = 1;
+    /// The mothership skill row of an expedition stage; empty names none.
+    std::string propTask;
 };
 
 /// Display members of the host that the battle writes or reads. An empty handle is a member the host lacks, and is
@@ -81,6 +84,9 @@ public:
     /// The ram's cooldown ended.
     virtual void refreshCrash() {}
     virtual void isCanEmploy() {}
+    /// A paid ship skill: the server takes the diamonds (`USE_DIAMOND` of that type), or counts a free ram.
+    virtual void useDiamond(int type) { (void)type; }
+    virtual void useCollideCounts() {}
 
     /// Whether story entries are waiting; a host without a story has none.
     virtual bool hasDrama() const { return false; }

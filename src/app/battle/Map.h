@@ -18,6 +18,7 @@ struct ArenaEvent;
 
 namespace ms::battle {
 
+class ActionQueue;
 class BattleHost;
 class Mother;
 class OtherMother;
@@ -156,6 +157,8 @@ public:
     /// PvP: the skill bullet of the opponent's next gun shot.
     std::string pvpGunSkillCode;
     double foibleInterval = 0;
+    /// PvP: what the own side did, numbered, for the scene to relay. None in PvE, where nobody reads it.
+    ActionQueue* actions = nullptr;
     int suspeSkillNo = 2000;
 
     /// Kill bookkeeping of the sweep; `Blame_All` is written by the host when the battle is won.
@@ -170,6 +173,10 @@ public:
     virtual void containerKillCount(int hitKind) { (void)hitKind; }
     /// Offered by the arena battlefield only.
     virtual void refreshMonster(Actor& monster) { (void)monster; }
+    /// Offered by the arena battlefield only: spawns a ship's weak point of `camp` with its hit points.
+    virtual void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) {
+        (void)code, (void)at, (void)camp, (void)hp;
+    }
 
 protected:
     static constexpr std::size_t index(Layer layer) { return static_cast<std::size_t>(layer); }

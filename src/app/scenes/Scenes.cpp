@@ -7,6 +7,7 @@
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/team/TeamScene.h"
 
@@ -22,6 +23,7 @@ SceneRegistry gameScenes() {
     scenes.add<SelectScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
+    scenes.add<ResultPreviewScene>();
     return scenes;
 }
 

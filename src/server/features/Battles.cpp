@@ -43,6 +43,9 @@ std::map<int, StageRecord>& recordsOf(User& user, const db::Stage& stage) {
 
 void enterCampaign(Request& request, const db::Stage& stage) {
     User& user = request.user();
+    // The records of the stages that have opened are made as the client makes them.
+    PublicMethod::checkTask(user, request.db(),
+                            stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
     const auto& records = recordsOf(user, stage);
     const auto record = records.find(stage.id);
     require(record != records.end(), "这一关尚未开启");

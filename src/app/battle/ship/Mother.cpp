@@ -1,0 +1,599 @@
+#include "app/battle/ship/Mother.h"
+
+#include <cmath>
+
+#include "app/battle/BattleHost.h"
+#include "app/battle/Map.h"
+#include "app/battle/monster/Monster.h"
+#include "app/battle/ship/ActionQueue.h"
+#include "app/battle/ship/Gun.h"
+#include "app/battle/ship/OtherMother.h"
+#include "app/common/Helper.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/db/ModeRows.h"
+#include "app/rules/HeroAttributes.h"
+#include "app/rules/TalentCommFun.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Sprite.h"
+#include "extension/AudioEngine.h"
+
+namespace ms::battle {
+
+namespace {
+
+constexpr auto kShipDir = "actor/mother/";
+constexpr auto kPortraitDir = "data/icon/hero/";
+constexpr auto kMountSlot = "guajie";
+constexpr auto kReadyMark = "data/stage/readypower";
+constexpr auto kSeatChange = "data/stage/huanjiang";
+constexpr auto kDamageSound = "music/sound/fight/motherdamage.wav";
+constexpr auto kDeathSound = "music/sound/fight/motherdie.wav";
+constexpr double kDeathFade = 2;
+constexpr double kShakeSeconds = 0.3;
+constexpr double kShakeStrength = 5;
+constexpr double kTintSeconds = 0.2;
+constexpr double kFallbackHp = 100;
+
+// Drawing order of the pieces on the hull, back to front.
+constexpr int kBackZ = 900;
+constexpr int kMiddleZ = 901;
+constexpr int kFrontZ = 902;
+constexpr int kControlFrontZ = 903;
+constexpr int kMachineGunZ = 904;
+constexpr int kGunZ = 905;
+
+int portraitZ(Seat seat) {
+    switch (seat) {
+        case Seat::mainGeneral: return kMachineGunZ;
+        case Seat::machineGun: return kBackZ;
+        case Seat::control: return kFrontZ;
+        default: return kMiddleZ;
+    }
+}
+
+std::size_t slotOf(Seat seat) {
+    return static_cast<std::size_t>(seat) - 1;
+}
+
+const db::MotherShip& rowOf(const Database& db, const Loadout& side) {
+    const db::MotherShip* row = db.motherShip.find(side.code);
+    if (!row) throw Error("no mothership {}", side.code);
+    return *row;
+}
+
+/// The second resource of a remould variant, for the parts that take two.
+const db::ShipArt* secondArt(const Database& db, int shipType, Station part, int variant) {
+    for (const db::ShipRemould& remould : db.shipRemould) {
+        if (remould.ship != shipType || remould.part != part) continue;
+        for (const std::vector<int>& res : remould.res)
+            if (res.size() >= 2 && res[0] == variant) return db.motherRes.find(res[1]);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+/// The ship's art with the skins of the variants in use.
+db::ShipArt remouldedArt(const Database& db, const db::MotherShip& row, const Loadout& side) {
+    db::ShipArt art = row.res;
+    auto variantOf = [&](PartKind kind) -> const db::ShipArt* {
+        const int variant = side.base[kind].activeVariant();
+        return variant ? db.motherRes.find(variant) : nullptr;
+    };
+    if (const db::ShipArt* gun = variantOf(PartKind::machineGun)) {
+        art.gun = gun->gun;
+        art.gunPos = gun->gunPos;
+    }
+    if (const db::ShipArt* battery = variantOf(PartKind::missile)) art.p = battery->p;
+    if (const db::ShipArt* head = variantOf(PartKind::control)) {
+        if (const db::ShipArt* station =
+                secondArt(db, row.type, Station::control, side.base[PartKind::control].activeVariant())) {
+            art.head = head->head;
+            art.headPos = head->headPos;
+            art.mc = station->mc;
+        }
+    }
+    if (const db::ShipArt* repair = variantOf(PartKind::repair)) art.repair = repair->repair;
+    if (const db::ShipArt* body = variantOf(PartKind::hull)) {
+        if (const db::ShipArt* turret =
+                secondArt(db, row.type, Station::hull, side.base[PartKind::hull].activeVariant())) {
+            art.body = body->body;
+            art.lt = turret->lt;
+            art.ltPos = turret->ltPos;
+        }
+    }
+    return art;
+}
+
+ActorSpec hullSpec(const Map& map, const Loadout& side) {
+    const Database& db = map.context().db;
+    const db::MotherShip& row = rowOf(db, side);
+    ActorSpec spec;
+    // Only an arena fight lets the grid find a ship.
+    spec.noInGrid = !map.context().isPvp();
+    spec.box = Size{row.width, row.height};
+    spec.offset = {row.offsetx, row.offsety};
+    auto body = std::make_unique<ArmatureNode>(kShipDir + remouldedArt(db, row, side).body);
+    body->play("stand", ArmatureNode::kEndless);
+    spec.ani = std::move(body);
+    return spec;
+}
+
+}  // namespace
+
+Mother::Mother(Map& map, const Loadout& side, bool inBattle, bool fullCharge)
+    : Mother(map, side, inBattle, fullCharge, Side::player) {}
+
+Mother::Mother(Map& map, const Loadout& side, bool inBattle, bool fullCharge, Side which)
+    : Actor(hullSpec(map, side)), side_(which), loadout_(side), data_(&rowOf(map.context().db, side)) {
+    this->map = &map;
+    res_ = remouldedArt(map.context().db, *data_, loadout_);
+    build(inBattle, fullCharge);
+}
+
+Mother::~Mother() = default;
+
+void Mother::build(bool inBattle, bool fullCharge) {
+    body_ = dynamic_cast<ArmatureNode*>(ani);
+    mount_ = body_ && body_->hasSlot(kMountSlot) ? Handle<Node>(body_->slot(kMountSlot)) : Handle<Node>(*ani);
+    if (inBattle) {
+        chooseSkillRow();
+        shillValue();
+        if (side_ == Side::player) freeRams_ = map->context().user.collide;
+    }
+    const UnitLocks& open = loadout_.position;
+    if (inBattle) mountSeat(Seat::mainGeneral, fullCharge);
+    if (!res_.lt.empty()) {
+        auto& turret = mount_->adopt(std::make_unique<ArmatureNode>(kShipDir + res_.lt));
+        turret.at(res_.ltPos).atZ(kMiddleZ);
+        turret.play("stand", ArmatureNode::kEndless);
+        dragonGun_ = turret;
+    }
+    if (inBattle) mountSeat(Seat::machineGun, fullCharge);
+    if (open[Station::machineGun] && !res_.gun.empty()) {
+        auto& gun = static_cast<ArmatureNode&>(addPiece(res_.gun + ".xml", res_.gunPos, kMachineGunZ));
+        addStation(StationKind::machineGun, data_->equipMachinegun, {Handle<ArmatureNode>(gun)}, Handle<Node>(gun));
+    }
+    if (inBattle) mountSeat(Seat::control, fullCharge);
+    if (open[Station::control] && res_.mc) {
+        addPiece(res_.mc->back, res_.mc->backPos, kMiddleZ);
+        addPiece(res_.mc->front, res_.mc->frontPos, kControlFrontZ);
+        addStation(StationKind::control, data_->equipCon, {}, {});
+    } else if (!res_.head.empty()) {
+        addPiece(res_.head, res_.headPos, kMiddleZ);
+    }
+    if (inBattle) mountSeat(Seat::repair, fullCharge);
+    if (open[Station::repair] && res_.repair) {
+        addPiece(res_.repair->back, res_.repair->backPos, kBackZ);
+        addPiece(res_.repair->front, res_.repair->frontPos, kFrontZ);
+        addStation(StationKind::repair, data_->equipRepair, {}, {});
+    }
+    if (inBattle) mountSeat(Seat::missile, fullCharge);
+    if (open[Station::missile] && res_.p) {
+        auto& back = static_cast<ArmatureNode&>(addPiece(res_.p->back + ".xml", res_.p->backPos, kBackZ));
+        auto& front = static_cast<ArmatureNode&>(addPiece(res_.p->front + ".xml", res_.p->frontPos, kFrontZ));
+        addStation(StationKind::battery, data_->equipBattery, {Handle<ArmatureNode>(back), Handle<ArmatureNode>(front)},
+                   Handle<Node>(front));
+    }
+    if (inBattle) {
+        if (MotherEquip* control = part(StationKind::control); control && mainGun()) control->addEffect(*mainGun());
+    }
+    setHP();
+    is_gunactive_ = isGunActive();
+    is_batteryactive_ = isBatteryActive();
+}
+
+Node& Mother::addPiece(const std::string& path, Vec2 at, int z) {
+    Helper::ResOptions options;
+    options.noPlay = true;
+    auto& piece = mount_->adopt(Helper::createRes(kShipDir + path, options));
+    piece.at(at).atZ(z);
+    if (auto* armature = dynamic_cast<ArmatureNode*>(&piece)) armature->play("stand", ArmatureNode::kEndless);
+    return piece;
+}
+
+void Mother::addStation(StationKind kind, const std::string& rowCode, std::vector<Handle<ArmatureNode>> animations,
+                        Handle<Node> body) {
+    const db::MotherShipEquip* row = map->context().db.motherShipEquip.find(rowCode);
+    if (!row) return;
+    parts_[static_cast<std::size_t>(kind) - 1] =
+        std::make_unique<MotherEquip>(kind, *this, *row, std::move(animations), body);
+}
+
+void Mother::mountSeat(Seat seat, bool fullCharge) {
+    const std::optional<Fighter>& fighter = loadout_.teams[seat];
+    const Database& db = map->context().db;
+    if (!fighter || fighter->id.empty() || !db.guns.find(fighter->id)) return;
+    const db::SeatMount& main = data_->bones[slotOf(Seat::mainGeneral)];
+    auto& gun = mount_->adopt(std::make_unique<Gun>(*fighter, loadout_, *map, seat, side_, fullCharge));
+    gun.setPosition(main.offset);
+    gun.setZ(kGunZ);
+    map->addObj(static_cast<Actor&>(gun));
+    guns_[slotOf(seat)] = gun;
+
+    const db::GunRes* res = db.gunsRes.find(fighter->id);
+    if (!res) return;
+    auto& portrait = mount_->add<Sprite>(kPortraitDir + res->res + "_p.png");
+    portrait.at(data_->bones[slotOf(seat)].offset).atZ(portraitZ(seat));
+    // The main general's full figure stands where his portrait would.
+    portrait.setVisible(seat != Seat::mainGeneral);
+    gunHead_[slotOf(seat)] = portrait;
+}
+
+Gun* Mother::gun(Seat seat) const {
+    return guns_[slotOf(seat)].get();
+}
+
+MotherEquip* Mother::part(StationKind kind) const {
+    return parts_[static_cast<std::size_t>(kind) - 1].get();
+}
+
+ActionQueue* Mother::actions() const {
+    return map->actions;
+}
+
+const BattleHost* Mother::host() const {
+    return map->scene;
+}
+
+// Hit points
+
+void Mother::setHP() {
+    const Database& db = map->context().db;
+    double armour = 0;
+    for (const Seat seat : kSeats)
+        if (const Gun* mounted = gun(seat))
+            armour += PublicMethod::gunAttribute(db, loadout_.talent, mounted->hero(), Attribute::armour);
+    const double bonus = PublicMethod::seatBonus(db, loadout_, Seat::mainGeneral);
+    const double* level = findNth(data_->shipHp, loadout_.base[PartKind::hull].lv);
+    double points = std::round(((level ? *level : 0) + armour) * (1 + bonus));
+    if (const double extra = TalentCommFun::getTalentVale(db, loadout_.talent, Talent::hullArmour); extra > 0)
+        points += extra;
+    points *= 1 + PublicMethod::gunSkillAttr(db, loadout_, TeamBuff::armour);
+    if (points <= 0) points = kFallbackHp;
+    hp = maxhp = points;
+}
+
+void Mother::addHp(double amount) {
+    hp = std::min(hp + amount, maxhp);
+    updateTitle();
+}
+
+void Mother::updateTitle() {
+    if (map->scene) map->scene->updateHP();
+}
+
+std::optional<Death> Mother::onDamage(double damage, Vec2 at, HullDamage kind) {
+    if (death || iscrash) return std::nullopt;
+    ishitmother = true;
+    sumDamage += damage;
+    AudioEngine::playEffect(kDamageSound);
+    if (isopenShield) {
+        shield_hp -= damage;
+        shieldSpark(at.y);
+        if (shield_hp <= 0) endShield();
+        return Death::killedAutomatically;
+    }
+    const bool duel = map->context().isDuel();
+    auto fall = [&] {
+        hp = 0;
+        death = Death::removed;
+        // The PvP scenes end their fight on `lose`, after the fade.
+        if (!duel && side_ == Side::player) map->clear = 0;
+    };
+    if (kind == HullDamage::hp) {
+        hp -= damage;
+        if (hp <= 0) fall();
+    } else {
+        maxhp -= damage;
+        hp = std::min(hp, maxhp);
+        if (maxhp <= 0) {
+            maxhp = 0;
+            fall();
+        } else {
+            map->stop(shake_);
+            shake_ = map->run(act::shake(kShakeSeconds, kShakeStrength));
+        }
+    }
+    if (duel) sendPvpMotherHp();
+    updateTitle();
+    hurtTint();
+    return Death::spentOnShip;
+}
+
+void Mother::hurtTint() {
+    if (!body_) return;
+    body_->stopActions();
+    body_->setColor(side_ == Side::player ? Color{255, 100, 100} : Color{255, 0, 0});
+    body_->run(act::tintTo(kTintSeconds, Color::white()));
+}
+
+bool Mother::isCollided(const Actor& other) const {
+    if (other.collisionType == CollisionType::circle)
+        return collide::circleBox(other.shapeCenter(), collide::radiusOf(other), getSize());
+    return collide::boxes(getSize(), other.getSize());
+}
+
+bool Mother::isCollided(const ShapeBox& rect) const {
+    return collide::boxes(getSize(), rect);
+}
+
+// Frame
+
+void Mother::update(double dt) {
+    sizeDirty();
+    showFoible(dt);
+    for (const auto& station : parts_)
+        if (station) station->update(dt);
+    skillClocks(dt);
+    readiness();
+    checkHit();
+}
+
+void Mother::checkHit() {
+    // The player's hidden ship touches nothing; the opponent's is never hidden.
+    if (side_ == Side::player && map->ishiding) return;
+    const Camp own = camp();
+    auto touchable = [own](Actor& object) {
+        if (!object.standing() || object.untouchabled) return false;
+        return object.layer() != Layer::summonbullet || object.camp != own;
+    };
+    map->queryObject(
+        *this,
+        [this](Actor& object) {
+            auto* monster = dynamic_cast<Monster*>(&object);
+            if (!monster) return;
+            if (iscrash && ram_.amount > 0) {
+                std::vector<int>& marks = object.layer() == Layer::monster ? ramMarkedMonsters_ : ramMarkedUnits_;
+                if (std::find(marks.begin(), marks.end(), object.actorIndex) != marks.end()) return;
+                marks.push_back(object.actorIndex);
+                contact(*monster, true);
+                return;
+            }
+            contact(*monster, false);
+        },
+        {Layer::monster, Layer::summonbullet}, touchable);
+}
+
+void Mother::contact(Monster& monster, bool ram) {
+    const std::optional<double> damage = ram ? std::optional<double>(ram_.amount) : std::nullopt;
+    const double delay = ram ? ram_.time : 0;
+    if (side_ == Side::player)
+        monster.hitMother(ram, damage, delay);
+    else
+        monster.hitOtherMother(ram, damage, delay);
+}
+
+void Mother::readiness() {
+    for (const Seat seat : kSeats) {
+        const Gun* mounted = gun(seat);
+        Node* portrait = gunHead_[slotOf(seat)].get();
+        if (!mounted || !portrait) continue;
+        Node* mark = portrait->find(kReadyMark);
+        if (mounted->storageLayer() > 0 && !mark) {
+            auto& ready = portrait->add<ArmatureNode>(kReadyMark);
+            ready.setName(kReadyMark);
+            ready.play("stand", ArmatureNode::kEndless);
+            ready.playFirst(ArmatureNode::kEndless);
+            ready.setPosition(portrait->center());
+        } else if (mounted->storageLayer() == 0 && mark) {
+            mark->remove();
+        }
+    }
+}
+
+// Aiming and seats
+
+void Mother::setAttack(Vec2 at) {
+    if (death) return;
+    if (Gun* main = mainGun()) {
+        main->shooting = true;
+        main->dir.reset();
+    }
+    shoot = at;
+    // In a duel the stations fire only while the ship aims.
+    if (map->context().isDuel()) {
+        setGunActive(true);
+        setBatteryActive(true);
+    }
+}
+
+void Mother::attack(Vec2 at) {
+    if (death) return;
+    const Gun* main = mainGun();
+    if (ActionQueue* queue = actions(); queue && side_ == Side::player && main && !main->shooting)
+        queue->attack.push_back({queue->next(), true, at});
+    setAttack(at);
+}
+
+void Mother::setStopAttack() {
+    if (Gun* main = mainGun()) main->shooting = false;
+    if (map->context().isDuel()) {
+        setGunActive(false);
+        setBatteryActive(false);
+    }
+}
+
+void Mother::stopAttack() {
+    setStopAttack();
+    if (ActionQueue* queue = actions(); queue && side_ == Side::player)
+        queue->attack.push_back({queue->next(), false, {}});
+}
+
+void Mother::changeGun(Seat seat) {
+    if (seat == Seat::mainGeneral || !gun(seat) || !mainGun()) return;
+    const std::size_t other = slotOf(seat);
+    const std::size_t main = slotOf(Seat::mainGeneral);
+    std::swap(guns_[main], guns_[other]);
+    guns_[other]->normalModel();
+    guns_[main]->mainModel();
+    guns_[other]->shooting = false;
+    guns_[main]->shooting = false;
+
+    std::swap(gunHead_[main], gunHead_[other]);
+    if (Node* portrait = gunHead_[other].get()) {
+        portrait->at(data_->bones[other].offset).atZ(portraitZ(seat));
+        portrait->setVisible(true);
+    }
+    if (Node* portrait = gunHead_[main].get()) {
+        portrait->at(data_->bones[main].offset).atZ(portraitZ(Seat::mainGeneral));
+        portrait->setVisible(false);
+    }
+    Gun& now = *guns_[main];
+    now.add<ArmatureNode>(kSeatChange).playFirst(1).removeOnComplete().at(now.center());
+}
+
+// Death and revival
+
+void Mother::die() {
+    stopAttack();
+    const Camp own = camp();
+    for (const Handle<Actor>& handle : map->layer(Layer::summonbullet))
+        if (Actor* unit = handle.get(); unit && unit->camp == own && !unit->death) unit->death = Death::removed;
+    for (const Seat seat : kSeats) {
+        if (Gun* mounted = gun(seat)) mounted->setStorage(false);
+        if (Node* portrait = gunHead_[slotOf(seat)].get())
+            if (Node* mark = portrait->find(kReadyMark)) mark->setVisible(false);
+    }
+    AudioEngine::playEffect(kDeathSound);
+    if (Node* effect = shield_.get()) effect->run(act::fadeOut(kDeathFade));
+    // The ship stays in the scene, faded, so that a revival can bring it back.
+    ani->stopActions();
+    ani->run(act::sequence(act::fadeOut(kDeathFade), act::call([this] { lose = true; })));
+}
+
+void Mother::motherRetry() {
+    death.reset();
+    lose = false;
+    setHP();
+    crashTime_.time.reset();
+    for (const Seat seat : kSeats) {
+        if (Gun* mounted = gun(seat)) mounted->setStorage(true);
+        if (Node* portrait = gunHead_[slotOf(seat)].get())
+            if (Node* mark = portrait->find(kReadyMark)) mark->setVisible(true);
+    }
+    if (Node* effect = shield_.get()) effect->stopActions(), effect->setOpacity(255);
+    ani->stopActions();
+    ani->setOpacity(255);
+    updateTitle();
+}
+
+void Mother::win() {
+    for (const Seat seat : kSeats)
+        if (Gun* mounted = gun(seat)) mounted->win();
+    for (const auto& station : parts_)
+        if (station) station->standBy();
+}
+
+void Mother::pause(bool paused) {
+    for (const auto& station : parts_)
+        if (station) station->pause(paused);
+    Actor::pause(paused);
+}
+
+// Stations
+
+void Mother::setGunActive(bool on) {
+    if (iscrash) return;
+    is_gunactive_ = on;
+    if (MotherEquip* station = part(StationKind::machineGun); station && station->isActive() != on)
+        station->setActive(on);
+}
+
+void Mother::setBatteryActive(bool on) {
+    if (iscrash) return;
+    is_batteryactive_ = on;
+    if (MotherEquip* station = part(StationKind::battery); station && station->isActive() != on) station->setActive(on);
+}
+
+bool Mother::isGunActive() const {
+    const MotherEquip* station = part(StationKind::machineGun);
+    return station && station->isActive();
+}
+
+bool Mother::isBatteryActive() const {
+    const MotherEquip* station = part(StationKind::battery);
+    return station && station->isActive();
+}
+
+void Mother::setHidGunAndBattery(bool restore) {
+    if (!restore) {
+        hidden_ = {isGunActive(), isBatteryActive()};
+        setGunActive(false);
+        setBatteryActive(false);
+        return;
+    }
+    if (!hidden_) return;
+    if (hidden_->first) setGunActive(true);
+    if (hidden_->second) setBatteryActive(true);
+    hidden_.reset();
+}
+
+double Mother::upBaseAttribute(int kind, int level) const {
+    constexpr int kRepair = 5;
+    if (kind != kRepair) return 0;
+    const Database& db = map->context().db;
+    double amount = 0;
+    for (const std::optional<Fighter>& fighter : loadout_.teams) {
+        if (!fighter) continue;
+        const db::Gun* row = db.guns.find(fighter->id);
+        if (!row) continue;
+        const db::Attributes* star = findNth(row->starRadio, fighter->star);
+        amount +=
+            PublicMethod::gunAttribute(db, loadout_.talent, *fighter, Attribute::repair) * (star ? star->recovery : 1);
+    }
+    const db::MotherShipEquip* station = db.motherShipEquip.find(data_->equipRepair);
+    const double* own = station ? findNth(station->hpRec, level) : nullptr;
+    amount += own ? *own : 0;
+    if (gun(Seat::repair))
+        amount = amount * (1 + PublicMethod::seatBonus(db, loadout_, Seat::repair)) + data_->hpRec;
+    else
+        amount += data_->hpRec;
+    return std::round(amount * (1 + PublicMethod::gunSkillAttr(db, loadout_, TeamBuff::repair)));
+}
+
+// Duels
+
+void Mother::showFoible(double dt) {
+    const db::ArenaEvent* event = map->arenaEvent;
+    if (map->foibleInterval <= 0 || !event) return;
+    pvpExitTime += dt;
+    while (pvpExitTime >= map->foibleInterval) {
+        pvpExitTime -= map->foibleInterval;
+        spawnWeakPoints(*event);
+    }
+}
+
+void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
+    const User& user = map->context().user;
+    std::vector<WeakPointSpawn> spawned;
+    const db::WeaknessGroup* group =
+        event.weaknessGroup.empty() ? nullptr
+                                    : map->context().db.weaknessGroup.find(map->random().pick(event.weaknessGroup));
+    const bool drives = !user.otherUser || !user.otherUser->isHost;
+    if (group && drives) {
+        const bool player = side_ == Side::player;
+        const HashId id = player ? user.userHashID : (user.otherUser ? user.otherUser->userId : HashId{});
+        const double reference = map->scene ? (player ? map->scene->maxHp : map->scene->otherMaxHp) : 0;
+        const double points = reference * event.weaknessRatio;
+        for (const db::WeakPoint& point : group->group) {
+            const Vec2 at = player ? point.place : Vec2{screen::width - point.place.x, point.place.y};
+            map->refreshMonster(point.monster, at, camp(), points);
+            if (!id.empty()) spawned.push_back({id, point.monster, point.place, points});
+        }
+    }
+    if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
+}
+
+void Mother::sendPvpMotherHp() {
+    ActionQueue* queue = actions();
+    if (!queue || !map->context().user.otherUser) return;
+    HullAction report{queue->next()};
+    if (const Mother* own = map->mother.get()) report.hp = own->hp, report.maxHp = own->maxhp;
+    if (const Mother* other = map->otherMother.get()) report.otherHp = other->hp, report.otherMaxHp = other->maxhp;
+    queue->moherHpArr.push_back(report);
+}
+
+}  // namespace ms::battle

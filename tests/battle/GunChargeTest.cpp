@@ -1,0 +1,118 @@
+#include "ShipFixture.h"
+
+namespace ms::battle {
+namespace {
+
+class GunChargeTest : public ShipTest {
+protected:
+    void chargeRow(std::vector<double> delays, double cycle, int volleys) {
+        db::GunStorage row = *db_.gunsStorage.find("charged_x");
+        row.bulletTime = std::move(delays);
+        row.xskillSpeed = cycle;
+        row.bulletLimit = volleys;
+        db_.gunsStorage.put("charged_x", row);
+    }
+
+    /// Frames, counted from 1, on which projectiles left.
+    std::vector<int> framesWithShots(int frames, double dt = kStepSeconds) {
+        std::vector<int> found;
+        for (int frame = 1; frame <= frames; ++frame) {
+            const std::size_t before = bullets().size();
+            step(1, dt);
+            if (bullets().size() > before) found.push_back(frame);
+        }
+        return found;
+    }
+};
+
+TEST_F(GunChargeTest, ASideGunFillsItsLayersAndThenRestsAtZero) {
+    Mother& mother = ship(loadout({"plain_101_1", "charged_101_1"}));
+    const Gun& side = *mother.gun(Seat::machineGun);
+    EXPECT_DOUBLE_EQ(side.rateRecovery(), 20);
+    step(4);
+    EXPECT_DOUBLE_EQ(side.storageValue(), 80);
+    step(1);
+    EXPECT_EQ(side.storageLayer(), 1);
+    EXPECT_DOUBLE_EQ(side.storageValue(), 0);
+    step(8);
+    EXPECT_EQ(side.storageLayer(), 2);
+    EXPECT_DOUBLE_EQ(side.storageValue(), 0);
+}
+
+TEST_F(GunChargeTest, ABoostCompletesOneLayerAndALaterPickupReplacesAGrantNotYetTaken) {
+    Mother& mother = ship(loadout({"plain_101_1", "charged_101_1"}));
+    const Gun& side = *mother.gun(Seat::machineGun);
+    EXPECT_TRUE(Gun::powerUp(map_, true, 150));
+    step(1);
+    // Capped at 100, then the frame's 20: one layer with 20 over.
+    EXPECT_EQ(side.storageLayer(), 1);
+    EXPECT_DOUBLE_EQ(side.storageValue(), 20);
+    Gun::powerUp(map_, true, 30);
+    Gun::powerUp(map_, true, 50);
+    step(1);
+    EXPECT_DOUBLE_EQ(side.storageValue(), 90);
+}
+
+TEST_F(GunChargeTest, ALayerBecomesASalvoThatRunsOutAfterTheAimIsReleased) {
+    Mother& mother = ship(loadout({"charged_101_1"}), true);
+    Gun& gun = *mother.mainGun();
+    ASSERT_EQ(gun.storageLayer(), 2);
+    mother.attack({900, 300});
+    step(1, kEighth);
+    mother.stopAttack();
+    // Three charged shots, 0.5 s apart, from the release on.
+    EXPECT_EQ(framesWithShots(16, kEighth), (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(gun.storageLayer(), 1);
+    EXPECT_EQ(gun.curXskillBullet(), 0);
+    EXPECT_FALSE(gun.firing());
+    for (const Bullet* bullet : bullets()) {
+        EXPECT_EQ(bullet->row().code, "charged");
+        // 64 x (1 + 1), at 0.5 s a shot.
+        EXPECT_DOUBLE_EQ(bullet->damage, 64);
+    }
+}
+
+TEST_F(GunChargeTest, SubShotsFollowTheirDelaysCountingTheReleaseFrameTwice) {
+    chargeRow({0.25, 0, 0}, 1, 1);
+    Mother& mother = ship(loadout({"charged_101_1"}), true);
+    mother.attack({900, 300});
+    EXPECT_EQ(framesWithShots(20), (std::vector<int>{8, 9, 10}));
+}
+
+TEST_F(GunChargeTest, OneLayerOfEightVolleysOfFourIsThirtyTwoProjectiles) {
+    chargeRow({0.08, 0.1, 0.1, 0.08}, 0.4, 8);
+    Mother& mother = ship(loadout({"charged_101_1"}), true);
+    mother.attack({900, 300});
+    step(1);
+    mother.stopAttack();
+    // Eight cycles of 12 frames; the idle gun then starts filling again.
+    step(100);
+    EXPECT_EQ(bullets().size(), 32u);
+    EXPECT_EQ(mother.mainGun()->storageLayer(), 1);
+}
+
+TEST_F(GunChargeTest, SwappingOutInASalvoLosesItsShotsButKeepsTheOtherLayer) {
+    Mother& mother = ship(loadout({"charged_101_1", "plain_101_1"}), true);
+    Gun& charged = *mother.mainGun();
+    mother.attack({900, 300});
+    step(2, kEighth);
+    ASSERT_EQ(charged.curXskillBullet(), 2);
+    mother.changeGun(Seat::machineGun);
+    EXPECT_EQ(charged.curXskillBullet(), 0);
+    EXPECT_EQ(charged.storageLayer(), 1);
+}
+
+TEST_F(GunChargeTest, AGeneralWithoutAChargedSkillTurnsABoostIntoOneStrongerShot) {
+    Mother& mother = ship(loadout({"boost_101_1"}));
+    Gun::powerUp(map_, true, 500);
+    step(1, kEighth);
+    mother.attack({900, 300});
+    step(6, kEighth);
+    ASSERT_EQ(bulletCodes(), (std::vector<std::string>{"boosted", "shot"}));
+    // 64 x (1 + 0.5) x 0.5, then a plain 32.
+    EXPECT_DOUBLE_EQ(bullets()[0]->damage, 48);
+    EXPECT_DOUBLE_EQ(bullets()[1]->damage, 32);
+}
+
+}  // namespace
+}  // namespace ms::battle
