@@ -54,14 +54,19 @@ const db::Gun& rowOf(const Database& db, const Fighter& hero) {
     return *row;
 }
 
+/// A general's art is found by his row's resource code.
+const db::GunRes* artOf(const Database& db, const Fighter& hero) {
+    return db.gunsRes.find(rowOf(db, hero).resCode);
+}
+
 }  // namespace
 
 Gun::Gun(const Fighter& hero, const Loadout& side, Map& map, Seat seat, Side camp, bool fullCharge)
-    : Actor(specOf(map.context().db.gunsRes.find(hero.id))),
+    : Actor(specOf(artOf(map.context().db, hero))),
       hero_(hero),
       side_(side),
       data_(&rowOf(map.context().db, hero)),
-      res_(map.context().db.gunsRes.find(hero.id)),
+      res_(artOf(map.context().db, hero)),
       gunidx_(seat),
       camp_(camp) {
     this->map = &map;

@@ -213,7 +213,7 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
     map->addObj(static_cast<Actor&>(gun));
     guns_[slotOf(seat)] = gun;
 
-    const db::GunRes* res = db.gunsRes.find(fighter->id);
+    const db::GunRes* res = db.gunsRes.find(db.guns.find(fighter->id)->resCode);
     if (!res) return;
     auto& portrait = mount_->add<Sprite>(kPortraitDir + res->res + "_p.png");
     portrait.at(data_->bones[slotOf(seat)].offset).atZ(portraitZ(seat));
