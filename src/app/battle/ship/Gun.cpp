@@ -85,6 +85,7 @@ Gun::Gun(const Fighter& hero, const Loadout& side, Map& map, Seat seat, Side cam
 
     chooseStorage();
     if (storage_ && fullCharge) layer_ = storage_->layer;
+    showLayer();
     if (seat == Seat::mainGeneral)
         mainModel();
     else
@@ -141,6 +142,7 @@ void Gun::setCharge(double value, int layers, int salvoLeft) {
     storageValue_ = value;
     layer_ = layers;
     curXskillBullet_ = salvoLeft;
+    showLayer();
 }
 
 // Frame
@@ -259,6 +261,7 @@ Gun::Choice Gun::chooseShot(double base, bool subShot) {
         if (subShot && storage_) {
             if (curXskillBullet_ == 0 && layer_ > 0) {
                 --layer_;
+                showLayer();
                 curXskillBullet_ = storage_->bulletLimit;
             }
             const std::string bullet = storage_->xskillBullet.empty() ? data_->bulletAt(hero_.lv)

@@ -122,6 +122,7 @@ private:
     void takeBoost();
     void reportCharge();
     void showChargeBar();
+    void showLayer();
     void showSkillBackground();
     void setGlow(bool on);
     void sparta();
