@@ -243,3 +243,39 @@ TEST_F(PlainBulletTest, AFanMakesOneChildPerAngleWithItsOwnFactor) {
 
 }  // namespace
 }  // namespace ms::battle
+
+namespace ms::battle {
+namespace {
+
+/// Rows with a zero where a kind divides, or without the part it reads: each is spent soon, and never lands anywhere
+/// that is not a number.
+TEST_F(BulletTest, DegenerateRowsAreSpentWithoutCrashOrNaN) {
+    addRow("unturning", db::BulletKind::huixuan);
+    addRow("stuck", db::BulletKind::tanshe, [](db::BulletRow& row) {
+        row.speed = 0;
+        row.special.radio = {1};
+    });
+    addRow("stalled", db::BulletKind::chuantou,
+           [](db::BulletRow& row) { row.special.through = db::Pierce{.dis = 100, .speed = 0}; });
+    addRow("instant", db::BulletKind::zhuizong, [](db::BulletRow& row) { row.effectTime = 0; });
+    addRow("dud", db::BulletKind::baozha, [](db::BulletRow& row) { row.effectTime = 0.1; });
+    addRow("blank", db::BulletKind::shandian);
+    const char* codes[] = {"unturning", "stuck", "stalled", "instant", "dud", "blank"};
+    for (std::size_t index = 0; index < std::size(codes); ++index) {
+        const double y = 60 + 100 * static_cast<double>(index);
+        monster({300, y});
+        monster({340, y});
+        fire(codes[index], {300, y});
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        for (const auto& handle : map_.layer(Layer::bullet))
+            if (handle) {
+                EXPECT_FALSE(std::isnan(handle->x()) || std::isnan(handle->y()));
+            }
+    }
+    EXPECT_EQ(bullets(), 0u);
+}
+
+}  // namespace
+}  // namespace ms::battle

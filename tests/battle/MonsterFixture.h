@@ -53,7 +53,9 @@ public:
         return answer;
     }
     using Actor::onDamage;
+    std::optional<Vec2> aimPoint() const override { return aim; }
 
+    std::optional<Vec2> aim;
     double hpTaken = 0;
     double maxHpTaken = 0;
     int blows = 0;
@@ -77,6 +79,7 @@ protected:
         row.code = code;
         row.hp = hp;
         row.speed = speed;
+        row.resCode = "round";
         db_.monsters.put(code, row);
         return const_cast<db::Monster&>(*db_.monsters.find(code));
     }
@@ -105,11 +108,10 @@ protected:
     }
 
     TestShip& addShip(Vec2 at) {
-        auto& ship = map_.addObj(std::make_unique<TestShip>());
-        ship.setAnchor(anchor::center);
-        ship.setPosition(at);
-        map_.updateGrid(ship);
-        return ship;
+        auto ship = std::make_unique<TestShip>();
+        ship->setAnchor(anchor::center);
+        ship->setPosition(at);
+        return map_.addObj(std::move(ship));
     }
 
     /// Battle frames, with the engine's timers and actions in step.
@@ -140,7 +142,14 @@ protected:
     RecordingMap& map_ = scene_.add<RecordingMap>(BattleContext{db_, user_, random_});
     CountingHost host_{scene_};
 
-    MonsterTest() { map_.scene = &host_; }
+    MonsterTest() {
+        map_.scene = &host_;
+        db::MonsterRes round;
+        round.code = "round";
+        round.collisionType = db::MonsterShape::circle;
+        round.radius = 20;
+        db_.monsterRes.put("round", round);
+    }
 };
 
 }  // namespace ms::battle

@@ -178,5 +178,21 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     EXPECT_EQ(stayer.death, Death::removed);
 }
 
+TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
+    monsterRow("child", 10);
+    db::Monster& parent = monsterRow("parent", 100);
+    db::Companion companion;
+    companion.moduleCode = "child";
+    companion.path = "hollow";
+    companion.hpShare = db::HpShare::shared;
+    parent.groupModule = {companion};
+    pathGroup("hollow", db::PathType::once, {db::Path{}});
+    spawn("parent", {500, 300});
+    frames(5);
+    Monster& child = *monstersIn(Layer::monster).front();
+    EXPECT_EQ(child.position(), (Vec2{500, 300}));
+    EXPECT_FALSE(child.death);
+}
+
 }  // namespace
 }  // namespace ms::battle

@@ -69,6 +69,24 @@ TEST_F(SceneGraph, ATransitionHoldsTouchesUntilItsHookRuns) {
     EXPECT_FALSE(Transition::named("nonsense"));
 }
 
+TEST_F(SceneGraph, RemovingChildrenKeepsTheOthersInTheirOrder) {
+    Node& parent = scene_.add();
+    std::vector<Node*> kept;
+    std::vector<Node*> gone;
+    for (int index = 0; index < 10; ++index) (index % 3 == 0 ? gone : kept).push_back(&parent.add().atZ(index % 2));
+    // A sort between the removals moves the children that are still to go.
+    gone.front()->remove();
+    EXPECT_EQ(parent.children().size(), 9u);
+    for (Node* node : gone) node->remove();
+    std::vector<Node*> sorted = kept;
+    std::ranges::stable_sort(sorted, {}, &Node::z);
+    EXPECT_EQ(parent.children(), sorted);
+    EXPECT_EQ(parent.childCount(), kept.size());
+    Node& late = parent.add().atZ(5);
+    sorted.push_back(&late);
+    EXPECT_EQ(parent.children(), sorted);
+}
+
 TEST_F(SceneGraph, ConcurrentMovesAddUpAndSurviveReparenting) {
     Node& node = scene_.add();
     node.run(act::moveBy(1, {100, 0}, Ease::backOut));

@@ -126,13 +126,26 @@ void Map::updateLayer(Layer layer, double dt) {
 }
 
 void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
-    std::sort(objects.begin(), objects.end(), [](const Handle<Actor>& left, const Handle<Actor>& right) {
-        const Actor& a = *left;
-        const Actor& b = *right;
-        if (a.scale().y != b.scale().y) return a.scale().y < b.scale().y;
-        if (a.y() != b.y()) return a.y() > b.y();
+    // Sorting keys side by side, where comparing the objects themselves would chase pointers n log n times.
+    struct Key {
+        double scale;
+        double y;
+        int actorIndex;
+        Handle<Actor> object;
+    };
+    thread_local std::vector<Key> keys;
+    keys.clear();
+    for (Handle<Actor>& handle : objects) {
+        const Actor& object = *handle;
+        keys.push_back({object.scale().y, object.y(), object.actorIndex, std::move(handle)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.scale != b.scale) return a.scale < b.scale;
+        if (a.y != b.y) return a.y > b.y;
         return a.actorIndex < b.actorIndex;
     });
+    for (std::size_t position = 0; position < keys.size(); ++position)
+        objects[position] = std::move(keys[position].object);
 }
 
 int Map::zOrderOf(const Actor& object, int position) const {
@@ -159,11 +172,11 @@ void Map::sweep() {
                 updateGrid(*object);
         }
     }
+    // Latest first; the entries stay until the end, so that positions hold while `die` adds objects.
     for (auto it = noted.rbegin(); it != noted.rend(); ++it) {
-        auto& objects = all_[index(it->layer)];
-        const auto entry = objects.begin() + static_cast<std::ptrdiff_t>(it->position);
-        Actor* object = entry->get();
-        objects.erase(entry);
+        Handle<Actor>& entry = all_[index(it->layer)][it->position];
+        Actor* object = entry.get();
+        entry.reset();
         if (!object) continue;
         if (it->layer == Layer::monster) {
             if (object->rowType() == kBossType)
@@ -174,6 +187,9 @@ void Map::sweep() {
         object->removeFromGrid();
         object->die();
     }
+    if (noted.empty()) return;
+    // One pass a layer, where removing each from the middle would cost a pass each.
+    for (auto& objects : all_) std::erase_if(objects, [](const Handle<Actor>& handle) { return !handle; });
 }
 
 void Map::pause(bool paused) {

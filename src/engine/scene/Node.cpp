@@ -29,7 +29,9 @@ Node::~Node() {
 void Node::attach(std::unique_ptr<Node> child) {
     Node& node = *child;
     node.parent_ = this;
-    if (!children_.empty() && children_.back()->z_ > node.z_) childrenSorted_ = false;
+    const Node* last = children_.empty() ? nullptr : children_.back().get();
+    if ((!last && holes_ > 0) || (last && last->z_ > node.z_)) childrenSorted_ = false;
+    node.slot_ = children_.size();
     children_.push_back(std::move(child));
     if (!alive_) node.killTree();
     if (running_) node.enterTree();
@@ -49,10 +51,13 @@ std::unique_ptr<Node> Node::detach() {
     exitTree();
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
-    std::unique_ptr<Node> owned = std::move(*place);
-    siblings.erase(place);
+    if (slot_ >= siblings.size() || siblings[slot_].get() != this)
+        slot_ =
+            static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    std::unique_ptr<Node> owned = std::move(siblings[slot_]);
+    Node& parent = *parent_;
     parent_ = nullptr;
+    if (++parent.holes_ * 2 > siblings.size()) parent.compact();
     return owned;
 }
 
@@ -84,12 +89,26 @@ void Node::killTree() {
     alive_ = false;
     if (life_) *life_ = false;
     for (const auto& task : tasks_) task->stopped = true;
+    compact();
     for (const auto& child : children_) child->killTree();
 }
 
+void Node::compact() const {
+    if (holes_ == 0) return;
+    std::erase(children_, nullptr);
+    holes_ = 0;
+    renumberChildren();
+}
+
+void Node::renumberChildren() const {
+    for (std::size_t slot = 0; slot < children_.size(); ++slot) children_[slot]->slot_ = slot;
+}
+
 void Node::sortChildren() const {
+    compact();
     if (childrenSorted_) return;
     std::ranges::stable_sort(children_, {}, [](const auto& child) { return child->z_; });
+    renumberChildren();
     childrenSorted_ = true;
 }
 
@@ -102,6 +121,7 @@ std::vector<Node*> Node::children() const {
 }
 
 Node* Node::find(std::string_view name) const {
+    compact();
     for (const auto& child : children_) {
         if (child->name_ == name) return child.get();
         if (Node* found = child->find(name)) return found;
@@ -199,6 +219,7 @@ bool Node::hasActions() const {
 
 void Node::setTreePaused(bool paused) {
     paused_ = paused;
+    compact();
     for (const auto& child : children_) child->setTreePaused(paused);
 }
 
@@ -230,7 +251,7 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     own.grey |= grey_;
     own.additive |= additive_;
     if (cast_.a > 0) own.cast = cast_;
-    if (children_.empty()) return draw(renderer, own);
+    if (childCount() == 0) return draw(renderer, own);
 
     DrawState inherited = own;
     if (!cascadeColor_) inherited.color = parent.color;

@@ -74,7 +74,10 @@ public:
     Node* parent() const { return parent_; }
     /// A copy in drawing order, safe to walk while the tree changes.
     std::vector<Node*> children() const;
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const {
+        compact();
+        return children_.size();
+    }
     /// The first descendant of that name.
     Node* find(std::string_view name) const;
     /// True for the node itself too.
@@ -211,6 +214,8 @@ private:
     void exitTree();
     void killTree();
     void sortChildren() const;
+    void compact() const;
+    void renumberChildren() const;
     TaskId addTask(std::unique_ptr<Task> task);
     NodeListeners& listeners();
 
@@ -236,7 +241,12 @@ private:
     mutable bool childrenSorted_ = true;
     Node* parent_ = nullptr;
     std::string name_;
+    /// Removal leaves an empty slot, closed up in one pass before the children are next walked: a node with thousands
+    /// of short-lived children would otherwise shift them all for each one that goes.
     mutable std::vector<std::unique_ptr<Node>> children_;
+    mutable std::size_t holes_ = 0;
+    /// Where this node stands among its parent's children, kept up by attaching, closing up and sorting.
+    mutable std::size_t slot_ = 0;
     std::vector<std::unique_ptr<Task>> tasks_;
     std::unique_ptr<NodeListeners> listeners_;
     mutable std::shared_ptr<bool> life_;

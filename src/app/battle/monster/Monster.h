@@ -64,7 +64,7 @@ public:
     /// The same against the opponent's mothership, when the field has one.
     void hitOtherMother(bool ram, std::optional<double> ramDamage, double delay);
     /// Set for units that auto-aim must pass over: their death costs the player hull.
-    bool isRebound() const;
+    bool isRebound() const override;
 
     /// Ends the stay: the unit stops attacking and walks its run-away path.
     void leave();

@@ -37,6 +37,8 @@ bool isShip(const Actor& object) {
 }  // namespace
 
 void Monster::die() {
+    // A stun holds the monster's actions, and its removal is one of them now.
+    setPaused(false);
     double removeDelay = 0;
     const Vec2 at = position();
     const BattleContext& context = map->context();
