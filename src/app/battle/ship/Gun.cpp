@@ -199,7 +199,7 @@ void Gun::doAttak(double dt) {
         const double equipSpeed = PublicMethod::gunAttribute(db, side_.talent, hero_, Attribute::speed);
         double countdown = atkSpeed_ + levelValue(data_->atkSpeed, hero_.lv) / (1 + equipSpeed) - dt;
         if (map->isPatternType != 0) countdown /= 1 + spartaSpeed();
-        if (const double faster = talent(static_cast<int>(Talent::generalRate)); faster > 0) countdown /= 1 + faster;
+        countdown = TalentCommFun::withRate(db, side_.talent, Talent::generalRate, countdown);
         countdown /= 1 + PublicMethod::gunSkillAttr(db, side_, TeamBuff::speed);
         atkSpeed_ = countdown;
     }
