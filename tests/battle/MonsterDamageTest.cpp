@@ -41,8 +41,12 @@ TEST_F(DamageTest, ATimedObjectDiesAtAnyHitUnlessItsLifeTimerRuns) {
     EXPECT_FALSE(bomb.death);
     EXPECT_DOUBLE_EQ(bomb.hp, 100);
     EXPECT_DOUBLE_EQ(bomb.stun, 1.5);
-    frames(61);
-    EXPECT_EQ(bomb.death, Death::killed);
+    // Its life timer kills it after two seconds; the sweep then destroys it, so watch it through a handle.
+    const Handle<Monster> watched(bomb);
+    frames(58);
+    EXPECT_TRUE(watched);
+    frames(3);
+    EXPECT_FALSE(watched);
 }
 
 TEST_F(DamageTest, AWeakPointWithoutALifeTimerLeavesUnpaid) {
@@ -99,7 +103,7 @@ TEST_F(DamageTest, ASharedCompanionDragsItsParentDownAndDiesWithIt) {
     child.onDamage(hit(300));
     EXPECT_DOUBLE_EQ(parent.hp, 700);
     parent.death = Death::killed;
-    frames(1);
+    lastFrame();
     EXPECT_EQ(child.death, Death::killed);
 }
 

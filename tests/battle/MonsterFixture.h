@@ -122,6 +122,20 @@ protected:
         }
     }
 
+    /// One battle frame whose removals stay undestroyed until the next engine step, so that a test may still read
+    /// the death code of an object that the sweep took.
+    void lastFrame() { map_.update(kStep); }
+
+    /// Frames until the monster is marked dead, at most `limit`, stopping before the engine destroys it.
+    bool framesUntilDead(const Monster& monster, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            map_.update(kStep);
+            if (monster.death) return true;
+            engine_.step();
+        }
+        return false;
+    }
+
     /// The objects of a layer that are still there.
     std::vector<Monster*> monstersIn(Layer layer) const {
         std::vector<Monster*> found;

@@ -169,12 +169,12 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     db::MonsterGroup group;
     group.route = {"", "stand", "run"};
     Monster& stayer = map_.addObj(Monster::newMonster("stayer", {600, 300}, map_, &group));
-    frames(1);
+    lastFrame();
     EXPECT_EQ(runner.death, Death::removed);
     frames(15);
     EXPECT_TRUE(stayer.isLeaving());
     EXPECT_FALSE(stayer.death);
-    frames(3);
+    ASSERT_TRUE(framesUntilDead(stayer, 3));
     EXPECT_EQ(stayer.death, Death::removed);
 }
 

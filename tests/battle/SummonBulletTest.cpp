@@ -99,10 +99,11 @@ TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.monsterLimit);
-        SummonBullet& ally = unit(expected.unitHp, expected.share, {500, 300});
+        // Rows first: a row added later moves those that live monsters read.
         monsterRow("brute", 1000).limitDamage = expected.monsterLimit;
+        SummonBullet& ally = unit(expected.unitHp, expected.share, {500, 300});
         Monster& brute = spawn("brute", {510, 300});
-        frames(1);
+        lastFrame();
         EXPECT_EQ(ally.death.has_value(), expected.unitDies);
         EXPECT_EQ(brute.death.has_value(), expected.monsterDies);
         EXPECT_DOUBLE_EQ(ally.hp, expected.unitHpAfter);
