@@ -145,6 +145,8 @@ void EnlistRisePrice::onRecv(const Message& message) {
 
 void EnlistRisePrice::openLevelUp() {
     finishLesson(app_, SideLesson::levelUp);
+    // The tutorial's step on this button is done once the panel opens.
+    if (newbieNode) app_.removeNewbie(*this);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     app_.showModule(std::make_unique<HeroUpgrade>(app_, hero,
                                                   [this] {
