@@ -157,12 +157,20 @@ void HeroUpgrade::tap() {
 
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
-    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s)).onSuccess(*this, [this] {
-        onLevelled_();
-    });
+    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
+        .onSuccess(*this, [this] { onLevelled_(); })
+        .onFailure(*this, [this] { restart(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
     stopFeeding();
+}
+
+/// A refused batch leaves the record as it was: the projection and the stocks start from it again.
+void HeroUpgrade::restart() {
+    stopFeeding();
+    feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
+    for (Tile& tile : tiles_) tile.stock.reset();
+    refresh();
 }
 
 void HeroUpgrade::stopFeeding() {
