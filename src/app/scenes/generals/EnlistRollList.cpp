@@ -35,7 +35,7 @@ void EnlistRollList::build() {
 Node& EnlistRollList::addPortrait(int heroIndex) {
     const Hero& hero = *app_.user().findHero(heroIndex);
     auto& cell = list_->append<Control>(Size{120, 120}).named("hero" + std::to_string(heroIndex));
-    cell.add<Sprite>(gradeFramePath(app_.db(), hero.id, hero.gradeIndex))
+    cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)
         .scaled(kPortraitScale);

@@ -43,7 +43,13 @@ HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onL
     : app_(app), heroIndex_(hero.index), onLevelled_(std::move(onLevelled)), feed_(app.user(), app.db(), hero) {
     named("heroUpgrade");
     addFrame("武将升级", kSize);
-    portrait_ = add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero).at(-230, 150);
+    // Frame and face only: the level beside it is the projected one.
+    auto& portrait = add<Node>().at(-230, 150);
+    portrait.adopt(Helper::createRes(gradeFramePath(app.db(), hero.id, hero.gradeIndex))).anchored(anchor::center);
+    if (const std::string face = smallPortraitPath(app.db(), hero.id); !face.empty()) {
+        portrait.add<Sprite>(face).anchored(anchor::center);
+    }
+    portrait_ = portrait;
     bar_ = add<Bar>(BarColor::jade, 360, 28).anchored(anchor::center).at(60, 120);
     for (int tile = 1; tile <= 4; ++tile) {
         const int column = (tile - 1) % 2;
