@@ -80,7 +80,7 @@ LESSONS = [
 
 SIDE_LESSONS = {
     1000: ("EnlistRisePrice", [610, 85, 60], "这一阶的装备已经<font>集齐</font>了！", "点击<font>进阶</font>，武将会脱胎换骨。"),
-    2000: ("Main", [475, 310, 60], "<font>将令</font>够用了，可以给武将<font>升星</font>。", "到招贤馆去看看吧。"),
+    2000: ("Main", [475, 310, 60], "<font>将令</font>够用了，可以给武将<font>升星</font>。", "到<font>点将台</font>去看看吧。"),
     4000: ("EnlistRisePrice", [140, 245, 60], "<font>武将技能</font>已经开放。", "技能点会慢慢恢复，别让它闲着。"),
     5000: ("EnlistRisePrice", [232, 470, 25], "<font>武将升级</font>已经开放。", "喂给他<font>武将之魂</font>，等级涨得飞快。"),
 }

@@ -25,7 +25,7 @@ Message refusalOf(MsgID request, const Refusal& refusal) {
     // A text may quote the request, and must still fit in a frame and a dialog.
     constexpr std::size_t kMaxTextCharacters = 400;
     const std::string text = firstCharacters(refusal.what(), kMaxTextCharacters);
-    return msg::OperateResult{.wMsgID = request, .resMst = {refusal.code(), text}};
+    return msg::OperateResult{.wMsgID = request, .dwParam = refusal.dwParam(), .resMst = {refusal.code(), text}};
 }
 
 Game::Game(const Path& dataDir, const Database& database, const Clock& clock, std::uint64_t seed, bool admin)
@@ -126,7 +126,9 @@ void Game::transact(Outcome& outcome, const std::string& playerId, std::optional
                 error.what());
         outcome.refusal = Refusal(FailType::SYSTEM_ERROR, {});
     }
-    if (asked) outcome.deliveries[playerId].push_back(refusalOf(*asked, *outcome.refusal));
+    if (!asked) return;
+    std::ranges::copy(outcome.refusal->leading(), std::back_inserter(outcome.deliveries[playerId]));
+    outcome.deliveries[playerId].push_back(refusalOf(*asked, *outcome.refusal));
 }
 
 void Game::catchUp(Request& request) const {

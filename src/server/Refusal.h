@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/net/FailType.h"
+#include "app/net/Message.h"
 
 namespace ms::server {
 
@@ -13,9 +15,17 @@ public:
     Refusal(FailType code, const std::string& text) : std::runtime_error(text), code_(code) {}
 
     FailType code() const { return code_; }
+    /// What the failed acknowledgement carries, for a request whose answer names its subject there.
+    int dwParam() const { return dwParam_; }
+    void setDwParam(int dwParam) { dwParam_ = dwParam; }
+    /// Sent ahead of the failed acknowledgement, for a request whose screen reads a reply even when refused.
+    const std::vector<Message>& leading() const { return leading_; }
+    void lead(Message message) { leading_.push_back(std::move(message)); }
 
 private:
     FailType code_;
+    int dwParam_ = 0;
+    std::vector<Message> leading_;
 };
 
 /// The player sees the text, or the code's own text when there is none.
@@ -31,6 +41,16 @@ private:
 /// Refuses, with a code, a text or both, unless the condition holds.
 void require(bool condition, const auto&... reason) {
     if (!condition) refuse(reason...);
+}
+
+/// Runs a step whose acknowledgement carries `dwParam`, also when it refuses.
+void withParam(int dwParam, const auto& step) {
+    try {
+        step();
+    } catch (Refusal& refusal) {
+        refusal.setDwParam(dwParam);
+        throw;
+    }
 }
 
 /// What a look-up found; refuses when it found nothing.

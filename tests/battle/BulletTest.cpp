@@ -195,6 +195,19 @@ TEST_F(PlainBulletTest, RageIsCappedDecaysToZeroAndAddsToAHit) {
     EXPECT_EQ(faint.rage(), 0);
 }
 
+TEST_F(PlainBulletTest, AMissingEffectIsReportedAndTheFrameGoesOn) {
+    addRow("dim", BulletKind::jichu, [](db::BulletRow& row) { row.special.effect = "gone.plist"; });
+    Target& grunt = monster({200, 100});
+    Target& later = monster({1000, 100});
+    fire("dim", {170, 100});
+    fire("shot", {970, 100});
+    step(3);
+    EXPECT_EQ(grunt.hits.size(), 1u);
+    EXPECT_EQ(later.hits.size(), 1u);
+    EXPECT_EQ(bullets(), 0u);
+    EXPECT_THAT(engine_.errors(), ElementsAre(testing::HasSubstr("gone.plist")));
+}
+
 // The factory
 
 TEST_F(PlainBulletTest, TheFactoryMakesNothingWithoutAMapOrARow) {
@@ -202,6 +215,11 @@ TEST_F(PlainBulletTest, TheFactoryMakesNothingWithoutAMapOrARow) {
     EXPECT_TRUE(BulletFactory::newBullet("nothing", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
     addRow("unseen", BulletKind::jichu, [](db::BulletRow& row) { row.res = "nowhere"; });
     EXPECT_TRUE(BulletFactory::newBullet("unseen", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
+    // A skeleton that the art lacks is reported, and nothing is fired.
+    db_.bulletRes.put("ghost", db::BulletRes{.code = "ghost", .res = "ghost.xml", .radius = 10});
+    addRow("haunt", BulletKind::jichu, [](db::BulletRow& row) { row.res = "ghost"; });
+    EXPECT_TRUE(BulletFactory::newBullet("haunt", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
+    EXPECT_THAT(engine_.errors(), ElementsAre(testing::HasSubstr("ghost")));
     EXPECT_EQ(bullets(), 0u);
 }
 
@@ -239,6 +257,42 @@ TEST_F(PlainBulletTest, AFanMakesOneChildPerAngleWithItsOwnFactor) {
     EXPECT_THAT(directions, ElementsAre(-10, 0, 10));
     EXPECT_THAT(damages, ElementsAre(50, DoubleNear(66.7, 1e-9), 50));
     EXPECT_TRUE(BulletFactory::newBullet("bare", {.atk = 100}, {300, 300}, 0, &map_, Camp::own).empty());
+}
+
+}  // namespace
+}  // namespace ms::battle
+
+namespace ms::battle {
+namespace {
+
+/// Rows with a zero where a kind divides, or without the part it reads: each is spent soon, and never lands anywhere
+/// that is not a number.
+TEST_F(BulletTest, DegenerateRowsAreSpentWithoutCrashOrNaN) {
+    addRow("unturning", db::BulletKind::huixuan);
+    addRow("stuck", db::BulletKind::tanshe, [](db::BulletRow& row) {
+        row.speed = 0;
+        row.special.radio = {1};
+    });
+    addRow("stalled", db::BulletKind::chuantou,
+           [](db::BulletRow& row) { row.special.through = db::Pierce{.dis = 100, .speed = 0}; });
+    addRow("instant", db::BulletKind::zhuizong, [](db::BulletRow& row) { row.effectTime = 0; });
+    addRow("dud", db::BulletKind::baozha, [](db::BulletRow& row) { row.effectTime = 0.1; });
+    addRow("blank", db::BulletKind::shandian);
+    const char* codes[] = {"unturning", "stuck", "stalled", "instant", "dud", "blank"};
+    for (std::size_t index = 0; index < std::size(codes); ++index) {
+        const double y = 60 + 100 * static_cast<double>(index);
+        monster({300, y});
+        monster({340, y});
+        fire(codes[index], {300, y});
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        for (const auto& handle : map_.layer(Layer::bullet))
+            if (handle) {
+                EXPECT_FALSE(std::isnan(handle->x()) || std::isnan(handle->y()));
+            }
+    }
+    EXPECT_EQ(bullets(), 0u);
 }
 
 }  // namespace

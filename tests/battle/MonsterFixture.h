@@ -53,7 +53,9 @@ public:
         return answer;
     }
     using Actor::onDamage;
+    std::optional<Vec2> aimPoint() const override { return aim; }
 
+    std::optional<Vec2> aim;
     double hpTaken = 0;
     double maxHpTaken = 0;
     int blows = 0;
@@ -72,11 +74,13 @@ class MonsterTest : public EngineTest {
 protected:
     static constexpr double kStep = 1.0 / 30;
 
+    /// Write every row before making a monster: a later row may move the earlier ones, which monsters point to.
     db::Monster& monsterRow(const std::string& code, double hp = 100, double speed = 60) {
         db::Monster row;
         row.code = code;
         row.hp = hp;
         row.speed = speed;
+        row.resCode = "round";
         db_.monsters.put(code, row);
         return const_cast<db::Monster&>(*db_.monsters.find(code));
     }
@@ -105,11 +109,10 @@ protected:
     }
 
     TestShip& addShip(Vec2 at) {
-        auto& ship = map_.addObj(std::make_unique<TestShip>());
-        ship.setAnchor(anchor::center);
-        ship.setPosition(at);
-        map_.updateGrid(ship);
-        return ship;
+        auto ship = std::make_unique<TestShip>();
+        ship->setAnchor(anchor::center);
+        ship->setPosition(at);
+        return map_.addObj(std::move(ship));
     }
 
     /// Battle frames, with the engine's timers and actions in step.
@@ -118,6 +121,18 @@ protected:
             map_.update(kStep);
             engine_.step();
         }
+    }
+
+    /// Runs frames until the monster is marked, and gives the mark; none while it lives on. The battlefield removes
+    /// the marked in the same frame, and the engine's frame destroys them, so read the mark in between.
+    std::optional<Death> deathWithin(Monster& monster, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            map_.update(kStep);
+            const std::optional<Death> mark = monster.death;
+            engine_.step();
+            if (mark) return mark;
+        }
+        return std::nullopt;
     }
 
     /// The objects of a layer that are still there.
@@ -140,7 +155,14 @@ protected:
     RecordingMap& map_ = scene_.add<RecordingMap>(BattleContext{db_, user_, random_});
     CountingHost host_{scene_};
 
-    MonsterTest() { map_.scene = &host_; }
+    MonsterTest() {
+        map_.scene = &host_;
+        db::MonsterRes round;
+        round.code = "round";
+        round.collisionType = db::MonsterShape::circle;
+        round.radius = 20;
+        db_.monsterRes.put("round", round);
+    }
 };
 
 }  // namespace ms::battle

@@ -169,13 +169,26 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     db::MonsterGroup group;
     group.route = {"", "stand", "run"};
     Monster& stayer = map_.addObj(Monster::newMonster("stayer", {600, 300}, map_, &group));
-    frames(1);
-    EXPECT_EQ(runner.death, Death::removed);
+    EXPECT_EQ(deathWithin(runner, 1), Death::removed);
     frames(15);
     EXPECT_TRUE(stayer.isLeaving());
-    EXPECT_FALSE(stayer.death);
-    frames(3);
-    EXPECT_EQ(stayer.death, Death::removed);
+    EXPECT_EQ(deathWithin(stayer, 3), Death::removed);
+}
+
+TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
+    monsterRow("child", 10);
+    db::Monster& parent = monsterRow("parent", 100);
+    db::Companion companion;
+    companion.moduleCode = "child";
+    companion.path = "hollow";
+    companion.hpShare = db::HpShare::shared;
+    parent.groupModule = {companion};
+    pathGroup("hollow", db::PathType::once, {db::Path{}});
+    spawn("parent", {500, 300});
+    frames(5);
+    Monster& child = *monstersIn(Layer::monster).front();
+    EXPECT_EQ(child.position(), (Vec2{500, 300}));
+    EXPECT_FALSE(child.death);
 }
 
 }  // namespace

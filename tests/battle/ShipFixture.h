@@ -69,6 +69,20 @@ private:
     std::optional<int> type_;
 };
 
+/// A battlefield that records the weak points it is asked to spawn.
+class TestField final : public Map {
+public:
+    using Map::Map;
+    using Map::refreshMonster;
+    void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) override {
+        spawns.push_back({{}, code, at, hp});
+        camps.push_back(camp);
+    }
+
+    std::vector<WeakPointSpawn> spawns;
+    std::vector<Camp> camps;
+};
+
 /// A battlefield with one ship type, a plain general, a charged general and round numbers throughout.
 class ShipTest : public EngineTest {
 protected:
@@ -119,7 +133,7 @@ protected:
                          db::Attributes{.atk = 1.5, .defense = 1, .recovery = 2}};
         row.addNature = {db::Attributes{}};
         db_.guns.put(code, row);
-        db_.gunsRes.put(code, db::GunRes{.code = code, .res = "caocao", .res_xml = "caocao"});
+        db_.gunsRes.put(row.resCode, db::GunRes{.code = row.resCode, .res = "caocao", .res_xml = "caocao"});
     }
 
     void addShip() {
@@ -232,7 +246,7 @@ protected:
     User user_;
     Random random_{5};
     db::Stage stage_;
-    Map& map_ = scene_.add<Map>(BattleContext{db_, user_, random_});
+    TestField& map_ = scene_.add<TestField>(BattleContext{db_, user_, random_});
     ShipHost host_{scene_};
 };
 

@@ -100,7 +100,8 @@ public:
     virtual bool standing() const { return !death.has_value(); }
     /// A monster that sends projectiles back; homing missiles do not pick it.
     virtual bool isRebound() const { return false; }
-    /// Where a mothership aims now; traps, lasers and aimed shells go there. Other objects aim nowhere.
+    /// Where a mothership aims now, in battlefield coordinates; traps, lasers and aimed shells go there. Other
+    /// objects aim nowhere.
     virtual std::optional<Vec2> aimPoint() const { return std::nullopt; }
     /// Shown in the test overlay.
     virtual double speedShown() const { return 0; }

@@ -34,7 +34,7 @@ void buy(Request& request, const msg::UseDiamond& order) {
 }
 
 void useDiamond(Request& request, const msg::UseDiamond& order) {
-    buy(request, order);
+    withParam(static_cast<int>(order.wType), [&] { buy(request, order); });
     request.acknowledge(static_cast<int>(order.wType));
 }
 

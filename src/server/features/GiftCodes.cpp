@@ -1,7 +1,6 @@
 // Gift codes that the operators hand out. Each works once, for whoever redeems it first.
 
-#include <nlohmann/json.hpp>
-
+#include "app/rules/GiftCodes.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
@@ -11,11 +10,10 @@
 namespace ms::server {
 namespace {
 
-constexpr std::size_t kCodeLength = 16;
 constexpr int kMostOfAKind = 1'000'000;
 
 struct GiftCode {
-    /// Pairs of a reward's code and its count: "gold 100 50001111 5".
+    /// Pairs of a reward's code and its count: "gold 100 wj_01 5".
     std::string gift;
     /// The player who redeemed it; empty while it is unused.
     std::string redeemedBy;
@@ -27,13 +25,6 @@ struct GiftCodes {
     std::map<std::string, GiftCode> codes;
     MS_FIELDS(codes)
 };
-
-bool isWellFormed(std::string_view code) {
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
-    return code.size() == kCodeLength && std::ranges::all_of(code, isLetterOrDigit);
-}
 
 std::optional<Reward> rewardOf(const Database& database, const std::string& what, int count) {
     if (what == "energy") return Reward::energy(count);
@@ -49,29 +40,8 @@ std::vector<Reward> rewardsOf(const Database& database, std::string_view gift) {
     return rewards;
 }
 
-/// What the client shows: {"gold": 100, "diam": 5, "gas": 10, "mate": [[id, count]], "equip": [id]}.
-std::string describe(const Database& database, const std::vector<Reward>& rewards) {
-    auto gift = nlohmann::json::object();
-    for (const Reward& reward : rewards) {
-        switch (reward.kind) {
-            case RewardKind::gold: gift["gold"] = gift.value("gold", 0) + reward.count; break;
-            case RewardKind::diamond: gift["diam"] = gift.value("diam", 0) + reward.count; break;
-            case RewardKind::energy: gift["gas"] = gift.value("gas", 0) + reward.count; break;
-            case RewardKind::material:
-                gift["mate"].push_back({database.material.at(reward.code).id, reward.count});
-                break;
-            case RewardKind::equipment:
-                for (int piece = 0; piece < reward.count; ++piece)
-                    gift["equip"].push_back(database.equip.at(reward.code).id);
-                break;
-            default: break;
-        }
-    }
-    return gift.dump();
-}
-
 void redeem(Request& request, const msg::ReqGetGiftRewards& order) {
-    require(isWellFormed(order.exchangeCode), "输入的礼包码无效！请重新输入");
+    require(PublicMethod::isGiftCode(order.exchangeCode), "输入的礼包码无效！请重新输入");
     auto& codes = request.shared<GiftCodes>().codes;
     const auto found = codes.find(order.exchangeCode);
     require(found != codes.end(), "兑换码不存在，请检查后重新输入");
@@ -80,13 +50,13 @@ void redeem(Request& request, const msg::ReqGetGiftRewards& order) {
     const std::vector<Reward> rewards = rewardsOf(request.db(), found->second.gift);
     found->second.redeemedBy = request.player().id();
     request.grant(rewards);
-    request.reply(msg::GiveoutGiftRewards{describe(request.db(), rewards)});
+    request.reply(msg::GiveoutGiftRewards{PublicMethod::describeGift(rewards, request.db())});
 }
 
 /// gift-code CODE WHAT COUNT [WHAT COUNT]...
 void mint(Request& request, Arguments& arguments) {
     const std::string code = arguments.word();
-    if (!isWellFormed(code)) arguments.refuseWithUsage();
+    if (!PublicMethod::isGiftCode(code)) arguments.refuseWithUsage();
     std::string gift;
     while (!arguments.empty()) {
         const std::string what = arguments.word();

@@ -7,10 +7,11 @@
 namespace ms::server {
 namespace {
 
-/// tutorial-step LAST_DONE
+/// tutorial-step [LAST_DONE]; without a step, past the whole chain. Unlike skip-tutorial, it leaves the side lessons.
 void setStep(Request& request, Arguments& arguments) {
     const auto& steps = request.db().newbieCfg;
-    const int last = arguments.number(0, steps.empty() ? 0 : steps.back().code);
+    const int end = steps.empty() ? 0 : steps.back().code;
+    const int last = arguments.numberOr(end, 0, end);
     User& user = request.user();
     user.initialTask = true;
     user.isDrama = true;
@@ -18,7 +19,7 @@ void setStep(Request& request, Arguments& arguments) {
 }
 
 const Registration registration("tutorialSteps",
-                                [](Hooks& hooks) { hooks.command("tutorial-step LAST_DONE", setStep); });
+                                [](Hooks& hooks) { hooks.command("tutorial-step [LAST_DONE]", setStep); });
 
 }  // namespace
 }  // namespace ms::server

@@ -9,6 +9,7 @@
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "app/db/ElementRows.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
@@ -19,11 +20,8 @@ namespace {
 
 constexpr auto kPictures = "actor/bullet/";
 constexpr auto kSounds = "music/sound/fight/";
-/// Clocks add up steps of 1/30 s, which fall a hair short of round numbers.
-constexpr double kTimeSlack = 1e-9;
 constexpr Color kZoneColor{255, 0, 0, 96};
 constexpr int kZoneZ = 999;
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
 constexpr Layers kBlastLayers{Layer::monster, Layer::othermother, Layer::mother, Layer::summonbullet};
 
 ActorSpec specFor(const db::BulletRow& row, const db::BulletRes& res) {
@@ -33,7 +31,7 @@ ActorSpec specFor(const db::BulletRow& row, const db::BulletRes& res) {
         spec.radius = res.radius;
     else
         spec.box = Size{res.width, res.height};
-    if (!res.res.empty()) spec.res = kPictures + res.res;
+    if (!res.res.empty()) spec.res = bulletPath(res.res);
     spec.effect = !row.effect.empty();
     spec.color = row.color;
     spec.offset = {res.offsetx, res.offsety};
@@ -46,11 +44,29 @@ bool isUnit(const Actor& object) {
 
 }  // namespace
 
+std::string bulletPath(const std::string& file) {
+    return kPictures + file;
+}
+
+double wrapDegrees(double degrees) {
+    degrees = std::fmod(degrees, 360);
+    if (degrees > 180) degrees -= 360;
+    if (degrees <= -180) degrees += 360;
+    return degrees;
+}
+
+double headingTo(Vec2 from, Vec2 to) {
+    return toDegrees((to - from).angle());
+}
+
+void withResources(FunctionRef<void()> load) {
+    engine().guard(load);
+}
+
 // Leg
 
-Vec2 Leg::position() const {
-    const double fraction = duration > 0 ? std::min(clock / duration, 1.0) : 1.0;
-    return from + travel * fraction;
+double Leg::fraction() const {
+    return duration > 0 ? std::min(clock / duration, 1.0) : 1.0;
 }
 
 bool Leg::over() const {
@@ -70,13 +86,16 @@ void HitRecord::add(const Actor& object) {
 // Bullet
 
 Bullet::Bullet(const db::BulletRow& row, Map& onMap, Camp side)
-    : Actor(specFor(row, onMap.context().db.bulletRes.at(row.res))), row_(row) {
+    : Bullet(row, onMap.context().db.bulletRes.at(row.res), onMap, side) {}
+
+Bullet::Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& onMap, Camp side)
+    : Actor(specFor(row, res)), row_(row) {
     map = &onMap;
     camp = side;
     setAnchor(anchor::center);
-    for (const std::string& file : row.effect) adopt(Helper::createRes(kPictures + file)).setPosition(shape.center());
-    const std::string& picture = onMap.context().db.bulletRes.at(row.res).res;
-    if (picture.find("xml") != std::string::npos)
+    for (const std::string& file : row.effect)
+        withResources([&] { adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center()); });
+    if (res.res.find("xml") != std::string::npos)
         if (auto* skeleton = dynamic_cast<ArmatureNode*>(ani)) skeleton->playFirst(ArmatureNode::kEndless);
     setContainer();
 }
@@ -175,6 +194,11 @@ Actor* Bullet::touchedOpponentShip() const {
     return ship && ship->isCollided(*this) ? ship : nullptr;
 }
 
+void Bullet::forFreshShips(FunctionRef<void(Actor&)> hit) {
+    for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
+        if (ship && !hitobj.has(*ship)) hit(*ship);
+}
+
 void Bullet::updatePlayerType(double) {
     const double dmg = damage + rage_;
     for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()}) {
@@ -190,7 +214,7 @@ void Bullet::updatePlayerType(double) {
             spend();
             hitEffect(&target);
         },
-        kUnits, [&](Actor& target) { return mayHit(target); });
+        kUnitLayers, [&](Actor& target) { return mayHit(target); });
 }
 
 void Bullet::updateMonsterType() {
@@ -241,13 +265,15 @@ void Bullet::buildHitSound() const {
 }
 
 void Bullet::buildHitEffect(const std::string& file, Vec2 at, Actor*) {
-    if (!file.empty()) map->addEffect({.file = kPictures + file, .x = at.x, .y = at.y});
+    playAt(file, at);
+}
+
+void Bullet::playAt(const std::string& file, Vec2 at) {
+    if (!file.empty()) withResources([&] { map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y}); });
 }
 
 void Bullet::playAtCentre(const std::string& file, Vec2 offset) {
-    if (file.empty()) return;
-    const Vec2 at = shapeCenter() + offset;
-    map->addEffect({.file = kPictures + file, .x = at.x, .y = at.y});
+    playAt(file, shapeCenter() + offset);
 }
 
 ShapeBox Bullet::blastZone(const db::BlastBox& box) const {
@@ -266,17 +292,12 @@ bool Bullet::rangDamage(const db::BlastBox& box) {
                 strike(target, damage);
             else
                 strikeShip(target, damage);
-            if (!effect.empty()) playEffectOn(target, effect);
+            playAt(effect, target.shapeCenter());
             hitobj.add(target);
             reached = true;
         },
         kBlastLayers, [&](Actor& target) { return !hitobj.has(target) && mayHit(target); });
     return reached;
-}
-
-void Bullet::playEffectOn(const Actor& target, const std::string& file) {
-    const Vec2 at = target.shapeCenter();
-    map->addEffect({.file = kPictures + file, .x = at.x, .y = at.y});
 }
 
 void Bullet::drawZone(Vec2 center, const std::vector<double>& range) {

@@ -5,14 +5,31 @@
 #include <vector>
 
 #include "app/battle/Actor.h"
+#include "engine/base/FunctionRef.h"
 
 namespace ms::db {
 struct BlastBox;
+struct BulletRes;
 struct BulletRow;
 struct Holder;
 }  // namespace ms::db
 
 namespace ms::battle {
+
+/// The layers of monsters and units, which most projectile queries walk.
+inline constexpr Layers kUnitLayers{Layer::monster, Layer::summonbullet};
+/// Clocks add up steps of 1/30 s, which fall a hair short of round numbers.
+inline constexpr double kTimeSlack = 1e-9;
+
+/// A projectile's picture or effect file, which all live in one folder.
+std::string bulletPath(const std::string& file);
+/// Into (-180, 180].
+double wrapDegrees(double degrees);
+/// Counter-clockwise from +x.
+double headingTo(Vec2 from, Vec2 to);
+/// Runs what loads a picture or an effect. One that is missing is reported, and the battle's frame goes on without
+/// it: a frame cut short would skip the sweep, and spent projectiles would hit again.
+void withResources(FunctionRef<void()> load);
 
 /// A straight stretch of flight, from a point along a vector over a time.
 struct Leg {
@@ -21,8 +38,9 @@ struct Leg {
     double duration = 0;
     double clock = 0;
 
-    /// Where the leg has got to; a leg of no duration is over at once.
-    Vec2 position() const;
+    /// How much of the leg has passed, at most all; a leg of no duration is over at once.
+    double fraction() const;
+    Vec2 position() const { return from + travel * fraction(); }
     bool over() const;
 };
 
@@ -101,6 +119,8 @@ protected:
     /// The ship that this camp may hit on the player's side and on the opponent's, when it overlaps.
     Actor* touchedPlayerShip() const;
     Actor* touchedOpponentShip() const;
+    /// Each of those two ships that the projectile has not damaged yet, player's first.
+    void forFreshShips(FunctionRef<void(Actor&)> hit);
 
     /// Hands a hit to a monster or unit; `camp` and `stun` as the kind carries them.
     void strike(Actor& target, double dmg, bool withCamp = true, bool withStun = true);
@@ -114,16 +134,17 @@ protected:
     bool rangDamage(const db::BlastBox& box);
     /// The square's centre and size in battlefield coordinates.
     ShapeBox blastZone(const db::BlastBox& box) const;
-    /// Plays an effect at the projectile's centre plus an offset, where an explosion shows.
+    /// Plays a projectile's effect once at a battlefield point; an empty name plays nothing.
+    void playAt(const std::string& file, Vec2 at);
+    /// The same at the projectile's centre plus an offset, where an explosion shows.
     void playAtCentre(const std::string& file, Vec2 offset);
-    /// Plays an effect at an object's centre.
-    void playEffectOn(const Actor& target, const std::string& file);
     /// Draws a translucent red zone centred at a point of the projectile's own space.
     void drawZone(Vec2 center, const std::vector<double>& range);
 
     HitRecord hitobj;
 
 private:
+    Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& map, Camp camp);
     void updateMonsterType();
     void decayRage(double dt);
     void setContainer();

@@ -11,6 +11,7 @@
 #include "app/battle/bullet/Rebounding.h"
 #include "app/battle/bullet/ShipAccess.h"
 #include "app/battle/bullet/Trap.h"
+#include "app/battle/monster/SummonBullet.h"
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "engine/base/Log.h"
@@ -50,14 +51,6 @@ double faceRight(double direction) {
     return direction;
 }
 
-/// Into (-180, 180].
-double wrapDegrees(double degrees) {
-    degrees = std::fmod(degrees, 360);
-    if (degrees > 180) degrees -= 360;
-    if (degrees <= -180) degrees += 360;
-    return degrees;
-}
-
 }  // namespace
 
 double fanDirection(double direction, Camp camp) {
@@ -77,8 +70,8 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
     }
     switch (row->type) {
         case BulletKind::sanshe: return multiBullet(*row, attack, at, direction, *map, camp);
-        case BulletKind::zhaohuan:
-        case BulletKind::zhaohuan_m: return {};
+        case BulletKind::zhaohuan: return SummonBullet::sumonMonster(*row, attack, at, *map, camp);
+        case BulletKind::zhaohuan_m: return SummonBullet::spawnMonsters(*row, *map, at);
         default: break;
     }
     if (!db.bulletRes.contains(row->res)) {
@@ -86,7 +79,9 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
         return {};
     }
     if (row->type == BulletKind::xianjing) at = trapPoint(*map, camp, at);
-    std::unique_ptr<Bullet> bullet = make(*row, attack, *map, camp);
+    std::unique_ptr<Bullet> bullet;
+    withResources([&] { bullet = make(*row, attack, *map, camp); });
+    if (!bullet) return {};
     bullet->goal = at;
     bullet->goaldir = direction;
     bullet->set(at, direction, row->speed);

@@ -20,7 +20,8 @@ class Map;
 namespace BulletFactory {
 
 /// What a code makes: one projectile, the children of a fan, or the units a summoning shot calls. Empty without a
-/// map or for a code with no row. Directions are degrees counter-clockwise from +x, in battlefield coordinates.
+/// map or for a code with no row. Directions are degrees counter-clockwise from +x, in battlefield coordinates, but
+/// for the opponent's homing missiles, whose angles are mirrored: its battery fires them at 0, which flies left.
 std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attack, Vec2 at, double direction, Map* map,
                               Camp camp);
 

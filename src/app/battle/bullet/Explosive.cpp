@@ -11,20 +11,11 @@ namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
 /// The steering turns about 30 degrees a second beyond 700 pixels, faster when nearer, and at most 15 a frame.
 constexpr double kTurnRate = 30;
 constexpr double kFarSquared = 700.0 * 700;
 constexpr double kTurnFloor = 0.001;
 constexpr double kMaxTurn = 15;
-
-/// Into (-180, 180].
-double wrapDegrees(double degrees) {
-    degrees = std::fmod(degrees, 360);
-    if (degrees > 180) degrees -= 360;
-    if (degrees <= -180) degrees += 360;
-    return degrees;
-}
 
 /// The shell's side aims with the player's ship, every other side with the opponent's.
 std::optional<Vec2> aimOfCamp(const Map& map, Camp camp) {
@@ -79,7 +70,7 @@ void BaoZhaBullet::updatePlayerType(double) {
         return;
     }
     map->queryObjectFirst(
-        *this, [&](Actor&) { spend(); }, kUnits, [&](Actor& target) { return mayHit(target); });
+        *this, [&](Actor&) { spend(); }, kUnitLayers, [&](Actor& target) { return mayHit(target); });
     if (!spent() && (touchedPlayerShip() || touchedOpponentShip())) spend();
     if (spent()) explodeBullet();
 }
@@ -131,7 +122,7 @@ void ZhuiZongBullet::updatePlayerType(double dt) {
         return;
     }
     map->queryObjectFirst(
-        *this, [&](Actor&) { spend(); }, kUnits, [&](Actor& object) { return mayHit(object); });
+        *this, [&](Actor&) { spend(); }, kUnitLayers, [&](Actor& object) { return mayHit(object); });
     if (!spent() && (touchedPlayerShip() || touchedOpponentShip())) spend();
     if (spent()) {
         detonate();
@@ -147,8 +138,7 @@ void ZhuiZongBullet::moveToTarget(double dt) {
     // The opponent's angles are mirrored, so that its steering is the player's seen in a mirror.
     if (mirrored()) heading = wrapDegrees(180 - heading);
     const double needed = heading - dir_;
-    const double fraction = leg().duration > 0 ? std::min(leg().clock / leg().duration, 1.0) : 1.0;
-    const double divisor = std::min(distanceSquared / kFarSquared + kTurnFloor, 1 + kTurnFloor - fraction);
+    const double divisor = std::min(distanceSquared / kFarSquared + kTurnFloor, 1 + kTurnFloor - leg().fraction());
     const double allowed = std::min(kTurnRate * dt / divisor, kMaxTurn);
     double turned = heading;
     if (needed > allowed)

@@ -9,15 +9,7 @@
 
 namespace ms::battle {
 
-namespace {
-
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
-
-double headingTo(Vec2 from, Vec2 to) {
-    return toDegrees((to - from).angle());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Vec2> laserAim(const Map& map, Camp camp, Vec2 reference) {
     if (camp == Camp::opponent) {
@@ -110,14 +102,13 @@ void JiGuangFuShuBullet::crossUpdateHit() {
             isCross_ = true;
             hitEffect(&target);
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
-    for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-        if (ship && !hitobj.has(*ship)) {
-            strikeShip(*ship, hitDamage());
-            hitobj.add(*ship);
-            isCross_ = true;
-            hitEffect(ship);
-        }
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
+    forFreshShips([&](Actor& ship) {
+        strikeShip(ship, hitDamage());
+        hitobj.add(ship);
+        isCross_ = true;
+        hitEffect(&ship);
+    });
 }
 
 }  // namespace ms::battle

@@ -2,19 +2,17 @@
 
 #include "app/battle/Map.h"
 #include "app/db/BulletRows.h"
+#include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
-constexpr auto kPictures = "actor/bullet/";
-
 ActorSpec linkSpec(const db::BulletRow& row) {
     ActorSpec spec;
     spec.noInGrid = true;
-    spec.res = kPictures + row.special.lightning;
+    spec.res = bulletPath(row.special.lightning);
     return spec;
 }
 
@@ -33,7 +31,7 @@ void ShanDianBullet::updatePlayerType(double) {
             hitEffect(&target);
             if (map->targetCount() > 1) startChain(target);
         },
-        kUnits, [&](Actor& target) { return mayHit(target); });
+        kUnitLayers, [&](Actor& target) { return mayHit(target); });
     if (found) return;
     Actor* ship = touchedPlayerShip();
     if (!ship) ship = touchedOpponentShip();
@@ -44,7 +42,9 @@ void ShanDianBullet::updatePlayerType(double) {
 }
 
 void ShanDianBullet::startChain(Actor& first) {
-    auto link = std::make_unique<Lightning>(row(), first, *map);
+    std::unique_ptr<Lightning> link;
+    withResources([&] { link = std::make_unique<Lightning>(row(), first, *map); });
+    if (!link) return;
     link->damage = damage;
     map->addObj(std::move(link)).build();
 }
@@ -82,7 +82,8 @@ void Lightning::update(double dt) {
 
 void Lightning::jump() {
     const std::vector<double>& factors = row_.special.radio;
-    if (static_cast<std::size_t>(jumpCount_) >= factors.size()) return spend();
+    // The projectile's own hit was the first strike; each jump is the next.
+    if (!findNth(factors, jumpCount_ + 1)) return spend();
     ++jumpCount_;
     if (Actor* pointed = targetMonster_.get()) {
         curMonster_ = Handle<Actor>(*pointed);
@@ -109,7 +110,7 @@ void Lightning::jump() {
         });
     if (!nearest) return spend();
     DamageInfo hit;
-    hit.dmg = damage * factors[static_cast<std::size_t>(jumpCount_ - 1)];
+    hit.dmg = damage * nth(factors, jumpCount_);
     if (row_.stun > 0) hit.stun = row_.stun;
     hit.buff = row_.buff;
     // Taken before the hit, which may remove the monster; the handle then ends the link at the next drawing.
@@ -118,7 +119,8 @@ void Lightning::jump() {
     const Vec2 struckAt = nearest->shapeCenter();
     nearest->onDamage(hit);
     if (!row_.special.effect.empty())
-        map->addEffect({.file = kPictures + row_.special.effect, .x = struckAt.x, .y = struckAt.y});
+        withResources(
+            [&] { map->addEffect({.file = bulletPath(row_.special.effect), .x = struckAt.x, .y = struckAt.y}); });
 }
 
 void Lightning::keep() {

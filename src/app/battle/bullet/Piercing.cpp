@@ -9,9 +9,6 @@ namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
-constexpr auto kPictures = "actor/bullet/";
-
 /// A leg of no speed has no length either.
 double legTime(double length, double speed) {
     return speed > 0 ? length / speed : 0;
@@ -61,12 +58,11 @@ void ChuanTouBullet::crossUpdateHit() {
             strike(target, hitDamage());
             bulletCross(target);
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
-    for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-        if (ship && !hitobj.has(*ship)) {
-            strikeShip(*ship, hitDamage());
-            bulletCross(*ship);
-        }
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
+    forFreshShips([&](Actor& ship) {
+        strikeShip(ship, hitDamage());
+        bulletCross(ship);
+    });
 }
 
 void ChuanTouBullet::bulletCross(Actor& hit) {
@@ -77,7 +73,7 @@ void ChuanTouBullet::bulletCross(Actor& hit) {
     if (!isFull() && specialCross_ && !specialCross_->throughRes.empty() && !showsThrough_) {
         Helper::ResOptions still;
         still.noPlay = true;
-        adopt(Helper::createRes(kPictures + specialCross_->throughRes, still));
+        withResources([&] { adopt(Helper::createRes(bulletPath(specialCross_->throughRes), still)); });
         showsThrough_ = true;
     }
     hitEffect(&hit);
@@ -119,7 +115,7 @@ void FenLieBullet::updatePlayerType(double dt) {
 void FenLieBullet::baozhaUpdateHit() {
     if (touchedPlayerShip() || touchedOpponentShip()) return burst();
     map->queryObjectFirst(
-        *this, [&](Actor&) { burst(); }, kUnits, [&](Actor& target) { return mayHitOnce(target); });
+        *this, [&](Actor&) { burst(); }, kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
 }
 
 void FenLieBullet::burst() {

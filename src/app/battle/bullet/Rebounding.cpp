@@ -2,12 +2,12 @@
 
 #include "app/battle/Map.h"
 #include "app/db/BulletRows.h"
+#include "engine/base/OneBased.h"
 
 namespace ms::battle {
 
 namespace {
 
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
 constexpr Layers kBounceLayers{Layer::monster, Layer::othermother, Layer::mother, Layer::summonbullet};
 /// The boomerang's speed changes once a frame, at the battle's rate.
 constexpr double kFramesPerSecond = 30;
@@ -61,13 +61,12 @@ void HuiXuanBullet::updatePlayerType(double) {
             hitobj.add(target);
             hitEffect(&target);
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
-    for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-        if (ship && !hitobj.has(*ship)) {
-            strikeShip(*ship, damage);
-            hitobj.add(*ship);
-            hitEffect(ship);
-        }
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
+    forFreshShips([&](Actor& ship) {
+        strikeShip(ship, damage);
+        hitobj.add(ship);
+        hitEffect(&ship);
+    });
 }
 
 // Bouncing
@@ -81,31 +80,31 @@ void TanSheBullet::setInterl(Vec2 at, double direction, double speed, double dur
     startLeg(at, direction, speed, duration);
 }
 
-bool TanSheBullet::hasFactor() const {
-    return static_cast<std::size_t>(jumpCount_) < row().special.radio.size();
+const double* TanSheBullet::factor() const {
+    // The first contact takes the first factor, each bounce the next.
+    return findNth(row().special.radio, jumpCount_ + 1);
 }
 
 void TanSheBullet::updatePlayerType(double) {
     bool bounce = false;
-    const auto factored = [&] { return hasFactor() ? damage * row().special.radio[jumpCount_] : 0; };
+    const auto factored = [&] { return damage * *factor(); };
     map->queryObject(
         *this,
         [&](Actor& target) {
-            if (!hasFactor()) return spend();
+            if (!factor()) return spend();
             strike(target, factored());
             hitobj.add(target);
             hitEffect(&target);
             bounce = true;
         },
-        kUnits, [&](Actor& target) { return mayHitOnce(target); });
-    if (hasFactor())
-        for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
-            if (ship && !hitobj.has(*ship)) {
-                strikeShip(*ship, factored());
-                hitobj.add(*ship);
-                hitEffect(ship);
-                bounce = true;
-            }
+        kUnitLayers, [&](Actor& target) { return mayHitOnce(target); });
+    if (factor())
+        forFreshShips([&](Actor& ship) {
+            strikeShip(ship, factored());
+            hitobj.add(ship);
+            hitEffect(&ship);
+            bounce = true;
+        });
     if (bounce) ejection();
 }
 

@@ -46,7 +46,8 @@ protected:
 
 private:
     void setInterl(Vec2 at, double direction, double speed, double duration);
-    bool hasFactor() const;
+    /// The factor of the next contact; none once they are used up.
+    const double* factor() const;
     void ejection();
 
     int jumpCount_ = 0;

@@ -8,13 +8,7 @@
 
 namespace ms::battle {
 
-namespace {
-
-constexpr Layers kUnits{Layer::monster, Layer::summonbullet};
-constexpr auto kPictures = "actor/bullet/";
-constexpr double kTimeSlack = 1e-9;
-
-}  // namespace
+namespace {}  // namespace
 
 void XianJingBullet::set(Vec2 at, double, double, std::optional<double> duration) {
     placeAt(at);
@@ -65,7 +59,7 @@ void XianJingBullet::pulse() {
             strike(target, damage, true, false);
             hitEffect(&target);
         },
-        kUnits, [&](Actor& target) { return mayHit(target); });
+        kUnitLayers, [&](Actor& target) { return mayHit(target); });
     for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()})
         if (ship) {
             strikeShip(*ship, damage);
@@ -78,7 +72,7 @@ void XianJingBullet::buildHitEffect(const std::string& file, Vec2, Actor* target
     if (!target) return Bullet::buildHitEffect(file, shapeCenter(), nullptr);
     // On the struck object itself, so that it moves with it.
     const Vec2 at = target->size().center();
-    map->addEffect({.file = kPictures + file, .x = at.x, .y = at.y}, target);
+    withResources([&] { map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y}, target); });
 }
 
 void XianJingBullet::showData() {

@@ -64,7 +64,7 @@ public:
     /// The same against the opponent's mothership, when the field has one.
     void hitOtherMother(bool ram, std::optional<double> ramDamage, double delay);
     /// Set for units that auto-aim must pass over: their death costs the player hull.
-    bool isRebound() const;
+    bool isRebound() const override;
 
     /// Ends the stay: the unit stops attacking and walks its run-away path.
     void leave();
@@ -127,6 +127,8 @@ public:
 
     /// Set by the director on break-in monsters, whose boss ends no stage.
     bool isBarkInto = false;
+    /// The live match's peer reported this one dead, so it is not reported back.
+    bool isSend = false;
     /// The arena field's respawn path and mirror mark.
     std::string pathRun;
     bool isMonsterVeer = false;
@@ -211,6 +213,7 @@ private:
     void removeElementEffects();
 
     // Death
+    void reportDeath();
     void dieOnDamage();
     void bounce();
     void playBlastEffects(double& removeDelay);

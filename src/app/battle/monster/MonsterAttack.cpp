@@ -1,6 +1,7 @@
 // The attack modules of a monster: timed shots, heals, calls, blows and animations, contact with a hull, the weak
 // parts that silence attacks, and buff auras.
 #include "app/battle/Map.h"
+#include "app/battle/bullet/BulletFactory.h"
 #include "app/battle/monster/Monster.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -91,6 +92,9 @@ void Monster::onShoot(std::size_t entry) {
             map->addObj(std::move(called));
         }
     }
+    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0)
+        BulletFactory::newBullet(shot.shot->bullet, {shot.shot->power * damCoef}, origin, shot.shot->angle, map,
+                                 Camp::hostile);
 }
 
 void Monster::healthHp(std::size_t entry) {

@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/common/MyButton.h"
 #include "app/db/Database.h"
 #include "app/db/ShipRows.h"
@@ -58,6 +59,11 @@ std::optional<PickupKind> kindOf(const db::GoodSkill& row, Random& random) {
     return std::nullopt;
 }
 
+/// The skeleton of the button's normal face.
+ArmatureNode* faceOf(ui::MyButton& button) {
+    return dynamic_cast<ArmatureNode*>(&button.normal());
+}
+
 double boxRight() {
     return screen::width - SkillPickup::kRightMargin;
 }
@@ -69,23 +75,26 @@ double boxTop() {
 }  // namespace
 
 Handle<SkillPickup> SkillPickup::create(Map& map, int stageId, const std::string& code, bool endless) {
-    const BattleContext& context = map.context();
-    const db::GoodSkill* row = context.db.goodSkill.find(code);
+    const db::GoodSkill* row = map.context().db.goodSkill.find(code);
     if (!row) return {};
     const std::optional<PickupKind> kind = kindOf(*row, map.random());
     if (!kind) return {};
-    const auto record = context.user.task.find(stageId);
-    const bool starred = !endless && record != context.user.task.end() && record->second.starNum() > 0;
-    double chance = starred ? row->probability2 : row->probability1;
-    const double laser = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::laserChance);
-    const double shield = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::shieldChance);
-    if (laser > 0 && kind == PickupKind::laser)
-        chance += chance * laser;
-    else if (shield > 0 && kind == PickupKind::shield)
-        chance += chance * shield;
+    const double chance = chanceOf(map.context(), *row, *kind, stageId, endless);
     const bool showSkill = map.random().between(1, 100) <= chance;
     Node& host = map.scene ? map.scene->node() : static_cast<Node&>(map);
     return host.add<SkillPickup>(map, *row, *kind, showSkill);
+}
+
+double SkillPickup::chanceOf(const BattleContext& context, const db::GoodSkill& row, PickupKind kind, int stageId,
+                             bool endless) {
+    const auto record = context.user.task.find(stageId);
+    const bool starred = !endless && record != context.user.task.end() && record->second.starNum() > 0;
+    const double chance = starred ? row.probability2 : row.probability1;
+    const double laser = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::laserChance);
+    const double shield = TalentCommFun::getTalentVale(context.db, context.user.talent, Talent::shieldChance);
+    if (laser > 0 && kind == PickupKind::laser) return chance + chance * laser;
+    if (shield > 0 && kind == PickupKind::shield) return chance + chance * shield;
+    return chance;
 }
 
 SkillPickup::SkillPickup(Map& map, const db::GoodSkill& row, PickupKind kind, bool showSkill)
@@ -119,7 +128,7 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
     button.setPosition(place);
     button.setZ(kButtonZ);
     button.onButtonClicked([this] { tapped(); });
-    button_ = &button;
+    button_ = button;
     count_ = effect().seconds;
     btnMove();
     every(1, [this] { timeLimit(); });
@@ -127,8 +136,9 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
 }
 
 void SkillPickup::update(double dt) {
-    if (map_.isPaused() || removing_) return;
-    if (map_.context().isDuel()) motherIszhupao(dt);
+    if (!map_) return remove();
+    if (map_->isPaused() || removing_) return;
+    if (map_->context().isDuel()) motherIszhupao(dt);
     if (removing_) return;
     if (shipLost()) return removeBtn();
     if (!vectorPoint_ || !button_) return;
@@ -143,7 +153,7 @@ void SkillPickup::update(double dt) {
 
 void SkillPickup::btnMove() {
     if (!button_) return;
-    Random& random = map_.random();
+    Random& random = map_->random();
     const Vec2 at = button_->position();
     const bool left = at.x <= kLeft;
     const bool right = at.x >= boxRight();
@@ -174,7 +184,7 @@ void SkillPickup::btnMove() {
 }
 
 void SkillPickup::timeLimit() {
-    if (removing_) return;
+    if (removing_ || !map_) return;
     count_ -= 1;
     if (count_ > 0 && count_ < kCountdownFrom && button_)
         if (auto* face = dynamic_cast<ArmatureNode*>(
@@ -187,32 +197,24 @@ void SkillPickup::motherIszhupao(double dt) {
     zhupaoTime_ += dt;
     while (zhupaoTime_ > 1 && !removing_) {
         zhupaoTime_ -= 1;
-        if (kind_ == PickupKind::laser && map_.random().between(1, 10) > 5) removeBtn();
+        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) zhupaoUse();
     }
 }
 
-bool SkillPickup::shipLost() const {
-    for (const auto& handle : map_.layer(Layer::mother))
-        if (const Actor* ship = handle.get(); ship && ship->standing()) return false;
-    return true;
-}
-
 void SkillPickup::removeBtn() {
+    if (removing_) return;
     removeBtnShow();
+    if (map_ && map_->context().isDuel()) queue(PickupActionType::removed);
 }
 
 void SkillPickup::removeBtnShow() {
-    // Once vanishing, it is spent: a tap in the last half second must not use it again.
     if (removing_) return;
     removing_ = true;
     if (!button_) return remove();
-    if (!button_->normal().children().empty())
-        if (auto* face = dynamic_cast<ArmatureNode*>(button_->normal().children().front())) face->play("xiaoshi", 1);
+    if (auto* face = faceOf(*button_)) face->play("xiaoshi", 1);
     button_->setEnabled(false);
-    Handle<Node> button(*button_);
-    after(kVanishSeconds, [this, button]() mutable {
-        button.remove();
-        button_ = nullptr;
+    after(kVanishSeconds, [this] {
+        button_.remove();
         remove();
     });
 }
@@ -221,7 +223,8 @@ void SkillPickup::floatMessage(const std::string& text) {
     TextStyle style;
     style.size = kMessageSize;
     style.outlineColor = Color::black();
-    auto& label = map_.add<Label>(text, style);
+    if (!map_) return;
+    auto& label = map_->add<Label>(text, style);
     label.setAnchor(anchor::center);
     label.setPosition(screen::center);
     label.setZ(kButtonZ + 1);
@@ -231,7 +234,13 @@ void SkillPickup::floatMessage(const std::string& text) {
 }
 
 void SkillPickup::tapped() {
+    // Once vanishing, it is spent: a tap in its last half second must not use it again.
     if (removing_) return;
+    switch (kind_) {
+        case PickupKind::shield: return tapShield();
+        case PickupKind::laser: return tapLaser();
+        case PickupKind::chargeBoost: return tapChargeBoost();
+    }
 }
 
 }  // namespace ms::battle

@@ -18,6 +18,8 @@ struct PickupEffect;
 namespace ms::battle {
 
 class Map;
+enum class PickupActionType;
+struct BattleContext;
 
 enum class PickupKind { laser = 1, shield = 2, chargeBoost = 3 };
 
@@ -37,6 +39,10 @@ public:
     /// Null when the code has no row or the row names no skill.
     static Handle<SkillPickup> create(Map& map, int stageId, const std::string& code, bool endless);
 
+    /// The chance in percent: lower on a stage already starred, raised by the laser and shield talents.
+    static double chanceOf(const BattleContext& context, const db::GoodSkill& row, PickupKind kind, int stageId,
+                           bool endless);
+
     SkillPickup(Map& map, const db::GoodSkill& row, PickupKind kind, bool showSkill);
 
     /// The monster died at this point of the battlefield.
@@ -44,7 +50,7 @@ public:
 
     PickupKind kind() const { return kind_; }
     bool showSkill() const { return showSkill_; }
-    bool shown() const { return button_ != nullptr; }
+    bool shown() const { return static_cast<bool>(button_); }
     /// Seconds left on the screen.
     double count() const { return count_; }
     /// The PvP number, from the battlefield's count.
@@ -52,7 +58,7 @@ public:
     bool used() const { return isSkillUse_; }
     /// Vanishing: it takes no further tap.
     bool removing() const { return removing_; }
-    ui::MyButton* button() const { return button_; }
+    ui::MyButton* button() const { return button_.get(); }
 
     /// Uses a laser pickup for the player.
     void useSkillZhuPao();
@@ -73,15 +79,18 @@ private:
     void timeLimit();
     void motherIszhupao(double dt);
     void removeBtn();
+    /// Tells the other side of a live match.
+    void queue(PickupActionType type);
     void floatMessage(const std::string& text);
     bool shipLost() const;
     bool blocked() const;
 
-    Map& map_;
+    /// The battlefield may go before the host that holds the pickup.
+    Handle<Map> map_;
     const db::GoodSkill& row_;
     PickupKind kind_;
     bool showSkill_;
-    ui::MyButton* button_ = nullptr;
+    Handle<ui::MyButton> button_;
     double count_ = 0;
     std::optional<int> no_;
     bool isSkillUse_ = false;

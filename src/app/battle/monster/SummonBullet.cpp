@@ -2,6 +2,10 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/bullet/BulletFactory.h"
+#include "app/battle/bullet/ShipAccess.h"
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -41,9 +45,9 @@ std::unique_ptr<SummonBullet> SummonBullet::newMonster(const std::string& code, 
 }
 
 void SummonBullet::aimAt(std::optional<double> stopX) {
-    const Actor* ship = ownShip();
-    if (!ship) return;
-    const Vec2 aim = ship->shapeCenter();
+    const std::optional<Vec2> aimed = playerAimOf(*map);
+    if (!aimed) return;
+    const Vec2 aim = *aimed;
     const bool stopsShort = camp == Camp::own || !map->context().isDuel();
     target_ = stopX && *stopX < aim.x && stopsShort ? Vec2{*stopX, aim.y} : aim;
     hasTarget_ = true;
@@ -162,6 +166,13 @@ void SummonBullet::onShoot(std::size_t entry) {
     if (shot.call && !shot.call->callPath.empty())
         if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, false, camp))
             map->addObj(std::move(called));
+    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0) {
+        // A unit faces its camp's enemy; the arena field's mirror turns it once more.
+        const bool turned = (camp == Camp::opponent && !isMonsterVeer) || (camp == Camp::own && isMonsterVeer);
+        const double angle = turned ? 180 - shot.shot->angle : shot.shot->angle;
+        const double attack = (shot.shot->power + shootAddAtk) * factors().callAtk;
+        BulletFactory::newBullet(shot.shot->bullet, {attack}, origin, angle, map, camp.value_or(Camp::own));
+    }
 }
 
 void SummonBullet::healthHp(std::size_t entry) {
@@ -176,6 +187,8 @@ void SummonBullet::healthHp(std::size_t entry) {
         {Layer::summonbullet},
         [this](Actor& other) { return !other.death && !other.untouchabled && other.camp == camp; });
     heal(amount);
+    Mother* ship = camp == Camp::own ? map->mother.get() : camp == Camp::opponent ? map->otherMother.get() : nullptr;
+    if (ship && ship->hp > 0 && isCollidedWithRadius(*ship, shot.heal->healRadius)) ship->addHp(amount);
 }
 
 void SummonBullet::onFight(std::size_t) {}

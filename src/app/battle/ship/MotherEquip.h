@@ -53,6 +53,8 @@ public:
     int level() const { return lv_; }
     double cooldown() const { return cd_time_; }
     bool engaged() const { return state_ == State::engaged; }
+    /// Where its shots leave, in battlefield coordinates.
+    Vec2 muzzle() const;
     /// The repair a period of this station gives, before talent 8.
     double repairAmount() const;
 
@@ -69,7 +71,6 @@ private:
     /// The nearest enemy whose shape's centre is on the screen, or null.
     Actor* findTarget() const;
     bool isCandidate(const Actor& object) const;
-    Vec2 muzzle() const;
     void gunShoot();
     void batteryShoot();
     double gunDamage() const;

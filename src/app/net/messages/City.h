@@ -17,7 +17,7 @@ struct ReqGetGiftRewards {
 };
 
 struct GiveoutGiftRewards {
-    std::string code;  ///< The rewards as JSON; see rules/GiftCodes.h.
+    std::string code;  ///< The rewards as JSON; see app/rules/GiftCodes.h.
     MS_MESSAGE(GIVEOUT_GIFT_REWARDS, code)
 };
 

@@ -5,7 +5,27 @@
 
 // What a battle uses up, how it ended, and what that brings.
 
+namespace ms {
+
+enum class StageEntry { campaign = 1, endless, activity };
+
+}  // namespace ms
+
 namespace ms::msg {
+
+/// Pays a stage's energy and opens its battle, whose report the server then expects. Answered by `GasInfo`.
+struct EnterStage {
+    StageEntry wType = StageEntry::campaign;
+    int dwMissionID = 0;  ///< A stage id, or an activity stage's.
+    MS_MESSAGE(ENTER_STAGE, wType, dwMissionID)
+};
+
+/// Opens a mothership station that costs nothing at its first level; only a refusal is answered.
+struct ReqPosInfo {
+    std::string code;
+    int positionId = 0;
+    MS_MESSAGE(REQ_POS_INFO, code, positionId)
+};
 
 /// Acknowledged with the kind in `dwParam`.
 struct ReqUseProp {
@@ -66,6 +86,11 @@ struct SweepChapterResult {
     std::vector<GoodsCount> item;
     std::vector<EquipInfo::Item> equip;
     MS_MESSAGE(SWEEP_CHAPTER_RESULT, item, equip)
+};
+
+/// Opens an endless run, whose report the server then expects; only a refusal is answered.
+struct ReqEnterEndless {
+    MS_MESSAGE(REQ_ENTER_ENDLESS)
 };
 
 /// The score and the money are without their bonuses, the fragments with theirs.

@@ -30,6 +30,12 @@ bool nextStepIsHere(const MyApp& app) {
 
 }  // namespace
 
+void MainScene::showGuidance() {
+    showChangeName();
+    newbieShow(app_.user().newbie == kNamedStep);
+    showSideLessons();
+}
+
 void MainScene::showChangeName() {
     if (app_.user().newbie != kRenameStep) return;
     playSound("common", "back");

@@ -28,7 +28,6 @@ namespace ms {
 
 struct HubIcons::Icon {
     const char* name;
-    /// Of data/icon/feature/, without "_button.png".
     const char* picture;
     Vec2 at;
     std::optional<Feature> gate;
@@ -52,22 +51,33 @@ constexpr double kHeadSize = 84;
 using Icon = HubIcons::Icon;
 
 // The missions icon stands where the tutorial's hole for it is.
-constexpr Icon kMissions{"missions", "missions", {kColumnX, 500}, Feature::missions, "TaskScene", "task"};
+constexpr Icon kMissions{
+    "missions", "data/icon/feature/missions_button.png", {kColumnX, 500}, Feature::missions, "TaskScene", "task"};
 constexpr Icon kColumn[] = {
-    {"activities", "challenge", {kColumnX, 410}, Feature::activityStages, "ActivityScene", ""},
-    {"friends", "friends", {kColumnX, 320}, {}, "FriendScene", ""},
-    {"bag", "bag", {kColumnX, 230}, {}, "BagScene", "bag"},
-    {"equipBox", "apparel", {kColumnX, 140}, {}, "HeroEquipScene", ""},
+    {"activities",
+     "data/icon/feature/challenge_button.png",
+     {kColumnX, 410},
+     Feature::activityStages,
+     "ActivityScene",
+     ""},
+    {"friends", "data/icon/feature/friends_button.png", {kColumnX, 320}, {}, "FriendScene", ""},
+    {"bag", "data/icon/feature/bag_button.png", {kColumnX, 230}, {}, "BagScene", "bag"},
+    {"equipBox", "data/icon/feature/apparel_button.png", {kColumnX, 140}, {}, "HeroEquipScene", ""},
 };
-constexpr Icon kNotice{"notice", "notices", {220, kRowY}, {}, "", ""};
-constexpr Icon kGift{"gift", "gift", {308, kRowY}, {}, "", ""};
-constexpr Icon kSettings{"settings", "settings", {kColumnX, 50}, {}, "", ""};
-constexpr Icon kFirstRecharge{"firstRecharge", "first_recharge", {396, kRowY}, {}, "FirstRechargeScene", ""};
-constexpr Icon kMail{"mail", "mail", {kMailBesideRecharge, kRowY}, {}, "EmailListView", ""};
-constexpr Icon kSignIn{"signIn", "sign_in", {1140, kEventY}, {}, "SignInScene", ""};
-constexpr Icon kRechargeEvents{"rechargeEvents", "recharge", {1050, kEventY}, {}, "RechargeScene", ""};
-constexpr Icon kHeroEvent{"heroEvent", "vip", {1230, kEventY}, {}, "TopUpActivitiesScene", ""};
-constexpr Icon kCarnival{"carnival", "carnival", {960, kEventY}, {}, "OpenServerScene", ""};
+constexpr Icon kNotice{"notice", "data/icon/feature/notices_button.png", {220, kRowY}, {}, "", ""};
+constexpr Icon kGift{"gift", "data/icon/feature/gift_button.png", {308, kRowY}, {}, "", ""};
+constexpr Icon kSettings{"settings", "data/icon/feature/settings_button.png", {kColumnX, 50}, {}, "", ""};
+constexpr Icon kFirstRecharge{
+    "firstRecharge", "data/icon/feature/first_recharge_button.png", {396, kRowY}, {}, "FirstRechargeScene", ""};
+constexpr Icon kMail{"mail", "data/icon/feature/mail_button.png", {kMailBesideRecharge, kRowY}, {}, "EmailListView",
+                     ""};
+constexpr Icon kSignIn{"signIn", "data/icon/feature/sign_in_button.png", {1140, kEventY}, {}, "SignInScene", ""};
+constexpr Icon kRechargeEvents{
+    "rechargeEvents", "data/icon/feature/recharge_button.png", {1050, kEventY}, {}, "RechargeScene", ""};
+constexpr Icon kHeroEvent{
+    "heroEvent", "data/main/icon/hero_event_button.png", {1230, kEventY}, {}, "TopUpActivitiesScene", ""};
+constexpr Icon kCarnival{"carnival", "data/icon/feature/carnival_button.png", {960, kEventY}, {}, "OpenServerScene",
+                         ""};
 
 bool showsFirstRecharge(const User& user) {
     return user.rechargeState != 2;
@@ -102,7 +112,7 @@ HubIcons::HubIcons(MyApp& app) : app_(app) {
 }
 
 Button& HubIcons::addIcon(const Icon& icon) {
-    Button& button = add<Button>(fmt::format("data/icon/feature/{}_button.png", icon.picture)).named(icon.name);
+    Button& button = add<Button>(icon.picture).named(icon.name);
     button.scaled(kIconScale).at(icon.at);
     button.onTap([this, &icon] { open(icon); });
     return button;
@@ -121,6 +131,10 @@ void HubIcons::open(const Icon& icon) {
 void HubIcons::addFeatureColumn() {
     const User& user = app_.user();
     const Database& database = app_.db();
+    // Glows behind the icon while missions wait to be claimed.
+    missionGlow_ = add<Sprite>("data/kit/glow.png").at(kMissions.at).atZ(-1).fitted(120, 120);
+    missionGlow_->setAdditive(true);
+    missionGlow_->run(act::forever(act::sequence(act::fadeTo(0.8, 90), act::fadeTo(0.8, 255))));
     missions_ = addIcon(kMissions);
     missions_->setGrey(!PublicMethod::isAvailable(user, database, Feature::missions));
     updatetasknumber();
@@ -136,8 +150,10 @@ void HubIcons::addFeatureColumn() {
 }
 
 void HubIcons::updatetasknumber() {
-    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::missions)) return;
-    countBadge(*missions_, PublicMethod::judgeIsGetTask(app_.user(), app_.db()));
+    const bool open = PublicMethod::isAvailable(app_.user(), app_.db(), Feature::missions);
+    const int claimable = open ? PublicMethod::judgeIsGetTask(app_.user(), app_.db()) : 0;
+    missionGlow_->setVisible(claimable > 0);
+    if (open) countBadge(*missions_, claimable);
 }
 
 void HubIcons::addServiceRow() {
@@ -183,23 +199,27 @@ void HubIcons::addEventBlock() {
 }
 
 void HubIcons::addPlayerPanel() {
-    const User& user = app_.user();
-    const Database& database = app_.db();
     addHead();
-    add<Label>(user.name, style::overlay.sized(20)).anchored(anchor::center).at(kHead.x, 596).named("playerName");
-    auto& level = add<Label>(fmt::format("Lv.{}", user.lv), style::caption.sized(24)).named("playerLevel");
-    level.anchored(anchor::left).at(122, 690);
+    name_ = add<Label>("", style::overlay.sized(20)).anchored(anchor::center).at(kHead.x, 596).named("playerName");
+    level_ = add<Label>("", style::caption.sized(24)).anchored(anchor::left).at(122, 690).named("playerLevel");
+    exp_ = add<Bar>(BarColor::jade, 100, 12).at(kHead.x, 576).named("exp");
+    vip_ =
+        add<Label>("", style::caption.sized(22).colored(style::gold)).anchored(anchor::left).at(122, 652).named("vip");
+    refreshPlayer();
 
-    const auto& needs = database.playData->player;
-    const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
-    add<Bar>(BarColor::jade, 100, 12).setShare(target > 0 ? user.exp / target : 0).at(kHead.x, 576).named("exp");
-
-    auto& vip = add<Label>(fmt::format("VIP{}", user.vipLv), style::caption.sized(22).colored(style::gold));
-    vip.anchored(anchor::left).at(122, 652).named("vip");
-
-    if (PublicMethod::judgeIsOpenFunction(user, database, Feature::talents)) {
+    const User& user = app_.user();
+    if (PublicMethod::judgeIsOpenFunction(user, app_.db(), Feature::talents))
         countBadge(*find("head"), user.currTalent);
-    }
+}
+
+void HubIcons::refreshPlayer() {
+    const User& user = app_.user();
+    name_->setText(user.name);
+    level_->setText(fmt::format("Lv.{}", user.lv));
+    vip_->setText(fmt::format("VIP{}", user.vipLv));
+    const auto& needs = app_.db().playData->player;
+    const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
+    exp_->setShare(target > 0 ? user.exp / target : 0);
 }
 
 void HubIcons::addHead() {

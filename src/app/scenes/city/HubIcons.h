@@ -4,7 +4,9 @@
 
 namespace ms {
 
+class Bar;
 class Button;
+class Label;
 class MyApp;
 
 /// The fixed controls around the city: the feature column on the left, the player's panel in the top left corner,
@@ -20,6 +22,8 @@ public:
     void markNoticesRead();
     /// Redraws the claimable-missions count.
     void updatetasknumber();
+    /// The player's name, level, experience or VIP level has changed.
+    void refreshPlayer();
 
     struct Icon;
 
@@ -35,8 +39,13 @@ private:
 
     MyApp& app_;
     Handle<Button> missions_;
+    Handle<Node> missionGlow_;
     Handle<Button> notice_;
     Handle<Button> mail_;
+    Handle<Label> name_;
+    Handle<Label> level_;
+    Handle<Label> vip_;
+    Handle<Bar> exp_;
 };
 
 }  // namespace ms

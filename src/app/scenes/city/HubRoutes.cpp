@@ -3,6 +3,7 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/HubState.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/System.h"
 #include "app/scenes/city/GiftCode.h"
@@ -28,6 +29,7 @@ void MainScene::onRecv(const Message& message) {
     }
     if (const auto gift = message.as<msg::GiveoutGiftRewards>()) return showGiftGood(app_, gift->code);
     if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) return modifyName(naming->isFirst);
+    if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
     if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
     if (message.is<msg::SendNotReceiveMail>()) {
         app_.user().emailCount = static_cast<int>(app_.user().emailInfo.size());

@@ -36,6 +36,8 @@ constexpr int kCampaignTipStage = kFirstBattleStage + 3;
 /// The right edge of the view, for the edge hints.
 constexpr double kRightBoundary = 1155;
 constexpr double kRightHintInset = 100;
+/// Clear of the column of icons at the left edge.
+constexpr double kLeftHintX = 150;
 constexpr double kPlateAbove = 6;
 constexpr double kPlateTucked = 60;
 
@@ -73,9 +75,7 @@ MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
                    .ended = [this](const Touch& touch) { touchEnded(touch); },
                    .cancelled = [this](const Touch&) { gesture_ = {}; }});
 
-    showChangeName();
-    newbieShow(app.user().newbie == 10);
-    showSideLessons();
+    showGuidance();
 
     btnState();
     judgeIsShowTip(false);
@@ -148,7 +148,7 @@ void MainScene::addPlate(Node& layer, const std::string& picture, Vec2 at, std::
 }
 
 void MainScene::addEdgeHints() {
-    leftTips_ = add<ArmatureNode>("data/main/edgeHint").named("leftTips").at(50, screen::cy).atZ(kHintDepth);
+    leftTips_ = add<ArmatureNode>("data/main/edgeHint").named("leftTips").at(kLeftHintX, screen::cy).atZ(kHintDepth);
     rightTips_ = add<ArmatureNode>("data/main/edgeHint").named("rightTips").atZ(kHintDepth);
     rightTips_->at(screen::width - kRightHintInset, screen::cy).scaled(-1, 1);
     for (ArmatureNode* hint : {leftTips_.get(), rightTips_.get()}) {
@@ -178,10 +178,10 @@ double MainScene::nearOffset() const {
 // Touches
 
 bool MainScene::touchBegan(const Touch& touch) {
-    gesture_ = {.start = touch.location};
     // A touch stops a fling where it is, and the buildings are then found where they are seen.
     for (Node* layer : {far_.get(), middle_.get(), near_.get()}) layer->stopActions();
     remember(layerXs());
+    gesture_ = {.start = touch.location, .offset = nearOffset()};
     getBtnClick(touch.location, touch.location);
     return true;
 }
@@ -205,8 +205,9 @@ void MainScene::touchEnded(const Touch& touch) {
         if (rest != layerXs()) fling(rest);
         remember(rest);
     }
-    const city::Building* building = city::buildingAt(gesture_.start, nearOffset());
-    const bool staysOn = building && city::onScreen(*building, nearOffset()).contains(touch.location);
+    // Both ends are tested where the buildings stood as the touch began, so a long drag opens nothing.
+    const city::Building* building = city::buildingAt(gesture_.start, gesture_.offset);
+    const bool staysOn = building && city::onScreen(*building, gesture_.offset).contains(touch.location);
     gesture_ = {};
     if (staysOn) tapped(*building);
 }
@@ -231,10 +232,10 @@ ui::MyButton* MainScene::buttonOf(const city::Building& building) const {
 }
 
 void MainScene::getBtnClick(Vec2 start, Vec2 current) {
-    const city::Building* building = city::buildingAt(start, nearOffset());
+    const city::Building* building = city::buildingAt(start, gesture_.offset);
     ui::MyButton* button = building ? buttonOf(*building) : nullptr;
     if (!button) return;
-    const bool on = city::onScreen(*building, nearOffset()).contains(current);
+    const bool on = city::onScreen(*building, gesture_.offset).contains(current);
     button->pressed().setVisible(on);
 }
 
@@ -255,6 +256,8 @@ void MainScene::tapped(const city::Building& building) {
         app_.alert("当前版本不开放军团");
         return;
     }
+    // The player has gone where the lesson pointed, whatever the hall then shows.
+    if (building.site == Site::generals) markStarUpLesson();
     whenBuilt(app_, building.scene, [this, &building] { open(building); });
 }
 
@@ -277,7 +280,6 @@ void MainScene::enterBuilding(const city::Building& building) {
         case Site::endless: app_.send(msg::ReqEndlessInfo{}, WaitSpec{{MsgID::FRIEND_ENDLESS}}); return;
         case Site::summoning: app_.send(msg::EquipExtractRequest{}); return;
         case Site::arena: app_.send(msg::EntryArenaSceneMessage{}).onSuccess(*this, enter); return;
-        case Site::generals: markStarUpLesson(); break;
         case Site::synthesis: btnState(); break;
         default: break;
     }

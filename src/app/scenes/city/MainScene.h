@@ -34,6 +34,8 @@ public:
 private:
     struct Gesture {
         Vec2 start;
+        /// The near layer's offset when the touch began, which places the buildings for the whole touch.
+        double offset = 0;
         double lastDx = 0;
         bool dragged = false;
     };
@@ -73,6 +75,8 @@ private:
     void judgeIsShowTip(bool skipAnimations);
 
     // Guidance
+    /// The naming, the step of the tutorial and the side lessons, as the city is built.
+    void showGuidance();
     void showChangeName();
     void showSideLessons();
     void markStarUpLesson();

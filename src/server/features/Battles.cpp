@@ -1,0 +1,239 @@
+// Entering a stage, reporting how it went, and opening the result chests that a win brings.
+
+#include "app/db/StageRows.h"
+#include "app/net/messages/Results.h"
+#include "app/rules/Drops.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/HeroExperience.h"
+#include "app/rules/StageNavigation.h"
+#include "server/Hooks.h"
+#include "server/StatePushes.h"
+
+namespace ms::server {
+namespace {
+
+constexpr int kStarFlags = 3;
+
+/// The battle that the player has paid for and not yet reported, and the chests of the last win.
+struct BattleState {
+    static constexpr auto kName = "battle";
+    /// The stage or activity stage entered; 0 when none is open.
+    int stage = 0;
+    StageEntry kind = StageEntry::campaign;
+    bool firstBattleReported = false;
+    /// What each chest of the last win holds; empty once the next battle is entered.
+    std::vector<std::vector<GoodsCount>> chests;
+    int opened = 0;
+    std::vector<int> openedChests;
+    /// The stage whose prices the chests have.
+    int chestStage = 0;
+    bool activityChests = false;
+    MS_FIELDS(stage, kind, firstBattleReported, chests, opened, openedChests, chestStage, activityChests)
+};
+
+const db::Stage& stageOf(const Request& request, int id) {
+    return found(request.db().taskInfo.findById(id), FailType::SYSTEM_ERROR, "没有这一关");
+}
+
+std::map<int, StageRecord>& recordsOf(User& user, const db::Stage& stage) {
+    return stage.type == db::StageType::elite ? user.eliteTask : user.task;
+}
+
+// Entry
+
+void enterCampaign(Request& request, const db::Stage& stage) {
+    User& user = request.user();
+    // The records of the stages that have opened are made as the client makes them.
+    PublicMethod::checkTask(user, request.db(),
+                            stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
+    const auto& records = recordsOf(user, stage);
+    const auto record = records.find(stage.id);
+    require(record != records.end(), "这一关尚未开启");
+    if (stage.type == db::StageType::elite && stage.number) {
+        require(record->second.sweepCounts < *stage.number, "今日挑战次数已用完");
+    }
+    require(user.lv >= stage.playerLv, "等级不足");
+    request.pay(Reward::energy(stage.consume));
+}
+
+void enterActivity(Request& request, int activityId) {
+    const db::ActivityStage& stage =
+        found(request.db().activity.findById(activityId), FailType::SYSTEM_ERROR, "没有这一关");
+    const std::optional<int> series = PublicMethod::getTaskId(request.db(), stage.code);
+    require(series.has_value(), FailType::SYSTEM_ERROR);
+    require(request.user().openActivity[*series] > 0, "次数已用完");
+    if (stage.passId) require(PublicMethod::clearance(request.user(), *stage.passId), "这一关尚未开启");
+    request.pay(Reward::energy(found(request.db().sumActivity.findById(*series), FailType::SYSTEM_ERROR).consume));
+}
+
+void payEntry(Request& request, const msg::EnterStage& order) {
+    switch (order.wType) {
+        case StageEntry::campaign: enterCampaign(request, stageOf(request, order.dwMissionID)); break;
+        case StageEntry::activity: enterActivity(request, order.dwMissionID); break;
+        default: refuse(FailType::SYSTEM_ERROR);
+    }
+}
+
+/// The screen reads the energy before the cost, refused or not, to offer a refill when it falls short.
+void enterStage(Request& request, const msg::EnterStage& order) {
+    const msg::GasInfo before = gasInfo(request.user());
+    try {
+        payEntry(request, order);
+    } catch (Refusal& refusal) {
+        refusal.lead(before);
+        throw;
+    }
+    auto& battle = request.state<BattleState>();
+    battle =
+        BattleState{.stage = order.dwMissionID, .kind = order.wType, .firstBattleReported = battle.firstBattleReported};
+    request.replyFirst(before);
+}
+
+// The report
+
+/// Takes the open battle of that stage; a report without one, or a second one, is refused. The scripted first
+/// battle is played without an entry, and reported once.
+void closeBattle(Request& request, int stageId, StageEntry kind) {
+    auto& battle = request.state<BattleState>();
+    if (stageId == kFirstBattleStage && kind == StageEntry::campaign) {
+        require(!battle.firstBattleReported, "这场战斗已经结算过了");
+        battle.firstBattleReported = true;
+        return;
+    }
+    require(battle.stage == stageId && battle.kind == kind, "这场战斗已经结算过了");
+    battle.stage = 0;
+}
+
+std::array<bool, kStarFlags> starFlags(const std::vector<int>& reported) {
+    require(reported.size() <= kStarFlags, FailType::SYSTEM_ERROR);
+    std::array<bool, kStarFlags> flags{};
+    for (std::size_t i = 0; i < reported.size(); ++i) flags[i] = reported[i] == 1;
+    return flags;
+}
+
+/// Keeps the best result, and counts the attempt.
+void bookStars(User& user, const Database& database, const db::Stage& stage, std::array<bool, kStarFlags> stars) {
+    if (stage.type == db::StageType::firstBattle) return;
+    StageRecord& record = recordsOf(user, stage)[stage.id];
+    record.id = stage.id;
+    const int before = record.starNum();
+    const int now = static_cast<int>(std::ranges::count(stars, true));
+    if (now >= before) record.star = stars;
+    ++record.sweepCounts;
+    // The client counts its missions by itself, from the same rule.
+    PublicMethod::countStageWins(user, database, stage, 1, std::max(0, now - before));
+    PublicMethod::checkTask(user, database,
+                            stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
+}
+
+/// The diamonds of the timed chests that this battle won for the first time.
+int bookTimedChests(User& user, const Database& database, const db::Stage& stage, const std::vector<int>& reported) {
+    if (stage.type == db::StageType::firstBattle || stage.limitDrop.empty()) return 0;
+    StageRecord& record = recordsOf(user, stage)[stage.id];
+    record.id = stage.id;
+    record.passTimeBox.resize(stage.limitDrop.size(), 0);
+    int diamonds = 0;
+    for (std::size_t i = 0; i < stage.limitDrop.size() && i < reported.size(); ++i) {
+        if (reported[i] != 1 || record.passTimeBox[i] == 1) continue;
+        record.passTimeBox[i] = 1;
+        diamonds += stage.limitDrop[i].diamonds;
+    }
+    return PublicMethod::timedChestDiamonds(user, database, diamonds).total;
+}
+
+/// Rolls what the result chests hold, one per star, for `OPEN_BOX_INFO` to pay out.
+void fillChests(Request& request, const db::StageBase& stage, int stars, bool activity) {
+    auto& battle = request.state<BattleState>();
+    battle.chests.clear();
+    battle.opened = 0;
+    battle.openedChests.clear();
+    battle.chestStage = stage.id;
+    battle.activityChests = activity;
+    for (int chest = 0; chest < stars && chest < std::ssize(stage.drop); ++chest) {
+        std::vector<GoodsCount> goods;
+        for (const Reward& reward : PublicMethod::rollDrops(request.db(), stage.drop[chest], request.random())) {
+            goods.push_back(PublicMethod::goodsOf(request.db(), reward));
+        }
+        battle.chests.push_back(std::move(goods));
+    }
+}
+
+void fightFinish(Request& request, const msg::FightFinish& report) {
+    const db::Stage& stage = stageOf(request, report.dwMission);
+    closeBattle(request, stage.id, StageEntry::campaign);
+    require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
+    const auto stars = starFlags(report.stars);
+    require(std::ranges::count(stars, true) == report.dwScore, FailType::SYSTEM_ERROR);
+    User& user = request.user();
+    const Database& database = request.db();
+    const bool won = report.dwScore > 0;
+
+    // The report carries the star gold without the talent's and the VIP's share.
+    const int starBonus = won ? PublicMethod::starGold(user, database, stage, report.dwScore).total -
+                                    PublicMethod::baseStarGold(stage, report.dwScore)
+                              : 0;
+    request.grant(Reward::gold(report.dwGetMoney + starBonus));
+    request.grant(Reward::diamond(bookTimedChests(user, database, stage, report.passTimeBox)));
+    PublicMethod::grantBattleExp(user, database, won ? stage.victoryPlayerExp : stage.losePlayerExp,
+                                 won ? stage.victoryGunsExp : stage.loseGunsExp);
+    if (!won) return;
+    bookStars(user, database, stage, stars);
+    fillChests(request, stage, report.dwScore, false);
+}
+
+void activFinish(Request& request, const msg::ActivFinish& report) {
+    const db::ActivityStage& stage =
+        found(request.db().activity.findById(report.activId), FailType::SYSTEM_ERROR, "没有这一关");
+    closeBattle(request, stage.id, StageEntry::activity);
+    require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
+    User& user = request.user();
+    const bool won = report.isWin == 1 && report.dwScore > 0;
+    request.grant(Reward::gold(report.dwGetMoney));
+    PublicMethod::grantBattleExp(user, request.db(), won ? stage.victoryPlayerExp : stage.losePlayerExp,
+                                 won ? stage.victoryGunsExp : stage.loseGunsExp);
+    if (!won) return;
+    // The client lowers its count of attempts by itself.
+    if (const auto series = PublicMethod::getTaskId(request.db(), stage.code)) {
+        request.quietly([&](User& user) { --user.openActivity[*series]; });
+    }
+    fillChests(request, stage, report.dwScore, true);
+}
+
+// The chests
+
+const db::StageBase& chestStageOf(const Request& request, const BattleState& battle) {
+    const db::StageBase* stage =
+        battle.activityChests ? static_cast<const db::StageBase*>(request.db().activity.findById(battle.chestStage))
+                              : request.db().taskInfo.findById(battle.chestStage);
+    return found(stage, FailType::SYSTEM_ERROR);
+}
+
+void openChest(Request& request, int chest) {
+    auto& battle = request.state<BattleState>();
+    require(chest >= 0 && chest < std::ssize(battle.chests), "没有这个宝箱");
+    require(std::ranges::find(battle.openedChests, chest) == battle.openedChests.end(), "宝箱已经打开了");
+    const db::StageBase& stage = chestStageOf(request, battle);
+    request.pay(Reward::diamond(
+        PublicMethod::chestPrice(request.user(), request.db(), stage, battle.activityChests, battle.opened)));
+    for (const GoodsCount& goods : battle.chests[chest]) {
+        if (const auto reward = PublicMethod::rewardOfGoods(request.db(), goods)) request.grant(*reward);
+    }
+    ++battle.opened;
+    battle.openedChests.push_back(chest);
+    request.reply(msg::BoxInfo{{chest, battle.chests[chest]}});
+}
+
+void openBoxInfo(Request& request, const msg::OpenBoxInfo& order) {
+    withParam(order.id, [&] { openChest(request, order.id); });
+    request.acknowledge(order.id);
+}
+
+const Registration registration("battles", [](Hooks& hooks) {
+    hooks.on(enterStage);
+    hooks.on(fightFinish);
+    hooks.on(activFinish);
+    hooks.on(openBoxInfo);
+});
+
+}  // namespace
+}  // namespace ms::server

@@ -1,0 +1,133 @@
+// The endless mode: a run is opened, reported once, and placed on the leaderboard of the player and his friends.
+
+#include <algorithm>
+
+#include "app/db/ItemRows.h"
+#include "app/net/messages/City.h"
+#include "app/net/messages/Results.h"
+#include "app/net/messages/RivalState.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/Inventory.h"
+#include "server/Hooks.h"
+
+namespace ms::server {
+
+namespace {
+
+struct EndlessState {
+    static constexpr auto kName = "endless";
+    bool running = false;
+    int week = 0;  ///< The `Date::weekNumber` that `weekRecord` belongs to.
+    int weekRecord = 0;
+    int highRecord = 0;
+    int waveNum = 0;
+    double weekRecordTime = 0;
+    MS_FIELDS(running, week, weekRecord, highRecord, waveNum, weekRecordTime)
+};
+
+/// A record of an earlier week counts as none.
+int weekRecordOf(const EndlessState& state, int week) {
+    return state.week == week ? state.weekRecord : 0;
+}
+
+EndlessEntry entryOf(const Player& player, int week) {
+    const auto& state = player.states.get<EndlessState>();
+    const User& user = player.user;
+    return {.name = player.id(),
+            .icon = user.pic,
+            .playerId = user.name,
+            .weekRecord = weekRecordOf(state, week),
+            .highRecord = state.highRecord,
+            .waveNum = state.waveNum,
+            .weekRecordTime = static_cast<std::int64_t>(state.weekRecordTime),
+            .power = user.power,
+            .defense = user.defense};
+}
+
+/// The player and his friends, best first; of equal scores, the earlier one.
+std::vector<EndlessEntry> leaderboard(Request& request) {
+    const int week = request.today().weekNumber();
+    std::vector<EndlessEntry> board{entryOf(request.player(), week)};
+    for (const FriendRecord& friendRecord : request.user().GEnergyfriend) {
+        if (const Player* other = request.findPlayer(friendRecord.friendID)) board.push_back(entryOf(*other, week));
+    }
+    std::ranges::stable_sort(board, [](const EndlessEntry& a, const EndlessEntry& b) {
+        return a.weekRecord != b.weekRecord ? a.weekRecord > b.weekRecord : a.weekRecordTime < b.weekRecordTime;
+    });
+    return board;
+}
+
+int placeOf(const std::vector<EndlessEntry>& board, const std::string& id) {
+    const auto own = std::ranges::find(board, id, &EndlessEntry::name);
+    return static_cast<int>(own - board.begin()) + 1;
+}
+
+void enterEndless(Request& request, const msg::ReqEnterEndless&) {
+    request.withoutAck();
+    require(request.user().teams[Seat::mainGeneral] != 0, "主将台上必须有一名武将");
+    request.state<EndlessState>().running = true;
+}
+
+/// The fragments, which come with their bonuses, as the client adds them to its bag.
+std::vector<Reward> fragmentsOf(const Request& request, const std::vector<GoodsCount>& items) {
+    std::vector<Reward> fragments;
+    for (const GoodsCount& item : items) {
+        const db::Material& row = found(request.db().material.findById(item.id), FailType::SYSTEM_ERROR);
+        require(item.goodNum >= 0, FailType::SYSTEM_ERROR);
+        fragments.push_back(Reward::material(row.code, item.goodNum));
+    }
+    return fragments;
+}
+
+void endlessFinish(Request& request, const msg::EndlessFinish& report) {
+    auto& state = request.state<EndlessState>();
+    require(state.running, "这场战斗已经结算过了");
+    require(report.score >= 0 && report.money >= 0 && report.waveNum >= 0, FailType::SYSTEM_ERROR);
+    state.running = false;
+    User& user = request.user();
+    const auto fragments = fragmentsOf(request, report.item);
+    request.quietly([&](User& user) {
+        for (const Reward& fragment : fragments) PublicMethod::grant(user, request.db(), fragment);
+    });
+    request.grant(Reward::gold(PublicMethod::endlessMoney(user, request.db(), report.money).total));
+    PublicMethod::countEndlessRun(user, request.db(), report.score, report.waveNum);
+
+    const int score = PublicMethod::endlessScore(user, request.db(), report.score).total;
+    const int week = request.today().weekNumber();
+    msg::EndlessFinishBack back;
+    if (score > weekRecordOf(state, week)) {
+        state = {.week = week,
+                 .weekRecord = score,
+                 .highRecord = state.highRecord,
+                 .waveNum = report.waveNum,
+                 .weekRecordTime = request.now()};
+        back.weekRecord = 1;
+    }
+    if (score > state.highRecord) {
+        state.highRecord = score;
+        back.highRecord = 1;
+    }
+    back.ranking = placeOf(leaderboard(request), request.player().id());
+    request.quietly([&](User& user) { user.ranking = back.ranking; });
+    request.reply(back);
+}
+
+void sendLeaderboard(Request& request, const msg::ReqEndlessInfo&) {
+    request.withoutAck();
+    auto board = leaderboard(request);
+    const int place = placeOf(board, request.player().id());
+    request.quietly([&](User& user) {
+        user.ranking = place;
+        user.friendInfo = board;
+    });
+    request.reply(msg::FriendEndless{place, request.user().EndlessFag, std::move(board)});
+}
+
+const Registration registration("endless", [](Hooks& hooks) {
+    hooks.on(enterEndless);
+    hooks.on(endlessFinish);
+    hooks.on(sendLeaderboard);
+});
+
+}  // namespace
+}  // namespace ms::server

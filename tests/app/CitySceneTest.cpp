@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/scenes/city/MainScene.h"
+#include "app/scenes/loading/LoadingToScene.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+
+namespace ms {
+namespace {
+
+/// The city of a player past the tutorial, touched finger by finger.
+class CityScene : public testing::Test {
+protected:
+    CityScene() { journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene"); }
+
+    void touch(TouchPhase phase, Vec2 at) {
+        engine().touch(phase, at);
+        rig.step();
+    }
+
+    /// Down at the first point, through the others, up at the last.
+    void stroke(std::initializer_list<Vec2> points) {
+        touch(TouchPhase::began, *points.begin());
+        for (const Vec2 point : points) touch(TouchPhase::moved, point);
+        touch(TouchPhase::ended, *std::prev(points.end()));
+        rig.advance(0.5);
+    }
+
+    double nearX() { return app.scene().find("slidelayer")->x(); }
+    bool saysNotOpen() { return app.scene().find("dialog") != nullptr; }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
+    // From the gold mine, whose screen says it is not open, to the campaign gate: neither opens.
+    stroke({{200, 230}, {1000, 100}});
+    EXPECT_FALSE(saysNotOpen());
+    journey.play("wait 3");
+
+    // A short drag that stays on the mine still opens it, and the drag is clamped at the left end.
+    stroke({{200, 230}, {240, 230}});
+    EXPECT_TRUE(saysNotOpen());
+    EXPECT_EQ(app.user().offsetPoint[2], 0);
+}
+
+TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
+    // It ends where the smithy will stand once the fling is over; that opens nothing.
+    stroke({{900, 300}, {850, 300}, {800, 300}});
+    EXPECT_FALSE(saysNotOpen());
+    ASSERT_LT(app.user().offsetPoint[2], -300) << "the fling's target";
+    rig.advance(0.3);
+    touch(TouchPhase::began, {640, 300});
+    const double frozen = nearX();
+    rig.advance(1);
+    EXPECT_EQ(nearX(), frozen);
+    EXPECT_EQ(app.user().offsetPoint[2], frozen);
+    touch(TouchPhase::ended, {640, 300});
+
+    // The smithy opens where it is seen.
+    const Vec2 smithy{1249 + frozen, 250};
+    stroke({smithy, smithy});
+    EXPECT_TRUE(saysNotOpen());
+}
+
+TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
+    const auto comeBackBeaten = [this] {
+        app.user().isDefeat = true;
+        journey.play("open LoadingToScene \n until scene MainScene \n wait 1");
+    };
+    comeBackBeaten();
+    EXPECT_FALSE(app.user().isDefeat);
+    EXPECT_EQ(app.scene().find("recruitBtn"), nullptr) << "nothing to offer yet";
+
+    journey.play("admin clear 30");
+    comeBackBeaten();
+    ASSERT_NE(app.scene().find("recruitBtn"), nullptr);
+    journey.play("tap close \n open LoadingToScene \n until scene MainScene \n wait 1");
+    EXPECT_EQ(app.scene().find("recruitBtn"), nullptr);
+}
+
+TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
+    const auto mailShown = [this](int count) {
+        app.user().emailCount = count;
+        journey.play("open LoadingToScene \n until scene MainScene");
+        const Node* mail = app.scene().find("mail");
+        const Node* shown = mail ? mail->find("count") : nullptr;
+        return mail->visible() && shown ? shown->shownText() : std::string("hidden");
+    };
+    EXPECT_EQ(mailShown(0), "hidden");
+    EXPECT_EQ(mailShown(9), "9");
+    EXPECT_EQ(mailShown(10), "N");
+}
+
+TEST_F(CityScene, AnAnnouncementThatArrivesMidwayIsPickedAtTheEndOfTheRunAndSharesTheCount) {
+    // Without parameters a text is empty, and each run takes six seconds.
+    auto& notices = app.user().aunnounce;
+    notices.push_back({{}, 0, 1, 5});
+    rig.advance(13);
+    notices.push_back({{}, 0, 9, 2});
+    rig.advance(10);
+    ASSERT_EQ(notices.size(), 2u) << "the newcomer has had one run by now";
+    rig.advance(2.5);
+    ASSERT_EQ(notices.size(), 1u) << "four runs count for it";
+    EXPECT_EQ(notices.front().priority, 1);
+    rig.advance(31);
+    EXPECT_TRUE(notices.empty()) << "the first one counts from 0 again";
+
+    // Leaving drops the one being shown, however far it has come.
+    notices.push_back({{}, 0, 1, 3});
+    notices.push_back({{}, 0, 0, 3});
+    rig.advance(1);
+    journey.play("open LoadingToScene \n until scene MainScene");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().priority, 0);
+}
+
+TEST_F(CityScene, TheWayBackToTheCityEmptiesTheCachesAndLoadsTheCitySkeletonsFirst) {
+    Assets& assets = engine().assets();
+    const auto before = assets.skeleton("data/main/bz");
+    app.enterSceneImm(MyApp::factoryOf<LoadingToScene>(std::string(MainScene::kName)));
+    rig.advance(0.2);
+    EXPECT_EQ(app.currname(), LoadingToScene::kName);
+    EXPECT_NE(assets.skeleton("data/main/bz"), before) << "loaded anew";
+    rig.advance(0.2);
+    EXPECT_EQ(app.currname(), MainScene::kName);
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,200 @@
+#include "app/db/ItemRows.h"
+#include "app/db/ShipRows.h"
+#include "app/db/ShopRows.h"
+#include "app/db/StageRows.h"
+#include "app/net/messages/Diamonds.h"
+#include "app/net/messages/Results.h"
+#include "app/rules/Bag.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
+#include "app/rules/Vip.h"
+#include "server/ServerTest.h"
+
+namespace ms::server {
+namespace {
+
+using testing::ElementsAre;
+
+class Battles : public ServerTest {
+protected:
+    Battles() {
+        edit([&](User& user) {
+            user.initialTask = true;
+            user.task[stage.id].id = stage.id;
+            user.energy.count = 100;
+            user.diamond = 0;
+        });
+    }
+
+    Answer enter(int id) { return send(msg::EnterStage{StageEntry::campaign, id}); }
+
+    Answer report(int stars, int money = 100, std::vector<int> passTimeBox = {}) {
+        std::vector<int> flags(3, 0);
+        std::fill_n(flags.begin(), stars, 1);
+        return send(msg::FightFinish{.dwMission = stage.id,
+                                     .dwScore = stars,
+                                     .dwGetMoney = money,
+                                     .passTimeBox = std::move(passTimeBox),
+                                     .stars = stars > 0 ? flags : std::vector<int>{}});
+    }
+
+    Answer win(int stars) {
+        EXPECT_TRUE(enter(stage.id).ok());
+        return report(stars);
+    }
+
+    const db::Stage& stage = *db.taskInfo.findById(kFirstCampaignStage);
+};
+
+TEST_F(Battles, EnteringPaysTheEnergyAndAReportPaysOnce) {
+    const Answer entry = enter(stage.id);
+    ASSERT_TRUE(entry.ok());
+    // The energy before the cost comes first; the record then takes the cost.
+    EXPECT_EQ(entry.get<msg::GasInfo>().wGasAmount, 100);
+    EXPECT_EQ(entry.ids().front(), MsgID::GAS_INFO);
+    EXPECT_EQ(user().energy.count, 100 - stage.consume);
+
+    const int gold = user().money;
+    EXPECT_TRUE(report(3, 100).ok());
+    EXPECT_EQ(user().money,
+              gold + 100 + PublicMethod::starGold(user(), db, stage, 3).total - PublicMethod::baseStarGold(stage, 3));
+    EXPECT_EQ(user().exp, stage.victoryPlayerExp);
+    EXPECT_FALSE(report(3, 100).ok());
+    EXPECT_EQ(user().exp, stage.victoryPlayerExp);
+}
+
+TEST_F(Battles, AStageMustBeOpenAndPaidFor) {
+    EXPECT_FALSE(report(3).ok());
+    const db::Stage& later = *db.taskInfo.findById(kFirstCampaignStage + 5);
+    EXPECT_FALSE(enter(later.id).ok());
+    edit([](User& user) { user.energy.count = 1; });
+    const Answer refused = enter(stage.id);
+    EXPECT_EQ(refused.failure(), FailType::GAS_IS_ZERO);
+    EXPECT_THAT(refused.ids(), ElementsAre(MsgID::GAS_INFO, MsgID::OPERATE_RESULT)) << "the screen offers a refill";
+    EXPECT_EQ(refused.get<msg::GasInfo>().wGasAmount, 1);
+}
+
+TEST_F(Battles, TheBestStarsAreKeptAndEveryAttemptCounts) {
+    ASSERT_TRUE(win(2).ok());
+    EXPECT_EQ(user().task.at(stage.id).starNum(), 2);
+    EXPECT_TRUE(user().task.contains(*PublicMethod::getNextTaskID(db, stage.id))) << "the next stage opens";
+    ASSERT_TRUE(win(1).ok());
+    EXPECT_EQ(user().task.at(stage.id).starNum(), 2);
+    EXPECT_EQ(user().task.at(stage.id).sweepCounts, 2);
+}
+
+TEST_F(Battles, ALossPaysItsExperienceButNoStarsOrChests) {
+    ASSERT_TRUE(enter(stage.id).ok());
+    ASSERT_TRUE(report(0, 40).ok());
+    EXPECT_FALSE(user().task.at(stage.id).cleared());
+    EXPECT_EQ(user().exp, stage.losePlayerExp);
+    EXPECT_FALSE(send(msg::OpenBoxInfo{0}).ok());
+}
+
+TEST_F(Battles, TheStarsMustAgreeWithTheScore) {
+    ASSERT_TRUE(enter(stage.id).ok());
+    EXPECT_FALSE(send(msg::FightFinish{.dwMission = stage.id, .dwScore = 3, .stars = {1, 0, 0}}).ok());
+    EXPECT_FALSE(send(msg::FightFinish{.dwMission = stage.id, .dwScore = 1, .stars = {1, 0, 0, 0}}).ok());
+}
+
+TEST_F(Battles, TimedChestsPayOnceForAllBattles) {
+    if (stage.limitDrop.empty()) GTEST_SKIP() << "the first stage has no timed chest";
+    ASSERT_TRUE(enter(stage.id).ok());
+    ASSERT_TRUE(report(3, 0, {1}).ok());
+    EXPECT_EQ(user().diamond, stage.limitDrop[0].diamonds);
+    ASSERT_TRUE(enter(stage.id).ok());
+    ASSERT_TRUE(report(3, 0, {1}).ok());
+    EXPECT_EQ(user().diamond, stage.limitDrop[0].diamonds);
+}
+
+TEST_F(Battles, TheFirstBattleNeedsNoEntryAndIsReportedOnce) {
+    const auto first = [&] {
+        return send(msg::FightFinish{.dwMission = kFirstBattleStage, .dwScore = 3, .stars = {1, 1, 1}});
+    };
+    EXPECT_TRUE(first().ok());
+    EXPECT_FALSE(user().task.contains(kFirstBattleStage));
+    EXPECT_FALSE(first().ok());
+}
+
+TEST_F(Battles, TheFirstChestIsFreeAndTheNextCostTheirPrice) {
+    ASSERT_TRUE(win(3).ok());
+    const Answer free = send(msg::OpenBoxInfo{2});
+    ASSERT_TRUE(free.ok());
+    EXPECT_THAT(free.ids(), testing::Contains(MsgID::BOX_INFO));
+    EXPECT_EQ(free.ids().back(), MsgID::OPERATE_RESULT) << "the contents come before the acknowledgement";
+    EXPECT_EQ(free.get<msg::BoxInfo>().sData.index, 2);
+    EXPECT_EQ(free.get<msg::OperateResult>().dwParam, 2);
+    EXPECT_FALSE(send(msg::OpenBoxInfo{2}).ok()) << "a chest opens once";
+    EXPECT_FALSE(send(msg::OpenBoxInfo{3}).ok());
+
+    const Answer refused = send(msg::OpenBoxInfo{0});
+    EXPECT_EQ(refused.failure(), FailType::DIAMOND_LESS);
+    EXPECT_EQ(refused.get<msg::OperateResult>().dwParam, 0) << "the refusal names its chest";
+    edit([&](User& user) { user.diamond = stage.doubleDrop.at(0); });
+    EXPECT_TRUE(send(msg::OpenBoxInfo{0}).ok());
+    EXPECT_EQ(user().diamond, 0);
+}
+
+TEST_F(Battles, AChestThatTheVipLevelMakesFreeCostsNothing) {
+    const auto vip = std::ranges::find_if(
+        db.vip, [&](const db::Vip& row) { return PublicMethod::judgeVipCond(db, row.vipLv).chestFreeNum > 0; });
+    ASSERT_NE(vip, db.vip.end());
+    admin(fmt::format("vip {}", vip->vipLv));
+    ASSERT_TRUE(win(2).ok());
+    ASSERT_TRUE(send(msg::OpenBoxInfo{0}).ok());
+    EXPECT_TRUE(send(msg::OpenBoxInfo{1}).ok());
+}
+
+TEST_F(Battles, TheChestsPayWhatTheyShow) {
+    ASSERT_TRUE(win(1).ok());
+    const User before = user();
+    const auto shown = send(msg::OpenBoxInfo{0}).get<msg::BoxInfo>().sData.item;
+    ASSERT_FALSE(shown.empty());
+    const GoodsCount& first = shown.front();
+    if (first.id == 2) {
+        EXPECT_GE(user().money, before.money + first.goodNum);
+    }
+    if (const auto* row = db.material.findById(first.id)) {
+        EXPECT_GE(PublicMethod::getMaterialNum(user(), row->id),
+                  PublicMethod::getMaterialNum(before, row->id) + first.goodNum);
+    }
+}
+
+TEST_F(Battles, ARefusedDiamondUseStillNamesWhatItWasFor) {
+    const Answer answer = send(msg::UseDiamond{.wType = DiamondUse::revive});
+    EXPECT_EQ(answer.failure(), FailType::DIAMOND_LESS);
+    EXPECT_EQ(answer.get<msg::OperateResult>().dwParam, static_cast<int>(DiamondUse::revive));
+}
+
+TEST_F(Battles, PropsAreUsedUpOneByOne) {
+    edit([](User& user) { user.resurgence = 1; });
+    const auto use = [&] { return send(msg::ReqUseProp{msg::PropKind::revive}); };
+    EXPECT_EQ(use().get<msg::OperateResult>().dwParam, static_cast<int>(msg::PropKind::revive));
+    EXPECT_EQ(user().resurgence, 0);
+    const Answer refused = use();
+    EXPECT_EQ(refused.failure(), FailType::ITEM_LESS);
+    EXPECT_EQ(refused.get<msg::OperateResult>().dwParam, static_cast<int>(msg::PropKind::revive));
+
+    edit([](User& user) { user.collide = 1; });
+    EXPECT_TRUE(send(msg::UseCollideCounts{}).messages.empty()) << "a ram charge is not answered";
+    EXPECT_EQ(user().collide, 0);
+    EXPECT_FALSE(send(msg::UseCollideCounts{}).ok());
+}
+
+TEST_F(Battles, AStationOpensForNothingOnlyWhenItsFirstLevelIsFree) {
+    admin("clear 40");
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const Station station = stationOf(part);
+        edit([&](User& user) { user.position[user.currBase][station] = false; });
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user(), db, part, 1);
+        ASSERT_NE(first, nullptr);
+        send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});
+        EXPECT_EQ(user().locks()[station], first->threshold == 0) << static_cast<int>(part);
+    }
+    EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
+}
+
+}  // namespace
+}  // namespace ms::server

@@ -1,0 +1,94 @@
+#include "app/db/ItemRows.h"
+#include "app/db/StageRows.h"
+#include "app/net/messages/City.h"
+#include "app/net/messages/Results.h"
+#include "app/net/messages/RivalState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/StageNavigation.h"
+#include "server/ServerTest.h"
+
+namespace ms::server {
+namespace {
+
+class Endless : public ServerTest {
+protected:
+    Answer finish(int score, std::vector<GoodsCount> items = {}) {
+        return send(msg::EndlessFinish{.score = score, .waveNum = 4, .money = 50, .item = std::move(items)});
+    }
+};
+
+TEST_F(Endless, ARunIsReportedOnceWithItsPlaceBeforeTheAcknowledgement) {
+    EXPECT_FALSE(finish(100).ok()) << "no run was entered";
+    EXPECT_TRUE(send(msg::ReqEnterEndless{}).messages.empty());
+    const int gold = user().money;
+    const Answer answer = finish(100);
+    ASSERT_TRUE(answer.ok());
+    const std::vector<MsgID> ids = answer.ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids[ids.size() - 2], MsgID::ENDLESS_FINISH_BACK);
+    EXPECT_EQ(answer.get<msg::EndlessFinishBack>().ranking, 1);
+    EXPECT_EQ(answer.get<msg::EndlessFinishBack>().weekRecord, 1);
+    EXPECT_GE(user().money, gold + 50);
+    EXPECT_FALSE(finish(100).ok());
+}
+
+TEST_F(Endless, TheFragmentsAreKeptButNotPushedBecauseTheClientAddsThem) {
+    const db::Material& fragment = *db.material.begin();
+    send(msg::ReqEnterEndless{});
+    const Answer answer = finish(10, {{fragment.id, 3}});
+    ASSERT_TRUE(answer.ok());
+    EXPECT_FALSE(answer.has<msg::ItemInfo>());
+    EXPECT_EQ(PublicMethod::getMaterialNum(user(), fragment.id), 3);
+
+    send(msg::ReqEnterEndless{});
+    EXPECT_FALSE(finish(10, {{-5, 3}}).ok()) << "an unknown material";
+}
+
+TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {
+    Client& other = logIn("friend");
+    send(other, msg::ReqEnterEndless{});
+    send(other, msg::EndlessFinish{.score = 500, .waveNum = 6});
+    const std::string otherId = other.playerId;
+    edit([&](User& user) { user.GEnergyfriend.push_back({.friendID = otherId}); });
+
+    send(msg::ReqEnterEndless{});
+    EXPECT_EQ(finish(100).get<msg::EndlessFinishBack>().ranking, 2);
+    send(msg::ReqEnterEndless{});
+    EXPECT_EQ(finish(900).get<msg::EndlessFinishBack>().ranking, 1);
+
+    const auto board = send(msg::ReqEndlessInfo{}).get<msg::FriendEndless>();
+    EXPECT_EQ(board.ranking, 1);
+    ASSERT_EQ(board.sData.size(), 2u);
+    EXPECT_EQ(board.sData[1].name, otherId);
+    EXPECT_EQ(board.sData[1].weekRecord, 500);
+}
+
+class Activities : public ServerTest {};
+
+TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
+    const db::ActivityStage& stage = *db.activity.begin();
+    const int series = *PublicMethod::getTaskId(db, stage.code);
+    edit([&](User& user) {
+        user.openActivity[series] = 2;
+        user.energy.count = 100;
+        if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
+    });
+    const auto enter = [&] { return send(msg::EnterStage{StageEntry::activity, stage.id}); };
+    const auto finish = [&](int won) {
+        return send(msg::ActivFinish{.isWin = won, .activId = stage.id, .taskId = stage.id, .dwScore = won * 2});
+    };
+    ASSERT_TRUE(enter().ok());
+    ASSERT_TRUE(finish(0).ok());
+    EXPECT_EQ(user().openActivity.at(series), 2);
+    ASSERT_TRUE(enter().ok());
+    ASSERT_TRUE(finish(1).ok());
+    EXPECT_EQ(user().openActivity.at(series), 1);
+    EXPECT_FALSE(finish(1).ok());
+    EXPECT_TRUE(send(msg::OpenBoxInfo{1}).ok());
+
+    edit([&](User& user) { user.openActivity[series] = 0; });
+    EXPECT_FALSE(enter().ok());
+}
+
+}  // namespace
+}  // namespace ms::server
