@@ -74,6 +74,7 @@ class MonsterTest : public EngineTest {
 protected:
     static constexpr double kStep = 1.0 / 30;
 
+    /// Write every row before making a monster: a later row may move the earlier ones, which monsters point to.
     db::Monster& monsterRow(const std::string& code, double hp = 100, double speed = 60) {
         db::Monster row;
         row.code = code;
@@ -122,18 +123,16 @@ protected:
         }
     }
 
-    /// One battle frame whose removals stay undestroyed until the next engine step, so that a test may still read
-    /// the death code of an object that the sweep took.
-    void lastFrame() { map_.update(kStep); }
-
-    /// Frames until the monster is marked dead, at most `limit`, stopping before the engine destroys it.
-    bool framesUntilDead(const Monster& monster, int limit) {
-        for (int frame = 0; frame < limit; ++frame) {
+    /// Runs frames until the monster is marked, and gives the mark; none while it lives on. The battlefield removes
+    /// the marked in the same frame, and the engine's frame destroys them, so read the mark in between.
+    std::optional<Death> deathWithin(Monster& monster, int count) {
+        for (int frame = 0; frame < count; ++frame) {
             map_.update(kStep);
-            if (monster.death) return true;
+            const std::optional<Death> mark = monster.death;
             engine_.step();
+            if (mark) return mark;
         }
-        return false;
+        return std::nullopt;
     }
 
     /// The objects of a layer that are still there.

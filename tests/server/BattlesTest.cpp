@@ -50,7 +50,10 @@ protected:
 TEST_F(Battles, EnteringPaysTheEnergyAndAReportPaysOnce) {
     const Answer entry = enter(stage.id);
     ASSERT_TRUE(entry.ok());
-    EXPECT_EQ(entry.get<msg::GasInfo>().wGasAmount, 100 - stage.consume);
+    // The energy before the cost comes first; the record then takes the cost.
+    EXPECT_EQ(entry.get<msg::GasInfo>().wGasAmount, 100);
+    EXPECT_EQ(entry.ids().front(), MsgID::GAS_INFO);
+    EXPECT_EQ(user().energy.count, 100 - stage.consume);
 
     const int gold = user().money;
     EXPECT_TRUE(report(3, 100).ok());
@@ -65,8 +68,11 @@ TEST_F(Battles, AStageMustBeOpenAndPaidFor) {
     EXPECT_FALSE(report(3).ok());
     const db::Stage& later = *db.taskInfo.findById(kFirstCampaignStage + 5);
     EXPECT_FALSE(enter(later.id).ok());
-    edit([](User& user) { user.energy.count = 0; });
-    EXPECT_EQ(enter(stage.id).failure(), FailType::GAS_IS_ZERO);
+    edit([](User& user) { user.energy.count = 1; });
+    const Answer refused = enter(stage.id);
+    EXPECT_EQ(refused.failure(), FailType::GAS_IS_ZERO);
+    EXPECT_THAT(refused.ids(), ElementsAre(MsgID::GAS_INFO, MsgID::OPERATE_RESULT)) << "the screen offers a refill";
+    EXPECT_EQ(refused.get<msg::GasInfo>().wGasAmount, 1);
 }
 
 TEST_F(Battles, TheBestStarsAreKeptAndEveryAttemptCounts) {

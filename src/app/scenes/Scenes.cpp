@@ -1,12 +1,15 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/campaign/ReadyScene.h"
+#include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/team/TeamScene.h"
 
 namespace ms {
 
@@ -16,6 +19,9 @@ SceneRegistry gameScenes() {
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
+    scenes.add<ReadyScene>();
+    scenes.add<SelectScene>();
+    scenes.add<TeamScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
     return scenes;

@@ -66,16 +66,27 @@ void enterActivity(Request& request, int activityId) {
     request.pay(Reward::energy(found(request.db().sumActivity.findById(*series), FailType::SYSTEM_ERROR).consume));
 }
 
-void enterStage(Request& request, const msg::EnterStage& order) {
+void payEntry(Request& request, const msg::EnterStage& order) {
     switch (order.wType) {
         case StageEntry::campaign: enterCampaign(request, stageOf(request, order.dwMissionID)); break;
         case StageEntry::activity: enterActivity(request, order.dwMissionID); break;
         default: refuse(FailType::SYSTEM_ERROR);
     }
+}
+
+/// The screen reads the energy before the cost, refused or not, to offer a refill when it falls short.
+void enterStage(Request& request, const msg::EnterStage& order) {
+    const msg::GasInfo before = gasInfo(request.user());
+    try {
+        payEntry(request, order);
+    } catch (Refusal& refusal) {
+        refusal.lead(before);
+        throw;
+    }
     auto& battle = request.state<BattleState>();
     battle =
         BattleState{.stage = order.dwMissionID, .kind = order.wType, .firstBattleReported = battle.firstBattleReported};
-    request.reply(gasInfo(request.user()));
+    request.replyFirst(before);
 }
 
 // The report
