@@ -126,7 +126,9 @@ void Game::transact(Outcome& outcome, const std::string& playerId, std::optional
                 error.what());
         outcome.refusal = Refusal(FailType::SYSTEM_ERROR, {});
     }
-    if (asked) outcome.deliveries[playerId].push_back(refusalOf(*asked, *outcome.refusal));
+    if (!asked) return;
+    std::ranges::copy(outcome.refusal->leading(), std::back_inserter(outcome.deliveries[playerId]));
+    outcome.deliveries[playerId].push_back(refusalOf(*asked, *outcome.refusal));
 }
 
 void Game::catchUp(Request& request) const {

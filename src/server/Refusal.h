@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/net/FailType.h"
+#include "app/net/Message.h"
 
 namespace ms::server {
 
@@ -16,10 +18,14 @@ public:
     /// What the failed acknowledgement carries, for a request whose answer names its subject there.
     int dwParam() const { return dwParam_; }
     void setDwParam(int dwParam) { dwParam_ = dwParam; }
+    /// Sent ahead of the failed acknowledgement, for a request whose screen reads a reply even when refused.
+    const std::vector<Message>& leading() const { return leading_; }
+    void lead(Message message) { leading_.push_back(std::move(message)); }
 
 private:
     FailType code_;
     int dwParam_ = 0;
+    std::vector<Message> leading_;
 };
 
 /// The player sees the text, or the code's own text when there is none.

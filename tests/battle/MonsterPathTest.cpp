@@ -169,13 +169,10 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     db::MonsterGroup group;
     group.route = {"", "stand", "run"};
     Monster& stayer = map_.addObj(Monster::newMonster("stayer", {600, 300}, map_, &group));
-    frames(1);
-    EXPECT_EQ(runner.death, Death::removed);
+    EXPECT_EQ(deathWithin(runner, 1), Death::removed);
     frames(15);
     EXPECT_TRUE(stayer.isLeaving());
-    EXPECT_FALSE(stayer.death);
-    frames(3);
-    EXPECT_EQ(stayer.death, Death::removed);
+    EXPECT_EQ(deathWithin(stayer, 3), Death::removed);
 }
 
 TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {

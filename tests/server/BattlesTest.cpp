@@ -1,4 +1,5 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Diamonds.h"
@@ -6,6 +7,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
 #include "app/rules/Vip.h"
 #include "server/ServerTest.h"
 
@@ -48,7 +50,10 @@ protected:
 TEST_F(Battles, EnteringPaysTheEnergyAndAReportPaysOnce) {
     const Answer entry = enter(stage.id);
     ASSERT_TRUE(entry.ok());
-    EXPECT_EQ(entry.get<msg::GasInfo>().wGasAmount, 100 - stage.consume);
+    // The energy before the cost comes first; the record then takes the cost.
+    EXPECT_EQ(entry.get<msg::GasInfo>().wGasAmount, 100);
+    EXPECT_EQ(entry.ids().front(), MsgID::GAS_INFO);
+    EXPECT_EQ(user().energy.count, 100 - stage.consume);
 
     const int gold = user().money;
     EXPECT_TRUE(report(3, 100).ok());
@@ -63,8 +68,11 @@ TEST_F(Battles, AStageMustBeOpenAndPaidFor) {
     EXPECT_FALSE(report(3).ok());
     const db::Stage& later = *db.taskInfo.findById(kFirstCampaignStage + 5);
     EXPECT_FALSE(enter(later.id).ok());
-    edit([](User& user) { user.energy.count = 0; });
-    EXPECT_EQ(enter(stage.id).failure(), FailType::GAS_IS_ZERO);
+    edit([](User& user) { user.energy.count = 1; });
+    const Answer refused = enter(stage.id);
+    EXPECT_EQ(refused.failure(), FailType::GAS_IS_ZERO);
+    EXPECT_THAT(refused.ids(), ElementsAre(MsgID::GAS_INFO, MsgID::OPERATE_RESULT)) << "the screen offers a refill";
+    EXPECT_EQ(refused.get<msg::GasInfo>().wGasAmount, 1);
 }
 
 TEST_F(Battles, TheBestStarsAreKeptAndEveryAttemptCounts) {
@@ -172,6 +180,20 @@ TEST_F(Battles, PropsAreUsedUpOneByOne) {
     EXPECT_TRUE(send(msg::UseCollideCounts{}).messages.empty()) << "a ram charge is not answered";
     EXPECT_EQ(user().collide, 0);
     EXPECT_FALSE(send(msg::UseCollideCounts{}).ok());
+}
+
+TEST_F(Battles, AStationOpensForNothingOnlyWhenItsFirstLevelIsFree) {
+    admin("clear 40");
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const Station station = stationOf(part);
+        edit([&](User& user) { user.position[user.currBase][station] = false; });
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user(), db, part, 1);
+        ASSERT_NE(first, nullptr);
+        send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});
+        EXPECT_EQ(user().locks()[station], first->threshold == 0) << static_cast<int>(part);
+    }
+    EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/db/ItemRows.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/City.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Bag.h"

@@ -2,12 +2,16 @@
 
 #include "app/core/GameScene.h"
 #include "app/scenes/battle/StageScene.h"
+#include "app/scenes/campaign/ReadyScene.h"
+#include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/team/TeamScene.h"
 
 namespace ms {
 
@@ -18,8 +22,12 @@ SceneRegistry gameScenes() {
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
+    scenes.add<ReadyScene>();
+    scenes.add<SelectScene>();
     scenes.add<StageScene>();
+    scenes.add<TeamScene>();
     scenes.add<LogoScene>();
+    scenes.add<ResultPreviewScene>();
     return scenes;
 }
 

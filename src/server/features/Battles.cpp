@@ -43,6 +43,9 @@ std::map<int, StageRecord>& recordsOf(User& user, const db::Stage& stage) {
 
 void enterCampaign(Request& request, const db::Stage& stage) {
     User& user = request.user();
+    // The records of the stages that have opened are made as the client makes them.
+    PublicMethod::checkTask(user, request.db(),
+                            stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
     const auto& records = recordsOf(user, stage);
     const auto record = records.find(stage.id);
     require(record != records.end(), "这一关尚未开启");
@@ -63,16 +66,27 @@ void enterActivity(Request& request, int activityId) {
     request.pay(Reward::energy(found(request.db().sumActivity.findById(*series), FailType::SYSTEM_ERROR).consume));
 }
 
-void enterStage(Request& request, const msg::EnterStage& order) {
+void payEntry(Request& request, const msg::EnterStage& order) {
     switch (order.wType) {
         case StageEntry::campaign: enterCampaign(request, stageOf(request, order.dwMissionID)); break;
         case StageEntry::activity: enterActivity(request, order.dwMissionID); break;
         default: refuse(FailType::SYSTEM_ERROR);
     }
+}
+
+/// The screen reads the energy before the cost, refused or not, to offer a refill when it falls short.
+void enterStage(Request& request, const msg::EnterStage& order) {
+    const msg::GasInfo before = gasInfo(request.user());
+    try {
+        payEntry(request, order);
+    } catch (Refusal& refusal) {
+        refusal.lead(before);
+        throw;
+    }
     auto& battle = request.state<BattleState>();
     battle =
         BattleState{.stage = order.dwMissionID, .kind = order.wType, .firstBattleReported = battle.firstBattleReported};
-    request.reply(gasInfo(request.user()));
+    request.replyFirst(before);
 }
 
 // The report

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db/ItemRows.h"
+#include "app/net/messages/City.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Earnings.h"

@@ -1,4 +1,4 @@
-// What a battle uses up as it goes: props, ram charges, and the stations that open for nothing after a result.
+// What a battle uses up as it goes: props, ram charges, and the stations that open after a result or for gold.
 
 #include "app/db/Kinds.h"
 #include "app/net/messages/Results.h"
@@ -36,9 +36,8 @@ PartKind partOf(Station station) {
     refuse(FailType::SYSTEM_ERROR);
 }
 
-/// A station whose first level costs nothing opens once its stage gate is passed.
-void openFreeStation(Request& request, const msg::ReqPosInfo& order) {
-    request.withoutAck();
+/// A station opens for the gold of its first level once its stage gate is passed.
+void openStation(Request& request, const msg::ReqPosInfo& order) {
     User& user = request.user();
     require(
         order.code == user.currBase && order.positionId >= 1 && order.positionId <= static_cast<int>(kStations.size()),
@@ -46,14 +45,16 @@ void openFreeStation(Request& request, const msg::ReqPosInfo& order) {
     const Station station{order.positionId};
     const auto& cond =
         found(PublicMethod::getNextLvCond(user, request.db(), partOf(station), 1), FailType::SYSTEM_ERROR);
-    require(cond.threshold == 0 && PublicMethod::passesStageGate(user, cond.gate), FailType::SYSTEM_ERROR);
+    require(!user.locks()[station], FailType::SYSTEM_ERROR);
+    require(PublicMethod::passesStageGate(user, cond.gate), FailType::SYSTEM_ERROR);
+    request.pay(Reward::gold(cond.threshold));
     user.position[user.currBase][station] = true;
 }
 
 const Registration registration("props", [](Hooks& hooks) {
     hooks.on(useProp);
     hooks.on(useRamCharge);
-    hooks.on(openFreeStation);
+    hooks.on(openStation);
 });
 
 }  // namespace

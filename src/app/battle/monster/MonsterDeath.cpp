@@ -5,6 +5,7 @@
 #include "app/battle/Map.h"
 #include "app/battle/monster/Monster.h"
 #include "app/battle/monster/SkillPickup.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -47,6 +48,7 @@ void Monster::die() {
     if (auto* armature = dynamic_cast<ArmatureNode*>(ani)) armature->stop();
     if (!row_->dieSound.empty()) AudioEngine::playEffect("music/sound/fight/" + row_->dieSound);
 
+    reportDeath();
     const bool rewarded = death && *death > Death::removed;
     if (rewarded && pickup_ && showSkill_) pickup_->showSkillBtn(*map, at);
     breakParentWindow();
@@ -74,6 +76,13 @@ void Monster::die() {
         after(removeDelay, [this] { remove(); });
     else
         remove();
+}
+
+void Monster::reportDeath() {
+    const User& user = map->context().user;
+    if (!map->actions || !user.otherUser || !death || *death == Death::removed || isSend) return;
+    const int monsterType = layer() == Layer::summonbullet ? 1 : 2;
+    map->actions->neuMonster.push_back({map->actions->next(), no_, monsterType, aggressor_});
 }
 
 void Monster::dieOnDamage() {

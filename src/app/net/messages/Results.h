@@ -93,11 +93,6 @@ struct ReqEnterEndless {
     MS_MESSAGE(REQ_ENTER_ENDLESS)
 };
 
-/// Answered by `FriendEndless`.
-struct ReqEndlessInfo {
-    MS_MESSAGE(REQ_ENDLESS_INFO)
-};
-
 /// The score and the money are without their bonuses, the fragments with theirs.
 struct EndlessFinish {
     int score = 0;

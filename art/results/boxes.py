@@ -1,0 +1,95 @@
+"""The win and lose boxes and the endless result: banners, chests and the small effects around them."""
+
+from icons.currency import icon
+from icons.things import chest
+from kit.captions import headline, ribbon
+from kit.glyphs import rating_star
+from kit.lights import flash, glow, rays
+from kit.panels import plate
+from lib.motion import burst, flicker, key, pop, pulse, spin, track
+from lib.particles import particles
+from lib.picture import centered
+from lib.skeleton import Skeleton
+from lib.svg import group
+
+STAR_GAP = 110
+
+
+def star_picture(earned=True):
+    return centered(104, 104, group(rating_star(earned), scale=2.4))
+
+
+def star_banner():
+    """A skeleton: the victory ribbon, then as many stars as were won, popping in one after the other."""
+    rig = Skeleton().sprite("rays", rays(520, "#ffd98a"), at=(0, 10), additive=True)
+    rig.sprite("ribbon", ribbon("", 520, 96), at=(0, 70)).sprite("word", headline("胜利", 64), at=(0, 60))
+    for place in range(3):
+        rig.sprite(f"slot{place}", star_picture(False), at=((place - 1) * STAR_GAP, -40))
+        rig.sprite(f"star{place}", star_picture(True), at=((place - 1) * STAR_GAP, -40))
+    common = [pop("ribbon", 0, 0.35), pop("word", 0.1, 0.45),
+              track("rays", key(0, scale=0.3, alpha=0), key(0.5, alpha=0.55))]
+    for count in (1, 2, 3):
+        stars = [pop(f"star{place}", 0.25 + 0.22 * place, 0.47 + 0.22 * place) if place < count
+                 else track(f"star{place}", key(0, alpha=0)) for place in range(3)]
+        rig.clip(f"star{count}", 1.4, common, stars)
+    return rig
+
+
+def sweep_banner():
+    rig = Skeleton().sprite("rays", rays(480, "#ffd98a"), additive=True)
+    rig.sprite("ribbon", ribbon("", 480, 96), at=(0, 10)).sprite("word", headline("扫荡完成", 56), at=(0, 0))
+    return rig.clip("stand", 0.8, pop("ribbon", 0, 0.35), pop("word", 0.1, 0.45),
+                    track("rays", key(0, scale=0.3, alpha=0), key(0.5)))
+
+
+def victory_glow():
+    """A skeleton: slow rays that turn behind the banner for as long as it is up."""
+    rig = Skeleton().sprite("rays", rays(760, "#ffe9a8"), additive=True).sprite("glow", glow(420, "#ffd98a"),
+                                                                              additive=True)
+    return rig.clip("stand", 16, spin("rays"), pulse("glow", 0.1, cycles=8), flicker("rays", 0.55, cycles=4))
+
+
+def defeat_banner():
+    """A skeleton: the grey ribbon falls into place and shakes once."""
+    rig = Skeleton().sprite("ribbon", ribbon("", 500, 96, "iron"), at=(0, 10))
+    rig.sprite("word", headline("战败", 64, "iron"), at=(0, 0))
+    fall = [track(name, key(0, y=-120, alpha=0, ease="in"), key(0.35, y=0), key(0.45, rotation=-3), key(0.6))
+            for name in ("ribbon", "word")]
+    return rig.clip("stand", 0.8, fall)
+
+
+def defeat_smoke():
+    """A skeleton: dark shapes that drift behind the defeat ribbon."""
+    rig = Skeleton()
+    for place in range(5):
+        rig.sprite(f"puff{place}", glow(260, "#3a2c48"), at=((place - 2) * 120, 10 * (place % 2)))
+    return rig.clip("stand", 4, [pulse(f"puff{place}", 0.15, cycles=2, phase=place * 0.2) for place in range(5)])
+
+
+def level_up():
+    rig = Skeleton().sprite("glow", glow(120, "#7be8b8"), additive=True).sprite("word", headline("升级", 30, "jade"))
+    return rig.clip("stand", 1, burst("glow", 0, 0.8), track("word", key(0, scale=0.2, alpha=0, ease="out"),
+                                                           key(0.25, y=-10, scale=1.1), key(0.8, y=-30), key(1, y=-40,
+                                                                                                           alpha=0)))
+
+
+def sparkle_burst(size=120):
+    return flash(size, "#b8ffd8", 0.6)
+
+
+def resources():
+    yield "data/stage/win", victory_glow()
+    yield "data/stage/star3win", star_banner()
+    yield "data/stage/saodang", sweep_banner()
+    yield "data/stage/lose", defeat_banner()
+    yield "data/stage/lose2", defeat_smoke()
+    yield "data/stage/shengji", level_up()
+    yield "data/stage/xzdj2", flash(260, "#ffd98a", 0.7)
+    yield "data/stage/chest.png", icon(chest("wood"), size=150)
+    yield "data/stage/settlementBg2.png", plate(640, 200)
+    yield "data/stage/star123.plist", particles(
+        "data/kit/glint.png", maxParticles=40, emissionRate=400, duration=0.1, lifespan=(0.8, 0.3), angle=(90, 180),
+        speed=(220, 80), gravityY=-200, startSize=(30, 10), endSize=6, startColor="#fff6c8", endColor="#ffd76a00",
+        additive=True)
+    yield "data/endless/zengjia", sparkle_burst()
+    yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)

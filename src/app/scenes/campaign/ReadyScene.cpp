@@ -1,0 +1,132 @@
+#include "app/scenes/campaign/ReadyScene.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/StageRows.h"
+#include "app/rules/FunctionGates.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/campaign/SelectScene.h"
+#include "app/scenes/campaign/StagePage.h"
+#include "app/scenes/city/CityLinks.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kPageAt{590, 345};
+constexpr double kArrowInset = 500;
+constexpr Vec2 kPlayAt{screen::width - 140, 108};
+constexpr Vec2 kSweepAt{screen::width - 140, 210};
+constexpr Vec2 kRepeatAt{screen::width - 140, 300};
+constexpr Vec2 kBookAt{90, 50};
+constexpr Vec2 kAttemptsAt{screen::width - 180, 420};
+constexpr double kPopDelay = 0.2;
+constexpr double kPopSeconds = 0.25;
+
+}  // namespace
+
+ReadyScene::ReadyScene(MyApp& app, std::optional<int> stageId, std::optional<Difficulty> difficulty)
+    : GameScene(app, kName) {
+    stageId_ = stageId.value_or(app.user().taskID);
+    if (!app.db().taskInfo.findById(stageId_)) stageId_ = kFirstCampaignStage;
+    const db::Stage& stage = app.db().taskInfo.atId(stageId_);
+    difficulty_ = difficulty.value_or(stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
+    addFrame();
+    onPage(0);
+    app.addNewbie(*this);
+}
+
+void ReadyScene::addFrame() {
+    Helper::createBlearBg(*this);
+    holder_ = slides(add<Node>(), Slide::down);
+    prior_ = add<Button>("data/common/al1.png").named("prior").at(kPageAt - Vec2{kArrowInset, 0});
+    next_ = add<Button>("data/common/ar1.png").named("next").at(kPageAt + Vec2{kArrowInset, 0});
+    prior_->onTap([this] { onPage(-1); });
+    next_->onTap([this] { onPage(1); });
+    addBackButton(*this, [this] { app_.enterScene<SelectScene>(difficulty_); });
+    add<Button>(ButtonStyle::blue, "怪物图鉴", Button::kSmall).named("book").at(kBookAt).onTap([this] {
+        whenBuilt(app_, "MonsterBookScene", [this] { app_.enterScene("MonsterBookScene"); });
+    });
+    if (difficulty_ == Difficulty::elite) {
+        attempts_ = add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kAttemptsAt).named("attempts");
+        addAttempts_ = add<Button>("data/common/addBtn.png").named("addAttempts").at(kAttemptsAt + Vec2{40, 0});
+        addAttempts_->onTap([this] { offerReset(); });
+    }
+}
+
+const std::map<int, StageRecord>& ReadyScene::records() const {
+    return difficulty_ == Difficulty::elite ? app_.user().eliteTask : app_.user().task;
+}
+
+const StageRecord* ReadyScene::record() const {
+    const auto found = records().find(stageId_);
+    return found == records().end() ? nullptr : &found->second;
+}
+
+void ReadyScene::onPage(int direction) {
+    holder_->removeChildren();
+    if (buttons_) buttons_->remove();
+    prior_->setVisible(false);
+    next_->setVisible(false);
+    // Activity stages have screens of their own.
+    if (app_.user().isActivity) return;
+    const Database& db = app_.db();
+    if (direction != 0) {
+        const auto moved =
+            direction > 0 ? PublicMethod::getNextTaskID(db, stageId_) : PublicMethod::getPriorTaskID(db, stageId_);
+        if (moved && db.taskInfo.findById(*moved)) stageId_ = *moved;
+    }
+    stage_ = &db.taskInfo.atId(stageId_);
+    page_ = holder_->add<StagePage>(app_, *stage_, difficulty_).at(kPageAt).named("stagePage");
+    const auto opened = [this](std::optional<int> id) { return id && records().contains(*id); };
+    prior_->setVisible(opened(PublicMethod::getPriorTaskID(db, stageId_)));
+    next_->setVisible(opened(PublicMethod::getNextTaskID(db, stageId_)));
+    playSound("ready", "normal");
+    refreshAttempts();
+    addEntryButtons();
+    const double delay = direction == 0 ? kPopDelay : 0;
+    for (Node* button : buttons_->children()) {
+        button->setScale(0);
+        button->run(act::sequence(act::delay(delay), act::scaleTo(kPopSeconds, 1, Ease::backOut)));
+    }
+}
+
+void ReadyScene::addEntryButtons() {
+    auto& buttons = add<Node>().named("entries");
+    buttons_ = buttons;
+    buttons.add<Button>(ButtonStyle::primary, "开始战斗", Button::kLarge).named("play").at(kPlayAt).onTap([this] {
+        playSound("ready", "ok");
+        play();
+    });
+    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
+    const bool elite = difficulty_ == Difficulty::elite;
+    buttons.add<Button>(ButtonStyle::secondary, "扫荡").named("sweep").at(kSweepAt).onTap([this] {
+        playSound("ready", "swept");
+        showSweepDialog(Entry::sweep);
+    });
+    const StageRecord* entry = record();
+    const int limit = stage_->number.value_or(0);
+    if (elite && entry && limit <= entry->sweepCounts) return;
+    buttons.add<Button>(ButtonStyle::secondary, elite ? "扫荡三次" : "连续扫荡")
+        .named("repeatSweep")
+        .at(kRepeatAt)
+        .onTap([this] {
+            playSound("ready", "swept");
+            showSweepDialog(Entry::repeatedSweep);
+        });
+}
+
+void ReadyScene::refreshAttempts() {
+    if (!attempts_) return;
+    const int limit = stage_->number.value_or(0);
+    const int used = record() ? record()->sweepCounts : 0;
+    attempts_->setText(fmt::format("剩余次数：{}/{}", std::max(0, limit - used), limit));
+    addAttempts_->setVisible(used == limit);
+}
+
+}  // namespace ms

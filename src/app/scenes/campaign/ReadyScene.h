@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "app/core/GameScene.h"
+#include "app/rules/StageNavigation.h"
+
+namespace ms {
+
+class Button;
+class Label;
+class StagePage;
+namespace db {
+struct Stage;
+}
+
+/// The briefing of one campaign stage, normal or elite, with the ways into it: play, sweep and repeated sweep.
+/// The arrows page through the stages of the same difficulty that are open.
+class ReadyScene final : public GameScene {
+public:
+    static constexpr const char* kName = "ReadyScene";
+
+    /// Without a stage, the current one; without a difficulty, the stage's own.
+    explicit ReadyScene(MyApp& app, std::optional<int> stageId = {}, std::optional<Difficulty> difficulty = {});
+
+    double onTransitionEnd() override { return starting_ ? kStartDelay : 0; }
+
+private:
+    static constexpr double kStartDelay = 0.5;
+    enum class Entry { battle, sweep, repeatedSweep };
+
+    // The frame and the pages.
+    void addFrame();
+    void onPage(int direction);
+    void addEntryButtons();
+    void refreshAttempts();
+    const std::map<int, StageRecord>& records() const;
+    const StageRecord* record() const;
+
+    // Going in.
+    void play();
+    void showSweepDialog(Entry sweep);
+    /// The main seat and the elite attempts; false, after saying so, when either stops the entry.
+    bool passesChecks();
+    void costEnergy(Entry entry);
+    /// Through the props panel for a battle, once the props are open.
+    void sendEntry(Entry entry);
+    void requestEntry(Entry entry);
+    void onCostOk(Entry entry);
+    void offerReset();
+    void buyReset();
+
+    int stageId_ = 0;
+    Difficulty difficulty_;
+    const db::Stage* stage_ = nullptr;
+    Handle<Node> holder_;
+    Handle<StagePage> page_;
+    Handle<Button> prior_;
+    Handle<Button> next_;
+    Handle<Node> buttons_;
+    Handle<Label> attempts_;
+    Handle<Button> addAttempts_;
+    bool starting_ = false;
+};
+
+}  // namespace ms

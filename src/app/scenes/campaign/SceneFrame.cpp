@@ -1,0 +1,24 @@
+#include "app/scenes/campaign/SceneFrame.h"
+
+#include "app/common/Button.h"
+#include "app/common/Sounds.h"
+#include "app/core/GameScene.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/System.h"
+
+namespace ms {
+
+Button& addBackButton(GameScene& scene, std::function<void()> onBack) {
+    auto& button = scene.add<Button>("data/common/back1.png", "data/common/back2.png").named("back").at(kBackButtonAt);
+    button.onTap([onBack = std::move(onBack)] {
+        playSound("common", "back");
+        onBack();
+    });
+    return button;
+}
+
+void sendBeacon(GameScene& scene, int actionId) {
+    scene.app().send(msg::ActionId{actionId});
+}
+
+}  // namespace ms

@@ -1,0 +1,173 @@
+#include "app/scenes/campaign/StagePage.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/StageRows.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/StarConditions.h"
+#include "app/rules/TeamPower.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr double kStarPitch = 210;
+constexpr Vec2 kFirstStar{-270, 170};
+constexpr double kLeftColumn = -420;
+constexpr double kRightColumn = 120;
+constexpr double kDropsY = -90;
+constexpr double kDropPitch = 104;
+constexpr double kDropScale = 0.75;
+constexpr double kGeneralsY = -200;
+constexpr double kGeneralPitch = 110;
+const TextStyle kInk = style::onPaper;
+const TextStyle kSmallInk = style::onPaper.sized(20);
+
+std::map<int, StageRecord>& recordsOf(User& user, Difficulty difficulty) {
+    return difficulty == Difficulty::elite ? user.eliteTask : user.task;
+}
+
+}  // namespace
+
+StagePage::StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty)
+    : app_(app), stage_(stage), difficulty_(difficulty) {
+    setAnchor(anchor::center);
+    setSize(kSize);
+    add<Board>(PanelStyle::paper, kSize.width, kSize.height).anchored(anchor::center).at(center());
+    // Children count from the page's centre.
+    for (Node* child : children()) child->setPosition(center());
+    addStars();
+    addFacts();
+    addTimedChest();
+    addDrops();
+    addGenerals();
+}
+
+void StagePage::addStars() {
+    auto& holder = add<Node>().at(center());
+    const auto& records = recordsOf(app_.user(), difficulty_);
+    const auto record = records.find(stage_.id);
+    const int groups = PublicMethod::getMonsterNum(app_.db(), stage_);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at = kFirstStar + Vec2{kStarPitch * i, 0};
+        const bool won = record != records.end() && record->second.star.at(i);
+        holder.add<Sprite>(won ? "data/kit/star_on.png" : "data/kit/star_off.png")
+            .anchored(anchor::center)
+            .at(at)
+            .named(fmt::format("star{}", i + 1));
+        const StarText text = PublicMethod::getStarConditions(app_.db(), stage_.stars.at(i), groups);
+        holder.add<Label>(text.text, kSmallInk.wrapped(200)).anchored(anchor::top).at(at - Vec2{0, 30});
+    }
+}
+
+void StagePage::addFacts() {
+    auto& holder = add<Node>().at(center());
+    auto& name = holder.add<Label>(stage_.name, style::heading.sized(36)).anchored(anchor::left).at(kLeftColumn, 225);
+    name.named("stageName");
+    if (difficulty_ == Difficulty::elite) {
+        holder.add<Label>("精英", style::caption.sized(24).colored(style::red))
+            .anchored(anchor::left)
+            .at(kLeftColumn + name.width() + 16, 225);
+    }
+    holder.add<Label>(stage_.desc, kSmallInk.wrapped(500)).anchored(anchor::topLeft).at(kLeftColumn, 70);
+
+    const int power = static_cast<int>(
+        std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams))));
+    const int recommended = static_cast<int>(stage_.fightingCap);
+    auto& line = holder.add<Row>(6).anchored(anchor::left).at(kRightColumn, 50);
+    line.append<Label>(fmt::format("推荐战力 {}/", recommended), kInk);
+    line.append<Label>(std::to_string(power), kInk.colored(power < recommended ? style::darkRed : style::brown))
+        .named("power");
+    auto& rewards = holder.add<Row>(10).anchored(anchor::left).at(kRightColumn, 10);
+    rewards.append<Label>("消耗", kInk);
+    rewards.add<Sprite>(PriceTag::kEnergy).fitted(32, 32);
+    rewards.append<Label>(std::to_string(stage_.consume), kInk).named("consume");
+    rewards.append<Label>("  奖励", kInk);
+    rewards.add<Sprite>(PriceTag::kGold).fitted(32, 32);
+    rewards.append<Label>(std::to_string(stage_.gold), kInk).named("gold");
+    rewards.layOut();
+}
+
+void StagePage::addTimedChest() {
+    auto& holder = add<Node>().at(center() + Vec2{kRightColumn + 300, 10});
+    StageRecord* record = nullptr;
+    auto& records = recordsOf(app_.user(), difficulty_);
+    if (const auto found = records.find(stage_.id); found != records.end()) record = &found->second;
+    // Mends the flags, so that every timed chest has one.
+    if (record) record->passTimeBox.resize(std::max(record->passTimeBox.size(), stage_.limitDrop.size()), 0);
+    bool anyLeft = false;
+    for (std::size_t i = 0; i < stage_.limitDrop.size(); ++i) {
+        if (!record || record->passTimeBox[i] != 1) anyLeft = true;
+    }
+    if (!anyLeft) {
+        holder.add<Label>("已领取", style::caption.sized(24).colored(style::darkRed))
+            .anchored(anchor::center)
+            .named("chestClaimed");
+        return;
+    }
+    auto& row = holder.add<Row>(6).anchored(anchor::center);
+    row.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
+    row.append<Label>(std::to_string(stage_.limitDrop.front().diamonds), kInk).named("chestDiamonds");
+    row.layOut();
+}
+
+void StagePage::addDrops() {
+    auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kDropsY});
+    holder.add<Label>("可能掉落", kInk).anchored(anchor::left).at(0, 64);
+    for (std::size_t i = 0; i < stage_.willFall.size(); ++i) {
+        const db::Item* item = app_.db().findItem(stage_.willFall[i]);
+        if (!item) continue;
+        holder.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none})
+            .withDetail()
+            .scaled(kDropScale)
+            .at(50 + kDropPitch * i, 0)
+            .named(fmt::format("drop#{}", i + 1));
+    }
+}
+
+void StagePage::addGenerals() {
+    auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kGeneralsY}).named("generals");
+    holder.add<Label>("推荐武将", kInk).anchored(anchor::left).at(0, 60);
+    for (std::size_t k = 0; k < stage_.fitGuns.size(); ++k) addGeneral(stage_.fitGuns[k], {50 + kGeneralPitch * k, 0});
+}
+
+void StagePage::addGeneral(int type, Vec2 at) {
+    const auto& guns = app_.db().guns;
+    const auto row = std::ranges::find(guns, type, &db::Gun::type);
+    if (row == guns.end() || !app_.db().gunsRes.find(row->code)) return;
+    Node& holder = *find("generals");
+    const Hero* owned = PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType);
+    const std::string frame =
+        owned ? gradeFramePath(app_.db(), row->code, owned->gradeIndex) : "data/common/hero_icon.png";
+    auto& button = holder.add<Button>(frame).named(fmt::format("fit#{}", type));
+    button.at(at).scaled(0.8);
+    button.add<Sprite>(smallPortraitPath(app_.db(), row->code)).anchored(anchor::center).at(button.center());
+    if (owned) {
+        button.onTap([this] { app_.enterScene("TeamScene"); });
+        if (PublicMethod::getHeroStar(app_.user(), app_.db(), *row)) {
+            button.add<Label>("出战", style::overlay.sized(20).colored(style::jade))
+                .anchored(anchor::center)
+                .at(button.center() + Vec2{0, -50});
+        }
+        return;
+    }
+    button.setGrey(true);
+    button.add<Label>("未招募", style::overlay.sized(20)).anchored(anchor::center).at(button.center() + Vec2{0, -50});
+    const std::string code = row->code;
+    button.onTap([this, code] { app_.enterScene("EnlistScene"); });
+}
+
+}  // namespace ms

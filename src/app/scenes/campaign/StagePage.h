@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/rules/StageNavigation.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class MyApp;
+namespace db {
+struct Stage;
+}
+
+/// One stage of the briefing: the stars won and their conditions, the cost, the recommended and the lineup's power,
+/// the rewards, what can drop and the generals that suit the stage.
+class StagePage final : public NodeOf<StagePage> {
+public:
+    static constexpr Size kSize{900, 520};
+
+    StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty);
+
+    const db::Stage& data() const { return stage_; }
+
+private:
+    void addStars();
+    void addFacts();
+    void addTimedChest();
+    void addDrops();
+    void addGenerals();
+    void addGeneral(int type, Vec2 at);
+
+    MyApp& app_;
+    const db::Stage& stage_;
+    Difficulty difficulty_;
+};
+
+}  // namespace ms

@@ -1,0 +1,137 @@
+#include "app/scenes/results/LoseBox.h"
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/ShopRows.h"
+#include "app/db/StageRows.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/Vip.h"
+#include "app/scenes/results/ResultParts.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Shapes.h"
+
+namespace ms {
+namespace {
+
+constexpr std::uint8_t kDim = 190;
+constexpr double kButtonY = 200;
+
+}  // namespace
+
+LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move(result)) {
+    setName("loseBox");
+    setSize(screen::size);
+    User& user = app_.user();
+    sums_ = sumsOf(user, app_.db(), result_, 0);
+    add<ColorLayer>(Color::black(kDim)).atZ(-10);
+
+    Node& content = add().named("defeat");
+    content_ = content;
+    content.add<ArmatureNode>("data/stage/lose2").playFirst(ArmatureNode::kEndless).at(screen::cx, 560).atZ(-1);
+    content.add<ArmatureNode>("data/stage/lose").playFirst().at(screen::cx, 560);
+    content.add<Sprite>("data/stage/settlementBg2.png").at(screen::cx, 215).atZ(-1);
+    content.adopt(heroExpRow(app_, result_.stage->loseGunsExp, true)).at(screen::cx, 445);
+    addEarnings(content);
+    content.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
+
+    listen({.began = [](const Touch&) { return true; },
+            .ended =
+                [this](const Touch&) {
+                    playSound("stage", "ok");
+                    if (content_) showButtons();
+                },
+            .swallow = true});
+    report();
+    user.useGold = false;
+    user.isDefeat = true;
+}
+
+void LoseBox::report() {
+    const User& user = app_.user();
+    if (!result_.activity) {
+        msg::FightFinish loss = fightReport(result_, sums_);
+        // Only the campaign's own records keep timed chests.
+        const auto record = user.task.find(result_.stage->id);
+        loss.passTimeBox = record == user.task.end() ? std::vector<int>{} : record->second.passTimeBox;
+        app_.send(loss, waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
+        return;
+    }
+    if (const auto activity = activityReport(user, app_.db(), result_, sums_)) app_.send(*activity, waitForAck());
+}
+
+void LoseBox::addEarnings(Node& content) {
+    const User& user = app_.user();
+    constexpr double kLeft = 440;
+    addEarning(content, {kLeft, 260}, fmt::format("主角 Lv{}", user.lv), "data/common/expbig.png",
+               result_.stage->losePlayerExp);
+    Node& money = addEarning(content, {kLeft, 202}, "战斗收集", "data/top/money.png", sums_.money.total);
+    const db::Vip vip = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
+    if (!result_.activity && vip.battleGold > 0) {
+        content.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(vip.battleGold) + "%")).at(760, 202);
+    }
+    if (sums_.money.bonus > 0) showRisingBonus(money, {300, 0}, numberText(sums_.money.bonus));
+    if (sums_.diamonds.total <= 0) return;
+    Node& diamonds = addEarning(content, {kLeft, 144}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    if (sums_.diamonds.vip > 0) {
+        content.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(760, 144);
+        showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));
+    }
+}
+
+void LoseBox::showButtons() {
+    content_.remove();
+    Node& buttons = add().named("loseButtons");
+    buttons_ = buttons;
+    buttons.add<Sprite>("data/common/blackBase7.png").at(screen::cx, kButtonY);
+    buttons.add<Label>("胜败乃兵家常事，整顿再战！", style::heading).at(screen::cx, 420);
+    const User& user = app_.user();
+    bool again = user.energy.count > 1;
+    if (again && result_.activity) {
+        const auto series = PublicMethod::getTaskId(app_.db(), user.ActivityCode);
+        const auto left = series ? user.openActivity.find(*series) : user.openActivity.end();
+        again = left != user.openActivity.end() && left->second > 0;
+    }
+    buttons.add<Button>(ButtonStyle::secondary, "返回").named("back").at(again ? 492 : 626, kButtonY).onTap([this] {
+        tapBack();
+    });
+    if (again)
+        buttons.add<Button>(ButtonStyle::primary, "再来一次").named("again").at(793, kButtonY).onTap([this] {
+            playAgain();
+        });
+}
+
+void LoseBox::tapBack() {
+    playSound("stage", "back");
+    app_.user().isActivity = false;
+    auto onBack = result_.onBack;
+    const db::StageBase& stage = *result_.stage;
+    MyApp& app = app_;
+    remove();
+    if (onBack) return onBack();
+    leaveBattle(app, stage, 0);
+}
+
+void LoseBox::playAgain() {
+    playSound("stage", "again");
+    User& user = app_.user();
+    msg::EnterStage entry{StageEntry::campaign, result_.stage->id};
+    if (result_.activity) {
+        const auto* row = app_.db().activity.find(user.ActivityCode);
+        if (!row) return;
+        entry = {StageEntry::activity, row->id};
+    } else {
+        user.taskID = result_.stage->id;
+    }
+    // The box waits for the answer, so that a refusal leaves it and its way back.
+    buttons_->setVisible(false);
+    app_.send(entry, waitForAck())
+        .onSuccess(*this, [this] { app_.enterScene("LoadingScene", MyApp::fadeTR()); })
+        .onFailure(*this, [this] { buttons_->setVisible(true); })
+        .onTimeout(*this, [this] { buttons_->setVisible(true); });
+}
+
+}  // namespace ms

@@ -1,0 +1,88 @@
+#include "app/scenes/results/ResultPreviewScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/net/messages/Results.h"
+#include "app/scenes/results/Results.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr int kMoney = 260;
+constexpr int kTimedDiamonds = 5;
+
+}  // namespace
+
+ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    add<Label>("战斗结算预览", style::heading).at(screen::cx, 640);
+    const std::array<std::pair<const char*, std::function<void()>>, 7> choices{{
+        {"三星胜利", [this] { win(3); }},
+        {"一星胜利", [this] { win(1); }},
+        {"战斗失败", [this] { lose(); }},
+        {"无尽结算", [this] { endless(); }},
+        {"剧情对话", [this] { story(static_cast<int>(db::StoryType::dialogue)); }},
+        {"战中旁白", [this] { story(static_cast<int>(db::StoryType::instantPlot)); }},
+        {"未入关结算", [this] { showWin(app_, resultOf(2)); }},
+    }};
+    const std::array<const char*, 7> names{"win3", "win1", "lose", "endless", "dialogue", "plot", "unentered"};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const double x = screen::cx + (static_cast<double>(i % 3) - 1) * 260;
+        const double y = 420 - static_cast<double>(i / 3) * 120;
+        add<Button>(ButtonStyle::secondary, choices[i].first, Button::kLarge)
+            .named(names[i])
+            .at(x, y)
+            .onTap(choices[i].second);
+    }
+}
+
+void ResultPreviewScene::enterThen(std::function<void()> then) {
+    app_.send(msg::EnterStage{StageEntry::campaign, kFirstCampaignStage}, waitForAck())
+        .onSuccess(*this, std::move(then));
+}
+
+BattleResult ResultPreviewScene::resultOf(int stars) const {
+    BattleResult result{.stage = app_.db().taskInfo.findById(kFirstCampaignStage),
+                        .money = kMoney,
+                        .monsterCount = 24,
+                        .timeDropNum = kTimedDiamonds};
+    for (int star = 0; star < stars; ++star) result.stars[star] = true;
+    return result;
+}
+
+void ResultPreviewScene::win(int stars) {
+    enterThen([this, stars] { showWin(app_, resultOf(stars)); });
+}
+
+void ResultPreviewScene::lose() {
+    enterThen(
+        [this] { showLose(app_, {.stage = app_.db().taskInfo.findById(kFirstCampaignStage), .money = kMoney / 2}); });
+}
+
+void ResultPreviewScene::endless() {
+    app_.send(msg::ReqEnterEndless{});
+    auto material = app_.db().material.begin();
+    const db::Material& first = *material;
+    const db::Material& second = *++material;
+    showEndlessResult(
+        app_, {.score = 12800, .money = 640, .wave = 9, .seconds = 257, .drops = {{first.code, 6}, {second.code, 3}}});
+}
+
+void ResultPreviewScene::story(int type) {
+    // A dialogue with someone speaking, or any run of instant lines.
+    for (const db::Story& row : app_.db().storyData) {
+        if (static_cast<int>(row.type) != type) continue;
+        if (!row.talk.empty() && row.talk.front().portrait.empty()) continue;
+        add<Drama>(row, *this).atZ(Drama::kZ);
+        return;
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,123 @@
+#include "app/scenes/results/Results.h"
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/Inventory.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
+#include "app/scenes/loading/LoadingToScene.h"
+#include "app/scenes/results/EndlessResultPanel.h"
+#include "app/scenes/results/LoseBox.h"
+#include "app/scenes/results/WinBox.h"
+
+namespace ms {
+namespace {
+
+constexpr double kHintDelay = 0.3;
+
+/// Advice after a battle, with the way to where it leads.
+class BattleHintPanel : public NodeOf<BattleHintPanel, Panel> {
+public:
+    BattleHintPanel(MyApp& app, const db::BattleHint& hint) {
+        setName("battleHint");
+        add<Board>(PanelStyle::night, 535, 250);
+        add<TitlePlaque>("小贴士").at(0, 125);
+        add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
+        // Advice that names a screen the game does not have leads to the city.
+        const bool known = app.scenes().factories.contains(hint.scene);
+        add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
+            app.enterScene<LoadingToScene>(known ? scene : "MainScene");
+        });
+    }
+};
+
+void showBox(MyApp& app, std::unique_ptr<Node> box) {
+    app.scene().adopt(std::move(box)).atZ(kResultBoxZ);
+}
+
+}  // namespace
+
+void showWin(MyApp& app, BattleResult result) {
+    // Whatever the battle was played on, the result belongs to the player's own record.
+    app.record().recoverUser();
+    showBox(app, std::make_unique<WinBox>(app, std::move(result)));
+}
+
+void showLose(MyApp& app, BattleResult result) {
+    app.record().recoverUser();
+    showBox(app, std::make_unique<LoseBox>(app, std::move(result)));
+}
+
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onDone) {
+    BattleResult result{.stage = &stage, .stars = {true, true, true}};
+    showBox(app,
+            std::make_unique<WinBox>(app, std::move(result),
+                                     WinBoxMode{.sweep = true, .repeated = repeated, .onDone = std::move(onDone)}));
+}
+
+void showEndlessResult(MyApp& app, EndlessResult result) {
+    app.record().recoverUser();
+    User& user = app.user();
+    const Database& database = app.db();
+    msg::EndlessFinish report{.score = result.score, .waveNum = result.wave, .money = result.money};
+    std::vector<Reward> fragments;
+    for (const db::ItemCount& drop : result.drops) {
+        const db::Material* row = database.material.find(drop.code);
+        if (!row) continue;
+        const int amount = PublicMethod::endlessFragments(user, database, drop.count).total;
+        report.item.push_back({row->id, amount});
+        fragments.push_back(Reward::material(row->code, amount));
+    }
+    Node& scene = app.scene();
+    auto back = std::make_shared<msg::EndlessFinishBack>();
+    auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
+    const int formerPlace = user.ranking;
+    app.send(report, waitForAck())
+        .onReply<msg::EndlessFinishBack>(scene,
+                                         [&app, back, fragments](const msg::EndlessFinishBack& reply) {
+                                             *back = reply;
+                                             User& user = app.user();
+                                             user.ranking = reply.ranking;
+                                             for (const Reward& fragment : fragments)
+                                                 PublicMethod::grant(user, app.db(), fragment);
+                                         })
+        .onSuccess(scene,
+                   [&app, result, back, board, formerPlace] {
+                       PublicMethod::countEndlessRun(app.user(), app.db(), result.score, result.wave);
+                       if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
+                       showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
+                   })
+        // The run is over whatever the server said: on to the lobby, or to the city.
+        .onFailure(scene, [&app, &scene] { leaveEndless(app, scene); })
+        .onTimeout(scene, [&app, &scene] { leaveEndless(app, scene); });
+}
+
+void leaveBattle(MyApp& app, const db::StageBase& stage, int stars) {
+    const auto* hints = stage.index ? app.db().notice.find(fmt::format("task{}_{}", *stage.index, stars)) : nullptr;
+    if (!hints || hints->empty()) return app.enterScene(LoadingToScene::kName);
+    const db::BattleHint hint = app.random().pick(*hints);
+    app.scene().after(kHintDelay, [&app, hint] { app.show<BattleHintPanel>(app, hint); });
+}
+
+void requestFreeStations(MyApp& app) {
+    const User& user = app.user();
+    const auto locks = user.position.find(user.currBase);
+    if (locks == user.position.end()) return;
+    for (const PartKind part : kPartKinds) {
+        const Station station = stationOf(part);
+        if (part == PartKind::hull || locks->second[station]) continue;
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user, app.db(), part, 1);
+        if (!first || first->threshold != 0 || !PublicMethod::passesStageGate(user, first->gate)) continue;
+        app.send(msg::ReqPosInfo{user.currBase, static_cast<int>(station)});
+    }
+}
+
+}  // namespace ms

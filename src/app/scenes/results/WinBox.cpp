@@ -1,0 +1,326 @@
+#include "app/scenes/results/WinBox.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/db/StageRows.h"
+#include "app/rules/Drops.h"
+#include "app/rules/MissionProgress.h"
+#include "app/rules/Vip.h"
+#include "app/scenes/results/ChestDrops.h"
+#include "app/scenes/results/ResultParts.h"
+#include "app/scenes/results/WinEndScreen.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Shapes.h"
+
+namespace ms {
+namespace {
+
+constexpr std::uint8_t kDim = 204;
+constexpr double kBannerY = 590;
+constexpr double kHeroRowY = 420;
+constexpr double kChestY = 380;
+constexpr Vec2 kDropOffset{125, 100};
+constexpr Vec2 kOpeningOffset{120, -90};
+constexpr double kSummaryPause = 1;
+
+std::vector<double> chestXs(int stars) {
+    switch (stars) {
+        case 1: return {640};
+        case 2: return {436, 858};
+        default: return {280, 643, 1006};
+    }
+}
+
+const db::Stage* campaignStage(const BattleResult& result) {
+    return result.activity ? nullptr : static_cast<const db::Stage*>(result.stage);
+}
+
+int recordedStars(const User& user, const db::Stage& stage) {
+    const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
+    const auto record = records.find(stage.id);
+    return record == records.end() ? 0 : record->second.starNum();
+}
+
+}  // namespace
+
+WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
+    : app_(app), result_(std::move(result)), mode_(std::move(mode)) {
+    setName("winBox");
+    setSize(screen::size);
+    setVisible(false);
+    const User& user = app_.user();
+    sums_ = sumsOf(user, app_.db(), result_, starCount(result_));
+    if (const db::Stage* stage = campaignStage(result_)) starsBefore_ = recordedStars(user, *stage);
+
+    add<ColorLayer>(Color::black(kDim)).atZ(-10);
+    drops_ = add<ChestDrops>(app_).atZ(ChestDrops::kZ);
+    drops_->reset(PublicMethod::getChestsGood(app_.db(), *result_.stage, app_.random()));
+    app_.listen<msg::BoxInfo>(*this,
+                              [this](const msg::BoxInfo& info) { drops_->replace(info.sData.index, info.sData.item); });
+    app_.listen<msg::SweepChapterResult>(*this, [this](const msg::SweepChapterResult& result) {
+        std::vector<Reward> goods;
+        for (const GoodsCount& item : result.item) {
+            if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) goods.push_back(*reward);
+        }
+        for (const auto& item : result.equip) {
+            if (const auto* row = app_.db().equip.findById(item.id)) goods.push_back(Reward::equipment(row->code, 1));
+        }
+        addSweepGoods(goods);
+    });
+    end_ = add<WinEndScreen>(app_, result_, sums_.stars, [this] { remove(); }).atZ(5);
+    listen({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { tapped(); }, .swallow = true});
+    report();
+}
+
+void WinBox::report() {
+    const User& user = app_.user();
+    if (!result_.activity) {
+        app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck())
+            .onSuccess(*this, [this] { booked(); })
+            .onFailure(*this, [this] { unbooked(); })
+            .onTimeout(*this, [this] { unbooked(); });
+        return;
+    }
+    const auto activity = activityReport(user, app_.db(), result_, sums_);
+    if (!activity) return unbooked();
+    app_.send(*activity, waitForAck())
+        .onSuccess(*this, [this] { booked(); })
+        .onFailure(*this, [this] { unbooked(); })
+        .onTimeout(*this, [this] { unbooked(); });
+}
+
+void WinBox::booked() {
+    booked_ = true;
+    bookProgress();
+    if (!result_.activity) requestFreeStations(app_);
+    reveal();
+}
+
+void WinBox::unbooked() {
+    if (phase_ != Phase::hidden) return;
+    reveal();
+}
+
+/// Missions and the carnival count a win once the server has taken it.
+void WinBox::bookProgress() {
+    User& user = app_.user();
+    const Database& database = app_.db();
+    if (result_.activity) {
+        PublicMethod::updateTask(user, database, TaskCode::activityWon);
+        return;
+    }
+    const db::Stage& stage = *campaignStage(result_);
+    PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
+    if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
+    if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
+    app_.updateCarnivalTask(db::CarnivalType::stageStars);
+}
+
+void WinBox::reveal() {
+    setVisible(true);
+    phase_ = Phase::banner;
+    addBanner();
+    if (booked_) addChestPanel();
+}
+
+void WinBox::addBanner() {
+    Node& banner = add().named("banner");
+    banner_ = banner;
+    banner.add<ArmatureNode>("data/stage/win")
+        .playFirst(ArmatureNode::kEndless)
+        .at(screen::cx, kBannerY)
+        .faded(0.45)
+        .atZ(-1);
+    auto& stars = banner.add<ArmatureNode>(mode_.repeated ? "data/stage/saodang" : "data/stage/star3win");
+    stars.named("starBanner").at(screen::cx, kBannerY);
+    stars.play(mode_.repeated ? "stand" : fmt::format("star{}", std::clamp(sums_.stars, 1, 3)));
+    const std::vector<double> xs = chestXs(sums_.stars);
+    for (int star = 1; star <= sums_.stars; ++star) {
+        const Vec2 place{screen::cx + (star - 2) * 110.0, kBannerY};
+        Helper::playOnce(banner, "data/stage/lihua.plist", place, 2);
+        banner.after(0.3 * star, [&banner, place] { Helper::playOnce(banner, "data/stage/star123.plist", place, 2); });
+    }
+    if (!booked_) {
+        banner.add<Label>("结算没有完成，奖励未能发放", style::caption.colored(style::red)).at(screen::cx, 300);
+    } else {
+        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp, false)).at(screen::cx, kHeroRowY);
+        addEarnings(banner);
+    }
+    banner.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
+}
+
+void WinBox::addEarnings(Node& banner) {
+    const User& user = app_.user();
+    constexpr double kLeft = 360;
+    constexpr double kRight = 700;
+    constexpr double kTop = 270;
+    constexpr double kStep = 58;
+    addEarning(banner, {kLeft, kTop}, fmt::format("主角 Lv{}", user.lv), "data/common/expbig.png",
+               result_.stage->victoryPlayerExp);
+    Node& starLine = addEarning(banner, {kLeft, kTop - kStep}, "三星奖励", "data/top/money.png", sums_.starGold.total);
+    Node& moneyLine =
+        addEarning(banner, {kLeft, kTop - 2 * kStep}, "战斗收集", "data/top/money.png", sums_.money.total);
+    const db::Vip vip = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
+    if (sums_.starGold.vip > 0) {
+        banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(sums_.starGold.vip) + "%"))
+            .at(kRight, kTop - kStep);
+    }
+    if (sums_.starGold.bonus > 0) showRisingBonus(starLine, {300, 0}, numberText(sums_.starGold.bonus));
+    if (!result_.activity && vip.battleGold > 0) {
+        banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(vip.battleGold) + "%"))
+            .at(kRight, kTop - 2 * kStep);
+    }
+    if (sums_.money.bonus > 0) showRisingBonus(moneyLine, {300, 0}, numberText(sums_.money.bonus));
+    if (sums_.diamonds.total <= 0) return;
+    Node& diamonds =
+        addEarning(banner, {kLeft, kTop - 3 * kStep}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    if (sums_.diamonds.vip > 0) {
+        banner.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(kRight, kTop - 3 * kStep);
+        showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));
+    }
+}
+
+void WinBox::addChestPanel() {
+    Node& panel = add().named("chestPanel").shown(false);
+    panel_ = panel;
+    if (mode_.repeated) {
+        panel.add<Board>(PanelStyle::night, 790, 400).at(screen::center);
+        return;
+    }
+    const std::vector<double> xs = chestXs(sums_.stars);
+    for (int index = 0; index < sums_.stars; ++index) addChest(panel, index, xs[index]);
+    const int free = PublicMethod::freeChests(app_.user(), app_.db(), result_.activity);
+    const std::string hint =
+        free > 0 ? fmt::format("点击宝箱领取奖励，VIP可多开{}个免费宝箱", free) : "点击宝箱领取奖励";
+    hint_ = panel.add<Label>(hint, style::caption.colored(style::gold)).named("chestHint").at(screen::cx, 180);
+}
+
+void WinBox::addChest(Node& panel, int index, double x) {
+    Button& button = panel.add<Button>("data/stage/chest.png").named("chest").at(x, kChestY);
+    button.setEnabled(false);
+    button.onTap([this, index] { tapChest(index); });
+    PriceTag& price = panel.add<PriceTag>(PriceTag::kDiamond, 0).named("price").at(x, kChestY - 100).shown(false);
+    chests_.push_back({button, price});
+}
+
+void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
+    if (!panel_ || !mode_.repeated) return;
+    Node& list = panel_->add().named("sweepGoods").at(screen::cx, screen::cy);
+    const std::size_t shown = std::min(goods.size(), ChestDrops::kMostItems);
+    const std::vector<Vec2> slots = dropSlots(shown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        list.add<GoodsIco>(app_, goods[i], GoodsStyle{.name = true, .amount = GoodsAmount::several}).at(slots[i] * 1.2);
+    }
+    panel_->add<Label>("扫荡所得", style::heading).at(screen::cx, screen::cy + 170);
+}
+
+void WinBox::tapped() {
+    switch (phase_) {
+        case Phase::hidden:
+        case Phase::summary:
+        case Phase::end: return;
+        case Phase::banner:
+            if (app_.user().useGold) app_.user().useGold = false;
+            if (!booked_) return finish();
+            return showChests();
+        case Phase::chests:
+            if (mode_.repeated) return finish();
+            // At least one chest is opened before the player goes on.
+            if (pending_ || opened_ == 0) return;
+            playSound("stage", "ok");
+            return summarize();
+    }
+}
+
+void WinBox::showChests() {
+    banner_.remove();
+    phase_ = Phase::chests;
+    panel_->setVisible(true);
+    if (mode_.repeated) return;
+    playSound("stage", "chest");
+    for (Chest& chest : chests_) chest.button->setEnabled(true);
+}
+
+void WinBox::tapChest(int index) {
+    playSound("stage", "clickChest");
+    Chest& chest = chests_.at(index);
+    if (pending_ || phase_ != Phase::chests || chest.open) return;
+    const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
+    if (app_.user().diamond < price) return app_.showDiamondShortage();
+    pending_ = true;
+    // Whatever the answer, the chests can be tapped again and the panel can be left.
+    app_.send(msg::OpenBoxInfo{index}, waitForAck(std::chrono::seconds(10)))
+        .onSuccess(*this, [this, index] { chestOpened(index); })
+        .onFailure(*this, [this] { pending_ = false; })
+        .onTimeout(*this, [this] { pending_ = false; });
+}
+
+void WinBox::chestOpened(int index) {
+    Chest& chest = chests_.at(index);
+    chest.open = true;
+    ++opened_;
+    const Vec2 place = chest.button->position();
+    chest.button->setVisible(false);
+    chest.price->setVisible(false);
+    drops_->build(index + 1, place + kDropOffset, true);
+    refreshPrices();
+    auto& opening = panel_->add<ArmatureNode>("data/stage/xzdj2").at(place + kOpeningOffset).atZ(3);
+    opening.playFirst().onComplete([this, &opening] {
+        pending_ = false;
+        opening.remove();
+    });
+}
+
+void WinBox::refreshPrices() {
+    const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
+    bool closed = false;
+    for (Chest& chest : chests_) {
+        if (chest.open) continue;
+        closed = true;
+        chest.price->show(price, app_.user().diamond >= price);
+        chest.price->setVisible(price > 0);
+    }
+    if (!closed) return hint_->setText("点击屏幕继续");
+    hint_->setText(price > 0 ? "可花费钻石继续开启宝箱，或点击空白处继续" : "还可免费开启宝箱");
+}
+
+void WinBox::summarize() {
+    phase_ = Phase::summary;
+    bool revealed = false;
+    for (std::size_t index = 0; index < chests_.size(); ++index) {
+        Chest& chest = chests_[index];
+        if (chest.open) continue;
+        chest.open = revealed = true;
+        const Vec2 place = chest.button->position();
+        chest.button->setVisible(false);
+        chest.price->setVisible(false);
+        drops_->build(static_cast<int>(index) + 1, place + kDropOffset, false).setOpacity(0.7);
+        Helper::playOnce(*panel_, "data/stage/xzdj2", place + kOpeningOffset, 3);
+    }
+    if (!revealed) return finish();
+    after(kSummaryPause, [this] { finish(); });
+}
+
+void WinBox::finish() {
+    phase_ = Phase::end;
+    banner_.remove();
+    panel_.remove();
+    drops_->setVisible(false);
+    if (mode_.sweep) {
+        auto done = std::move(mode_.onDone);
+        remove();
+        if (done) done();
+        return;
+    }
+    end_->present();
+}
+
+}  // namespace ms

@@ -1,0 +1,137 @@
+#include "app/scenes/story/Drama.h"
+
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
+#include "app/user/User.h"
+#include "engine/nodes/Shapes.h"
+
+namespace ms {
+namespace {
+
+constexpr std::uint8_t kDim = 178;
+constexpr double kPanelHeight = 192;
+constexpr Vec2 kLeftPortrait{-70, -127};
+constexpr double kRightPortraitX = screen::width + 120;
+constexpr double kTextWidth = 700;
+constexpr double kFade = 1;
+
+bool starred(const User& user, int stageId) {
+    const auto record = user.task.find(stageId);
+    return record != user.task.end() && record->second.starNum() > 0;
+}
+
+}  // namespace
+
+std::vector<const db::Story*> judgeIsComplete(const User& user, const Database& database, int stageId) {
+    std::vector<const db::Story*> rows;
+    if (user.isDrama) return rows;
+    const bool again = starred(user, stageId);
+    for (const db::Story& row : database.storyData) {
+        if (row.trigger_Conditions && row.trigger_Conditions->stageId == stageId) {
+            if (!again || row.repeatTalk) rows.push_back(&row);
+        } else if (row.trigger_Animation && row.trigger_Animation->stageId == stageId) {
+            if (!again || row.repeatAnimation) rows.push_back(&row);
+        }
+    }
+    return rows;
+}
+
+Drama::Drama(const db::Story& row, StoryHost& host) : row_(row), host_(host) {
+    setName("drama");
+    setSize(screen::size);
+    if (row_.type == db::StoryType::dialogue && !row_.talk.empty()) {
+        startDialogue();
+    } else {
+        startInstantLines();
+    }
+}
+
+void Drama::startDialogue() {
+    add<ColorLayer>(Color::black(row_.blackScreen ? 255 : kDim)).atZ(-10);
+    Node& panel = add<Board>(PanelStyle::night, screen::width, kPanelHeight).anchored(anchor::bottomLeft).atZ(1);
+    panel_ = panel;
+    name_ = panel.add<Label>("", style::caption.colored(style::gold)).named("speaker").anchored(anchor::left);
+    text_ = panel.add<Label>("", style::body.sized(28).wrapped(kTextWidth)).named("line").anchored(anchor::topLeft);
+    setTalk(0);
+    listen({.began =
+                [this](const Touch&) {
+                    // A touch on the last line ends the dialogue as soon as it comes down.
+                    if (line_ + 1 >= row_.talk.size()) endDialogue();
+                    return true;
+                },
+            .ended =
+                [this](const Touch&) {
+                    if (line_ + 1 >= row_.talk.size()) return;
+                    playSound("newbie", "click");
+                    setTalk(line_ + 1);
+                },
+            .swallow = true});
+}
+
+void Drama::setTalk(std::size_t line) {
+    line_ = line;
+    const db::StoryLine& talk = row_.talk.at(line);
+    const bool last = line + 1 == row_.talk.size();
+    if (!portrait_ || talk.portrait != portraitFile_) {
+        portrait_.remove();
+        portraitFile_ = talk.portrait;
+        rightSide_ = false;
+        if (!talk.portrait.empty()) {
+            rightSide_ = talk.side == db::StorySide::right;
+            const Vec2 place{talk.x.value_or(rightSide_ ? kRightPortraitX : kLeftPortrait.x),
+                             talk.y.value_or(kLeftPortrait.y)};
+            Sprite& picture = panel_->add<Sprite>("data/icon/" + talk.portrait).named("portrait").atZ(2);
+            picture.anchored(rightSide_ ? anchor::bottomRight : anchor::bottomLeft).at(place);
+            // Measured from the panel's lower left, so a right portrait counts from beyond its right edge.
+            if (rightSide_) {
+                picture.setX(place.x - 2 * (kRightPortraitX - screen::width));
+                picture.setScale(Vec2{-1, 1});
+            }
+            portrait_ = picture;
+        }
+        if (!last && !arrow_) {
+            arrow_ = panel_->add<Sprite>("data/kit/arrow.png").named("more").rotated(90).at(screen::width - 60, 40);
+            arrow_->run(act::forever(act::sequence(act::moveBy(0.4, {0, 8}), act::moveBy(0.4, {0, -8}))));
+        }
+        if (last) arrow_.remove();
+    }
+    const bool narration = talk.portrait.empty() || !talk.side;
+    const double textX = narration ? screen::cx - kTextWidth / 2 : rightSide_ ? 120 : 420;
+    name_->setText(talk.speaker.empty() ? "" : talk.speaker + ":");
+    name_->setPosition({textX, kPanelHeight - 36});
+    text_->setText(talk.text);
+    text_->setPosition({textX, kPanelHeight - 64});
+}
+
+void Drama::endDialogue() {
+    host_.dramaStar = false;
+    host_.resume();
+    host_.dramaShow();
+    remove();
+}
+
+void Drama::startInstantLines() {
+    Node& panel = add<Board>(PanelStyle::paper, 760, 110).named("plot").at(screen::cx, 90);
+    panel_ = panel;
+    text_ =
+        panel.add<Label>("", style::onPaper.sized(26).wrapped(600)).named("line").anchored(anchor::left).at(130, 55);
+    showIMDrama(0);
+    host_.dramaShow();
+}
+
+void Drama::showIMDrama(std::size_t line) {
+    if (line >= row_.instantPlot.size()) {
+        panel_->run(act::sequence(act::fadeOut(kFade), act::call([this] { remove(); })));
+        return;
+    }
+    const db::PlotLine& plot = row_.instantPlot[line];
+    portrait_.remove();
+    portrait_ = panel_->add<Sprite>("data/icon/" + plot.portrait).named("portrait").fitted(100, 100).at(60, 55);
+    text_->setText(plot.text);
+    after(plot.seconds, [this, line] { showIMDrama(line + 1); });
+}
+
+}  // namespace ms

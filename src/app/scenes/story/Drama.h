@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+// The story of a campaign battle: dialogues that stop it, and runs of speech bubbles that it plays under.
+
+namespace ms {
+
+class Database;
+struct User;
+
+namespace db {
+struct Story;
+}
+
+/// What a story overlay needs of the battle that it interrupts.
+class StoryHost {
+public:
+    virtual ~StoryHost() = default;
+    /// Offers the next row that is due, if one is.
+    virtual void dramaShow() = 0;
+    /// Goes on after a dialogue, which the host paused.
+    virtual void resume() = 0;
+    /// Set while a dialogue is up.
+    bool dramaStar = false;
+};
+
+/// The rows that belong to the stage and still apply to the player, unordered: all of them until the stage has a
+/// star, and after that the ones that are told again. None when the player has switched stories off.
+std::vector<const db::Story*> judgeIsComplete(const User& user, const Database& database, int stageId);
+
+/// One story row over the battle. A dialogue swallows every touch and moves on a line for each tap; instant lines
+/// follow each other on their timers and let touches through.
+class Drama : public NodeOf<Drama> {
+public:
+    static constexpr int kZ = 1000;
+
+    Drama(const db::Story& row, StoryHost& host);
+
+private:
+    void startDialogue();
+    void setTalk(std::size_t line);
+    void endDialogue();
+    void startInstantLines();
+    void showIMDrama(std::size_t line);
+
+    const db::Story& row_;
+    StoryHost& host_;
+    std::size_t line_ = 0;
+    std::string portraitFile_;
+    bool rightSide_ = false;
+    Handle<Node> panel_;
+    Handle<Sprite> portrait_;
+    Handle<Label> name_;
+    Handle<Label> text_;
+    Handle<Node> arrow_;
+};
+
+}  // namespace ms

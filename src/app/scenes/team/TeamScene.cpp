@@ -1,0 +1,54 @@
+#include "app/scenes/team/TeamScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/HeroBag.h"
+#include "app/scenes/shared/Top.h"
+#include "app/scenes/team/TeamSelect.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr int kBeacon = 9;
+constexpr Vec2 kRosterAt{360, 330};
+constexpr Vec2 kPanelAt{955, 320};
+constexpr Vec2 kSaveAt{1150, 80};
+
+}  // namespace
+
+TeamScene::TeamScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    sendBeacon(*this, kBeacon);
+    roster_ = slides(add<HeroBag>(app, HeroBag::Mode::team).at(kRosterAt), Slide::left);
+    panel_ = slides(add<TeamSelect>(app, false).at(kPanelAt), Slide::right);
+    panel_->setLeftNode(*roster_);
+    panel_->onSeated = [this] {
+        seatedSinceStep_ = true;
+        if (app_.user().newbie) newbieShow();
+    };
+    slides(addBackButton(*this, [this] { back(true); }), Slide::none);
+    auto& save = add<Button>(ButtonStyle::primary, "保存阵容").named("save").at(kSaveAt);
+    save.onTap([this] {
+        playSound("team", "ok");
+        back(true);
+    });
+    slides(save, Slide::none);
+    addTop(*this);
+    newbieShow();
+}
+
+void TeamScene::newbieShow() {
+    app_.addNewbie(*this);
+}
+
+void TeamScene::back(bool save) {
+    // Nothing to keep: leave, so that a player without generals is never held here.
+    if (!save || panel_->team() == app_.user().teams) return app_.back();
+    panel_->save([this](bool) { app_.back(); });
+}
+
+}  // namespace ms

@@ -1,0 +1,85 @@
+#include "app/db/TextRows.h"
+#include "app/scenes/story/Drama.h"
+#include "support/EngineTest.h"
+
+namespace ms {
+namespace {
+
+struct Host : StoryHost {
+    void dramaShow() override { ++offers; }
+    void resume() override { ++resumes; }
+    int offers = 0;
+    int resumes = 0;
+};
+
+class DramaTest : public EngineTest {
+protected:
+    Drama& show(const db::Story& row) {
+        story = row;
+        return scene_.add<Drama>(story, host).atZ(Drama::kZ);
+    }
+
+    bool showing(std::string_view name) const {
+        const Node* node = scene_.find("drama");
+        const Node* part = node ? node->find(name) : nullptr;
+        return part && part->visible();
+    }
+
+    static db::StoryLine said(std::string speaker, std::string text, std::string portrait = "hero/zhangfei_b.png") {
+        return {std::move(speaker), std::move(portrait), std::move(text), db::StorySide::left};
+    }
+
+    Host host;
+    db::Story story;
+};
+
+TEST_F(DramaTest, AOneLineDialogueEndsAtTheFirstTouchAndHandsTheBattleBack) {
+    host.dramaStar = true;
+    show({.talk = {said("张飞", "走！")}});
+    EXPECT_FALSE(showing("more"));
+    engine_.touch(TouchPhase::began, screen::center);
+    engine_.step();
+    EXPECT_FALSE(scene_.find("drama"));
+    EXPECT_FALSE(host.dramaStar);
+    EXPECT_EQ(host.resumes, 1);
+    EXPECT_EQ(host.offers, 1);
+}
+
+TEST_F(DramaTest, TheArrowComesAndGoesWithAChangeOfPortrait) {
+    show({.talk = {said("张飞", "一"), said("张飞", "二"), said("关羽", "三", "hero/guanyu_b.png")}});
+    EXPECT_TRUE(showing("more"));
+    tap(screen::center);
+    EXPECT_TRUE(showing("more")) << "the same speaker keeps it";
+    tap(screen::center);
+    engine_.step();
+    EXPECT_FALSE(showing("more")) << "a new portrait on the last line takes it away";
+    EXPECT_EQ(scene_.find("drama")->find("line")->shownText(), "三");
+    EXPECT_EQ(host.resumes, 0);
+}
+
+TEST_F(DramaTest, NarrationShowsNoNameAndNoPortrait) {
+    show({.talk = {said("", "天裂。", ""), said("张飞", "走！")}});
+    EXPECT_EQ(scene_.find("drama")->find("speaker")->shownText(), "");
+    EXPECT_FALSE(showing("portrait"));
+}
+
+TEST_F(DramaTest, InstantLinesRunOnTheirTimersAndLetTouchesThrough) {
+    int touched = 0;
+    scene_.add().sized(screen::width, screen::height).listen({.began = [&](const Touch&) { return ++touched, true; }});
+    show({.type = db::StoryType::instantPlot,
+          .instantPlot = {
+              {"hero/zhangfei_s.png", "一", 2}, {"hero/zhangfei_s.png", "二", 2}, {"hero/zhangfei_s.png", "三", 3}}});
+    EXPECT_EQ(host.offers, 1) << "a further row may start beside it";
+    tap(screen::center);
+    EXPECT_EQ(touched, 1);
+    for (int frame = 0; frame < 30 * 6; ++frame) engine_.step();
+    EXPECT_EQ(scene_.find("drama")->find("line")->shownText(), "三");
+    for (int frame = 0; frame < 45; ++frame) engine_.step();
+    EXPECT_TRUE(scene_.find("drama")) << "fading";
+    for (int frame = 0; frame < 30 + 5; ++frame) engine_.step();
+    EXPECT_FALSE(scene_.find("drama"));
+    EXPECT_EQ(host.resumes, 0);
+}
+
+}  // namespace
+}  // namespace ms

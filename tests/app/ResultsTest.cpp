@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "app/db/TextRows.h"
+#include "app/rules/HeroExperience.h"
+#include "app/rules/Inventory.h"
+#include "app/scenes/results/ChestDrops.h"
+#include "app/scenes/results/ResultReport.h"
+#include "app/scenes/results/WinEndScreen.h"
+#include "app/scenes/story/Drama.h"
+#include "app/scenes/story/StoryQueue.h"
+#include "support/SmallContent.h"
+
+namespace ms {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Results : public testing::Test {
+protected:
+    Results() {
+        db::Stage row = stage();
+        row.gold = 500;
+        database.taskInfo.put(row.code, row);
+    }
+
+    const db::Stage& stage() const { return database.taskInfo.at("task1"); }
+
+    BattleResult won(std::array<bool, 3> stars) const {
+        return {.stage = &stage(), .stars = stars, .money = 40, .monsterCount = 12, .bossCode = "boss01"};
+    }
+
+    Database database = small::content();
+    User user = PublicMethod::newPlayer(database, 0);
+};
+
+TEST_F(Results, AWinReportsItsStarsAndTheStarGoldWithoutItsBonus) {
+    const BattleResult result = won({true, false, true});
+    const ResultSums sums = sumsOf(user, database, result, starCount(result));
+    EXPECT_EQ(sums.stars, 2);
+    EXPECT_EQ(sums.starGold.total, 300);
+    const msg::FightFinish report = fightReport(result, sums);
+    EXPECT_EQ(report.dwScore, 2);
+    EXPECT_EQ(report.dwGetMoney, sums.money.total + 300);
+    EXPECT_THAT(report.stars, ElementsAre(1, 0, 1));
+    EXPECT_EQ(report.MonsterCount, 12);
+    EXPECT_EQ(report.sweepType, msg::FightFinish::Sweep::once);
+    EXPECT_EQ(fightReport(result, sums, true).sweepType, msg::FightFinish::Sweep::repeated);
+
+    user.useGold = true;
+    EXPECT_EQ(sumsOf(user, database, result, 2).reported, 2 * (sums.money.total + 300));
+}
+
+TEST_F(Results, ALossReportsNoStarsAndNoKills) {
+    const BattleResult result = won({});
+    const msg::FightFinish report = fightReport(result, sumsOf(user, database, result, 0));
+    EXPECT_EQ(report.dwScore, 0);
+    EXPECT_EQ(report.wType, 1);
+    EXPECT_THAT(report.stars, IsEmpty());
+    EXPECT_EQ(report.MonsterCount, 0);
+    EXPECT_EQ(report.BossCode, "");
+    EXPECT_EQ(report.dwGetMoney, sumsOf(user, database, result, 0).money.total) << "a loss pays no star gold";
+}
+
+TEST_F(Results, AnActivityIsReportedOnlyWhenItsRowExists) {
+    BattleResult result = won({true, true, false});
+    result.activity = true;
+    const ResultSums sums = sumsOf(user, database, result, 2);
+    EXPECT_FALSE(activityReport(user, database, result, sums));
+    user.ActivityCode = "nowhere";
+    EXPECT_FALSE(activityReport(user, database, result, sums));
+}
+
+TEST(ResultLayout, ChestItemsAndFeatureIconsStandWhereThePlayerCanSeeThem) {
+    EXPECT_THAT(dropSlots(0), IsEmpty());
+    EXPECT_THAT(dropSlots(3), ElementsAre(Vec2{0, 75}, Vec2{-90, -75}, Vec2{90, -75}));
+    EXPECT_THAT(dropSlots(6), SizeIs(6));
+    EXPECT_THAT(featureIconXs(1), ElementsAre(1179));
+    EXPECT_THAT(featureIconXs(3), ElementsAre(961, 1089, 1217));
+    for (const double x : featureIconXs(5)) {
+        EXPECT_GT(x - 56, 0) << "icons are 112 wide";
+        EXPECT_LT(x + 56, screen::width);
+    }
+}
+
+TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {
+    const int id = stage().id;
+    database.storyData.put(1, {.id = 1, .trigger_Conditions = db::StoryTrigger{id, 1}});
+    database.storyData.put(2, {.id = 2, .trigger_Conditions = db::StoryTrigger{id, 2}, .repeatTalk = true});
+    database.storyData.put(3, {.id = 3, .trigger_Animation = db::StoryAnimation{0, id}, .repeatAnimation = true});
+    database.storyData.put(4, {.id = 4, .trigger_Conditions = db::StoryTrigger{id + 1, 1}});
+    const auto ids = [&] {
+        std::vector<int> found;
+        for (const db::Story* row : judgeIsComplete(user, database, id)) found.push_back(row->id);
+        return found;
+    };
+    EXPECT_THAT(ids(), ElementsAre(1, 2, 3));
+    user.task[id] = {.id = id, .star = {true, false, false}};
+    EXPECT_THAT(ids(), ElementsAre(2, 3));
+    user.isDrama = true;
+    EXPECT_THAT(ids(), IsEmpty());
+}
+
+TEST_F(Results, ABattleTellsEachStoryOnceAtItsWaveInItsOrder) {
+    const int id = stage().id;
+    database.storyData.put(1, {.id = 1, .trigger_Conditions = db::StoryTrigger{id, 2, 2}, .sort = 1});
+    database.storyData.put(2, {.id = 2, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 3});
+    database.storyData.put(3, {.id = 3, .trigger_Animation = db::StoryAnimation{0, id}, .sort = 2});
+    database.storyData.put(4, {.id = 4, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 0});
+    StoryQueue queue(user, database, id);
+    const auto idOf = [](const db::Story* row) { return row ? row->id : 0; };
+    EXPECT_EQ(idOf(queue.takeDue(1)), 3) << "the opening row, on the first offer";
+    EXPECT_EQ(idOf(queue.takeDue(1)), 0);
+    EXPECT_EQ(idOf(queue.takeDue(2)), 0) << "phase 2 waits a wave";
+    EXPECT_EQ(idOf(queue.takeDue(3)), 4);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 1);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 2);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 0);
+    EXPECT_TRUE(queue.empty());
+}
+
+class HeroExperience : public Results {
+protected:
+    HeroExperience() {
+        db::Gun row = database.guns.at("zhangfei_101_1");
+        row.lvexp = {100, 300, 600};
+        database.guns.put(row.code, row);
+        user.lv = 2;
+    }
+
+    Hero& hero() { return user.heros.at(1); }
+};
+
+TEST_F(HeroExperience, AGeneralGrowsNoFurtherThanThePlayer) {
+    PublicMethod::grantHeroExp(user, database, hero(), 150);
+    EXPECT_EQ(hero().lv, 2);
+    EXPECT_DOUBLE_EQ(PublicMethod::expFraction(database, hero()), 0.25);
+    PublicMethod::grantHeroExp(user, database, hero(), 1000);
+    EXPECT_EQ(hero().lv, 2);
+    EXPECT_EQ(hero().exp, 300) << "capped where the player's level ends";
+}
+
+TEST_F(HeroExperience, ThePreviewShowsOneLevelUpAndTheShareOfTheNext) {
+    hero().exp = 50;
+    EXPECT_FALSE(PublicMethod::previewExp(user, database, hero(), 25).levelUp);
+    EXPECT_DOUBLE_EQ(PublicMethod::previewExp(user, database, hero(), 25).fraction, 0.75);
+    const auto gain = PublicMethod::previewExp(user, database, hero(), 100);
+    EXPECT_TRUE(gain.levelUp);
+    EXPECT_DOUBLE_EQ(gain.fraction, 0.25);
+}
+
+}  // namespace
+}  // namespace ms
