@@ -59,6 +59,7 @@ def _top_pictures():
 
 def _ship_buttons():
     yield "crash.png", button("冲撞", "red", 170, 64)
+    yield "pricePlate.png", plate(84, 30)
     yield "crashCd.png", centered(64, 64, circle(0, 0, 30, "#140e1cb0"))
     yield "skillCd.png", centered(96, 96, circle(0, 0, 44, "#140e1cb0"))
     yield "shield.png", _round_icon(things.shield(), "blue", 96)
@@ -76,8 +77,8 @@ def _ship_buttons():
 
 
 def _star_pictures():
-    yield "starBg.png", centered(48, 48, circle(0, 0, 22, "#3a2c48", stroke=INK, stroke_width=2))
-    yield "starProgress.png", centered(48, 48, circle(0, 0, 20, "#ffd76a"))
+    yield "starBg.png", centered(48, 48, glyphs.rating_star(False), scale=1.1)
+    yield "starProgress.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
     yield "starComplete.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
     yield "starPlate.png", panel("paper", 560, 76)
     yield "mixbox.png", _icon(things.chest("red"), 48)

@@ -66,9 +66,9 @@ void ShipControls::addRam(const User& user) {
     display_.crashEff2 = button.add<ArmatureNode>("data/stage/crasheff2").at(button.center()).atZ(3);
     static_cast<ArmatureNode&>(*display_.crashEff1).playFirst(ArmatureNode::kEndless);
     static_cast<ArmatureNode&>(*display_.crashEff2).playFirst(ArmatureNode::kEndless);
-    auto& tag = button.add<Node>().at(button.width() / 2, 4).atZ(4).named("ramPrice");
-    tag.setSize({80, 24});
-    tag.setAnchor(anchor::center);
+    // The price rides on a plate at the button's upper right corner, clear of its caption.
+    auto& tag = button.add<Sprite>("data/stage/pricePlate.png").at(button.width() - 14, button.height()).atZ(4);
+    tag.setName("ramPrice");
     display_.diamondBg = tag;
     const TextStyle count = style::caption.sized(20);
     if (user.collide > 0) {

@@ -19,6 +19,7 @@
 #include "app/net/messages/System.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/ShipControls.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
@@ -182,6 +183,8 @@ void StageScene::victory() {
     battle::Mother* ship = map_->mother.get();
     if (StarBoard* stars = stars_.get()) stars->settle(ship ? ship->hp : 0);
     isWin_ = true;
+    // The ship's buttons have nothing more to do, and would show through the result.
+    controls_->setVisible(false);
     musicFadeOut();
     for (const auto& bullet : map_->layer(battle::Layer::bullet))
         if (battle::Actor* shot = bullet.get()) shot->remove();

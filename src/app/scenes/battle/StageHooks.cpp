@@ -123,18 +123,26 @@ void StageScene::returnFightScenes() {
 
 // The story
 
-std::vector<const db::Story*> StageScene::storyFor(int stageId) const {
-    (void)stageId;
-    return {};
-}
-
 void StageScene::showDrama(const db::Story& row) {
-    (void)row;
-    dramaShow();
+    if (isLose_) return;
+    auto& drama = add<Drama>(row, *this).atZ(Drama::kZ);
+    drama.setName("drama");
+    if (row.type == db::StoryType::dialogue) {
+        pause(2);
+        dramaStar = true;
+    }
 }
 
 void StageScene::dramaShow() {
-    if (isLose_ || mode_ == Mode::trial) return;
+    if (isLose_) return;
+    // A trial keeps its story to itself, but its boss still ends it.
+    if (story_ && mode_ != Mode::trial && !newbieNode) {
+        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
+            if (row->delay <= 0) return showDrama(*row);
+            after(row->delay, [this, row] { showDrama(*row); });
+            return;
+        }
+    }
     const battle::Mother* ship = map_->mother.get();
     // A boss that falls with the ship wins only once the ship is revived.
     if (map_->boosDie && ship && !ship->death && !map_->clear) {
@@ -153,7 +161,7 @@ void StageScene::newbieShow() {
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
     const bool due = step && step->trigger_Scene + "Scene" == kName && map_->data &&
                      Newbie::IsAddNewbie(user, app_.db(), map_->data->id, map_->timeIndex);
-    if (!newbieNode && due && !dramaStar_) {
+    if (!newbieNode && due && !dramaStar) {
         NewbieOptions options;
         if (step->trigger_type == db::NewbieTrigger::runningBattle) {
             options.onTouch = [this](TouchPhase phase, const Touch&) {

@@ -90,7 +90,7 @@ void StageScene::buildStage() {
         jumpWaveNum = start_.jumpWaveNum;
     }
     if (storyAllowed() && map_->data) {
-        dramaArr_ = storyFor(map_->data->id);
+        story_.emplace(user_, app_.db(), map_->data->id);
         tipsArr_ = Newbie::getNewbieTipeData(app_.db(), map_->data->id);
     }
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
@@ -250,6 +250,7 @@ void StageScene::pause(int mode) {
 }
 
 void StageScene::resume() {
+    dramaStar = false;
     dimmer_.remove();
     pause_->resume();
 }

@@ -7,6 +7,8 @@
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
 #include "app/scenes/battle/BattleStart.h"
+#include "app/scenes/story/Drama.h"
+#include "app/scenes/story/StoryQueue.h"
 #include "app/user/User.h"
 #include "engine/base/Random.h"
 
@@ -37,7 +39,7 @@ class TimedChests;
 /// the scripted first battle. It owns the battlefield and the player's ship, draws the display, routes the player's
 /// touches, and is the host that the battle reports to. It keeps the record the battle began with, so a push in
 /// mid-battle changes neither the stage nor the lineup.
-class StageScene final : public GameScene, public battle::BattleHost {
+class StageScene final : public GameScene, public battle::BattleHost, public StoryHost {
 public:
     static constexpr const char* kName = "StageScene";
     /// The scripted first battle.
@@ -63,7 +65,7 @@ public:
     void isCanEmploy() override;
     void useDiamond(int type) override;
     void useCollideCounts() override;
-    bool hasDrama() const override { return !dramaArr_.empty(); }
+    bool hasDrama() const override { return story_ && !story_->empty(); }
 
     // The scene.
     void onRecv(const Message& message) override;
@@ -120,7 +122,6 @@ private:
     void loadSpartaBg();
     void flyEnergy(double amount, Vec2 from);
     void addEnergy(double amount);
-    std::vector<const db::Story*> storyFor(int stageId) const;
     void showDrama(const db::Story& row);
     void newbietipsShow();
     void showNewMonsterHit();
@@ -151,7 +152,7 @@ private:
     Handle<Node> newMonster_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
-    std::vector<const db::Story*> dramaArr_;
+    std::optional<StoryQueue> story_;
     std::vector<db::NewbieTip> tipsArr_;
     TaskId tipHide_{};
     TaskId frame_{};
@@ -163,7 +164,6 @@ private:
     bool isopenMonsterHit_ = false;
     bool ended_ = false;
     double volume_ = 1;
-    bool dramaStar_ = false;
 };
 
 }  // namespace ms
