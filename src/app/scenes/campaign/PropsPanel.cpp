@@ -65,7 +65,7 @@ void PropsPanel::updateUI() {
 
 void PropsPanel::addRow(const db::CombatProp& prop, double y) {
     auto& row = rows_->add<Board>(PanelStyle::row, kRow.width, kRow.height).anchored(anchor::center).at(0, y);
-    row.named(fmt::format("prop#{}", static_cast<int>(prop.type)));
+    row.named("prop");
     auto& picture = row.add<Sprite>(pictureOf(prop.type)).anchored(anchor::center).at(70, kRow.height / 2);
     if (const int held = PublicMethod::heldProps(app_.user(), prop.type); held > 0) {
         picture.add<Label>(std::to_string(held), style::overlay.sized(22))

@@ -18,8 +18,8 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kPageAt{590, 345};
-constexpr double kArrowInset = 500;
+constexpr Vec2 kPageAt{560, 345};
+constexpr double kArrowInset = 492;
 constexpr Vec2 kPlayAt{screen::width - 140, 108};
 constexpr Vec2 kSweepAt{screen::width - 140, 210};
 constexpr Vec2 kRepeatAt{screen::width - 140, 300};
