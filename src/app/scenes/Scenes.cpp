@@ -4,6 +4,7 @@
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/endless/EndlessScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
@@ -16,6 +17,7 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<EndlessScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
