@@ -1,6 +1,8 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/activity/ActivityScene.h"
+#include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
@@ -17,6 +19,7 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<ActivityScene>();
     scenes.add<EndlessScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
