@@ -64,6 +64,7 @@ private:
         bool open = false;
     };
     std::vector<Chest> chests_;
+    std::vector<Reward> sweepGoods_;
     Handle<Node> banner_;
     Handle<Node> panel_;
     Handle<Label> hint_;
