@@ -66,40 +66,38 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     drops_->reset(PublicMethod::getChestsGood(app_.db(), *result_.stage, app_.random()));
     app_.listen<msg::BoxInfo>(*this,
                               [this](const msg::BoxInfo& info) { drops_->replace(info.sData.index, info.sData.item); });
-    app_.listen<msg::SweepChapterResult>(*this, [this](const msg::SweepChapterResult& result) {
-        std::vector<Reward> goods;
-        for (const GoodsCount& item : result.item) {
-            if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) goods.push_back(*reward);
-        }
-        for (const auto& item : result.equip) {
-            // Pieces of one kind share a cell.
-            if (const auto* row = app_.db().equip.findById(item.id)) {
-                PublicMethod::addReward(goods, Reward::equipment(row->code, 1));
-            }
-        }
-        // They come ahead of the acknowledgement that reveals the box.
-        sweepGoods_ = std::move(goods);
-    });
+    app_.listen<msg::SweepChapterResult>(*this,
+                                         [this](const msg::SweepChapterResult& result) { keepSweepGoods(result); });
     end_ = add<WinEndScreen>(app_, result_, sums_.stars, [this] { remove(); }).atZ(5);
     listen({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { tapped(); }, .swallow = true});
     report();
 }
 
 void WinBox::report() {
-    const User& user = app_.user();
-    if (!result_.activity) {
-        app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck())
-            .onSuccess(*this, [this] { booked(); })
-            .onFailure(*this, [this] { unbooked(); })
-            .onTimeout(*this, [this] { unbooked(); });
-        return;
-    }
-    const auto activity = activityReport(user, app_.db(), result_, sums_);
+    if (!result_.activity) return awaitBooking(app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck()));
+    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_);
     if (!activity) return unbooked();
-    app_.send(*activity, waitForAck())
-        .onSuccess(*this, [this] { booked(); })
-        .onFailure(*this, [this] { unbooked(); })
-        .onTimeout(*this, [this] { unbooked(); });
+    awaitBooking(app_.send(*activity, waitForAck()));
+}
+
+void WinBox::awaitBooking(Exchange& exchange) {
+    exchange.onSuccess(*this, [this] { booked(); }).onFailure(*this, [this] { unbooked(); }).onTimeout(*this, [this] {
+        unbooked();
+    });
+}
+
+/// The goods of a repeated sweep come ahead of the acknowledgement that reveals the box.
+void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
+    sweepGoods_.clear();
+    for (const GoodsCount& item : result.item) {
+        if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) sweepGoods_.push_back(*reward);
+    }
+    for (const auto& item : result.equip) {
+        // Pieces of one kind share a cell.
+        if (const auto* row = app_.db().equip.findById(item.id)) {
+            PublicMethod::addReward(sweepGoods_, Reward::equipment(row->code, 1));
+        }
+    }
 }
 
 void WinBox::booked() {
