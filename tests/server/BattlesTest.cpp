@@ -203,7 +203,24 @@ TEST_F(Battles, ARepeatedSweepClearsAsOftenAsTheEnergyPaysAndTellsWhatItBrought)
     EXPECT_FALSE(send(sweep).ok()) << "only a three-starred stage is swept";
 }
 
-TEST_F(Battles, AStationOpensForTheGoldOfItsFirstLevelOnceItsGateIsPassed) {
+TEST_F(Battles, WithoutGoldAStationOpensOnlyWhenItsFirstLevelIsFree) {
+    admin("clear 40");
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const Station station = stationOf(part);
+        edit([&](User& user) {
+            user.position[user.currBase][station] = false;
+            user.money = 0;
+        });
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user(), db, part, 1);
+        ASSERT_NE(first, nullptr);
+        send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});
+        EXPECT_EQ(user().locks()[station], first->threshold == 0) << static_cast<int>(part);
+    }
+    EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
+}
+
+TEST_F(Battles, AStationOpensOnceForTheGoldOfItsFirstLevel) {
     admin("clear 40");
     edit([](User& user) { user.money = 100000; });
     for (const PartKind part : kPartKinds) {
@@ -217,7 +234,6 @@ TEST_F(Battles, AStationOpensForTheGoldOfItsFirstLevelOnceItsGateIsPassed) {
         EXPECT_EQ(user().money, gold - first.threshold);
         EXPECT_FALSE(send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)}).ok()) << "once";
     }
-    EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
 }
 
 }  // namespace
