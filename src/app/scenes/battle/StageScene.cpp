@@ -35,7 +35,7 @@ constexpr int kAimZ = 1;
 constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
 constexpr Vec2 kShipAt{-170, -160};
-constexpr Vec2 kStarsAt{640, 52};
+constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
 
