@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/core/MyApp.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
@@ -19,6 +20,7 @@ SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
     scenes.add<LoadingScene>();
+    scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
