@@ -182,12 +182,15 @@ TEST_F(Battles, PropsAreUsedUpOneByOne) {
     EXPECT_FALSE(send(msg::UseCollideCounts{}).ok());
 }
 
-TEST_F(Battles, AStationOpensForNothingOnlyWhenItsFirstLevelIsFree) {
+TEST_F(Battles, WithoutGoldAStationOpensOnlyWhenItsFirstLevelIsFree) {
     admin("clear 40");
     for (const PartKind part : kPartKinds) {
         if (part == PartKind::hull) continue;
         const Station station = stationOf(part);
-        edit([&](User& user) { user.position[user.currBase][station] = false; });
+        edit([&](User& user) {
+            user.position[user.currBase][station] = false;
+            user.money = 0;
+        });
         const db::PartLevel* first = PublicMethod::getNextLvCond(user(), db, part, 1);
         ASSERT_NE(first, nullptr);
         send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});

@@ -2,10 +2,13 @@
 
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
+#include "app/scenes/activity/ActivityScene.h"
+#include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/endless/EndlessScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -19,6 +22,8 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<ActivityScene>();
+    scenes.add<EndlessScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<LoadingToScene>();

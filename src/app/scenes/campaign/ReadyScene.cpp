@@ -18,13 +18,13 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kPageAt{590, 345};
-constexpr double kArrowInset = 500;
+constexpr Vec2 kPageAt{560, 345};
+constexpr double kArrowInset = 492;
 constexpr Vec2 kPlayAt{screen::width - 140, 108};
 constexpr Vec2 kSweepAt{screen::width - 140, 210};
 constexpr Vec2 kRepeatAt{screen::width - 140, 300};
 constexpr Vec2 kBookAt{90, 50};
-constexpr Vec2 kAttemptsAt{screen::width - 180, 420};
+constexpr Vec2 kAttemptsAt{screen::width - 100, 380};
 constexpr double kPopDelay = 0.2;
 constexpr double kPopSeconds = 0.25;
 

@@ -88,7 +88,7 @@ void HeroBag::build() {
         heroes, [](const Hero* a, const Hero* b) { return a->star != b->star ? a->star > b->star : a->lv > b->lv; });
     const auto style = mode_ == Mode::team ? HeroIcon::Style::team : HeroIcon::Style::heroSelect;
     for (const Hero* hero : heroes) {
-        auto& icon = content_.add<HeroIcon>(app_.db(), *hero, style).named("hero#" + std::to_string(hero->index));
+        auto& icon = content_.add<HeroIcon>(app_.db(), *hero, style).named("hero");
         slots_.push_back({icon, hero->index});
     }
     scrollTo(offset_ == 0 ? geometry().window.height : offset_);
