@@ -9,6 +9,8 @@
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/generals/EnlistRisePrice.h"
+#include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -26,6 +28,7 @@ SceneRegistry gameScenes() {
     scenes.add<EndlessScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
+    scenes.add<EnlistScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
