@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/scenes/bag/BagScene.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
@@ -18,6 +19,7 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.add<BagScene>();
     scenes.add<LoadingScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
