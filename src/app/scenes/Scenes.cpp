@@ -4,11 +4,13 @@
 #include "app/core/MyApp.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/bag/BagScene.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -25,7 +27,9 @@ SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
     scenes.add<ActivityScene>();
+    scenes.add<BagScene>();
     scenes.add<EndlessScene>();
+    scenes.add<EquipSynthesisScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<EnlistScene>();
