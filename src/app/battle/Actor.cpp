@@ -178,6 +178,16 @@ void Actor::testMode() {
     testMode();
 }
 
+Vec2 fieldPoint(const Node& node, const Node& field, Vec2 local) {
+    Vec2 point = local;
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (at == &field) return point;
+        point = at->toParent().apply(point);
+    }
+    // Not on the battlefield: through the screen after all.
+    return field.scene2node(node.node2scene(local));
+}
+
 namespace collide {
 
 bool circleBox(Vec2 center, double radius, const ShapeBox& box) {

@@ -142,6 +142,10 @@ private:
     Label* debugLabel_ = nullptr;
 };
 
+/// A point of `node`'s own in the coordinates of the battlefield `field`, taken up the parents rather than through
+/// the screen, so that the battlefield's shake never moves a point that the battle decides by.
+Vec2 fieldPoint(const Node& node, const Node& field, Vec2 local);
+
 /// Circle and box tests shared by the shapes.
 namespace collide {
 bool circleBox(Vec2 center, double radius, const ShapeBox& box);
