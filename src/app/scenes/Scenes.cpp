@@ -3,6 +3,7 @@
 #include "app/core/GameScene.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
@@ -24,6 +25,7 @@ SceneRegistry gameScenes() {
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
+    scenes.add<MonsterBookScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<TeamScene>();
