@@ -5,8 +5,12 @@
 #include "app/battle/bullet/BulletFactory.h"
 #include "app/battle/monster/Coin.h"
 #include "app/battle/monster/Monster.h"
+#include "app/battle/stage/BattleRun.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/PreparedRecords.h"
 #include "app/user/User.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -89,18 +93,49 @@ double medianFrame(int projectiles) {
     return median(seconds);
 }
 
+/// The quickest of a few rounds, so that other work on the machine does not pass for the battle's own cost.
+double quickestFrame(int projectiles) {
+    constexpr int kRounds = 3;
+    double quickest = 1e9;
+    for (int round = 0; round < kRounds; ++round) quickest = std::min(quickest, medianFrame(projectiles));
+    return quickest;
+}
+
 void heavyField(benchmark::State& state) {
     double busy = 0;
     double crowded = 0;
     for (auto _ : state) {
-        busy = medianFrame(500);
-        crowded = medianFrame(5000);
+        busy = quickestFrame(500);
+        crowded = quickestFrame(5000);
         state.SetIterationTime(busy);
     }
     markAtMost("battle, a frame of 100 monsters, 500 projectiles and 300 coins", busy * 1000, 1, "ms");
     markAtMost("battle, ten times the projectiles", crowded / busy, 12, "times the cost");
 }
 BENCHMARK(heavyField)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A campaign stage from its first wave to its end, as fast as the battle can go with no window.
+void ordinaryStage(benchmark::State& state) {
+    const ManualClock clock;
+    Engine engine(Files(defaultResourceDir(), {}), clock);
+    engine.runScene();
+    static const Database database = Database::load(Files(defaultResourceDir(), {}));
+    const User player = PublicMethod::getInitialData(User{}, database);
+    const Loadout loadout = PublicMethod::makeLoadout(player);
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        battle::RunResult result;
+        const double seconds = secondsOf(
+            [&] { result = battle::BattleRun(database, player, database.taskInfo.at("task30").id, loadout).run(); });
+        engine.step();
+        state.SetIterationTime(seconds);
+        simulated += result.seconds;
+        wall += seconds;
+    }
+    markAtLeast("battle, an ordinary stage against real time", simulated / wall, 300, "times as fast");
+}
+BENCHMARK(ordinaryStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ms::bench

@@ -38,13 +38,13 @@ protected:
 };
 
 TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
-    // From the camp to the campaign gate: neither opens.
-    stroke({{700, 100}, {1000, 100}});
+    // From the gold mine, whose screen says it is not open, to the campaign gate: neither opens.
+    stroke({{200, 230}, {1000, 100}});
     EXPECT_FALSE(saysNotOpen());
     journey.play("wait 3");
 
-    // A short drag that stays on the camp still opens it, and the drag is clamped at the left end.
-    stroke({{700, 100}, {740, 100}});
+    // A short drag that stays on the mine still opens it, and the drag is clamped at the left end.
+    stroke({{200, 230}, {240, 230}});
     EXPECT_TRUE(saysNotOpen());
     EXPECT_EQ(app.user().offsetPoint[2], 0);
 }

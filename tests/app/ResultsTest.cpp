@@ -7,6 +7,7 @@
 #include "app/scenes/results/ResultReport.h"
 #include "app/scenes/results/WinEndScreen.h"
 #include "app/scenes/story/Drama.h"
+#include "app/scenes/story/StoryQueue.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -99,6 +100,24 @@ TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {
     EXPECT_THAT(ids(), ElementsAre(2, 3));
     user.isDrama = true;
     EXPECT_THAT(ids(), IsEmpty());
+}
+
+TEST_F(Results, ABattleTellsEachStoryOnceAtItsWaveInItsOrder) {
+    const int id = stage().id;
+    database.storyData.put(1, {.id = 1, .trigger_Conditions = db::StoryTrigger{id, 2, 2}, .sort = 1});
+    database.storyData.put(2, {.id = 2, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 3});
+    database.storyData.put(3, {.id = 3, .trigger_Animation = db::StoryAnimation{0, id}, .sort = 2});
+    database.storyData.put(4, {.id = 4, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 0});
+    StoryQueue queue(user, database, id);
+    const auto idOf = [](const db::Story* row) { return row ? row->id : 0; };
+    EXPECT_EQ(idOf(queue.takeDue(1)), 3) << "the opening row, on the first offer";
+    EXPECT_EQ(idOf(queue.takeDue(1)), 0);
+    EXPECT_EQ(idOf(queue.takeDue(2)), 0) << "phase 2 waits a wave";
+    EXPECT_EQ(idOf(queue.takeDue(3)), 4);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 1);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 2);
+    EXPECT_EQ(idOf(queue.takeDue(3)), 0);
+    EXPECT_TRUE(queue.empty());
 }
 
 class HeroExperience : public Results {

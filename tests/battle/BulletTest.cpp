@@ -195,6 +195,19 @@ TEST_F(PlainBulletTest, RageIsCappedDecaysToZeroAndAddsToAHit) {
     EXPECT_EQ(faint.rage(), 0);
 }
 
+TEST_F(PlainBulletTest, AMissingEffectIsReportedAndTheFrameGoesOn) {
+    addRow("dim", BulletKind::jichu, [](db::BulletRow& row) { row.special.effect = "gone.plist"; });
+    Target& grunt = monster({200, 100});
+    Target& later = monster({1000, 100});
+    fire("dim", {170, 100});
+    fire("shot", {970, 100});
+    step(3);
+    EXPECT_EQ(grunt.hits.size(), 1u);
+    EXPECT_EQ(later.hits.size(), 1u);
+    EXPECT_EQ(bullets(), 0u);
+    EXPECT_THAT(engine_.errors(), ElementsAre(testing::HasSubstr("gone.plist")));
+}
+
 // The factory
 
 TEST_F(PlainBulletTest, TheFactoryMakesNothingWithoutAMapOrARow) {
@@ -202,6 +215,11 @@ TEST_F(PlainBulletTest, TheFactoryMakesNothingWithoutAMapOrARow) {
     EXPECT_TRUE(BulletFactory::newBullet("nothing", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
     addRow("unseen", BulletKind::jichu, [](db::BulletRow& row) { row.res = "nowhere"; });
     EXPECT_TRUE(BulletFactory::newBullet("unseen", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
+    // A skeleton that the art lacks is reported, and nothing is fired.
+    db_.bulletRes.put("ghost", db::BulletRes{.code = "ghost", .res = "ghost.xml", .radius = 10});
+    addRow("haunt", BulletKind::jichu, [](db::BulletRow& row) { row.res = "ghost"; });
+    EXPECT_TRUE(BulletFactory::newBullet("haunt", {.atk = 100}, {0, 0}, 0, &map_, Camp::own).empty());
+    EXPECT_THAT(engine_.errors(), ElementsAre(testing::HasSubstr("ghost")));
     EXPECT_EQ(bullets(), 0u);
 }
 

@@ -53,6 +53,24 @@ TEST_F(GunChargeTest, ABoostCompletesOneLayerAndALaterPickupReplacesAGrantNotYet
     EXPECT_DOUBLE_EQ(side.storageValue(), 90);
 }
 
+TEST_F(GunChargeTest, TheFirstLearntSkillWithAChargeRowChoosesItAndAMissingOneFallsBack) {
+    db::GunStorage big = *db_.gunsStorage.find("charged_x");
+    big.code = "charged_y";
+    big.layer = 3;
+    db_.gunsStorage.put("charged_y", big);
+    db_.gunSkill.put(301, db::GunSkill{.id = 301});
+    db_.gunSkill.put(302, db::GunSkill{.id = 302, .storage = {"charged_y"}});
+    db_.gunSkill.put(303, db::GunSkill{.id = 303, .storage = {"nowhere"}});
+    Loadout side = loadout({"charged_101_1", "charged_101_1", "charged_101_1"});
+    side.teams[Seat::mainGeneral]->skills = {{302, 0}, {301, 1}, {302, 1}};
+    side.teams[Seat::machineGun]->skills = {{303, 1}, {302, 1}};
+    Mother& mother = ship(side, true);
+    EXPECT_EQ(mother.gun(Seat::mainGeneral)->storage()->code, "charged_y");
+    EXPECT_EQ(mother.gun(Seat::mainGeneral)->storageLayer(), 3);
+    EXPECT_EQ(mother.gun(Seat::machineGun)->storage()->code, "charged_x");
+    EXPECT_EQ(mother.gun(Seat::missile)->storage()->code, "charged_x");
+}
+
 TEST_F(GunChargeTest, ALayerBecomesASalvoThatRunsOutAfterTheAimIsReleased) {
     Mother& mother = ship(loadout({"charged_101_1"}), true);
     Gun& gun = *mother.mainGun();

@@ -149,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"controlStation",
                    [](ShipTest&, Loadout& side, User&, Map&, ShipHost&) { side.position[Station::control] = true; },
                    32 * 1.2},
+        DamageCase{"talent",
+                   [](ShipTest& test, Loadout& side, User&, Map& map, ShipHost&) {
+                       auto& db = const_cast<Database&>(map.context().db);
+                       db.talent.put("t13", db::TalentRow{.code = "t13", .id = 13, .talent = 13, .acton = {5}});
+                       side.talent = {{13, 1}};
+                       (void)test;
+                   },
+                   37},
         DamageCase{"rush", [](ShipTest&, Loadout&, User&, Map& map, ShipHost&) { map.isPatternType = 1; }, 42},
         DamageCase{"duelRatio",
                    [](ShipTest&, Loadout&, User& user, Map&, ShipHost& host) {

@@ -33,6 +33,7 @@ TEST_F(DamageTest, ATimedObjectDiesAtAnyHitUnlessItsLifeTimerRuns) {
     timed.type = db::MonsterType::timedObject;
     timed.deadTime = 2;
     timed.stayTime = 1.5;
+    timed.isLife = true;
     Monster& crate = spawn("crate", {500, 300});
     Monster& bomb = spawn("bomb", {700, 300});
     crate.onDamage(hit(0));
@@ -41,8 +42,10 @@ TEST_F(DamageTest, ATimedObjectDiesAtAnyHitUnlessItsLifeTimerRuns) {
     EXPECT_FALSE(bomb.death);
     EXPECT_DOUBLE_EQ(bomb.hp, 100);
     EXPECT_DOUBLE_EQ(bomb.stun, 1.5);
-    frames(61);
-    EXPECT_EQ(bomb.death, Death::killed);
+    frames(59);
+    EXPECT_EQ(map_.killed, 0);
+    frames(2);
+    EXPECT_EQ(map_.killed, 1) << "killed, and paid, when its life ran out";
 }
 
 TEST_F(DamageTest, AWeakPointWithoutALifeTimerLeavesUnpaid) {
@@ -99,8 +102,7 @@ TEST_F(DamageTest, ASharedCompanionDragsItsParentDownAndDiesWithIt) {
     child.onDamage(hit(300));
     EXPECT_DOUBLE_EQ(parent.hp, 700);
     parent.death = Death::killed;
-    frames(1);
-    EXPECT_EQ(child.death, Death::killed);
+    EXPECT_EQ(deathWithin(child, 1), Death::killed);
 }
 
 TEST_F(DamageTest, AThresholdCompanionSpawnsOnceWhenTheParentFallsBelowIt) {

@@ -1,5 +1,6 @@
 #include "MonsterFixture.h"
 #include "app/battle/monster/Coin.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/db/StageRows.h"
 
 namespace ms::battle {
@@ -153,6 +154,30 @@ TEST_F(DeathTest, AFriendThatLeavesAliveIsCountedAsSaved) {
     frames(1);
     EXPECT_EQ(map_.friendlySurvivalNum, 1);
     EXPECT_EQ(map_.playKilled, 0);
+}
+
+TEST_F(DeathTest, ALiveMatchHearsOfEachDeathThatThePeerDidNotReport) {
+    ActionQueue actions;
+    map_.actions = &actions;
+    user_.isPvp = true;
+    user_.otherUser = OtherUser{};
+    monsterRow("m", 100);
+    Monster& shot = spawn("m", {500, 300});
+    shot.setNo(7);
+    DamageInfo fromOwnSide = hit(100);
+    fromOwnSide.camp = Camp::own;
+    shot.onDamage(fromOwnSide);
+    Monster& fled = spawn("m", {600, 300});
+    fled.death = Death::removed;
+    Monster& reported = spawn("m", {700, 300});
+    reported.isSend = true;
+    reported.death = Death::killed;
+    frames(1);
+    ASSERT_EQ(actions.neuMonster.size(), 1u);
+    EXPECT_EQ(actions.neuMonster[0].order, 1);
+    EXPECT_EQ(actions.neuMonster[0].no, 7);
+    EXPECT_EQ(actions.neuMonster[0].monsterType, 2);
+    EXPECT_EQ(actions.neuMonster[0].camp, Camp::own);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class MonsterTest : public EngineTest {
 protected:
     static constexpr double kStep = 1.0 / 30;
 
+    /// Write every row before making a monster: a later row may move the earlier ones, which monsters point to.
     db::Monster& monsterRow(const std::string& code, double hp = 100, double speed = 60) {
         db::Monster row;
         row.code = code;
@@ -120,6 +121,18 @@ protected:
             map_.update(kStep);
             engine_.step();
         }
+    }
+
+    /// Runs frames until the monster is marked, and gives the mark; none while it lives on. The battlefield removes
+    /// the marked in the same frame, and the engine's frame destroys them, so read the mark in between.
+    std::optional<Death> deathWithin(Monster& monster, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            map_.update(kStep);
+            const std::optional<Death> mark = monster.death;
+            engine_.step();
+            if (mark) return mark;
+        }
+        return std::nullopt;
     }
 
     /// The objects of a layer that are still there.

@@ -169,13 +169,10 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     db::MonsterGroup group;
     group.route = {"", "stand", "run"};
     Monster& stayer = map_.addObj(Monster::newMonster("stayer", {600, 300}, map_, &group));
-    frames(1);
-    EXPECT_EQ(runner.death, Death::removed);
+    EXPECT_EQ(deathWithin(runner, 1), Death::removed);
     frames(15);
     EXPECT_TRUE(stayer.isLeaving());
-    EXPECT_FALSE(stayer.death);
-    frames(3);
-    EXPECT_EQ(stayer.death, Death::removed);
+    EXPECT_EQ(deathWithin(stayer, 3), Death::removed);
 }
 
 TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
@@ -192,6 +189,18 @@ TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
     Monster& child = *monstersIn(Layer::monster).front();
     EXPECT_EQ(child.position(), (Vec2{500, 300}));
     EXPECT_FALSE(child.death);
+}
+
+TEST_F(PathTest, AMonsterWithoutAPictureOrShapeKeepsItsAnchorFinite) {
+    db::MonsterRes bare;
+    bare.code = "bare";
+    bare.collisionType = db::MonsterShape::picture;
+    bare.offset = {10, 5};
+    db_.monsterRes.put("bare", bare);
+    monsterRow("ghost").resCode = "bare";
+    Monster& ghost = spawn("ghost", {500, 300});
+    EXPECT_EQ(ghost.anchor(), (Vec2{0.5, 0.5}));
+    EXPECT_FALSE(std::isnan(ghost.getSize().x));
 }
 
 }  // namespace

@@ -167,6 +167,22 @@ TEST_F(MotherTest, AMonsterTouchingTheHullHurtsItAndIsSpent) {
     EXPECT_EQ(brute.death, Death::spentOnShip);
 }
 
+TEST_F(MotherTest, ARamStrikesEachMonsterItTouchesOnceAfterItsDelay) {
+    db::Monster row;
+    row.code = "brute";
+    row.hp = 1000;
+    row.damage = 50;
+    db_.monsters.put("brute", row);
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    Monster& brute = map_.addObj(Monster::newMonster("brute", mother.shapeCenter(), map_));
+    ASSERT_TRUE(mother.crash(SkillUse::freeOf()));
+    frames(2);
+    EXPECT_DOUBLE_EQ(brute.hp, 1000);
+    frames(6);
+    EXPECT_DOUBLE_EQ(brute.hp, 1000 - 824);
+    EXPECT_DOUBLE_EQ(mother.hp, mother.maxhp);
+}
+
 TEST_F(MotherTest, ADeadShipFadesThenLosesAndARevivalRestoresItWithTheRamReady) {
     db::GunStorage slow = *db_.gunsStorage.find("charged_x");
     slow.recoverEnergy = 0.5;

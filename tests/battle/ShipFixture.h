@@ -133,7 +133,7 @@ protected:
                          db::Attributes{.atk = 1.5, .defense = 1, .recovery = 2}};
         row.addNature = {db::Attributes{}};
         db_.guns.put(code, row);
-        db_.gunsRes.put(code, db::GunRes{.code = code, .res = "caocao", .res_xml = "caocao"});
+        db_.gunsRes.put(row.resCode, db::GunRes{.code = row.resCode, .res = "caocao", .res_xml = "caocao"});
     }
 
     void addShip() {

@@ -1,6 +1,8 @@
-#include "MonsterFixture.h"
+#include "ShipFixture.h"
+#include "app/battle/monster/Monster.h"
 #include "app/battle/monster/SkillPickup.h"
 #include "app/common/MyButton.h"
+#include "app/db/MonsterRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/SkillRows.h"
 #include "app/rules/TalentCommFun.h"
@@ -8,7 +10,7 @@
 namespace ms::battle {
 namespace {
 
-class PickupTest : public MonsterTest {
+class PickupTest : public ShipTest {
 protected:
     PickupTest() {
         db::GoodSkill laser;
@@ -23,6 +25,10 @@ protected:
         shield.probability2 = 100;
         shield.propDefense = db::PickupEffect{0.5, 20};
         db_.goodSkill.put(shield.code, shield);
+        db::GoodSkill sure = laser;
+        sure.code = "skill001";
+        sure.probability1 = sure.probability2 = 100;
+        db_.goodSkill.put(sure.code, sure);
     }
 
     void learnLaserTalent(double value) {
@@ -35,15 +41,25 @@ protected:
         user_.talent = {{111, 1}};
     }
 
-    SkillPickup& shown(Vec2 at) {
-        Handle<SkillPickup> pickup = SkillPickup::create(map_, 1, "skill003", false);
+    SkillPickup& shown(Vec2 at, const std::string& code = "skill003") {
+        Handle<SkillPickup> pickup = SkillPickup::create(map_, 1, code, false);
         EXPECT_TRUE(pickup->showSkill());
         pickup->showSkillBtn(map_, at);
         return *pickup;
     }
 
     /// A ship that stands, so that the pickup stays.
-    void standingShip() { addShip({100, 300}); }
+    Mother& standingShip() { return ship(loadout({"plain_101_1"})); }
+
+    /// The floating messages now on the battlefield.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (Node* child : map_.children())
+            if (auto* label = dynamic_cast<Label*>(child)) texts.push_back(label->text());
+        return texts;
+    }
+
+    void tapOn(SkillPickup& pickup) { tap(*pickup.button()); }
 };
 
 TEST_F(PickupTest, TheChanceFallsOnAStarredStageAndRisesWithTheLaserTalent) {
@@ -102,19 +118,90 @@ TEST_F(PickupTest, APickupGoesWhenTheShipIsLost) {
 
 TEST_F(PickupTest, OnlyAKilledMonsterShowsItsPickup) {
     standingShip();
-    monsterRow("carrier", 10);
+    db::Monster carrier;
+    carrier.code = "carrier";
+    carrier.hp = 10;
+    db_.monsters.put(carrier.code, carrier);
     map_.propCode = "skill003";
     map_.showSkill = true;
-    Monster& fled = spawn("carrier", {600, 400});
-    Monster& killed = spawn("carrier", {700, 400});
+    Monster& fled = map_.addObj(Monster::newMonster("carrier", {600, 400}, map_));
+    Monster& killed = map_.addObj(Monster::newMonster("carrier", {700, 400}, map_));
     ASSERT_NE(fled.pickup(), nullptr);
-    SkillPickup& fledPickup = *fled.pickup();
-    SkillPickup& killedPickup = *killed.pickup();
+    const Handle<SkillPickup> fledPickup(fled.pickup());
+    const Handle<SkillPickup> killedPickup(killed.pickup());
     fled.death = Death::removed;
     killed.death = Death::killed;
     frames(1);
-    EXPECT_FALSE(fledPickup.shown());
-    EXPECT_TRUE(killedPickup.shown());
+    EXPECT_FALSE(fledPickup) << "a pickup that will never show is taken off the host";
+    ASSERT_TRUE(killedPickup);
+    EXPECT_TRUE(killedPickup->shown());
+}
+
+TEST_F(PickupTest, AShieldPickupTappedWhileTheShieldIsUpWaitsForTheCooldown) {
+    Mother& mother = standingShip();
+    SkillPickup& first = shown({600, 400});
+    SkillPickup& second = shown({900, 400});
+    tapOn(first);
+    EXPECT_TRUE(mother.isopenShield);
+    EXPECT_TRUE(first.removing());
+    tapOn(second);
+    EXPECT_FALSE(second.removing());
+    EXPECT_THAT(messages(), testing::ElementsAre("技能还在冷却"));
+}
+
+TEST_F(PickupTest, AVanishingPickupTakesNoSecondTap) {
+    standingShip();
+    SkillPickup& laser = shown({600, 400}, "skill001");
+    tapOn(laser);
+    EXPECT_TRUE(laser.used());
+    // Tapped again while it vanishes, it would find the cannon cooling down.
+    tapOn(laser);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PickupTest, WhileTheShipHidesEveryTapSaysSo) {
+    standingShip();
+    map_.ishiding = true;
+    SkillPickup& shield = shown({600, 400});
+    SkillPickup& laser = shown({900, 400}, "skill001");
+    tapOn(shield);
+    tapOn(laser);
+    EXPECT_FALSE(shield.removing());
+    EXPECT_FALSE(laser.removing());
+    EXPECT_THAT(messages(), testing::ElementsAre("守护者隐身中", "守护者隐身中"));
+}
+
+TEST_F(PickupTest, InAnArenaFightTheOpponentMayTakeALaserFirst) {
+    user_.isPvp = true;
+    standingShip();
+    opponent(loadout({"plain_101_1"}));
+    SkillPickup& laser = shown({600, 400}, "skill001");
+    EXPECT_EQ(laser.no(), 2001);
+    const Handle<SkillPickup> life(laser);
+    for (int frame = 0; frame < 600 && !laser.removing(); ++frame) frames(1);
+    ASSERT_TRUE(life);
+    EXPECT_TRUE(laser.removing());
+    EXPECT_FALSE(laser.used());
+    EXPECT_THAT(messages(), testing::Contains("对方抢先使用了激光炮"));
+}
+
+TEST_F(PickupTest, InALiveMatchHostedByTheOtherSideALaserTapAsksFirst) {
+    ActionQueue actions;
+    map_.actions = &actions;
+    user_.isPvp = true;
+    user_.otherUser = OtherUser{};
+    user_.otherUser->isHost = true;
+    standingShip();
+    SkillPickup& laser = shown({600, 400}, "skill001");
+    tapOn(laser);
+    EXPECT_FALSE(laser.used());
+    ASSERT_EQ(actions.suspeSkill.size(), 1u);
+    EXPECT_EQ(actions.suspeSkill[0].type, PickupActionType::askLaser);
+    EXPECT_EQ(actions.suspeSkill[0].skillNo, 2001);
+    // The answer comes back through the link.
+    laser.useSkillZhuPao();
+    EXPECT_TRUE(laser.used());
+    EXPECT_EQ(actions.suspeSkill.back().type, PickupActionType::removed);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SkeletonData.h"
+#include "engine/scene/Touch.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
 
@@ -264,6 +267,60 @@ TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     while (host_.rushEnds == 0 && more < 60) frames(1), ++more;
     EXPECT_LE(more, 1) << "it ends as the tenth second is full";
     EXPECT_EQ(stage().isPatternType, 0);
+}
+
+TEST_F(StageTest, BetweenWavesTheNextWavesSkeletonsLoadAndTheUnusedAreReleased) {
+    db::Monster first = dummy("first");
+    first.resCode = "dm01";
+    db::Monster second = dummy("second");
+    second.resCode = "bomb01";
+    db_.monsters.put("first", first);
+    db_.monsters.put("second", second);
+    play({wave({group("first", 0)}), wave({group("second", 0)})});
+    seconds(1);
+    // The cache's own copies, which outlive the monsters only while the cache holds them.
+    const std::weak_ptr<const SkeletonData> own = engine_.assets().skeleton("actor/monster/DM01");
+    const std::weak_ptr<const SkeletonData> shared = engine_.assets().skeleton("actor/monster/penqi02");
+    removeAll();
+    int frames = 0;
+    while (stage().currIndex < 2 && frames < 100) this->frames(1), ++frames;
+    EXPECT_EQ(stage().currIndex, 2);
+    // A sound, then one skeleton load after another, a frame each at least.
+    EXPECT_GE(frames, 4);
+    EXPECT_TRUE(own.expired()) << "released before the next wave";
+    EXPECT_FALSE(shared.expired()) << "both waves break armour alike";
+}
+
+TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
+    db::ActivityStage row;
+    row.code = "swipe";
+    row.worldcode = "SwipeWorld";
+    row.attack = 4;
+    db_.activity.put(row.code, row);
+    db_.scripts.put("SwipeWorld", {wave({group("dummy", 0)})});
+    db_.monsterRes.put("ring", db::MonsterRes{.code = "ring", .radius = 40});
+    db::Monster target = dummy("dummy");
+    target.resCode = "ring";
+    db_.monsters.put("dummy", target);
+    user_.isActivity = true;
+    user_.ActivityCode = "swipe";
+    seconds(0.5);
+    ASSERT_EQ(stage().targetCount(), 1);
+    auto& monster = dynamic_cast<Monster&>(*stage().layer(Layer::monster).front());
+    const Vec2 on = monster.position();
+    const Vec2 off = on + Vec2{200, 0};
+    EXPECT_TRUE(stage().onTouch(TouchPhase::began, off));
+    stage().onTouch(TouchPhase::moved, on);
+    stage().onTouch(TouchPhase::moved, on + Vec2{5, 0});
+    frames(1);
+    EXPECT_DOUBLE_EQ(monster.hp, 6) << "one strike of the row's attack";
+    stage().onTouch(TouchPhase::moved, off);
+    stage().onTouch(TouchPhase::ended, on);
+    frames(1);
+    EXPECT_DOUBLE_EQ(monster.hp, 2);
+
+    user_.isActivity = false;
+    EXPECT_FALSE(stage().onTouch(TouchPhase::began, on)) << "only activity battles take the swipe";
 }
 
 class EndlessTest : public StageTest {

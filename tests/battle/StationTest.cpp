@@ -74,6 +74,21 @@ TEST_F(StationTest, TheBatterySendsAMissileHalfACooldownAfterItsLaunchBegins) {
     (void)target;
 }
 
+TEST_F(StationTest, ABatterySwitchedOffDropsItsPendingLaunchAndSearchesAfreshWhenBackOn) {
+    Mother& mother = armed();
+    mother.setGunActive(false);
+    dummy(Layer::monster, mother.part(StationKind::battery)->muzzle() + Vec2{500, 100});
+    step(20);
+    mother.setBatteryActive(false);
+    step(20);
+    mother.setBatteryActive(true);
+    // A new launch begins on the next frame and leaves a second later.
+    step(29);
+    EXPECT_TRUE(bullets().empty());
+    step(3);
+    EXPECT_EQ(bullets().size(), 1u);
+}
+
 TEST_F(StationTest, ActivityStagesAndHidingSilenceTheFiringStationsButNotTheRepair) {
     Mother& mother = armed();
     dummy(Layer::monster, mother.part(StationKind::machineGun)->muzzle() + Vec2{300, 0});

@@ -1,4 +1,5 @@
 #include "MonsterFixture.h"
+#include "ShipFixture.h"
 #include "app/battle/monster/SummonBullet.h"
 #include "app/db/BulletRows.h"
 
@@ -30,13 +31,6 @@ protected:
         const std::vector<Actor*> units = SummonBullet::sumonMonster(row, attack, {0, 0}, map_, camp);
         EXPECT_EQ(units.size(), 1u);
         return static_cast<SummonBullet&>(*units.at(0));
-    }
-
-    SummonBullet& unit(double hp, std::optional<double> callCimitDamage, Vec2 at) {
-        db::Monster& row = monsterRow("unit", hp);
-        row.callCimitDamage = callCimitDamage;
-        auto made = SummonBullet::newMonster("unit", at, map_, nullptr, {}, true, Camp::own);
-        return map_.addObj(std::move(made));
     }
 };
 
@@ -85,29 +79,33 @@ TEST_F(SummonTest, AUnitWalksToItsTargetAndStaysThere) {
 
 TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
     struct Case {
-        double unitHp;
-        std::optional<double> share;
+        std::string code;
+        double share;
         double monsterLimit;
         bool unitDies;
         bool monsterDies;
         double unitHpAfter;
     };
-    const Case cases[] = {
-        {200, 1, 150, false, true, 50},
-        {200, 0.5, 100, true, true, 200},
-        {200, 0.25, 150, true, false, 200},
+    const std::vector<Case> cases{
+        {"a", 1, 150, false, true, 50},
+        {"b", 0.5, 100, true, true, 200},
+        {"c", 0.25, 150, true, false, 200},
     };
     for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.monsterLimit);
-        SummonBullet& ally = unit(expected.unitHp, expected.share, {500, 300});
-        monsterRow("brute", 1000).limitDamage = expected.monsterLimit;
-        Monster& brute = spawn("brute", {510, 300});
-        frames(1);
+        monsterRow("unit_" + expected.code, 200).callCimitDamage = expected.share;
+        monsterRow("brute_" + expected.code, 1000).limitDamage = expected.monsterLimit;
+    }
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.code);
+        SummonBullet& ally = map_.addObj(
+            SummonBullet::newMonster("unit_" + expected.code, {500, 300}, map_, nullptr, {}, true, Camp::own));
+        Monster& brute = spawn("brute_" + expected.code, {510, 300});
+        map_.update(kStep);
         EXPECT_EQ(ally.death.has_value(), expected.unitDies);
         EXPECT_EQ(brute.death.has_value(), expected.monsterDies);
         EXPECT_DOUBLE_EQ(ally.hp, expected.unitHpAfter);
         if (!brute.death) {
-            EXPECT_DOUBLE_EQ(brute.hp, 1000 - expected.unitHp * expected.share.value_or(0));
+            EXPECT_DOUBLE_EQ(brute.hp, 1000 - 200 * expected.share);
         }
         ally.death = Death::removed;
         brute.death = Death::removed;
@@ -117,8 +115,9 @@ TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
 
 TEST_F(SummonTest, InAnArenaFightUnitsDuelOnlyUnitsOfTheOtherCamp) {
     user_.isPvp = true;
-    SummonBullet& ally = unit(200, 1, {500, 300});
+    monsterRow("unit", 200).callCimitDamage = 1;
     monsterRow("brute", 1000).limitDamage = 150;
+    SummonBullet& ally = map_.addObj(SummonBullet::newMonster("unit", {500, 300}, map_, nullptr, {}, true, Camp::own));
     Monster& brute = spawn("brute", {510, 300});
     frames(1);
     EXPECT_FALSE(ally.death);
@@ -142,6 +141,25 @@ TEST_F(SummonTest, AMonsterSummoningShotCallsHostilesThatWalkToTheirPoint) {
     EXPECT_FALSE(monster.camp);
     frames(15);
     EXPECT_EQ(monster.position(), (Vec2{400, 280}));
+}
+
+using SummonShipTest = ShipTest;
+
+TEST_F(SummonShipTest, AHealingUnitMendsItsOwnShipWithinReach) {
+    db::Monster medic;
+    medic.code = "medic";
+    medic.hp = 100;
+    db::ShootAttack mend;
+    mend.attackTime = {1, 999};
+    mend.heal = db::ShootAttack::Heal{30, 400};
+    medic.attackModule.shoot = {mend};
+    db_.monsters.put(medic.code, medic);
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    mother.hp = 500;
+    SummonBullet& unit = map_.addObj(SummonBullet::newMonster("medic", {400, 300}, map_, nullptr, {}, true, Camp::own));
+    unit.healthAdd = 10;
+    frames(31);
+    EXPECT_DOUBLE_EQ(mother.hp, 540);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "app/core/GameScene.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/battle/StageScene.h"
 #include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
@@ -22,12 +24,14 @@ SceneRegistry gameScenes() {
     scenes.makeNewbie = Newbie::create;
     scenes.add<ActivityScene>();
     scenes.add<EndlessScene>();
+    scenes.add<LoadingScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<StageScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();

@@ -9,6 +9,7 @@
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "app/db/ElementRows.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
@@ -58,6 +59,10 @@ double headingTo(Vec2 from, Vec2 to) {
     return toDegrees((to - from).angle());
 }
 
+void withResources(FunctionRef<void()> load) {
+    engine().guard(load);
+}
+
 // Leg
 
 double Leg::fraction() const {
@@ -88,7 +93,8 @@ Bullet::Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& onMap, C
     map = &onMap;
     camp = side;
     setAnchor(anchor::center);
-    for (const std::string& file : row.effect) adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center());
+    for (const std::string& file : row.effect)
+        withResources([&] { adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center()); });
     if (res.res.find("xml") != std::string::npos)
         if (auto* skeleton = dynamic_cast<ArmatureNode*>(ani)) skeleton->playFirst(ArmatureNode::kEndless);
     setContainer();
@@ -263,7 +269,7 @@ void Bullet::buildHitEffect(const std::string& file, Vec2 at, Actor*) {
 }
 
 void Bullet::playAt(const std::string& file, Vec2 at) {
-    if (!file.empty()) map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y});
+    if (!file.empty()) withResources([&] { map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y}); });
 }
 
 void Bullet::playAtCentre(const std::string& file, Vec2 offset) {

@@ -27,6 +27,9 @@ std::string bulletPath(const std::string& file);
 double wrapDegrees(double degrees);
 /// Counter-clockwise from +x.
 double headingTo(Vec2 from, Vec2 to);
+/// Runs what loads a picture or an effect. One that is missing is reported, and the battle's frame goes on without
+/// it: a frame cut short would skip the sweep, and spent projectiles would hit again.
+void withResources(FunctionRef<void()> load);
 
 /// A straight stretch of flight, from a point along a vector over a time.
 struct Leg {

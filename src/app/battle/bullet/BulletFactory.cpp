@@ -79,7 +79,9 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
         return {};
     }
     if (row->type == BulletKind::xianjing) at = trapPoint(*map, camp, at);
-    std::unique_ptr<Bullet> bullet = make(*row, attack, *map, camp);
+    std::unique_ptr<Bullet> bullet;
+    withResources([&] { bullet = make(*row, attack, *map, camp); });
+    if (!bullet) return {};
     bullet->goal = at;
     bullet->goaldir = direction;
     bullet->set(at, direction, row->speed);

@@ -42,7 +42,9 @@ void ShanDianBullet::updatePlayerType(double) {
 }
 
 void ShanDianBullet::startChain(Actor& first) {
-    auto link = std::make_unique<Lightning>(row(), first, *map);
+    std::unique_ptr<Lightning> link;
+    withResources([&] { link = std::make_unique<Lightning>(row(), first, *map); });
+    if (!link) return;
     link->damage = damage;
     map->addObj(std::move(link)).build();
 }
@@ -117,7 +119,8 @@ void Lightning::jump() {
     const Vec2 struckAt = nearest->shapeCenter();
     nearest->onDamage(hit);
     if (!row_.special.effect.empty())
-        map->addEffect({.file = bulletPath(row_.special.effect), .x = struckAt.x, .y = struckAt.y});
+        withResources(
+            [&] { map->addEffect({.file = bulletPath(row_.special.effect), .x = struckAt.x, .y = struckAt.y}); });
 }
 
 void Lightning::keep() {

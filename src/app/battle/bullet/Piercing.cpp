@@ -73,7 +73,7 @@ void ChuanTouBullet::bulletCross(Actor& hit) {
     if (!isFull() && specialCross_ && !specialCross_->throughRes.empty() && !showsThrough_) {
         Helper::ResOptions still;
         still.noPlay = true;
-        adopt(Helper::createRes(bulletPath(specialCross_->throughRes), still));
+        withResources([&] { adopt(Helper::createRes(bulletPath(specialCross_->throughRes), still)); });
         showsThrough_ = true;
     }
     hitEffect(&hit);

@@ -72,7 +72,7 @@ void XianJingBullet::buildHitEffect(const std::string& file, Vec2, Actor* target
     if (!target) return Bullet::buildHitEffect(file, shapeCenter(), nullptr);
     // On the struck object itself, so that it moves with it.
     const Vec2 at = target->size().center();
-    map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y}, target);
+    withResources([&] { map->addEffect({.file = bulletPath(file), .x = at.x, .y = at.y}, target); });
 }
 
 void XianJingBullet::showData() {

@@ -127,6 +127,8 @@ public:
 
     /// Set by the director on break-in monsters, whose boss ends no stage.
     bool isBarkInto = false;
+    /// The live match's peer reported this one dead, so it is not reported back.
+    bool isSend = false;
     /// The arena field's respawn path and mirror mark.
     std::string pathRun;
     bool isMonsterVeer = false;
@@ -211,6 +213,7 @@ private:
     void removeElementEffects();
 
     // Death
+    void reportDeath();
     void dieOnDamage();
     void bounce();
     void playBlastEffects(double& removeDelay);

@@ -5,6 +5,7 @@
 #include "app/battle/Map.h"
 #include "app/battle/monster/Monster.h"
 #include "app/battle/monster/SkillPickup.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -47,8 +48,11 @@ void Monster::die() {
     if (auto* armature = dynamic_cast<ArmatureNode*>(ani)) armature->stop();
     if (!row_->dieSound.empty()) AudioEngine::playEffect("music/sound/fight/" + row_->dieSound);
 
+    reportDeath();
     const bool rewarded = death && *death > Death::removed;
     if (rewarded && pickup_ && showSkill_) pickup_->showSkillBtn(*map, at);
+    // One that will never show need not wait on the host until the battle ends.
+    if (pickup_ && !pickup_->shown()) pickup_.remove();
     breakParentWindow();
     if (module_)
         if (Monster* parent = matrix_.get()) parent->delayedSpawns_.push_back({*module_, timingDelay_});
@@ -74,6 +78,13 @@ void Monster::die() {
         after(removeDelay, [this] { remove(); });
     else
         remove();
+}
+
+void Monster::reportDeath() {
+    const User& user = map->context().user;
+    if (!map->actions || !user.otherUser || !death || *death == Death::removed || isSend) return;
+    const int monsterType = layer() == Layer::summonbullet ? 1 : 2;
+    map->actions->neuMonster.push_back({map->actions->next(), no_, monsterType, aggressor_});
 }
 
 void Monster::dieOnDamage() {

@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/ship/ActionQueue.h"
 #include "app/common/MyButton.h"
 #include "app/db/Database.h"
 #include "app/db/ShipRows.h"
@@ -196,22 +197,17 @@ void SkillPickup::motherIszhupao(double dt) {
     zhupaoTime_ += dt;
     while (zhupaoTime_ > 1 && !removing_) {
         zhupaoTime_ -= 1;
-        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) removeBtn();
+        if (kind_ == PickupKind::laser && map_->random().between(1, 10) > 5) zhupaoUse();
     }
 }
 
-bool SkillPickup::shipLost() const {
-    for (const auto& handle : map_->layer(Layer::mother))
-        if (const Actor* ship = handle.get(); ship && ship->standing()) return false;
-    return true;
-}
-
 void SkillPickup::removeBtn() {
+    if (removing_) return;
     removeBtnShow();
+    if (map_ && map_->context().isDuel()) queue(PickupActionType::removed);
 }
 
 void SkillPickup::removeBtnShow() {
-    // Once vanishing, it is spent: a tap in the last half second must not use it again.
     if (removing_) return;
     removing_ = true;
     if (!button_) return remove();
@@ -238,7 +234,13 @@ void SkillPickup::floatMessage(const std::string& text) {
 }
 
 void SkillPickup::tapped() {
+    // Once vanishing, it is spent: a tap in its last half second must not use it again.
     if (removing_) return;
+    switch (kind_) {
+        case PickupKind::shield: return tapShield();
+        case PickupKind::laser: return tapLaser();
+        case PickupKind::chargeBoost: return tapChargeBoost();
+    }
 }
 
 }  // namespace ms::battle

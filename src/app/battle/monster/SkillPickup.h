@@ -18,6 +18,7 @@ struct PickupEffect;
 namespace ms::battle {
 
 class Map;
+enum class PickupActionType;
 struct BattleContext;
 
 enum class PickupKind { laser = 1, shield = 2, chargeBoost = 3 };
@@ -78,6 +79,8 @@ private:
     void timeLimit();
     void motherIszhupao(double dt);
     void removeBtn();
+    /// Tells the other side of a live match.
+    void queue(PickupActionType type);
     void floatMessage(const std::string& text);
     bool shipLost() const;
     bool blocked() const;

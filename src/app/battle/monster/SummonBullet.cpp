@@ -4,6 +4,8 @@
 #include "app/battle/Map.h"
 #include "app/battle/bullet/BulletFactory.h"
 #include "app/battle/bullet/ShipAccess.h"
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
 #include "app/db/BulletRows.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -185,6 +187,8 @@ void SummonBullet::healthHp(std::size_t entry) {
         {Layer::summonbullet},
         [this](Actor& other) { return !other.death && !other.untouchabled && other.camp == camp; });
     heal(amount);
+    Mother* ship = camp == Camp::own ? map->mother.get() : camp == Camp::opponent ? map->otherMother.get() : nullptr;
+    if (ship && ship->hp > 0 && isCollidedWithRadius(*ship, shot.heal->healRadius)) ship->addHp(amount);
 }
 
 void SummonBullet::onFight(std::size_t) {}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/battle/BattleTypes.h"
 #include "app/net/messages/Records.h"
 #include "engine/base/Geometry.h"
 
@@ -63,6 +65,25 @@ struct HullAction {
     double otherMaxHp = 0;
 };
 
+/// A monster or unit that died on this side, for the other side to take off its twin.
+struct MonsterDeathAction {
+    int order = 0;
+    int no = 0;
+    /// 1 a summoned unit, 2 a monster.
+    int monsterType = 2;
+    /// The camp of the last hit, which the kill goes to.
+    std::optional<Camp> camp;
+};
+
+/// What became of a skill pickup.
+enum class PickupActionType { usedLaser = 1, removed = 2, askLaser = 3 };
+
+struct PickupAction {
+    int order = 0;
+    PickupActionType type = PickupActionType::removed;
+    int skillNo = 0;
+};
+
 /// What one side did in a PvP fight, numbered in the order it happened, for the PvP scene to relay in batches.
 /// A PvE battle has none, so nothing piles up there.
 class ActionQueue {
@@ -78,6 +99,8 @@ public:
     std::vector<MissileAction> batteryAtk;
     std::vector<WeakPointAction> foible;
     std::vector<HullAction> moherHpArr;
+    std::vector<MonsterDeathAction> neuMonster;
+    std::vector<PickupAction> suspeSkill;
 };
 
 }  // namespace ms::battle

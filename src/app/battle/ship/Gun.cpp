@@ -54,14 +54,19 @@ const db::Gun& rowOf(const Database& db, const Fighter& hero) {
     return *row;
 }
 
+/// A general's art is found by his row's resource code.
+const db::GunRes* artOf(const Database& db, const Fighter& hero) {
+    return db.gunsRes.find(rowOf(db, hero).resCode);
+}
+
 }  // namespace
 
 Gun::Gun(const Fighter& hero, const Loadout& side, Map& map, Seat seat, Side camp, bool fullCharge)
-    : Actor(specOf(map.context().db.gunsRes.find(hero.id))),
+    : Actor(specOf(artOf(map.context().db, hero))),
       hero_(hero),
       side_(side),
       data_(&rowOf(map.context().db, hero)),
-      res_(map.context().db.gunsRes.find(hero.id)),
+      res_(artOf(map.context().db, hero)),
       gunidx_(seat),
       camp_(camp) {
     this->map = &map;
@@ -80,6 +85,7 @@ Gun::Gun(const Fighter& hero, const Loadout& side, Map& map, Seat seat, Side cam
 
     chooseStorage();
     if (storage_ && fullCharge) layer_ = storage_->layer;
+    showLayer();
     if (seat == Seat::mainGeneral)
         mainModel();
     else
@@ -136,6 +142,7 @@ void Gun::setCharge(double value, int layers, int salvoLeft) {
     storageValue_ = value;
     layer_ = layers;
     curXskillBullet_ = salvoLeft;
+    showLayer();
 }
 
 // Frame
@@ -192,7 +199,7 @@ void Gun::doAttak(double dt) {
         const double equipSpeed = PublicMethod::gunAttribute(db, side_.talent, hero_, Attribute::speed);
         double countdown = atkSpeed_ + levelValue(data_->atkSpeed, hero_.lv) / (1 + equipSpeed) - dt;
         if (map->isPatternType != 0) countdown /= 1 + spartaSpeed();
-        if (const double faster = talent(static_cast<int>(Talent::generalRate)); faster > 0) countdown /= 1 + faster;
+        countdown = TalentCommFun::withRate(db, side_.talent, Talent::generalRate, countdown);
         countdown /= 1 + PublicMethod::gunSkillAttr(db, side_, TeamBuff::speed);
         atkSpeed_ = countdown;
     }
@@ -254,6 +261,7 @@ Gun::Choice Gun::chooseShot(double base, bool subShot) {
         if (subShot && storage_) {
             if (curXskillBullet_ == 0 && layer_ > 0) {
                 --layer_;
+                showLayer();
                 curXskillBullet_ = storage_->bulletLimit;
             }
             const std::string bullet = storage_->xskillBullet.empty() ? data_->bulletAt(hero_.lv)

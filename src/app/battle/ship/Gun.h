@@ -64,6 +64,8 @@ public:
     // What the ship, the scenes and the live match read.
     const Fighter& hero() const { return hero_; }
     const db::Gun& row() const { return *data_; }
+    /// The general's names and pictures; null when the content has none.
+    const db::GunRes* art() const { return res_; }
     Seat seat() const { return gunidx_; }
     Side side() const { return camp_; }
     bool isMain() const { return type_ == Kind::main; }
@@ -122,6 +124,7 @@ private:
     void takeBoost();
     void reportCharge();
     void showChargeBar();
+    void showLayer();
     void showSkillBackground();
     void setGlow(bool on);
     void sparta();

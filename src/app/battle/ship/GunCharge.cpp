@@ -65,7 +65,7 @@ void Gun::chooseStorage() {
     layerUp_ = layerUp;
     TextStyle style;
     style.size = kLabelSize;
-    auto& label = back.add<Label>("0", style);
+    auto& label = back.add<Label>(std::to_string(layer_), style);
     // The opponent's ship is mirrored; its count must still read the right way round.
     if (camp_ == Side::opponent) label.setScale(Vec2{-1, 1});
     layerLabel_ = label;
@@ -81,7 +81,6 @@ void Gun::setRate() {
 }
 
 void Gun::charge(double dt) {
-    if (layerLabel_) layerLabel_->setText(std::to_string(layer_));
     if (!storage_ || state_ != State::idle || shooting || !isStorage_ || storageValue_ >= storage_->bulletEnergy)
         return;
     if (layer_ < storage_->layer) {
@@ -95,6 +94,7 @@ void Gun::charge(double dt) {
         if (storageValue_ >= storage_->bulletEnergy) {
             storageValue_ -= storage_->bulletEnergy;
             ++layer_;
+            showLayer();
             if (layerUp_) layerUp_->setVisible(true), layerUp_->playFirst(1);
         }
     } else {
@@ -106,6 +106,10 @@ void Gun::charge(double dt) {
         reportClock_ -= kReportSeconds;
         if (camp_ == Side::player) reportCharge();
     }
+}
+
+void Gun::showLayer() {
+    if (Label* label = layerLabel_.get()) label->setText(std::to_string(layer_));
 }
 
 void Gun::subShots(double dt) {

@@ -8,10 +8,10 @@
 #include "app/battle/ship/ActionQueue.h"
 #include "app/battle/ship/Gun.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/ship/Remoulds.h"
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
-#include "app/db/ModeRows.h"
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/TalentCommFun.h"
 #include "app/user/User.h"
@@ -62,49 +62,6 @@ const db::MotherShip& rowOf(const Database& db, const Loadout& side) {
     const db::MotherShip* row = db.motherShip.find(side.code);
     if (!row) throw Error("no mothership {}", side.code);
     return *row;
-}
-
-/// The second resource of a remould variant, for the parts that take two.
-const db::ShipArt* secondArt(const Database& db, int shipType, Station part, int variant) {
-    for (const db::ShipRemould& remould : db.shipRemould) {
-        if (remould.ship != shipType || remould.part != part) continue;
-        for (const std::vector<int>& res : remould.res)
-            if (res.size() >= 2 && res[0] == variant) return db.motherRes.find(res[1]);
-        return nullptr;
-    }
-    return nullptr;
-}
-
-/// The ship's art with the skins of the variants in use.
-db::ShipArt remouldedArt(const Database& db, const db::MotherShip& row, const Loadout& side) {
-    db::ShipArt art = row.res;
-    auto variantOf = [&](PartKind kind) -> const db::ShipArt* {
-        const int variant = side.base[kind].activeVariant();
-        return variant ? db.motherRes.find(variant) : nullptr;
-    };
-    if (const db::ShipArt* gun = variantOf(PartKind::machineGun)) {
-        art.gun = gun->gun;
-        art.gunPos = gun->gunPos;
-    }
-    if (const db::ShipArt* battery = variantOf(PartKind::missile)) art.p = battery->p;
-    if (const db::ShipArt* head = variantOf(PartKind::control)) {
-        if (const db::ShipArt* station =
-                secondArt(db, row.type, Station::control, side.base[PartKind::control].activeVariant())) {
-            art.head = head->head;
-            art.headPos = head->headPos;
-            art.mc = station->mc;
-        }
-    }
-    if (const db::ShipArt* repair = variantOf(PartKind::repair)) art.repair = repair->repair;
-    if (const db::ShipArt* body = variantOf(PartKind::hull)) {
-        if (const db::ShipArt* turret =
-                secondArt(db, row.type, Station::hull, side.base[PartKind::hull].activeVariant())) {
-            art.body = body->body;
-            art.lt = turret->lt;
-            art.ltPos = turret->ltPos;
-        }
-    }
-    return art;
 }
 
 ActorSpec hullSpec(const Map& map, const Loadout& side) {
@@ -213,7 +170,7 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
     map->addObj(static_cast<Actor&>(gun));
     guns_[slotOf(seat)] = gun;
 
-    const db::GunRes* res = db.gunsRes.find(fighter->id);
+    const db::GunRes* res = db.gunsRes.find(db.guns.find(fighter->id)->resCode);
     if (!res) return;
     auto& portrait = mount_->add<Sprite>(kPortraitDir + res->res + "_p.png");
     portrait.at(data_->bones[slotOf(seat)].offset).atZ(portraitZ(seat));
@@ -232,10 +189,6 @@ MotherEquip* Mother::part(StationKind kind) const {
 
 ActionQueue* Mother::actions() const {
     return map->actions;
-}
-
-const BattleHost* Mother::host() const {
-    return map->scene;
 }
 
 // Hit points
@@ -491,109 +444,6 @@ void Mother::pause(bool paused) {
     for (const auto& station : parts_)
         if (station) station->pause(paused);
     Actor::pause(paused);
-}
-
-// Stations
-
-void Mother::setGunActive(bool on) {
-    if (iscrash) return;
-    is_gunactive_ = on;
-    if (MotherEquip* station = part(StationKind::machineGun); station && station->isActive() != on)
-        station->setActive(on);
-}
-
-void Mother::setBatteryActive(bool on) {
-    if (iscrash) return;
-    is_batteryactive_ = on;
-    if (MotherEquip* station = part(StationKind::battery); station && station->isActive() != on) station->setActive(on);
-}
-
-bool Mother::isGunActive() const {
-    const MotherEquip* station = part(StationKind::machineGun);
-    return station && station->isActive();
-}
-
-bool Mother::isBatteryActive() const {
-    const MotherEquip* station = part(StationKind::battery);
-    return station && station->isActive();
-}
-
-void Mother::setHidGunAndBattery(bool restore) {
-    if (!restore) {
-        hidden_ = {isGunActive(), isBatteryActive()};
-        setGunActive(false);
-        setBatteryActive(false);
-        return;
-    }
-    if (!hidden_) return;
-    if (hidden_->first) setGunActive(true);
-    if (hidden_->second) setBatteryActive(true);
-    hidden_.reset();
-}
-
-double Mother::upBaseAttribute(int kind, int level) const {
-    constexpr int kRepair = 5;
-    if (kind != kRepair) return 0;
-    const Database& db = map->context().db;
-    double amount = 0;
-    for (const std::optional<Fighter>& fighter : loadout_.teams) {
-        if (!fighter) continue;
-        const db::Gun* row = db.guns.find(fighter->id);
-        if (!row) continue;
-        const db::Attributes* star = findNth(row->starRadio, fighter->star);
-        amount +=
-            PublicMethod::gunAttribute(db, loadout_.talent, *fighter, Attribute::repair) * (star ? star->recovery : 1);
-    }
-    const db::MotherShipEquip* station = db.motherShipEquip.find(data_->equipRepair);
-    const double* own = station ? findNth(station->hpRec, level) : nullptr;
-    amount += own ? *own : 0;
-    if (gun(Seat::repair))
-        amount = amount * (1 + PublicMethod::seatBonus(db, loadout_, Seat::repair)) + data_->hpRec;
-    else
-        amount += data_->hpRec;
-    return std::round(amount * (1 + PublicMethod::gunSkillAttr(db, loadout_, TeamBuff::repair)));
-}
-
-// Duels
-
-void Mother::showFoible(double dt) {
-    const db::ArenaEvent* event = map->arenaEvent;
-    if (map->foibleInterval <= 0 || !event) return;
-    pvpExitTime += dt;
-    while (pvpExitTime >= map->foibleInterval) {
-        pvpExitTime -= map->foibleInterval;
-        spawnWeakPoints(*event);
-    }
-}
-
-void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
-    const User& user = map->context().user;
-    std::vector<WeakPointSpawn> spawned;
-    const db::WeaknessGroup* group =
-        event.weaknessGroup.empty() ? nullptr
-                                    : map->context().db.weaknessGroup.find(map->random().pick(event.weaknessGroup));
-    const bool drives = !user.otherUser || !user.otherUser->isHost;
-    if (group && drives) {
-        const bool player = side_ == Side::player;
-        const HashId id = player ? user.userHashID : (user.otherUser ? user.otherUser->userId : HashId{});
-        const double reference = map->scene ? (player ? map->scene->maxHp : map->scene->otherMaxHp) : 0;
-        const double points = reference * event.weaknessRatio;
-        for (const db::WeakPoint& point : group->group) {
-            const Vec2 at = player ? point.place : Vec2{screen::width - point.place.x, point.place.y};
-            map->refreshMonster(point.monster, at, camp(), points);
-            if (!id.empty()) spawned.push_back({id, point.monster, point.place, points});
-        }
-    }
-    if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
-}
-
-void Mother::sendPvpMotherHp() {
-    ActionQueue* queue = actions();
-    if (!queue || !map->context().user.otherUser) return;
-    HullAction report{queue->next()};
-    if (const Mother* own = map->mother.get()) report.hp = own->hp, report.maxHp = own->maxhp;
-    if (const Mother* other = map->otherMother.get()) report.otherHp = other->hp, report.otherMaxHp = other->maxhp;
-    queue->moherHpArr.push_back(report);
 }
 
 }  // namespace ms::battle

@@ -141,7 +141,6 @@ private:
     void addStation(StationKind kind, const std::string& rowCode, std::vector<Handle<ArmatureNode>> animations,
                     Handle<Node> body);
     ActionQueue* actions() const;
-    const BattleHost* host() const;
 
     void checkHit();
     void contact(Monster& monster, bool ram);

@@ -77,8 +77,7 @@ double MotherEquip::talent(Talent which) const {
 }
 
 double MotherEquip::talentAddSpeen(double cooldown, Talent which) const {
-    const double faster = talent(which);
-    return faster > 0 ? cooldown / (1 + faster) : cooldown;
+    return TalentCommFun::withRate(mother_.map->context().db, mother_.loadout().talent, which, cooldown);
 }
 
 void MotherEquip::update(double dt) {
@@ -108,9 +107,8 @@ void MotherEquip::repair(double dt) {
     passTime_ += dt;
     while (passTime_ >= cd_time_) {
         passTime_ -= cd_time_;
-        double amount = repairAmount();
-        if (const double share = talent(Talent::repairAmount); share > 0) amount += amount * share;
-        mother_.addHp(amount);
+        const Database& db = mother_.map->context().db;
+        mother_.addHp(TalentCommFun::withShare(db, mother_.loadout().talent, Talent::repairAmount, repairAmount()));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "app/battle/stage/BattleRun.h"
 
+#include "app/battle/ship/Gun.h"
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/AutoAim.h"
 #include "app/db/ModeRows.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -19,7 +22,9 @@ void RecordingHost::updateEnergy(double amount, std::optional<Vec2> from) {
 
 void RecordingHost::dramaShow() {
     ++dramaShows;
-    if (stage && stage->boosDie && !stage->clear) stage->clear = 1;
+    if (!stage || !stage->boosDie || stage->clear) return;
+    stage->clear = 1;
+    if (Mother* ship = stage->mother.get()) ship->win();
 }
 
 void RecordingHost::returnFightScenes() {
@@ -32,7 +37,6 @@ void RecordingHost::returnFightScenes() {
 BattleRun::BattleRun(const Database& database, const User& user, std::optional<int> stageId, const Loadout& loadout,
                      RunOptions options)
     : options_(options), random_(options.seed) {
-    (void)loadout;
     Scene* scene = engine().scene();
     if (!scene) throw Error("a battle run needs a running scene");
     Node& root = scene->add<Node>();
@@ -44,10 +48,14 @@ BattleRun::BattleRun(const Database& database, const User& user, std::optional<i
     stage_->setZ(kStageZ);
     host_->stage = stage_;
     host_->jumpWaveNum = 1;
+    stage_->mother = stage_->addObj(std::make_unique<Mother>(*stage_, loadout, true, false));
+    stage_->isAutoCombat = options.autoAim;
     root.onUpdate([this](double dt) { frame(dt); });
 }
 
 BattleRun::~BattleRun() {
+    // The battlefield lives to the end of the frame; nothing in it may call the host after this.
+    stage_->scene = nullptr;
     root_.remove();
 }
 
@@ -55,6 +63,18 @@ void BattleRun::frame(double dt) {
     if (stage_->clear) return;
     stage_->update(dt);
     ++frames_;
+    if (stage_->isAutoCombat) aim();
+}
+
+void BattleRun::aim() {
+    Mother* ship = stage_->mother.get();
+    Gun* gun = ship ? ship->mainGun() : nullptr;
+    if (!gun) return;
+    const Vec2 origin = gun->node2scene(gun->shootPoint());
+    if (const std::optional<Vec2> target = autoAimTarget(*stage_, origin))
+        ship->attack(*target);
+    else
+        ship->stopAttack();
 }
 
 bool BattleRun::step() {

@@ -93,6 +93,7 @@ public:
 
 private:
     void frame(double dt);
+    void aim();
 
     RunOptions options_;
     Random random_;

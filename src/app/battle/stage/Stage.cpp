@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/battle/BattleHost.h"
+#include "app/battle/ship/Mother.h"
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
@@ -112,6 +113,7 @@ void Stage::endWave() {
 
 void Stage::win() {
     clear = 1;
+    if (Mother* ship = mother.get()) ship->win();
 }
 
 void Stage::spartaCountdown() {

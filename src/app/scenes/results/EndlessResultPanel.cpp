@@ -89,21 +89,29 @@ void EndlessResultPanel::addScore(Node& panel) {
 
 void EndlessResultPanel::addDrops(Node& panel) {
     if (result_.drops.empty()) return;
+    // The sum of what was reported for each kind, so that the panel shows what the player was given.
     int collected = 0;
-    for (const db::ItemCount& drop : result_.drops) collected += drop.count;
-    const Raised total = PublicMethod::endlessFragments(app_.user(), app_.db(), collected);
+    int total = 0;
+    for (const db::ItemCount& drop : result_.drops) {
+        collected += drop.count;
+        total += PublicMethod::endlessFragments(app_.user(), app_.db(), drop.count).total;
+    }
+    const double vip = PublicMethod::endlessFragments(app_.user(), app_.db(), 0).vip;
     const Vec2 place{screen::cx - 150, 255};
     panel
-        .add<GoodsIco>(app_, Reward::material(result_.drops.front().code, total.total),
+        .add<GoodsIco>(app_, Reward::material(result_.drops.front().code, total),
                        GoodsStyle{.amount = GoodsAmount::none})
         .named("fragments")
         .at(place)
         .scaled(0.8);
-    panel.add<Label>(fmt::format("×{}", total.total), style::caption).anchored(anchor::left).at(place + Vec2{60, 0});
-    if (total.vip > 0) {
-        panel.add<VipBonusMark>(vipBonusText(app_.user().vipLv, percentOf(total.vip) + "%")).at(place + Vec2{-80, -80});
+    panel.add<Label>(fmt::format("×{}", total), style::caption)
+        .named("fragmentCount")
+        .anchored(anchor::left)
+        .at(place + Vec2{60, 0});
+    if (vip > 0) {
+        panel.add<VipBonusMark>(vipBonusText(app_.user().vipLv, percentOf(vip) + "%")).at(place + Vec2{-80, -80});
     }
-    if (total.bonus > 0) showRisingBonus(panel, place + Vec2{150, 0}, numberText(total.bonus), 40);
+    if (total > collected) showRisingBonus(panel, place + Vec2{150, 0}, std::to_string(total - collected), 40);
 }
 
 void EndlessResultPanel::addMoney(Node& panel) {
@@ -146,7 +154,8 @@ void EndlessResultPanel::showOvertaking() {
     ownCard.anchored(anchor::center).at(kLowerSlot).atZ(1).run(act::moveTo(kSlide, kUpperSlot));
     display.after(kSlide, [&display] { Helper::playOnce(display, "data/endless/pmsj_1", kUpperSlot, 2); });
     if (back_.awardGas > 0) {
-        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx, 220);
+        display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
+        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);
     }
     display.add<Button>(ButtonStyle::primary, "确定").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");

@@ -68,8 +68,11 @@ void ResultPreviewScene::lose() {
 
 void ResultPreviewScene::endless() {
     app_.send(msg::ReqEnterEndless{});
-    const db::Material& fragment = *app_.db().material.begin();
-    showEndlessResult(app_, {.score = 12800, .money = 640, .wave = 9, .seconds = 257, .drops = {{fragment.code, 6}}});
+    auto material = app_.db().material.begin();
+    const db::Material& first = *material;
+    const db::Material& second = *++material;
+    showEndlessResult(
+        app_, {.score = 12800, .money = 640, .wave = 9, .seconds = 257, .drops = {{first.code, 6}, {second.code, 3}}});
 }
 
 void ResultPreviewScene::story(int type) {

@@ -272,7 +272,6 @@ void WinBox::chestOpened(int index) {
     chest.price->setVisible(false);
     drops_->build(index + 1, place + kDropOffset, true);
     refreshPrices();
-    if (hint_ && sums_.stars >= 2) static_cast<Label&>(*hint_).setText("可花费钻石继续开启宝箱");
     auto& opening = panel_->add<ArmatureNode>("data/stage/xzdj2").at(place + kOpeningOffset).atZ(3);
     opening.playFirst().onComplete([this, &opening] {
         pending_ = false;
@@ -282,11 +281,15 @@ void WinBox::chestOpened(int index) {
 
 void WinBox::refreshPrices() {
     const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
+    bool closed = false;
     for (Chest& chest : chests_) {
         if (chest.open) continue;
+        closed = true;
         chest.price->show(price, app_.user().diamond >= price);
         chest.price->setVisible(price > 0);
     }
+    if (!closed) return hint_->setText("点击屏幕继续");
+    hint_->setText(price > 0 ? "可花费钻石继续开启宝箱，或点击空白处继续" : "还可免费开启宝箱");
 }
 
 void WinBox::summarize() {

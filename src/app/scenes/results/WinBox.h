@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/scenes/results/ResultReport.h"
-#include "engine/scene/Node.h"
+#include "engine/nodes/Label.h"
 
 namespace ms {
 
@@ -66,7 +66,7 @@ private:
     std::vector<Chest> chests_;
     Handle<Node> banner_;
     Handle<Node> panel_;
-    Handle<Node> hint_;
+    Handle<Label> hint_;
     Handle<ChestDrops> drops_;
     Handle<WinEndScreen> end_;
 };
