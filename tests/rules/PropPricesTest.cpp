@@ -13,7 +13,7 @@ TEST(PropPrices, GoldComesFirstThenDiamondsAndTheLastDiamondPriceHoldsForEver) {
         Currency currency;
         int amount;
     };
-    const Case cases[] = {{0, Currency::gold, 1000},    {2, Currency::gold, 3000},     {3, Currency::diamond, 10},
+    const Case cases[] = {{0, Currency::gold, 1000},  {2, Currency::gold, 3000},   {3, Currency::diamond, 10},
                           {6, Currency::diamond, 50}, {10, Currency::diamond, 50}, {40, Currency::diamond, 50}};
     for (const Case& c : cases) {
         const PropPrice price = PublicMethod::propPrice(prop, c.bought);
