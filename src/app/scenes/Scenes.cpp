@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/core/MyApp.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/battle/StageScene.h"
@@ -25,6 +26,7 @@ SceneRegistry gameScenes() {
     scenes.add<ActivityScene>();
     scenes.add<EndlessScene>();
     scenes.add<LoadingScene>();
+    scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
