@@ -6,6 +6,7 @@
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/bag/BagScene.h"
 #include "app/scenes/battle/StageScene.h"
+#include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
@@ -36,6 +37,7 @@ SceneRegistry gameScenes() {
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
+    scenes.add<MonsterBookScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<StageScene>();
