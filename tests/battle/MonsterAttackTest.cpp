@@ -1,5 +1,7 @@
 #include "MonsterFixture.h"
+#include "app/battle/bullet/Bullet.h"
 #include "app/battle/monster/AttackTimer.h"
+#include "app/db/BulletRows.h"
 
 namespace ms::battle {
 namespace {
@@ -178,6 +180,24 @@ TEST_F(AttackTest, ACallBringsAHostileMonsterAboveTheCaller) {
     Monster& imp = *monstersIn(Layer::monster).back();
     EXPECT_EQ(imp.camp, Camp::hostile);
     EXPECT_TRUE(imp.walking());
+}
+
+TEST_F(AttackTest, AShotFiresTheRowsBulletWithTheScaledPowerFromTheMonstersSide) {
+    db_.bulletRes.put("dot", db::BulletRes{.code = "dot", .collisionType = 0, .radius = 5});
+    db_.bullets.put("spit", db::BulletRow{.code = "spit", .res = "dot", .speed = 10, .effectTime = 100});
+    db::Monster& row = monsterRow("spitter", 100);
+    db::ShootAttack shot;
+    shot.attackTime = {1, 999};
+    shot.shot = db::ShootAttack::Shot{"spit", 10, 180};
+    shot.pointDis = Vec2{0, 0};
+    row.attackModule.shoot = {shot};
+    Monster& spitter = spawn("spitter", {600, 300});
+    spitter.damCoef = 2;
+    frames(31);
+    ASSERT_EQ(map_.layer(Layer::bullet).size(), 1u);
+    auto& bullet = static_cast<Bullet&>(*map_.layer(Layer::bullet).front());
+    EXPECT_DOUBLE_EQ(bullet.damage, 20);
+    EXPECT_EQ(bullet.camp, Camp::hostile);
 }
 
 }  // namespace

@@ -191,5 +191,17 @@ TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
     EXPECT_FALSE(child.death);
 }
 
+TEST_F(PathTest, AMonsterWithoutAPictureOrShapeKeepsItsAnchorFinite) {
+    db::MonsterRes bare;
+    bare.code = "bare";
+    bare.collisionType = db::MonsterShape::picture;
+    bare.offset = {10, 5};
+    db_.monsterRes.put("bare", bare);
+    monsterRow("ghost").resCode = "bare";
+    Monster& ghost = spawn("ghost", {500, 300});
+    EXPECT_EQ(ghost.anchor(), (Vec2{0.5, 0.5}));
+    EXPECT_FALSE(std::isnan(ghost.getSize().x));
+}
+
 }  // namespace
 }  // namespace ms::battle

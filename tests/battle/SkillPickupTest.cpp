@@ -127,13 +127,14 @@ TEST_F(PickupTest, OnlyAKilledMonsterShowsItsPickup) {
     Monster& fled = map_.addObj(Monster::newMonster("carrier", {600, 400}, map_));
     Monster& killed = map_.addObj(Monster::newMonster("carrier", {700, 400}, map_));
     ASSERT_NE(fled.pickup(), nullptr);
-    SkillPickup& fledPickup = *fled.pickup();
-    SkillPickup& killedPickup = *killed.pickup();
+    const Handle<SkillPickup> fledPickup(fled.pickup());
+    const Handle<SkillPickup> killedPickup(killed.pickup());
     fled.death = Death::removed;
     killed.death = Death::killed;
     frames(1);
-    EXPECT_FALSE(fledPickup.shown());
-    EXPECT_TRUE(killedPickup.shown());
+    EXPECT_FALSE(fledPickup) << "a pickup that will never show is taken off the host";
+    ASSERT_TRUE(killedPickup);
+    EXPECT_TRUE(killedPickup->shown());
 }
 
 TEST_F(PickupTest, AShieldPickupTappedWhileTheShieldIsUpWaitsForTheCooldown) {

@@ -8,6 +8,9 @@
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SkeletonData.h"
+#include "engine/scene/Touch.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
 
@@ -123,7 +126,8 @@ TEST_F(StageTest, GroupsSpawnOnTheWaveClockOneGroupAFrame) {
 }
 
 TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
-    play({wave({group("dummy", 0, {}, 3)}), wave({group("dummy", 0)})});
+    // A group whose monster has no row is passed over.
+    play({wave({group("dummy", 0, {}, 3), group("nobody", 0)}), wave({group("dummy", 0)})});
     seconds(30);
     EXPECT_EQ(stage().currIndex, 1);
     EXPECT_EQ(stage().targetCount(), 3);
@@ -266,6 +270,60 @@ TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     EXPECT_EQ(stage().isPatternType, 0);
 }
 
+TEST_F(StageTest, BetweenWavesTheNextWavesSkeletonsLoadAndTheUnusedAreReleased) {
+    db::Monster first = dummy("first");
+    first.resCode = "dm01";
+    db::Monster second = dummy("second");
+    second.resCode = "bomb01";
+    db_.monsters.put("first", first);
+    db_.monsters.put("second", second);
+    play({wave({group("first", 0)}), wave({group("second", 0)})});
+    seconds(1);
+    // The cache's own copies, which outlive the monsters only while the cache holds them.
+    const std::weak_ptr<const SkeletonData> own = engine_.assets().skeleton("actor/monster/DM01");
+    const std::weak_ptr<const SkeletonData> shared = engine_.assets().skeleton("actor/monster/penqi02");
+    removeAll();
+    int frames = 0;
+    while (stage().currIndex < 2 && frames < 100) this->frames(1), ++frames;
+    EXPECT_EQ(stage().currIndex, 2);
+    // A sound, then one skeleton load after another, a frame each at least.
+    EXPECT_GE(frames, 4);
+    EXPECT_TRUE(own.expired()) << "released before the next wave";
+    EXPECT_FALSE(shared.expired()) << "both waves break armour alike";
+}
+
+TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
+    db::ActivityStage row;
+    row.code = "swipe";
+    row.worldcode = "SwipeWorld";
+    row.attack = 4;
+    db_.activity.put(row.code, row);
+    db_.scripts.put("SwipeWorld", {wave({group("dummy", 0)})});
+    db_.monsterRes.put("ring", db::MonsterRes{.code = "ring", .radius = 40});
+    db::Monster target = dummy("dummy");
+    target.resCode = "ring";
+    db_.monsters.put("dummy", target);
+    user_.isActivity = true;
+    user_.ActivityCode = "swipe";
+    seconds(0.5);
+    ASSERT_EQ(stage().targetCount(), 1);
+    auto& monster = dynamic_cast<Monster&>(*stage().layer(Layer::monster).front());
+    const Vec2 on = monster.position();
+    const Vec2 off = on + Vec2{200, 0};
+    EXPECT_TRUE(stage().onTouch(TouchPhase::began, off));
+    stage().onTouch(TouchPhase::moved, on);
+    stage().onTouch(TouchPhase::moved, on + Vec2{5, 0});
+    frames(1);
+    EXPECT_DOUBLE_EQ(monster.hp, 6) << "one strike of the row's attack";
+    stage().onTouch(TouchPhase::moved, off);
+    stage().onTouch(TouchPhase::ended, on);
+    frames(1);
+    EXPECT_DOUBLE_EQ(monster.hp, 2);
+
+    user_.isActivity = false;
+    EXPECT_FALSE(stage().onTouch(TouchPhase::began, on)) << "only activity battles take the swipe";
+}
+
 class EndlessTest : public StageTest {
 protected:
     EndlessTest() {
@@ -337,6 +395,22 @@ TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {
     EXPECT_EQ(host_.silentPauses, 1);
     ASSERT_TRUE(stage().bg);
     EXPECT_EQ(stage().bg->name(), "map03");
+}
+
+TEST_F(EndlessTest, TheFriendShownIsTheNearestWhoWentFurtherAndNobodyOnceAllAreBehind) {
+    user_.friendInfo = {
+        {.name = "far", .waveNum = 3}, {.name = "near", .waveNum = 2}, {.name = "behind", .waveNum = 1}};
+    Node& bar = scene_.add();
+    host_.display.tageTopBg = bar;
+    endless();
+    nextWave();
+    ASSERT_TRUE(host_.display.friendHead);
+    const Node* first = host_.display.friendHead.get();
+    EXPECT_EQ(first->parent(), &bar);
+    nextWave();
+    EXPECT_TRUE(host_.display.friendHead) << "the friend three waves on";
+    nextWave();
+    EXPECT_FALSE(host_.display.friendHead);
 }
 
 TEST_F(EndlessTest, ABossDeathKillsTheFieldAndStartsTheNextWaveAtOnce) {

@@ -61,6 +61,15 @@ Map::Map(BattleContext context)
     setSize(screen::size);
 }
 
+Vec2 Map::fieldPoint(const Node& node, Vec2 local) const {
+    Transform transform = node.toParent();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == this) return transform.apply(local);
+        transform = above->toParent() * transform;
+    }
+    return scene2node(node.node2scene(local));
+}
+
 Map::~Map() {
     // Objects that outlive the battlefield by a frame must not reach back into its cells.
     for (auto& objects : all_)
@@ -107,10 +116,7 @@ void Map::update(double dt) {
 void Map::updateLayer(Layer layer, double dt) {
     auto& objects = all_[index(layer)];
     const bool sorted = layer == Layer::monster || layer == Layer::summonbullet || layer == Layer::bullet;
-    if (sorted) {
-        std::erase_if(objects, [](const Handle<Actor>& handle) { return !handle; });
-        sortByDepth(objects);
-    }
+    if (sorted) sortByDepth(objects);
     const int monsters = static_cast<int>(all_[index(Layer::monster)].size());
     // By index and up to the current end: objects added meanwhile are updated in the same pass.
     for (std::size_t position = 0; position < objects.size(); ++position) {
@@ -136,9 +142,11 @@ void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
     thread_local std::vector<Key> keys;
     keys.clear();
     for (Handle<Actor>& handle : objects) {
-        const Actor& object = *handle;
-        keys.push_back({object.scale().y, object.y(), object.actorIndex, std::move(handle)});
+        // Entries whose node has gone leave the layer here.
+        if (const Actor* object = handle.get())
+            keys.push_back({object->scale().y, object->y(), object->actorIndex, std::move(handle)});
     }
+    objects.resize(keys.size());
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.scale != b.scale) return a.scale < b.scale;
         if (a.y != b.y) return a.y > b.y;

@@ -51,6 +51,8 @@ void Monster::die() {
     reportDeath();
     const bool rewarded = death && *death > Death::removed;
     if (rewarded && pickup_ && showSkill_) pickup_->showSkillBtn(*map, at);
+    // One that will never show need not wait on the host until the battle ends.
+    if (pickup_ && !pickup_->shown()) pickup_.remove();
     breakParentWindow();
     if (module_)
         if (Monster* parent = matrix_.get()) parent->delayedSpawns_.push_back({*module_, timingDelay_});

@@ -154,7 +154,8 @@ void EndlessResultPanel::showOvertaking() {
     ownCard.anchored(anchor::center).at(kLowerSlot).atZ(1).run(act::moveTo(kSlide, kUpperSlot));
     display.after(kSlide, [&display] { Helper::playOnce(display, "data/endless/pmsj_1", kUpperSlot, 2); });
     if (back_.awardGas > 0) {
-        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx, 220);
+        display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
+        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);
     }
     display.add<Button>(ButtonStyle::primary, "确定").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");

@@ -1,0 +1,91 @@
+#include "app/scenes/battle/BattlePause.h"
+
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kButtonAt{1226, 674};
+constexpr std::uint8_t kPanelDim = 178;
+constexpr int kPauseZ = 5000;
+constexpr int kCountFrom = 3;
+constexpr double kCountGrow = 0.7;
+constexpr double kCountFade = 0.3;
+constexpr double kCountScale = 1.2;
+
+}  // namespace
+
+BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks) : app_(app), scene_(scene), hooks_(std::move(hooks)) {}
+
+void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused) {
+    hasButton_ = true;
+    auto& button = hud.add<Button>("data/stage/pause.png").at(kButtonAt).named("pause");
+    button.setVisible(shown);
+    button.onTap([this, refused = std::move(refused)] {
+        if (refused && refused()) return;
+        playSound("stage", "stop");
+        pause(false);
+    });
+    button_ = button;
+}
+
+void BattlePause::showButton(bool shown) {
+    if (Button* button = button_.get()) button->setVisible(shown);
+}
+
+void BattlePause::pause(bool silent) {
+    if (paused_) return;
+    paused_ = true;
+    hooks_.freeze(true);
+    showButton(false);
+    if (!silent) CreatePanel();
+}
+
+void BattlePause::CreatePanel() {
+    auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = kPanelDim, .z = kPauseZ, .pop = false});
+    layer_ = layer;
+    auto& panel = layer.add<Sprite>("data/stage/pausePanel.png").at(screen::center).named("pausePanel");
+    panel_ = panel;
+    panel.add<Label>("暂停", style::heading).at(panel.width() / 2, panel.height() - 56);
+    const double row = panel.height() / 2 - 24;
+    panel.add<Button>("data/stage/start.png").at(panel.width() / 2 - 110, row).named("continue").onTap([this] {
+        playSound("stage", "continue");
+        resume(true);
+    });
+    panel.add<Button>("data/stage/close.png").at(panel.width() / 2 + 110, row).named("quit").onTap([this] {
+        playSound("stage", "exit");
+        layer_.remove();
+        if (hooks_.quit) hooks_.quit();
+    });
+}
+
+void BattlePause::resume(bool countdown) {
+    if (!paused_) return;
+    if (!countdown || !layer_) return thaw();
+    // The layer stays, and keeps the touches off the battle, until the count is over.
+    panel_.remove();
+    countDown(kCountFrom);
+}
+
+void BattlePause::countDown(int count) {
+    ModalLayer& layer = *layer_;
+    if (count == 0) {
+        layer.remove();
+        return thaw();
+    }
+    auto& number = layer.add<Sprite>(fmt::format("data/common/{}.png", count)).at(screen::center - Vec2{20, 0});
+    number.setName("count");
+    number.setScale(0);
+    number.run(act::sequence(act::scaleTo(kCountGrow, kCountScale, Ease::elasticOut), act::fadeOut(kCountFade),
+                             act::call([this, count] { countDown(count - 1); }), act::removeSelf()));
+}
+
+void BattlePause::thaw() {
+    paused_ = false;
+    if (hasButton_) showButton(true);
+    hooks_.freeze(false);
+}
+
+}  // namespace ms

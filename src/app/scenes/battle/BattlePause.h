@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+
+namespace ms {
+
+class MyApp;
+
+/// Pausing a battle. A silent pause (menus, story, tutorial, cards) freezes the world at once and ends at once; the
+/// pause button also shows a panel, whose continue button counts 3, 2, 1 before the battle goes on.
+class BattlePause {
+public:
+    struct Hooks {
+        /// Freezes or thaws the battlefield, the battle's widgets and the frame.
+        std::function<void(bool paused)> freeze;
+        /// The quit button of the panel; the battle stays paused.
+        std::function<void()> quit;
+    };
+
+    BattlePause(MyApp& app, Node& scene, Hooks hooks);
+
+    /// The pause button, only shown when the battle has one.
+    void addButton(Node& hud, bool shown, std::function<bool()> refused);
+    bool paused() const { return paused_; }
+    /// `silent` shows no panel. Nothing while paused.
+    void pause(bool silent);
+    /// At once, or with the panel's countdown. Nothing unless paused.
+    void resume(bool countdown = false);
+    void showButton(bool shown);
+
+private:
+    void CreatePanel();
+    void countDown(int count);
+    void thaw();
+
+    MyApp& app_;
+    Node& scene_;
+    Hooks hooks_;
+    bool paused_ = false;
+    Handle<Button> button_;
+    Handle<ModalLayer> layer_;
+    Handle<Node> panel_;
+    bool hasButton_ = false;
+};
+
+}  // namespace ms

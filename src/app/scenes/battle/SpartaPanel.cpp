@@ -1,0 +1,102 @@
+#include "app/scenes/battle/SpartaPanel.h"
+
+#include <cmath>
+
+#include "app/common/Style.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kHeadAt{60, 56};
+constexpr Vec2 kBarAt{67, 40};
+constexpr double kTipRange = 154;
+constexpr double kBannerSeconds = 3;
+
+}  // namespace
+
+SpartaPanel::SpartaPanel(std::function<void()> start)
+    : head_(add<Sprite>("data/stage/headportrait.png")),
+      button_(add<Control>(Size{96, 96})),
+      bar_(add<ProgressTimer>("data/stage/energy_bar.png")),
+      tip_(add<ArmatureNode>("data/stage/spartaEFF")),
+      text_(add<Label>("0%", style::caption.sized(20))),
+      readyEffect_(add<ArmatureNode>("data/stage/spartaEFF3")),
+      headEffects_(add<ArmatureNode>("data/stage/sparta1")),
+      hitEffects_(add<ArmatureNode>("data/stage/sparta2")),
+      clickHit_(add<Sprite>("data/stage/clickhit.png")),
+      combatHit_(add<Sprite>("data/stage/combathit.png")),
+      endOfSparta_(add<Sprite>("data/stage/endOfSparta.png")) {
+    setName("sparta");
+    add<Sprite>("data/stage/energy_bg.png").anchored(anchor::left).at(kBarAt - Vec2{6, 0}).atZ(-1);
+    bar_.anchored(anchor::left).at(kBarAt).shown(false);
+    head_.at(kHeadAt).atZ(2);
+    button_.at(kHeadAt).atZ(3).named("spartaHead");
+    button_.add<ArmatureNode>("data/stage/spartaEFF2").at(button_.center()).playFirst(ArmatureNode::kEndless);
+    button_.setVisible(false);
+    button_.setEnabled(false);
+    button_.onTap([start = std::move(start)] { start(); });
+    tip_.at(kBarAt).shown(false);
+    text_.at(kBarAt + Vec2{kTipRange / 2, 0}).atZ(4);
+    readyEffect_.at(kHeadAt).shown(false);
+    headEffects_.at(kHeadAt).shown(false);
+    hitEffects_.at(kHeadAt).shown(false);
+    clickHit_.at(kHeadAt + Vec2{40, 80}).shown(false);
+    combatHit_.at(screen::cx, 560).shown(false);
+    endOfSparta_.at(screen::cx, 560).shown(false);
+}
+
+void SpartaPanel::show(double energy, double acceptCond) {
+    const double ratio = acceptCond > 0 ? energy / acceptCond : 0;
+    if (ratio > 0) bar_.setVisible(true);
+    bar_.setPercentage(ratio * 100);
+    tip_.setVisible(true);
+    tip_.setX(kBarAt.x + std::clamp(ratio * kTipRange, 0.0, kTipRange));
+    tip_.playFirst(1);
+    text_.setText(fmt::format("{}%", static_cast<int>(std::lround(std::min(ratio, 1.0) * 100))));
+}
+
+void SpartaPanel::ready() {
+    head_.setVisible(false);
+    button_.setVisible(true);
+    button_.setEnabled(true);
+    readyEffect_.setVisible(true);
+    readyEffect_.playFirst(ArmatureNode::kEndless);
+    clickHit_.setVisible(true);
+}
+
+void SpartaPanel::begin() {
+    button_.setEnabled(false);
+    button_.setVisible(false);
+    head_.setVisible(false);
+    readyEffect_.setVisible(false);
+    clickHit_.setVisible(false);
+    for (ArmatureNode* effect : {&headEffects_, &hitEffects_}) {
+        effect->setVisible(true);
+        effect->playFirst(ArmatureNode::kEndless);
+    }
+    combatHit_.setVisible(true);
+}
+
+void SpartaPanel::end() {
+    text_.setText("0%");
+    combatHit_.setVisible(false);
+    clickHit_.setVisible(false);
+    bar_.setVisible(false);
+    bar_.setPercentage(0);
+    button_.setVisible(false);
+    button_.setEnabled(false);
+    readyEffect_.setVisible(false);
+    head_.setVisible(true);
+    headEffects_.setVisible(false);
+    hitEffects_.setVisible(false);
+    endOfSparta_.setVisible(true);
+    stop(banner_);
+    banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
+}
+
+void SpartaPanel::hideReadyEffect() {
+    readyEffect_.setVisible(false);
+}
+
+}  // namespace ms

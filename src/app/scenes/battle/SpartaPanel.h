@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+
+class Control;
+
+/// The rush's energy panel at the bottom left: the bar that kills fill, and the head that starts the rush once it is
+/// full. During the rush the bar shows the energy left.
+class SpartaPanel : public NodeOf<SpartaPanel> {
+public:
+    /// `start` runs when the full head is tapped and the rush may begin.
+    explicit SpartaPanel(std::function<void()> start);
+
+    /// Energy of `acceptCond`.
+    void show(double energy, double acceptCond);
+    /// The bar is full: the head becomes the button.
+    void ready();
+    /// The rush begins: the button and the hints go, the rush effects loop.
+    void begin();
+    /// The rush is over: back to collecting, and the banner for about four seconds.
+    void end();
+    void hideReadyEffect();
+    /// Where an energy orb flies to.
+    static constexpr Vec2 kOrbTarget{215, 40};
+
+private:
+    Sprite& head_;
+    Control& button_;
+    ProgressTimer& bar_;
+    ArmatureNode& tip_;
+    Label& text_;
+    ArmatureNode& readyEffect_;
+    ArmatureNode& headEffects_;
+    ArmatureNode& hitEffects_;
+    Sprite& clickHit_;
+    Sprite& combatHit_;
+    Sprite& endOfSparta_;
+    TaskId banner_{};
+};
+
+}  // namespace ms

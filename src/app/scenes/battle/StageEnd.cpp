@@ -1,0 +1,333 @@
+// How a PvE battle starts (the double drop), is revived, and ends.
+
+#include <cmath>
+
+#include "app/battle/bullet/Bullet.h"
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/common/Button.h"
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
+#include "app/db/Database.h"
+#include "app/db/ShopRows.h"
+#include "app/db/StageRows.h"
+#include "app/net/messages/Diamonds.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Results.h"
+#include "app/net/messages/System.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/ShipControls.h"
+#include "app/scenes/battle/SpartaPanel.h"
+#include "app/scenes/battle/StageScene.h"
+#include "app/scenes/battle/StarBoard.h"
+#include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/results/Results.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Shapes.h"
+#include "extension/AudioEngine.h"
+
+namespace ms {
+namespace {
+
+constexpr double kOfferClose = 5;
+constexpr double kStartDelay = 0.3;
+constexpr double kReviveDelay = 2;
+constexpr double kDriveOff = 3;
+constexpr std::uint8_t kOfferDim = 128;
+constexpr std::uint8_t kReviveDim = 178;
+constexpr std::uint8_t kTrialDim = 190;
+constexpr int kTrialZ = 900;
+
+int priceOf(const Database& database, int db::MoneyData::*field) {
+    return database.moneyData ? database.moneyData.get()->*field : 0;
+}
+
+}  // namespace
+
+// The double drop
+
+void StageScene::decideDoubleDrop() {
+    map_->drop2x = false;
+    const User& user = liveUser();
+    if (user.newbie || mode_ == Mode::activity || mode_ == Mode::trial) return start();
+    if (user.doubleNum > 0) return useProp(static_cast<int>(msg::PropKind::doubleDrop));
+    onDrop2();
+}
+
+void StageScene::onDrop2() {
+    const int price = priceOf(app_.db(), &db::MoneyData::doubleGold);
+    if (liveUser().diamond < price) return start();
+    auto closed = std::make_shared<bool>(false);
+    const auto begin = [this, closed] {
+        if (std::exchange(*closed, true)) return;
+        startAfter(kStartDelay);
+    };
+    auto content = std::make_unique<Node>();
+    content->setSize({420, 220});
+    content->add<ArmatureNode>("data/stage/double").at(210, 150).playFirst(ArmatureNode::kEndless);
+    content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
+    content->add<Label>("消耗", style::body).at(170, 10);
+    content->add<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26)).at(205, -6);
+    DialogOptions options;
+    options.content = std::move(content);
+    options.buttons = {DialogButton{.normal = "data/popUpBox/buy.png", .name = "buyDouble"}};
+    options.listener = [this, begin](int tag) {
+        if (tag == 1) {
+            playSound("common", "ok");
+            // The purchase is not awaited; a refusal turns the double drop off again (see onRecv).
+            app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
+            map_->drop2x = true;
+        }
+        begin();
+    };
+    Dialog& dialog = app_.showDialog(std::move(options), ModalOptions{.alpha = kOfferDim});
+    dialog.setName("doubleDrop");
+    playSound("stage", "double");
+    Handle<Dialog> handle = dialog;
+    after(kOfferClose, [handle, begin] {
+        if (Dialog* open = handle.get()) open->callback();
+        begin();
+    });
+}
+
+void StageScene::startAfter(double seconds) {
+    after(seconds, [this] { start(); });
+}
+
+void StageScene::useProp(int kind) {
+    const auto prop = static_cast<msg::PropKind>(kind);
+    const auto refused = [this, prop] {
+        if (prop == msg::PropKind::doubleDrop) return start();
+        defeat();
+    };
+    app_.send(msg::ReqUseProp{.propType = prop}, waitForAck())
+        .onSuccess(*this,
+                   [this, prop] {
+                       if (prop == msg::PropKind::doubleDrop) {
+                           map_->drop2x = true;
+                           return start();
+                       }
+                       onRetry();
+                   })
+        .onFailure(*this, refused)
+        .onTimeout(*this, refused);
+}
+
+// Revive
+
+void StageScene::onStageEnd(int result) {
+    aim_->hideReticle();
+    if (gunUI_->isShowGunUI()) gunUI_->hideGunUI();
+    if (result == 1) return victory();
+    if (mode_ == Mode::trial) return isTestHero();
+    offerRevive();
+}
+
+void StageScene::offerRevive() {
+    const User& user = liveUser();
+    const bool activity = mode_ == Mode::activity;
+    if (!activity && user.resurgence > 0)
+        return void(after(kReviveDelay, [this] { useProp(static_cast<int>(msg::PropKind::revive)); }));
+    const int price = priceOf(app_.db(), &db::MoneyData::rebirth);
+    if (activity || user.diamond < price) return defeat();
+    after(kReviveDelay, [this, price] {
+        auto text = std::make_unique<Node>();
+        text->add<Label>("大人，胜利在望，要花费", style::body).at(0, 40);
+        auto& cost = text->add<Row>(8).at(-60, -16);
+        cost.append<Sprite>("data/top/diamond.png").setScale(0.6);
+        cost.append<Label>(std::to_string(price), style::caption.sized(30));
+        cost.layOut();
+        text->add<Label>("立即满血复活吗！", style::body).at(0, -70);
+        text->add<ArmatureNode>("data/stage/repair").at(0, 150).playFirst(ArmatureNode::kEndless);
+        DialogOptions options;
+        options.content = std::move(text);
+        options.buttons = {DialogButton{.normal = "data/popUpBox/demand.png", .name = "revive"}};
+        options.listener = [this](int tag) {
+            if (tag != 1) return defeat();
+            after(kStartDelay, [this] { retry(); });
+        };
+        app_.showDialog(std::move(options), ModalOptions{.alpha = kReviveDim}).setName("reviveOffer");
+    });
+}
+
+void StageScene::retry() {
+    if (SpartaPanel* panel = sparta_.get()) panel->hideReadyEffect();
+    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, waitForAck())
+        .onSuccess(*this, [this] { onRetry(); })
+        .onFailure(*this, [this] { defeat(); })
+        .onTimeout(*this, [this] { defeat(); });
+}
+
+void StageScene::onRetry() {
+    battle::Mother& ship = *map_->mother;
+    map_->clear.reset();
+    map_->addObj(static_cast<battle::Actor&>(ship));
+    ship.motherRetry();
+    ship.updateTitle();
+    running_ = true;
+    // A boss that fell with the ship still wins the battle.
+    if (map_->boosDie) map_->clear = 1;
+    ship.crash(battle::SkillUse::freeOf());
+}
+
+void StageScene::defeat() {
+    if (mode_ == Mode::endless) return endlessFinish(false);
+    lose();
+}
+
+// The end
+
+void StageScene::victory() {
+    const std::optional<int> kill = map_->data ? map_->data->winConditions.kill : std::nullopt;
+    if (kill && map_->killed < *kill) return mode_ == Mode::trial ? isTestHero() : lose();
+    if (mode_ == Mode::firstBattle && !user_.initialTask) restoreFirstBattleRecord();
+    battle::Mother* ship = map_->mother.get();
+    if (StarBoard* stars = stars_.get()) stars->settle(ship ? ship->hp : 0);
+    isWin_ = true;
+    // The ship's buttons have nothing more to do, and would show through the result.
+    controls_->setVisible(false);
+    musicFadeOut();
+    for (const auto& bullet : map_->layer(battle::Layer::bullet))
+        if (battle::Actor* shot = bullet.get()) shot->remove();
+    map_->clearLayer(battle::Layer::bullet);
+    playSound("mother", "run");
+    if (!ship) return win();
+    ship->run(act::sequence(act::moveBy(kDriveOff, {screen::width - ship->x(), 0}), act::call([this] {
+                                AudioEngine::getInstance().stopAllEffects();
+                                map_->pause(true);
+                                map_->setTreePaused(true);
+                                mode_ == Mode::trial ? isTestHero() : win();
+                            })));
+}
+
+void StageScene::restoreFirstBattleRecord() {
+    app_.send(msg::PassNewscene{.initialTask = 1});
+    app_.record().recoverUser();
+    liveUser().initialTask = true;
+    app_.savePowerDefense();
+}
+
+void StageScene::win() {
+    if (std::exchange(ended_, true)) return;
+    running_ = false;
+    std::array<bool, 3> states{};
+    int stars = 0;
+    if (mode_ == Mode::activity) {
+        const auto& row = static_cast<const db::ActivityStage&>(*map_->data);
+        states = {true, true, true};
+        stars = 1;
+        if (map_->killed >= row.star3) {
+            stars = 3;
+        } else {
+            states[2] = false;
+            if (map_->killed >= row.star2)
+                stars = 2;
+            else
+                states[1] = false;
+        }
+    } else if (const StarBoard* board = stars_.get()) {
+        states = board->starState();
+        stars = board->stars();
+        if (stars == 0) {
+            ended_ = false;
+            return lose();
+        }
+    }
+    playSound("stage", stars < 3 ? "win" : "thoroughly");
+    map_->Blame_All = map_->monster_count == map_->Blame_Count ? 1 : 0;
+    BattleResult result{.stage = map_->data,
+                        .activity = mode_ == Mode::activity,
+                        .stars = states,
+                        .money = static_cast<int>(map_->money),
+                        .monsterCount = map_->Blame_Count,
+                        .bossCode = map_->Boss_Code};
+    if (timeChests_) {
+        result.timeDropNum = timeChests_->timeDropNum();
+        result.passTimeBox = timeChests_->passTimeBox();
+    }
+    showWin(app_, std::move(result));
+}
+
+void StageScene::lose() {
+    if (std::exchange(ended_, true)) return;
+    running_ = false;
+    musicFadeOut();
+    isEndLose_ = true;
+    playSound("stage", "lose");
+    BattleResult result{
+        .stage = map_->data, .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->money)};
+    if (timeChests_) {
+        result.timeDropNum = timeChests_->timeDropNum();
+        result.passTimeBox = timeChests_->passTimeBox();
+    }
+    showLose(app_, std::move(result));
+}
+
+void StageScene::isTestHero() {
+    if (std::exchange(ended_, true)) return;
+    running_ = false;
+    app_.record().recoverUser();
+    auto& layer = add<ColorLayer>(Color::black(kTrialDim)).atZ(kTrialZ);
+    layer.swallowTouches();
+    layer.add<Sprite>("data/common/blackBase7.png").at(screen::center);
+    auto& back = layer.add<Button>("data/stage/goBack.png").at(screen::center).named("goBack");
+    back.add<Label>("主界面", style::caption).at(back.center());
+    back.onTap([this] {
+        playSound("common", "back");
+        app_.enterScene("MainScene");
+    });
+}
+
+void StageScene::endlessFinish(bool quit) {
+    if (std::exchange(ended_, true)) return;
+    running_ = false;
+    EndlessResult result{.score = static_cast<int>(map_->score),
+                         .money = static_cast<int>(map_->money),
+                         .wave = map_->currIndex,
+                         .seconds = map_->clock,
+                         .quit = quit};
+    for (const battle::DebrisDrop& drop : map_->dropArr) result.drops.push_back({drop.code, drop.num});
+    showEndlessResult(app_, std::move(result));
+}
+
+void StageScene::quitFromPause() {
+    if (mode_ == Mode::trial) return isTestHero();
+    if (mode_ == Mode::endless) return endlessFinish(true);
+    lose();
+}
+
+void StageScene::musicFadeOut() {
+    auto& audio = AudioEngine::getInstance();
+    const double start = audio.musicVolume();
+    if (start <= 0) return;
+    auto left = std::make_shared<double>(start);
+    auto fade = std::make_shared<TaskId>();
+    *fade = onUpdate([this, left, fade, &audio](double dt) {
+        *left -= dt / 2;
+        if (*left > 0) return audio.setMusicVolume(*left);
+        audio.setMusicVolume(0);
+        audio.stopMusic();
+        audio.setMusicVolume(volume_);
+        stop(*fade);
+    });
+}
+
+// Server replies
+
+void StageScene::onRecv(const Message& message) {
+    const auto result = message.as<msg::OperateResult>();
+    if (!result) return;
+    if (result->wMsgID == MsgID::USE_DIAMOND) {
+        // A refused double drop must not double the coins.
+        if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop)) map_->drop2x = false;
+        isCanEmploy();
+    } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
+        app_.enterScene("LoadingScene", MyApp::fadeTR());
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,270 @@
+// What the battle triggers between and during waves: the rush, the story, the tutorial and the new-monster cards.
+
+#include <cmath>
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/rules/TutorialProgress.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattleHud.h"
+#include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/ShipControls.h"
+#include "app/scenes/battle/SpartaPanel.h"
+#include "app/scenes/battle/StageScene.h"
+#include "app/scenes/shared/Newbie.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr double kOrbFlight = 0.5;
+constexpr double kTipSeconds = 20;
+constexpr Vec2 kIntroAt{-150, -250};
+constexpr std::uint8_t kCardsDim = 178;
+constexpr int kCardsZ = 800;
+constexpr int kTipZ = 30;
+constexpr double kCardLineGap = 30;
+
+}  // namespace
+
+// The rush
+
+void StageScene::updateEnergy(double amount, std::optional<Vec2> from) {
+    if (mode_ == Mode::trial || !map_->SpartaData) return;
+    if (!from) {
+        // During the rush, the energy left.
+        if (SpartaPanel* panel = sparta_.get()) panel->show(amount, map_->SpartaData->acceptCond);
+        return;
+    }
+    if (map_->isPatternType) return;
+    flyEnergy(amount, *from);
+}
+
+void StageScene::flyEnergy(double amount, Vec2 from) {
+    auto& orb = map_->add<ArmatureNode>("data/stage/energy").at(from).atZ(1000);
+    orb.playFirst(1);
+    Handle<ArmatureNode> handle = orb;
+    orb.onComplete([this, handle, amount] {
+        ArmatureNode* flying = handle.get();
+        if (!flying) return;
+        flying->run(act::sequence(act::moveTo(kOrbFlight, flying->parent()->scene2node(SpartaPanel::kOrbTarget)),
+                                  act::call([this, amount] { addEnergy(amount); }), act::removeSelf()));
+    });
+}
+
+void StageScene::addEnergy(double amount) {
+    const db::Sparta* row = map_->SpartaData;
+    if (!row || map_->energy >= row->acceptCond || map_->isPatternType) return;
+    map_->energy = std::min(row->acceptCond, map_->energy + amount);
+    SpartaPanel* panel = sparta_.get();
+    if (!panel) return;
+    panel->show(map_->energy, row->acceptCond);
+    if (map_->energy >= row->acceptCond) panel->ready();
+}
+
+void StageScene::spartaTapped() {
+    const db::Sparta* row = map_->SpartaData;
+    const bool lost = map_->clear && *map_->clear == 0;
+    if (isSparta_ || !row || map_->energy < row->acceptCond || lost) return;
+    playSound("stage", "spart");
+    spartaPattern();
+}
+
+void StageScene::spartaPattern() {
+    isSparta_ = true;
+    pause(2);
+    sparta_->begin();
+    auto& intro = widgets_->add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt);
+    intro.playFirst(1);
+    // The intro plays through the silent pause that it started.
+    intro.setPaused(false);
+    Handle<ArmatureNode> handle = intro;
+    intro.onComplete([this, handle]() mutable {
+        handle.remove();
+        loadSpartaBg();
+    });
+    widgets_->setPaused(false);
+}
+
+void StageScene::loadSpartaBg() {
+    resume();
+    map_->currClock = 0;
+    map_->bg.remove();
+    map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);
+    pause_->showButton(false);
+    map_->isPatternType = 1;
+    aim_->hideReticle();
+}
+
+void StageScene::returnFightScenes() {
+    if (!isSparta_ && !map_->isPatternType) return;
+    pause_->showButton(true);
+    map_->isPatternType = 0;
+    map_->energy = 0;
+    isSparta_ = false;
+    const std::string& background = map_->data ? map_->data->map : map_->endlessRow->map;
+    map_->bg.remove();
+    map_->bg = map_->adopt(Helper::createStage(app_.db().background(background.empty() ? "map01" : background))).atZ(0);
+    controls_->controlBtnShow(liveUser());
+    if (SpartaPanel* panel = sparta_.get()) panel->end();
+}
+
+// The story
+
+void StageScene::showDrama(const db::Story& row) {
+    if (isLose_) return;
+    auto& drama = add<Drama>(row, *this).atZ(Drama::kZ);
+    drama.setName("drama");
+    if (row.type == db::StoryType::dialogue) {
+        pause(2);
+        dramaStar = true;
+    }
+}
+
+void StageScene::dramaShow() {
+    if (isLose_) return;
+    // A trial keeps its story to itself, but its boss still ends it.
+    if (story_ && mode_ != Mode::trial && !newbieNode) {
+        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
+            if (row->delay <= 0) return showDrama(*row);
+            after(row->delay, [this, row] { showDrama(*row); });
+            return;
+        }
+    }
+    const battle::Mother* ship = map_->mother.get();
+    // A boss that falls with the ship wins only once the ship is revived.
+    if (map_->boosDie && ship && !ship->death && !map_->clear) {
+        map_->clear = 1;
+        map_->mother->win();
+        return;
+    }
+    if (map_->data && Newbie::IsAddNewbie(liveUser(), app_.db(), map_->data->id, map_->timeIndex)) return newbieShow();
+    newbietipsShow();
+}
+
+// The tutorial
+
+void StageScene::newbieShow() {
+    const User& user = liveUser();
+    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
+    const bool due = step && step->trigger_Scene + "Scene" == kName && map_->data &&
+                     Newbie::IsAddNewbie(user, app_.db(), map_->data->id, map_->timeIndex);
+    if (!newbieNode && due && !dramaStar) {
+        NewbieOptions options;
+        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
+            options.onTouch = [this](TouchPhase phase, const Touch&) {
+                if (phase != TouchPhase::began) return;
+                app_.removeNewbie(*this);
+                newbieShow();
+            };
+        } else {
+            options.onStart = [this] { pause(2); };
+            options.onTouch = [this](TouchPhase phase, const Touch&) {
+                if (phase != TouchPhase::began) return;
+                app_.removeNewbie(*this);
+                resume();
+                newbieShow();
+            };
+        }
+        app_.addNewbie(*this, std::move(options));
+        controls_->controlBtnShow(liveUser());
+    }
+    newbietipsShow();
+}
+
+void StageScene::newbietipsShow() {
+    const auto tip = std::ranges::find_if(
+        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
+    if (tip == tipsArr_.end()) return;
+    const std::string picture = "data/newbietips/" + tip->pic + ".png";
+    tipsArr_.erase(tip);
+    tipsui_.remove();
+    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
+    stop(tipHide_);
+    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+}
+
+// New monsters
+
+void StageScene::judgeNewMonsterShow() {
+    if (map_->monsterHitCode.empty()) return hitBtn_.remove();
+    if (hitBtn_) return;
+    auto& button = hud_->add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
+    button.add<ArmatureNode>("data/newbie/newmonster").at(button.center()).playFirst(ArmatureNode::kEndless);
+    button.onTap([this] {
+        if (!gunUI_->isShowGunUI()) showNewMonsterHit();
+    });
+    hitBtn_ = button;
+}
+
+void StageScene::showNewMonsterHit() {
+    if (isopenMonsterHit_ || map_->monsterHitCode.empty()) return;
+    pause(2);
+    isopenMonsterHit_ = true;
+    std::vector<const db::Introduction*> rows;
+    for (const int code : map_->monsterHitCode.front()) {
+        const auto& table = app_.db().introduceNew;
+        const auto row = std::ranges::find(table, code, &db::Introduction::code);
+        if (row != table.end()) rows.push_back(&*row);
+    }
+    if (rows.empty()) return closeNewMonsterHit();
+    auto& mask = add<ColorLayer>(Color::black(kCardsDim)).atZ(kCardsZ).named("monsterCards");
+    TouchListener listener;
+    listener.ended = [this](const Touch&) { closeNewMonsterHit(); };
+    listener.swallow = true;
+    mask.listen(std::move(listener));
+    newMonster_ = mask;
+    addNewMonsterData(mask, std::move(rows));
+}
+
+void StageScene::closeNewMonsterHit() {
+    newMonster_.remove();
+    if (!map_->monsterHitCode.empty()) map_->monsterHitCode.erase(map_->monsterHitCode.begin());
+    isopenMonsterHit_ = false;
+    resume();
+    judgeNewMonsterShow();
+}
+
+void StageScene::addNewMonsterData(Node& mask, std::vector<const db::Introduction*> rows) {
+    if (rows.empty()) return;
+    const db::Introduction& row = *rows.front();
+    rows.erase(rows.begin());
+    mask.removeChildren();
+    auto& card = mask.add<Sprite>("data/common/generalbg3.png").at(screen::center).named("card");
+    card.setSize({550, 265});
+    card.setScale(0.6);
+    card.run(act::scaleTo(0.2, 1, Ease::backOut));
+    card.add<Sprite>("data/newbie/enemyBg.png").at(140, 132);
+    if (!row.viewpic.empty()) {
+        card.add<Sprite>(row.isEnemy ? "data/newbie/newEnemy.png" : "data/newbie/newTeam.png").at(275, 280);
+        card.add<Sprite>("data/icon/monster/" + row.viewpic).at(140, 132);
+    }
+    card.add<Sprite>("data/MonsterBook/namebase.png").at(390, 225);
+    card.add<Label>(row.name, style::caption.sized(26)).at(390, 225);
+    card.add<Label>(row.describe, style::body.sized(20)).anchored(anchor::topLeft).at(270, 200).shrinkTo(260);
+    double y = 120;
+    for (const std::string& line : row.character) {
+        card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);
+        y -= kCardLineGap;
+    }
+    mask.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 120);
+    if (rows.empty()) return;
+    auto next = std::make_shared<std::vector<const db::Introduction*>>(std::move(rows));
+    card.add<Button>("data/common/ok1.png").at(275, -30).named("nextCard").onTap([this, &mask, next] {
+        addNewMonsterData(mask, *next);
+    });
+}
+
+}  // namespace ms

@@ -1,0 +1,299 @@
+#include "app/scenes/battle/StageScene.h"
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/net/messages/Diamonds.h"
+#include "app/net/messages/Results.h"
+#include "app/rules/FunctionGates.h"
+#include "app/rules/Loadouts.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattleHud.h"
+#include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/ShipControls.h"
+#include "app/scenes/battle/SpartaPanel.h"
+#include "app/scenes/battle/StarBoard.h"
+#include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/shared/Newbie.h"
+#include "engine/base/Clock.h"
+#include "engine/nodes/Shapes.h"
+#include "extension/AudioEngine.h"
+
+namespace ms {
+namespace {
+
+constexpr int kStageZ = -1;
+constexpr int kWidgetsZ = 0;
+constexpr int kAimZ = -2;
+constexpr int kDimmerZ = 15;
+constexpr int kHudZ = 20;
+constexpr Vec2 kShipAt{-170, -160};
+constexpr Vec2 kStarsAt{600, 52};
+constexpr std::uint8_t kMenuDim = 128;
+constexpr double kHitFlashFade = 0.8;
+
+}  // namespace
+
+StageScene::StageScene(MyApp& app, BattleStart start)
+    : GameScene(app, kName), start_(std::move(start)), user_(app.user()), random_(app.random().next()) {
+    if (start_.kind == BattleKind::endless)
+        mode_ = Mode::endless;
+    else if (start_.kind == BattleKind::trial)
+        mode_ = Mode::trial;
+    else if (user_.isActivity)
+        mode_ = Mode::activity;
+    else if (user_.taskID == kFirstBattle)
+        mode_ = Mode::firstBattle;
+    else
+        mode_ = Mode::campaign;
+    buildStage();
+    buildShip();
+    buildControls();
+    volume_ = AudioEngine::getInstance().musicVolume();
+}
+
+StageScene::~StageScene() = default;
+
+User& StageScene::liveUser() const {
+    return app_.user();
+}
+
+const db::Stage* StageScene::stageRow() const {
+    if (mode_ == Mode::activity || mode_ == Mode::endless) return nullptr;
+    return static_cast<const db::Stage*>(map_->data);
+}
+
+bool StageScene::storyAllowed() const {
+    return mode_ == Mode::campaign || mode_ == Mode::firstBattle || mode_ == Mode::trial;
+}
+
+void StageScene::buildStage() {
+    const bool endless = mode_ == Mode::endless;
+    const int played = endless ? std::max(0, start_.jumpWaveNum - 1) : 0;
+    auto stage = std::make_unique<battle::Stage>(battle::BattleContext{app_.db(), user_, random_},
+                                                 endless ? std::nullopt : std::optional<int>(user_.taskID), played);
+    stage->scene = this;
+    map_ = &adopt(std::move(stage));
+    map_->setZ(kStageZ);
+    map_->ishiding = false;
+    if (endless) {
+        map_->preLoadtimeLine = start_.firstWave;
+        map_->preload.loaded = start_.resKeys;
+        map_->currIndex = played;
+        jumpWaveNum = start_.jumpWaveNum;
+    }
+    if (storyAllowed() && map_->data) {
+        story_.emplace(user_, app_.db(), map_->data->id);
+        tipsArr_ = Newbie::getNewbieTipeData(app_.db(), map_->data->id);
+    }
+    widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
+    widgets_->setSize(screen::size);
+}
+
+void StageScene::buildShip() {
+    auto ship = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
+    ship->setPosition(kShipAt);
+    battle::Mother& mother = map_->addObj(std::move(ship));
+    map_->mother = mother;
+    // The rush, when it is open for the player.
+    const std::string& spartaCode = map_->data ? map_->data->sparta : map_->endlessRow->sparta;
+    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
+        map_->SpartaData = app_.db().sparta.find(spartaCode.empty() ? "spart_11" : spartaCode);
+}
+
+void StageScene::buildControls() {
+    const bool endless = mode_ == Mode::endless;
+    auto& hud = add<BattleHud>(display, endless, user_.useGold).atZ(kHudZ).named("hud");
+    hud_ = hud;
+    aim_ = add<BattleAim>(*map_, hud,
+                          AimHooks{
+                              .menuOpen = [this] { return gunUI_ && gunUI_->isShowGunUI(); },
+                              .menuTouched = [this](Vec2 at) { changeGun(at); },
+                              .openMenu = [this] { gunUI_->showGunUI(); },
+                              .closeMenu = [this] { gunUI_->hideGunUI(); },
+                              .ignoring = [this] { return isWin_; },
+                          })
+               .atZ(kAimZ);
+
+    pause_ = std::make_unique<BattlePause>(
+        app_, *this,
+        BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { quitFromPause(); }});
+    if (user_.initialTask) pause_->addButton(hud, true, [this] { return isWin_; });
+
+    const ShipControlsMode controls{
+        .hiding = mode_ == Mode::campaign || mode_ == Mode::firstBattle,
+        .autoBox = mode_ != Mode::activity && mode_ != Mode::firstBattle,
+        .ramDisabled = mode_ == Mode::activity,
+        .ramHidden = mode_ == Mode::trial,
+    };
+    map_->isAutoCombat = controls.autoBox;
+    controls_ = hud.add<ShipControls>(display, app_.db(), liveUser(), controls,
+                                      ShipControls::Hooks{.mayRam = [this] { return mayRam(); },
+                                                          .ram = [this] { ram(); },
+                                                          .autoAim = [this](bool on) { aim_->setAuto(on); }});
+
+    std::array<bool, 5> open{};
+    const UnitLocks& locks = user_.locks();
+    for (const Seat seat : kSeats) open[static_cast<std::size_t>(seat) - 1] = locks[static_cast<Station>(seat)];
+    gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open,
+                                  GunSwapMenu::Hooks{.pause = [this] { pause(2); }, .resume = [this] { resume(); }})
+                 .at(BattleAim::kMenuAt)
+                 .atZ(2);
+
+    hud.stageUI(*map_);
+    updateHP();
+    if (map_->SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (const db::Stage* row = stageRow()) {
+        stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
+        hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
+        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get());
+    }
+    controls_->controlBtnShow(liveUser());
+}
+
+void StageScene::onTransitionFinished() {
+    decideDoubleDrop();
+    maxHp = map_->mother ? map_->mother->maxhp : 0;
+    updateHP();
+}
+
+void StageScene::start() {
+    if (frame_ != TaskId{}) return;
+    running_ = true;
+    frame_ = onUpdate([this](double dt) { update(dt); });
+}
+
+Node& StageScene::node() {
+    return *widgets_;
+}
+
+// The frame
+
+void StageScene::update(double dt) {
+    if (!running_) return;
+    battle::Mother* ship = map_->mother.get();
+    if (StarBoard* stars = stars_.get()) stars->updateStarConditions(dt, ship ? ship->hp : 0);
+    if (friendlyLossDefeat()) return;
+    if (map_->clear) {
+        running_ = false;
+        return onStageEnd(*map_->clear);
+    }
+    controls_->updateHiding(*map_, liveUser(), engine().clock().now());
+    map_->update(dt);
+    aim_->autoAim();
+    if (timeChests_) timeChests_->timeChestsUpdata(dt);
+    hitFlash();
+}
+
+bool StageScene::friendlyLossDefeat() {
+    const std::optional<int> dead = map_->data ? map_->data->winConditions.dead : std::nullopt;
+    if (!dead || map_->playKilled < *dead) return false;
+    isLose_ = true;
+    running_ = false;
+    map_->pause(true);
+    lose();
+    return true;
+}
+
+void StageScene::hitFlash() {
+    battle::Mother* ship = map_->mother.get();
+    if (!ship || !ship->ishitmother) return;
+    // A flash still showing gives way, and the next frame starts a new one.
+    if (hitFlash_) return hitFlash_.remove();
+    auto& flash = add<Sprite>("data/stage/hit_screen.png").at(screen::center).atZ(kDimmerZ - 1);
+    flash.setSize(screen::size);
+    flash.run(act::sequence(act::fadeOut(kHitFlashFade), act::removeSelf()));
+    hitFlash_ = flash;
+    ship->ishitmother = false;
+}
+
+void StageScene::freeze(bool paused) {
+    map_->pause(paused);
+    map_->setTreePaused(paused);
+    widgets_->setTreePaused(paused);
+    running_ = !paused && frame_ != TaskId{} && !ended_;
+}
+
+void StageScene::changeGun(Vec2 at) {
+    gunUI_->touched(at);
+}
+
+// The host's displays
+
+void StageScene::updateMoney() {
+    hud_->updateMoney(map_->money);
+}
+
+void StageScene::updateHP() {
+    const battle::Mother* ship = map_->mother.get();
+    if (ship) hud_->updateHP(ship->hp, ship->maxhp, maxHp);
+}
+
+void StageScene::updateScore() {
+    hud_->updateScore(map_->score);
+}
+
+void StageScene::updateTimeline() {
+    hud_->updateTimeline(*map_);
+}
+
+void StageScene::pause(int mode) {
+    pause_->pause(mode == 2);
+    if (mode == 2 && gunUI_ && gunUI_->isShowGunUI() && !dimmer_)
+        dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kDimmerZ);
+}
+
+void StageScene::resume() {
+    dramaStar = false;
+    dimmer_.remove();
+    pause_->resume();
+}
+
+void StageScene::refreshCrash() {
+    controls_->refreshCrash(liveUser());
+}
+
+void StageScene::isCanEmploy() {
+    controls_->isCanEmploy(liveUser(), map_->ishiding);
+}
+
+void StageScene::useDiamond(int type) {
+    app_.send(msg::UseDiamond{.wType = static_cast<DiamondUse>(type)});
+}
+
+void StageScene::useCollideCounts() {
+    User& user = liveUser();
+    if (user.collide > 0) --user.collide;
+    app_.send(msg::UseCollideCounts{});
+}
+
+std::string StageScene::sceneType() const {
+    if (mode_ == Mode::trial) return "Test";
+    return map_->isEndless ? "endless" : name();
+}
+
+// The ram
+
+bool StageScene::mayRam() const {
+    const battle::Mother* ship = map_->mother.get();
+    return !(gunUI_ && gunUI_->isShowGunUI()) && !isWin_ && ship && !ship->isopenShield;
+}
+
+void StageScene::ram() {
+    playSound("stage", "bomb");
+    if (!map_->mother->crash(battle::SkillUse::paid())) return;
+    controls_->isCanEmploy(liveUser(), true);
+    after(1, [this] {
+        Helper::playOnce(*widgets_, "data/stage/rush1", {100, 100});
+        map_->run(act::shake(0.3, 50));
+    });
+}
+
+}  // namespace ms

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/db/StageRows.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+
+class Database;
+struct User;
+
+namespace battle {
+class Stage;
+}
+
+/// A campaign stage's three star conditions: shown with their progress, followed every frame and settled at the win.
+/// A condition once achieved stays so, except the two that guard against losses, which are judged anew each frame.
+class StarBoard : public NodeOf<StarBoard> {
+public:
+    /// Registers the kill counters that the conditions read on the battlefield.
+    StarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage);
+
+    /// One frame; `shipHp` is the mothership's.
+    void updateStarConditions(double dt, double shipHp);
+    /// At the win: the running clocks that are still in time count as achieved, and each achieved condition shows it.
+    void settle(double shipHp);
+
+    std::array<bool, 3> starState() const;
+    int stars() const;
+    double progress(int i) const { return entries_[static_cast<std::size_t>(i)].progress; }
+    std::string text(int i) const;
+
+private:
+    struct Entry {
+        db::StarCondition condition;
+        bool achieved = false;
+        double progress = 0;
+        Handle<Sprite> background;
+        Handle<ProgressTimer> ring;
+        Handle<Label> label;
+        Handle<Node> badge;
+    };
+
+    void build(std::size_t i, const db::StarCondition& condition, int friendlyGroups);
+    void evaluate(Entry& entry, double shipHp);
+    bool survive(Entry& entry, const db::star::Survive& star, double shipHp);
+    void clearInTime(Entry& entry, const db::star::ClearInTime& star);
+    bool withinLimit(const db::star::ClearInTime& star) const;
+    void setProgress(Entry& entry, double value);
+    void complete(Entry& entry, bool animate = true);
+    void starCompleteAction(Entry& entry);
+    bool judgeTeam(const User& user, const db::Stage& row) const;
+
+    const Database& database_;
+    battle::Stage& stage_;
+    std::array<Entry, 3> entries_;
+    /// All survive conditions share one clock, and all time limits another.
+    std::optional<double> surviveLeft_;
+    std::optional<double> limitLeft_;
+    bool limitRan_ = false;
+    int lastWave_ = 0;
+    int waveSeen_ = 0;
+};
+
+/// "MM:SS" of whole seconds.
+std::string minutesAndSeconds(double seconds);
+
+}  // namespace ms
