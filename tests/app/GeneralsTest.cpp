@@ -2,6 +2,9 @@
 
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/rules/Inventory.h"
+#include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
 #include "app/scenes/shared/WearEditor.h"
 #include "app/user/User.h"
@@ -107,6 +110,26 @@ TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     EXPECT_TRUE(restored);
     EXPECT_EQ(app.user().equip, accepted);
     EXPECT_FALSE(editor.edited());
+}
+
+TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThoseWhoseStageIsCleared) {
+    User user = app.user();
+    user.findHero(2)->lv = 3;
+    PublicMethod::addMaterial(user, app.db(), app.db().material.at("jl_liubei").id, 80);
+    const std::vector<RosterEntry> all = rosterOf(user, app.db(), std::nullopt);
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_EQ(all[0].owned, user.findHero(2)) << "Guan Yu, of a higher level";
+    EXPECT_EQ(all[1].owned, user.findHero(kZhangfei));
+    EXPECT_EQ(all[2].row->code, "liubei_101_1") << "his tokens are all there";
+    EXPECT_FALSE(all[3].owned);
+    EXPECT_TRUE(stageCleared(user, *all[3].row));
+    EXPECT_FALSE(stageCleared(user, *all.back().row));
+
+    // A seat kind's tab holds only its own generals, and each general once.
+    for (const SeatKind kind : kRosterTabs) {
+        for (const RosterEntry& entry : rosterOf(user, app.db(), kind)) EXPECT_EQ(entry.row->faction, kind);
+    }
+    EXPECT_EQ(std::ranges::count(all, "guanyu_101_1", [](const RosterEntry& e) { return e.row->code; }), 1);
 }
 
 }  // namespace
