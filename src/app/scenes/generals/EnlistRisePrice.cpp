@@ -18,13 +18,13 @@
 #include "app/scenes/generals/GrowthPopup.h"
 #include "app/scenes/generals/GunSkillPanel.h"
 #include "app/scenes/generals/HeroSheet.h"
+#include "app/scenes/generals/HeroStats.h"
 #include "app/scenes/generals/HeroUpgrade.h"
 #include "app/scenes/generals/RefundPopup.h"
 #include "app/scenes/generals/SlotBox.h"
 #include "app/scenes/generals/StarBox.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/shared/GoodsDetail.h"
-#include "app/scenes/shared/HeroBagCard.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "engine/scene/Action.h"
@@ -99,7 +99,7 @@ void EnlistRisePrice::addFigure(Node& container) {
                        .named("figure");
     figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
     container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
-        showHeroBagCard(app_, *app_.user().findHero(heroIndex_));
+        app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
     });
 }
 
