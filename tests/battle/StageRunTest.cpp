@@ -24,8 +24,7 @@ class StageRunTest : public EngineTest {
 protected:
     StageRunTest() : player_(PublicMethod::getInitialData(User{}, db_)), loadout_(PublicMethod::makeLoadout(player_)) {}
 
-    RunResult play(std::optional<int> stageId, RunOptions options = {}) {
-        options.timeLimit = kTimeLimit;
+    RunResult play(std::optional<int> stageId, RunOptions options = {.timeLimit = kTimeLimit}) {
         RunResult result = BattleRun(db_, player_, stageId, loadout_, options).run();
         engine_.step();
         return result;
@@ -54,6 +53,14 @@ TEST_F(StageRunTest, EveryStageEndsInAWinOrALoss) {
     EXPECT_EQ(undecided, kHeldByAnUnreachableUnit);
     RecordProperty("won", won);
     RecordProperty("lost", lost);
+}
+
+TEST_F(StageRunTest, TheEndlessModeGoesOnUntilTheShipFalls) {
+    player_.EndlessFag = 1;
+    const RunResult result = play(std::nullopt, {.timeLimit = 300});
+    EXPECT_NE(result.clear, 1) << "it has no victory";
+    EXPECT_GT(result.wavesStarted, 3);
+    EXPECT_THAT(engine_.errors(), testing::IsEmpty());
 }
 
 /// Everything that the battle decides, as it stands after a frame.

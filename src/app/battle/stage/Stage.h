@@ -72,7 +72,7 @@ public:
     // What the host reads and sets. The stage row is `data` (null in the endless mode, which has `endlessRow`).
 
     const db::Endless* endlessRow = nullptr;
-    /// The script being played; empty in the endless mode.
+    /// The script being played; null in the endless mode.
     const std::vector<db::Wave>* timeLines = nullptr;
     /// The wave now running, and the one fetched to follow it.
     const db::Wave* timeLine = nullptr;
@@ -91,7 +91,7 @@ public:
 
     /// The rush row, set by the host when the rush is open.
     const db::Sparta* SpartaData = nullptr;
-    /// Endless: the first wave and its skeletons, chosen by the loading screen.
+    /// Endless: the first wave, drawn by the loading screen, which puts its skeletons in `preload.loaded`.
     const db::Wave* preLoadtimeLine = nullptr;
 
     /// The background and the name of its layer list.
