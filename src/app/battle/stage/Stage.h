@@ -15,7 +15,6 @@
 
 namespace ms::db {
 struct Endless;
-struct Sparta;
 struct Wave;
 struct MonsterGroup;
 struct GuideLine;
@@ -89,8 +88,6 @@ public:
     std::vector<DebrisDrop> dropArr;
     int debrisNum = 0;
 
-    /// The rush row, set by the host when the rush is open.
-    const db::Sparta* SpartaData = nullptr;
     /// Endless: the first wave, drawn by the loading screen, which puts its skeletons in `preload.loaded`.
     const db::Wave* preLoadtimeLine = nullptr;
 
