@@ -16,10 +16,6 @@ namespace {
 /// Enough for the longest stage to be won or lost.
 constexpr double kTimeLimit = 1200;
 
-/// The boss of stage 70 calls a unit that ends its walk above the screen, where nothing can shoot it and it never
-/// leaves. Listed until the content moves it; a listed stage that comes to an end fails the test too.
-const std::vector<std::string> kHeldByAnUnreachableUnit{"task70", "elitetask70"};
-
 class StageRunTest : public EngineTest {
 protected:
     StageRunTest() : player_(PublicMethod::getInitialData(User{}, db_)), loadout_(PublicMethod::makeLoadout(player_)) {}
@@ -50,7 +46,7 @@ TEST_F(StageRunTest, EveryStageEndsInAWinOrALoss) {
         player_.ActivityCode = stage.code;
         tally(stage.code, play(std::nullopt));
     }
-    EXPECT_EQ(undecided, kHeldByAnUnreachableUnit);
+    EXPECT_THAT(undecided, testing::IsEmpty());
     RecordProperty("won", won);
     RecordProperty("lost", lost);
 }
