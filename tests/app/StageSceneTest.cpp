@@ -84,6 +84,17 @@ TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     EXPECT_DOUBLE_EQ(map().energy, 0);
 }
 
+TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
+    declineDoubleDrop();
+    const int stage = map().data->id;
+    app.user().taskID = stage + 1;
+    app.user().isActivity = true;
+    rig.advance(1);
+    EXPECT_EQ(map().data->id, stage);
+    EXPECT_EQ(scene().sceneType(), StageScene::kName);
+    ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
+}
+
 TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     declineDoubleDrop();
     map().boosDie = true;
