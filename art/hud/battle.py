@@ -32,8 +32,8 @@ def _round_icon(markup, style, size=112):
 
 def _segment():
     """One quarter of the swap menu's ring, pointing up; the menu's centre lies 120 below the picture's."""
-    wedge = "M-141-21A200 200 0 0 1 141-21L49.5 70.5A70 70 0 0 0-49.5 70.5z"
-    return centered(300, 170, path(wedge, "#2a1f38e6", stroke="#d9a040", stroke_width=4),
+    wedge = "M-120 0A170 170 0 0 1 120 0L49.5 70.5A70 70 0 0 0-49.5 70.5z"
+    return centered(244, 150, path(wedge, "#2a1f38e6", stroke="#d9a040", stroke_width=4),
                     path(wedge, "none", stroke=INK, stroke_width=1.5))
 
 
