@@ -101,6 +101,8 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until node reviveOffer \n tap revive \n until node winBox");
     EXPECT_EQ(map().clear, 1);
+    EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
+        << "the revived ship is in its layer once";
 }
 
 TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {

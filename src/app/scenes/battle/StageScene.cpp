@@ -164,6 +164,10 @@ void StageScene::onTransitionFinished() {
     updateHP();
 }
 
+void StageScene::onExit() {
+    AudioEngine::getInstance().stopMusic();
+}
+
 void StageScene::start() {
     if (frame_ != TaskId{}) return;
     running_ = true;
