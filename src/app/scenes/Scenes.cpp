@@ -6,6 +6,7 @@
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -21,6 +22,7 @@ SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
     scenes.add<BagScene>();
+    scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
     scenes.add<LoadingScene>();
     scenes.add<LoadingToScene>();
