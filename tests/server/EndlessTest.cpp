@@ -58,9 +58,13 @@ TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {
 
     const auto board = send(msg::ReqEndlessInfo{}).get<msg::FriendEndless>();
     EXPECT_EQ(board.ranking, 1);
-    ASSERT_EQ(board.sData.size(), 2u);
+    ASSERT_GE(board.sData.size(), 2u);
     EXPECT_EQ(board.sData[1].name, otherId);
     EXPECT_EQ(board.sData[1].weekRecord, 500);
+    // Bots fill a short board, and every place carries its lineup for the card.
+    EXPECT_EQ(board.sData.size(), 8u);
+    EXPECT_TRUE(std::ranges::all_of(board.sData, [](const EndlessEntry& entry) { return entry.item.size() == 5; }));
+    EXPECT_NE(board.sData[0].item[0].heroId, 0) << "the main general";
 }
 
 class Activities : public ServerTest {};

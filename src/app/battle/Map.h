@@ -51,6 +51,9 @@ public:
     ~Map() override;
 
     const BattleContext& context() const { return context_; }
+    /// A point of a node on the battlefield in battlefield coordinates. Unlike a trip through the screen, it does not
+    /// move by a last bit while the battlefield shakes, which would let the looks decide the battle.
+    Vec2 fieldPoint(const Node& node, Vec2 local) const;
     Random& random() const { return context_.random; }
 
     // Objects

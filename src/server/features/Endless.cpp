@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Results.h"
@@ -13,6 +14,8 @@
 namespace ms::server {
 
 namespace {
+
+constexpr int kLeastOnBoard = 8;
 
 struct EndlessState {
     static constexpr auto kName = "endless";
@@ -30,7 +33,18 @@ int weekRecordOf(const EndlessState& state, int week) {
     return state.week == week ? state.weekRecord : 0;
 }
 
-EndlessEntry entryOf(const Player& player, int week) {
+/// The lineup as the leaderboard's card shows it.
+std::vector<TeamMember> lineupOf(const User& user, const Database& database) {
+    std::vector<TeamMember> lineup;
+    for (const Seat seat : kSeats) {
+        const Hero* hero = user.heroAt(seat);
+        const db::Gun* row = hero ? database.guns.find(hero->id) : nullptr;
+        lineup.push_back(row ? TeamMember{row->id, hero->lv, hero->star, hero->gradeIndex} : TeamMember{});
+    }
+    return lineup;
+}
+
+EndlessEntry entryOf(const Player& player, int week, const Database& database) {
     const auto& state = player.states.get<EndlessState>();
     const User& user = player.user;
     return {.name = player.id(),
@@ -41,15 +55,26 @@ EndlessEntry entryOf(const Player& player, int week) {
             .waveNum = state.waveNum,
             .weekRecordTime = static_cast<std::int64_t>(state.weekRecordTime),
             .power = user.power,
-            .defense = user.defense};
+            .defense = user.defense,
+            .item = lineupOf(user, database)};
 }
 
 /// The player and his friends, best first; of equal scores, the earlier one.
 std::vector<EndlessEntry> leaderboard(Request& request) {
     const int week = request.today().weekNumber();
-    std::vector<EndlessEntry> board{entryOf(request.player(), week)};
+    const Database& database = request.db();
+    std::vector<EndlessEntry> board{entryOf(request.player(), week, database)};
     for (const FriendRecord& friendRecord : request.user().GEnergyfriend) {
-        if (const Player* other = request.findPlayer(friendRecord.friendID)) board.push_back(entryOf(*other, week));
+        if (const Player* other = request.findPlayer(friendRecord.friendID)) {
+            board.push_back(entryOf(*other, week, database));
+        }
+    }
+    // A player with few friends races the bots, so that the board is never empty.
+    for (const Player* other : request.everyone()) {
+        if (std::ssize(board) >= kLeastOnBoard) break;
+        if (other->isBot() && std::ranges::find(board, other->id(), &EndlessEntry::name) == board.end()) {
+            board.push_back(entryOf(*other, week, database));
+        }
     }
     std::ranges::stable_sort(board, [](const EndlessEntry& a, const EndlessEntry& b) {
         return a.weekRecord != b.weekRecord ? a.weekRecord > b.weekRecord : a.weekRecordTime < b.weekRecordTime;

@@ -167,7 +167,7 @@ void Monster::effShow(const std::vector<std::string>& files, Vec2 at) {
     for (const std::string& file : files) {
         EffectSpec spec;
         spec.file = std::string(kEffectFolder) + file;
-        const Vec2 point = file.ends_with(".xml") ? center() + at : map->scene2node(node2scene(center() + at));
+        const Vec2 point = file.ends_with(".xml") ? center() + at : toMap(center() + at);
         spec.x = point.x;
         spec.y = point.y;
         map->addEffect(std::move(spec), file.ends_with(".xml") ? this : nullptr);

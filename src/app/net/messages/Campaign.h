@@ -28,3 +28,18 @@ struct SupplementProp {
 };
 
 }  // namespace ms::msg
+
+namespace ms::msg {
+
+/// Answered by `ResActivInfo`, the attempts left at each activity series today.
+struct ReqAvtivInfo {
+    MS_MESSAGE(REQ_AVTIV_INFO)
+};
+
+/// Buys back today's attempts at an activity series, for the diamonds of the VIP level.
+struct ActivDekaronCounts {
+    int activId = 0;
+    MS_MESSAGE(ACTIV_DEKARON_COUNTS, activId)
+};
+
+}  // namespace ms::msg

@@ -20,7 +20,8 @@ constexpr int kBossPlace = 10;
 constexpr Size kStageButton{84, 84};
 constexpr Size kBossButton{112, 104};
 constexpr double kStarsBelow = 58;
-constexpr double kBadgeBelow = 92;
+constexpr Vec2 kLevelBadge{62, -34};
+constexpr double kLevelBadgeScale = 1.5;
 constexpr double kPopSeconds = 0.25;
 constexpr Vec2 kPictureCentre{635, 295};
 constexpr double kGlowPulse = 0.8;
@@ -56,7 +57,7 @@ MapPage::MapPage(MyApp& app, int chapter, int page, Difficulty difficulty, std::
 void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     const db::Stage* stage = app_.db().taskInfo.find(code);
     if (!stage) return;
-    auto& icon = add<Node>().at(at).named(fmt::format("stage#{}", place));
+    auto& icon = add<Node>().at(at).named("stage");
     const bool boss = place == kBossPlace;
     if (difficulty_ == Difficulty::elite) {
         icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
@@ -76,8 +77,8 @@ void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
         icon.add<Sprite>("data/kit/lock.png").anchored(anchor::center).scaled(boss ? 1.4 : 1).named("locked");
     }
     if (stage->playerLv > 0 && app_.user().lv < stage->playerLv) {
-        auto& badge = icon.add<Sprite>("data/common/lvBg.png").anchored(anchor::center).at(0, -kBadgeBelow);
-        badge.setScale(1.8);
+        auto& badge = icon.add<Sprite>("data/common/lvBg.png").anchored(anchor::center).at(kLevelBadge);
+        badge.setScale(kLevelBadgeScale);
         badge.add<Label>(fmt::format("{}级", stage->playerLv), style::overlay.sized(12))
             .anchored(anchor::center)
             .at(badge.center());
@@ -92,7 +93,7 @@ std::unique_ptr<Node> MapPage::openIcon(int stageId, int place, int stars) {
     if (stars == 0) {
         // Not won yet: a slow pulse of light behind the button.
         auto& glow = holder->add<Sprite>("data/kit/glow.png").anchored(anchor::center).scaled(boss ? 1.3 : 1);
-        glow.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 0.3), act::fadeTo(kGlowPulse, 1))));
+        glow.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 80), act::fadeTo(kGlowPulse, 255))));
     }
     auto& button = holder->add<Button>(boss ? ButtonStyle::gold : ButtonStyle::primary,
                                        boss ? "首领" : std::to_string(place), boss ? kBossButton : kStageButton);

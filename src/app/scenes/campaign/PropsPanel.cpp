@@ -52,7 +52,7 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
     add<Label>("点击任意处开始战斗", style::caption.colored(style::gold))
         .anchored(anchor::center)
         .at(0, -kFrame.height / 2 - 50)
-        .run(act::forever(act::sequence(act::fadeTo(0.8, 0.4), act::fadeTo(0.8, 1))));
+        .run(act::forever(act::sequence(act::fadeTo(0.8, 100), act::fadeTo(0.8, 255))));
     rows_ = add<Node>();
     updateUI();
 }
@@ -64,14 +64,12 @@ void PropsPanel::updateUI() {
 }
 
 void PropsPanel::addRow(const db::CombatProp& prop, double y) {
-    auto& row = rows_->add<Board>(PanelStyle::row, kRow.width, kRow.height).anchored(anchor::center).at(0, y);
-    row.named(fmt::format("prop#{}", static_cast<int>(prop.type)));
+    auto& row = rows_->add<Board>(PanelStyle::rowDark, kRow.width, kRow.height).anchored(anchor::center).at(0, y);
+    row.named("prop");
     auto& picture = row.add<Sprite>(pictureOf(prop.type)).anchored(anchor::center).at(70, kRow.height / 2);
     if (const int held = PublicMethod::heldProps(app_.user(), prop.type); held > 0) {
-        picture.add<Label>(std::to_string(held), style::overlay.sized(22))
-            .anchored(anchor::bottomRight)
-            .at(picture.width() - 4, 4)
-            .named("held");
+        auto& badge = picture.add<RedDot>().at(picture.width() - 6, picture.height() - 6).named("held");
+        badge.showCount(held);
     }
     row.add<Label>(prop.name, style::caption.sized(26).colored(style::gold)).anchored(anchor::left).at(130, 88);
     row.add<Label>(prop.des, style::body.sized(18)).anchored(anchor::left).at(130, 42);

@@ -18,13 +18,13 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kPageAt{590, 345};
-constexpr double kArrowInset = 500;
+constexpr Vec2 kPageAt{560, 345};
+constexpr double kArrowInset = 492;
 constexpr Vec2 kPlayAt{screen::width - 140, 108};
 constexpr Vec2 kSweepAt{screen::width - 140, 210};
 constexpr Vec2 kRepeatAt{screen::width - 140, 300};
 constexpr Vec2 kBookAt{90, 50};
-constexpr Vec2 kAttemptsAt{screen::width - 180, 420};
+constexpr Vec2 kAttemptsAt{screen::width - 100, 380};
 constexpr double kPopDelay = 0.2;
 constexpr double kPopSeconds = 0.25;
 
@@ -32,6 +32,8 @@ constexpr double kPopSeconds = 0.25;
 
 ReadyScene::ReadyScene(MyApp& app, std::optional<int> stageId, std::optional<Difficulty> difficulty)
     : GameScene(app, kName) {
+    // Whatever way leads here, what follows is a campaign stage: an activity left open would load the wrong one.
+    app.user().isActivity = false;
     stageId_ = stageId.value_or(app.user().taskID);
     if (!app.db().taskInfo.findById(stageId_)) stageId_ = kFirstCampaignStage;
     const db::Stage& stage = app.db().taskInfo.atId(stageId_);
@@ -73,8 +75,6 @@ void ReadyScene::onPage(int direction) {
     if (buttons_) buttons_->remove();
     prior_->setVisible(false);
     next_->setVisible(false);
-    // Activity stages have screens of their own.
-    if (app_.user().isActivity) return;
     const Database& db = app_.db();
     if (direction != 0) {
         const auto moved =

@@ -25,14 +25,16 @@ namespace ms {
 namespace {
 
 constexpr double kStarPitch = 210;
-constexpr Vec2 kFirstStar{-270, 170};
+constexpr Vec2 kFirstStar{-270, 172};
 constexpr double kLeftColumn = -420;
 constexpr double kRightColumn = 120;
-constexpr double kDropsY = -90;
-constexpr double kDropPitch = 104;
-constexpr double kDropScale = 0.75;
-constexpr double kGeneralsY = -200;
-constexpr double kGeneralPitch = 110;
+constexpr double kDropsY = -50;
+constexpr double kDropPitch = 96;
+constexpr double kDropScale = 0.7;
+constexpr double kGeneralsY = -190;
+constexpr double kGeneralPitch = 100;
+constexpr double kGeneralScale = 0.72;
+constexpr double kCaptionAbove = 56;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
 
@@ -82,7 +84,7 @@ void StagePage::addFacts() {
             .anchored(anchor::left)
             .at(kLeftColumn + name.width() + 16, 225);
     }
-    holder.add<Label>(stage_.desc, kSmallInk.wrapped(500)).anchored(anchor::topLeft).at(kLeftColumn, 70);
+    holder.add<Label>(stage_.desc, kSmallInk.wrapped(500)).anchored(anchor::topLeft).at(kLeftColumn, 84);
 
     const int power = static_cast<int>(
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams))));
@@ -102,7 +104,8 @@ void StagePage::addFacts() {
 }
 
 void StagePage::addTimedChest() {
-    auto& holder = add<Node>().at(center() + Vec2{kRightColumn + 300, 10});
+    auto& holder = add<Node>().at(center() + Vec2{kRightColumn, -32});
+    holder.add<Label>("限时宝箱", kInk).anchored(anchor::left);
     StageRecord* record = nullptr;
     auto& records = recordsOf(app_.user(), difficulty_);
     if (const auto found = records.find(stage_.id); found != records.end()) record = &found->second;
@@ -118,7 +121,7 @@ void StagePage::addTimedChest() {
             .named("chestClaimed");
         return;
     }
-    auto& row = holder.add<Row>(6).anchored(anchor::center);
+    auto& row = holder.add<Row>(6).anchored(anchor::left).at(110, 0);
     row.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
     row.append<Label>(std::to_string(stage_.limitDrop.front().diamonds), kInk).named("chestDiamonds");
     row.layOut();
@@ -126,34 +129,36 @@ void StagePage::addTimedChest() {
 
 void StagePage::addDrops() {
     auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kDropsY});
-    holder.add<Label>("可能掉落", kInk).anchored(anchor::left).at(0, 64);
+    holder.add<Label>("可能掉落", kInk).anchored(anchor::left).at(0, kCaptionAbove);
     for (std::size_t i = 0; i < stage_.willFall.size(); ++i) {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
         holder.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none})
             .withDetail()
             .scaled(kDropScale)
-            .at(50 + kDropPitch * i, 0)
-            .named(fmt::format("drop#{}", i + 1));
+            .at(45 + kDropPitch * i, 0)
+            .named("drop");
     }
 }
 
 void StagePage::addGenerals() {
     auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kGeneralsY}).named("generals");
-    holder.add<Label>("推荐武将", kInk).anchored(anchor::left).at(0, 60);
-    for (std::size_t k = 0; k < stage_.fitGuns.size(); ++k) addGeneral(stage_.fitGuns[k], {50 + kGeneralPitch * k, 0});
+    holder.add<Label>("推荐武将", kInk).anchored(anchor::left).at(0, kCaptionAbove);
+    for (std::size_t k = 0; k < stage_.fitGuns.size(); ++k) addGeneral(stage_.fitGuns[k], {45 + kGeneralPitch * k, 0});
 }
 
 void StagePage::addGeneral(int type, Vec2 at) {
+    // Trial forms share the type but have no art of their own.
     const auto& guns = app_.db().guns;
-    const auto row = std::ranges::find(guns, type, &db::Gun::type);
-    if (row == guns.end() || !app_.db().gunsRes.find(row->code)) return;
+    const auto row = std::ranges::find_if(
+        guns, [&](const db::Gun& gun) { return gun.type == type && app_.db().gunsRes.find(gun.resCode); });
+    if (row == guns.end()) return;
     Node& holder = *find("generals");
     const Hero* owned = PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType);
     const std::string frame =
         owned ? gradeFramePath(app_.db(), row->code, owned->gradeIndex) : "data/common/hero_icon.png";
-    auto& button = holder.add<Button>(frame).named(fmt::format("fit#{}", type));
-    button.at(at).scaled(0.8);
+    auto& button = holder.add<Button>(frame).named("fit");
+    button.at(at).scaled(kGeneralScale);
     button.add<Sprite>(smallPortraitPath(app_.db(), row->code)).anchored(anchor::center).at(button.center());
     if (owned) {
         button.onTap([this] { app_.enterScene("TeamScene"); });

@@ -38,7 +38,7 @@ constexpr double kGridRight = 524.5;
 constexpr Rect kIconHitBox{-50, -30, 95, 90};
 constexpr int kShownSlots = 20;
 constexpr int kGhostDepth = 100;
-constexpr double kGhostOpacity = 128.0 / 255;
+constexpr double kGhostOpacity = 128;
 
 int rowsFor(int count) {
     return (count + kColumns - 1) / kColumns;
@@ -88,7 +88,7 @@ void HeroBag::build() {
         heroes, [](const Hero* a, const Hero* b) { return a->star != b->star ? a->star > b->star : a->lv > b->lv; });
     const auto style = mode_ == Mode::team ? HeroIcon::Style::team : HeroIcon::Style::heroSelect;
     for (const Hero* hero : heroes) {
-        auto& icon = content_.add<HeroIcon>(app_.db(), *hero, style).named("hero#" + std::to_string(hero->index));
+        auto& icon = content_.add<HeroIcon>(app_.db(), *hero, style).named("hero");
         slots_.push_back({icon, hero->index});
     }
     scrollTo(offset_ == 0 ? geometry().window.height : offset_);

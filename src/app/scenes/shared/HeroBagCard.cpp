@@ -37,7 +37,7 @@ double atLevel(const std::vector<double>& values, int level) {
 std::unique_ptr<Node> cardOf(const Database& database, const Hero& hero) {
     auto card = std::make_unique<Node>();
     const db::Gun* row = database.guns.find(hero.id);
-    const db::GunRes* art = database.gunsRes.find(hero.id);
+    const db::GunRes* art = row ? database.gunsRes.find(row->resCode) : nullptr;
     card->add<HeroIcon>(database, hero, HeroIcon::Style::team).at(-120, 40);
     card->add<Label>(art ? art->name : hero.id, style::heading).anchored(anchor::center).at(-120, 130);
     if (!row) return card;

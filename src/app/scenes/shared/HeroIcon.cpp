@@ -42,7 +42,8 @@ std::string gradeFramePath(const Database& database, const std::string& gunCode,
 }
 
 std::string smallPortraitPath(const Database& database, const std::string& gunCode) {
-    const db::GunRes* art = database.gunsRes.find(gunCode);
+    const db::Gun* row = database.guns.find(gunCode);
+    const db::GunRes* art = row ? database.gunsRes.find(row->resCode) : nullptr;
     return art ? "data/icon/hero/" + art->res + "_s.png" : std::string{};
 }
 

@@ -14,9 +14,9 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 9;
-constexpr Vec2 kRosterAt{360, 330};
-constexpr Vec2 kPanelAt{955, 320};
-constexpr Vec2 kSaveAt{1150, 80};
+constexpr Vec2 kRosterAt{355, 350};
+constexpr Vec2 kPanelAt{990, 330};
+constexpr Vec2 kSaveAt{590, 70};
 
 }  // namespace
 

@@ -31,19 +31,21 @@ struct SeatLayout {
 };
 
 constexpr PerSeat<SeatLayout> kSeatLayout{{{
-    {{280, 330}, "主将台", PartKind::hull},
-    {{118, 440}, "机枪台", PartKind::machineGun},
-    {{442, 440}, "导弹台", PartKind::missile},
-    {{118, 214}, "主控台", PartKind::control},
-    {{442, 214}, "维修台", PartKind::repair},
+    {{270, 290}, "主将台", PartKind::hull},
+    {{112, 380}, "机枪台", PartKind::machineGun},
+    {{428, 380}, "导弹台", PartKind::missile},
+    {{112, 180}, "主控台", PartKind::control},
+    {{428, 180}, "维修台", PartKind::repair},
 }}};
 
 constexpr double kMainSeatScale = 1.2;
+constexpr double kNameBelow = 80;
+constexpr double kMainNameBelow = 100;
 constexpr double kPickReach = 40;
 constexpr double kDropReach = 70;
 constexpr int kGhostDepth = 100;
-constexpr Vec2 kPowerAt{280, 530};
-constexpr Vec2 kValuesAt{280, 70};
+constexpr Vec2 kPowerAt{270, 466};
+constexpr Vec2 kValuesAt{270, 50};
 constexpr double kFloatRise = 40;
 constexpr double kFloatSeconds = 1;
 constexpr std::chrono::seconds kSaveWait{10};
@@ -82,7 +84,9 @@ void TeamSelect::addSeat(Seat seat) {
                       .anchored(anchor::center)
                       .at(layout.centre)
                       .named(fmt::format("seat{}", static_cast<int>(seat)));
-    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, 90});
+    // The main seat's general is drawn larger, and so stands further above its name.
+    const double nameBelow = seat == Seat::mainGeneral ? kMainNameBelow : kNameBelow;
+    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, nameBelow});
     view.advantage = add<Label>("", style::overlay.sized(20).colored(style::jade))
                          .anchored(anchor::center)
                          .at(layout.centre + Vec2{0, 78})
@@ -239,7 +243,7 @@ void TeamSelect::showValues() {
     };
     auto& box = add<Node>().at(kValuesAt).named("values");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Vec2 at{(i % 2 == 0 ? -130.0 : 130.0), (i < 2 ? 20.0 : -20.0)};
+        const Vec2 at{(i % 2 == 0 ? -125.0 : 125.0), (i < 2 ? 16.0 : -16.0)};
         box.add<Label>(lines[i], style::body.sized(20)).anchored(anchor::center).at(at);
     }
     values_ = box;

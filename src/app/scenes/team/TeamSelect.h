@@ -15,7 +15,7 @@ class MyApp;
 class TeamSelect final : public NodeOf<TeamSelect>, public HeroDropTarget {
 public:
     enum class Mode { campaign, endless };
-    static constexpr Size kBoard{560, 560};
+    static constexpr Size kBoard{540, 500};
 
     TeamSelect(MyApp& app, bool readOnly, Mode mode = Mode::campaign);
 

@@ -1,0 +1,157 @@
+#include "app/scenes/activity/ActivityScene.h"
+
+#include <algorithm>
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/net/messages/Campaign.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/rules/StageNavigation.h"
+#include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr int kBeacon = 12;
+constexpr Rect kWindow{70, 80, 1130, 520};
+constexpr double kFirstCardLeft = 112;
+constexpr Size kCard{320, 470};
+/// How far the strip stops short of its last card, while dragged and at rest.
+constexpr double kDragEnd = 708;
+constexpr double kRestEnd = 728;
+constexpr double kArrowStep = 728;
+constexpr double kTapLeft = 105;
+constexpr double kTapRight = 1163;
+
+/// The picture of the monster that a series shows, from its first difficulty's first monster.
+std::string portraitOf(const Database& database, const db::ActivitySeries& series) {
+    if (series.activeGroup.empty()) return {};
+    const db::ActivityStage* stage = database.activity.find(series.activeGroup.front().activity);
+    if (!stage || stage->monsters.empty()) return {};
+    const db::Monster* monster = database.monsters.find(stage->monsters.front());
+    const db::MonsterRes* art = monster ? database.monsterRes.find(monster->resCode) : nullptr;
+    if (!art) return {};
+    std::string name = art->res.substr(art->res.rfind('/') + 1);
+    if (name.ends_with(".xml")) name.replace(name.size() - 4, 4, ".png");
+    return "data/icon/monster/" + name;
+}
+
+bool passes(const User& user, std::optional<int> passId) {
+    return !passId || PublicMethod::clearance(user, *passId);
+}
+
+}  // namespace
+
+ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
+    // This screen asks for the day's attempts itself, and shows them once they come.
+    app.user().isActivity = true;
+    sendBeacon(*this, kBeacon);
+    app.send(msg::ReqAvtivInfo{});
+    Helper::createBlearBg(*this);
+    auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("series");
+    strip_ = window.add<Node>();
+    window.listen(
+        {.began =
+             [this](const Touch&) {
+                 dragFrom_ = strip_->x();
+                 return true;
+             },
+         .moved = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kDragEnd); },
+         .ended = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kRestEnd); },
+         .watchesChildren = true});
+    towardsLater_ = add<Button>("data/common/al1.png").named("later").at(40, kWindow.center().y);
+    towardsEarlier_ = add<Button>("data/common/ar1.png").named("earlier").at(screen::width - 40, kWindow.center().y);
+    static_cast<Button&>(*towardsLater_).onTap([this] { moveStrip(strip_->x() - kArrowStep, kRestEnd); });
+    static_cast<Button&>(*towardsEarlier_).onTap([this] { moveStrip(strip_->x() + kArrowStep, kRestEnd); });
+    addBackButton(*this, [this] {
+        app_.user().isActivity = false;
+        app_.enterScene("MainScene");
+    });
+    addTop(*this);
+    buildCards();
+    newbieShow();
+}
+
+void ActivityScene::newbieShow() {
+    app_.addNewbie(*this);
+}
+
+void ActivityScene::onRecv(const Message& message) {
+    // Cards drawn before the day's attempts came would show every series closed.
+    if (message.is<msg::ResActivInfo>()) buildCards();
+}
+
+void ActivityScene::buildCards() {
+    strip_->removeChildren();
+    std::vector<const db::ActivitySeries*> series;
+    for (const db::ActivitySeries& row : app_.db().sumActivity) series.push_back(&row);
+    std::ranges::sort(series, {}, &db::ActivitySeries::id);
+    count_ = static_cast<int>(series.size());
+    for (int i = 0; i < count_; ++i) addCard(*series[i], i);
+    moveStrip(strip_->x(), kRestEnd);
+}
+
+void ActivityScene::addCard(const db::ActivitySeries& series, int position) {
+    const User& user = app_.user();
+    const bool open = user.openActivity.contains(series.id);
+    auto& card = strip_->add<Node>().sized(kCard.width, kCard.height).named("card");
+    card.at(kFirstCardLeft - kWindow.x + kCardPitch * position, (kWindow.height - kCard.height) / 2);
+    card.add<Board>(PanelStyle::card, kCard.width, kCard.height).anchored(anchor::center).at(card.center());
+    card.add<Sprite>("data/select/" + series.icon + ".png")
+        .anchored(anchor::top)
+        .at(card.width() / 2, card.height() - 10);
+    if (const std::string portrait = portraitOf(app_.db(), series); !portrait.empty()) {
+        card.add<Sprite>(portrait).anchored(anchor::center).at(card.width() / 2, 200).fitted(180, 160);
+    }
+    card.add<Label>(series.startTime, style::caption.sized(24).colored(style::gold))
+        .anchored(anchor::center)
+        .at(card.width() / 2, 80);
+    card.add<Label>(series.desc, style::body.sized(22)).anchored(anchor::center).at(card.width() / 2, 44);
+    if (!open) {
+        card.setGrey(true);
+        const db::Stage* gate = series.passId ? app_.db().taskInfo.findById(*series.passId) : nullptr;
+        const bool gatePassed = passes(user, series.passId) || !gate;
+        card.add<Label>(gatePassed ? "今日未开放" : "通过" + gate->name + "开放",
+                        style::overlay.sized(26).colored(gatePassed ? style::cream : style::red))
+            .anchored(anchor::center)
+            .at(card.width() / 2, 130)
+            .named("closed");
+        return;
+    }
+    const std::string code = series.code;
+    card.listen({.began = [&card](const Touch& touch) { return card.hitTest(touch.location); },
+                 .ended =
+                     [this, &card, code](const Touch& touch) {
+                         const double x = touch.location.x;
+                         if (!card.hitTest(touch.location) || x <= kTapLeft || x >= kTapRight) return;
+                         playSound("select", "activity");
+                         app_.enterScene<ActivitySelectScene>(code);
+                     }});
+}
+
+void ActivityScene::moveStrip(double x, double slack) {
+    // The lower bound first: with a single card it lies above 0, and the strip then rests at 0.
+    const double least = slack - (count_ - 1) * kCardPitch;
+    strip_->setX(std::min(std::max(x, least), 0.0));
+    refreshArrows();
+}
+
+void ActivityScene::refreshArrows() {
+    const double x = strip_->x();
+    towardsEarlier_->setVisible(x < 0);
+    towardsLater_->setVisible(x > kRestEnd - (count_ - 1) * kCardPitch);
+}
+
+}  // namespace ms

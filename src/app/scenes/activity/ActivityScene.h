@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+
+namespace ms {
+
+namespace db {
+struct ActivitySeries;
+}
+
+/// The activity series side by side on a strip that scrolls sideways; an open one leads to its difficulties.
+class ActivityScene final : public GameScene {
+public:
+    static constexpr const char* kName = "ActivityScene";
+    static constexpr double kCardPitch = 364;
+
+    explicit ActivityScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+    void newbieShow() override;
+
+private:
+    void buildCards();
+    void addCard(const db::ActivitySeries& series, int position);
+    void moveStrip(double x, double slack);
+    void refreshArrows();
+
+    Handle<Node> strip_;
+    Handle<Node> towardsLater_;
+    Handle<Node> towardsEarlier_;
+    int count_ = 0;
+    double dragFrom_ = 0;
+};
+
+}  // namespace ms

@@ -1,0 +1,94 @@
+#include "app/scenes/endless/PlayRankIcon.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Dialog.h"
+#include "app/common/HeadIcon.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr int kMedals = 3;
+constexpr Color kOwnName{98, 255, 106};
+constexpr double kOwnHeadScale = 0.7;
+constexpr double kHeadScale = 0.55;
+constexpr Size kDetail{620, 460};
+/// The seats as the mothership has them: the main general in the middle, the four others at the corners.
+constexpr std::array<Vec2, 5> kSeatPlaces{{{0, -60}, {-200, 10}, {200, 10}, {-200, -130}, {200, -130}}};
+
+std::string medalCaption(int place) {
+    constexpr const char* kNames[] = {"冠军", "亚军", "季军"};
+    return kNames[place - 1];
+}
+
+}  // namespace
+
+PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : entry_(entry) {
+    setSize(kSize);
+    setAnchor(anchor::center);
+    const bool own = place == app.user().ranking;
+    add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height)
+        .anchored(anchor::center)
+        .at(center());
+    if (place <= kMedals) {
+        add<Label>(medalCaption(place), style::caption.sized(26).colored(style::gold))
+            .anchored(anchor::center)
+            .at(50, 46);
+    } else {
+        add<Label>(std::to_string(place), style::caption.sized(34)).anchored(anchor::center).at(50, 46).named("place");
+    }
+    const bool mine = entry.name == app.user().userID;
+    auto& head = mine ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.name, entry.icon);
+    head.at(140, 46).setScale(mine ? kOwnHeadScale : kHeadScale);
+    add<Label>(entry.playerId, style::body.colored(own ? kOwnName : Color::white()))
+        .anchored(anchor::left)
+        .at(200, 62)
+        .named("rankName");
+    add<Label>(fmt::format("战斗力 {}", entry.power), style::hint).anchored(anchor::left).at(200, 26);
+    add<Label>(std::to_string(entry.weekRecord), style::caption.sized(32).colored(style::gold))
+        .anchored(anchor::center)
+        .at(400, 46)
+        .named("weekRecord");
+    add<Label>(fmt::format("突破第{}波", entry.waveNum), style::body.sized(20)).anchored(anchor::center).at(500, 46);
+}
+
+void showRankDetail(MyApp& app, const EndlessEntry& entry) {
+    playSound("common", "popup");
+    auto card = std::make_unique<Node>();
+    card->add<HeadIcon>(entry.name, entry.icon).at(-230, 160).setScale(kHeadScale);
+    card->add<Label>(entry.playerId, style::heading.sized(30)).anchored(anchor::left).at(-180, 176);
+    card->add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
+        .anchored(anchor::left)
+        .at(-180, 136);
+    card->add<Label>(fmt::format("本周最佳 {}", entry.weekRecord), style::caption.colored(style::gold))
+        .anchored(anchor::left)
+        .at(-180, 96);
+    card->add<Label>(fmt::format("冠军×{}  亚军×{}  季军×{}", entry.first, entry.second, entry.third),
+                     style::body.sized(22))
+        .anchored(anchor::left)
+        .at(-180, 60);
+    for (std::size_t seat = 0; seat < kSeatPlaces.size(); ++seat) {
+        const Vec2 at = kSeatPlaces.at(seat);
+        const TeamMember* member = seat < entry.item.size() ? &entry.item[seat] : nullptr;
+        const db::Gun* row = member ? app.db().guns.findById(member->heroId) : nullptr;
+        if (!row) {
+            card->add<Sprite>("data/common/hero_icon.png").anchored(anchor::center).at(at).scaled(0.8);
+            continue;
+        }
+        const Hero hero{.id = row->code, .lv = member->lv, .star = member->star, .gradeIndex = member->gradeIndex};
+        card->add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(at).scaled(0.8);
+    }
+    app.showDialog({.content = std::move(card), .buttons = {}, .width = kDetail.width, .dimensions = kDetail},
+                   {.alpha = 204});
+}
+
+}  // namespace ms
