@@ -13,6 +13,7 @@
 #include "app/scenes/endless/EndlessScene.h"
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
+#include "app/scenes/equipment/HeroEquipScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -33,6 +34,7 @@ SceneRegistry gameScenes() {
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<EnlistScene>();

@@ -175,8 +175,18 @@ void wearNew(Request& request, Arguments& arguments) {
     PublicMethod::updateStrength(request.user(), request.db());
 }
 
+/// Raises the main general to a class, whose items he may then wear and advance to.
+void setClass(Request& request, Arguments& arguments) {
+    const int grade = arguments.number(1, 20);
+    Hero* hero = request.user().findHero(request.user().teams[Seat::mainGeneral]);
+    if (!hero) arguments.refuseWithUsage();
+    hero->gradeIndex = grade;
+    PublicMethod::updateStrength(request.user(), request.db());
+}
+
 const Registration registration("forge", [](Hooks& hooks) {
     hooks.command("wear ITEM_CODE SLOT", wearNew);
+    hooks.command("class GRADE", setClass);
     hooks.on(sellEquip);
     hooks.on(sellItem);
     hooks.on(intensify);
