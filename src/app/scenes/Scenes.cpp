@@ -7,6 +7,7 @@
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -26,6 +27,7 @@ SceneRegistry gameScenes() {
     scenes.add<LoadingScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
+    scenes.add<LotteryScene>();
     scenes.add<MainScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
