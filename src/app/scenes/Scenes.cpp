@@ -15,6 +15,7 @@
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
 namespace ms {
@@ -24,6 +25,7 @@ SceneRegistry gameScenes() {
     scenes.makeNewbie = Newbie::create;
     scenes.add<ActivityScene>();
     scenes.add<EndlessScene>();
+    scenes.add<GeniusScene>();
     scenes.add<LoadingScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
