@@ -126,7 +126,8 @@ TEST_F(StageTest, GroupsSpawnOnTheWaveClockOneGroupAFrame) {
 }
 
 TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
-    play({wave({group("dummy", 0, {}, 3)}), wave({group("dummy", 0)})});
+    // A group whose monster has no row is passed over.
+    play({wave({group("dummy", 0, {}, 3), group("nobody", 0)}), wave({group("dummy", 0)})});
     seconds(30);
     EXPECT_EQ(stage().currIndex, 1);
     EXPECT_EQ(stage().targetCount(), 3);
@@ -323,6 +324,18 @@ TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
     EXPECT_FALSE(stage().onTouch(TouchPhase::began, on)) << "only activity battles take the swipe";
 }
 
+TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
+    play({wave({group("dummy", 0)})});
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .getgold = 15, .taskTime = 10};
+    stage().SpartaData = &rush;
+    seconds(0.5);
+    ASSERT_EQ(stage().targetCount(), 1);
+    stage().isPatternType = 1;
+    stage().layer(Layer::monster).front()->onDamage(DamageInfo{.dmg = 1});
+    seconds(3);
+    EXPECT_DOUBLE_EQ(stage().money, 15);
+}
+
 class EndlessTest : public StageTest {
 protected:
     EndlessTest() {
@@ -394,6 +407,22 @@ TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {
     EXPECT_EQ(host_.silentPauses, 1);
     ASSERT_TRUE(stage().bg);
     EXPECT_EQ(stage().bg->name(), "map03");
+}
+
+TEST_F(EndlessTest, TheFriendShownIsTheNearestWhoWentFurtherAndNobodyOnceAllAreBehind) {
+    user_.friendInfo = {
+        {.name = "far", .waveNum = 3}, {.name = "near", .waveNum = 2}, {.name = "behind", .waveNum = 1}};
+    Node& bar = scene_.add();
+    host_.display.tageTopBg = bar;
+    endless();
+    nextWave();
+    ASSERT_TRUE(host_.display.friendHead);
+    const Node* first = host_.display.friendHead.get();
+    EXPECT_EQ(first->parent(), &bar);
+    nextWave();
+    EXPECT_TRUE(host_.display.friendHead) << "the friend three waves on";
+    nextWave();
+    EXPECT_FALSE(host_.display.friendHead);
 }
 
 TEST_F(EndlessTest, ABossDeathKillsTheFieldAndStartsTheNextWaveAtOnce) {

@@ -182,6 +182,27 @@ TEST_F(Battles, PropsAreUsedUpOneByOne) {
     EXPECT_FALSE(send(msg::UseCollideCounts{}).ok());
 }
 
+TEST_F(Battles, ARepeatedSweepClearsAsOftenAsTheEnergyPaysAndTellsWhatItBrought) {
+    edit([&](User& user) {
+        user.task[stage.id].star = {true, true, true};
+        user.energy.count = stage.consume * 3 + stage.consume / 2;
+    });
+    const int gold = user().money;
+    ASSERT_TRUE(enter(stage.id).ok());
+    msg::FightFinish sweep{
+        .dwMission = stage.id, .dwScore = 3, .sweepType = msg::FightFinish::Sweep::repeated, .stars = {1, 1, 1}};
+    const Answer answer = send(sweep);
+    ASSERT_TRUE(answer.ok());
+    EXPECT_TRUE(answer.has<msg::SweepChapterResult>());
+    EXPECT_EQ(user().task.at(stage.id).sweepCounts, 3) << "the entry and two more";
+    EXPECT_GE(user().money, gold + 3 * PublicMethod::baseStarGold(stage, 3));
+    EXPECT_FALSE(send(msg::OpenBoxInfo{0}).ok()) << "no chests after a repeated sweep";
+
+    edit([&](User& user) { user.task[stage.id].star = {true, false, false}; });
+    ASSERT_TRUE(enter(stage.id).ok());
+    EXPECT_FALSE(send(sweep).ok()) << "only a three-starred stage is swept";
+}
+
 TEST_F(Battles, WithoutGoldAStationOpensOnlyWhenItsFirstLevelIsFree) {
     admin("clear 40");
     for (const PartKind part : kPartKinds) {
@@ -197,6 +218,22 @@ TEST_F(Battles, WithoutGoldAStationOpensOnlyWhenItsFirstLevelIsFree) {
         EXPECT_EQ(user().locks()[station], first->threshold == 0) << static_cast<int>(part);
     }
     EXPECT_FALSE(send(msg::ReqPosInfo{"mother_99", 2}).ok());
+}
+
+TEST_F(Battles, AStationOpensOnceForTheGoldOfItsFirstLevel) {
+    admin("clear 40");
+    edit([](User& user) { user.money = 100000; });
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const Station station = stationOf(part);
+        edit([&](User& user) { user.position[user.currBase][station] = false; });
+        const db::PartLevel& first = *PublicMethod::getNextLvCond(user(), db, part, 1);
+        const int gold = user().money;
+        send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)});
+        EXPECT_TRUE(user().locks()[station]) << static_cast<int>(part);
+        EXPECT_EQ(user().money, gold - first.threshold);
+        EXPECT_FALSE(send(msg::ReqPosInfo{user().currBase, static_cast<int>(station)}).ok()) << "once";
+    }
 }
 
 }  // namespace

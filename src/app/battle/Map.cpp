@@ -61,6 +61,15 @@ Map::Map(BattleContext context)
     setSize(screen::size);
 }
 
+Vec2 Map::fieldPoint(const Node& node, Vec2 local) const {
+    Transform transform = node.toParent();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == this) return transform.apply(local);
+        transform = above->toParent() * transform;
+    }
+    return scene2node(node.node2scene(local));
+}
+
 Map::~Map() {
     // Objects that outlive the battlefield by a frame must not reach back into its cells.
     for (auto& objects : all_)

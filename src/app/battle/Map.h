@@ -14,6 +14,7 @@
 namespace ms::db {
 struct StageBase;
 struct ArenaEvent;
+struct Sparta;
 }  // namespace ms::db
 
 namespace ms::battle {
@@ -51,6 +52,9 @@ public:
     ~Map() override;
 
     const BattleContext& context() const { return context_; }
+    /// A point of a node on the battlefield in battlefield coordinates. Unlike a trip through the screen, it does not
+    /// move by a last bit while the battlefield shakes, which would let the looks decide the battle.
+    Vec2 fieldPoint(const Node& node, Vec2 local) const;
     Random& random() const { return context_.random; }
 
     // Objects
@@ -148,6 +152,9 @@ public:
     /// The player holds the mothership hidden.
     bool ishiding = false;
     bool isAutoCombat = false;
+    /// The stage's rush row, set by the host when the rush is open: its length, and the gold of each coin that a hit
+    /// knocks out.
+    const db::Sparta* SpartaData = nullptr;
     /// 1 during the rush.
     int isPatternType = 0;
     double energy = 0;

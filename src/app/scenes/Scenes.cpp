@@ -1,14 +1,20 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/core/GameScene.h"
+#include "app/core/MyApp.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/bag/BagScene.h"
 #include "app/scenes/battle/StageScene.h"
+#include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/equipment/EquipSynthesisScene.h"
+#include "app/scenes/generals/EnlistRisePrice.h"
+#include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -24,13 +30,18 @@ SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
     scenes.add<ActivityScene>();
+    scenes.add<BagScene>();
     scenes.add<EndlessScene>();
+    scenes.add<EquipSynthesisScene>();
     scenes.add<GeniusScene>();
     scenes.add<LoadingScene>();
+    scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
+    scenes.add<EnlistScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
     scenes.add<LotteryScene>();
     scenes.add<MainScene>();
+    scenes.add<MonsterBookScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<StageScene>();

@@ -158,12 +158,52 @@ void fillChests(Request& request, const db::StageBase& stage, int stars, bool ac
     }
 }
 
+/// More clears of a three-starred stage, as many as the energy pays for and the day's attempts allow. Each pays
+/// the three-star gold, the experience and what the free chest holds; the server tells them all at once.
+void sweepRepeatedly(Request& request, const db::Stage& stage) {
+    constexpr int kMostCampaignSweeps = 10;
+    User& user = request.user();
+    const Database& database = request.db();
+    StageRecord& record = recordsOf(user, stage)[stage.id];
+    require(record.starNum() == kStarFlags, "三星通关后才能扫荡");
+    // The entry has paid for the first clear; a stage that costs nothing is swept once.
+    const int affordable = stage.consume > 0 ? 1 + user.energy.count / stage.consume : 1;
+    const int allowed = stage.number ? *stage.number - record.sweepCounts : kMostCampaignSweeps;
+    const int clears = std::max(1, std::min(affordable, allowed));
+    const std::vector<EquipItem> itemsBefore = user.gunEquip;
+    std::vector<Reward> goods;
+    for (int clear = 0; clear < clears; ++clear) {
+        if (clear > 0) request.pay(Reward::energy(stage.consume));
+        request.grant(Reward::gold(PublicMethod::starGold(user, database, stage, kStarFlags).total));
+        PublicMethod::grantBattleExp(user, database, stage.victoryPlayerExp, stage.victoryGunsExp);
+        if (stage.drop.empty()) continue;
+        for (const Reward& reward : PublicMethod::rollDrops(database, stage.drop.front(), request.random())) {
+            request.grant(reward);
+            if (reward.kind != RewardKind::equipment) PublicMethod::addReward(goods, reward);
+        }
+    }
+    record.sweepCounts += clears;
+    PublicMethod::countStageWins(user, database, stage, clears, 0);
+    request.state<BattleState>().chests.clear();
+
+    msg::SweepChapterResult result;
+    for (const Reward& reward : goods) result.item.push_back(PublicMethod::goodsOf(database, reward));
+    for (const EquipItem& item : user.gunEquip) {
+        if (std::ranges::find(itemsBefore, item.index, &EquipItem::index) == itemsBefore.end()) {
+            result.equip.push_back(
+                {item.equipId, item.index, item.equipLv, item.currExp, item.intensifyLv, item.intensifyExp});
+        }
+    }
+    request.reply(result);
+}
+
 void fightFinish(Request& request, const msg::FightFinish& report) {
     const db::Stage& stage = stageOf(request, report.dwMission);
     closeBattle(request, stage.id, StageEntry::campaign);
     require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
     const auto stars = starFlags(report.stars);
     require(std::ranges::count(stars, true) == report.dwScore, FailType::SYSTEM_ERROR);
+    if (report.sweepType == msg::FightFinish::Sweep::repeated) return sweepRepeatedly(request, stage);
     User& user = request.user();
     const Database& database = request.db();
     const bool won = report.dwScore > 0;

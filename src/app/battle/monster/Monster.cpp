@@ -252,6 +252,10 @@ const db::PathGroup* Monster::findPathGroup(const std::string& code) const {
     return code.empty() ? nullptr : map->context().db.pathGroup.find(code);
 }
 
+Vec2 Monster::toMap(Vec2 local) const {
+    return map->fieldPoint(*this, local);
+}
+
 Actor* Monster::ownShip() const {
     for (const auto& handle : map->layer(Layer::mother))
         if (Actor* ship = handle.get()) return ship;

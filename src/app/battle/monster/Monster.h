@@ -156,6 +156,8 @@ protected:
     const db::PathGroup* findPathGroup(const std::string& code) const;
     Actor* ownShip() const;
     Actor* otherShip() const;
+    /// A point of the monster's own, in battlefield coordinates.
+    Vec2 toMap(Vec2 local) const;
     /// Where the shots of an entry leave, in battlefield coordinates.
     Vec2 shotOrigin(const db::ShootAttack& entry) const;
     void hitSelf(double amount, std::optional<int> killId = std::nullopt);

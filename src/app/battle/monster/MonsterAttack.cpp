@@ -78,7 +78,7 @@ bool Monster::judgeIsBreak(std::optional<int> cancelIndex) const {
 
 Vec2 Monster::shotOrigin(const db::ShootAttack& entry) const {
     const Vec2 local = entry.pointDis.value_or(Vec2{shape.width, shape.height / 2});
-    return map->scene2node(node2scene(local));
+    return map->fieldPoint(*this, local);
 }
 
 void Monster::onShoot(std::size_t entry) {
@@ -226,7 +226,7 @@ void Monster::pulseAuras(double dt) {
         buffFrequency_[entry] += dt;
         if (buffFrequency_[entry] <= aura.frequency) continue;
         buffFrequency_[entry] -= aura.frequency;
-        const Vec2 corner = map->scene2node(node2scene(aura.born));
+        const Vec2 corner = map->fieldPoint(*this, aura.born);
         const ShapeBox square{corner.x + aura.redius / 2, corner.y + aura.redius / 2, aura.redius, aura.redius};
         DamageInfo pulse;
         pulse.buff = {aura.buffCode};

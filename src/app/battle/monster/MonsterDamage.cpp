@@ -8,6 +8,7 @@
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/ElementRows.h"
+#include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "engine/nodes/Sprite.h"
@@ -82,7 +83,8 @@ void Monster::updataHP() {
     }
     updateTitle();
     hurtFlash();
-    if (map->isPatternType == 1 && map->data && map->data->getgold > 0) dropCoins(map->data->getgold, position());
+    if (map->isPatternType == 1 && map->SpartaData && map->SpartaData->getgold > 0)
+        dropCoins(map->SpartaData->getgold, position());
     spawnThresholdCompanions();
     pending_ = 0;
     autocoin_ = false;
@@ -167,7 +169,7 @@ void Monster::effShow(const std::vector<std::string>& files, Vec2 at) {
     for (const std::string& file : files) {
         EffectSpec spec;
         spec.file = std::string(kEffectFolder) + file;
-        const Vec2 point = file.ends_with(".xml") ? center() + at : map->scene2node(node2scene(center() + at));
+        const Vec2 point = file.ends_with(".xml") ? center() + at : toMap(center() + at);
         spec.x = point.x;
         spec.y = point.y;
         map->addEffect(std::move(spec), file.ends_with(".xml") ? this : nullptr);

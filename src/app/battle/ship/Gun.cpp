@@ -231,7 +231,7 @@ void Gun::playNextAnim() {
 
 void Gun::shoot(bool subShot) {
     shooted_ = true;
-    const Vec2 muzzle = map->scene2node(node2scene(shootPoint()));
+    const Vec2 muzzle = map->fieldPoint(*this, shootPoint());
     Mother* mother = ship();
     if (!dir) {
         const Vec2 aim = mother && mother->shoot ? *mother->shoot : muzzle;

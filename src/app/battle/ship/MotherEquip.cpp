@@ -238,8 +238,7 @@ Vec2 MotherEquip::muzzle() const {
     const Map& map = *mother_.map;
     const Vec2 local = type_ == StationKind::machineGun ? data_.gunPos : data_.shellPos;
     const Node* node = body_.get();
-    if (!node) return map.scene2node(mother_.node2scene(local));
-    return map.scene2node(node->node2scene(local));
+    return map.fieldPoint(node ? *node : mother_, local);
 }
 
 double MotherEquip::seatBonus(Seat seat) const {

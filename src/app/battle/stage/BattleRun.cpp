@@ -70,7 +70,7 @@ void BattleRun::aim() {
     Mother* ship = stage_->mother.get();
     Gun* gun = ship ? ship->mainGun() : nullptr;
     if (!gun) return;
-    const Vec2 origin = gun->node2scene(gun->shootPoint());
+    const Vec2 origin = stage_->fieldPoint(*gun, gun->shootPoint());
     if (const std::optional<Vec2> target = autoAimTarget(*stage_, origin))
         ship->attack(*target);
     else

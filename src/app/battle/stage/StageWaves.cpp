@@ -102,7 +102,8 @@ void Stage::spawnGroups() {
 }
 
 void Stage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
-    monster_count += static_cast<int>(group.pos.size());
+    // A monster with no row is never made, and so is not counted among those the battle must account for.
+    if (context().db.monsters.contains(group.monster)) monster_count += static_cast<int>(group.pos.size());
     showSkill = static_cast<int>(index) + 1 == random_;
     propCode = showSkill ? timeLine->propCode : std::string();
     for (const Vec2 at : group.pos) spawnOne(group, at);

@@ -19,8 +19,8 @@ bool inside(const Rect& zone, Vec2 at) {
 
 }  // namespace
 
-BattleAim::BattleAim(battle::Map& map, AimHooks hooks)
-    : map_(map), hooks_(std::move(hooks)), aim_(add<Sprite>("data/stage/aim.png")) {
+BattleAim::BattleAim(battle::Map& map, Node& display, AimHooks hooks)
+    : map_(map), hooks_(std::move(hooks)), aim_(display.add<Sprite>("data/stage/aim.png")) {
     setSize(screen::size);
     aim_.setName("aim");
     aim_.anchored(anchor::bottomRight).shown(false);

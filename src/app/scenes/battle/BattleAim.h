@@ -33,7 +33,9 @@ public:
     static constexpr Rect kMachineGunZone{150, 500, 126, 88};
     static constexpr Vec2 kMenuAt{207, 275};
 
-    BattleAim(battle::Map& map, AimHooks hooks);
+    /// The reticle is drawn on `display`; the layer itself lies under the battlefield, so that what the battle puts
+    /// up to be tapped, such as a pickup, gets its touch first.
+    BattleAim(battle::Map& map, Node& display, AimHooks hooks);
 
     /// One frame of automatic aiming, after the battlefield's update.
     void autoAim();

@@ -63,7 +63,7 @@ void ShipControls::addRam(const User& user) {
     display_.crashCd =
         button.add<ProgressTimer>("data/stage/crashCd.png", ProgressTimer::Fill::clockwise).at(button.center()).atZ(2);
     display_.crashEff1 = button.add<ArmatureNode>("data/stage/crasheff1").at(button.center()).atZ(-1);
-    display_.crashEff2 = button.add<ArmatureNode>("data/stage/crasheff2").at(button.center()).atZ(3);
+    display_.crashEff2 = button.add<ArmatureNode>("data/stage/crasheff2").at(24, button.height() - 14).atZ(3);
     static_cast<ArmatureNode&>(*display_.crashEff1).playFirst(ArmatureNode::kEndless);
     static_cast<ArmatureNode&>(*display_.crashEff2).playFirst(ArmatureNode::kEndless);
     // The price rides on a plate at the button's upper right corner, clear of its caption.

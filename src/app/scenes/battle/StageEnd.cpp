@@ -6,6 +6,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/common/Button.h"
+#include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
@@ -65,9 +66,15 @@ void StageScene::onDrop2() {
         if (std::exchange(*closed, true)) return;
         startAfter(kStartDelay);
     };
+    auto content = std::make_unique<Node>();
+    content->setSize({420, 220});
+    content->add<ArmatureNode>("data/stage/double").at(210, 150).playFirst(ArmatureNode::kEndless);
+    content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
+    content->add<Label>("消耗", style::body).at(170, 10);
+    content->add<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26)).at(205, -6);
     DialogOptions options;
-    options.text = "将怪物的掉落变为双倍！";
-    options.buttons = {DialogButton{.text = fmt::format("消耗{}", price), .name = "buyDouble"}};
+    options.content = std::move(content);
+    options.buttons = {DialogButton{.normal = "data/popUpBox/buy.png", .name = "buyDouble"}};
     options.listener = [this, begin](int tag) {
         if (tag == 1) {
             playSound("common", "ok");
@@ -79,8 +86,6 @@ void StageScene::onDrop2() {
     };
     Dialog& dialog = app_.showDialog(std::move(options), ModalOptions{.alpha = kOfferDim});
     dialog.setName("doubleDrop");
-    dialog.decorate(1, std::make_unique<Sprite>("data/top/diamond.png")).setScale(0.5);
-    dialog.add<ArmatureNode>("data/stage/double").at(dialog.center() + Vec2{0, 60}).playFirst(ArmatureNode::kEndless);
     playSound("stage", "double");
     Handle<Dialog> handle = dialog;
     after(kOfferClose, [handle, begin] {

@@ -31,11 +31,11 @@ namespace {
 
 constexpr int kStageZ = -1;
 constexpr int kWidgetsZ = 0;
-constexpr int kAimZ = 1;
+constexpr int kAimZ = -2;
 constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
 constexpr Vec2 kShipAt{-170, -160};
-constexpr Vec2 kStarsAt{640, 52};
+constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
 
@@ -112,13 +112,14 @@ void StageScene::buildControls() {
     const bool endless = mode_ == Mode::endless;
     auto& hud = add<BattleHud>(display, endless, user_.useGold).atZ(kHudZ).named("hud");
     hud_ = hud;
-    aim_ = add<BattleAim>(*map_, AimHooks{
-                                     .menuOpen = [this] { return gunUI_ && gunUI_->isShowGunUI(); },
-                                     .menuTouched = [this](Vec2 at) { changeGun(at); },
-                                     .openMenu = [this] { gunUI_->showGunUI(); },
-                                     .closeMenu = [this] { gunUI_->hideGunUI(); },
-                                     .ignoring = [this] { return isWin_; },
-                                 })
+    aim_ = add<BattleAim>(*map_, hud,
+                          AimHooks{
+                              .menuOpen = [this] { return gunUI_ && gunUI_->isShowGunUI(); },
+                              .menuTouched = [this](Vec2 at) { changeGun(at); },
+                              .openMenu = [this] { gunUI_->showGunUI(); },
+                              .closeMenu = [this] { gunUI_->hideGunUI(); },
+                              .ignoring = [this] { return isWin_; },
+                          })
                .atZ(kAimZ);
 
     pause_ = std::make_unique<BattlePause>(

@@ -73,6 +73,7 @@ public:
     void resumeAfterNewbie() override { resume(); }
 
     battle::Stage& map() { return *map_; }
+    const StarBoard* stars() const { return stars_.get(); }
     bool isWin() const { return isWin_; }
 
 private:

@@ -14,7 +14,7 @@ namespace ms {
 namespace {
 
 constexpr double kBarLength = 476;
-constexpr double kAboveBar = 34;
+constexpr double kBelowBar = 30;
 constexpr double kWarnSeconds = 10;
 constexpr double kRise = 100;
 
@@ -49,7 +49,7 @@ void TimedChests::place(std::size_t index, const db::TimedChest& entry, double e
         const std::size_t next = std::min(static_cast<std::size_t>(std::max(0, entry.wave)), waves.size() - 1);
         x = kBarLength * waves[next].start / stage_.times.totalTime;
     }
-    auto& box = waveBar.add<Sprite>("data/stage/mixbox.png").at(x, waveBar.height() / 2 + kAboveBar);
+    auto& box = waveBar.add<Sprite>("data/stage/mixbox.png").at(x, waveBar.height() / 2 - kBelowBar);
     box.setName(fmt::format("chest{}", index + 1));
     Chest chest{index, entry, entry.seconds + extraSeconds, box, {}};
     chest.label = box.add<Label>("", style::caption.sized(18)).at(box.width() / 2, -8);

@@ -93,7 +93,7 @@ std::unique_ptr<Node> MapPage::openIcon(int stageId, int place, int stars) {
     if (stars == 0) {
         // Not won yet: a slow pulse of light behind the button.
         auto& glow = holder->add<Sprite>("data/kit/glow.png").anchored(anchor::center).scaled(boss ? 1.3 : 1);
-        glow.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 0.3), act::fadeTo(kGlowPulse, 1))));
+        glow.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 80), act::fadeTo(kGlowPulse, 255))));
     }
     auto& button = holder->add<Button>(boss ? ButtonStyle::gold : ButtonStyle::primary,
                                        boss ? "首领" : std::to_string(place), boss ? kBossButton : kStageButton);

@@ -52,7 +52,7 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
     add<Label>("点击任意处开始战斗", style::caption.colored(style::gold))
         .anchored(anchor::center)
         .at(0, -kFrame.height / 2 - 50)
-        .run(act::forever(act::sequence(act::fadeTo(0.8, 0.4), act::fadeTo(0.8, 1))));
+        .run(act::forever(act::sequence(act::fadeTo(0.8, 100), act::fadeTo(0.8, 255))));
     rows_ = add<Node>();
     updateUI();
 }

@@ -107,9 +107,9 @@ void ReadyScene::showSweepDialog(Entry sweep) {
     Button& sweepIt = dialog.button(kSweepButton);
     sweepIt.setEnabled(false);
     sweepIt.setGrey(true);
-    dialog
-        .decorate(kSweepButton, std::make_unique<Label>("三星通关后开放", style::caption.sized(20).colored(style::red)))
-        .setY(sweepIt.height() + 16);
+    auto hint = std::make_unique<Label>("三星通关后开放", style::caption.sized(20).colored(style::red));
+    hint->setAnchor(anchor::bottomLeft);
+    dialog.decorate(kSweepButton, std::move(hint)).setY(sweepIt.height() + 8);
 }
 
 void ReadyScene::onCostOk(Entry entry) {

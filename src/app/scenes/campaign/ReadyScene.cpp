@@ -32,6 +32,8 @@ constexpr double kPopSeconds = 0.25;
 
 ReadyScene::ReadyScene(MyApp& app, std::optional<int> stageId, std::optional<Difficulty> difficulty)
     : GameScene(app, kName) {
+    // Whatever way leads here, what follows is a campaign stage: an activity left open would load the wrong one.
+    app.user().isActivity = false;
     stageId_ = stageId.value_or(app.user().taskID);
     if (!app.db().taskInfo.findById(stageId_)) stageId_ = kFirstCampaignStage;
     const db::Stage& stage = app.db().taskInfo.atId(stageId_);
@@ -73,8 +75,6 @@ void ReadyScene::onPage(int direction) {
     if (buttons_) buttons_->remove();
     prior_->setVisible(false);
     next_->setVisible(false);
-    // Activity stages have screens of their own.
-    if (app_.user().isActivity) return;
     const Database& db = app_.db();
     if (direction != 0) {
         const auto moved =

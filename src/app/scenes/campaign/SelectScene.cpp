@@ -97,7 +97,7 @@ void SelectScene::addDifficultyButton() {
         // The elite way glows, so that it is found.
         auto& glow = button.add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(button.center()).atZ(-1);
         glow.setScale(1.4);
-        glow.run(act::forever(act::sequence(act::fadeTo(0.8, 0.2), act::fadeTo(0.8, 0.9))));
+        glow.run(act::forever(act::sequence(act::fadeTo(0.8, 60), act::fadeTo(0.8, 230))));
     }
     difficultyButton_ = button;
     eliteHint_->setVisible(elite);

@@ -19,6 +19,8 @@ class Random;
 class LoadingScene : public GameScene {
 public:
     static constexpr const char* kName = "LoadingScene";
+    /// The name under which it leads into an endless run.
+    static constexpr const char* kEndless = "LoadingScene:endless";
     static constexpr double kEnterDelay = 0.1;
 
     explicit LoadingScene(MyApp& app, BattleStart start = {});

@@ -3,6 +3,7 @@
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
+#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
@@ -65,36 +66,38 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     drops_->reset(PublicMethod::getChestsGood(app_.db(), *result_.stage, app_.random()));
     app_.listen<msg::BoxInfo>(*this,
                               [this](const msg::BoxInfo& info) { drops_->replace(info.sData.index, info.sData.item); });
-    app_.listen<msg::SweepChapterResult>(*this, [this](const msg::SweepChapterResult& result) {
-        std::vector<Reward> goods;
-        for (const GoodsCount& item : result.item) {
-            if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) goods.push_back(*reward);
-        }
-        for (const auto& item : result.equip) {
-            if (const auto* row = app_.db().equip.findById(item.id)) goods.push_back(Reward::equipment(row->code, 1));
-        }
-        addSweepGoods(goods);
-    });
+    app_.listen<msg::SweepChapterResult>(*this,
+                                         [this](const msg::SweepChapterResult& result) { keepSweepGoods(result); });
     end_ = add<WinEndScreen>(app_, result_, sums_.stars, [this] { remove(); }).atZ(5);
     listen({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { tapped(); }, .swallow = true});
     report();
 }
 
 void WinBox::report() {
-    const User& user = app_.user();
-    if (!result_.activity) {
-        app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck())
-            .onSuccess(*this, [this] { booked(); })
-            .onFailure(*this, [this] { unbooked(); })
-            .onTimeout(*this, [this] { unbooked(); });
-        return;
-    }
-    const auto activity = activityReport(user, app_.db(), result_, sums_);
+    if (!result_.activity) return awaitBooking(app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck()));
+    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_);
     if (!activity) return unbooked();
-    app_.send(*activity, waitForAck())
-        .onSuccess(*this, [this] { booked(); })
-        .onFailure(*this, [this] { unbooked(); })
-        .onTimeout(*this, [this] { unbooked(); });
+    awaitBooking(app_.send(*activity, waitForAck()));
+}
+
+void WinBox::awaitBooking(Exchange& exchange) {
+    exchange.onSuccess(*this, [this] { booked(); }).onFailure(*this, [this] { unbooked(); }).onTimeout(*this, [this] {
+        unbooked();
+    });
+}
+
+/// The goods of a repeated sweep come ahead of the acknowledgement that reveals the box.
+void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
+    sweepGoods_.clear();
+    for (const GoodsCount& item : result.item) {
+        if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) sweepGoods_.push_back(*reward);
+    }
+    for (const auto& item : result.equip) {
+        // Pieces of one kind share a cell.
+        if (const auto* row = app_.db().equip.findById(item.id)) {
+            PublicMethod::addReward(sweepGoods_, Reward::equipment(row->code, 1));
+        }
+    }
 }
 
 void WinBox::booked() {
@@ -192,7 +195,7 @@ void WinBox::addChestPanel() {
     Node& panel = add().named("chestPanel").shown(false);
     panel_ = panel;
     if (mode_.repeated) {
-        panel.add<Board>(PanelStyle::night, 790, 400).at(screen::center);
+        addSweepGoods(sweepGoods_);
         return;
     }
     const std::vector<double> xs = chestXs(sums_.stars);
@@ -212,14 +215,24 @@ void WinBox::addChest(Node& panel, int index, double x) {
 }
 
 void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
-    if (!panel_ || !mode_.repeated) return;
-    Node& list = panel_->add().named("sweepGoods").at(screen::cx, screen::cy);
-    const std::size_t shown = std::min(goods.size(), ChestDrops::kMostItems);
-    const std::vector<Vec2> slots = dropSlots(shown);
-    for (std::size_t i = 0; i < shown; ++i) {
-        list.add<GoodsIco>(app_, goods[i], GoodsStyle{.name = true, .amount = GoodsAmount::several}).at(slots[i] * 1.2);
+    constexpr int kPerRow = 5;
+    constexpr Size kCell{125, 175};
+    const int count = static_cast<int>(goods.size());
+    const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
+    constexpr double kTallest = 620;
+    const double height = std::clamp(rows * kCell.height + 80, 420.0, kTallest);
+    const double fit = std::min(1.0, (kTallest - 80) / (rows * kCell.height));
+    panel_->add<Board>(PanelStyle::night, 790, height).at(screen::center);
+    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + height / 2);
+    Node& list = panel_->add().named("sweepGoods").at(screen::cx, screen::cy - 20).scaled(fit);
+    const double across = std::min(count, kPerRow);
+    for (int j = 0; j < count; ++j) {
+        const Vec2 place{(j % kPerRow - (across - 1) / 2) * kCell.width,
+                         ((rows - 1) / 2.0 - j / kPerRow) * kCell.height};
+        list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true, .amount = GoodsAmount::several})
+            .at(place)
+            .scaled(0.85);
     }
-    panel_->add<Label>("扫荡所得", style::heading).at(screen::cx, screen::cy + 170);
 }
 
 void WinBox::tapped() {

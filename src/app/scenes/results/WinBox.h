@@ -6,6 +6,7 @@
 namespace ms {
 
 class Button;
+class Exchange;
 class ChestDrops;
 class PriceTag;
 class WinEndScreen;
@@ -29,6 +30,8 @@ private:
     enum class Phase { hidden, banner, chests, summary, end };
 
     void report();
+    void awaitBooking(Exchange& exchange);
+    void keepSweepGoods(const msg::SweepChapterResult& result);
     void booked();
     void unbooked();
     void bookProgress();
@@ -64,6 +67,7 @@ private:
         bool open = false;
     };
     std::vector<Chest> chests_;
+    std::vector<Reward> sweepGoods_;
     Handle<Node> banner_;
     Handle<Node> panel_;
     Handle<Label> hint_;

@@ -38,7 +38,7 @@ constexpr double kGridRight = 524.5;
 constexpr Rect kIconHitBox{-50, -30, 95, 90};
 constexpr int kShownSlots = 20;
 constexpr int kGhostDepth = 100;
-constexpr double kGhostOpacity = 128.0 / 255;
+constexpr double kGhostOpacity = 128;
 
 int rowsFor(int count) {
     return (count + kColumns - 1) / kColumns;

@@ -39,6 +39,8 @@ constexpr PerSeat<SeatLayout> kSeatLayout{{{
 }}};
 
 constexpr double kMainSeatScale = 1.2;
+constexpr double kNameBelow = 80;
+constexpr double kMainNameBelow = 100;
 constexpr double kPickReach = 40;
 constexpr double kDropReach = 70;
 constexpr int kGhostDepth = 100;
@@ -82,7 +84,9 @@ void TeamSelect::addSeat(Seat seat) {
                       .anchored(anchor::center)
                       .at(layout.centre)
                       .named(fmt::format("seat{}", static_cast<int>(seat)));
-    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, 80});
+    // The main seat's general is drawn larger, and so stands further above its name.
+    const double nameBelow = seat == Seat::mainGeneral ? kMainNameBelow : kNameBelow;
+    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, nameBelow});
     view.advantage = add<Label>("", style::overlay.sized(20).colored(style::jade))
                          .anchored(anchor::center)
                          .at(layout.centre + Vec2{0, 78})

@@ -1,0 +1,129 @@
+#include "app/scenes/equipment/EquipSynthesisScene.h"
+
+#include <algorithm>
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Equipment.h"
+#include "app/rules/EquipLines.h"
+#include "app/rules/Forge.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/equipment/RecipeRow.h"
+#include "app/scenes/shared/GoodsDetail.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr const char* kStarCaptions[] = {"一星", "二星", "三星", "四星", "五星"};
+constexpr Vec2 kListFrameAt{395, 300};
+constexpr Size kListFrameSize{740, 470};
+constexpr Size kListSize{700, 400};
+constexpr Size kCell{175, 200};
+constexpr Vec2 kTabsAt{40, 542};
+constexpr Vec2 kRightAt{1015, 300};
+constexpr Size kRightSize{470, 470};
+constexpr double kLineGap = 30;
+
+}  // namespace
+
+EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& frame = slides(add<Board>(PanelStyle::night, kListFrameSize.width, kListFrameSize.height), Slide::left);
+    frame.anchored(anchor::center).at(kListFrameAt);
+    list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, 4), Slide::left);
+    list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2);
+    auto& right = slides(add<Board>(PanelStyle::night, kRightSize.width, kRightSize.height), Slide::right);
+    right.anchored(anchor::center).at(kRightAt);
+    right.add<TitlePlaque>("装备合成").at(right.width() / 2, right.height() + 4);
+    right_ = right.add<Node>().at(right.width() / 2, right.height() / 2);
+
+    tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }).at(kTabsAt);
+    for (const char* caption : kStarCaptions) tabs_->addCaption(caption, {130, 56}).named(caption);
+    slides(*tabs_, Slide::left);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+
+    const db::Equip* jump = app_.db().equip.find(jumpEquip);
+    tabs_->selectItem(jump ? jump->star : 1);
+    if (!jump) return;
+    const auto found = std::ranges::find(entries_, jump);
+    if (found != entries_.end()) select(static_cast<std::size_t>(found - entries_.begin()));
+}
+
+void EquipSynthesisScene::showTab(int star) {
+    if (star < 1) return;
+    taskType_ = star;
+    entries_.clear();
+    icons_.clear();
+    selected_.reset();
+    right_->removeChildren();
+    list_->clear();
+    list_->rewind();
+    for (const db::EquipSynthesis& recipe : app_.db().equipSynthesis) {
+        const db::Equip* row = app_.db().equip.find(recipe.code);
+        if (row && row->star == star) entries_.push_back(row);
+    }
+    std::ranges::stable_sort(entries_, {}, &db::Equip::color);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        GoodsIco& icon = list_->append<GoodsIco>(app_, *entries_[i], GoodsStyle{.name = true});
+        icon.named("recipe" + std::to_string(i + 1)).onTap([this, i] { select(i); });
+        icons_.push_back(icon);
+    }
+}
+
+void EquipSynthesisScene::select(std::size_t entry) {
+    playSound("bag", "clickEquip");
+    selected_ = entry;
+    for (std::size_t i = 0; i < icons_.size(); ++i) icons_[i]->select(i == entry);
+    updateRight();
+}
+
+void EquipSynthesisScene::updateRight() {
+    right_->removeChildren();
+    if (!selected_) return;
+    const db::Equip& row = *entries_.at(*selected_);
+    right_->add<Label>(row.name, style::caption.sized(30)).at(0, 185);
+    GoodsIco& picture = right_->add<GoodsIco>(app_, row).at(-120, 85);
+    picture.setColor(Color{120, 120, 120});
+    double y = 120;
+    for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
+        right_->add<Label>(line, style::body.colored(style::jade)).anchored(anchor::left).at(-30, y);
+        y -= kLineGap;
+    }
+    const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
+    RecipeRow& recipe = right_->add<RecipeRow>(app_, row.synthesis, spare).at(0, -30);
+    recipe.onIngredient([this](const std::string& code) {
+        const bool isItem = app_.db().equip.contains(code);
+        showGoodsDetail(app_, isItem ? Reward::equipment(code, 1) : Reward::material(code, 1), false);
+    });
+    auto& button = right_->add<Button>(ButtonStyle::primary, "合成").named("synthesis").at(0, -190);
+    button.setEnabled(recipe.covered() && recipe.affordable());
+    button.onTap([this] { synthesise(); });
+}
+
+void EquipSynthesisScene::synthesise() {
+    if (!selected_) return;
+    const db::Equip& row = *entries_.at(*selected_);
+    app_.send(msg::ReqEquipSynthesis{1, row.code}, waitForAck(10s)).onSuccess(*this, [this] { synthesised(); });
+}
+
+void EquipSynthesisScene::synthesised() {
+    playSound("bag", "forgeSucced");
+    updateRight();
+    app_.updateCarnivalTask(db::CarnivalType::equipment);
+    if (selected_) showRewards(app_, {Reward::equipment(entries_.at(*selected_)->code, 1)}, {.title = "合成成功"});
+}
+
+}  // namespace ms

@@ -1,0 +1,65 @@
+#include "app/scenes/equipment/RecipeRow.h"
+
+#include "app/common/Indicators.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/rules/Bag.h"
+#include "app/rules/Forge.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr double kIconScale = 0.8;
+constexpr double kGoldY = -90;
+constexpr double kCountY = -58;
+constexpr Color kShort{249, 46, 32};
+
+}  // namespace
+
+RecipeRow::RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld) : app_(app) {
+    setName("recipe");
+    double x = -(static_cast<double>(recipe.size()) - 1) * kSpacing / 2;
+    for (const db::Ingredient& need : recipe) {
+        addIngredient(need, x, itemsHeld);
+        x += kSpacing;
+    }
+    gold_ = PublicMethod::recipeGold(recipe);
+    auto& price = add<PriceTag>(PriceTag::kGold, gold_, style::caption.sized(24)).named("recipeGold");
+    price.show(gold_, affordable()).anchored(anchor::center).at(0, kGoldY);
+}
+
+void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld) {
+    const bool isItem = app_.db().equip.contains(need.code);
+    const GoodsStyle compact{.amount = isItem ? GoodsAmount::none : GoodsAmount::ownedOverNeeded, .background = false};
+    const Reward shown = isItem ? Reward::equipment(need.code, need.count) : Reward::material(need.code, need.count);
+    GoodsIco& icon = add<GoodsIco>(app_, shown, compact).named("ingredient").at(x, 0);
+    icon.setScale(kIconScale);
+    icon.onTap([this, code = need.code] {
+        if (onIngredient_) onIngredient_(code);
+    });
+    // Each ingredient must be there in its own count; a single piece is not enough for three.
+    const int held = isItem ? itemsHeld(need.code) : PublicMethod::getMaterialNum(app_.user(), app_.db(), need.code);
+    const bool enough = held >= need.count;
+    covered_ = covered_ && enough;
+    if (!isItem) return;
+    const Color color = enough ? style::cream : kShort;
+    add<Label>(std::to_string(held) + "/" + std::to_string(need.count), style::caption.sized(22).colored(color))
+        .at(x, kCountY);
+    if (held > 0) return;
+    auto& plate = add<Sprite>("data/common/iconBg.png").at(x, 0);
+    plate.add<Label>("数量不足", style::body.sized(20).colored(kShort)).at(plate.center());
+}
+
+RecipeRow& RecipeRow::onIngredient(std::function<void(const std::string&)> handler) {
+    onIngredient_ = std::move(handler);
+    return *this;
+}
+
+bool RecipeRow::affordable() const {
+    return app_.user().money >= gold_;
+}
+
+}  // namespace ms

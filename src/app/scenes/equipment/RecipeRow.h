@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "app/db/Reward.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class MyApp;
+
+/// The ingredients of a recipe in one centred row, each with what the player holds over what is needed, and under
+/// them the gold that it costs. The advance, the synthesis screen and the obtain popup draw their recipes with it.
+class RecipeRow : public NodeOf<RecipeRow> {
+public:
+    static constexpr double kSpacing = 106;
+
+    /// How many pieces of an item the recipe may take; a material counts every stack.
+    using ItemsHeld = std::function<int(std::string_view equipCode)>;
+
+    RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld);
+
+    /// Told the code of a tapped ingredient.
+    RecipeRow& onIngredient(std::function<void(const std::string& code)> handler);
+
+    /// Every ingredient is held in its full count.
+    bool covered() const { return covered_; }
+    int gold() const { return gold_; }
+    /// The player can pay the gold as well.
+    bool affordable() const;
+
+private:
+    void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld);
+
+    MyApp& app_;
+    std::function<void(const std::string&)> onIngredient_;
+    bool covered_ = true;
+    int gold_ = 0;
+};
+
+}  // namespace ms

@@ -1,0 +1,244 @@
+#include "app/scenes/generals/EnlistRisePrice.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Generals.h"
+#include "app/net/messages/System.h"
+#include "app/rules/GeneralGrowth.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/generals/CandidateList.h"
+#include "app/scenes/generals/EnlistRollList.h"
+#include "app/scenes/generals/GrowthPopup.h"
+#include "app/scenes/generals/GunSkillPanel.h"
+#include "app/scenes/generals/HeroSheet.h"
+#include "app/scenes/generals/HeroUpgrade.h"
+#include "app/scenes/generals/RefundPopup.h"
+#include "app/scenes/generals/SlotBox.h"
+#include "app/scenes/generals/StarBox.h"
+#include "app/scenes/generals/SummoningRoad.h"
+#include "app/scenes/shared/GoodsDetail.h"
+#include "app/scenes/shared/HeroBagCard.h"
+#include "app/scenes/shared/Tutorial.h"
+#include "app/user/User.h"
+#include "engine/scene/Action.h"
+
+namespace ms {
+namespace {
+
+constexpr int kWearBeacon = 8;
+constexpr Vec2 kStripAt{215, 570};
+constexpr Vec2 kSheetAt{220, 355};
+constexpr Vec2 kFigureAt{700, 372};
+constexpr Size kFigureTouch{648, 445};
+constexpr Vec2 kStarsAt{700, 178};
+constexpr Vec2 kStarBoxAt{1140, 370};
+constexpr double kFigureScale = 0.74;
+constexpr ModalOptions kPopupLayer{.alpha = 157};
+constexpr ModalOptions kSkillsLayer{.alpha = 204};
+
+int heroOfRow(const MyApp& app, const std::string& gunCode) {
+    const db::Gun& row = app.db().guns.at(gunCode);
+    const Hero* hero = PublicMethod::IsHasHero(app.user(), app.db(), row.type, row.forceType);
+    if (!hero) throw Error("the player has no general {}", gunCode);
+    return hero->index;
+}
+
+}  // namespace
+
+EnlistRisePrice::EnlistRisePrice(MyApp& app, std::string gunCode) : GameScene(app, kName), editor_(app, *this) {
+    Helper::createBlearBg(*this);
+    strip_ = add<EnlistRollList>(app, [this](int heroIndex) { buildHeroScene(heroIndex); }).at(kStripAt);
+    slides(*strip_, Slide::up);
+    slides(addBackButton(*this, [this] { app_.enterScene("EnlistScene"); }), Slide::none);
+    buildHeroScene(heroOfRow(app, gunCode));
+    newbieShow();
+    showLessons();
+}
+
+void EnlistRisePrice::buildHeroScene(int heroIndex) {
+    heroIndex_ = heroIndex;
+    if (container_) container_->remove();
+    Node& container = add<Node>().named("general");
+    container_ = container;
+    sheet_ = container
+                 .add<HeroSheet>(
+                     app_, heroIndex,
+                     HeroSheet::Actions{.levelUp = [this] { openLevelUp(); }, .skills = [this] { openSkills(); }})
+                 .anchored(anchor::center)
+                 .at(kSheetAt);
+    addFigure(container);
+    const Hero& hero = *app_.user().findHero(heroIndex);
+    const int highest = app_.db().guns.at(hero.id).highestStar();
+    stars_ = container.add<StarRow>(hero.star, highest, 40).anchored(anchor::center).at(kStarsAt).named("stars");
+    starBox_ = container.add<StarBox>(app_, heroIndex, [this] { starred(); }).anchored(anchor::center).at(kStarBoxAt);
+    slots_ = container
+                 .add<SlotBox>(app_, heroIndex,
+                               SlotBox::Actions{.tapped = [this](int slot) { slotTapped(slot); },
+                                                .equipBest = [this] { equipBest(); },
+                                                .classUp = [this] { classUp(); }})
+                 .anchored(anchor::bottomLeft)
+                 .at(SlotBox::kSceneOrigin);
+    playSound("enlist", "dressEquipBox");
+}
+
+void EnlistRisePrice::addFigure(Node& container) {
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    const db::GunRes* art = app_.db().gunsRes.find(app_.db().guns.at(hero.id).resCode);
+    if (!art) return;
+    auto& figure = container.add<Sprite>("data/icon/hero/" + art->res + "_b.png")
+                       .anchored(anchor::center)
+                       .scaled(kFigureScale)
+                       .at(kFigureAt.x - screen::width, kFigureAt.y)
+                       .named("figure");
+    figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
+    container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
+        showHeroBagCard(app_, *app_.user().findHero(heroIndex_));
+    });
+}
+
+void EnlistRisePrice::refresh() {
+    if (!app_.user().findHero(heroIndex_)) return;
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    sheet_->refresh();
+    starBox_->refresh();
+    stars_->show(hero.star, app_.db().guns.at(hero.id).highestStar());
+}
+
+void EnlistRisePrice::showLessons() {
+    if (slots_->classUpShown() && needsLesson(app_, SideLesson::classUp)) return showLesson(*this, SideLesson::classUp);
+    if (needsLesson(app_, SideLesson::levelUp)) return showLesson(*this, SideLesson::levelUp);
+    showLesson(*this, SideLesson::skills);
+}
+
+void EnlistRisePrice::newbieShow() {
+    showNewbie(*this, Advance::atRelease);
+}
+
+void EnlistRisePrice::Updata(int) {
+    slots_->refresh();
+    sheet_->refresh();
+    showLessons();
+}
+
+void EnlistRisePrice::save() {
+    editor_.save([this] { Updata(heroIndex_); });
+}
+
+double EnlistRisePrice::onTransitionEnd() {
+    save();
+    return 0;
+}
+
+void EnlistRisePrice::onRecv(const Message& message) {
+    if (enterSummoning(app_, message)) return;
+    if (message.is<msg::ItemInfo>()) canShowRefunds_ = true;
+    if (message.is<msg::ResHeroUpgrade>() || message.is<msg::ResGunSkill>() || message.is<msg::SendSkillPoint>()) {
+        refresh();
+    }
+}
+
+void EnlistRisePrice::openLevelUp() {
+    finishLesson(app_, SideLesson::levelUp);
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    app_.showModule(std::make_unique<HeroUpgrade>(app_, hero,
+                                                  [this] {
+                                                      refresh();
+                                                      app_.updateCarnivalTask(db::CarnivalType::generalLevel);
+                                                      app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
+                                                  }),
+                    kPopupLayer);
+}
+
+void EnlistRisePrice::openSkills() {
+    finishLesson(app_, SideLesson::skills);
+    // The panel opens on any answer: the server has then told the points and their countdown.
+    const auto open = [this] { app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer); };
+    app_.send(msg::OpenSkillInterface{}, waitForAck(10s)).onSuccess(*this, open).onFailure(*this, open);
+}
+
+void EnlistRisePrice::starred() {
+    refresh();
+    Fighter after = PublicMethod::fighterOf(app_.user(), *app_.user().findHero(heroIndex_));
+    Fighter before = after;
+    --before.star;
+    app_.updateCarnivalTask(db::CarnivalType::generalStars);
+    app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::star, before, after), kPopupLayer);
+}
+
+void EnlistRisePrice::slotTapped(int slot) {
+    playSound("enlist", "dress");
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    const WornItems worn = app_.user().wornBy(hero.index);
+    const EquipItem* item = app_.user().findItem(worn[slot - 1]);
+    if (!item) return showCandidates(slot);
+    DialogOptions dialog{.text = "",
+                         .buttons = {{.text = "更换", .name = "change"}, {.text = "卸下", .name = "takeOff"}}};
+    const int itemIndex = item->index;
+    dialog.listener = [this, slot, itemIndex](int tag) {
+        if (tag == 1) showCandidates(slot);
+        if (tag != 2) return;
+        editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
+        Updata(heroIndex_);
+    };
+    dialog.content = std::make_unique<GoodsDetail>(app_, *item, false);
+    app_.showDialog(std::move(dialog), {.alpha = 178});
+}
+
+void EnlistRisePrice::showCandidates(int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    auto list = std::make_unique<CandidateList>(app_, editor_.candidates(hero, slot), [this, slot](int itemIndex) {
+        editor_.putOn(*app_.user().findHero(heroIndex_), slot, itemIndex);
+        Updata(heroIndex_);
+    });
+    app_.showModule(std::move(list));
+}
+
+void EnlistRisePrice::equipBest() {
+    app_.send(msg::ActionId{kWearBeacon});
+    const bool anyFits = editor_.equipBest(*app_.user().findHero(heroIndex_));
+    Updata(heroIndex_);
+    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", 30);
+}
+
+void EnlistRisePrice::classUp() {
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    if (!PublicMethod::hasNewClass(app_.user(), app_.db(), hero) || !PublicMethod::hasHigherClass(app_.db(), hero)) {
+        return;
+    }
+    Fighter before = PublicMethod::fighterOf(app_.user(), hero);
+    // The items are gone on both sides of the comparison.
+    before.equip.clear();
+    std::vector<EquipItem> consumed;
+    for (const int itemIndex : app_.user().wornBy(hero.index)) consumed.push_back(*app_.user().findItem(itemIndex));
+    std::vector<Reward> refunds = PublicMethod::advanceRefunds(app_.db(), consumed);
+    save();
+    finishLesson(app_, SideLesson::classUp);
+    slots_->gather([this, before, refunds = std::move(refunds)] {
+        app_.send(msg::HeroUpgradeGrade{heroIndex_, app_.user().wornBy(heroIndex_)}, waitForAck(10s))
+            .onSuccess(*this, [this, before, refunds] { classUpDone(before, refunds); })
+            .onFailure(*this, [this] { slots_->refresh(); });
+    });
+}
+
+void EnlistRisePrice::classUpDone(const Fighter& before, std::vector<Reward> refunds) {
+    editor_.accept();
+    Updata(heroIndex_);
+    refresh();
+    strip_->changeHero();
+    app_.updateCarnivalTask(db::CarnivalType::generalClass);
+    const Fighter after = PublicMethod::fighterOf(app_.user(), *app_.user().findHero(heroIndex_));
+    auto& popup =
+        app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::grade, before, after), kPopupLayer);
+    popup.onClose([this, refunds = std::move(refunds)] {
+        if (canShowRefunds_ && !refunds.empty()) app_.showModule(std::make_unique<RefundPopup>(app_, refunds));
+    });
+}
+
+}  // namespace ms

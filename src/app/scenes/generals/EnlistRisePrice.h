@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/core/GameScene.h"
+#include "app/db/Reward.h"
+#include "app/scenes/shared/EquipHost.h"
+#include "app/scenes/shared/WearEditor.h"
+
+namespace ms {
+
+class EnlistRollList;
+class HeroSheet;
+class SlotBox;
+class StarBox;
+class StarRow;
+struct Fighter;
+
+/// One general that the player owns, and where he is raised: level, star, class, skills and the five items that he
+/// wears. The strip across the top switches to another general in place. Wear edits are sent as the screen is left,
+/// whichever way, and before any request that depends on them.
+class EnlistRisePrice final : public GameScene, public EquipHost {
+public:
+    static constexpr const char* kName = "EnlistRisePrice";
+
+    /// `gunCode` names a row of a general that the player owns.
+    EnlistRisePrice(MyApp& app, std::string gunCode);
+
+    void onRecv(const Message& message) override;
+    double onTransitionEnd() override;
+    void newbieShow() override;
+
+    void Updata(int heroIndex) override;
+    void save() override;
+
+private:
+    void buildHeroScene(int heroIndex);
+    void addFigure(Node& container);
+    void refresh();
+    void showLessons();
+
+    // What the controls do
+    void openLevelUp();
+    void openSkills();
+    void starred();
+    void slotTapped(int slot);
+    void showCandidates(int slot);
+    void equipBest();
+    void classUp();
+    void classUpDone(const Fighter& before, std::vector<Reward> refunds);
+
+    WearEditor editor_;
+    int heroIndex_ = 0;
+    Handle<EnlistRollList> strip_;
+    Handle<Node> container_;
+    Handle<HeroSheet> sheet_;
+    Handle<StarBox> starBox_;
+    Handle<StarRow> stars_;
+    Handle<SlotBox> slots_;
+    /// Strengthening materials have come back from the server during the visit.
+    bool canShowRefunds_ = false;
+};
+
+}  // namespace ms

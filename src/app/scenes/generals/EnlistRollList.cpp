@@ -1,0 +1,72 @@
+#include "app/scenes/generals/EnlistRollList.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kWindow{850, 150};
+constexpr Size kCell{140, 150};
+constexpr double kPortraitScale = 0.95;
+
+}  // namespace
+
+EnlistRollList::EnlistRollList(MyApp& app, std::function<void(int)> onPick) : app_(app), onPick_(std::move(onPick)) {
+    named("rollList");
+    add<Board>(PanelStyle::insetDark, kWindow.width + 40, kWindow.height + 4)
+        .anchored(anchor::center)
+        .at(kWindow.width / 2, 75);
+    list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1);
+    build();
+}
+
+void EnlistRollList::build() {
+    list_->clear();
+    portraits_.clear();
+    for (const auto& [index, hero] : app_.user().heros) portraits_[index] = addPortrait(index);
+}
+
+Node& EnlistRollList::addPortrait(int heroIndex) {
+    const Hero& hero = *app_.user().findHero(heroIndex);
+    auto& cell = list_->append<Control>(Size{120, 120}).named("hero" + std::to_string(heroIndex));
+    cell.add<Sprite>(gradeFramePath(app_.db(), hero.id, hero.gradeIndex))
+        .anchored(anchor::center)
+        .at(60, 60)
+        .scaled(kPortraitScale);
+    if (const std::string portrait = smallPortraitPath(app_.db(), hero.id); !portrait.empty()) {
+        cell.add<Sprite>(portrait).anchored(anchor::center).at(60, 60).scaled(kPortraitScale);
+    }
+    cell.add<Sprite>("data/common/hero_icon_select.png")
+        .anchored(anchor::center)
+        .at(60, 60)
+        .shown(false)
+        .named("select_node");
+    cell.onTap([this, heroIndex] {
+        selectHero(heroIndex);
+        onPick_(heroIndex);
+    });
+    return cell;
+}
+
+void EnlistRollList::selectHero(int heroIndex) {
+    for (auto& [index, portrait] : portraits_) {
+        if (!portrait) continue;
+        for (Node* child : portrait->children()) {
+            if (child->name() == "select_node") child->setVisible(index == heroIndex);
+        }
+    }
+}
+
+void EnlistRollList::changeHero() {
+    const double offset = list_->offset();
+    build();
+    list_->scrollTo(offset);
+}
+
+}  // namespace ms

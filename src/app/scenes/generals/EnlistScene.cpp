@@ -1,0 +1,96 @@
+#include "app/scenes/generals/EnlistScene.h"
+
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Generals.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/city/CityLinks.h"
+#include "app/scenes/generals/EnlistRisePrice.h"
+#include "app/scenes/generals/RecruitReveal.h"
+#include "app/scenes/generals/RosterCard.h"
+#include "app/scenes/generals/SummoningRoad.h"
+#include "app/scenes/shared/GoodsDetail.h"
+#include "app/scenes/shared/Top.h"
+#include "app/scenes/shared/Tutorial.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
+constexpr Vec2 kTabsAt{18, 90};
+constexpr double kTabGap = 21;
+constexpr Size kTabSize{140, 56};
+constexpr Vec2 kListAt{170, 75};
+constexpr Size kListSize{860, 469};
+constexpr Size kCell{430, 145};
+
+}  // namespace
+
+EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& frame = slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
+    frame.add<TitlePlaque>("点将台").at(frame.width() / 2, frame.height() + 4);
+    list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).at(kListAt);
+    slides(*list_, Slide::down);
+    tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
+    for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    slides(*tabs_, Slide::left);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    tabs_->selectItem(1);
+    newbieShow();
+}
+
+void EnlistScene::showTab(int tab) {
+    const std::optional<SeatKind> kind = tab > 1 ? std::optional{kRosterTabs[tab - 2]} : std::nullopt;
+    const RosterCard::Actions actions{
+        .open = [this](const db::Gun& row) { app_.enterScene<EnlistRisePrice>(row.code); },
+        .recruit = [this](const db::Gun& row) { recruit(row); },
+        .tryOut = [this](const db::Gun&) { whenBuilt(app_, "HeroTrialScene", [] {}); },
+        .tokensShort = [this](const db::Gun& row) { tokensShort(row); },
+    };
+    list_->clear();
+    bool unownedBegun = false;
+    for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), kind)) {
+        // The generals still to be had begin a row of their own.
+        if (!entry.owned && !unownedBegun && list_->count() % 2 == 1) list_->append<Node>();
+        unownedBegun |= !entry.owned;
+        list_->append<RosterCard>(app_, entry, actions);
+    }
+}
+
+void EnlistScene::recruit(const db::Gun& row) {
+    app_.send(msg::ReqCallHero{1, row.id}, waitForAck(10s)).onSuccess(*this, [this, &row] { recruited(row); });
+}
+
+void EnlistScene::recruited(const db::Gun& row) {
+    app_.updateCarnivalTask(db::CarnivalType::generalClass);
+    app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
+    showTab(tabs_->curSelected());
+    if (top) top->setVisible(false);
+    app_.showModule(std::make_unique<RecruitReveal>(app_, row), {.alpha = 192, .pop = false}).onClose([this] {
+        if (top) top->setVisible(true);
+    });
+}
+
+void EnlistScene::tokensShort(const db::Gun& row) {
+    const db::Material* tokens = row.pieces ? app_.db().material.findById(row.pieces->materialId) : nullptr;
+    showTokenShortage(app_, [this, tokens] {
+        if (tokens) showGoodsDetail(app_, Reward::material(tokens->code, 1), false);
+    });
+}
+
+void EnlistScene::onRecv(const Message& message) {
+    enterSummoning(app_, message);
+}
+
+void EnlistScene::newbieShow() {
+    showNewbie(*this, Advance::atRelease);
+}
+
+}  // namespace ms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+
+namespace ms {
+
+class DragList;
+class Tab;
+
+namespace db {
+struct Gun;
+}
+
+/// The generals' hall: a card for every general of the game, owned or not, on a tab of all and one for each seat
+/// kind. An owned general's card opens his screen; the others recruit from star tokens or lead to where they come.
+class EnlistScene final : public GameScene {
+public:
+    static constexpr const char* kName = "EnlistScene";
+
+    explicit EnlistScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+    void newbieShow() override;
+
+private:
+    void showTab(int tab);
+    void recruit(const db::Gun& row);
+    void recruited(const db::Gun& row);
+    void tokensShort(const db::Gun& row);
+
+    Handle<Tab> tabs_;
+    Handle<DragList> list_;
+};
+
+}  // namespace ms

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/db/Kinds.h"
+#include "engine/scene/Node.h"
+
+// What the generals' screens write the same way.
+
+namespace ms {
+
+/// "主控", "导弹", "机枪", "维修" or "主将".
+const char* seatName(SeatKind kind);
+/// The lineup seat that takes a seat kind's bonus.
+Seat seatOf(SeatKind kind);
+/// "Lv" and the level in digit pictures, left-aligned on the node's origin.
+std::unique_ptr<Node> lvShow(int level);
+/// A share as a whole percentage, rounded up without binary noise: 0.07 is "7%".
+std::string percentText(double share);
+
+}  // namespace ms

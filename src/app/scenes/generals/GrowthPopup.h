@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "app/common/Panel.h"
+#include "app/user/Loadout.h"
+
+namespace ms {
+
+class MyApp;
+
+/// The success popup of a star-up or a class advance: the general before and after, with his seat bonus and main
+/// values side by side. Closing it runs `onClosed`.
+class GrowthPopup final : public NodeOf<GrowthPopup, Panel> {
+public:
+    enum class Kind { star, grade };
+
+    GrowthPopup(MyApp& app, Kind kind, const Fighter& before, const Fighter& after);
+
+private:
+    void addColumn(const Fighter& general, double x, Color color);
+    void addSkillNote(const Fighter& after);
+
+    MyApp& app_;
+};
+
+}  // namespace ms

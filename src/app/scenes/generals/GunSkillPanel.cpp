@@ -1,0 +1,160 @@
+#include "app/scenes/generals/GunSkillPanel.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Digits.h"
+#include "app/common/DragList.h"
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/SkillRows.h"
+#include "app/net/messages/Generals.h"
+#include "app/rules/Bag.h"
+#include "app/rules/GeneralGrowth.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kSize{820, 600};
+constexpr Size kRow{760, 103};
+constexpr const char* kColorNames[] = {"白色", "绿色", "蓝色", "紫色", "橙色"};
+
+std::string unlockColor(const Database& database, const Hero& hero, const db::GunSkill& row) {
+    const db::Gun* gun = database.guns.find(hero.id);
+    const int* grade = row.star.empty() ? nullptr : &row.star.front();
+    const db::ClassColor* color = gun && grade ? findNth(gun->color, *grade) : nullptr;
+    const int index = color && color->color >= 1 && color->color <= 5 ? color->color : 1;
+    return kColorNames[index - 1];
+}
+
+}  // namespace
+
+GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(heroIndex) {
+    named("gunSkill");
+    addFrame("武将技能", kSize);
+    const Hero& hero = *app.user().findHero(heroIndex);
+    add<HeroIcon>(app.db(), hero).at(-330, 225).scaled(0.7);
+    add<Label>("技能点", style::caption.colored(style::gold)).anchored(anchor::left).at(-270, 225);
+    points_ = add<DigitStrip>(Digits::white).anchored(anchor::left).at(-170, 225).scaled(0.7).named("points");
+    countdown_ = add<Label>("", style::body).anchored(anchor::left).at(-100, 225).named("countdown");
+    auto& refillButton = add<Button>("data/kit/plus.png").named("refill").at(30, 225);
+    refillButton.onTap([this] { offerRefill(); });
+    refillButton_ = refillButton;
+    rows_ = add<DragList>(Size{kRow.width, 420}, kRow).at(-kRow.width / 2, -265);
+    skillShow();
+    every(1, [this] { tick(); });
+}
+
+void GunSkillPanel::skillShow() {
+    rows_->clear();
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    for (const SkillLevel& skill : hero.skills) {
+        if (const db::GunSkill* row = app_.db().gunSkill.find(skill.skillID)) addRow(*row, skill.skillLv);
+    }
+    showPoints();
+}
+
+void GunSkillPanel::addRow(const db::GunSkill& row, int level) {
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    auto& board = rows_->append<Board>(PanelStyle::insetDark, kRow.width - 10, kRow.height - 8).named("skill");
+    const bool locked = level <= 0;
+    const Color ink = locked ? style::grey : style::cream;
+    auto& icon = board.add<Sprite>("actor/skill/" + row.icon + ".png").anchored(anchor::center).at(52, 47).scaled(0.8);
+    if (locked) icon.setColor(style::grey);
+    board.add<Label>(row.name, style::caption.sized(26).colored(locked ? style::grey : style::gold))
+        .anchored(anchor::left)
+        .at(110, 70);
+    board.add<Label>(row.describe, style::hint.sized(18).colored(ink).wrapped(420)).anchored(anchor::left).at(110, 32);
+    if (locked) {
+        board
+            .add<Label>(fmt::format("武将进阶到{}解锁", unlockColor(app_.db(), hero, row)),
+                        style::body.colored(style::red))
+            .anchored(anchor::right)
+            .at(board.width() - 20, 47);
+        return;
+    }
+    board.add<Label>(fmt::format("Lv{}", level), style::caption.sized(26)).anchored(anchor::left).at(270, 70);
+    if (const std::string* effect = findNth(row.lvDes, level)) {
+        board.add<Label>(*effect, style::hint.colored(style::jade)).anchored(anchor::left).at(340, 70);
+    }
+    if (level >= std::ssize(row.star)) return;
+    const int gold = nearestNth(row.lvCost, level);
+    board.add<PriceTag>(PriceTag::kGold, gold, style::caption.sized(24))
+        .show(gold, PublicMethod::isEnough(app_.user(), gold, Currency::gold))
+        .anchored(anchor::center)
+        .at(board.width() - 150, 47);
+    auto& button = board.add<Button>("data/kit/plus.png").named("upgrade").at(board.width() - 50, 47);
+    button.onTap([this, &row, level] { upgrade(row, level); });
+    if (nth(row.star, level + 1) > hero.gradeIndex) {
+        button.setEnabled(false);
+        button.setColor(style::grey);
+    }
+}
+
+void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
+    if (nearestNth(row.lvPiece, level) > app_.user().skillPointNum) return offerRefill();
+    if (!PublicMethod::isEnough(app_.user(), nearestNth(row.lvCost, level), Currency::gold)) {
+        DialogOptions dialog{.text = "大人！你的金币不够！\n无法继续！",
+                             .buttons = {{.text = "兑换", .name = "exchange"}}};
+        dialog.listener = [this](int tag) {
+            if (tag == 1) app_.enterScene("ShopScene");
+        };
+        app_.showDialog(std::move(dialog));
+        return;
+    }
+    app_.send(msg::GunSkillUp{heroIndex_, row.id}, waitForAck(10s)).onSuccess(*this, [this] {
+        // Only a skill's own upgrade counts for the missions, not a refill of the points.
+        PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::skillUpgrade);
+        skillShow();
+    });
+}
+
+void GunSkillPanel::showPoints() {
+    const User& user = app_.user();
+    const bool full = PublicMethod::missingSkillPoints(user, app_.db()) == 0;
+    points_->show(user.skillPointNum);
+    refillButton_->setVisible(!full);
+    countdown_->setText(full ? "(满)" : fmt::format("({:02}:{:02})", user.nextTime / 60, user.nextTime % 60));
+}
+
+void GunSkillPanel::tick() {
+    User& user = app_.user();
+    const int cap = app_.db().globle->skillPoints;
+    const int period = app_.db().globle->skillPointsRecovery * 60;
+    if (user.skillPointNum >= cap) return;
+    if (--user.nextTime <= 0) {
+        while (user.nextTime <= 0 && user.skillPointNum < cap) {
+            ++user.skillPointNum;
+            user.nextTime += period;
+        }
+    }
+    user.nextTime = std::min(user.nextTime, period);
+    showPoints();
+}
+
+void GunSkillPanel::offerRefill() {
+    const int price = PublicMethod::skillRefillPrice(app_.user(), app_.db());
+    DialogOptions dialog{
+        .text = fmt::format("是否花费{}钻石补充技能点？\n1技能点 = {}钻石", price, app_.db().globle->skillPointsCost),
+        .buttons = {{.text = "购买", .name = "buy"}}};
+    dialog.listener = [this](int tag) {
+        playSound("ready", "gasOk");
+        if (tag == 1) refill();
+    };
+    app_.showDialog(std::move(dialog));
+}
+
+void GunSkillPanel::refill() {
+    if (!app_.isEnough(PublicMethod::skillRefillPrice(app_.user(), app_.db()), Currency::diamond)) return;
+    app_.send(msg::ActiveSkill{}, waitForAck(10s)).onSuccess(*this, [this] { skillShow(); });
+}
+
+}  // namespace ms

@@ -1,0 +1,103 @@
+#include "app/scenes/generals/HeroSheet.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Digits.h"
+#include "app/common/Indicators.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/SkillRows.h"
+#include "app/rules/HeroAttributes.h"
+#include "app/rules/HeroExperience.h"
+#include "app/rules/Hints.h"
+#include "app/rules/Loadouts.h"
+#include "app/scenes/generals/GeneralText.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+/// The places that the tutorial's holes expect, in the sheet's own coordinates: it stands at (20, 145).
+constexpr Vec2 kOrigin{20, 145};
+constexpr Vec2 kLevelAt = Vec2{60, 470} - kOrigin;
+constexpr Vec2 kLevelUpAt = Vec2{232, 470} - kOrigin;
+constexpr Vec2 kSkillAt = Vec2{140, 245} - kOrigin;
+
+/// The drawing colours of the class colours 1 to 5.
+constexpr Color kClassColors[] = {{255, 255, 255}, {79, 209, 39}, {22, 68, 203}, {212, 22, 210}, {189, 178, 12}};
+
+Color classColor(int color) {
+    return color >= 1 && color <= 5 ? kClassColors[color - 1] : kClassColors[0];
+}
+
+}  // namespace
+
+HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
+    : NodeOf(PanelStyle::night, kSize.width, kSize.height),
+      app_(app),
+      heroIndex_(heroIndex),
+      actions_(std::move(actions)) {
+    named("heroSheet");
+    const Hero& hero = *app.user().findHero(heroIndex);
+    const db::Gun& row = app.db().guns.at(hero.id);
+    if (const db::GunRes* art = app.db().gunsRes.find(row.resCode)) {
+        add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(200, 378).scaled(0.85);
+    }
+    classPlus_ = add<Label>("", style::caption.sized(50)).anchored(anchor::left).at(322, 378).named("classPlus");
+    add<Button>("data/kit/plus.png").named("levelUp").at(kLevelUpAt).onTap([this] { actions_.levelUp(); });
+    exp_ = add<Bar>(BarColor::jade, 330, 24).anchored(anchor::center).at(200, 280);
+    seatBonus_ = add<Label>("", style::body).anchored(anchor::center).at(200, 240).named("seatBonus");
+    add<Label>("战斗力", style::caption.sized(30).colored(style::gold)).anchored(anchor::right).at(150, 175);
+    power_ = add<DigitStrip>(Digits::gold).anchored(anchor::left).at(162, 175).named("power");
+    add<Label>("点击武将查看属性", style::hint).anchored(anchor::center).at(270, 60);
+    refresh();
+}
+
+void HeroSheet::refresh() {
+    const Hero* found = app_.user().findHero(heroIndex_);
+    if (!found) return;
+    const Hero& hero = *found;
+    const Database& database = app_.db();
+    const db::Gun& row = database.guns.at(hero.id);
+
+    if (level_) level_->remove();
+    level_ = adopt(lvShow(hero.lv)).at(kLevelAt);
+    exp_->setShare(PublicMethod::expFraction(database, hero));
+    exp_->label().setText(hero.lv >= row.max_lv ? "已满级" : "");
+
+    const db::ClassColor* grade = findNth(row.color, hero.gradeIndex);
+    const Color tint = classColor(grade ? grade->color : 1);
+    classPlus_->setText(grade && grade->color > 1 && grade->plus > 0 ? fmt::format("+{}", grade->plus) : "");
+    classPlus_->setColor(tint);
+
+    const Fighter fighter = PublicMethod::fighterOf(app_.user(), hero);
+    const db::SeatBonus* favoured = findNth(row.platform, hero.star);
+    const SeatKind kind = favoured ? favoured->kind : row.faction;
+    const double bonus = PublicMethod::gunAdvantage(database, app_.user().talent, fighter, seatOf(kind));
+    seatBonus_->setText(favoured && favoured->bonus > 0 ? fmt::format("{}位加成{}", seatName(kind), percentText(bonus))
+                                                        : "");
+    seatBonus_->setColor(tint);
+    power_->show(std::ceil(PublicMethod::getHeroAtk(database, app_.user().talent, fighter)));
+    addSkillIcon();
+}
+
+void HeroSheet::addSkillIcon() {
+    if (skillIcon_) skillIcon_->remove();
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    const auto active = std::ranges::find_if(
+        hero.skills, [&](const SkillLevel& skill) { return skill.skillID == hero.activeSkillID && skill.skillLv > 0; });
+    const db::GunSkill* row = active == hero.skills.end() ? nullptr : app_.db().gunSkill.find(active->skillID);
+    if (!row) return;
+    auto& icon = add<Button>("actor/skill/" + row->icon + ".png").named("skills").at(kSkillAt);
+    icon.onTap([this] { actions_.skills(); });
+    icon.add<Label>("技能", style::overlay.sized(22)).anchored(anchor::center).at(icon.width() / 2, -14);
+    RedDot::mark(icon, PublicMethod::judgeisSkillUpgrage(app_.user(), app_.db(), hero));
+    skillIcon_ = icon;
+}
+
+}  // namespace ms

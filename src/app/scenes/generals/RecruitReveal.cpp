@@ -1,0 +1,44 @@
+#include "app/scenes/generals/RecruitReveal.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "engine/scene/Action.h"
+
+namespace ms {
+namespace {
+
+constexpr double kStep = 1;
+constexpr Vec2 kFigureAt{-180, 20};
+constexpr double kTextX = 230;
+
+/// Shows the node after a delay with the pop that dialogs open with.
+void reveal(Node& node, double delay) {
+    node.setVisible(false);
+    node.run(act::sequence(act::delay(delay), act::scaleTo(0, 0.6), act::show(), act::scaleTo(0.2, 1, Ease::backOut)));
+}
+
+}  // namespace
+
+RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
+    outClose = true;
+    named("recruitReveal");
+    playSound("enlist", "recruitSucceed");
+    add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2.2).faded(0.6);
+    const db::GunRes* art = app.db().gunsRes.find(row.resCode);
+    if (!art) return;
+    reveal(add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(kFigureAt), kStep);
+    reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
+    reveal(add<StarRow>(row.star, 0, 56).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
+    if (row.introduce.empty()) return;
+    auto& intro = add<Board>(PanelStyle::paper, 420, 190).anchored(anchor::center).at(kTextX, -80);
+    intro.add<Label>(row.introduce, style::onPaper.sized(20).wrapped(370)).anchored(anchor::center).at(intro.center());
+    reveal(intro, 3 * kStep);
+    add<Label>("点击任意处继续", style::hint).anchored(anchor::center).at(0, -300);
+}
+
+}  // namespace ms

@@ -1,0 +1,35 @@
+#include "app/scenes/generals/RefundPopup.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Style.h"
+#include "app/scenes/shared/GoodsIco.h"
+
+namespace ms {
+namespace {
+
+constexpr double kPitch = 200;
+constexpr int kMostInARow = 3;
+
+}  // namespace
+
+RefundPopup::RefundPopup(MyApp& app, const std::vector<Reward>& refunds) {
+    outClose = true;
+    named("refunds");
+    const int rows = std::ssize(refunds) > kMostInARow ? 2 : 1;
+    addFrame("获得返还的强化材料", {720, 220.0 + rows * 200});
+    // Four or five stand two above the rest.
+    const int firstRow = rows == 2 ? 2 : static_cast<int>(refunds.size());
+    for (int i = 0; i < std::ssize(refunds); ++i) {
+        const bool first = i < firstRow;
+        const int inRow = first ? firstRow : static_cast<int>(refunds.size()) - firstRow;
+        const int column = first ? i : i - firstRow;
+        const Vec2 at{(column - (inRow - 1) / 2.0) * kPitch, rows == 2 && !first ? -120.0 : (rows == 2 ? 110.0 : 10.0)};
+        add<GoodsIco>(app, refunds[i], GoodsStyle{.amount = GoodsAmount::none}).at(at);
+        add<Label>(fmt::format("x{}", refunds[i].count), style::caption.sized(36))
+            .anchored(anchor::center)
+            .at(at.x, at.y - 85);
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,52 @@
+#include "app/scenes/generals/RosterOrder.h"
+
+#include <algorithm>
+
+#include "app/rules/Hints.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/StageNavigation.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+db::ClassColor classOf(const Database& database, const Hero& hero) {
+    const db::Gun* row = database.guns.find(hero.id);
+    const db::ClassColor* color = row ? findNth(row->color, hero.gradeIndex) : nullptr;
+    return color ? *color : db::ClassColor{};
+}
+
+/// The rows that stand for a general in the hall, with the player's own form in place of the first.
+std::vector<RosterEntry> entriesOf(const User& user, const Database& database) {
+    std::vector<RosterEntry> entries;
+    for (const db::Gun& row : database.guns) {
+        if (!row.gunPlace) continue;
+        const auto same = std::ranges::find_if(entries, [&](const RosterEntry& e) { return e.row->sameGeneral(row); });
+        if (same != entries.end()) continue;
+        RosterEntry entry{&row, PublicMethod::IsHasHero(user, database, row.type, row.forceType)};
+        if (entry.owned) entry.row = &database.guns.at(entry.owned->id);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+}  // namespace
+
+bool stageCleared(const User& user, const db::Gun& row) {
+    return !row.passId || PublicMethod::clearance(user, *row.passId);
+}
+
+std::vector<RosterEntry> rosterOf(const User& user, const Database& database, std::optional<SeatKind> kind) {
+    std::vector<RosterEntry> entries = entriesOf(user, database);
+    if (kind) std::erase_if(entries, [&](const RosterEntry& e) { return e.row->faction != *kind; });
+    const auto rank = [&](const RosterEntry& e) {
+        const bool recruitable = !e.owned && PublicMethod::canRecruit(user, database, *e.row);
+        const int level = e.owned ? e.owned->lv : 0;
+        const db::ClassColor color = e.owned ? classOf(database, *e.owned) : db::ClassColor{};
+        return std::tuple{e.owned != nullptr, level, color, recruitable, stageCleared(user, *e.row)};
+    };
+    std::ranges::stable_sort(entries, std::greater{}, rank);
+    return entries;
+}
+
+}  // namespace ms

@@ -1,0 +1,99 @@
+#include "app/scenes/generals/SlotBox.h"
+
+#include "app/common/Button.h"
+#include "app/common/Indicators.h"
+#include "app/core/MyApp.h"
+#include "app/rules/EquipRules.h"
+#include "app/rules/GeneralGrowth.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+#include "engine/scene/Action.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kButtonAt = Vec2{610, 85} - SlotBox::kSceneOrigin;
+constexpr double kFirstSlotX = 735 - SlotBox::kSceneOrigin.x;
+constexpr double kSlotPitch = 115;
+constexpr double kSlotY = 65;
+constexpr double kSlotSide = 104;
+constexpr double kFillStep = 0.033;
+constexpr double kGatherSeconds = 0.5;
+
+}  // namespace
+
+SlotBox::SlotBox(MyApp& app, int heroIndex, Actions actions)
+    : NodeOf(PanelStyle::night, kSize.width, kSize.height),
+      app_(app),
+      heroIndex_(heroIndex),
+      actions_(std::move(actions)) {
+    named("slotBox");
+    for (int slot = 1; slot <= 5; ++slot) {
+        auto& button = add<Button>("data/kit/slot.png")
+                           .named("slot" + std::to_string(slot))
+                           .at(kFirstSlotX + (slot - 1) * kSlotPitch, kSlotY);
+        button.fitted(kSlotSide, kSlotSide);
+        button.onTap([this, slot] { actions_.tapped(slot); });
+        slots_[slot - 1] = button;
+    }
+    equipBest_ = add<Button>(ButtonStyle::secondary, "一键装备", Button::kSmall).named("equipBest").at(kButtonAt);
+    equipBest_->onTap([this] { actions_.equipBest(); });
+    classUp_ = add<Button>(ButtonStyle::primary, "进阶", Button::kSmall).named("classUp").at(kButtonAt);
+    classUp_->onTap([this] { actions_.classUp(); });
+    refresh();
+}
+
+bool SlotBox::classUpShown() const {
+    return classUp_->visible();
+}
+
+void SlotBox::refresh() {
+    const User& user = app_.user();
+    const Hero& hero = *user.findHero(heroIndex_);
+    const bool ready = PublicMethod::hasNewClass(user, app_.db(), hero);
+    classUp_->setVisible(ready);
+    equipBest_->setVisible(!ready);
+    RedDot::mark(*classUp_, ready);
+    RedDot::mark(*equipBest_, PublicMethod::isCanWear(user, app_.db(), hero) != nullptr);
+    for (int slot = 1; slot <= 5; ++slot) {
+        if (icons_[slot - 1]) icons_[slot - 1]->remove();
+        after(kFillStep * slot, [this, slot] { fill(slot); });
+    }
+}
+
+void SlotBox::fill(int slot) {
+    const User& user = app_.user();
+    const Hero* hero = user.findHero(heroIndex_);
+    if (icons_[slot - 1]) icons_[slot - 1]->remove();
+    const EquipItem* item = hero ? PublicMethod::getPartEquip(user, *hero, slot) : nullptr;
+    if (!item) return;
+    Button& button = *slots_[slot - 1];
+    auto& icon =
+        button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none}).at(button.center()).named("item");
+    icon.setTouchable(false);
+    const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
+    if (advance.allowed) {
+        icon.add<Sprite>("data/kit/up.png")
+            .anchored(anchor::center)
+            .at(icon.width() - 18, 24)
+            .faded(advance.canAdvance ? 1 : 0.45)
+            .named(advance.canAdvance ? "canAdvance" : "mayAdvance");
+    }
+    icons_[slot - 1] = icon;
+}
+
+void SlotBox::gather(std::function<void()> onGathered) {
+    const Vec2 meeting{kButtonAt.x, kButtonAt.y + 150};
+    for (int slot = 1; slot <= 5; ++slot) {
+        Node* icon = icons_[slot - 1].get();
+        if (!icon) continue;
+        const Vec2 target = slots_[slot - 1]->scene2node(node2scene(meeting));
+        std::function<void()> then = slot == 5 ? onGathered : std::function<void()>{};
+        icon->run(act::sequence(act::moveTo(kGatherSeconds, target, Ease::inOut), act::call([then] {
+                                    if (then) then();
+                                }),
+                                act::removeSelf()));
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,47 @@
+#include "app/scenes/generals/SummoningRoad.h"
+
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/City.h"
+#include "app/rules/FunctionGates.h"
+#include "app/scenes/city/CityLinks.h"
+
+namespace ms {
+namespace {
+
+constexpr ModalOptions kShortageLayer{.alpha = 178};
+
+}  // namespace
+
+void askForSummoning(MyApp& app) {
+    app.whenOpen(Feature::draws, [&app] {
+        playSound("main", "equipShop");
+        app.send(msg::EquipExtractRequest{});
+    });
+}
+
+bool enterSummoning(MyApp& app, const Message& message) {
+    if (message.id() != MsgID::EQUIP_EXTRACT) return false;
+    whenBuilt(app, "LotteryScene", [&app] { app.enterScene("LotteryScene"); });
+    return true;
+}
+
+void showTokenShortage(MyApp& app, std::function<void()> showSources) {
+    DialogOptions dialog{.text = "大人！将令不足\n获取一些吧！",
+                         .buttons = {{.text = "将魂召唤", .name = "summon"}, {.text = "扫荡获取", .name = "sources"}}};
+    dialog.listener = [&app, showSources = std::move(showSources)](int tag) {
+        if (tag == 1) askForSummoning(app);
+        if (tag == 2 && showSources) showSources();
+    };
+    app.showDialog(std::move(dialog), kShortageLayer);
+}
+
+void offerSummoning(MyApp& app, const std::string& text, int size) {
+    DialogOptions dialog{.text = text, .size = size, .buttons = {{.text = "前往", .name = "goto"}}};
+    dialog.listener = [&app](int tag) {
+        if (tag == 1) askForSummoning(app);
+    };
+    app.showDialog(std::move(dialog), kShortageLayer);
+}
+
+}  // namespace ms

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ms {
+
+class Message;
+class MyApp;
+
+/// Asks for the summoning chests behind the draws' gate, offering to open it for diamonds. The screen that is
+/// running when the answer comes goes on to the draws (`enterSummoning`).
+void askForSummoning(MyApp& app);
+/// What a generals' screen does with `EQUIP_EXTRACT`: the draws.
+bool enterSummoning(MyApp& app, const Message& message);
+
+/// "将令不足": one way to the draws, and one to where the tokens drop, which `showSources` opens.
+void showTokenShortage(MyApp& app, std::function<void()> showSources);
+/// A text whose only button leads to the draws.
+void offerSummoning(MyApp& app, const std::string& text, int size = 28);
+
+}  // namespace ms

@@ -1,0 +1,115 @@
+#include "app/scenes/shared/WearEditor.h"
+
+#include <algorithm>
+
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Generals.h"
+#include "app/rules/EquipRules.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+/// Entries without an item say nothing that an absent entry would not.
+std::map<int, WornItems> withoutEmpty(const std::map<int, WornItems>& table) {
+    std::map<int, WornItems> kept;
+    for (const auto& [hero, slots] : table) {
+        if (std::ranges::any_of(slots, [](int item) { return item != 0; })) kept.emplace(hero, slots);
+    }
+    return kept;
+}
+
+}  // namespace
+
+WearEditor::WearEditor(MyApp& app, Node& owner) : app_(app), owner_(owner), accepted_(app.user().equip) {
+    app_.listen<msg::EquipWear>(owner_, [this](const msg::EquipWear&) { accept(); });
+}
+
+std::vector<const EquipItem*> WearEditor::candidates(const Hero& hero, int slot) const {
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    const std::span<const std::string> required = PublicMethod::requiredEquip(database, hero);
+    if (slot < 1 || slot > std::ssize(required)) return {};
+    const WearableLines lines = PublicMethod::getAllDownEquip(database, hero);
+    const auto line = std::ranges::find(lines, required[slot - 1], &WearableLine::required);
+    if (line == lines.end()) return {};
+
+    std::vector<const EquipItem*> found;
+    for (const EquipItem& item : user.gunEquip) {
+        if (database.equip.find(item.equipCode) && line->holds(item.equipCode)) found.push_back(&item);
+    }
+    const WornItems own = user.wornBy(hero.index);
+    const auto rank = [&](const EquipItem* item) {
+        const db::Equip& row = database.equip.at(item->equipCode);
+        return std::tuple{std::ranges::count(own, item->index) > 0, row.color, row.star};
+    };
+    std::ranges::stable_sort(found, std::greater{}, rank);
+    return found;
+}
+
+void WearEditor::putOn(const Hero& hero, int slot, int itemIndex) {
+    if (slot < 1 || slot > kEquipSlots) return;
+    User& user = app_.user();
+    for (auto& [wearer, slots] : user.equip) std::ranges::replace(slots, itemIndex, 0);
+    user.equip[hero.index][slot - 1] = itemIndex;
+}
+
+void WearEditor::takeOff(const Hero& hero, int itemIndex) {
+    auto worn = app_.user().equip.find(hero.index);
+    if (worn != app_.user().equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+}
+
+bool WearEditor::equipBest(const Hero& hero) {
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    bool anyFits = false;
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        std::vector<const EquipItem*> found = candidates(hero, slot);
+        if (found.empty()) continue;
+        std::ranges::stable_sort(found, std::greater{},
+                                 [&](const EquipItem* item) { return database.equip.at(item->equipCode).color; });
+        const EquipItem* best = PublicMethod::judgeBestEquip(user, database, hero, found);
+        const EquipItem* worn = user.findItem(user.wornBy(hero.index)[slot - 1]);
+        if (worn && std::ranges::find(found, worn) != found.end()) {
+            anyFits = true;
+            if (!best) continue;
+            const db::Equip& bestRow = database.equip.at(best->equipCode);
+            const db::Equip& wornRow = database.equip.at(worn->equipCode);
+            const bool better =
+                bestRow.star != wornRow.star ? bestRow.star > wornRow.star : best->equipLv > worn->equipLv;
+            if (better) putOn(hero, slot, best->index);
+        } else if (best) {
+            anyFits = true;
+            putOn(hero, slot, best->index);
+        }
+    }
+    return anyFits;
+}
+
+bool WearEditor::edited() const {
+    return withoutEmpty(app_.user().equip) != withoutEmpty(accepted_);
+}
+
+void WearEditor::save(std::function<void()> onRestored) {
+    if (!edited()) return;
+    msg::EquipSave order;
+    for (const auto& [hero, slots] : app_.user().equip) order.sData.push_back({hero, slots});
+    const std::map<int, WornItems> sent = app_.user().equip;
+    app_.send(order, waitForAck(10s))
+        .onSuccess(owner_,
+                   [this, sent] {
+                       accepted_ = sent;
+                       app_.savePowerDefense();
+                   })
+        .onFailure(owner_, [this, onRestored = std::move(onRestored)] {
+            app_.user().equip = accepted_;
+            if (onRestored) onRestored();
+        });
+}
+
+void WearEditor::accept() {
+    accepted_ = app_.user().equip;
+}
+
+}  // namespace ms

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "app/user/Possessions.h"
+
+namespace ms {
+
+class MyApp;
+class Node;
+
+/// What the generals wear, as the player edits it on a screen. Edits change `equip` of `User` at once; the server
+/// hears of them only through `save`, which the host calls before every way out and before any request that depends
+/// on what is worn. Both the general's screen and the equipment screen hold one.
+class WearEditor {
+public:
+    /// Takes the table that the server has accepted; `owner` is the host, whose life bounds the answers' handling.
+    WearEditor(MyApp& app, Node& owner);
+
+    /// The items of the bag that may stand in that slot, from 1: the general's own first, then by colour and star.
+    std::vector<const EquipItem*> candidates(const Hero& hero, int slot) const;
+    /// Puts the item in the slot, taking it off whoever wore it; one item stands in one slot only.
+    void putOn(const Hero& hero, int slot, int itemIndex);
+    void takeOff(const Hero& hero, int itemIndex);
+    /// Puts the best free item in each slot that can take one or a better one. False when no slot holds a fitting
+    /// item afterwards, so that there was nothing to put on.
+    bool equipBest(const Hero& hero);
+
+    /// Whether the table differs from the one that the server holds.
+    bool edited() const;
+    /// Sends the table when it has been edited. A refusal puts the accepted table back, and then `onRestored` runs.
+    void save(std::function<void()> onRestored = {});
+    /// The server has replaced the table, or consumed worn items.
+    void accept();
+
+private:
+    MyApp& app_;
+    Node& owner_;
+    std::map<int, WornItems> accepted_;
+};
+
+}  // namespace ms

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/scenes/battle/StageScene.h"
+#include "app/scenes/battle/StarBoard.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+
+namespace ms {
+namespace {
+
+/// The fifth stage, entered from its briefing, with the double-drop offer still open.
+class StageSceneTest : public testing::Test {
+protected:
+    StageSceneTest() {
+        journey.play("admin unlock-all");
+        journey.playFile("tests/journeys/battle-stage.journey");
+        journey.play("until node doubleDrop");
+    }
+
+    void declineDoubleDrop() { journey.play("tap close \n until no node doubleDrop \n wait 1"); }
+    StageScene& scene() { return dynamic_cast<StageScene&>(app.scene()); }
+    battle::Stage& map() { return scene().map(); }
+
+    void touch(Vec2 at) {
+        engine().touch(TouchPhase::began, at);
+        rig.step();
+        engine().touch(TouchPhase::ended, at);
+        rig.step();
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
+    declineDoubleDrop();
+    touch({207, 275});
+    ASSERT_NE(app.scene().find("gunMenu"), nullptr);
+    // Closed while it is still opening, before the pause it would have made.
+    touch({900, 400});
+    rig.advance(1);
+    EXPECT_FALSE(map().isPaused());
+
+    // Left open, it pauses the battle; closing it resumes at once.
+    touch({207, 275});
+    rig.advance(0.5);
+    EXPECT_TRUE(map().isPaused());
+    touch({900, 400});
+    EXPECT_FALSE(map().isPaused());
+}
+
+TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
+    journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
+    EXPECT_FALSE(map().drop2x);
+}
+
+TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
+    declineDoubleDrop();
+    const db::Sparta& rush = *map().SpartaData;
+    scene().updateEnergy(rush.acceptCond / 2, Vec2{800, 400});
+    rig.advance(2);
+    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond / 2);
+    EXPECT_EQ(app.scene().find("spartaHead")->visible(), false);
+    scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
+    rig.advance(2);
+    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond) << "limited to the full bar";
+
+    journey.play("tap spartaHead");
+    rig.advance(3);
+    EXPECT_EQ(map().isPatternType, 1);
+    // Kills during the rush give no energy.
+    scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
+    rig.advance(1);
+    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond);
+    for (int frame = 0; map().isPatternType && frame < (rush.taskTime + 2) * 30; ++frame) rig.step();
+    EXPECT_EQ(map().isPatternType, 0);
+    EXPECT_DOUBLE_EQ(map().energy, 0);
+}
+
+TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
+    declineDoubleDrop();
+    map().boosDie = true;
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until node reviveOffer \n tap revive \n until node winBox");
+    EXPECT_EQ(map().clear, 1);
+}
+
+TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
+    declineDoubleDrop();
+    // The same stage with a limit on its first two waves only.
+    db::Stage row = static_cast<const db::Stage&>(*map().data);
+    row.stars = {db::star::Pass{}, db::star::Pass{}, db::star::ClearInTime{1, 2, 600}};
+    StarBoard& board = app.scene().add<StarBoard>(app.db(), app.user(), row, map());
+    const auto frame = [&] {
+        rig.step();
+        board.updateStarConditions(kStepSeconds, map().mother->hp);
+    };
+    while (map().timeIndex <= 2 && !map().clear) frame();
+    ASSERT_LT(map().timeIndex, static_cast<int>(map().timeLines->size())) << "waves remain";
+    frame();
+    frame();
+    EXPECT_TRUE(board.starState()[2]);
+    EXPECT_EQ(board.text(2), "完成");
+}
+
+}  // namespace
+}  // namespace ms
