@@ -98,11 +98,7 @@ void HeroEquipScene::addRow(const Hero& hero) {
     HeroEquipRow::Actions actions{
         .slot = [this, heroIndex](int slot) { slotTapped(heroIndex, slot); },
         .advance = [this, heroIndex](const EquipItem& item) { openAdvance(heroIndex, item); },
-        .portrait =
-            [this, code = hero.id] {
-                save();
-                app_.enterScene<EnlistRisePrice>(code);
-            },
+        .portrait = [this, code = hero.id] { app_.enterScene<EnlistRisePrice>(code); },
     };
     rows_.push_back(list_->append<HeroEquipRow>(app_, hero, std::move(actions)));
     rows_.back()->named("hero" + std::to_string(rows_.size()));
