@@ -44,7 +44,7 @@ constexpr double kHaloOffsetX = 12;
 constexpr double kHaloOffsetY = -15;
 
 constexpr std::uint8_t kRecruitVeil = 192;
-constexpr int kRecruitZ = 10;
+constexpr int kRecruitZ = 100;  // over the top bar
 constexpr double kRecruitStep = 1;
 
 const char* const kDiamondStarter = "zhaoyun_101_1";

@@ -30,11 +30,12 @@ TalentDetail::TalentDetail(MyApp& app, std::function<void(const db::TalentRow&)>
                     style::heading.sized(36), 136)),
       points_(add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kSize.width - 24, 136)),
       desc_(addLine(*this, style::hint, 96)),
-      now_(addLine(*this, style::body.colored(style::gold), kValuesY)),
-      next_(add<Label>("", style::body.colored(style::jade)).anchored(anchor::left).at(kLeft + 260, kValuesY)),
-      arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 225, kValuesY).scaled(0.5)),
+      now_(addLine(*this, style::body.sized(22).colored(style::gold), kValuesY)),
+      next_(
+          add<Label>("", style::body.sized(22).colored(style::jade)).anchored(anchor::left).at(kLeft + 225, kValuesY)),
+      arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 205, kValuesY).scaled(0.5)),
       need_(addLine(*this, style::body.sized(22).colored(style::red), 16)),
-      learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 90, 40)) {
+      learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 80, 40)) {
     learn_.onTap([this, onLearn = std::move(onLearn)] {
         if (row_) onLearn(*row_);
     });
