@@ -9,6 +9,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
@@ -206,6 +207,8 @@ void LotteryScene::recruitSucceed() {
     auto& veil = adopt(ui::newMask(Color::black(kRecruitVeil), [](ColorLayer& mask) { mask.remove(); }));
     veil.named("recruit").atZ(kRecruitZ);
     playSound("enlist", "recruitSucceed");
+    app_.updateCarnivalTask(db::CarnivalType::generalClass);
+    app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
     const Vec2 middle = screen::center;
     auto& burst = Helper::playOnce(veil, "data/LotteryScene/recruitBurst", middle);
     static_cast<ArmatureNode&>(burst).onComplete(
