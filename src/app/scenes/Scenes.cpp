@@ -12,7 +12,9 @@
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
+#include "app/scenes/equipment/HeroEquipScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -32,8 +34,10 @@ SceneRegistry gameScenes() {
     scenes.add<ActivityScene>();
     scenes.add<BagScene>();
     scenes.add<EndlessScene>();
+    scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
     scenes.add<GeniusScene>();
+    scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<EnlistScene>();
