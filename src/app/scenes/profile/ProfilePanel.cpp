@@ -69,7 +69,6 @@ void ProfilePanel::refresh() {
     name_->setText(user.name);
     level_->setText("lv" + std::to_string(user.lv));
     power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));
-    addHead();
 }
 
 void ProfilePanel::addHead() {

@@ -92,6 +92,7 @@ void GeniusScene::onAcknowledged(const msg::OperateResult& result) {
     }
     if (ok && result.wMsgID != MsgID::SAVE_POWER_DEFENSE && result.wMsgID != MsgID::SAVE_PLAYER_HEAD_PIC) {
         app_.savePowerDefense();
+        profile_->refresh();
     }
     trees_->refresh(false);
     refreshPoints();
