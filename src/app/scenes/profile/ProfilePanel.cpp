@@ -51,6 +51,7 @@ ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
         app_.send(msg::ReqIsFirstModifyname{}, waitForAck(10s));
     });
     refresh();
+    addHead();
 }
 
 void ProfilePanel::addExperience() {
