@@ -16,7 +16,7 @@ namespace ms {
 namespace {
 
 constexpr double kLeft = 24;
-constexpr double kValuesY = 50;
+constexpr double kValuesY = 66;
 
 Label& addLine(Node& parent, TextStyle style, double y) {
     return parent.add<Label>("", std::move(style)).anchored(anchor::left).at(kLeft, y);
@@ -29,12 +29,12 @@ TalentDetail::TalentDetail(MyApp& app, std::function<void(const db::TalentRow&)>
       back_(add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::bottomLeft)),
       name_(addLine(*this, style::heading.sized(36), 136)),
       points_(add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kSize.width - 24, 136)),
-      desc_(addLine(*this, style::hint, 96)),
+      desc_(addLine(*this, style::hint, 102)),
       now_(addLine(*this, style::body.sized(22).colored(style::gold), kValuesY)),
       next_(
           add<Label>("", style::body.sized(22).colored(style::jade)).anchored(anchor::left).at(kLeft + 225, kValuesY)),
       arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 205, kValuesY).scaled(0.5)),
-      need_(addLine(*this, style::body.sized(22).colored(style::red), 16)),
+      need_(addLine(*this, style::body.sized(22).colored(style::red), 30)),
       learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 80, 40)) {
     learn_.onTap([this, onLearn = std::move(onLearn)] {
         if (row_) onLearn(*row_);
