@@ -154,17 +154,9 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>& before) {
-    const User& user = app_.user();
-    const Hero* hero = user.findHero(heroIndex);
-    if (!hero || user.wornBy(heroIndex)[slot - 1] != 0) return;
-    // Only the piece that this synthesis made, only if nobody wears it and only where it fits.
-    for (const EquipItem* item : editor_.candidates(*hero, slot)) {
-        const bool isNew = std::ranges::find(before, item->index) == before.end();
-        if (isNew && !PublicMethod::wearerOf(user, item->index)) {
-            editor_.putOn(*hero, slot, item->index);
-            break;
-        }
-    }
+    const Hero* hero = app_.user().findHero(heroIndex);
+    if (!hero) return;
+    editor_.putOnMade(*hero, slot, before);
     Updata(heroIndex);
 }
 
