@@ -21,6 +21,7 @@
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/talents/GeniusScene.h"
@@ -49,6 +50,7 @@ SceneRegistry gameScenes() {
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<StageScene>();
+    scenes.add<TaskScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
