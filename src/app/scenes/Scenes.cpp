@@ -24,6 +24,7 @@
 #include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/signin/SignInScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
@@ -49,6 +50,7 @@ SceneRegistry gameScenes() {
     scenes.add<MonsterBookScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<SignInScene>();
     scenes.add<StageScene>();
     scenes.add<TaskScene>();
     scenes.add<TeamScene>();
