@@ -142,7 +142,6 @@ private:
     Label* debugLabel_ = nullptr;
 };
 
-
 /// Circle and box tests shared by the shapes.
 namespace collide {
 bool circleBox(Vec2 center, double radius, const ShapeBox& box);

@@ -1,5 +1,6 @@
 #include "app/scenes/generals/EnlistRisePrice.h"
 
+#include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
@@ -17,13 +18,13 @@
 #include "app/scenes/generals/GrowthPopup.h"
 #include "app/scenes/generals/GunSkillPanel.h"
 #include "app/scenes/generals/HeroSheet.h"
+#include "app/scenes/generals/HeroStats.h"
 #include "app/scenes/generals/HeroUpgrade.h"
 #include "app/scenes/generals/RefundPopup.h"
 #include "app/scenes/generals/SlotBox.h"
 #include "app/scenes/generals/StarBox.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/shared/GoodsDetail.h"
-#include "app/scenes/shared/HeroBagCard.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "engine/scene/Action.h"
@@ -98,7 +99,7 @@ void EnlistRisePrice::addFigure(Node& container) {
                        .named("figure");
     figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
     container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
-        showHeroBagCard(app_, *app_.user().findHero(heroIndex_));
+        app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
     });
 }
 
@@ -145,6 +146,8 @@ void EnlistRisePrice::onRecv(const Message& message) {
 
 void EnlistRisePrice::openLevelUp() {
     finishLesson(app_, SideLesson::levelUp);
+    // The tutorial's step on this button is done once the panel opens.
+    if (newbieNode) app_.removeNewbie(*this);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     app_.showModule(std::make_unique<HeroUpgrade>(app_, hero,
                                                   [this] {
@@ -177,17 +180,24 @@ void EnlistRisePrice::slotTapped(int slot) {
     const WornItems worn = app_.user().wornBy(hero.index);
     const EquipItem* item = app_.user().findItem(worn[slot - 1]);
     if (!item) return showCandidates(slot);
-    DialogOptions dialog{.text = "",
-                         .buttons = {{.text = "更换", .name = "change"}, {.text = "卸下", .name = "takeOff"}}};
     const int itemIndex = item->index;
-    dialog.listener = [this, slot, itemIndex](int tag) {
-        if (tag == 1) showCandidates(slot);
-        if (tag != 2) return;
-        editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
-        Updata(heroIndex_);
-    };
-    dialog.content = std::make_unique<GoodsDetail>(app_, *item, false);
-    app_.showDialog(std::move(dialog), {.alpha = 178});
+    auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, *item, false), {.alpha = 178});
+    detail.outClose = true;
+    detail.add<Button>(ButtonStyle::secondary, "更换")
+        .named("change")
+        .at(-120, GoodsDetail::kButtonY)
+        .onTap([this, &detail, slot] {
+            detail.close();
+            showCandidates(slot);
+        });
+    detail.add<Button>(ButtonStyle::primary, "卸下")
+        .named("takeOff")
+        .at(120, GoodsDetail::kButtonY)
+        .onTap([this, &detail, itemIndex] {
+            detail.close();
+            editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
+            Updata(heroIndex_);
+        });
 }
 
 void EnlistRisePrice::showCandidates(int slot) {

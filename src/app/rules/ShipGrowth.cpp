@@ -1,0 +1,124 @@
+#include "app/rules/ShipGrowth.h"
+
+#include <algorithm>
+
+#include "app/db/ItemRows.h"
+#include "app/rules/Numbers.h"
+#include "app/rules/Snapshots.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TalentCommFun.h"
+#include "app/rules/TeamPower.h"
+
+namespace ms::PublicMethod {
+namespace {
+
+/// Takes the talent's share off a price, rounded up; an unlearnt talent leaves it as it is.
+int discounted(const User& user, const Database& database, Talent talent, int price) {
+    const double share = TalentCommFun::getTalentVale(database, user.talent, talent);
+    if (share <= 0) return price;
+    return roundUp(price - price * share);
+}
+
+bool gatePasses(const User& user, const Database& database, PartKind part, int level) {
+    const db::PartLevel* entry = getNextLvCond(user, database, part, level);
+    return entry && passesPartUpgradeGate(user, entry->gate);
+}
+
+int threshold(const User& user, const Database& database, PartKind part, int level) {
+    const db::PartLevel* entry = getNextLvCond(user, database, part, level);
+    return entry ? entry->threshold : 0;
+}
+
+}  // namespace
+
+FeedTotal feedTotal(const User& user, const Database& database, const std::vector<PartFeed>& feeds) {
+    FeedTotal total;
+    for (const PartFeed& feed : feeds) {
+        const db::Material* row = database.material.findById(feed.materialId);
+        if (!row || row->energy <= 0) continue;
+        total.exp += feed.count * row->energy;
+        total.gold += feed.count * row->consumeGold;
+    }
+    total.gold = discounted(user, database, Talent::upgradeCost, total.gold);
+    return total;
+}
+
+int levelAfterFeeding(const User& user, const Database& database, PartKind part, int totalExp) {
+    const int current = user.base()[part].lv;
+    const int top = maxPartLevel(user, database, part);
+    for (int level = current; level <= top; ++level) {
+        if (totalExp <= threshold(user, database, part, level)) {
+            return std::min(level == current ? current + 1 : level, top);
+        }
+        if (!gatePasses(user, database, part, level)) return level - 1;
+    }
+    return top;
+}
+
+int levelForExp(const User& user, const Database& database, PartKind part, int exp) {
+    int level = user.base()[part].lv;
+    const int top = maxPartLevel(user, database, part);
+    while (level < top && exp >= threshold(user, database, part, level + 1) &&
+           gatePasses(user, database, part, level + 1)) {
+        ++level;
+    }
+    return level;
+}
+
+int reachableLevel(const User& user, const Database& database, PartKind part) {
+    const int top = maxPartLevel(user, database, part);
+    for (int level = user.base()[part].lv; level <= top; ++level) {
+        if (!gatePasses(user, database, part, level)) return level - 1;
+    }
+    return top;
+}
+
+std::optional<PartKind> partAt(Station station) {
+    for (const PartKind part : kPartKinds) {
+        if (stationOf(part) == station) return part;
+    }
+    return {};
+}
+
+const db::ShipRemould* remouldRow(const User& user, const Database& database, PartKind part) {
+    return part == PartKind::sparta ? nullptr : findRemould(database, user.currBase, stationOf(part));
+}
+
+std::optional<int> variantOf(const db::ShipRemould& row, int partId) {
+    for (std::size_t i = 0; i < row.res.size(); ++i) {
+        if (!row.res[i].empty() && row.res[i].front() == partId) return static_cast<int>(i) + 1;
+    }
+    return {};
+}
+
+db::RemouldPrice remouldPrice(const User& user, const Database& database, const db::RemouldPrice& price) {
+    const auto off = [&](int value) { return discounted(user, database, Talent::remouldCost, value); };
+    return {off(price.gold), off(price.shards), off(price.diamonds)};
+}
+
+VariantLock variantLock(const User& user, const db::ShipRemould& row, int variant) {
+    if (variant != 1 && nth(row.vipLv, variant) > user.vipLv) return VariantLock::vip;
+    if (!clearance(user, nth(row.passId, variant))) return VariantLock::stage;
+    return VariantLock::none;
+}
+
+void addVariant(MotherPart& part, int partId) {
+    const auto empty =
+        std::ranges::find_if(part.remould, [](const Remould& entry) { return entry.hpindex == 0 && !entry.Isremould; });
+    if (empty != part.remould.end()) {
+        empty->hpindex = partId;
+    } else {
+        part.remould.push_back({partId, false});
+    }
+}
+
+void activateVariant(MotherPart& part, int partId) {
+    for (Remould& entry : part.remould) entry.Isremould = entry.hpindex == partId;
+}
+
+bool ownsVariant(const MotherPart& part, int partId) {
+    return partId != 0 &&
+           std::ranges::any_of(part.remould, [&](const Remould& entry) { return entry.hpindex == partId; });
+}
+
+}  // namespace ms::PublicMethod

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/db/Database.h"
+#include "app/db/ShipRows.h"
+#include "app/user/User.h"
+
+// Feeding materials to a mothership unit and remoulding it: the sums, the level walks and the prices that both the
+// screens and the server read.
+
+namespace ms::PublicMethod {
+
+/// A count of one material fed to a unit.
+struct PartFeed {
+    int materialId = 0;
+    int count = 0;
+};
+
+struct FeedTotal {
+    int exp = 0;
+    int gold = 0;  ///< After the upgrade-cost talent.
+};
+
+/// Materials without a row or an energy give nothing.
+FeedTotal feedTotal(const User& user, const Database& database, const std::vector<PartFeed>& feeds);
+
+/// The level that the screen shows after feeding `totalExp`: at least one above the current one, unless a stage gate
+/// holds it back.
+int levelAfterFeeding(const User& user, const Database& database, PartKind part, int totalExp);
+/// The highest level whose threshold `exp` reaches with every gate on the way passed.
+int levelForExp(const User& user, const Database& database, PartKind part, int exp);
+/// The last level before the first gate that fails, or the top level.
+int reachableLevel(const User& user, const Database& database, PartKind part);
+
+/// The part that a station stands for, or none for the main seat.
+std::optional<PartKind> partAt(Station station);
+
+/// The unit's remould row on the active mothership, or null (always for the Sparta part).
+const db::ShipRemould* remouldRow(const User& user, const Database& database, PartKind part);
+/// 1-based, or none when the part id is no variant of the row.
+std::optional<int> variantOf(const db::ShipRemould& row, int partId);
+/// A variant's price after the remould-cost talent, each figure rounded up on its own.
+db::RemouldPrice remouldPrice(const User& user, const Database& database, const db::RemouldPrice& price);
+
+enum class VariantLock { none, vip, stage };
+/// What keeps a variant from being bought; variant 1 needs no VIP level.
+VariantLock variantLock(const User& user, const db::ShipRemould& row, int variant);
+
+/// Puts a bought variant into the first empty entry of the unit's list.
+void addVariant(MotherPart& part, int partId);
+/// Makes the variant the only one in use.
+void activateVariant(MotherPart& part, int partId);
+bool ownsVariant(const MotherPart& part, int partId);
+
+}  // namespace ms::PublicMethod
