@@ -53,14 +53,15 @@ std::unique_ptr<Node> EndlessScoreShow(double score) {
     auto strip = std::make_unique<Node>();
     const std::string text = withThousands(score);
     double x = 0;
-    bool afterComma = false;
+    bool previousComma = false;
     for (auto letter = text.rbegin(); letter != text.rend(); ++letter) {
         const bool comma = *letter == ',';
+        // Neighbours of a comma stand a unit closer.
+        if (letter != text.rbegin()) x -= comma || previousComma ? kCommaStep : kDigitStep;
         const std::string picture =
             comma ? "data/common/five/comma.png" : fmt::format("data/common/five/{}.png", *letter);
         strip->add<Sprite>(picture).anchored(anchor::right).at(x, 0);
-        x -= comma || afterComma ? kCommaStep : kDigitStep;
-        afterComma = comma;
+        previousComma = comma;
     }
     return strip;
 }
