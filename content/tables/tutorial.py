@@ -44,8 +44,10 @@ def in_first_battle(wave, hole, *talk):
 
 
 def on_win_box(stage, *talk, back=STAGE_BACK):
-    """The whole box is the hole, so that the tap also reaches whichever button the player chose."""
-    return step("Stage", "everywhere", *talk, stage=stage, finger_pos=back)
+    """The whole box is the hole, so that the tap also reaches whichever button the player chose. After a stage the
+    guide keeps left of the new features' icons and above the line that names the next stage."""
+    place = {} if back is FIRST_BATTLE_BACK else {"npc_pos": [20, 310], "talk_pos": [20, 540]}
+    return step("Stage", "everywhere", *talk, stage=stage, finger_pos=back, **place)
 
 
 def play(stage, *talk, won, after=None):
