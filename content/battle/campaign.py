@@ -23,8 +23,7 @@ CHEST_WAVE = 2
 OPENING_ROWS = {
     1: {"fightingCap": 114, "defenseCap": 2, "star1": [1, 25], "star2": [1, 15], "star3": [1, 10],
         "limitDrop": [[5, 76, 2]], "victoryPlayerExp": 6, "victoryGunsExp": 12, "losePlayerExp": 3, "loseGunsExp": 2},
-    # The tutorial leads here before anything can strengthen the starting team, so it must not be told it is too weak.
-    2: {"fightingCap": 116, "limitDrop": [[10, 80, 2]]},
+    2: {"limitDrop": [[10, 80, 2]]},
 }
 
 

@@ -75,8 +75,9 @@ LESSONS = [
     [step("Main", "summoning", "光靠张将军一人可不够。", "去<font>将魂召唤</font>请一位帮手。", stage=2),
      step("Lottery", "gold draw", "这一次是<font>免费</font>的，试试手气！")],
     [step("Main", "camp", "是关将军！快到<font>军营</font>给他安排位置。", stage=2),
-     step("Team", "everywhere", "把关羽<font>拖到机枪位</font>上。", operation_type=DRAG,
-          finger_pos=[900, 480, 400, 520])],
+     # Kept clear of the roster and the seats; the finger shows the way from his card to the gun seat.
+     step("Team", "everywhere", "先点一下<font>机枪台</font>把它解锁，", "再把关羽<font>拖上去</font>，保存阵容。",
+          operation_type=DRAG, finger_pos=[290, 440, 832, 460], npc_pos=None, talk_pos=[200, 330])],
     play(3, "兄弟齐心，其利断金。继续<font>出征</font>！", after=2, won="有关将军在，天祸也要退避三舍！"),
     [step("Main", "generals", "敌人越来越强了，去给武将<font>升级</font>吧。", stage=3),
      step("Enlist", "first general", "选一位武将。"),
