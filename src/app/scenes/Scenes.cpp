@@ -20,6 +20,7 @@
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/team/TeamScene.h"
 
 namespace ms {
@@ -38,6 +39,7 @@ SceneRegistry gameScenes() {
     scenes.add<LoginScene>();
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
+    scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<StageScene>();
