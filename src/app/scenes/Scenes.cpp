@@ -21,6 +21,7 @@
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
+#include "app/scenes/shipyard/ShipRemouldScene.h"
 #include "app/scenes/team/TeamScene.h"
 
 namespace ms {
@@ -42,6 +43,7 @@ SceneRegistry gameScenes() {
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
