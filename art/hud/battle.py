@@ -31,9 +31,10 @@ def _round_icon(markup, style, size=112):
 
 
 def _segment():
-    """One quarter of the swap menu's ring, pointing up."""
-    return centered(200, 130, path("M-92 48q92-110 184 0l-40 30q-52-48-104 0z", "#3a2c48cc", stroke="#d9a040",
-                                   stroke_width=3))
+    """One quarter of the swap menu's ring, pointing up; the menu's centre lies 120 below the picture's."""
+    wedge = "M-120 0A170 170 0 0 1 120 0L49.5 70.5A70 70 0 0 0-49.5 70.5z"
+    return centered(244, 150, path(wedge, "#2a1f38e6", stroke="#d9a040", stroke_width=4),
+                    path(wedge, "none", stroke=INK, stroke_width=1.5))
 
 
 def _hull_pictures():

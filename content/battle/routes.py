@@ -163,7 +163,7 @@ MANOEUVRES = {
     "call_path": charge((-60, 0, 0.6), (-700, 0)),
     "call_up_path": charge((-100, 100), (-700, 100)),
     "call_down_path": charge((-100, -100), (-700, -100)),
-    "call_hold_path": walk((-220, 120, 2)),
+    "call_hold_path": walk((-220, -120, 2)),
     "fall_path": walk((-20, -1000, 2, 8)),
     "path_02": LEAVE,
 }

@@ -84,12 +84,25 @@ TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     EXPECT_DOUBLE_EQ(map().energy, 0);
 }
 
+TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
+    declineDoubleDrop();
+    const int stage = map().data->id;
+    app.user().taskID = stage + 1;
+    app.user().isActivity = true;
+    rig.advance(1);
+    EXPECT_EQ(map().data->id, stage);
+    EXPECT_EQ(scene().sceneType(), StageScene::kName);
+    ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
+}
+
 TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     declineDoubleDrop();
     map().boosDie = true;
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until node reviveOffer \n tap revive \n until node winBox");
     EXPECT_EQ(map().clear, 1);
+    EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
+        << "the revived ship is in its layer once";
 }
 
 TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {

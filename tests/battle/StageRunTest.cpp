@@ -16,16 +16,11 @@ namespace {
 /// Enough for the longest stage to be won or lost.
 constexpr double kTimeLimit = 1200;
 
-/// The boss of stage 70 calls a unit that ends its walk above the screen, where nothing can shoot it and it never
-/// leaves. Listed until the content moves it; a listed stage that comes to an end fails the test too.
-const std::vector<std::string> kHeldByAnUnreachableUnit{"task70", "elitetask70"};
-
 class StageRunTest : public EngineTest {
 protected:
     StageRunTest() : player_(PublicMethod::getInitialData(User{}, db_)), loadout_(PublicMethod::makeLoadout(player_)) {}
 
-    RunResult play(std::optional<int> stageId, RunOptions options = {}) {
-        options.timeLimit = kTimeLimit;
+    RunResult play(std::optional<int> stageId, RunOptions options = {.timeLimit = kTimeLimit}) {
         RunResult result = BattleRun(db_, player_, stageId, loadout_, options).run();
         engine_.step();
         return result;
@@ -51,9 +46,17 @@ TEST_F(StageRunTest, EveryStageEndsInAWinOrALoss) {
         player_.ActivityCode = stage.code;
         tally(stage.code, play(std::nullopt));
     }
-    EXPECT_EQ(undecided, kHeldByAnUnreachableUnit);
+    EXPECT_THAT(undecided, testing::IsEmpty());
     RecordProperty("won", won);
     RecordProperty("lost", lost);
+}
+
+TEST_F(StageRunTest, TheEndlessModeGoesOnUntilTheShipFalls) {
+    player_.EndlessFag = 1;
+    const RunResult result = play(std::nullopt, {.timeLimit = 300});
+    EXPECT_NE(result.clear, 1) << "it has no victory";
+    EXPECT_GT(result.wavesStarted, 3);
+    EXPECT_THAT(engine_.errors(), testing::IsEmpty());
 }
 
 /// Everything that the battle decides, as it stands after a frame.

@@ -324,6 +324,18 @@ TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
     EXPECT_FALSE(stage().onTouch(TouchPhase::began, on)) << "only activity battles take the swipe";
 }
 
+TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
+    play({wave({group("dummy", 0)})});
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .getgold = 15, .taskTime = 10};
+    stage().SpartaData = &rush;
+    seconds(0.5);
+    ASSERT_EQ(stage().targetCount(), 1);
+    stage().isPatternType = 1;
+    stage().layer(Layer::monster).front()->onDamage(DamageInfo{.dmg = 1});
+    seconds(3);
+    EXPECT_DOUBLE_EQ(stage().money, 15);
+}
+
 class EndlessTest : public StageTest {
 protected:
     EndlessTest() {

@@ -5,6 +5,7 @@
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/TeamPower.h"
+#include "app/rules/Vip.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -121,6 +122,36 @@ TEST_F(Campaign, AStationOpensForTheGoldOfItsFirstLevel) {
     EXPECT_TRUE(user().locks()[Station::machineGun]);
     EXPECT_EQ(user().money, 0);
     EXPECT_FALSE(send(order).ok()) << "an open station is not bought twice";
+}
+
+TEST_F(Campaign, EachMorningOpensTheDaysSeriesAndAResetIsSoldOnlyWhenTheAttemptsAreGone) {
+    const db::ActivitySeries& series = *db.sumActivity.begin();
+    ASSERT_TRUE(user().openActivity.contains(series.id)) << "opened on the first day";
+    EXPECT_EQ(user().openActivity.at(series.id), series.number);
+    EXPECT_FALSE(send(msg::ActivDekaronCounts{series.id}).ok()) << "attempts are left";
+
+    const auto vip = std::ranges::find_if(db.vip, [&](const db::Vip& row) {
+        const db::Vip privileges = PublicMethod::judgeVipCond(db, row.vipLv);
+        return privileges.openDekaronReset && privileges.dayDekaronReset == 1;
+    });
+    ASSERT_NE(vip, db.vip.end());
+    const int price = PublicMethod::judgeVipCond(db, vip->vipLv).diamondDekaronReset;
+    edit([&](User& user) {
+        user.vipLv = vip->vipLv;
+        user.diamond = price;
+        user.openActivity[series.id] = 0;
+    });
+    const Answer reset = send(msg::ActivDekaronCounts{series.id});
+    ASSERT_TRUE(reset.ok());
+    EXPECT_TRUE(reset.has<msg::ResActivInfo>()) << "the screen shows the attempts on the acknowledgement";
+    EXPECT_EQ(user().openActivity.at(series.id), series.number);
+    EXPECT_EQ(user().diamond, 0);
+    edit([&](User& user) { user.openActivity[series.id] = 0; });
+    EXPECT_FALSE(send(msg::ActivDekaronCounts{series.id}).ok()) << "the day's resets are used up";
+
+    skip(24 * 3600);
+    EXPECT_EQ(user().openActivity.at(series.id), series.number);
+    EXPECT_EQ(user().dayDekaronReset, 0);
 }
 
 }  // namespace

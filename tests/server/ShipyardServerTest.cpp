@@ -44,9 +44,12 @@ TEST_F(ShipyardServer, ARefusedUpgradeChangesNothing) {
         std::vector<std::string> feeds;
         FailType failure;
     } refused[] = {
-        {{feed(11)}, FailType::ITEM_LESS},       {{feed(6), feed(6)}, FailType::ITEM_LESS},  // two entries cannot spend
-                                                                                             // one stack twice
-        {{feed(0)}, FailType::SYSTEM_ERROR},     {{"abc:1"}, FailType::SYSTEM_ERROR},       {{}, FailType::ITEM_LESS},
+        {{feed(11)}, FailType::ITEM_LESS},
+        {{feed(6), feed(6)}, FailType::ITEM_LESS},  // two entries cannot spend
+                                                    // one stack twice
+        {{feed(0)}, FailType::SYSTEM_ERROR},
+        {{"abc:1"}, FailType::SYSTEM_ERROR},
+        {{}, FailType::ITEM_LESS},
         {{"12345:1"}, FailType::ITEM_NOT_EXIST},
     };
     for (const auto& [feeds, failure] : refused) {

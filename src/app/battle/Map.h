@@ -14,6 +14,7 @@
 namespace ms::db {
 struct StageBase;
 struct ArenaEvent;
+struct Sparta;
 }  // namespace ms::db
 
 namespace ms::battle {
@@ -151,6 +152,9 @@ public:
     /// The player holds the mothership hidden.
     bool ishiding = false;
     bool isAutoCombat = false;
+    /// The stage's rush row, set by the host when the rush is open: its length, and the gold of each coin that a hit
+    /// knocks out.
+    const db::Sparta* SpartaData = nullptr;
     /// 1 during the rush.
     int isPatternType = 0;
     double energy = 0;

@@ -10,8 +10,11 @@
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
+#include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
+#include "app/scenes/equipment/HeroEquipScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -22,6 +25,7 @@
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/shipyard/ShipRemouldScene.h"
+#include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
 namespace ms {
@@ -32,12 +36,16 @@ SceneRegistry gameScenes() {
     scenes.add<ActivityScene>();
     scenes.add<BagScene>();
     scenes.add<EndlessScene>();
+    scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<GeniusScene>();
+    scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
     scenes.add<EnlistScene>();
     scenes.add<LoadingToScene>();
     scenes.add<LoginScene>();
+    scenes.add<LotteryScene>();
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
     scenes.add<MotherShipUpgradeScene>();

@@ -9,6 +9,7 @@
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
 #include "server/Hooks.h"
+#include "server/StatePushes.h"
 
 namespace ms::server {
 namespace {
@@ -33,7 +34,7 @@ int secondsLeft(Request& request, int chestId) {
     return std::max(0, static_cast<int>(std::ceil(at - request.now())));
 }
 
-std::vector<msg::EquipFreeExtractCount::Offer> freeDraws(Request& request) {
+std::vector<msg::EquipFreeExtractCount::Offer> offersOf(Request& request) {
     std::vector<msg::EquipFreeExtractCount::Offer> offers;
     for (const db::EquipChest& chest : request.db().equipChest) {
         if (hasFreeDraw(chest)) offers.push_back({chest.id, secondsLeft(request, chest.id)});
@@ -41,20 +42,22 @@ std::vector<msg::EquipFreeExtractCount::Offer> freeDraws(Request& request) {
     return offers;
 }
 
-/// Brings the record's timers, which the client counts down by itself, back to the server's.
-void showFreeDraws(Request& request) {
+/// Brings the record's timers, which the client counts down by itself, back to the server's. Only a login pushes
+/// them by itself.
+void showFreeDraws(Request& request, bool push = true) {
     User& user = request.user();
     user.remainingTime.clear();
     user.freeCount = 0;
-    for (const auto& offer : freeDraws(request)) {
+    for (const auto& offer : offersOf(request)) {
         user.remainingTime[offer.index] = offer.freeTime;
         user.freeCount += offer.freeTime <= 0 ? 1 : 0;
     }
+    if (push) request.reply(freeDraws(user));
 }
 
 void tellFreeDraws(Request& request, const msg::EquipExtractRequest&) {
     showFreeDraws(request);
-    request.reply(msg::EquipExtract{freeDraws(request)});
+    request.reply(msg::EquipExtract{offersOf(request)});
     request.withoutAck();
 }
 
@@ -106,7 +109,7 @@ void draw(Request& request, const msg::DrawEquip& order) {
 }
 
 const Registration registration("draws", [](Hooks& hooks) {
-    hooks.onLogin(showFreeDraws);
+    hooks.onLogin([](Request& request) { showFreeDraws(request, false); });
     hooks.on(tellFreeDraws);
     hooks.on(draw);
 });

@@ -164,7 +164,29 @@ void synthesise(Request& request, const msg::ReqEquipSynthesis& order) {
     PublicMethod::updateTask(user, database, TaskCode::synthesis);
 }
 
+/// Puts a new item of that code on the main general, in its slot from 1.
+void wearNew(Request& request, Arguments& arguments) {
+    const db::Equip* row = request.db().equip.find(arguments.word());
+    const int slot = arguments.number(1, kEquipSlots);
+    const Hero* hero = request.user().heroAt(Seat::mainGeneral);
+    if (!row || !hero) arguments.refuseWithUsage();
+    const int index = PublicMethod::addEquip(request.user(), request.db(), *row).index;
+    request.user().equip[hero->index][slot - 1] = index;
+    PublicMethod::updateStrength(request.user(), request.db());
+}
+
+/// Raises the main general to a class, whose items he may then wear and advance to.
+void setClass(Request& request, Arguments& arguments) {
+    const int grade = arguments.number(1, 20);
+    Hero* hero = request.user().findHero(request.user().teams[Seat::mainGeneral]);
+    if (!hero) arguments.refuseWithUsage();
+    hero->gradeIndex = grade;
+    PublicMethod::updateStrength(request.user(), request.db());
+}
+
 const Registration registration("forge", [](Hooks& hooks) {
+    hooks.command("wear ITEM_CODE SLOT", wearNew);
+    hooks.command("class GRADE", setClass);
     hooks.on(sellEquip);
     hooks.on(sellItem);
     hooks.on(intensify);

@@ -33,19 +33,23 @@ void regenerate(Request& request) {
     const Database& database = request.db();
     auto& clock = request.state<SkillPointClock>();
     const int cap = database.globle->skillPoints;
+    // A full pool, or one that was never counted, starts a whole period from now.
     if (user.skillPointNum >= cap || clock.counted == 0) {
         clock.counted = request.now();
-        if (user.skillPointNum >= cap) user.nextTime = pointPeriod(database);
+        if (user.skillPointNum >= cap || user.nextTime <= 0) user.nextTime = pointPeriod(database);
         return;
     }
-    const double whole = std::floor(request.now() - clock.counted);
-    clock.counted += whole;
-    user.nextTime -= static_cast<int>(whole);
-    while (user.nextTime <= 0 && user.skillPointNum < cap) {
-        ++user.skillPointNum;
-        user.nextTime += pointPeriod(database);
-    }
-    user.nextTime = std::min(user.nextTime, pointPeriod(database));
+    // The client counts the same way while its panel is open, and hears the figures whenever the panel opens.
+    request.quietly([&](User& player) {
+        const double whole = std::floor(request.now() - clock.counted);
+        player.nextTime -= static_cast<int>(whole);
+        while (player.nextTime <= 0 && player.skillPointNum < cap) {
+            ++player.skillPointNum;
+            player.nextTime += pointPeriod(database);
+        }
+        player.nextTime = std::min(player.nextTime, pointPeriod(database));
+    });
+    clock.counted += std::floor(request.now() - clock.counted);
 }
 
 /// The panel counts down from what it is told as it opens.

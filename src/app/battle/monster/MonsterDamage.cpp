@@ -8,6 +8,7 @@
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
 #include "app/db/ElementRows.h"
+#include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "engine/nodes/Sprite.h"
@@ -82,7 +83,8 @@ void Monster::updataHP() {
     }
     updateTitle();
     hurtFlash();
-    if (map->isPatternType == 1 && map->data && map->data->getgold > 0) dropCoins(map->data->getgold, position());
+    if (map->isPatternType == 1 && map->SpartaData && map->SpartaData->getgold > 0)
+        dropCoins(map->SpartaData->getgold, position());
     spawnThresholdCompanions();
     pending_ = 0;
     autocoin_ = false;

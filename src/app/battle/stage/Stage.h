@@ -15,7 +15,6 @@
 
 namespace ms::db {
 struct Endless;
-struct Sparta;
 struct Wave;
 struct MonsterGroup;
 struct GuideLine;
@@ -72,7 +71,7 @@ public:
     // What the host reads and sets. The stage row is `data` (null in the endless mode, which has `endlessRow`).
 
     const db::Endless* endlessRow = nullptr;
-    /// The script being played; empty in the endless mode.
+    /// The script being played; null in the endless mode.
     const std::vector<db::Wave>* timeLines = nullptr;
     /// The wave now running, and the one fetched to follow it.
     const db::Wave* timeLine = nullptr;
@@ -89,9 +88,7 @@ public:
     std::vector<DebrisDrop> dropArr;
     int debrisNum = 0;
 
-    /// The rush row, set by the host when the rush is open.
-    const db::Sparta* SpartaData = nullptr;
-    /// Endless: the first wave and its skeletons, chosen by the loading screen.
+    /// Endless: the first wave, drawn by the loading screen, which puts its skeletons in `preload.loaded`.
     const db::Wave* preLoadtimeLine = nullptr;
 
     /// The background and the name of its layer list.

@@ -165,7 +165,10 @@ void StageScene::retry() {
 void StageScene::onRetry() {
     battle::Mother& ship = *map_->mother;
     map_->clear.reset();
-    map_->addObj(static_cast<battle::Actor&>(ship));
+    // The sweep takes a dead ship out of its layer; one that fell outside the battlefield's frame is still there.
+    const auto& ships = map_->layer(battle::Layer::mother);
+    if (std::ranges::none_of(ships, [&ship](const Handle<battle::Actor>& one) { return one.get() == &ship; }))
+        map_->addObj(static_cast<battle::Actor&>(ship));
     ship.motherRetry();
     ship.updateTitle();
     running_ = true;
@@ -285,6 +288,8 @@ void StageScene::isTestHero() {
 void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
     running_ = false;
+    // Or the next stage entered would be taken for another endless run.
+    liveUser().isEndless = false;
     EndlessResult result{.score = static_cast<int>(map_->score),
                          .money = static_cast<int>(map_->money),
                          .wave = map_->currIndex,

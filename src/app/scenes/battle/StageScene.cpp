@@ -164,6 +164,10 @@ void StageScene::onTransitionFinished() {
     updateHP();
 }
 
+void StageScene::onExit() {
+    AudioEngine::getInstance().stopMusic();
+}
+
 void StageScene::start() {
     if (frame_ != TaskId{}) return;
     running_ = true;
@@ -247,7 +251,7 @@ void StageScene::updateTimeline() {
 void StageScene::pause(int mode) {
     pause_->pause(mode == 2);
     if (mode == 2 && gunUI_ && gunUI_->isShowGunUI() && !dimmer_)
-        dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kDimmerZ);
+        dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kDimmerZ).named("dimmer");
 }
 
 void StageScene::resume() {

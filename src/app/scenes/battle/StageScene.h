@@ -85,6 +85,7 @@ private:
     void buildControls();
     void buildDrops();
     void onTransitionFinished() override;
+    void onExit() override;
     void start();
 
     // The frame.

@@ -10,6 +10,7 @@
 #include "app/rules/Bag.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/endless/PlayRankIcon.h"
+#include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
@@ -84,7 +85,9 @@ void EndlessScene::start() {
     app_.user().isEndless = true;
     app_.user().isActivity = false;
     app_.send(msg::ReqEnterEndless{});
-    after(kLoaderDelay, [this] { app_.enterScene("LoadingScene", MyApp::fadeTR()); });
+    after(kLoaderDelay, [this] {
+        app_.enterScene(MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless}), MyApp::fadeTR());
+    });
 }
 
 }  // namespace ms

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/common/Dialog.h"
 #include "app/common/HeadIcon.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
@@ -21,9 +20,10 @@ constexpr int kMedals = 3;
 constexpr Color kOwnName{98, 255, 106};
 constexpr double kOwnHeadScale = 0.7;
 constexpr double kHeadScale = 0.55;
-constexpr Size kDetail{620, 460};
+constexpr Size kDetail{640, 440};
 /// The seats as the mothership has them: the main general in the middle, the four others at the corners.
-constexpr std::array<Vec2, 5> kSeatPlaces{{{0, -60}, {-200, 10}, {200, 10}, {-200, -130}, {200, -130}}};
+constexpr std::array<Vec2, 5> kSeatPlaces{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
+constexpr double kSeatScale = 0.8;
 
 std::string medalCaption(int place) {
     constexpr const char* kNames[] = {"冠军", "亚军", "季军"};
@@ -61,34 +61,47 @@ PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : e
     add<Label>(fmt::format("突破第{}波", entry.waveNum), style::body.sized(20)).anchored(anchor::center).at(500, 46);
 }
 
-void showRankDetail(MyApp& app, const EndlessEntry& entry) {
-    playSound("common", "popup");
-    auto card = std::make_unique<Node>();
-    card->add<HeadIcon>(entry.name, entry.icon).at(-230, 160).setScale(kHeadScale);
-    card->add<Label>(entry.playerId, style::heading.sized(30)).anchored(anchor::left).at(-180, 176);
-    card->add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
-        .anchored(anchor::left)
-        .at(-180, 136);
-    card->add<Label>(fmt::format("本周最佳 {}", entry.weekRecord), style::caption.colored(style::gold))
-        .anchored(anchor::left)
-        .at(-180, 96);
-    card->add<Label>(fmt::format("冠军×{}  亚军×{}  季军×{}", entry.first, entry.second, entry.third),
-                     style::body.sized(22))
-        .anchored(anchor::left)
-        .at(-180, 60);
-    for (std::size_t seat = 0; seat < kSeatPlaces.size(); ++seat) {
+namespace {
+
+/// The card of one place, on its own frame.
+class RankDetail final : public NodeOf<RankDetail, Panel> {
+public:
+    RankDetail(MyApp& app, const EndlessEntry& entry) {
+        setName("rankDetail");
+        addFrame(entry.playerId, kDetail);
+        add<HeadIcon>(entry.name, entry.icon).at(-230, 120).setScale(kHeadScale);
+        add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
+            .anchored(anchor::left)
+            .at(-180, 140);
+        add<Label>(fmt::format("本周最佳 {}", entry.weekRecord), style::caption.colored(style::gold))
+            .anchored(anchor::left)
+            .at(-180, 102);
+        add<Label>(fmt::format("冠军×{}  亚军×{}  季军×{}", entry.first, entry.second, entry.third),
+                   style::body.sized(22))
+            .anchored(anchor::left)
+            .at(-180, 66);
+        for (std::size_t seat = 0; seat < kSeatPlaces.size(); ++seat) addSeat(app, entry, seat);
+    }
+
+private:
+    void addSeat(MyApp& app, const EndlessEntry& entry, std::size_t seat) {
         const Vec2 at = kSeatPlaces.at(seat);
         const TeamMember* member = seat < entry.item.size() ? &entry.item[seat] : nullptr;
         const db::Gun* row = member ? app.db().guns.findById(member->heroId) : nullptr;
         if (!row) {
-            card->add<Sprite>("data/common/hero_icon.png").anchored(anchor::center).at(at).scaled(0.8);
-            continue;
+            add<Sprite>("data/common/hero_icon.png").anchored(anchor::center).at(at).scaled(kSeatScale);
+            return;
         }
         const Hero hero{.id = row->code, .lv = member->lv, .star = member->star, .gradeIndex = member->gradeIndex};
-        card->add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(at).scaled(0.8);
+        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(at).scaled(kSeatScale);
     }
-    app.showDialog({.content = std::move(card), .buttons = {}, .width = kDetail.width, .dimensions = kDetail},
-                   {.alpha = 204});
+};
+
+}  // namespace
+
+void showRankDetail(MyApp& app, const EndlessEntry& entry) {
+    playSound("common", "popup");
+    app.showModule(std::make_unique<RankDetail>(app, entry), {.alpha = 204});
 }
 
 }  // namespace ms

@@ -1,29 +1,35 @@
 #include "app/scenes/generals/EnlistRisePrice.h"
 
+#include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/System.h"
+#include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/generals/CandidateList.h"
+#include "app/scenes/equipment/EquipAdvanced.h"
+#include "app/scenes/equipment/EquipBar.h"
+#include "app/scenes/equipment/EquipShow.h"
+#include "app/scenes/equipment/SynthesisInterface.h"
 #include "app/scenes/generals/EnlistRollList.h"
 #include "app/scenes/generals/GrowthPopup.h"
 #include "app/scenes/generals/GunSkillPanel.h"
 #include "app/scenes/generals/HeroSheet.h"
+#include "app/scenes/generals/HeroStats.h"
 #include "app/scenes/generals/HeroUpgrade.h"
 #include "app/scenes/generals/RefundPopup.h"
 #include "app/scenes/generals/SlotBox.h"
 #include "app/scenes/generals/StarBox.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/shared/GoodsDetail.h"
-#include "app/scenes/shared/HeroBagCard.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "engine/scene/Action.h"
@@ -98,7 +104,7 @@ void EnlistRisePrice::addFigure(Node& container) {
                        .named("figure");
     figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
     container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
-        showHeroBagCard(app_, *app_.user().findHero(heroIndex_));
+        app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
     });
 }
 
@@ -145,6 +151,8 @@ void EnlistRisePrice::onRecv(const Message& message) {
 
 void EnlistRisePrice::openLevelUp() {
     finishLesson(app_, SideLesson::levelUp);
+    // The tutorial's step on this button is done once the panel opens.
+    if (newbieNode) app_.removeNewbie(*this);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     app_.showModule(std::make_unique<HeroUpgrade>(app_, hero,
                                                   [this] {
@@ -173,31 +181,65 @@ void EnlistRisePrice::starred() {
 
 void EnlistRisePrice::slotTapped(int slot) {
     playSound("enlist", "dress");
+    app_.send(msg::ActionId{kWearBeacon});
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    const WornItems worn = app_.user().wornBy(hero.index);
-    const EquipItem* item = app_.user().findItem(worn[slot - 1]);
-    if (!item) return showCandidates(slot);
-    DialogOptions dialog{.text = "",
-                         .buttons = {{.text = "更换", .name = "change"}, {.text = "卸下", .name = "takeOff"}}};
+    const EquipItem* item = PublicMethod::getPartEquip(app_.user(), hero, slot);
+    if (!item) return showRequired(slot);
     const int itemIndex = item->index;
-    dialog.listener = [this, slot, itemIndex](int tag) {
-        if (tag == 1) showCandidates(slot);
-        if (tag != 2) return;
+    auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, *item, false), {.alpha = 178});
+    detail.outClose = true;
+    const auto addButton = [&](ButtonStyle look, const char* caption, const char* name, double x, auto action) {
+        detail.add<Button>(look, caption).named(name).at(x, GoodsDetail::kButtonY).onTap([&detail, action] {
+            detail.close();
+            action();
+        });
+    };
+    addButton(ButtonStyle::secondary, "更换", "change", -230, [this, slot] { showCandidates(slot); });
+    if (const db::Equip* row = app_.db().equip.find(item->equipCode); row && !row->cost.empty()) {
+        addButton(ButtonStyle::gold, "进阶", "advanceItem", 0, [this, itemIndex] { openAdvance(itemIndex); });
+    }
+    addButton(ButtonStyle::primary, "卸下", "takeOff", 230, [this, itemIndex] {
         editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
         Updata(heroIndex_);
-    };
-    dialog.content = std::make_unique<GoodsDetail>(app_, *item, false);
-    app_.showDialog(std::move(dialog), {.alpha = 178});
+    });
 }
 
 void EnlistRisePrice::showCandidates(int slot) {
-    app_.send(msg::ActionId{kWearBeacon});
+    playSound("enlist", "dressbox");
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot));
+}
+
+/// What an empty slot takes, with the way to make it; a piece made there is put on.
+void EnlistRisePrice::showRequired(int slot) {
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    auto list = std::make_unique<CandidateList>(app_, editor_.candidates(hero, slot), [this, slot](int itemIndex) {
-        editor_.putOn(*app_.user().findHero(heroIndex_), slot, itemIndex);
+    const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
+    const db::Equip* row = slot <= std::ssize(required) ? app_.db().equip.find(required[slot - 1]) : nullptr;
+    if (!row) return;
+    std::vector<int> before;
+    for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
+        popup.close();
+        if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);
         Updata(heroIndex_);
-    });
-    app_.showModule(std::move(list));
+    };
+}
+
+void EnlistRisePrice::openAdvance(int itemIndex) {
+    const EquipItem* item = app_.user().findItem(itemIndex);
+    if (!item) return;
+    playSound("enlist", "advancebox");
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_));
+    popup.onAnswer = [this, &popup](bool advanced) {
+        popup.close();
+        if (advanced) playSound("bag", "advanceSucceed");
+        Updata(heroIndex_);
+    };
+    popup.onIngredient = [this](const std::string& code) {
+        const db::Item* row = app_.db().equip.find(code);
+        if (!row) row = app_.db().material.find(code);
+        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+    };
 }
 
 void EnlistRisePrice::equipBest() {

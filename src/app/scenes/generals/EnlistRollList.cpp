@@ -19,7 +19,7 @@ constexpr double kPortraitScale = 0.95;
 
 EnlistRollList::EnlistRollList(MyApp& app, std::function<void(int)> onPick) : app_(app), onPick_(std::move(onPick)) {
     named("rollList");
-    add<Board>(PanelStyle::insetDark, kWindow.width + 40, kWindow.height + 4)
+    add<Board>(PanelStyle::night, kWindow.width + 40, kWindow.height + 4)
         .anchored(anchor::center)
         .at(kWindow.width / 2, 75);
     list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1);
@@ -35,7 +35,7 @@ void EnlistRollList::build() {
 Node& EnlistRollList::addPortrait(int heroIndex) {
     const Hero& hero = *app_.user().findHero(heroIndex);
     auto& cell = list_->append<Control>(Size{120, 120}).named("hero" + std::to_string(heroIndex));
-    cell.add<Sprite>(gradeFramePath(app_.db(), hero.id, hero.gradeIndex))
+    cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)
         .scaled(kPortraitScale);

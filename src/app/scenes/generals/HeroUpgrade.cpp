@@ -43,7 +43,13 @@ HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onL
     : app_(app), heroIndex_(hero.index), onLevelled_(std::move(onLevelled)), feed_(app.user(), app.db(), hero) {
     named("heroUpgrade");
     addFrame("武将升级", kSize);
-    portrait_ = add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero).at(-230, 150);
+    // Frame and face only: the level beside it is the projected one.
+    auto& portrait = add<Node>().at(-230, 150);
+    portrait.adopt(Helper::createRes(gradeFramePath(app.db(), hero.id, hero.gradeIndex))).anchored(anchor::center);
+    if (const std::string face = smallPortraitPath(app.db(), hero.id); !face.empty()) {
+        portrait.add<Sprite>(face).anchored(anchor::center);
+    }
+    portrait_ = portrait;
     bar_ = add<Bar>(BarColor::jade, 360, 28).anchored(anchor::center).at(60, 120);
     for (int tile = 1; tile <= 4; ++tile) {
         const int column = (tile - 1) % 2;
@@ -157,12 +163,20 @@ void HeroUpgrade::tap() {
 
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
-    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s)).onSuccess(*this, [this] {
-        onLevelled_();
-    });
+    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
+        .onSuccess(*this, [this] { onLevelled_(); })
+        .onFailure(*this, [this] { restart(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
     stopFeeding();
+}
+
+/// A refused batch leaves the record as it was: the projection and the stocks start from it again.
+void HeroUpgrade::restart() {
+    stopFeeding();
+    feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
+    for (Tile& tile : tiles_) tile.stock.reset();
+    refresh();
 }
 
 void HeroUpgrade::stopFeeding() {

@@ -48,6 +48,7 @@ private:
     bool showOne();
     void send(int souls, bool capped);
     void stopFeeding();
+    void restart();
     void refresh();
     void refuse(SoulFeed::Outcome outcome);
     void shortage();

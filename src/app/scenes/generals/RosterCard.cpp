@@ -25,7 +25,7 @@ constexpr Vec2 kPortraitAt{70, 67};
 constexpr double kNameX = 140;
 constexpr double kSlotPitch = 50;
 constexpr double kSlotSide = 44;
-constexpr Color kUnownedTint{120, 120, 120};
+constexpr Color kUnownedTint{96, 96, 96};
 const TextStyle kName = style::caption.sized(26);
 
 }  // namespace
@@ -122,7 +122,7 @@ void RosterCard::addRecruiting(Node& card, const Actions& actions) {
             .at(kNameX + 44, 52);
     } else if (row.passId) {
         const db::Stage* stage = database.taskInfo.findById(*row.passId);
-        if (stage) card.add<Label>("需通关" + stage->name, style::hint).anchored(anchor::left).at(kNameX, 52);
+        if (stage) card.add<Label>("需通关" + stage->name, style::hint.sized(18)).anchored(anchor::left).at(kNameX, 52);
     }
     if (cleared && PublicMethod::canRecruit(user, database, row)) {
         card.add<Button>(ButtonStyle::primary, "招募", Button::kSmall)

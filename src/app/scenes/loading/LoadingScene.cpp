@@ -1,7 +1,5 @@
 #include "app/scenes/loading/LoadingScene.h"
 
-#include <utility>
-
 #include "app/common/Helper.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
@@ -125,9 +123,8 @@ void addFirstWave(const Database& database, const User& user, BattleStart& start
 
 LoadingScene::LoadingScene(MyApp& app, BattleStart start) : GameScene(app, kName), start_(std::move(start)) {
     add<ColorLayer>(Color::black()).atZ(-1);
-    // The endless lobby marks the run on the record; it counts for this one battle only.
-    if (start_.kind == BattleKind::stage && std::exchange(app_.user().isEndless, false))
-        start_.kind = BattleKind::endless;
+    // The endless lobby marks the run on the record; the run clears the mark when it ends.
+    if (start_.kind == BattleKind::stage && app_.user().isEndless) start_.kind = BattleKind::endless;
     if (start_.kind == BattleKind::trial) app_.record().startTrial(start_.trialHero);
     battle::ResourceSets sets = collect(app_.db(), app_.user(), start_, app_.random());
     skeletons_.assign(sets.skeletons.begin(), sets.skeletons.end());

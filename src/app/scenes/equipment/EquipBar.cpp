@@ -1,0 +1,152 @@
+#include "app/scenes/equipment/EquipBar.h"
+
+#include "app/common/DragList.h"
+#include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/rules/Bag.h"
+#include "app/rules/EquipLines.h"
+#include "app/rules/EquipRules.h"
+#include "app/scenes/shared/EquipHost.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/WearEditor.h"
+#include "app/user/User.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kFrame{520, 600};
+constexpr Size kList{470, 500};
+constexpr Size kRow{470, 136};
+constexpr Color kUp{64, 146, 2};
+constexpr Color kDown{235, 50, 4};
+constexpr const char* kLineFull = "该类型装备穿戴数量已满，请卸下同类装备后再穿戴";
+
+struct Property {
+    std::vector<double> db::Equip::*values;
+    bool share;
+};
+
+constexpr Property kProperties[] = {
+    {&db::Equip::atk, false}, {&db::Equip::speed, true},     {&db::Equip::repair, false},
+    {&db::Equip::gold, true}, {&db::Equip::gunPower, false}, {&db::Equip::shellPower, false},
+    {&db::Equip::HP, false},
+};
+
+double valueAt(const std::vector<double>& list, int level) {
+    return list.empty() ? 0 : list.at(std::clamp<std::size_t>(level - 1, 0, list.size() - 1));
+}
+
+/// The change of each shown line against the base item, in the order of `getEquipPar`'s lines.
+std::vector<double> changes(const db::Equip& row, int level, const db::Equip* base, int baseLevel) {
+    std::vector<double> found;
+    for (const auto& [values, share] : kProperties) {
+        const std::vector<double>& list = row.*values;
+        if (list.empty() || valueAt(list, level) == 0) continue;
+        const bool comparable = base && !((*base).*values).empty();
+        const double change = comparable ? valueAt(list, level) - valueAt((*base).*values, baseLevel) : 0;
+        found.push_back(share ? std::floor(roundTo14Digits(change * 1000)) / 10 : roundTo14Digits(change));
+    }
+    return found;
+}
+
+}  // namespace
+
+EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot)
+    : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
+    setName("equipBar");
+    addFrame("选择装备", kFrame);
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
+    list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 25);
+    onClose([this] { host_.Updata(heroIndex_); });
+    showRows();
+}
+
+void EquipBar::showRows() {
+    list_->clear();
+    const Hero& hero = *app_.user().findHero(heroIndex_);
+    for (const EquipItem* item : editor_.candidates(hero, slot_)) addRow(*item);
+}
+
+void EquipBar::addRow(const EquipItem& item) {
+    const db::Equip& row = app_.db().equip.at(item.equipCode);
+    auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
+    cell.add<Board>(PanelStyle::rowDark, cell.width(), cell.height()).at(cell.center());
+    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), GoodsStyle{.amount = GoodsAmount::none})
+        .at(70, cell.height() / 2)
+        .setScale(0.8);
+    cell.add<Label>(row.name, style::caption.sized(22)).anchored(anchor::left).at(135, cell.height() - 24);
+    const db::Equip* base = data_ ? app_.db().equip.find(data_->equipCode) : nullptr;
+    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
+    const std::vector<double> change = changes(row, item.equipLv, base, data_ ? data_->equipLv : 1);
+    for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
+        auto& line = cell.add<Row>(6).anchored(anchor::left).at(135, cell.height() - 56 - 25 * i);
+        line.append<Label>(lines[i], style::body.sized(20));
+        if (i >= change.size() || change[i] == 0 || (data_ && data_->index == item.index)) continue;
+        const bool up = change[i] > 0;
+        const std::string text = (up ? "↑" : "↓") + numberText(std::abs(change[i]));
+        line.append<Label>(text, style::body.sized(20).colored(up ? kUp : kDown));
+    }
+    addState(cell, item);
+    cell.onTap([this, itemIndex = item.index] { tapped(itemIndex); });
+}
+
+void EquipBar::addState(Node& row, const EquipItem& item) {
+    const std::optional<int> wearer = PublicMethod::wearerOf(app_.user(), item.index);
+    const Vec2 place{row.width() - 50, row.height() / 2};
+    if (wearer == heroIndex_) {
+        row.add<Sprite>("data/kit/check_on.png").named("worn").at(place);
+        return;
+    }
+    row.add<Sprite>("data/kit/check_off.png").at(place);
+    if (!wearer) return;
+    const Hero* other = app_.user().findHero(*wearer);
+    const db::GunRes* art = other ? app_.db().gunsRes.find(app_.db().guns.at(other->id).resCode) : nullptr;
+    if (art) row.add<Label>(art->name, style::body.sized(20).colored(style::jade)).at(place + Vec2{-80, 0});
+}
+
+void EquipBar::tapped(int itemIndex) {
+    const User& user = app_.user();
+    const Hero& hero = *user.findHero(heroIndex_);
+    const std::optional<int> wearer = PublicMethod::wearerOf(user, itemIndex);
+    if (wearer == heroIndex_) {
+        playSound("enlist", "putdown");
+        editor_.takeOff(hero, itemIndex);
+    } else if (wearer) {
+        playSound("enlist", "puton");
+        exchange(*user.findHero(*wearer), itemIndex);
+    } else {
+        playSound("enlist", "puton");
+        editor_.putOn(hero, slot_, itemIndex);
+    }
+    showRows();
+    host_.Updata(heroIndex_);
+}
+
+void EquipBar::exchange(const Hero& other, int itemIndex) {
+    const User& user = app_.user();
+    const Hero& hero = *user.findHero(heroIndex_);
+    const EquipItem* taken = user.findItem(itemIndex);
+    const int held = user.wornBy(heroIndex_)[slot_ - 1];
+    if (held != 0 && !PublicMethod::allowWear(user, app_.db(), hero, *taken)) {
+        app_.showDialog({.text = kLineFull});
+        return;
+    }
+    const WornItems otherSlots = user.wornBy(other.index);
+    const int vacated = static_cast<int>(std::ranges::find(otherSlots, itemIndex) - otherSlots.begin()) + 1;
+    const Hero otherHero = other;
+    editor_.putOn(hero, slot_, itemIndex);
+    if (held == 0) return;
+    // What he gave up goes to the slot that the other general has just vacated, when it fits there, else to the bag.
+    const std::vector<const EquipItem*> fits = editor_.candidates(otherHero, vacated);
+    const bool fitsThere = std::ranges::any_of(fits, [&](const EquipItem* item) { return item->index == held; });
+    if (fitsThere) editor_.putOn(otherHero, vacated, held);
+}
+
+}  // namespace ms

@@ -1,0 +1,276 @@
+#include "app/scenes/equipment/EquipIntensifyScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Equipment.h"
+#include "app/rules/EquipRules.h"
+#include "app/rules/Forge.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/equipment/HeroPicker.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kMaterialsAt{330, 300};
+constexpr Size kMaterialsFrame{620, 470};
+constexpr Size kMaterialsList{600, 400};
+constexpr Size kMaterialCell{150, 190};
+constexpr Vec2 kItemAt{955, 300};
+constexpr Size kItemFrame{580, 470};
+constexpr double kSlotGap = 100;
+constexpr double kSlotScale = 0.7;
+constexpr double kLineGap = 32;
+constexpr double kBarWidth = 300;
+constexpr Color kShort{255, 0, 0};
+constexpr const char* kNoItem = "尚未选择需要强化的装备";
+constexpr const char* kNoMaterial = "请选择强化材料";
+constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
+
+struct Property {
+    std::vector<double> db::Equip::*values;
+    const char* label;
+};
+
+constexpr Property kProperties[] = {
+    {&db::Equip::gold, "金币"},         {&db::Equip::repair, "修复值"},
+    {&db::Equip::gunPower, "机枪伤害"}, {&db::Equip::shellPower, "导弹伤害"},
+    {&db::Equip::HP, "护甲值"},         {&db::Equip::speed, "速度"},
+    {&db::Equip::atk, "攻击"},
+};
+
+std::string levelText(int level) {
+    return level > 0 ? "+" + std::to_string(level) : "未强化";
+}
+
+}  // namespace
+
+EquipIntensifyScene::EquipIntensifyScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    addMaterialPanel();
+    addItemPanel();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    renewalMat();
+}
+
+void EquipIntensifyScene::addMaterialPanel() {
+    auto& frame = slides(add<Board>(PanelStyle::night, kMaterialsFrame.width, kMaterialsFrame.height), Slide::left);
+    frame.anchored(anchor::center).at(kMaterialsAt);
+    frame.add<TitlePlaque>("强化材料").at(frame.width() / 2, frame.height() + 4);
+    materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, 4), Slide::left);
+    materials_->named("materials")
+        .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
+}
+
+void EquipIntensifyScene::addItemPanel() {
+    auto& frame = slides(add<Board>(PanelStyle::night, kItemFrame.width, kItemFrame.height), Slide::right);
+    frame.anchored(anchor::center).at(kItemAt);
+    frame.add<TitlePlaque>("装备强化").at(frame.width() / 2, frame.height() + 4);
+    Node& panel = frame.add<Node>().at(frame.center());
+    panel.add<Button>(ButtonStyle::secondary, "选择武将", Button::kSmall)
+        .named("choiceHero")
+        .at(170, 175)
+        .onTap([this] { app_.show<HeroPicker>(app_, [this](int heroIndex) { choiceHero(heroIndex); }); });
+    heroPlace_ = panel.add<Node>().at(-215, 170);
+    slots_ = panel.add<Node>().at(0, 65);
+    view_ = panel.add<Node>();
+    intensify_ = panel.add<Button>(ButtonStyle::primary, "强化").named("intensify").at(150, -190);
+    intensify_->onTap([this] { sendConsume(); });
+    gold_ = panel.add<PriceTag>(PriceTag::kGold, 0, style::caption.sized(26)).named("intensifyGold");
+    gold_->anchored(anchor::center).at(-120, -190);
+    changeview();
+}
+
+void EquipIntensifyScene::renewalMat() {
+    materials_->clear();
+    cells_.clear();
+    std::vector<IntensifyFeed::Stack> stacks;
+    for (const MaterialStack& stack : app_.user().material) {
+        const db::Material* row = app_.db().material.findById(stack.materialId);
+        if (!row || !row->strengThenCost) continue;
+        stacks.push_back({stack.materialId, stack.materialNum, row->strengThenCost->exp, row->strengThenCost->gold});
+        const std::size_t position = cells_.size();
+        GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, GoodsStyle{.name = true});
+        icon.named("material" + std::to_string(position + 1));
+        icon.onPress([this, position](bool down) { press(position, down); });
+        icon.onTap([this, position] { tapCell(position); });
+        auto& minus = icon.add<Button>(ButtonStyle::secondary, "－", Size{44, 44}).named("minus");
+        minus.at(12, 24).setVisible(false);
+        minus.onTap([this, position] { giveBack(position); });
+        cells_.push_back({icon, minus});
+    }
+    const EquipItem* item = itemIndex_ ? app_.user().findItem(*itemIndex_) : nullptr;
+    if (item) feed_.select(app_.db().equip.at(item->equipCode), *item, std::move(stacks));
+}
+
+void EquipIntensifyScene::choiceHero(int heroIndex) {
+    const Hero* hero = app_.user().findHero(heroIndex);
+    if (!hero) return;
+    heroIndex_ = heroIndex;
+    itemIndex_.reset();
+    slot_.reset();
+    feed_ = {};
+    heroPlace_->removeChildren();
+    heroPlace_->add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::chioceHero).setScale(0.7);
+    renewalMat();
+    showSlots();
+    changeview();
+}
+
+void EquipIntensifyScene::showSlots() {
+    slots_->removeChildren();
+    const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
+    if (!hero) return;
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot);
+        if (!item) continue;
+        GoodsIco& icon = slots_->add<GoodsIco>(app_, *item).named("slot" + std::to_string(slot));
+        icon.at((slot - 3) * kSlotGap + 20, 0).setScale(kSlotScale);
+        icon.select(slot_ == slot);
+        if (item->intensifyLv > 0) icon.showCount(levelText(item->intensifyLv));
+        icon.onTap([this, slot] { selectItem(slot); });
+    }
+}
+
+void EquipIntensifyScene::selectItem(int slot) {
+    const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
+    const EquipItem* item = hero ? PublicMethod::getPartEquip(app_.user(), *hero, slot) : nullptr;
+    if (!item) return;
+    playSound("bag", "clickEquip");
+    slot_ = slot;
+    itemIndex_ = item->index;
+    // Choosing again drops whatever was fed and not sent.
+    renewalMat();
+    showSlots();
+    changeview();
+}
+
+void EquipIntensifyScene::press(std::size_t cell, bool down) {
+    if (hold_) stop(*hold_);
+    hold_.reset();
+    if (!down || !feed_.selected()) return;
+    heldSeconds_ = 0;
+    holdFed_ = false;
+    hold_ = every(1, [this, cell] { holdStep(cell); });
+}
+
+void EquipIntensifyScene::holdStep(std::size_t cell) {
+    ++heldSeconds_;
+    if (feed_.feed(cell, IntensifyFeed::unitsAfter(heldSeconds_)) > 0) holdFed_ = true;
+    changeview();
+    const IntensifyFeed::Stack& stack = feed_.stacks().at(cell);
+    if ((feed_.atCap() || stack.fed == stack.held) && hold_) {
+        stop(*hold_);
+        hold_.reset();
+    }
+}
+
+void EquipIntensifyScene::tapCell(std::size_t cell) {
+    if (!feed_.selected()) {
+        app_.showDialog({.text = kNoItem});
+        return;
+    }
+    // A hold that fed something has had its say; a short press feeds one unit.
+    if (!holdFed_) feed_.feed(cell, 1);
+    holdFed_ = false;
+    changeview();
+}
+
+void EquipIntensifyScene::giveBack(std::size_t cell) {
+    if (feed_.giveBack(cell)) changeview();
+}
+
+void EquipIntensifyScene::changeview() {
+    view_->removeChildren();
+    for (std::size_t i = 0; i < cells_.size() && i < feed_.stacks().size(); ++i) {
+        const IntensifyFeed::Stack& stack = feed_.stacks()[i];
+        cells_[i].icon->showCount(stack.held - stack.fed);
+        cells_[i].minus->setVisible(stack.fed > 0);
+    }
+    const bool shown = feed_.selected();
+    const bool full = shown && feed_.atCap() && feed_.gold() == 0;
+    intensify_->setVisible(shown && !full);
+    gold_->setVisible(shown && !full);
+    if (!shown) return;
+    gold_->show(feed_.gold(), feed_.gold() <= app_.user().money);
+    showProperties(*view_);
+    showLevels(*view_);
+}
+
+void EquipIntensifyScene::showProperties(Node& panel) {
+    const db::Equip& row = app_.db().equip.at(app_.user().findItem(*itemIndex_)->equipCode);
+    const int level = feed_.level();
+    double y = -10;
+    for (const auto& [values, label] : kProperties) {
+        const std::vector<double>& list = row.*values;
+        if (list.empty() || list.front() == 0) continue;
+        const double base = list.front();
+        const double now = list.at(std::min<std::size_t>(level, list.size() - 1));
+        auto& line = panel.add<Row>(10).anchored(anchor::left).at(-250, y);
+        line.append<Label>(std::string(label) + "  " + numberText(base), style::body.sized(22));
+        if (now > base) {
+            line.append<Label>("↑" + numberText(roundTo14Digits(now - base)),
+                               style::body.sized(22).colored(style::jade));
+        }
+        y -= kLineGap;
+    }
+}
+
+void EquipIntensifyScene::showLevels(Node& panel) {
+    const db::Equip& row = app_.db().equip.at(app_.user().findItem(*itemIndex_)->equipCode);
+    const int level = feed_.level();
+    const int exp = feed_.exp();
+    Bar& bar = panel.add<Bar>(BarColor::gold, kBarWidth).named("expBar").at(100, -130);
+    if (feed_.atCap()) {
+        panel.add<Label>("强化等级 " + levelText(level), style::hint.sized(22)).named("levelNow").at(100, -20);
+        bar.setShare(1);
+        bar.label().setText("已达满级");
+        return;
+    }
+    panel.add<Label>("强化等级 " + levelText(level), style::hint.sized(22)).named("levelNow").at(40, -60);
+    panel.add<Label>("→ " + levelText(level + 1), style::hint.sized(22).colored(style::jade)).at(190, -60);
+    const int from = level == 0 ? 0 : row.exp.at(level - 1);
+    const int to = row.exp.at(level);
+    bar.show(exp - from, to - from);
+}
+
+void EquipIntensifyScene::sendConsume() {
+    if (!itemIndex_) return;
+    if (app_.user().money < feed_.gold()) {
+        app_.showDialog({.text = kNoGold});
+        return;
+    }
+    std::vector<std::string> entries = feed_.request();
+    if (entries.empty()) {
+        app_.showDialog({.text = kNoMaterial});
+        return;
+    }
+    playSound("bag", "intensify");
+    app_.send(msg::RecvGetIntensifyLv{*itemIndex_, std::move(entries)}, waitForAck(10s))
+        .onSuccess(*this,
+                   [this] {
+                       playSound("bag", "updateSucceed");
+                       renewalMat();
+                       showSlots();
+                       changeview();
+                   })
+        .onFailure(*this, [this] {
+            // Nothing was taken: the feed starts again from the record.
+            renewalMat();
+            changeview();
+        });
+}
+
+}  // namespace ms

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+#include "app/scenes/equipment/IntensifyFeed.h"
+
+namespace ms {
+
+class Bar;
+class Button;
+class DragList;
+class GoodsIco;
+class Label;
+class PriceTag;
+
+/// The forge: the player picks a general and one of his items, and feeds it strengthening materials, a unit a tap
+/// and faster while held. What is fed shows at once and is sent in one request by the intensify button.
+class EquipIntensifyScene final : public GameScene {
+public:
+    static constexpr const char* kName = "EquipIntensifyScene";
+
+    explicit EquipIntensifyScene(MyApp& app);
+
+private:
+    struct Cell {
+        Handle<GoodsIco> icon;
+        Handle<Button> minus;
+    };
+
+    void addMaterialPanel();
+    void addItemPanel();
+    void renewalMat();
+    void choiceHero(int heroIndex);
+    void showSlots();
+    void selectItem(int slot);
+    void press(std::size_t cell, bool down);
+    void tapCell(std::size_t cell);
+    void holdStep(std::size_t cell);
+    void giveBack(std::size_t cell);
+    void changeview();
+    void showProperties(Node& panel);
+    void showLevels(Node& panel);
+    void sendConsume();
+
+    IntensifyFeed feed_;
+    std::optional<int> heroIndex_;
+    std::optional<int> itemIndex_;
+    std::optional<int> slot_;
+    std::vector<Cell> cells_;
+    std::optional<TaskId> hold_;
+    int heldSeconds_ = 0;
+    bool holdFed_ = false;
+    Handle<DragList> materials_;
+    Handle<Node> heroPlace_;
+    Handle<Node> slots_;
+    Handle<Node> view_;
+    Handle<Button> intensify_;
+    Handle<PriceTag> gold_;
+};
+
+}  // namespace ms

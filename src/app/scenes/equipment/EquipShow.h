@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/common/Panel.h"
+
+namespace ms {
+
+class Button;
+class MyApp;
+
+namespace db {
+struct Equip;
+}
+
+/// What an empty slot requires at the general's class: its picture, name and base properties, and a button that
+/// opens beside it where the item is made or dropped. A tap outside closes it.
+class EquipShow final : public NodeOf<EquipShow, Panel> {
+public:
+    static constexpr Size kSize{400, 500};
+
+    EquipShow(MyApp& app, const db::Equip& row);
+
+    /// Passed on from the synthesis panel.
+    std::function<void(const std::string& code)> onSynthesised;
+
+private:
+    void openSynthesis();
+
+    MyApp& app_;
+    const db::Equip& row_;
+    Handle<Node> box_;
+    Handle<Button> button_;
+};
+
+}  // namespace ms

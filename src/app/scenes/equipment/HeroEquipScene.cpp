@@ -1,0 +1,179 @@
+#include "app/scenes/equipment/HeroEquipScene.h"
+
+#include <algorithm>
+
+#include "app/common/Dialog.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/System.h"
+#include "app/rules/Bag.h"
+#include "app/rules/EquipRules.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/equipment/EquipAdvanced.h"
+#include "app/scenes/equipment/EquipBar.h"
+#include "app/scenes/equipment/EquipShow.h"
+#include "app/scenes/equipment/HeroEquipRow.h"
+#include "app/scenes/equipment/SynthesisInterface.h"
+#include "app/scenes/generals/EnlistRisePrice.h"
+#include "app/scenes/shared/GoodsDetail.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+constexpr int kWearBeacon = 8;
+constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
+constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, SeatKind::missile, SeatKind::machineGun,
+                                  SeatKind::repair};
+constexpr Vec2 kTabsAt{18, 90};
+constexpr double kTabGap = 21;
+constexpr Size kTabSize{140, 56};
+constexpr Vec2 kListAt{190, 50};
+constexpr Size kListSize{880, 520};
+constexpr Size kCell{880, 148};
+
+/// By level, then by the colour and plus of the class.
+auto rankOf(const Database& database) {
+    return [&database](const Hero* hero) {
+        const db::Gun& row = database.guns.at(hero->id);
+        const db::ClassColor* grade = findNth(row.color, hero->gradeIndex);
+        return std::tuple{hero->lv, grade ? grade->color : 0, grade ? grade->plus : 0};
+    };
+}
+
+}  // namespace
+
+HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
+    Helper::createBlearBg(*this);
+    auto& frame = slides(add<Board>(PanelStyle::night, 920, 560).at(630, 318), Slide::down);
+    frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
+    list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
+    tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
+    for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    slides(*tabs_, Slide::left);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    tabs_->selectItem(1);
+}
+
+double HeroEquipScene::onTransitionEnd() {
+    // Every way out keeps what was put on.
+    save();
+    return 0;
+}
+
+void HeroEquipScene::save() {
+    editor_.save([this] { showNewPart(tabs_->curSelected()); });
+}
+
+void HeroEquipScene::Updata(int heroIndex) {
+    for (const Handle<HeroEquipRow>& row : rows_) {
+        if (row && row->heroIndex() == heroIndex) row->refresh();
+    }
+}
+
+void HeroEquipScene::showNewPart(int tab) {
+    if (tab < 1) return;
+    list_->clear();
+    rows_.clear();
+    const User& user = app_.user();
+    std::vector<const Hero*> heroes;
+    for (const auto& [index, hero] : user.heros) {
+        const db::Gun* row = app_.db().guns.find(hero.id);
+        if (row && (tab == 1 || row->faction == kTabKinds[tab - 2])) heroes.push_back(&hero);
+    }
+    std::ranges::stable_sort(heroes, std::greater{}, rankOf(app_.db()));
+    for (const Hero* hero : heroes) addRow(*hero);
+}
+
+void HeroEquipScene::addRow(const Hero& hero) {
+    const int heroIndex = hero.index;
+    HeroEquipRow::Actions actions{
+        .slot = [this, heroIndex](int slot) { slotTapped(heroIndex, slot); },
+        .advance = [this, heroIndex](const EquipItem& item) { openAdvance(heroIndex, item); },
+        .portrait =
+            [this, code = hero.id] {
+                save();
+                app_.enterScene<EnlistRisePrice>(code);
+            },
+    };
+    rows_.push_back(list_->append<HeroEquipRow>(app_, hero, std::move(actions)));
+    rows_.back()->named("hero" + std::to_string(rows_.size()));
+}
+
+void HeroEquipScene::slotTapped(int heroIndex, int slot) {
+    playSound("enlist", "dress");
+    app_.send(msg::ActionId{kWearBeacon});
+    const Hero* hero = app_.user().findHero(heroIndex);
+    if (!hero) return;
+    if (const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot)) {
+        showEquipDetails(heroIndex, slot, *item);
+    } else {
+        openEquipShow(heroIndex, slot);
+    }
+}
+
+void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
+    DialogOptions dialog{.buttons = {{.text = "更换", .name = "change"}, {.text = "进阶", .name = "advanceItem"}},
+                         .background = false};
+    const int itemIndex = item.index;
+    dialog.listener = [this, heroIndex, slot, itemIndex](int tag) {
+        if (tag == 1) openEquipBar(heroIndex, slot);
+        const EquipItem* worn = app_.user().findItem(itemIndex);
+        if (tag == 2 && worn) openAdvance(heroIndex, *worn);
+    };
+    dialog.content = std::make_unique<GoodsDetail>(app_, item, false);
+    app_.showDialog(std::move(dialog), {.alpha = 178});
+}
+
+void HeroEquipScene::openEquipBar(int heroIndex, int slot) {
+    playSound("enlist", "dressbox");
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot));
+}
+
+void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
+    const Hero& hero = *app_.user().findHero(heroIndex);
+    const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
+    if (slot > std::ssize(required)) return;
+    const db::Equip* row = app_.db().equip.find(required[slot - 1]);
+    if (!row) return;
+    std::vector<int> before;
+    for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
+        popup.close();
+        synthesised(heroIndex, slot, before);
+    };
+}
+
+void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>& before) {
+    const Hero* hero = app_.user().findHero(heroIndex);
+    if (!hero) return;
+    editor_.putOnMade(*hero, slot, before);
+    Updata(heroIndex);
+}
+
+void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
+    playSound("enlist", "advancebox");
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex));
+    popup.onAnswer = [this, &popup](bool advanced) {
+        popup.close();
+        if (!advanced) return;
+        playSound("bag", "advanceSucceed");
+        showNewPart(tabs_->curSelected());
+    };
+    popup.onIngredient = [this](const std::string& code) {
+        const db::Item* row = app_.db().equip.find(code);
+        if (!row) row = app_.db().material.find(code);
+        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+    };
+}
+
+}  // namespace ms

@@ -1,0 +1,34 @@
+#include "app/scenes/equipment/HeroPicker.h"
+
+#include "app/common/DragList.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/user/User.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kFrame{740, 470};
+constexpr Size kList{685, 370};
+constexpr Size kCell{137, 158};
+
+}  // namespace
+
+HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
+    setName("choiceHero");
+    addFrame("选择武将", kFrame);
+    auto& list = add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20);
+    int position = 0;
+    for (const auto& [index, hero] : app.user().heros) {
+        auto& cell = list.append<Control>(kCell.width, kCell.height);
+        cell.named("hero" + std::to_string(++position));
+        cell.add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero).at(cell.center());
+        cell.onTap([this, onPick, heroIndex = index] {
+            onPick(heroIndex);
+            close();
+        });
+    }
+}
+
+}  // namespace ms

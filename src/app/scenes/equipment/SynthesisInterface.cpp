@@ -1,0 +1,128 @@
+#include "app/scenes/equipment/SynthesisInterface.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/db/StageRows.h"
+#include "app/net/messages/Equipment.h"
+#include "app/rules/Forge.h"
+#include "app/rules/StageNavigation.h"
+#include "app/scenes/campaign/ReadyScene.h"
+#include "app/scenes/equipment/RecipeRow.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr double kChainY = 175;
+constexpr double kChainGap = 108;
+constexpr double kChainScale = 0.5;
+constexpr Size kStageList{428, 178};
+constexpr Size kStageRow{428, 48};
+constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
+
+}  // namespace
+
+SynthesisInterface::SynthesisInterface(MyApp& app, const db::Item& item) : app_(app) {
+    setName("synthesisInterface");
+    addFrame("获取途径", kSize);
+    chain_ = add<Node>();
+    content_ = add<Node>();
+    goods_.push_back(&item);
+    selectIcon(1);
+}
+
+const db::Item* SynthesisInterface::definition(const std::string& code) const {
+    if (const db::Equip* row = app_.db().equip.find(code)) return row;
+    return app_.db().material.find(code);
+}
+
+void SynthesisInterface::selectIcon(std::size_t entry) {
+    if (entry < 1 || entry > goods_.size()) return;
+    goods_.resize(entry);
+    selectIndex_ = entry;
+    showChain();
+    content_->removeChildren();
+    const db::Item& item = *goods_.back();
+    content_->add<Label>(item.name, style::caption.sized(26)).at(0, 112);
+    if (item.synthesis.empty()) {
+        showStages(item);
+    } else {
+        showRecipe(item);
+    }
+}
+
+void SynthesisInterface::showChain() {
+    chain_->removeChildren();
+    const double first = -(static_cast<double>(goods_.size()) - 1) * kChainGap / 2;
+    for (std::size_t i = 0; i < goods_.size(); ++i) {
+        const double x = first + static_cast<double>(i) * kChainGap;
+        if (i > 0) chain_->add<Label>("›", style::caption.sized(30)).at(x - kChainGap / 2, kChainY);
+        GoodsIco& icon = chain_->add<GoodsIco>(app_, *goods_[i], GoodsStyle{.background = false});
+        icon.named("chain" + std::to_string(i + 1)).at(x, kChainY).setScale(kChainScale);
+        icon.onTap([this, i] { selectIcon(i + 1); });
+    }
+}
+
+void SynthesisInterface::showRecipe(const db::Item& item) {
+    const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
+    RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare).at(0, 10);
+    recipe.onIngredient([this](const std::string& code) {
+        if (const db::Item* next = definition(code)) {
+            goods_.push_back(next);
+            selectIcon(goods_.size());
+        }
+    });
+    auto& button = content_->add<Button>(ButtonStyle::primary, "合成").named("synthesis").at(0, -190);
+    button.setEnabled(recipe.covered() && recipe.affordable());
+    button.onTap([this, code = item.code, gold = recipe.gold()] { synthesise(code, gold); });
+}
+
+void SynthesisInterface::showStages(const db::Item& item) {
+    std::vector<const db::Stage*> stages;
+    for (const int id : item.dropId) {
+        if (const db::Stage* stage = app_.db().taskInfo.findById(id)) stages.push_back(stage);
+    }
+    std::ranges::sort(stages, {}, &db::Stage::id);
+    if (stages.empty()) {
+        content_->add<Label>("暂无获取途径", style::hint.sized(22)).at(0, 0);
+        return;
+    }
+    auto& list = content_->add<DragList>(kStageList, kStageRow).at(-kStageList.width / 2, -kStageList.height / 2 - 40);
+    const User& user = app_.user();
+    for (const db::Stage* stage : stages) {
+        const bool elite = stage->type == db::StageType::elite;
+        const bool open = user.task.contains(stage->id) || user.eliteTask.contains(stage->id);
+        auto& row = list.append<Control>(kStageRow.width, kStageRow.height - 4).named("stage");
+        row.add<Board>(open ? PanelStyle::rowLit : PanelStyle::rowDark, row.width(), row.height()).at(row.center());
+        const std::string name = stage->name + (elite ? " <精英>" : "");
+        row.add<Label>(name, style::body.sized(20)).anchored(anchor::left).at(16, row.height() / 2);
+        row.add<Label>(open ? "前往" : "未开放", style::body.sized(20).colored(open ? style::jade : style::grey))
+            .anchored(anchor::right)
+            .at(row.width() - 16, row.height() / 2);
+        if (!open) continue;
+        row.onTap([this, id = stage->id, elite] {
+            app_.enterScene<ReadyScene>(std::optional{id},
+                                        std::optional{elite ? Difficulty::elite : Difficulty::normal});
+        });
+    }
+}
+
+void SynthesisInterface::synthesise(const std::string& code, int gold) {
+    if (app_.user().money < gold) {
+        app_.showDialog({.text = kNoGold});
+        return;
+    }
+    app_.send(msg::ReqEquipSynthesis{1, code}, waitForAck(10s)).onSuccess(*this, [this, code] {
+        // Redraw with the new amounts before anyone closes the panel.
+        selectIcon(selectIndex_);
+        if (onSynthesised) onSynthesised(code);
+    });
+}
+
+}  // namespace ms

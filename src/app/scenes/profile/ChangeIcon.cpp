@@ -1,0 +1,59 @@
+#include "app/scenes/profile/ChangeIcon.h"
+
+#include "app/common/DragList.h"
+#include "app/common/HeadIcon.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/Profile.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kPanel{680, 427};
+constexpr Size kWindow{600, 300};
+constexpr Size kCell{116, 123};
+/// Further than this on either axis, a touch was a swipe and picks nothing.
+constexpr double kTapSlop = 12;
+
+}  // namespace
+
+ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPicked)
+    : app_(app), onPicked_(std::move(onPicked)) {
+    addFrame("更换头像", kPanel);
+    add<Label>("点击武将头像替换", style::hint).anchored(anchor::center).at(0, kPanel.height / 2 - 60);
+    list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).anchored(anchor::center).at(0, -30).named("heads");
+    for (const std::string& portrait : app.user().headIcon) addCell(portrait);
+    arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
+    list_->onScroll([this] { setArrow(); });
+    setArrow();
+}
+
+void ChangeIcon::addCell(const std::string& portrait) {
+    auto& cell = list_->append<Node>().sized(kCell.width - 8, kCell.height - 8).named("portrait");
+    cell.add<Sprite>("data/kit/slot.png").anchored(anchor::center).at(cell.center()).scaled(0.9);
+    cell.add<HeadIcon>(app_.user().userID, portrait).at(cell.center()).scaled(0.85);
+    if (portrait == app_.user().pic) {
+        cell.add<Sprite>("data/kit/tick.png").anchored(anchor::center).at(cell.width() - 20, 22).named("tick");
+    }
+    // The list scrolls under the same touch, so a cell only listens; a swipe along either axis is no tap.
+    cell.listen({.began = [&cell](const Touch& touch) { return cell.hitTest(touch.location); },
+                 .ended =
+                     [this, &cell, portrait](const Touch& touch) {
+                         const Vec2 travel = touch.location - touch.start;
+                         if (std::abs(travel.x) > kTapSlop || std::abs(travel.y) > kTapSlop) return;
+                         if (cell.hitTest(touch.location)) pick(portrait);
+                     }});
+}
+
+void ChangeIcon::pick(const std::string& portrait) {
+    app_.send(msg::SavePlayerHeadPic{portrait}, waitForAck(1s));
+    onPicked_(portrait);
+}
+
+void ChangeIcon::setArrow() {
+    arrow_->setVisible(list_->maxOffset() > 0 && list_->offset() < list_->maxOffset() - 1);
+}
+
+}  // namespace ms

@@ -1,0 +1,62 @@
+#include "app/scenes/profile/ProfileRename.h"
+
+#include "app/common/Button.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ShopRows.h"
+#include "app/net/messages/Profile.h"
+#include "app/user/User.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/TextBox.h"
+
+namespace ms {
+namespace {
+
+constexpr double kWidth = 480;
+constexpr double kFreeHeight = 295;
+constexpr double kPaidHeight = 320;
+constexpr Size kInput{260, 50};
+constexpr std::size_t kLongestName = 16;
+constexpr int kUnknownPrice = 300;
+
+}  // namespace
+
+ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFirst) {
+    const bool paid = isFirst != 0;
+    addFrame("修改名称", {kWidth, paid ? kPaidHeight : kFreeHeight});
+    add<Label>("当前名称：" + app.user().name, style::body).anchored(anchor::center).at(0, 70);
+    input_ = add<TextBox>(TextBoxOptions{.size = kInput,
+                                         .background = "data/kit/input.png",
+                                         .placeholder = "不超过8个中文字符",
+                                         .maxLength = kLongestName});
+    input_->named("newName").anchored(anchor::center).at(0, 10);
+    if (paid) {
+        const int price = app.db().moneyData ? app.db().moneyData->modifyName : kUnknownPrice;
+        auto& line = add<Row>(6).anchored(anchor::center).at(0, -45);
+        line.append<Label>("改名需要", style::hint);
+        line.append<Sprite>("data/top/diamond.png").scaled(0.5);
+        line.append<Label>(std::to_string(price), style::caption.sized(22));
+    }
+    add<Button>(ButtonStyle::primary, "确定").named("modify").at(0, paid ? -105 : -90).onTap([this] { modify(); });
+}
+
+void ProfileRename::modify() {
+    const std::string name(trim(input_->text()));
+    if (name.empty()) {
+        app_.alert("你还未输入任何名称！");
+        return;
+    }
+    const int price = app_.db().moneyData ? app_.db().moneyData->modifyName : kUnknownPrice;
+    if (isFirst_ != 0 && app_.user().diamond < price) {
+        close();
+        app_.showDiamondShortage();
+        return;
+    }
+    close();
+    app_.send(msg::ReqModifyname{name}, waitForAck(10s));
+}
+
+}  // namespace ms

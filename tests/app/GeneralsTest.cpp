@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/rules/Inventory.h"
+#include "app/scenes/generals/RosterOrder.h"
+#include "app/scenes/generals/SoulFeed.h"
+#include "app/scenes/shared/WearEditor.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+
+namespace ms {
+namespace {
+
+// Zhang Fei completes his levels at 17, 38, 63, 95 and 131 experience.
+constexpr int kZhangfei = 1;
+
+class Generals : public testing::Test {
+protected:
+    Generals() {
+        journey.play(
+            "admin skip-tutorial \n admin grant dao_w_1 \n admin grant dao_w_1 \n admin grant gong_w_1 \n"
+            "admin grant guanyu_101_1 \n login 张翼德 \n until scene MainScene");
+    }
+
+    const Hero& zhangfei() { return *app.user().findHero(kZhangfei); }
+    int itemOf(std::string_view code, int nth = 0) {
+        for (const EquipItem& item : app.user().gunEquip) {
+            if (item.equipCode == code && nth-- == 0) return item.index;
+        }
+        return 0;
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(Generals, TheLevelUpPanelProjectsNoFurtherThanThePlayerAndTheGeneralMayGo) {
+    struct Case {
+        const char* what;
+        int playerLv, heroLv, heroExp, projected;
+        SoulFeed::Outcome outcome;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {"within a level", 5, 1, 0, 10, SoulFeed::Outcome::feed, 1},
+        {"into the next level", 5, 1, 0, 20, SoulFeed::Outcome::feed, 2},
+        {"onto the player's level exactly", 3, 1, 0, 40, SoulFeed::Outcome::sendNow, 3},
+        {"past the player's level", 3, 1, 0, 120, SoulFeed::Outcome::stopAtCap, 3},
+        {"at the player's level already", 3, 3, 40, 45, SoulFeed::Outcome::atPlayer, 3},
+        {"beyond it from the player's level", 3, 3, 40, 120, SoulFeed::Outcome::atPlayer, 3},
+        {"at the top level", 200, 100, 0, 1, SoulFeed::Outcome::atTop, 100},
+    };
+    for (const Case& each : cases) {
+        User user = app.user();
+        user.lv = each.playerLv;
+        Hero hero = zhangfei();
+        hero.lv = each.heroLv;
+        hero.exp = each.heroExp;
+        SoulFeed feed(user, app.db(), hero);
+        EXPECT_EQ(feed.check(each.projected), each.outcome) << each.what;
+        EXPECT_EQ(feed.level(), each.levelAfter) << each.what;
+    }
+
+    // Passing the cap leaves the general full at it, as the server will.
+    User user = app.user();
+    user.lv = 3;
+    SoulFeed feed(user, app.db(), zhangfei());
+    feed.check(120);
+    EXPECT_EQ(feed.localExp(), 63);
+}
+
+TEST_F(Generals, AnItemStandsInOneSlotAndOneKeyEquipTakesOnlyFreeItems) {
+    WearEditor editor(app, app.scene());
+    const Hero guanyu = *app.user().findHero(2);
+    const int firstSword = itemOf("dao_w_1");
+    const int secondSword = itemOf("dao_w_1", 1);
+    editor.putOn(guanyu, 1, firstSword);
+    editor.putOn(zhangfei(), 1, firstSword);
+    EXPECT_EQ(app.user().wornBy(2)[0], 0);
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[0], firstSword);
+
+    editor.takeOff(zhangfei(), firstSword);
+    editor.putOn(guanyu, 1, firstSword);
+    EXPECT_TRUE(editor.equipBest(zhangfei()));
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[0], secondSword) << "the sword that Guan Yu wears stays his";
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[3], itemOf("gong_w_1"));
+    EXPECT_EQ(app.user().wornBy(2)[0], firstSword);
+}
+
+TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
+    WearEditor editor(app, app.scene());
+    EXPECT_FALSE(editor.edited());
+    editor.save();
+
+    editor.putOn(zhangfei(), 1, itemOf("dao_w_1"));
+    ASSERT_TRUE(editor.edited());
+    editor.save();
+    rig.advance(1);
+    EXPECT_FALSE(editor.edited());
+    const std::map<int, WornItems> accepted = app.user().equip;
+
+    // A bow does not fit the slot of a sword: the server refuses the whole table.
+    editor.putOn(zhangfei(), 1, itemOf("gong_w_1"));
+    bool restored = false;
+    editor.save([&] { restored = true; });
+    rig.advance(1);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(app.user().equip, accepted);
+    EXPECT_FALSE(editor.edited());
+}
+
+TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThoseWhoseStageIsCleared) {
+    User user = app.user();
+    user.findHero(2)->lv = 3;
+    PublicMethod::addMaterial(user, app.db(), app.db().material.at("jl_liubei").id, 80);
+    const std::vector<RosterEntry> all = rosterOf(user, app.db(), std::nullopt);
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_EQ(all[0].owned, user.findHero(2)) << "Guan Yu, of a higher level";
+    EXPECT_EQ(all[1].owned, user.findHero(kZhangfei));
+    EXPECT_EQ(all[2].row->code, "liubei_101_1") << "his tokens are all there";
+    EXPECT_FALSE(all[3].owned);
+    EXPECT_TRUE(stageCleared(user, *all[3].row));
+    EXPECT_FALSE(stageCleared(user, *all.back().row));
+
+    // A seat kind's tab holds only its own generals, and each general once.
+    for (const SeatKind kind : kRosterTabs) {
+        for (const RosterEntry& entry : rosterOf(user, app.db(), kind)) EXPECT_EQ(entry.row->faction, kind);
+    }
+    EXPECT_EQ(std::ranges::count(all, "guanyu_101_1", [](const RosterEntry& e) { return e.row->code; }), 1);
+}
+
+}  // namespace
+}  // namespace ms
