@@ -62,7 +62,7 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
     slides(addBackButton(*this, [this] { app_.back(); }), Slide::none);
     addTop(*this);
     buildGrid();
-    refresh();
+    layOut();
     app_.addNewbie(*this);
 }
 
@@ -202,12 +202,24 @@ void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
     slots_.fill(std::nullopt);
     buildGrid();
-    refresh();
+    layOut();
     app_.savePowerDefense();
     const int level = app_.user().base()[part_].lv;
     playSound("mother", "upgrade");
     Helper::playOnce(*nowLevel_->parent(), "data/stage/shengji", nowLevel_->position() + Vec2{0, 60}, 5);
     showToast(level > fromLevel ? "升至" + std::to_string(level) + "级" : "经验增加", style::jade);
+}
+
+void PartsUpgradeScene::layOut() {
+    const User& user = app_.user();
+    const MotherPart& unit = user.base()[part_];
+    const bool atTop = unit.lv >= PublicMethod::maxPartLevel(user, app_.db(), part_);
+    const int after = PublicMethod::levelAfterFeeding(user, app_.db(), part_, unit.exp);
+    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, after);
+    const bool blocked = !atTop && entry && !PublicMethod::passesPartUpgradeGate(user, entry->gate);
+    blocked_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
+    blocked_->setVisible(blocked);
+    refresh();
 }
 
 void PartsUpgradeScene::refresh() {
@@ -230,12 +242,8 @@ void PartsUpgradeScene::refresh() {
     nowStat_->setText(label + "：" + stat(level));
     const bool atTop = level >= top;
     const int after = atTop ? top : PublicMethod::levelAfterFeeding(user, database, part_, unit.exp + fed);
-    const db::PartLevel* afterEntry = PublicMethod::getNextLvCond(user, database, part_, after);
-    const bool blocked = !atTop && afterEntry && !PublicMethod::passesPartUpgradeGate(user, afterEntry->gate);
     nextLevel_->setText(levelText(after, top));
-    nextLevel_->setVisible(!blocked);
-    blocked_->setText(afterEntry ? "需通关" + std::to_string(afterEntry->gate) : "");
-    blocked_->setVisible(blocked);
+    nextLevel_->setVisible(!blocked_->visible());
 
     nextStat_->setVisible(!atTop);
     increase_->setVisible(!atTop);
@@ -249,7 +257,7 @@ void PartsUpgradeScene::refresh() {
         expBar_->show(threshold(top), threshold(top));
     }
 
-    const bool canUp = !atTop && !blocked;
+    const bool canUp = !atTop && !blocked_->visible();
     const bool short_ = user.money < gold;
     cost_->show(gold, !short_);
     cost_->setVisible(canUp);

@@ -43,6 +43,9 @@ private:
     void autoAdd();
     void upgrade();
     void upgraded(int fromLevel);
+    /// Decides from the record whether a stage gate blocks the unit; the slots do not change that until the next
+    /// upgrade.
+    void layOut();
     /// Draws everything on the right from the record and the slots.
     void refresh();
     void refreshSlots();
