@@ -24,6 +24,8 @@
 #include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/shipyard/MotherShipUpgradeScene.h"
+#include "app/scenes/shipyard/ShipRemouldScene.h"
 #include "app/scenes/signin/SignInScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
@@ -48,9 +50,11 @@ SceneRegistry gameScenes() {
     scenes.add<LotteryScene>();
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
+    scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<SignInScene>();
+    scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
     scenes.add<TaskScene>();
     scenes.add<TeamScene>();
