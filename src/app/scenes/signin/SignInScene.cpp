@@ -34,10 +34,10 @@ constexpr Vec2 kFirstTile{106, 548};
 constexpr double kTileIcon = 0.55;
 constexpr Vec2 kTodayAt{1085, 470};
 constexpr Vec2 kClaimAt{1085, 280};
-constexpr double kBoxesY = 120;
+constexpr double kBoxesY = 135;
 constexpr double kFirstBoxX = 170;
 constexpr double kBoxPitch = 170;
-constexpr Vec2 kTotalAt{1085, 120};
+constexpr Vec2 kTotalAt{1085, 135};
 /// The days signed that open each box.
 constexpr std::array kBoxThresholds{1, 7, 15, 21, 28};
 
@@ -145,7 +145,7 @@ void SignInScene::addBoxes(int month) {
         auto& button = place.add<Button>("data/stage/chest.png").named(fmt::format("box{}", box));
         button.scaled(0.8).onTap([this, box] { pressBox(box); });
         if (!row) button.setEnabled(false);
-        place.add<Label>(fmt::format("{}天", boxDays(box)), style::caption.sized(22)).at(0, -58);
+        place.add<Label>(fmt::format("{}天", boxDays(box)), style::caption.sized(22)).at(0, -54);
         boxes_.push_back(place);
     }
 }
