@@ -79,15 +79,16 @@ void TaskScene::addTabs() {
 void TaskScene::addArrows() {
     // Named for the way they move the row: the one on the left brings back the first card.
     rightButton_ = add<Button>("data/common/al1.png").named("right_button").at(kViewAt.x + 10, kArrowY);
-    rightButton_->onTap([this] { content_->scrollTo(0, kArrowSeconds * static_cast<double>(taskInfo_.size())); });
+    rightButton_->onTap([this] { page(0); });
     leftButton_ = add<Button>("data/common/ar1.png").named("left_button").at(kViewAt.x + kView.width - 10, kArrowY);
-    leftButton_->onTap(
-        [this] { content_->scrollTo(content_->maxOffset(), kArrowSeconds * static_cast<double>(taskInfo_.size())); });
-    for (Button* arrow : {&*rightButton_, &*leftButton_}) {
-        arrow->atZ(2).setVisible(false);
-        arrow->onTap([] { playSound("task", "change"); });
-    }
+    leftButton_->onTap([this] { page(content_->maxOffset()); });
+    for (Button* arrow : {&*rightButton_, &*leftButton_}) arrow->atZ(2).setVisible(false);
     onUpdate([this](double) { setArrowVisible(); });
+}
+
+void TaskScene::page(double offset) {
+    playSound("task", "change");
+    content_->scrollTo(offset, kArrowSeconds * static_cast<double>(taskInfo_.size()));
 }
 
 void TaskScene::onRecv(const Message& message) {

@@ -33,6 +33,8 @@ private:
 
     void addTabs();
     void addArrows();
+    /// Eases the row to that offset, slower for a longer row.
+    void page(double offset);
     void showTab(TabKind tab);
     void buildPage(bool fromStart = true);
     void buildSomeCards(int count);
