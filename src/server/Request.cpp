@@ -3,6 +3,7 @@
 #include "app/db/ItemRows.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/System.h"
+#include "app/rules/Bag.h"
 #include "app/rules/Energy.h"
 #include "app/rules/Inventory.h"
 #include "server/StatePushes.h"
@@ -61,6 +62,12 @@ void Request::grant(const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards) {
         grant(reward);
     }
+}
+
+void Request::requireRoom(const std::vector<Reward>& rewards) {
+    const BagRoom room = PublicMethod::roomNeeded(rewards);
+    require(PublicMethod::judgeEquipBag(user(), db()) >= room.items, FailType::EQUIP_BAG_SIZE);
+    require(PublicMethod::judgeMaterialBag(user(), db()) >= room.stacks, FailType::ITEM_BAG_SIZE);
 }
 
 void Request::quietly(const std::function<void(User&)>& edit) {

@@ -45,6 +45,8 @@ public:
     void pay(const std::vector<Reward>& costs);
     void grant(const Reward& reward);
     void grant(const std::vector<Reward>& rewards);
+    /// Refuses with the code of the bag that is short, unless both take every item of the rewards.
+    void requireRoom(const std::vector<Reward>& rewards);
 
     /// For a change that the client makes by itself or learns from a reply: it is kept but not pushed.
     /// The edit runs twice, on the player's record and on the picture of the client's, so it must draw no chance.

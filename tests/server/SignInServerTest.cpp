@@ -40,6 +40,15 @@ TEST_F(SignInServer, TodayIsSignedOnceAndItsBoxOpensOnce) {
     EXPECT_EQ(after.cumulativeDays, 1);
 }
 
+TEST_F(SignInServer, AFullBagKeepsABoxOfMaterialsClosed) {
+    ASSERT_TRUE(send(msg::ReceiveSignReward{kTenthOfJune}).ok());
+    edit([](User& user) { user.bagSize = static_cast<int>(user.material.size()); });
+    EXPECT_EQ(send(box(1)).failure(), FailType::ITEM_BAG_SIZE);
+    EXPECT_EQ(user().itemType, 1);
+    edit([](User& user) { user.bagSize = 300; });
+    EXPECT_TRUE(send(box(1)).ok());
+}
+
 TEST_F(SignInServer, TheVipDoubleAndANewMonth) {
     admin("vip 4");
     const int diamonds = user().diamond;

@@ -22,6 +22,15 @@ bool judgeBag(const User& user, const Database& database) {
     return judgeEquipBag(user, database) == 0 || judgeMaterialBag(user, database) == 0;
 }
 
+BagRoom roomNeeded(const std::vector<Reward>& rewards) {
+    BagRoom room;
+    for (const Reward& reward : rewards) {
+        if (reward.kind == RewardKind::equipment) room.items += reward.count;
+        if (reward.kind == RewardKind::material) ++room.stacks;
+    }
+    return room;
+}
+
 int getMaterialNum(const User& user, int materialId) {
     int count = 0;
     for (const MaterialStack& stack : user.material) {

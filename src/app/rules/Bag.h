@@ -9,6 +9,12 @@ namespace ms {
 
 enum class Currency { gold = 1, diamond, fragments };
 
+/// The bag places that a gift takes: one for each piece of equipment, one stack for each material.
+struct BagRoom {
+    int items = 0;
+    int stacks = 0;
+};
+
 }  // namespace ms
 
 namespace ms::PublicMethod {
@@ -18,6 +24,7 @@ int judgeEquipBag(const User& user, const Database& database);
 int judgeMaterialBag(const User& user, const Database& database);
 /// True when either bag is full.
 bool judgeBag(const User& user, const Database& database);
+BagRoom roomNeeded(const std::vector<Reward>& rewards);
 
 /// Over all stacks of the material.
 int getMaterialNum(const User& user, int materialId);

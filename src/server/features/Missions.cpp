@@ -61,18 +61,6 @@ void tellMissions(Request& request, const msg::ReqTaskInfo&) {
     request.withoutAck();
 }
 
-/// Refuses unless the bag takes every item of the rewards.
-void requireRoom(Request& request, const std::vector<Reward>& rewards) {
-    int pieces = 0;
-    int stacks = 0;
-    for (const Reward& reward : rewards) {
-        if (reward.kind == RewardKind::equipment) pieces += reward.count;
-        if (reward.kind == RewardKind::material) ++stacks;
-    }
-    require(PublicMethod::judgeEquipBag(request.user(), request.db()) >= pieces, FailType::EQUIP_BAG_SIZE);
-    require(PublicMethod::judgeMaterialBag(request.user(), request.db()) >= stacks, FailType::ITEM_BAG_SIZE);
-}
-
 msg::ResTaskAward goodsOf(const Database& database, const std::vector<Reward>& rewards) {
     msg::ResTaskAward goods;
     for (const Reward& reward : rewards) {
@@ -98,7 +86,7 @@ void claim(Request& request, const msg::ReqTaskAward& order) {
         if (!group.empty()) drops.push_back(group);
     }
     for (const Reward& drop : PublicMethod::rollDrops(database, drops, request.random())) rewards.push_back(drop);
-    requireRoom(request, rewards);
+    request.requireRoom(rewards);
     request.grant(rewards);
 
     PublicMethod::removeMission(user, row.id);

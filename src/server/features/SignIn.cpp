@@ -71,16 +71,6 @@ void tellSignIn(Request& request, const msg::RevEnterSign&) {
                                     fmt::format("{:02}/{:02}/{:02}", today.month, today.day, today.year % 100)});
 }
 
-void requireRoomFor(Request& request, const std::vector<Reward>& rewards) {
-    for (const Reward& reward : rewards) {
-        if (reward.kind == RewardKind::equipment)
-            require(PublicMethod::judgeEquipBag(request.user(), request.db()) >= reward.count,
-                    FailType::EQUIP_BAG_SIZE);
-        if (reward.kind == RewardKind::material)
-            require(PublicMethod::judgeMaterialBag(request.user(), request.db()) > 0, FailType::ITEM_BAG_SIZE);
-    }
-}
-
 void signToday(Request& request, const msg::ReceiveSignReward& order) {
     const db::DayCheck& row = found(todaysRow(request), "今天没有签到奖励");
     require(order.dayCode == row.dayCheckID, "只能领取今天的签到奖励");
@@ -90,7 +80,7 @@ void signToday(Request& request, const msg::ReceiveSignReward& order) {
 
     Reward reward = row.dayReward;
     if (row.rewardDoubleVip && request.user().vipLv >= *row.rewardDoubleVip) reward.count *= 2;
-    requireRoomFor(request, {reward});
+    request.requireRoom({reward});
     request.grant(reward);
     today = 1;
     countWaiting(request);
@@ -104,7 +94,7 @@ void openBox(Request& request, const msg::ReceiveCumulativeSignReward& order) {
     require(nth(state.boxes, order.type) == 0, "这个宝箱已经领取过了");
     require(signedDays(state) >= row.checkDays, fmt::format("还差{}天", row.checkDays - signedDays(state)));
 
-    requireRoomFor(request, row.rewards());
+    request.requireRoom(row.rewards());
     request.grant(row.rewards());
     nth(state.boxes, order.type) = 1;
     countWaiting(request);

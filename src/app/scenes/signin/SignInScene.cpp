@@ -189,12 +189,17 @@ void SignInScene::changeAllBox() {
 void SignInScene::signToday() {
     if (!todayData_) return;
     const Reward& reward = todayData_->dayReward;
-    if (reward.isItem() && !app_.hasBagRoom()) return;
+    if (!hasRoomFor({reward})) return;
     const User& user = app_.user();
     isDouble_ = todayData_->rewardDoubleVip && user.vipLv >= *todayData_->rewardDoubleVip;
     app_.send(msg::ReceiveSignReward{todayData_->dayCheckID}, waitForAck(kWait)).onSuccess(*this, [this] {
         daySigned();
     });
+}
+
+bool SignInScene::hasRoomFor(const std::vector<Reward>& rewards) {
+    const BagRoom room = PublicMethod::roomNeeded(rewards);
+    return app_.hasBagRoom(room.items, room.stacks);
 }
 
 void SignInScene::pressBox(int box) {
@@ -206,7 +211,7 @@ void SignInScene::pressBox(int box) {
         showRewards(app_, row->rewards(), {.title = "宝箱奖励", .note = note, .celebrate = false, .soundGroup = ""});
         return;
     }
-    if (!app_.hasBagRoom(0, 1)) return;
+    if (!hasRoomFor(row->rewards())) return;
     app_.send(msg::ReceiveCumulativeSignReward{box, std::to_string(row->id)}, waitForAck(kWait))
         .onSuccess(*this, [this, box] { boxOpened(box); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/GameScene.h"
+#include "app/db/Reward.h"
 
 namespace ms {
 
@@ -32,6 +33,7 @@ private:
     void addBoxes(int month);
     void changeAllBox();
     void signToday();
+    bool hasRoomFor(const std::vector<Reward>& rewards);
     void pressBox(int box);
     void daySigned();
     void boxOpened(int box);
