@@ -49,6 +49,13 @@ TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
     EXPECT_EQ(app.user().offsetPoint[2], 0);
 }
 
+TEST_F(CityScene, AShortcutToAScreenThatIsNotThereSaysSoAndStays) {
+    app.enterScene("ShopScene:money");
+    rig.advance(0.5);
+    EXPECT_TRUE(saysNotOpen());
+    EXPECT_NE(app.scene().find("slidelayer"), nullptr) << "still in the city";
+}
+
 TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
     // It ends where the smithy will stand once the fling is over; that opens nothing.
     stroke({{900, 300}, {850, 300}, {800, 300}});

@@ -3,11 +3,15 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
+#include "app/scenes/loading/LoadingScene.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 
@@ -121,6 +125,25 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
     frame();
     EXPECT_TRUE(board.starState()[2]);
     EXPECT_EQ(board.text(2), "完成");
+}
+
+TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene");
+    const User before = app.user();
+    const std::string general = app.db().gunsTry.front().guns;
+    app.enterScene<LoadingScene>(BattleStart{.kind = BattleKind::trial, .trialHero = general});
+    journey.play("until scene StageScene \n wait 1");
+    auto& scene = dynamic_cast<StageScene&>(app.scene());
+    EXPECT_EQ(scene.sceneType(), "Test");
+    EXPECT_NE(app.user().heros, before.heros) << "the trial's own record is in place";
+    EXPECT_EQ(app.scene().find("ram")->visible(), false);
+    EXPECT_EQ(app.scene().find("sparta"), nullptr);
+    journey.play("tap pause \n tap quit \n until node goBack");
+    EXPECT_EQ(app.user().heros, before.heros);
+    journey.play("tap goBack \n until scene MainScene");
 }
 
 }  // namespace

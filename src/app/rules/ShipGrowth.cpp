@@ -12,13 +12,6 @@
 namespace ms::PublicMethod {
 namespace {
 
-/// Takes the talent's share off a price, rounded up; an unlearnt talent leaves it as it is.
-int discounted(const User& user, const Database& database, Talent talent, int price) {
-    const double share = TalentCommFun::getTalentVale(database, user.talent, talent);
-    if (share <= 0) return price;
-    return roundUp(price - price * share);
-}
-
 bool gatePasses(const User& user, const Database& database, PartKind part, int level) {
     const db::PartLevel* entry = getNextLvCond(user, database, part, level);
     return entry && passesPartUpgradeGate(user, entry->gate);
@@ -39,7 +32,7 @@ FeedTotal feedTotal(const User& user, const Database& database, const std::vecto
         total.exp += feed.count * row->energy;
         total.gold += feed.count * row->consumeGold;
     }
-    total.gold = discounted(user, database, Talent::upgradeCost, total.gold);
+    total.gold = TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, total.gold);
     return total;
 }
 
@@ -73,6 +66,40 @@ int reachableLevel(const User& user, const Database& database, PartKind part) {
     return top;
 }
 
+std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,
+                               const std::vector<const MaterialStack*>& stacks) {
+    constexpr std::size_t kSlots = 3;
+    const int target = reachableLevel(user, database, part);
+    int need = threshold(user, database, part, target) - user.base()[part].exp;
+    if (need <= 0) return {};
+
+    // Only the mothership's own materials: fed souls or tokens would be wasted.
+    std::vector<std::pair<const MaterialStack*, const db::Material*>> pool;
+    for (const MaterialStack* stack : stacks) {
+        const db::Material* row = database.material.findById(stack->materialId);
+        if (row && row->type == db::MaterialType::mothership && row->energy > 0 && stack->materialNum > 0)
+            pool.emplace_back(stack, row);
+    }
+    // The lowest star and energy first, so that the rare stacks are kept; stable, so the grid order breaks ties.
+    std::ranges::stable_sort(pool, {}, [](const auto& entry) {
+        return std::pair{entry.second->star, entry.second->energy};
+    });
+    if (pool.size() > kSlots) pool.resize(kSlots);
+    std::ranges::stable_sort(pool, std::greater{}, [](const auto& entry) {
+        return std::int64_t{entry.second->energy} * entry.first->materialNum;
+    });
+
+    std::vector<FeedPick> picks;
+    for (const auto& [stack, row] : pool) {
+        if (need <= 0) break;
+        const int units = (need + row->energy - 1) / row->energy;
+        const int count = std::min(units, stack->materialNum);
+        need -= row->energy * count;
+        picks.push_back({stack->index, stack->materialId, count});
+    }
+    return picks;
+}
+
 std::optional<PartKind> partAt(Station station) {
     for (const PartKind part : kPartKinds) {
         if (stationOf(part) == station) return part;
@@ -92,7 +119,9 @@ std::optional<int> variantOf(const db::ShipRemould& row, int partId) {
 }
 
 db::RemouldPrice remouldPrice(const User& user, const Database& database, const db::RemouldPrice& price) {
-    const auto off = [&](int value) { return discounted(user, database, Talent::remouldCost, value); };
+    const auto off = [&](int value) {
+        return TalentCommFun::withDiscount(database, user.talent, Talent::remouldCost, value);
+    };
     return {off(price.gold), off(price.shards), off(price.diamonds)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/db/Database.h"
@@ -33,6 +34,18 @@ int levelAfterFeeding(const User& user, const Database& database, PartKind part,
 int levelForExp(const User& user, const Database& database, PartKind part, int exp);
 /// The last level before the first gate that fails, or the top level.
 int reachableLevel(const User& user, const Database& database, PartKind part);
+
+/// A stack placed in a feed slot; the stack itself keeps its count until the server takes it.
+struct FeedPick {
+    int stackIndex = 0;
+    int materialId = 0;
+    int count = 0;
+};
+
+/// Up to three mothership-material stacks, in slot order, that together reach the level before the next gate that
+/// fails: empty when nothing is needed. `stacks` are in the grid's order, which breaks ties.
+std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,
+                               const std::vector<const MaterialStack*>& stacks);
 
 /// The part that a station stands for, or none for the main seat.
 std::optional<PartKind> partAt(Station station);

@@ -15,6 +15,12 @@ bool prerequisiteMet(const Talents& learnt, const db::TalentRow& row) {
     return !row.preTalent || talentPoints(learnt, row.preTalent->id) >= row.preTalent->level;
 }
 
+const db::TalentRow* prerequisiteOf(const Database& database, const db::TalentRow& row) {
+    if (!row.preTalent) return nullptr;
+    const auto before = std::ranges::find(database.talent, row.preTalent->id, &db::TalentRow::id);
+    return before == database.talent.end() ? nullptr : &*before;
+}
+
 TalentBlock talentBlock(const User& user, const db::TalentRow& row) {
     if (user.lv < row.playerLv) return TalentBlock::level;
     if (!prerequisiteMet(user.talent, row)) return TalentBlock::prerequisite;

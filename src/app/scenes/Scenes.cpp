@@ -21,8 +21,11 @@
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
+#include "app/scenes/shipyard/MotherShipUpgradeScene.h"
+#include "app/scenes/shipyard/ShipRemouldScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
@@ -46,9 +49,12 @@ SceneRegistry gameScenes() {
     scenes.add<LotteryScene>();
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
+    scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
+    scenes.add<TaskScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();

@@ -117,10 +117,20 @@ void activate(Request& request, const msg::ActivateMotherPart& order) {
     request.reply(motherInfo(user));
 }
 
+/// Opens a unit of the active mothership, as a won battle or its gold would.
+void openUnit(Request& request, Arguments& arguments) {
+    const int kind = arguments.number();
+    if (kind < 1 || kind > static_cast<int>(kPartKinds.size())) arguments.refuseWithUsage();
+    User& user = request.user();
+    user.position[user.currBase][stationOf(PartKind{kind})] = true;
+    PublicMethod::updateStrength(user, request.db());
+}
+
 const Registration registration("shipyard", [](Hooks& hooks) {
     hooks.on(upgrade);
     hooks.on(remake);
     hooks.on(activate);
+    hooks.command("open-unit KIND", openUnit);
 });
 
 }  // namespace

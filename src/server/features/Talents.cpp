@@ -27,11 +27,8 @@ FailType refusalOf(PublicMethod::TalentBlock block) {
 void learn(Request& request, const msg::AddTalent& order) {
     const auto row = std::ranges::find(request.db().talent, order.id, &db::TalentRow::id);
     require(row != request.db().talent.end(), FailType::TALENT_ID_NOT_FOUND_IN_CONFIG);
-    if (row->preTalent) {
-        const bool known = std::ranges::any_of(
-            request.db().talent, [&](const db::TalentRow& other) { return other.id == row->preTalent->id; });
-        require(known, FailType::ADD_TALENT_PREV_TSLENT_NOT_FOUND);
-    }
+    const bool knownFirst = !row->preTalent || PublicMethod::prerequisiteOf(request.db(), *row);
+    require(knownFirst, FailType::ADD_TALENT_PREV_TSLENT_NOT_FOUND);
     const PublicMethod::TalentBlock block = PublicMethod::talentBlock(request.user(), *row);
     require(block == PublicMethod::TalentBlock::none, refusalOf(block));
 

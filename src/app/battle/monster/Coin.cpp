@@ -44,6 +44,11 @@ Coin::Coin(Map& map, double value) : map_(map), money_(value) {
 
 void Coin::flyToCounter() {
     const double x = map_.random().between(kCounterLeft, kCounterRight);
+    const std::optional<Vec2> counter = map_.scene ? map_.scene->display.moneyCounter : std::nullopt;
+    if (counter) {
+        run(act::sequence(act::moveTo(kFlightSeconds, *counter), act::call([this] { arrive(); })));
+        return;
+    }
     if (map_.scene)
         if (Node* effect = map_.scene->display.moneyEff.get()) {
             effect->setAnchor(anchor::bottomLeft);

@@ -19,8 +19,7 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 5;
-constexpr Vec2 kInfoAt{262, 318};
-constexpr Size kInfoSize{470, 500};
+constexpr Vec2 kInfoAt{262, 375};
 constexpr Vec2 kFrameAt{870, 318};
 constexpr Size kFrameSize{730, 500};
 constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, 140};
@@ -34,10 +33,7 @@ constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能
 BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
-    auto& info = slides(add<Board>(PanelStyle::night, kInfoSize.width, kInfoSize.height), Slide::left);
-    info.anchored(anchor::center).at(kInfoAt);
-    info.add<TitlePlaque>("背包").at(info.width() / 2, info.height() + 4);
-    infoBox_ = info.add<Node>();
+    infoBox_ = slides(add<Node>().at(kInfoAt), Slide::left);
     auto& frame = slides(add<Board>(PanelStyle::night, kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
     gridPlace_ = slides(add<Node>(), Slide::down);
@@ -100,7 +96,8 @@ void BagScene::setSellMode(bool on) {
     // Building a grid clears the picks and the sum.
     if (!on) {
         infoBox_->removeChildren();
-        infoBox_->add<Sprite>("data/common/teamPlace.png").at(kInfoSize.width / 2, kInfoSize.height / 2);
+        infoBox_->add<Board>(PanelStyle::night, GoodsDetail::kSize.width, GoodsDetail::kSize.height);
+        infoBox_->add<Sprite>("data/common/teamPlace.png");
     }
     rebuildGrid();
     showCapacity();
@@ -117,12 +114,11 @@ void BagScene::rebuildGrid() {
 
 void BagScene::goodsDetail(const Goods::Pick& cell) {
     infoBox_->removeChildren();
-    const Vec2 middle{kInfoSize.width / 2, kInfoSize.height / 2 + 40};
     const EquipItem* item = taskType_ == GoodsKind::equipment ? app_.user().findItem(cell.index) : nullptr;
     if (item) {
-        infoBox_->add<GoodsDetail>(app_, *item).named("goodsDetail").at(middle);
+        infoBox_->add<GoodsDetail>(app_, *item).named("goodsDetail");
     } else {
-        infoBox_->add<GoodsDetail>(app_, cell.icon->reward()).named("goodsDetail").at(middle);
+        infoBox_->add<GoodsDetail>(app_, cell.icon->reward()).named("goodsDetail");
     }
 }
 

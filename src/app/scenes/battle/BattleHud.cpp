@@ -53,14 +53,15 @@ std::unique_ptr<Node> EndlessScoreShow(double score) {
     auto strip = std::make_unique<Node>();
     const std::string text = withThousands(score);
     double x = 0;
-    bool afterComma = false;
+    bool previousComma = false;
     for (auto letter = text.rbegin(); letter != text.rend(); ++letter) {
         const bool comma = *letter == ',';
+        // Neighbours of a comma stand a unit closer.
+        if (letter != text.rbegin()) x -= comma || previousComma ? kCommaStep : kDigitStep;
         const std::string picture =
             comma ? "data/common/five/comma.png" : fmt::format("data/common/five/{}.png", *letter);
         strip->add<Sprite>(picture).anchored(anchor::right).at(x, 0);
-        x -= comma || afterComma ? kCommaStep : kDigitStep;
-        afterComma = comma;
+        previousComma = comma;
     }
     return strip;
 }
@@ -93,6 +94,7 @@ void BattleHud::buildMoney(bool goldIcon) {
     add<Sprite>(goldIcon ? "data/stage/money2.png" : "data/top/money.png").at(kMoneyAt - Vec2{70, 0});
     auto& effect = add<ArmatureNode>("data/stage/jb").at(kMoneyAt - Vec2{70, 0}).shown(false);
     display_.moneyEff = effect;
+    display_.moneyCounter = kMoneyAt - Vec2{70, 0};
     money_ = add<Label>("0", style::caption.sized(28)).at(kMoneyAt + Vec2{30, 0}).named("money");
 }
 
@@ -144,7 +146,7 @@ void BattleHud::updateTimeline(const battle::Stage& stage) {
 void BattleHud::endlessReadouts(const battle::Stage& stage) {
     Node& top = *topBar_;
     display_.tageTopBg = top;
-    const Vec2 row{top.width() - 560, top.height() / 2};
+    const Vec2 row{top.width() - 760, top.height() / 2};
     top.add<Sprite>("data/icon/material/wg1.png").scaled(0.5).at(row);
     display_.debrisNumText = top.add<Label>(std::to_string(stage.debrisNum), style::caption.sized(24))
                                  .anchored(anchor::left)

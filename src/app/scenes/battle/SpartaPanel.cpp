@@ -26,7 +26,8 @@ SpartaPanel::SpartaPanel(std::function<void()> start)
       hitEffects_(add<ArmatureNode>("data/stage/sparta2")),
       clickHit_(add<Sprite>("data/stage/clickhit.png")),
       combatHit_(add<Sprite>("data/stage/combathit.png")),
-      endOfSparta_(add<Sprite>("data/stage/endOfSparta.png")) {
+      endOfSparta_(add<Sprite>("data/stage/endOfSparta.png")),
+      hit_(add<Sprite>("data/stage/hit.png")) {
     setName("sparta");
     add<Sprite>("data/stage/energy_bg.png").anchored(anchor::left).at(kBarAt - Vec2{6, 0}).atZ(-1);
     bar_.anchored(anchor::left).at(kBarAt).shown(false);
@@ -44,6 +45,7 @@ SpartaPanel::SpartaPanel(std::function<void()> start)
     clickHit_.at(kHeadAt + Vec2{40, 80}).shown(false);
     combatHit_.at(screen::cx, 560).shown(false);
     endOfSparta_.at(screen::cx, 560).shown(false);
+    hit_.at(screen::cx, 500).shown(false);
 }
 
 void SpartaPanel::show(double energy, double acceptCond) {
@@ -91,6 +93,7 @@ void SpartaPanel::end() {
     headEffects_.setVisible(false);
     hitEffects_.setVisible(false);
     endOfSparta_.setVisible(true);
+    hit_.setVisible(false);
     stop(banner_);
     banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
 }

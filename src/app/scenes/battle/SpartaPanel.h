@@ -26,6 +26,8 @@ public:
     /// The rush is over: back to collecting, and the banner for about four seconds.
     void end();
     void hideReadyEffect();
+    /// The hit counter's caption, for as long as the rush's background is up.
+    void showHit(bool shown) { hit_.setVisible(shown); }
     /// Where an energy orb flies to.
     static constexpr Vec2 kOrbTarget{215, 40};
 
@@ -41,6 +43,7 @@ private:
     Sprite& clickHit_;
     Sprite& combatHit_;
     Sprite& endOfSparta_;
+    Sprite& hit_;
     TaskId banner_{};
 };
 

@@ -100,6 +100,7 @@ void StageScene::spartaPattern() {
 
 void StageScene::loadSpartaBg() {
     resume();
+    sparta_->showHit(true);
     map_->currClock = 0;
     map_->bg.remove();
     map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);

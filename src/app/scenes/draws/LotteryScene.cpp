@@ -9,6 +9,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
@@ -44,7 +45,7 @@ constexpr double kHaloOffsetX = 12;
 constexpr double kHaloOffsetY = -15;
 
 constexpr std::uint8_t kRecruitVeil = 192;
-constexpr int kRecruitZ = 10;
+constexpr int kRecruitZ = 100;  // over the top bar
 constexpr double kRecruitStep = 1;
 
 const char* const kDiamondStarter = "zhaoyun_101_1";
@@ -206,6 +207,8 @@ void LotteryScene::recruitSucceed() {
     auto& veil = adopt(ui::newMask(Color::black(kRecruitVeil), [](ColorLayer& mask) { mask.remove(); }));
     veil.named("recruit").atZ(kRecruitZ);
     playSound("enlist", "recruitSucceed");
+    app_.updateCarnivalTask(db::CarnivalType::generalClass);
+    app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
     const Vec2 middle = screen::center;
     auto& burst = Helper::playOnce(veil, "data/LotteryScene/recruitBurst", middle);
     static_cast<ArmatureNode&>(burst).onComplete(

@@ -84,6 +84,7 @@ void EquipIntensifyScene::addItemPanel() {
         .at(170, 175)
         .onTap([this] { app_.show<HeroPicker>(app_, [this](int heroIndex) { choiceHero(heroIndex); }); });
     heroPlace_ = panel.add<Node>().at(-215, 170);
+    heroPlace_->add<Label>("请选择武将", style::hint.sized(24)).at(150, 0);
     slots_ = panel.add<Node>().at(0, 65);
     view_ = panel.add<Node>();
     intensify_ = panel.add<Button>(ButtonStyle::primary, "强化").named("intensify").at(150, -190);
@@ -134,10 +135,12 @@ void EquipIntensifyScene::showSlots() {
     const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
     if (!hero) return;
     for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        const Vec2 place{(slot - 3) * kSlotGap, 0};
+        slots_->add<Sprite>("data/common/teamPlace.png").at(place).setScale(kSlotScale);
         const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot);
         if (!item) continue;
         GoodsIco& icon = slots_->add<GoodsIco>(app_, *item).named("slot" + std::to_string(slot));
-        icon.at((slot - 3) * kSlotGap + 20, 0).setScale(kSlotScale);
+        icon.at(place).setScale(kSlotScale);
         icon.select(slot_ == slot);
         if (item->intensifyLv > 0) icon.showCount(levelText(item->intensifyLv));
         icon.onTap([this, slot] { selectItem(slot); });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/Dialog.h"
+#include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
@@ -98,11 +98,7 @@ void HeroEquipScene::addRow(const Hero& hero) {
     HeroEquipRow::Actions actions{
         .slot = [this, heroIndex](int slot) { slotTapped(heroIndex, slot); },
         .advance = [this, heroIndex](const EquipItem& item) { openAdvance(heroIndex, item); },
-        .portrait =
-            [this, code = hero.id] {
-                save();
-                app_.enterScene<EnlistRisePrice>(code);
-            },
+        .portrait = [this, code = hero.id] { app_.enterScene<EnlistRisePrice>(code); },
     };
     rows_.push_back(list_->append<HeroEquipRow>(app_, hero, std::move(actions)));
     rows_.back()->named("hero" + std::to_string(rows_.size()));
@@ -121,16 +117,24 @@ void HeroEquipScene::slotTapped(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
-    DialogOptions dialog{.buttons = {{.text = "更换", .name = "change"}, {.text = "进阶", .name = "advanceItem"}},
-                         .background = false};
+    auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, item, false),
+                                   {.alpha = 178, .position = screen::center + Vec2{0, 45}});
+    detail.outClose = true;
     const int itemIndex = item.index;
-    dialog.listener = [this, heroIndex, slot, itemIndex](int tag) {
-        if (tag == 1) openEquipBar(heroIndex, slot);
-        const EquipItem* worn = app_.user().findItem(itemIndex);
-        if (tag == 2 && worn) openAdvance(heroIndex, *worn);
-    };
-    dialog.content = std::make_unique<GoodsDetail>(app_, item, false);
-    app_.showDialog(std::move(dialog), {.alpha = 178});
+    detail.add<Button>(ButtonStyle::secondary, "更换")
+        .named("change")
+        .at(-110, GoodsDetail::kButtonY)
+        .onTap([this, &detail, heroIndex, slot] {
+            detail.close();
+            openEquipBar(heroIndex, slot);
+        });
+    detail.add<Button>(ButtonStyle::primary, "进阶")
+        .named("advanceItem")
+        .at(110, GoodsDetail::kButtonY)
+        .onTap([this, &detail, heroIndex, itemIndex] {
+            detail.close();
+            if (const EquipItem* worn = app_.user().findItem(itemIndex)) openAdvance(heroIndex, *worn);
+        });
 }
 
 void HeroEquipScene::openEquipBar(int heroIndex, int slot) {
@@ -154,17 +158,9 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>& before) {
-    const User& user = app_.user();
-    const Hero* hero = user.findHero(heroIndex);
-    if (!hero || user.wornBy(heroIndex)[slot - 1] != 0) return;
-    // Only the piece that this synthesis made, only if nobody wears it and only where it fits.
-    for (const EquipItem* item : editor_.candidates(*hero, slot)) {
-        const bool isNew = std::ranges::find(before, item->index) == before.end();
-        if (isNew && !PublicMethod::wearerOf(user, item->index)) {
-            editor_.putOn(*hero, slot, item->index);
-            break;
-        }
-    }
+    const Hero* hero = app_.user().findHero(heroIndex);
+    if (!hero) return;
+    editor_.putOnMade(*hero, slot, before);
     Updata(heroIndex);
 }
 

@@ -6,14 +6,19 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/System.h"
+#include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/generals/CandidateList.h"
+#include "app/scenes/equipment/EquipAdvanced.h"
+#include "app/scenes/equipment/EquipBar.h"
+#include "app/scenes/equipment/EquipShow.h"
+#include "app/scenes/equipment/SynthesisInterface.h"
 #include "app/scenes/generals/EnlistRollList.h"
 #include "app/scenes/generals/GrowthPopup.h"
 #include "app/scenes/generals/GunSkillPanel.h"
@@ -176,38 +181,65 @@ void EnlistRisePrice::starred() {
 
 void EnlistRisePrice::slotTapped(int slot) {
     playSound("enlist", "dress");
+    app_.send(msg::ActionId{kWearBeacon});
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    const WornItems worn = app_.user().wornBy(hero.index);
-    const EquipItem* item = app_.user().findItem(worn[slot - 1]);
-    if (!item) return showCandidates(slot);
+    const EquipItem* item = PublicMethod::getPartEquip(app_.user(), hero, slot);
+    if (!item) return showRequired(slot);
     const int itemIndex = item->index;
     auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, *item, false), {.alpha = 178});
     detail.outClose = true;
-    detail.add<Button>(ButtonStyle::secondary, "更换")
-        .named("change")
-        .at(-120, GoodsDetail::kButtonY)
-        .onTap([this, &detail, slot] {
+    const auto addButton = [&](ButtonStyle look, const char* caption, const char* name, double x, auto action) {
+        detail.add<Button>(look, caption).named(name).at(x, GoodsDetail::kButtonY).onTap([&detail, action] {
             detail.close();
-            showCandidates(slot);
+            action();
         });
-    detail.add<Button>(ButtonStyle::primary, "卸下")
-        .named("takeOff")
-        .at(120, GoodsDetail::kButtonY)
-        .onTap([this, &detail, itemIndex] {
-            detail.close();
-            editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
-            Updata(heroIndex_);
-        });
+    };
+    addButton(ButtonStyle::secondary, "更换", "change", -230, [this, slot] { showCandidates(slot); });
+    if (const db::Equip* row = app_.db().equip.find(item->equipCode); row && !row->cost.empty()) {
+        addButton(ButtonStyle::gold, "进阶", "advanceItem", 0, [this, itemIndex] { openAdvance(itemIndex); });
+    }
+    addButton(ButtonStyle::primary, "卸下", "takeOff", 230, [this, itemIndex] {
+        editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
+        Updata(heroIndex_);
+    });
 }
 
 void EnlistRisePrice::showCandidates(int slot) {
-    app_.send(msg::ActionId{kWearBeacon});
+    playSound("enlist", "dressbox");
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot));
+}
+
+/// What an empty slot takes, with the way to make it; a piece made there is put on.
+void EnlistRisePrice::showRequired(int slot) {
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    auto list = std::make_unique<CandidateList>(app_, editor_.candidates(hero, slot), [this, slot](int itemIndex) {
-        editor_.putOn(*app_.user().findHero(heroIndex_), slot, itemIndex);
+    const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
+    const db::Equip* row = slot <= std::ssize(required) ? app_.db().equip.find(required[slot - 1]) : nullptr;
+    if (!row) return;
+    std::vector<int> before;
+    for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
+        popup.close();
+        if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);
         Updata(heroIndex_);
-    });
-    app_.showModule(std::move(list));
+    };
+}
+
+void EnlistRisePrice::openAdvance(int itemIndex) {
+    const EquipItem* item = app_.user().findItem(itemIndex);
+    if (!item) return;
+    playSound("enlist", "advancebox");
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_));
+    popup.onAnswer = [this, &popup](bool advanced) {
+        popup.close();
+        if (advanced) playSound("bag", "advanceSucceed");
+        Updata(heroIndex_);
+    };
+    popup.onIngredient = [this](const std::string& code) {
+        const db::Item* row = app_.db().equip.find(code);
+        if (!row) row = app_.db().material.find(code);
+        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+    };
 }
 
 void EnlistRisePrice::equipBest() {

@@ -46,6 +46,8 @@ private:
     void starred();
     void slotTapped(int slot);
     void showCandidates(int slot);
+    void showRequired(int slot);
+    void openAdvance(int itemIndex);
     void equipBest();
     void classUp();
     void classUpDone(const Fighter& before, std::vector<Reward> refunds);

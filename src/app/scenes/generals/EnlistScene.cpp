@@ -8,11 +8,11 @@
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/city/CityLinks.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/RecruitReveal.h"
 #include "app/scenes/generals/RosterCard.h"
 #include "app/scenes/generals/SummoningRoad.h"
+#include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shared/Tutorial.h"
@@ -51,7 +51,7 @@ void EnlistScene::showTab(int tab) {
     const RosterCard::Actions actions{
         .open = [this](const db::Gun& row) { app_.enterScene<EnlistRisePrice>(row.code); },
         .recruit = [this](const db::Gun& row) { recruit(row); },
-        .tryOut = [this](const db::Gun&) { whenBuilt(app_, "HeroTrialScene", [] {}); },
+        .tryOut = [this](const db::Gun& row) { tryOut(row); },
         .tokensShort = [this](const db::Gun& row) { tokensShort(row); },
     };
     list_->clear();
@@ -76,6 +76,11 @@ void EnlistScene::recruited(const db::Gun& row) {
     app_.showModule(std::make_unique<RecruitReveal>(app_, row), {.alpha = 192, .pop = false}).onClose([this] {
         if (top) top->setVisible(true);
     });
+}
+
+void EnlistScene::tryOut(const db::Gun& row) {
+    const BattleStart trial{.kind = BattleKind::trial, .trialHero = row.shortName()};
+    app_.enterScene(MyApp::factoryOf<LoadingScene>(trial), MyApp::fadeTR());
 }
 
 void EnlistScene::tokensShort(const db::Gun& row) {

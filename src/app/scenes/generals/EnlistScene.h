@@ -27,6 +27,8 @@ private:
     void recruit(const db::Gun& row);
     void recruited(const db::Gun& row);
     void tokensShort(const db::Gun& row);
+    /// The general's trial battle, on a prepared record.
+    void tryOut(const db::Gun& row);
 
     Handle<Tab> tabs_;
     Handle<DragList> list_;

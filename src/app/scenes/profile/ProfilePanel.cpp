@@ -51,6 +51,7 @@ ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
         app_.send(msg::ReqIsFirstModifyname{}, waitForAck(10s));
     });
     refresh();
+    addHead();
 }
 
 void ProfilePanel::addExperience() {
@@ -69,7 +70,6 @@ void ProfilePanel::refresh() {
     name_->setText(user.name);
     level_->setText("lv" + std::to_string(user.lv));
     power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));
-    addHead();
 }
 
 void ProfilePanel::addHead() {

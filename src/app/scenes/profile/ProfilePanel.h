@@ -19,7 +19,7 @@ public:
 
     explicit ProfilePanel(MyApp& app);
 
-    /// Redraws what the record says; after a rename or another head.
+    /// Redraws the name, level and power from the record.
     void refresh();
     /// The server has answered the save of the head that the picker chose.
     void headSaved(bool accepted);

@@ -5,6 +5,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Generals.h"
+#include "app/rules/Bag.h"
 #include "app/rules/EquipRules.h"
 #include "app/user/User.h"
 
@@ -58,6 +59,15 @@ void WearEditor::putOn(const Hero& hero, int slot, int itemIndex) {
 void WearEditor::takeOff(const Hero& hero, int itemIndex) {
     auto worn = app_.user().equip.find(hero.index);
     if (worn != app_.user().equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+}
+
+void WearEditor::putOnMade(const Hero& hero, int slot, const std::vector<int>& before) {
+    const User& user = app_.user();
+    if (slot < 1 || slot > kEquipSlots || user.wornBy(hero.index)[slot - 1] != 0) return;
+    for (const EquipItem* item : candidates(hero, slot)) {
+        const bool isNew = std::ranges::find(before, item->index) == before.end();
+        if (isNew && !PublicMethod::wearerOf(user, item->index)) return putOn(hero, slot, item->index);
+    }
 }
 
 bool WearEditor::equipBest(const Hero& hero) {

@@ -24,6 +24,9 @@ public:
     /// Puts the item in the slot, taking it off whoever wore it; one item stands in one slot only.
     void putOn(const Hero& hero, int slot, int itemIndex);
     void takeOff(const Hero& hero, int itemIndex);
+    /// After a synthesis for an empty slot: puts on the piece that it made, if it is new to the bag, nobody wears it
+    /// and it fits. `before` lists the item indices that the bag held before.
+    void putOnMade(const Hero& hero, int slot, const std::vector<int>& before);
     /// Puts the best free item in each slot that can take one or a better one. False when no slot holds a fitting
     /// item afterwards, so that there was nothing to put on.
     bool equipBest(const Hero& hero);

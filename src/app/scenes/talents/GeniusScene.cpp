@@ -92,6 +92,7 @@ void GeniusScene::onAcknowledged(const msg::OperateResult& result) {
     }
     if (ok && result.wMsgID != MsgID::SAVE_POWER_DEFENSE && result.wMsgID != MsgID::SAVE_PLAYER_HEAD_PIC) {
         app_.savePowerDefense();
+        profile_->refresh();
     }
     trees_->refresh(false);
     refreshPoints();
@@ -102,9 +103,8 @@ void GeniusScene::learn(const db::TalentRow& row) {
     if (user.currTalent <= 0) return;
     if (user.lv < row.playerLv) return void(app_.alert("大人，等级不足"));
     if (!PublicMethod::prerequisiteMet(user.talent, row)) {
-        const auto& rows = app_.db().talent;
-        const auto before = std::ranges::find(rows, row.preTalent->id, &db::TalentRow::id);
-        return void(app_.alert("大人," + (before == rows.end() ? std::string{} : before->name) + "点数不足"));
+        const db::TalentRow* before = PublicMethod::prerequisiteOf(app_.db(), row);
+        return void(app_.alert("大人," + (before ? before->name : std::string{}) + "点数不足"));
     }
     learning_ = row.id;
     app_.send(msg::AddTalent{row.id}, waitForAck(10s));

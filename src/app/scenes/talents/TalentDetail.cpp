@@ -16,7 +16,7 @@ namespace ms {
 namespace {
 
 constexpr double kLeft = 24;
-constexpr double kValuesY = 50;
+constexpr double kValuesY = 66;
 
 Label& addLine(Node& parent, TextStyle style, double y) {
     return parent.add<Label>("", std::move(style)).anchored(anchor::left).at(kLeft, y);
@@ -26,15 +26,16 @@ Label& addLine(Node& parent, TextStyle style, double y) {
 
 TalentDetail::TalentDetail(MyApp& app, std::function<void(const db::TalentRow&)> onLearn)
     : app_(app),
-      name_(addLine(add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::bottomLeft),
-                    style::heading.sized(36), 136)),
+      back_(add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::bottomLeft)),
+      name_(addLine(*this, style::heading.sized(36), 136)),
       points_(add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kSize.width - 24, 136)),
-      desc_(addLine(*this, style::hint, 96)),
-      now_(addLine(*this, style::body.colored(style::gold), kValuesY)),
-      next_(add<Label>("", style::body.colored(style::jade)).anchored(anchor::left).at(kLeft + 260, kValuesY)),
-      arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 225, kValuesY).scaled(0.5)),
-      need_(addLine(*this, style::body.sized(22).colored(style::red), 16)),
-      learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 90, 40)) {
+      desc_(addLine(*this, style::hint, 102)),
+      now_(addLine(*this, style::body.sized(22).colored(style::gold), kValuesY)),
+      next_(
+          add<Label>("", style::body.sized(22).colored(style::jade)).anchored(anchor::left).at(kLeft + 225, kValuesY)),
+      arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 205, kValuesY).scaled(0.5)),
+      need_(addLine(*this, style::body.sized(22).colored(style::red), 30)),
+      learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 80, 40)) {
     learn_.onTap([this, onLearn = std::move(onLearn)] {
         if (row_) onLearn(*row_);
     });
@@ -57,9 +58,9 @@ void TalentDetail::show(const db::TalentRow* row) {
 
     need_.setText({});
     if (!PublicMethod::prerequisiteMet(user.talent, *row)) {
-        const auto& rows = app_.db().talent;
-        const auto before = std::ranges::find(rows, row->preTalent->id, &db::TalentRow::id);
-        if (before != rows.end()) need_.setText("需要" + before->name + std::to_string(row->preTalent->level) + "级");
+        if (const db::TalentRow* before = PublicMethod::prerequisiteOf(app_.db(), *row)) {
+            need_.setText("需要" + before->name + std::to_string(row->preTalent->level) + "级");
+        }
     }
     const bool learnable = PublicMethod::talentBlock(user, *row) == PublicMethod::TalentBlock::none;
     learn_.setEnabled(learnable);

@@ -27,6 +27,7 @@ public:
 private:
     MyApp& app_;
     const db::TalentRow* row_ = nullptr;
+    Node& back_;
     Label& name_;
     Label& points_;
     Label& desc_;

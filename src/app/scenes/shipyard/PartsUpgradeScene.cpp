@@ -1,0 +1,292 @@
+#include "app/scenes/shipyard/PartsUpgradeScene.h"
+
+#include <algorithm>
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Mothership.h"
+#include "app/rules/ShipGrowth.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
+#include "app/scenes/bag/Goods.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/Top.h"
+#include "app/scenes/shipyard/FeedCountPopup.h"
+#include "app/scenes/shipyard/Units.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kGridAt{395, 300};
+constexpr Size kGridFrame{740, 470};
+constexpr Size kGridSize{700, 400};
+constexpr Size kCell{175, 190};
+constexpr Vec2 kPanelAt{1015, 300};
+constexpr Size kPanelSize{470, 470};
+constexpr double kSlotGap = 132;
+constexpr double kSlotY = -100;
+constexpr Size kSlotSize{120, 120};
+constexpr double kSlotIconScale = 0.85;
+constexpr const TextStyle& kStatStyle = style::body;
+
+std::string levelText(int level, int top) {
+    return "Lv." + std::to_string(level) + "/" + std::to_string(top);
+}
+
+}  // namespace
+
+PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app, kName), part_(part) {
+    Helper::createBlearBg(*this);
+    auto& frame = slides(add<Board>(PanelStyle::night, kGridFrame.width, kGridFrame.height), Slide::left);
+    frame.anchored(anchor::center).at(kGridAt);
+    frame.add<TitlePlaque>("材料").at(frame.width() / 2, frame.height() + 4);
+    grid_ = slides(add<DragList>(kGridSize, kCell, Axis::vertical, 4), Slide::left);
+    grid_->named("materials").at(kGridAt.x - kGridSize.width / 2, kGridAt.y - kGridSize.height / 2);
+
+    auto& panel = slides(add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height), Slide::right);
+    panel.anchored(anchor::center).at(kPanelAt);
+    panel.add<TitlePlaque>(std::string(shipyard::lookOf(part_).name) + "升级")
+        .at(panel.width() / 2, panel.height() + 4);
+    buildPanel(panel.add<Node>().at(panel.width() / 2, panel.height() / 2));
+
+    slides(addBackButton(*this, [this] { app_.back(); }), Slide::none);
+    addTop(*this);
+    buildGrid();
+    layOut();
+    app_.addNewbie(*this);
+}
+
+void PartsUpgradeScene::buildGrid() {
+    grid_->clear();
+    cells_.clear();
+    for (const MaterialStack* stack : materialOrder(app_.user(), app_.db())) {
+        if (app_.db().material.atId(stack->materialId).energy <= 0) continue;
+        GoodsIco& icon = grid_->append<GoodsIco>(app_, *stack, GoodsStyle{.name = true});
+        const std::size_t cell = cells_.size();
+        icon.named("material" + std::to_string(cell + 1)).onTap([this, cell] { tappedCell(cell); });
+        cells_.push_back({icon, stack->index});
+    }
+    if (cells_.empty()) grid_->add<Label>("没有可用的材料", style::hint).at(kGridSize.width / 2, kGridSize.height / 2);
+}
+
+void PartsUpgradeScene::buildPanel(Node& panel) {
+    const std::string icon = shipyard::iconOf(part_);
+    panel.add<Sprite>(icon).at(-120, 150);
+    panel.add<Sprite>(icon).at(120, 150);
+    panel.add<Label>("→", style::heading).at(0, 150);
+    nowLevel_ = panel.add<Label>("", style::caption.sized(24).colored(style::gold)).named("nowLevel").at(-120, 90);
+    nextLevel_ = panel.add<Label>("", style::caption.sized(24).colored(style::jade)).named("nextLevel").at(120, 90);
+    blocked_ = panel.add<Label>("", style::caption.sized(26).colored(style::red)).named("blocked").at(120, 90);
+
+    nowStat_ = panel.add<Label>("", kStatStyle).named("nowStat").anchored(anchor::left).at(-200, 58);
+    nextStat_ = panel.add<Label>("", kStatStyle).named("nextStat").anchored(anchor::left).at(-200, 26);
+    increase_ =
+        panel.add<Label>("", kStatStyle.colored(style::jade)).named("increase").anchored(anchor::left).at(90, 26);
+    expBar_ = panel.add<Bar>(BarColor::jade, 400, 28).at(0, -16);
+    expBar_->named("exp");
+    buildSlots(panel);
+
+    cost_ = panel.add<PriceTag>(PriceTag::kGold, 0).at(0, -190);
+    cost_->named("cost");
+    autoButton_ = panel.add<Button>(ButtonStyle::secondary, "自动添加", Button::kSmall).at(-150, -195);
+    autoButton_->named("autoAdd").onTap([this] { autoAdd(); });
+    upgradeButton_ = panel.add<Button>(ButtonStyle::primary, "升级", Button::kSmall).at(150, -195);
+    upgradeButton_->named("upgrade").onTap([this] { upgrade(); });
+    goldButton_ = panel.add<Button>(ButtonStyle::gold, "获取金币", Button::kSmall).at(150, -195);
+    goldButton_->named("getGold").onTap([this] { app_.enterScene("ShopScene"); });
+}
+
+void PartsUpgradeScene::buildSlots(Node& panel) {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const double x = (static_cast<double>(slot) - 1) * kSlotGap;
+        auto& box = panel.add<Button>(ButtonStyle::blue, "", kSlotSize).at(x, kSlotY);
+        box.named("slot" + std::to_string(slot + 1)).onTap([this, slot] { tappedSlot(slot); });
+        slotNodes_[slot] = box.add<Node>().at(box.width() / 2, box.height() / 2);
+    }
+}
+
+const MaterialStack* PartsUpgradeScene::stackAt(int stackIndex) const {
+    const auto& stacks = app_.user().material;
+    const auto found = std::ranges::find(stacks, stackIndex, &MaterialStack::index);
+    return found == stacks.end() ? nullptr : &*found;
+}
+
+PublicMethod::FeedTotal PartsUpgradeScene::fedTotal() const {
+    std::vector<PublicMethod::PartFeed> feeds;
+    for (const auto& fed : slots_)
+        if (fed) feeds.push_back({fed->materialId, fed->count});
+    return PublicMethod::feedTotal(app_.user(), app_.db(), feeds);
+}
+
+void PartsUpgradeScene::tappedCell(std::size_t cell) {
+    const Cell& entry = cells_.at(cell);
+    const MaterialStack* stack = stackAt(entry.stackIndex);
+    if (!stack) return;
+    const auto taken =
+        std::ranges::find_if(slots_, [&](const auto& fed) { return fed && fed->stackIndex == entry.stackIndex; });
+    const auto free = std::ranges::find_if(slots_, [](const auto& fed) { return !fed.has_value(); });
+    if (taken == slots_.end() && free == slots_.end()) return showToast("材料槽已满");
+    const std::size_t slot = static_cast<std::size_t>((taken != slots_.end() ? taken : free) - slots_.begin());
+    const Fed fed{stack->index, stack->materialId, stack->materialNum};
+    if (stack->materialNum <= 1) return place(slot, fed);
+    app_.show<FeedCountPopup>(app_, *stack, stack->materialNum, [this, slot, fed](int count) {
+        place(slot, {fed.stackIndex, fed.materialId, count});
+    });
+}
+
+void PartsUpgradeScene::tappedSlot(std::size_t slot) {
+    const std::optional<Fed> fed = slots_.at(slot);
+    const MaterialStack* stack = fed ? stackAt(fed->stackIndex) : nullptr;
+    if (!stack) return;
+    app_.show<FeedCountPopup>(
+        app_, *stack, fed->count,
+        [this, slot, fed](int count) {
+            place(slot, {fed->stackIndex, fed->materialId, count});
+        },
+        [this, slot] {
+            slots_.at(slot).reset();
+            refresh();
+        });
+}
+
+void PartsUpgradeScene::place(std::size_t slot, Fed fed) {
+    slots_.at(slot) = fed;
+    refresh();
+}
+
+void PartsUpgradeScene::autoAdd() {
+    std::vector<const MaterialStack*> order;
+    for (const Cell& cell : cells_)
+        if (const MaterialStack* stack = stackAt(cell.stackIndex)) order.push_back(stack);
+    const std::vector<PublicMethod::FeedPick> picks = PublicMethod::autoFill(app_.user(), app_.db(), part_, order);
+    if (picks.empty()) return;
+    slots_.fill(std::nullopt);
+    for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) {
+        slots_[slot] = Fed{picks[slot].stackIndex, picks[slot].materialId, picks[slot].count};
+    }
+    playSound("bag", "auto");
+    refresh();
+}
+
+void PartsUpgradeScene::upgrade() {
+    if (sending_) return;
+    msg::UpgradeMachine order{app_.user().currBase, static_cast<int>(stationOf(part_)), {}};
+    for (const auto& fed : slots_)
+        if (fed) order.sData.push_back(std::to_string(fed->materialId) + ":" + std::to_string(fed->count));
+    if (order.sData.empty()) return;
+    // One upgrade at a time: a second tap before the answer would spend the same stacks again.
+    sending_ = true;
+    upgradeButton_->setEnabled(false);
+    const int fromLevel = app_.user().base()[part_].lv;
+    const auto settle = [this] {
+        sending_ = false;
+        refresh();
+    };
+    app_.send(order, waitForAck(10s))
+        .onSuccess(*this, [this, fromLevel] { upgraded(fromLevel); })
+        .onFailure(*this, settle)
+        .onTimeout(*this, settle);
+}
+
+void PartsUpgradeScene::upgraded(int fromLevel) {
+    sending_ = false;
+    slots_.fill(std::nullopt);
+    buildGrid();
+    layOut();
+    app_.savePowerDefense();
+    const int level = app_.user().base()[part_].lv;
+    playSound("mother", "upgrade");
+    Helper::playOnce(*nowLevel_->parent(), "data/stage/shengji", nowLevel_->position() + Vec2{0, 60}, 5);
+    showToast(level > fromLevel ? "升至" + std::to_string(level) + "级" : "经验增加", style::jade);
+}
+
+void PartsUpgradeScene::layOut() {
+    const User& user = app_.user();
+    const MotherPart& unit = user.base()[part_];
+    const bool atTop = unit.lv >= PublicMethod::maxPartLevel(user, app_.db(), part_);
+    const int after = PublicMethod::levelAfterFeeding(user, app_.db(), part_, unit.exp);
+    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, after);
+    const bool blocked = !atTop && entry && !PublicMethod::passesPartUpgradeGate(user, entry->gate);
+    blocked_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
+    blocked_->setVisible(blocked);
+    refresh();
+}
+
+void PartsUpgradeScene::refresh() {
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    const MotherPart& unit = user.base()[part_];
+    const int level = unit.lv;
+    const int top = PublicMethod::maxPartLevel(user, database, part_);
+    const auto threshold = [&](int at) {
+        const db::PartLevel* entry = PublicMethod::getNextLvCond(user, database, part_, at);
+        return entry ? entry->threshold : 0;
+    };
+    const auto stat = [&](int at) {
+        return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, at));
+    };
+    const std::string label = shipyard::lookOf(part_).statLabel;
+    const auto [fed, gold] = fedTotal();
+
+    nowLevel_->setText(levelText(level, top));
+    nowStat_->setText(label + "：" + stat(level));
+    const bool atTop = level >= top;
+    const int after = atTop ? top : PublicMethod::levelAfterFeeding(user, database, part_, unit.exp + fed);
+    nextLevel_->setText(levelText(after, top));
+    nextLevel_->setVisible(!blocked_->visible());
+
+    nextStat_->setVisible(!atTop);
+    increase_->setVisible(!atTop);
+    if (!atTop) {
+        nextStat_->setText("下一级：" + stat(level + 1));
+        const double rise = PublicMethod::getBaseProp(user, database, part_, level + 1) -
+                            PublicMethod::getBaseProp(user, database, part_, level);
+        increase_->setText("↑" + shipyard::statText(part_, rise));
+        expBar_->show(unit.exp + fed - threshold(level), threshold(level + 1) - threshold(level));
+    } else {
+        expBar_->show(threshold(top), threshold(top));
+    }
+
+    const bool canUp = !atTop && !blocked_->visible();
+    const bool short_ = user.money < gold;
+    cost_->show(gold, !short_);
+    cost_->setVisible(canUp);
+    autoButton_->setVisible(canUp);
+    upgradeButton_->setVisible(canUp && !short_);
+    upgradeButton_->setEnabled(!sending_);
+    goldButton_->setVisible(canUp && short_);
+    refreshSlots();
+}
+
+void PartsUpgradeScene::refreshSlots() {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        Node& holder = *slotNodes_[slot];
+        holder.removeChildren();
+        const MaterialStack* stack = slots_[slot] ? stackAt(slots_[slot]->stackIndex) : nullptr;
+        if (!stack) {
+            slots_[slot].reset();
+            holder.add<Label>("放入\n材料", style::overlay);
+            continue;
+        }
+        auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.stars = false});
+        icon.scaled(kSlotIconScale);
+        icon.showCount(slots_[slot]->count);
+    }
+    for (Cell& cell : cells_) {
+        const bool placed =
+            std::ranges::any_of(slots_, [&](const auto& fed) { return fed && fed->stackIndex == cell.stackIndex; });
+        cell.icon->check(placed);
+    }
+}
+
+}  // namespace ms

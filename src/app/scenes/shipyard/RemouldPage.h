@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/db/Kinds.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class MyApp;
+
+namespace db {
+struct ShipRemould;
+}
+
+/// The remould variants of one unit: what each adds to the unit's stat, what it costs, and the way to buy it or put
+/// it in use. Drawn from the record alone, so a refusal leaves it as the record is.
+class RemouldPage final : public NodeOf<RemouldPage> {
+public:
+    /// `onActivated` runs once a variant is in use, for the host to redraw the ship.
+    RemouldPage(MyApp& app, PartKind part, std::function<void()> onActivated);
+
+    /// Draws everything again from the record, keeping the chosen variant.
+    void redraw();
+
+private:
+    void addTile(int variant, Vec2 at);
+    void addComparison(int variant);
+    void addControls(int variant);
+    void select(int variant);
+    void remould(int variant);
+    void activate(int variant);
+
+    int partIdOf(int variant) const;
+    bool owns(int variant) const;
+    bool isActive(int variant) const;
+    /// The unit's stat under a variant; the control's share is kept as a fraction.
+    double statUnder(int variant) const;
+
+    MyApp& app_;
+    PartKind part_;
+    const db::ShipRemould* row_;
+    bool open_;
+    int chosen_ = 1;
+    bool sending_ = false;
+    std::function<void()> onActivated_;
+};
+
+}  // namespace ms

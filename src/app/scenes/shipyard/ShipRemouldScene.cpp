@@ -1,0 +1,62 @@
+#include "app/scenes/shipyard/ShipRemouldScene.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/Top.h"
+#include "app/scenes/shipyard/RemouldPage.h"
+#include "app/scenes/shipyard/ShipView.h"
+#include "app/scenes/shipyard/Units.h"
+
+namespace ms {
+namespace {
+
+constexpr int kBeacon = 22;
+constexpr int kRemouldedKinds = 5;
+constexpr Vec2 kShipAt{40, -20};
+constexpr Vec2 kPageAt{830, 290};
+constexpr Size kPageSize{800, 470};
+constexpr Vec2 kTabsAt{440, 528};
+constexpr Size kTabSize{150, 56};
+
+}  // namespace
+
+ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
+    sendBeacon(*this, kBeacon);
+    Helper::createBlearBg(*this);
+    playSound("mother", "stand");
+
+    ship_ = slides(add<Node>(), Slide::left);
+    ship_->at(kShipAt);
+    redrawShip();
+
+    auto& page = slides(add<Board>(PanelStyle::night, kPageSize.width, kPageSize.height), Slide::down);
+    page.anchored(anchor::center).at(kPageAt);
+    pageHolder_ = page.add<Node>().at(page.width() / 2, page.height() / 2 - 20);
+
+    tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }).at(kTabsAt);
+    for (int kind = 1; kind <= kRemouldedKinds; ++kind) {
+        tabs_->addCaption(shipyard::lookOf(PartKind{kind}).name, kTabSize).named("tab" + std::to_string(kind));
+    }
+    slides(*tabs_, Slide::down);
+    slides(addBackButton(*this, [this] { app_.enterScene("MotherShipUpgradeScene"); }), Slide::none);
+    addTop(*this);
+    tabs_->selectItem(1);
+}
+
+void ShipRemouldScene::showTab(int kind) {
+    if (kind < 1) return;
+    pageHolder_->removeChildren();
+    pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
+}
+
+void ShipRemouldScene::redrawShip() {
+    ship_->removeChildren();
+    ship_->add<ShipView>(app_);
+    ship_->add<TitlePlaque>("我的母舰").at(190, 100);
+}
+
+}  // namespace ms

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "app/scenes/battle/BattleHud.h"
+#include "app/scenes/battle/StarBoard.h"
+#include "app/scenes/battle/TimedChests.h"
+#include "support/EngineTest.h"
+
+namespace ms {
+namespace {
+
+TEST(BattleDisplay, CountdownsReadAsThePlayerExpects) {
+    const struct {
+        double seconds;
+        std::string chest;
+        std::string star;
+    } cases[] = {
+        {65, " 1:05", "01:05"},  {64.2, " 1:05", "01:04"},  // a chest rounds up, a star drops the fraction
+        {0.2, " 0:01", "00:00"}, {-3, " 0:00", "00:00"},   {600, "10:00", "10:00"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(chestCountdown(entry.seconds), entry.chest) << entry.seconds;
+        EXPECT_EQ(minutesAndSeconds(entry.seconds), entry.star) << entry.seconds;
+    }
+}
+
+class ScoreStrip : public EngineTest {};
+
+TEST_F(ScoreStrip, PutsACommaEveryThreeDigitsAndEndsAtItsOrigin) {
+    const auto strip = EndlessScoreShow(1234567);
+    const std::vector<Node*> parts = strip->children();
+    ASSERT_EQ(parts.size(), 9u) << "seven digits and two commas";
+    EXPECT_DOUBLE_EQ(parts.front()->x(), 0) << "the last digit stands at the origin";
+    // Right to left: 40 units a digit, 39 for a comma and for the digit after it.
+    EXPECT_DOUBLE_EQ(parts[1]->x(), -40);
+    EXPECT_DOUBLE_EQ(parts[2]->x(), -80);
+    EXPECT_DOUBLE_EQ(parts[3]->x(), -119);
+    EXPECT_DOUBLE_EQ(parts[4]->x(), -158);
+    EXPECT_EQ(EndlessScoreShow(999)->childCount(), 3u);
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,111 @@
+#include "app/rules/ShipGrowth.h"
+#include "app/rules/TalentCommFun.h"
+#include "rules/RulesTest.h"
+
+namespace ms {
+namespace {
+
+using namespace PublicMethod;
+
+constexpr int kDust = 601;  // 30 exp a unit, a lower star than the ore
+using small::kOre;
+
+/// An armour of five levels whose fourth asks for three cleared stages.
+class ShipGrowth : public RulesTest {
+protected:
+    ShipGrowth() {
+        db::MotherShip ship = database.motherShip.at("mother_01");
+        ship.shipHp = {10, 20, 30, 40, 50};
+        ship.shipHpLv = {{0, 0}, {50, 0}, {100, 1}, {200, 3}, {400, 3}};
+        database.motherShip.put(ship.code, ship);
+        db::Material ore = database.material.at("ore");
+        ore.energy = 100;
+        ore.consumeGold = 101;
+        ore.star = 2;
+        database.material.put("ore", ore);
+        database.material.put("dust", {{.code = "dust", .id = kDust}, db::MaterialType::mothership, 99});
+        db::Material dust = database.material.at("dust");
+        dust.energy = 30;
+        database.material.put("dust", dust);
+        small::clearStages(user, 1);
+    }
+    MotherPart& hull() { return user.bases[user.currBase][PartKind::hull]; }
+    std::vector<const MaterialStack*> stacks() {
+        std::vector<const MaterialStack*> order;
+        for (const MaterialStack& stack : user.material) order.push_back(&stack);
+        return order;
+    }
+};
+
+TEST_F(ShipGrowth, TheLevelAfterFeedingStopsBeforeAFailingGate) {
+    const std::pair<int, int> cases[] = {
+        {0, 2},    // nothing fed still shows the next level
+        {60, 3},   // the level on the way
+        {100, 3},  // at level 3's threshold exactly
+        {150, 4},  // on the way to level 4, whose gate the screen then shows
+        {900, 3},  // beyond level 4, which its gate holds back
+    };
+    for (const auto& [exp, level] : cases)
+        EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, exp), level) << exp;
+    EXPECT_EQ(levelForExp(user, database, PartKind::hull, 150), 3);
+    small::clearStages(user, 3);
+    EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, 900), 5);
+    EXPECT_EQ(levelForExp(user, database, PartKind::hull, 399), 4);
+}
+
+TEST_F(ShipGrowth, FeedingCostsTheDiscountedGoldRoundedUp) {
+    EXPECT_EQ(feedTotal(user, database, {{kOre, 1}}).gold, 101);
+    learn(Talent::upgradeCost, 0.05);
+    const FeedTotal total = feedTotal(user, database, {{kOre, 1}, {kDust, 2}, {12345, 9}});
+    EXPECT_EQ(total.exp, 160);
+    EXPECT_EQ(total.gold, 96);
+}
+
+TEST_F(ShipGrowth, AutoFillLeavesTheStacksAloneAndTakesOnlyWhatIsNeeded) {
+    addMaterial(user, database, kOre, 5);
+    addMaterial(user, database, small::kToken, 50);
+    hull().exp = 0;
+    // Level 3 (100 exp) is the target; the ore fills it alone, the token is never fed.
+    const std::vector<FeedPick> picks = autoFill(user, database, PartKind::hull, stacks());
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].materialId, kOre);
+    EXPECT_EQ(picks[0].count, 1);
+    EXPECT_EQ(small::stackSizes(user), (std::vector{5, 50}));
+
+    // With the gate passed the target is level 5: the larger stack's exp fills the first slot, and both are spent.
+    small::clearStages(user, 3);
+    user.material.clear();
+    addMaterial(user, database, kOre, 1);
+    addMaterial(user, database, kDust, 2);
+    const std::vector<FeedPick> both = autoFill(user, database, PartKind::hull, stacks());
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].materialId, kOre);
+    EXPECT_EQ(both[0].count, 1);
+    EXPECT_EQ(both[1].materialId, kDust);
+    EXPECT_EQ(both[1].count, 2);
+
+    hull().exp = 400;
+    EXPECT_TRUE(autoFill(user, database, PartKind::hull, stacks()).empty());
+}
+
+TEST_F(ShipGrowth, RemouldVariantsFillTheFirstEmptyEntryAndOneStaysInUse) {
+    MotherPart& part = hull();
+    part.remould = {{11, true}, {0, false}, {0, false}};
+    addVariant(part, 13);
+    EXPECT_EQ(part.remould[1].hpindex, 13);
+    activateVariant(part, 13);
+    EXPECT_EQ(part.activeVariant(), 13);
+    EXPECT_EQ(std::ranges::count(part.remould, true, &Remould::Isremould), 1);
+    EXPECT_TRUE(ownsVariant(part, 11));
+    EXPECT_FALSE(ownsVariant(part, 12));
+    EXPECT_FALSE(ownsVariant(part, 0));
+
+    learn(Talent::remouldCost, 0.125);
+    const db::RemouldPrice price = remouldPrice(user, database, {500, 0, 3});
+    EXPECT_EQ(price.gold, 438);
+    EXPECT_EQ(price.shards, 0);
+    EXPECT_EQ(price.diamonds, 3);
+}
+
+}  // namespace
+}  // namespace ms
