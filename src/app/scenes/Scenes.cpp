@@ -26,6 +26,7 @@
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/shipyard/ShipRemouldScene.h"
+#include "app/scenes/signin/SignInScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
@@ -52,6 +53,7 @@ SceneRegistry gameScenes() {
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<SignInScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
     scenes.add<TaskScene>();
