@@ -15,6 +15,7 @@
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/equipment/HeroEquipScene.h"
+#include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -38,6 +39,7 @@ SceneRegistry gameScenes() {
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
     scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
