@@ -39,10 +39,7 @@ std::string stageText(const FriendRecord& record, const Database& database) {
 FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode, bool marked, Actions actions) {
     setSize(kSize);
     setAnchor(anchor::center);
-    add<Board>(rank <= kMedalRanks && mode != Mode::stranger ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width,
-               kSize.height)
-        .anchored(anchor::center)
-        .at(center());
+    add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).anchored(anchor::center).at(center());
     if (mode != Mode::stranger) {
         add<Label>(std::to_string(rank), style::caption.sized(30).colored(rankColor(rank)))
             .anchored(anchor::center)

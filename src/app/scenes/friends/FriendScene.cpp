@@ -29,7 +29,7 @@ namespace {
 constexpr int kBeacon = 18;
 constexpr int kGameList = 2;
 constexpr std::size_t kSearchLength = 100;
-constexpr Vec2 kFirstRow{380, 470};
+constexpr Vec2 kFirstRow{380, 440};
 constexpr double kColumnPitch = 540;
 constexpr double kRowPitch = 120;
 constexpr int kRowsAColumn = 3;
@@ -45,7 +45,8 @@ std::string countText(int count) {
 FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    add<Board>(PanelStyle::night, 1120, 480).anchored(anchor::center).at(650, 350);
+    add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
+    add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
     rows_ = add<Node>();
     addControls();
     addCounters();
@@ -94,14 +95,14 @@ void FriendScene::addControls() {
 }
 
 void FriendScene::addCounters() {
-    giftsLeft_ = add<Label>("", style::body).anchored(anchor::left).at(110, 80).named("giftsLeft");
-    counter_ = add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(620, 80).named("counter");
-    expand_ = add<Button>("data/kit/plus.png").named("expand").at(760, 80);
+    giftsLeft_ = add<Label>("", style::body).anchored(anchor::left).at(110, 70).named("giftsLeft");
+    counter_ = add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(560, 70).named("counter");
+    expand_ = add<Button>("data/kit/plus.png").named("expand").at(700, 70);
     expand_->onTap([this] { expandLimit(); });
-    collect_ = add<Button>(ButtonStyle::gold, "领取能量", kSmall).named("collect").at(1000, 80);
+    collect_ = add<Button>(ButtonStyle::gold, "领取能量", kSmall).named("collect").at(940, 70);
     collect_->onTap([this] { collect(); });
-    add<Label>("我的ID", style::hint).anchored(anchor::center).at(1120, 660);
-    add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1120, 628).named("myId");
+    add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
+    add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
     refreshCounters();
 }
 
@@ -150,7 +151,7 @@ void FriendScene::drawPage() {
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
     if (friends.empty()) {
-        rows_->add<Label>("还没有好友，去推荐好友里看看吧", style::hint).anchored(anchor::center).at(650, 350);
+        rows_->add<Label>("还没有好友，去推荐好友里看看吧", style::hint).anchored(anchor::center).at(650, 330);
     }
     const int pages = pageCount();
     previous_->setVisible(page_ > 1);
