@@ -18,6 +18,7 @@
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
+#include "app/scenes/legion/ArmyGroupScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -35,6 +36,7 @@ SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
     scenes.add<ActivityScene>();
+    scenes.add<ArmyGroupScene>();
     scenes.add<BagScene>();
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
