@@ -18,8 +18,10 @@ HOLES = {
     "generals": [472, 331, 150], "portrait": [63, 658, 100, 84], "missions": [56, 500, 90],
     "stage 1": [240, 168, 110], "stage 2": [260, 342, 110], "stage 3": [406, 433, 110], "stage 6": [702, 175, 110],
     "start": [1100, 80, 220, 100], "gold draw": [880, 310, 220, 90], "diamond draw": [440, 310, 220, 90],
-    "first general": [240, 470, 180], "level up": [232, 470, 60], "claim": [240, 130, 200, 100],
+    "first general": [240, 470, 180], "level up": [232, 470, 60], "claim": [155, 291, 150, 80],
 }
+# The win box's button back to the city: alone after the first battle, at the left of three after a stage.
+FIRST_BATTLE_BACK, STAGE_BACK = [626, 170, 0], [388, 170, 0]
 
 
 def pointing(hole):
@@ -33,17 +35,28 @@ def pointing(hole):
 def step(scene, hole, *talk, stage=None, **more):
     row = {"trigger_Scene": scene, "trigger_type": PROGRESS, "type": BUBBLE, "operation_type": TAP, "islock": False,
            "talk": list(talk), **pointing(hole)}
-    return row | ({} if stage is None else {"trigger_Conditions": [curve.stage_id(stage)]}) | more
+    row |= ({} if stage is None else {"trigger_Conditions": [curve.stage_id(stage)]}) | more
+    return {key: value for key, value in row.items() if value is not None}
 
 
 def in_first_battle(wave, hole, *talk):
     return step("Stage", hole, *talk, trigger_type=PAUSED_BATTLE, trigger_Conditions=[curve.stage_id(0), wave])
 
 
-def play(stage, *talk, after=None):
-    """From the city into a stage; a restart skips the way there once the stage is cleared."""
+def on_win_box(stage, *talk, back=STAGE_BACK):
+    """The whole box is the hole, so that the tap also reaches whichever button the player chose. After a stage the
+    guide keeps left of the new features' icons and above the line that names the next stage."""
+    place = {} if back is FIRST_BATTLE_BACK else {"npc_pos": [20, 310], "talk_pos": [20, 540]}
+    return step("Stage", "everywhere", *talk, stage=stage, finger_pos=back, **place)
+
+
+def play(stage, *talk, won, after=None):
+    """From the city into a stage and through its win box, which saves the lesson: a player who quits or loses on the
+    way is led from the city again."""
     return [step("Main", "campaign", *talk, stage=after), step("Select", f"stage {stage}", stage=stage),
-            step("Ready", "start", *(["达成三个条件就是<font>三星</font>。点击出战！"] if stage == 1 else []), stage=stage)]
+            step("Ready", "start", *(["达成三个条件就是<font>三星</font>。点击出战！"] if stage == 1 else []), stage=stage,
+                 npc_pos=None, talk_pos=[935, 560]),
+            on_win_box(stage, won)]
 
 
 LESSONS = [
@@ -54,17 +67,18 @@ LESSONS = [
      in_first_battle(5, "main gun", "大家伙来了！<font>轮流换将</font>，蓄力技就不会断。"),
      in_first_battle(5, "right seat"),
      in_first_battle(5, "field", "就是现在，<font>全力开火</font>！"),
-     step("Stage", "everywhere", "打得漂亮！……主公？主公，快醒醒！", stage=0)],
+     on_win_box(0, "打得漂亮！……主公？主公，快醒醒！", back=FIRST_BATTLE_BACK)],
     [step("Main", "everywhere", "主公总算醒了，方才可是做了个好梦？", "新船刚刚下水，请先留下您的<font>名号</font>吧。",
           type=TAP_TO_CONTINUE)],
-    play(1, "天祸已经打到益州城外，张飞将军等不及了。", "点击<font>出征</font>！"),
-    play(2, "首战告捷！敌人还没走远，<font>乘胜追击</font>吧。", after=1),
+    play(1, "天祸已经打到益州城外，张飞将军等不及了。", "点击<font>出征</font>！", won="旗开得胜！<font>星星</font>越多，奖励越丰厚。"),
+    play(2, "首战告捷！敌人还没走远，<font>乘胜追击</font>吧。", after=1, won="连战连捷！回城里做些<font>准备</font>吧。"),
     [step("Main", "summoning", "光靠张将军一人可不够。", "去<font>将魂召唤</font>请一位帮手。", stage=2),
      step("Lottery", "gold draw", "这一次是<font>免费</font>的，试试手气！")],
     [step("Main", "camp", "是关将军！快到<font>军营</font>给他安排位置。", stage=2),
-     step("Team", "everywhere", "把关羽<font>拖到机枪位</font>上。", operation_type=DRAG,
-          finger_pos=[900, 480, 400, 520])],
-    play(3, "兄弟齐心，其利断金。继续<font>出征</font>！", after=2),
+     # Kept clear of the roster and the seats; the finger shows the way from his card to the gun seat.
+     step("Team", "everywhere", "先点一下<font>机枪台</font>把它解锁，", "再把关羽<font>拖上去</font>，保存阵容。",
+          operation_type=DRAG, finger_pos=[290, 440, 832, 460], npc_pos=None, talk_pos=[200, 330])],
+    play(3, "兄弟齐心，其利断金。继续<font>出征</font>！", after=2, won="有关将军在，天祸也要退避三舍！"),
     [step("Main", "generals", "敌人越来越强了，去给武将<font>升级</font>吧。", stage=3),
      step("Enlist", "first general", "选一位武将。"),
      step("EnlistRisePrice", "level up", "消耗<font>武将之魂</font>就能提升等级。", stage=curve.STAGES)],
@@ -73,7 +87,7 @@ LESSONS = [
     [step("Main", "campaign", "接下来就看主公的了。", "通过<font>第5关</font>，会有一位名将前来投奔。", stage=3)],
     [step("Main", "summoning", "听说常山有位白马将军……", "再去<font>将魂召唤</font>看看！", stage=5),
      step("Lottery", "diamond draw", "<font>钻石召唤</font>能请到更难得的将魂。")],
-    play(6, "别忘了让赵将军上阵。前方还有硬仗！", after=5),
+    play(6, "别忘了让赵将军上阵。前方还有硬仗！", after=5, won="赵将军果然<font>一身是胆</font>！"),
     [step("Main", "portrait", "历经数战，主公也该有所领悟了。", "点击头像，学习<font>天赋</font>。", stage=6),
      step("Genius", "everywhere", "每升一级都有天赋点，挑喜欢的学吧。", "往后的路，就交给主公了！")],
 ]

@@ -49,6 +49,50 @@ TEST_F(Resources, ASkeletonPlaysItsCountAndCarriesWhatRidesOnASlot) {
     EXPECT_FALSE(arm.hitTest({101, 0}));
 }
 
+TEST_F(Resources, AnIdleSkeletonKeepsTheTimeOfOneThatIsCalledEveryFrame) {
+    // A running action keeps `busy` called every step; `idle` has nothing but its animation.
+    ArmatureNode& idle = scene_.add<ArmatureNode>("arm").play("swing", ArmatureNode::kEndless);
+    ArmatureNode& busy = scene_.add<ArmatureNode>("arm").play("swing", ArmatureNode::kEndless);
+    busy.run(act::delay(100));
+    std::vector<std::pair<const ArmatureNode*, double>> heard;
+    const auto listen = [&](ArmatureNode& arm) {
+        arm.onAnimationEvent(
+            [&](const AnimationEvent& event) { heard.emplace_back(&event.armatureNode, engine_.time()); });
+    };
+    const auto expectSamePose = [&] {
+        EXPECT_EQ(idle.bounds().x, busy.bounds().x);
+        EXPECT_EQ(idle.bounds().y, busy.bounds().y);
+    };
+
+    engine_.advance(0.7);
+    expectSamePose();
+    for (ArmatureNode* arm : {&idle, &busy}) arm->setPaused(true);
+    engine_.advance(0.5);
+    for (ArmatureNode* arm : {&idle, &busy}) arm->setPaused(false);
+    engine_.advance(0.2);
+    expectSamePose();
+
+    // Handlers that come late hear the same events at the same time, in the order the two were made.
+    listen(idle);
+    listen(busy);
+    engine_.advance(1.5);
+    ASSERT_EQ(heard.size(), 6U);
+    for (std::size_t i = 0; i < heard.size(); i += 2) {
+        EXPECT_EQ(heard[i].first, &idle);
+        EXPECT_EQ(heard[i + 1].first, &busy);
+        EXPECT_EQ(heard[i].second, heard[i + 1].second);
+    }
+
+    // One that plays once, heard only as it completes.
+    std::vector<double> completed;
+    for (ArmatureNode* arm : {&idle, &busy})
+        arm->onAnimationEvent(nullptr).play("swing", 1).onComplete([&] { completed.push_back(engine_.time()); });
+    engine_.advance(2);
+    ASSERT_EQ(completed.size(), 2U);
+    EXPECT_EQ(completed[0], completed[1]);
+    expectSamePose();
+}
+
 TEST_F(Resources, ABurstGoesAwayWithoutEverBeingDrawn) {
     write("burst.plist", R"(<plist><dict><key>texture</key><string>arm/texture.png</string>
         <key>duration</key><real>0</real><key>lifespan</key><real>0.5</real></dict></plist>)");

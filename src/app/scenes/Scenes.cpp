@@ -23,6 +23,7 @@
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
+#include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
@@ -57,6 +58,7 @@ SceneRegistry gameScenes() {
     scenes.add<SelectScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
+    scenes.add<TaskScene>();
     scenes.add<TeamScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();

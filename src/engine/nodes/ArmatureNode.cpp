@@ -58,6 +58,7 @@ ArmatureNode& ArmatureNode::play(std::string_view name, int playCount) {
 
 ArmatureNode& ArmatureNode::start(int clip, int playCount) {
     if (clip < 0) return *this;
+    wake();
     clip_ = clip;
     playsLeft_ = playCount;
     time_ = 0;
@@ -69,6 +70,7 @@ ArmatureNode& ArmatureNode::start(int clip, int playCount) {
 }
 
 ArmatureNode& ArmatureNode::stop() {
+    wake();
     playing_ = false;
     ++play_;
     return *this;
@@ -76,6 +78,7 @@ ArmatureNode& ArmatureNode::stop() {
 
 ArmatureNode& ArmatureNode::setTimeScale(double scale) {
     constexpr double kFastest = 1000;
+    wake();
     timeScale_ = scale > 0 ? std::min(scale, kFastest) : 0;
     return *this;
 }
@@ -98,11 +101,13 @@ double ArmatureNode::getTatalTimeFirst() const {
 }
 
 ArmatureNode& ArmatureNode::onAnimationEvent(std::function<void(const AnimationEvent&)> handler) {
+    wake();
     onEvent_ = std::move(handler);
     return *this;
 }
 
 ArmatureNode& ArmatureNode::onComplete(std::function<void()> handler) {
+    wake();
     onComplete_ = std::move(handler);
     return *this;
 }
@@ -112,6 +117,12 @@ ArmatureNode& ArmatureNode::removeOnComplete() {
 }
 
 void ArmatureNode::advance(double dt) {
+    makeUpSteps();
+    advanceTime(dt);
+    engine().scheduler().rest(*this, quietSteps(dt));
+}
+
+void ArmatureNode::advanceTime(double dt) {
     if (!playing_) return;
     const int index = clip_;
     const std::uint64_t play = play_;
@@ -136,6 +147,52 @@ void ArmatureNode::advance(double dt) {
     placeMounts();
 }
 
+std::uint64_t ArmatureNode::quietSteps(double dt) const {
+    // Ten seconds ahead is as far as it pays to look.
+    constexpr std::uint64_t kLookAhead = 300;
+    if (!mounts_.empty()) return 0;
+    const bool heard = onEvent_ || (onComplete_ && playsLeft_ != kEndless);
+    if (!playing_ || !heard || dt * timeScale_ <= 0) return Scheduler::kForever;
+    // The reckoning of `advanceTime`, step for step, so that a rest ends exactly where a handler is due.
+    const SkeletonData::Clip& clip = data_->clips[clip_];
+    double time = time_;
+    int playsLeft = playsLeft_;
+    for (std::uint64_t steps = 0; steps < kLookAhead; ++steps) {
+        for (double left = dt * timeScale_; left > 0;) {
+            const double from = time;
+            const bool reachesEnd = from + left + kTimeTolerance >= clip.duration;
+            const double to = time = reachesEnd ? clip.duration : from + left;
+            left = reachesEnd ? left - (to - from) : 0;
+            const bool eventPassed = std::ranges::any_of(clip.events, [&](const SkeletonData::Event& event) {
+                return event.time >= from && (event.time < to || reachesEnd);
+            });
+            if (onEvent_ && eventPassed) return steps;
+            if (!reachesEnd) break;
+            const bool loops = playsLeft == kEndless || --playsLeft > 0;
+            if (onEvent_ || !loops) return steps;
+            time = 0;
+        }
+    }
+    return kLookAhead;
+}
+
+void ArmatureNode::wake() {
+    makeUpSteps();
+    engine().scheduler().wake(*this);
+}
+
+void ArmatureNode::makeUpSteps() {
+    for (; owedSteps_ > 0; --owedSteps_) advanceTime(owedStep_);
+}
+
+void ArmatureNode::onExit() {
+    // Time stops with the scene, and the steps before still count; most that leave are gone for good, so they are
+    // made up only when asked.
+    makeUpSteps();
+    owedSteps_ = engine().scheduler().endRest(*this);
+    owedStep_ = engine().scheduler().stepLength();
+}
+
 void ArmatureNode::emit(EventType type, int clip, std::uint64_t play, std::string_view label) {
     // Handlers are copied because one may replace itself.
     if (const auto handler = onEvent_; handler && alive()) {
@@ -145,6 +202,9 @@ void ArmatureNode::emit(EventType type, int clip, std::uint64_t play, std::strin
 }
 
 void ArmatureNode::pose() const {
+    // Bringing the time up to date is no change that callers see.
+    const_cast<ArmatureNode*>(this)->makeUpSteps();
+    engine().scheduler().catchUp(*this);
     if (std::exchange(posed_, true)) return;
     bones_.resize(data_->bones.size());
     for (std::size_t i = 0; i < bones_.size(); ++i) {
@@ -167,6 +227,7 @@ Node& ArmatureNode::slot(std::string_view name) {
     for (const auto& [slot, mount] : mounts_) {
         if (slot == index && mount) return *mount;
     }
+    wake();
     Node& mount = add<Node>();
     mounts_.emplace_back(index, mount);
     placeMounts();

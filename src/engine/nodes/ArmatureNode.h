@@ -33,7 +33,8 @@ struct AnimationEvent {
 };
 
 /// A skeletal animation. Its origin is the armature's, and it has no size of its own.
-/// Only time is kept each frame; the pose is worked out when something asks for it.
+/// Only time is kept each frame, and not even that while no handler is due (see `Scheduler::rest`); the pose is
+/// worked out when something asks for it.
 class ArmatureNode : public NodeOf<ArmatureNode> {
 public:
     /// The play count that never ends.
@@ -69,6 +70,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    void onExit() override;
 
 private:
     struct BoneState {
@@ -78,6 +80,12 @@ private:
 
     ArmatureNode& start(int clip, int playCount);
     void advance(double dt);
+    void advanceTime(double dt);
+    /// How many of the coming steps of `dt` would call no handler and move no mount, or `Scheduler::kForever`.
+    std::uint64_t quietSteps(double dt) const;
+    /// Brings the time up to date before anything that depends on it changes.
+    void wake();
+    void makeUpSteps();
     void emit(AnimationEvent::Type type, int clip, std::uint64_t play, std::string_view label = {});
     void pose() const;
     void placeMounts();
@@ -99,6 +107,9 @@ private:
     std::vector<std::pair<int, Handle<Node>>> mounts_;
     mutable std::vector<BoneState> bones_;
     mutable bool posed_ = false;
+    /// Steps missed while resting, up to leaving the scene, and their length.
+    std::uint64_t owedSteps_ = 0;
+    double owedStep_ = 0;
 };
 
 }  // namespace ms

@@ -217,8 +217,14 @@ bool Node::hasActions() const {
     return std::ranges::any_of(tasks_, [](const auto& task) { return task->action && !task->stopped; });
 }
 
-void Node::setTreePaused(bool paused) {
+void Node::setPaused(bool paused) {
+    // A node resting in the scheduler has its missed steps replayed before a pause holds them.
+    if (scheduleSlot_ >= 0 && paused != paused_) engine().scheduler().wake(*this);
     paused_ = paused;
+}
+
+void Node::setTreePaused(bool paused) {
+    setPaused(paused);
     compact();
     for (const auto& child : children_) child->setTreePaused(paused);
 }

@@ -175,7 +175,7 @@ public:
     void stopActions();
     bool hasActions() const;
     /// Holds the node's own actions, timers, per-frame callbacks and animation.
-    void setPaused(bool paused) { paused_ = paused; }
+    void setPaused(bool paused);
     /// The same for the node and all below it.
     void setTreePaused(bool paused);
     bool paused() const { return paused_; }

@@ -102,7 +102,13 @@ void WinEndScreen::present() {
     setVisible(true);
     const User& user = app_.user();
     const int stageId = result_.stage->id;
-    if (Newbie::IsAddNewbie(user, app_.db(), stageId)) app_.addNewbie(app_.scene());
+    if (Newbie::IsAddNewbie(user, app_.db(), stageId)) {
+        // A tap takes the guide away, and reaches the button under it as well.
+        GameScene& scene = app_.scene();
+        app_.addNewbie(scene, {.onTouch = [this, &scene](TouchPhase phase, const Touch&) {
+                           if (phase == TouchPhase::ended) app_.removeNewbie(scene);
+                       }});
+    }
     if (stageId == kFirstBattleStage || user.energy.count <= 0 || !hasAttemptsLeft(user, app_.db())) {
         back_->setX(626);
         return;

@@ -51,8 +51,10 @@ bool Newbie::IsAddNewbie(const User& user, const Database& database, std::option
     const auto& condition = step->trigger_Conditions;
     if (!condition) return step->trigger_Scene == "Main";
     if (step->trigger_type == db::NewbieTrigger::progress) {
-        // A win box, which gives no wave, may ask before the victory has been recorded.
-        const bool justWon = stageId && !wave;
+        // A battle gives its wave: such a step is for the win box of a replayed stage, not for its waves.
+        if (wave) return false;
+        // A win box may ask before the victory has been recorded.
+        const bool justWon = stageId.has_value();
         const bool cleared = justWon || PublicMethod::isMeetCondition(user, *step);
         return cleared && (!stageId || stageId == condition->stageId);
     }

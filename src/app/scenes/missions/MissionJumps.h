@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace ms {
+
+class MyApp;
+
+/// Takes the player to where a mission is done: through the feature's gate, and for the features that the server
+/// must open first, on its answer. A target that the game lacks says that it is not open yet.
+void missionJump(MyApp& app, const std::string& target);
+
+}  // namespace ms

@@ -1,0 +1,49 @@
+#include "app/scenes/missions/MissionOrder.h"
+
+#include <algorithm>
+
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Missions.h"
+
+namespace ms {
+namespace {
+
+double shareDone(const db::Mission& row, const Mission& mission) {
+    return row.taskNum && *row.taskNum > 0 ? mission.speed / static_cast<double>(*row.taskNum) : 0;
+}
+
+}  // namespace
+
+std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions) {
+    const auto key = [&](const Mission& mission) {
+        const db::Mission& row = database.tasks2.at(mission.id);
+        const bool complete = row.isComplete(mission.speed);
+        return std::tuple(!complete, complete ? 0.0 : -shareDone(row, mission), mission.id);
+    };
+    std::ranges::stable_sort(missions, {}, key);
+    return missions;
+}
+
+std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods) {
+    std::vector<Reward> shown;
+    const std::pair<RewardKind, int> currencies[] = {{RewardKind::playerExp, row.playerExp},
+                                                     {RewardKind::diamond, row.rewardDiamond},
+                                                     {RewardKind::gold, row.rewardGold},
+                                                     {RewardKind::energy, row.rewardEnergy},
+                                                     {RewardKind::collide, row.collide}};
+    const auto first = std::ranges::find_if(currencies, [](const auto& currency) { return currency.second > 0; });
+    if (first != std::end(currencies)) shown.push_back({first->first, {}, first->second});
+    // Goods that the tables do not know cannot be shown.
+    for (const GoodsCount& material : goods.item) {
+        if (const db::Item* row = database.findItemById(material.id))
+            shown.push_back(Reward::material(row->code, material.goodNum));
+    }
+    for (const int id : goods.EquipId) {
+        if (const db::Item* row = database.findItemById(id)) shown.push_back(Reward::equipment(row->code, 1));
+    }
+    return shown;
+}
+
+}  // namespace ms

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "app/db/Reward.h"
+#include "app/net/messages/Records.h"
+
+namespace ms {
+
+class Database;
+
+namespace db {
+struct Mission;
+}
+namespace msg {
+struct ResTaskAward;
+}
+
+/// Claimable first, by id; then the furthest along, by id among equals. A mission without a target counts as 0.
+std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions);
+
+/// What a claim shows: the row's first currency, experience ahead of the rest, then the goods that the claim gave.
+std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods);
+
+}  // namespace ms

@@ -1,0 +1,186 @@
+#include "app/scenes/missions/TaskScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Missions.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/missions/MissionOrder.h"
+#include "app/scenes/missions/TaskCard.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kBeacon = 1;
+constexpr auto kListWait = 100s;
+constexpr auto kClaimWait = 30s;
+constexpr Vec2 kBoardAt{640, 318};
+constexpr Size kBoardSize{1250, 540};
+constexpr Size kView{1210, 440};
+constexpr Vec2 kViewAt{35, 76};
+constexpr Size kCell{240, kView.height};
+constexpr Vec2 kTabsAt{60, 526};
+constexpr double kArrowY = kViewAt.y + kView.height / 2;
+/// How close to an end the row counts as standing there.
+constexpr double kEndSlack = 25;
+constexpr double kArrowSeconds = 0.6;
+constexpr double kDropDistance = 300;
+constexpr double kStep = 0.1;
+
+}  // namespace
+
+TaskScene::TaskScene(MyApp& app) : GameScene(app, kName) {
+    sendBeacon(*this, kBeacon);
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    content_ = add<DragList>(kView, kCell, Axis::horizontal).named("missions").at(kViewAt);
+    slides(*content_, Slide::down);
+    content_->onScroll([this] { setArrowVisible(); });
+    addTabs();
+    addArrows();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    judgeIsGetTask();
+    newbieShow();
+    app_.send(msg::ReqTaskInfo{}, WaitSpec{{MsgID::RES_TASK_INFO}, kListWait});
+}
+
+void TaskScene::newbieShow() {
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
+}
+
+void TaskScene::addTabs() {
+    tabs_ = add<Tab>([this](int selected, int) {
+                playSound("task", "tab");
+                showTab(static_cast<TabKind>(selected));
+            }).at(kTabsAt);
+    tabs_->addCaption("日常任务", {170, 56}).named("daily");
+    tabs_->addCaption("主线任务", {170, 56}).named("story");
+    slides(*tabs_, Slide::down);
+}
+
+void TaskScene::addArrows() {
+    // Named for the way they move the row: the one on the left brings back the first card.
+    rightButton_ = add<Button>("data/common/al1.png").named("right_button").at(kViewAt.x + 10, kArrowY);
+    rightButton_->onTap([this] { content_->scrollTo(0, kArrowSeconds * static_cast<double>(taskInfo_.size())); });
+    leftButton_ = add<Button>("data/common/ar1.png").named("left_button").at(kViewAt.x + kView.width - 10, kArrowY);
+    leftButton_->onTap(
+        [this] { content_->scrollTo(content_->maxOffset(), kArrowSeconds * static_cast<double>(taskInfo_.size())); });
+    for (Button* arrow : {&*rightButton_, &*leftButton_}) {
+        arrow->atZ(2).setVisible(false);
+        arrow->onTap([] { playSound("task", "change"); });
+    }
+    onUpdate([this](double) { setArrowVisible(); });
+}
+
+void TaskScene::onRecv(const Message& message) {
+    if (!message.is<msg::ResTaskInfo>()) return;
+    // A list that comes while a claimed card goes waits for it, so that the card is not cut off.
+    if (removing_) {
+        rebuildAfterRemoval_ = true;
+        return;
+    }
+    buildPage();
+}
+
+void TaskScene::showTab(TabKind tab) {
+    if (tab != TabKind::daily && tab != TabKind::story) return;
+    taskType_ = tab;
+    buildPage();
+}
+
+void TaskScene::buildPage(bool fromStart) {
+    const auto missionClass = taskType_ == TabKind::daily ? db::MissionClass::daily : db::MissionClass::story;
+    taskInfo_ = sortedMissions(app_.db(), PublicMethod::missionsOf(app_.user(), app_.db(), missionClass));
+    content_->clear();
+    if (fromStart) content_->rewind();
+    built_ = 0;
+    buildSomeCards(kFirstCards);
+    judgeIsGetTask();
+}
+
+void TaskScene::buildSomeCards(int count) {
+    for (int made = 0; made < count && built_ < taskInfo_.size(); ++made, ++built_) {
+        content_->append<TaskCard>(app_, taskInfo_[built_], [this](int id) { claim(id); });
+    }
+    // The rest follow a few to a frame, for as long as this page is the one shown.
+    if (built_ < taskInfo_.size()) {
+        const std::size_t page = taskInfo_.size();
+        content_->after(0, [this, page] {
+            if (page == taskInfo_.size()) buildSomeCards(kCardsPerFrame);
+        });
+    }
+}
+
+void TaskScene::judgeIsGetTask() {
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    const auto anyComplete = [&](db::MissionClass missionClass) {
+        return std::ranges::any_of(PublicMethod::missionsOf(user, database, missionClass),
+                                   [&](const Mission& mission) { return PublicMethod::isComplete(database, mission); });
+    };
+    RedDot::mark(tabs_->getItem(1), anyComplete(db::MissionClass::daily));
+    RedDot::mark(tabs_->getItem(2), anyComplete(db::MissionClass::story));
+}
+
+void TaskScene::setArrowVisible() {
+    const bool scrolls = content_->maxOffset() > 0;
+    const double offset = content_->offset();
+    leftButton_->setVisible(scrolls && offset < content_->maxOffset() - kEndSlack);
+    rightButton_->setVisible(scrolls && offset > kEndSlack);
+}
+
+void TaskScene::claim(int missionId) {
+    const db::Mission& row = app_.db().tasks2.at(missionId);
+    if (!row.rewardGoodsCode.empty() && PublicMethod::judgeBag(app_.user(), app_.db())) return app_.clearBag();
+    // The goods travel ahead of the acknowledgement; each claim keeps its own.
+    auto goods = std::make_shared<msg::ResTaskAward>();
+    app_.send(msg::ReqTaskAward{missionId}, waitForAck(kClaimWait))
+        .onReply<msg::ResTaskAward>(*this, [goods](const msg::ResTaskAward& given) { *goods = given; })
+        .onSuccess(*this, [this, missionId, goods] { taskAward(missionId, *goods); });
+}
+
+void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
+    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods));
+    PublicMethod::removeMission(app_.user(), missionId);
+    removeCard(missionId);
+}
+
+void TaskScene::removeCard(int missionId) {
+    TaskCard* card = nullptr;
+    for (Node* cell : content_->content().children().front()->children()) {
+        for (Node* child : cell->children()) {
+            if (auto* found = dynamic_cast<TaskCard*>(child); found && found->missionId() == missionId) card = found;
+        }
+    }
+    std::erase_if(taskInfo_, [missionId](const Mission& mission) { return mission.id == missionId; });
+    removing_ = true;
+    // The rest close up where the row stands.
+    const auto finish = [this] {
+        removing_ = false;
+        rebuildAfterRemoval_ = false;
+        buildPage(false);
+    };
+    if (!card) return finish();
+    card->run(act::sequence(act::moveBy(kStep, {0, -kDropDistance}), act::scaleTo(kStep, 0)));
+    after(3 * kStep, finish);
+}
+
+}  // namespace ms

@@ -1,0 +1,134 @@
+// The mission board: the day's missions, handed out afresh each day, and the story chains, each of which offers its
+// next mission once the one before is claimed. Progress is counted where the deeds are done, by the shared rules.
+
+#include <set>
+
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Missions.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/Drops.h"
+#include "app/rules/MissionProgress.h"
+#include "server/Hooks.h"
+
+namespace ms::server {
+namespace {
+
+/// The daily mission that the day's first visit completes.
+constexpr int kDailyVisit = 19;
+
+struct MissionState {
+    static constexpr auto kName = "missions";
+
+    std::set<int> claimedStory;
+    MS_FIELDS(claimedStory)
+};
+
+bool isHeld(const User& user, int id) {
+    return std::ranges::find(user.task_info, id, &Mission::id) != user.task_info.end();
+}
+
+/// The story missions whose turn has come; answers those that are new.
+std::vector<Mission> handOutStory(Request& request) {
+    User& user = request.user();
+    const auto& claimed = request.state<MissionState>().claimedStory;
+    std::vector<Mission> added;
+    for (const db::Mission& row : request.db().tasks2) {
+        if (row.missionClasses != db::MissionClass::story || claimed.contains(row.id) || isHeld(user, row.id)) continue;
+        if (row.after && !claimed.contains(*row.after)) continue;
+        if (user.lv < row.lvRequirements) continue;
+        added.push_back({row.id, 0});
+        user.task_info.push_back(added.back());
+    }
+    return added;
+}
+
+void startDay(Request& request) {
+    User& user = request.user();
+    const Database& database = request.db();
+    std::erase_if(user.task_info, [&](const Mission& mission) {
+        const db::Mission* row = database.tasks2.find(mission.id);
+        return !row || row->missionClasses == db::MissionClass::daily;
+    });
+    for (const db::Mission& row : database.tasks2) {
+        if (row.missionClasses == db::MissionClass::daily) user.task_info.push_back({row.id, row.type == kDailyVisit});
+    }
+    handOutStory(request);
+}
+
+void tellMissions(Request& request, const msg::ReqTaskInfo&) {
+    request.reply(msg::ResTaskInfo{msg::ResTaskInfo::Change::replace, request.user().task_info});
+    request.withoutAck();
+}
+
+/// Refuses unless the bag takes every item of the rewards.
+void requireRoom(Request& request, const std::vector<Reward>& rewards) {
+    int pieces = 0;
+    int stacks = 0;
+    for (const Reward& reward : rewards) {
+        if (reward.kind == RewardKind::equipment) pieces += reward.count;
+        if (reward.kind == RewardKind::material) ++stacks;
+    }
+    require(PublicMethod::judgeEquipBag(request.user(), request.db()) >= pieces, FailType::EQUIP_BAG_SIZE);
+    require(PublicMethod::judgeMaterialBag(request.user(), request.db()) >= stacks, FailType::ITEM_BAG_SIZE);
+}
+
+msg::ResTaskAward goodsOf(const Database& database, const std::vector<Reward>& rewards) {
+    msg::ResTaskAward goods;
+    for (const Reward& reward : rewards) {
+        if (reward.kind == RewardKind::material)
+            goods.item.push_back({database.material.at(reward.code).id, reward.count});
+        if (reward.kind == RewardKind::equipment)
+            goods.EquipId.insert(goods.EquipId.end(), reward.count, database.equip.at(reward.code).id);
+    }
+    return goods;
+}
+
+void claim(Request& request, const msg::ReqTaskAward& order) {
+    const Database& database = request.db();
+    User& user = request.user();
+    const db::Mission& row = found(database.tasks2.find(order.dwTaskID), FailType::TASK_ID_NOT_FOUND_IN_CONFIG);
+    const auto held = std::ranges::find(user.task_info, row.id, &Mission::id);
+    require(held != user.task_info.end(), FailType::TASK_IS_GET);
+    require(row.isComplete(held->speed), FailType::GET_TASK_AWARD_CONDITION_NOT_PASS);
+
+    std::vector<Reward> rewards = row.rewards();
+    std::vector<std::string> drops;
+    for (const std::string& group : {row.dropEquipCode, row.dropGoodsCode}) {
+        if (!group.empty()) drops.push_back(group);
+    }
+    for (const Reward& drop : PublicMethod::rollDrops(database, drops, request.random())) rewards.push_back(drop);
+    requireRoom(request, rewards);
+    request.grant(rewards);
+
+    PublicMethod::removeMission(user, row.id);
+    if (row.missionClasses == db::MissionClass::story) request.state<MissionState>().claimedStory.insert(row.id);
+    const std::vector<Mission> next = handOutStory(request);
+
+    std::vector<Reward> items;
+    std::ranges::copy_if(rewards, std::back_inserter(items), &Reward::isItem);
+    request.reply(goodsOf(database, items));
+    request.acknowledge(row.id);
+    if (!next.empty()) request.reply(msg::ResTaskInfo{msg::ResTaskInfo::Change::add, next});
+}
+
+/// mission ID PROGRESS
+void setProgress(Request& request, Arguments& arguments) {
+    const int id = arguments.number();
+    const int speed = arguments.number();
+    auto& missions = request.user().task_info;
+    const auto held = std::ranges::find(missions, id, &Mission::id);
+    require(held != missions.end(), "the player has no mission " + std::to_string(id));
+    held->speed = speed;
+    request.reply(msg::ResTaskInfo{msg::ResTaskInfo::Change::replace, missions});
+}
+
+const Registration registration("missions", [](Hooks& hooks) {
+    hooks.onNewDay(startDay);
+    hooks.on(tellMissions);
+    hooks.on(claim);
+    hooks.command("mission ID PROGRESS", setProgress);
+});
+
+}  // namespace
+}  // namespace ms::server
