@@ -20,6 +20,7 @@
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
 #include "app/scenes/city/SettingsPanel.h"
+#include "app/scenes/mail/EmailListView.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/base/OneBased.h"
@@ -69,8 +70,8 @@ constexpr Icon kGift{"gift", "data/icon/feature/gift_button.png", {308, kRowY}, 
 constexpr Icon kSettings{"settings", "data/icon/feature/settings_button.png", {kColumnX, 50}, {}, "", ""};
 constexpr Icon kFirstRecharge{
     "firstRecharge", "data/icon/feature/first_recharge_button.png", {396, kRowY}, {}, "FirstRechargeScene", ""};
-constexpr Icon kMail{"mail", "data/icon/feature/mail_button.png", {kMailBesideRecharge, kRowY}, {}, "EmailListView",
-                     ""};
+// A panel over the city, not a scene.
+constexpr Icon kMail{"mail", "data/icon/feature/mail_button.png", {kMailBesideRecharge, kRowY}, {}, "", ""};
 constexpr Icon kSignIn{"signIn", "data/icon/feature/sign_in_button.png", {1140, kEventY}, {}, "SignInScene", ""};
 constexpr Icon kRechargeEvents{
     "rechargeEvents", "data/icon/feature/recharge_button.png", {1050, kEventY}, {}, "RechargeScene", ""};
@@ -168,6 +169,7 @@ void HubIcons::addServiceRow() {
     RedDot::mark(firstRecharge, true);
 
     mail_ = addIcon(kMail);
+    mail_->onTap([this] { openMail(app_, *this); });
     updateEmail();
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "app/net/messages/Records.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class Database;
+class MyApp;
+
+/// One player in a friend list: head, level, name and furthest stage, with the control that fits the list.
+class FriendRow final : public NodeOf<FriendRow> {
+public:
+    static constexpr Size kSize{520, 108};
+
+    enum class Mode {
+        friends,  ///< gives energy
+        remove,   ///< ticks for deletion
+        stranger  ///< adds as a friend
+    };
+
+    struct Actions {
+        std::function<void()> give;
+        std::function<void()> tick;
+        std::function<void()> add;
+    };
+
+    /// `rank` is the place in the list, from 1; `ticked` and `added` are the row's current marks.
+    FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode, bool marked, Actions actions);
+
+private:
+    void addGiveState(MyApp& app, const FriendRecord& record, const Actions& actions);
+};
+
+/// The stage text of a row: the stage passed, named by the record or the stage table.
+std::string stageText(const FriendRecord& record, const Database& database);
+
+}  // namespace ms

@@ -1,0 +1,265 @@
+#include "app/scenes/friends/FriendScene.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/PlayerRows.h"
+#include "app/net/messages/Friends.h"
+#include "app/net/messages/System.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/friends/FriendRow.h"
+#include "app/scenes/friends/GiftsPanel.h"
+#include "app/scenes/friends/PlayersPanel.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/TextBox.h"
+
+namespace ms {
+namespace {
+
+constexpr int kBeacon = 18;
+constexpr int kGameList = 2;
+constexpr std::size_t kSearchLength = 100;
+constexpr Vec2 kFirstRow{380, 440};
+constexpr double kColumnPitch = 540;
+constexpr double kRowPitch = 120;
+constexpr int kRowsAColumn = 3;
+constexpr Size kSearchInput{300, 48};
+constexpr Size kSmall{130, 56};
+
+std::string countText(int count) {
+    return count > 0 ? std::to_string(count) : "0";
+}
+
+}  // namespace
+
+FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
+    sendBeacon(*this, kBeacon);
+    Helper::createBlearBg(*this);
+    add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
+    add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
+    rows_ = add<Node>();
+    addControls();
+    addCounters();
+    slides(addBackButton(*this,
+                         [this] {
+                             app_.user().GEnergyfriend.clear();
+                             app_.user().Energyfriend.clear();
+                             app_.enterScene("MainScene");
+                         }),
+           Slide::none);
+    addTop(*this);
+    if (app_.user().GEnergyfriend.empty()) requestList();
+    drawPage();
+}
+
+void FriendScene::addControls() {
+    Node& normal = *(normalControls_ = add<Node>());
+    searchBox_ = normal.add<TextBox>(TextBoxOptions{.size = kSearchInput,
+                                                    .background = "data/kit/input.png",
+                                                    .placeholder = "输入角色ID搜索",
+                                                    .maxLength = kSearchLength});
+    searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
+    searchBox_->onSubmit([this] { search(); });
+    normal.add<Button>(ButtonStyle::blue, "搜索", kSmall).named("search").at(530, 640).onTap([this] { search(); });
+    normal.add<Button>(ButtonStyle::secondary, "推荐好友", kSmall).named("recommend").at(680, 640).onTap([this] {
+        recommend();
+    });
+    normal.add<Button>(ButtonStyle::secondary, "删除好友", kSmall).named("delete").at(830, 640).onTap([this] {
+        setDeleteMode(true);
+    });
+
+    Node& deleting = *(deleteControls_ = add<Node>());
+    deleting.add<Button>(ButtonStyle::primary, "确认删除", kSmall).named("confirmDelete").at(680, 640).onTap([this] {
+        confirmDelete();
+    });
+    deleting.add<Button>(ButtonStyle::secondary, "取消", kSmall).named("cancelDelete").at(830, 640).onTap([this] {
+        setDeleteMode(false);
+    });
+    deleting.setVisible(false);
+
+    previous_ = add<Button>("data/kit/arrow.png").named("previousPage").at(70, 350);
+    previous_->setRotation(180);
+    previous_->onTap([this] { turnPage(-1); });
+    next_ = add<Button>("data/kit/arrow.png").named("nextPage").at(1230, 350);
+    next_->onTap([this] { turnPage(1); });
+}
+
+void FriendScene::addCounters() {
+    giftsLeft_ = add<Label>("", style::body).anchored(anchor::left).at(110, 70).named("giftsLeft");
+    counter_ = add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(560, 70).named("counter");
+    expand_ = add<Button>("data/kit/plus.png").named("expand").at(700, 70);
+    expand_->onTap([this] { expandLimit(); });
+    collect_ = add<Button>(ButtonStyle::gold, "领取能量", kSmall).named("collect").at(940, 70);
+    collect_->onTap([this] { collect(); });
+    add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
+    add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
+    refreshCounters();
+}
+
+void FriendScene::refreshCounters() {
+    const User& user = app_.user();
+    giftsLeft_->setText(fmt::format("今日剩余赠送能量罐：{}次", user.surPlusNum));
+    counter_->setText(countText(user.quantity) + "/" + countText(user.maxSize));
+    const bool gifts = user.isHaveEnergy > 0 && !deleting_;
+    collect_->setVisible(gifts);
+    collect_->setEnabled(gifts);
+    for (Node* node :
+         {static_cast<Node*>(giftsLeft_.get()), static_cast<Node*>(counter_.get()), static_cast<Node*>(expand_.get())})
+        node->setVisible(!deleting_);
+    expand_->setEnabled(!deleting_);
+}
+
+void FriendScene::redrawAll() {
+    app_.user().allPageNum = pageCount();
+    refreshCounters();
+    drawPage();
+}
+
+void FriendScene::requestList() {
+    app_.send(msg::ReqFriendInfo{0, kGameList}, waitFor<msg::SendFriendInfo>(30s));
+}
+
+int FriendScene::pageCount() const {
+    const int held = static_cast<int>(app_.user().GEnergyfriend.size());
+    return (held + kRowsAPage - 1) / kRowsAPage;
+}
+
+/// Pages are cut from the rows held, so that turning back and forth never repeats a friend.
+void FriendScene::drawPage() {
+    rows_->removeChildren();
+    const auto& friends = app_.user().GEnergyfriend;
+    page_ = std::clamp(page_, 1, std::max(1, pageCount()));
+    const int first = (page_ - 1) * kRowsAPage + 1;
+    const int last = std::min<int>(first + kRowsAPage - 1, static_cast<int>(friends.size()));
+    for (int rank = first; rank <= last; ++rank) {
+        const FriendRecord& record = nth(friends, rank);
+        const std::string id = record.friendID;
+        const int slot = rank - first;
+        const Vec2 at{kFirstRow.x + slot / kRowsAColumn * kColumnPitch, kFirstRow.y - slot % kRowsAColumn * kRowPitch};
+        FriendRow::Actions actions{.give = [this, id] { give(id); }, .tick = [this, id] { toggleTick(id); }};
+        const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
+        rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
+    }
+    if (friends.empty()) {
+        rows_->add<Label>("还没有好友，去推荐好友里看看吧", style::hint).anchored(anchor::center).at(650, 330);
+    }
+    const int pages = pageCount();
+    previous_->setVisible(page_ > 1);
+    previous_->setEnabled(page_ > 1);
+    next_->setVisible(page_ < pages);
+    next_->setEnabled(page_ < pages);
+}
+
+void FriendScene::turnPage(int step) {
+    playSound("bag", "forgetab");
+    page_ += step;
+    drawPage();
+}
+
+void FriendScene::setDeleteMode(bool on) {
+    deleting_ = on;
+    ticked_.clear();
+    page_ = 1;
+    normalControls_->setVisible(!on);
+    deleteControls_->setVisible(on);
+    refreshCounters();
+    drawPage();
+}
+
+void FriendScene::toggleTick(const std::string& id) {
+    if (!ticked_.erase(id)) ticked_.insert(id);
+    drawPage();
+}
+
+void FriendScene::confirmDelete() {
+    std::vector<std::string> ids;
+    for (const FriendRecord& record : app_.user().GEnergyfriend) {
+        if (ticked_.contains(record.friendID)) ids.push_back(record.friendID);
+    }
+    if (ids.empty()) return;
+    app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this, ids] {
+        User& user = app_.user();
+        std::erase_if(user.GEnergyfriend,
+                      [&](const FriendRecord& record) { return std::ranges::find(ids, record.friendID) != ids.end(); });
+        user.quantity = static_cast<int>(user.GEnergyfriend.size());
+        user.allPageNum = pageCount();
+        setDeleteMode(true);
+    });
+}
+
+void FriendScene::give(const std::string& id) {
+    app_.send(msg::ActionId{19});
+    app_.send(msg::GiveGasToFriend{id, kGameList}, waitFor<msg::GiveGasToFriendResult>(10s));
+}
+
+void FriendScene::collect() {
+    app_.send(msg::ReqGiveGasInfo{}, waitFor<msg::SendGiveGasInfo>(10s));
+}
+
+void FriendScene::expandLimit() {
+    const db::Globle& globle = *app_.db().globle;
+    app_.confirm(fmt::format("花费{}钻石扩充{}名好友上限？", globle.expansionCost, globle.expansionNum), [this] {
+        playSound("ready", "gasOk");
+        app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
+    });
+}
+
+void FriendScene::search() {
+    const std::string text(trim(searchBox_->text()));
+    searchBox_->setText(text);
+    if (!text.empty()) app_.send(msg::FindFriend{text}, waitForAck(10s));
+}
+
+void FriendScene::recommend() {
+    app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
+}
+
+void FriendScene::onRecv(const Message& message) {
+    User& user = app_.user();
+    if (const auto list = message.as<msg::SendFriendInfo>()) {
+        user.GEnergyfriend = list->friendInfoList;
+        user.allPageNum = list->allPageNum;
+        user.surPlusNum = list->surPlusNum;
+        user.isHaveEnergy = list->isHaveEnergy;
+        user.quantity = list->quantity;
+        user.maxSize = list->maxSize;
+        refreshCounters();
+        return drawPage();
+    }
+    if (const auto gift = message.as<msg::GiveGasToFriendResult>()) {
+        user.surPlusNum = gift->surplusNum;
+        const auto given = std::ranges::find(user.GEnergyfriend, gift->friendID, &FriendRecord::friendID);
+        if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
+        refreshCounters();
+        return drawPage();
+    }
+    if (const auto gifts = message.as<msg::SendGiveGasInfo>()) {
+        gifts_ = gifts->giveGasList;
+        app_.show<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); });
+        return;
+    }
+    if (const auto limit = message.as<msg::ExpandFriendLimitResult>()) {
+        user.maxSize = limit->maxSize;
+        return refreshCounters();
+    }
+    if (const auto found = message.as<msg::FindFriendResult>()) {
+        app_.show<PlayersPanel>(app_, std::vector{found->friendInfo}, found->isadd == 1, [this] { redrawAll(); });
+        return;
+    }
+    if (const auto recommended = message.as<msg::RecommendFriendResult>()) {
+        user.recommendFriend = recommended->friendInfoList;
+        app_.show<PlayersPanel>(app_, user.recommendFriend, false, [this] { redrawAll(); });
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "app/core/GameScene.h"
+#include "app/net/messages/Friends.h"
+
+namespace ms {
+
+class Button;
+class Label;
+class TextBox;
+
+/// The game friends, six to a page: energy gifts to give and collect, deletion, a larger limit, and the way to
+/// new friends through a search or the server's recommendations.
+class FriendScene final : public GameScene {
+public:
+    static constexpr const char* kName = "FriendScene";
+    static constexpr int kRowsAPage = 6;
+
+    explicit FriendScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+
+private:
+    void addControls();
+    void addCounters();
+    void requestList();
+    void drawPage();
+    void turnPage(int step);
+    int pageCount() const;
+    void setDeleteMode(bool on);
+    void toggleTick(const std::string& id);
+    void confirmDelete();
+    void give(const std::string& id);
+    void collect();
+    void expandLimit();
+    void search();
+    void recommend();
+    void refreshCounters();
+    void redrawAll();
+
+    int page_ = 1;
+    bool deleting_ = false;
+    /// Ticks belong to one visit of delete mode: a cancel forgets them.
+    std::set<std::string> ticked_;
+    std::vector<msg::GasGift> gifts_;
+    Handle<Node> rows_;
+    Handle<Button> previous_, next_, collect_, expand_;
+    Handle<Label> giftsLeft_, counter_;
+    Handle<TextBox> searchBox_;
+    Handle<Node> normalControls_, deleteControls_;
+};
+
+}  // namespace ms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/common/Panel.h"
+#include "app/net/messages/Friends.h"
+
+namespace ms {
+
+class Button;
+class DragList;
+class MyApp;
+
+/// The energy that friends have sent: collected one giver at a time or all at once.
+class GiftsPanel final : public Panel {
+public:
+    /// `host` keeps the replies alive when the panel is closed first; `gifts` is the host's list, which a
+    /// collection shortens; `changed` runs after each.
+    GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts, std::function<void()> changed);
+
+private:
+    void drawRows();
+    void collect(std::vector<std::string> ids);
+
+    MyApp& app_;
+    Node& host_;
+    std::vector<msg::GasGift>& gifts_;
+    std::function<void()> changed_;
+    Handle<DragList> list_;
+    Handle<Button> collectAll_;
+};
+
+}  // namespace ms

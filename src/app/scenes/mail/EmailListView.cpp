@@ -1,0 +1,110 @@
+#include "app/scenes/mail/EmailListView.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Mail.h"
+#include "app/rules/Bag.h"
+#include "app/rules/MailRoom.h"
+#include "app/scenes/mail/MailDetail.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kPanel{760, 640};
+constexpr Size kWindow{700, 460};
+constexpr Size kRow{680, EmailListView::kRowHeight - 8};
+constexpr Size kTouchArea{270, 115};
+constexpr Size kSmall{120, 52};
+constexpr double kIconScale = 0.85;
+
+/// The attachment as a reward; an item that no row names has no code and shows an empty slot.
+Reward rewardOf(const Database& database, const MailEntry& entry) {
+    const auto codeOf = [&](const auto& table) {
+        const auto* row = table.findById(entry.id);
+        return row ? row->code : std::string{};
+    };
+    switch (entry.type) {
+        case MailKind::gold: return Reward::gold(entry.num);
+        case MailKind::diamond: return Reward::diamond(entry.num);
+        case MailKind::energy: return Reward::energy(entry.num);
+        case MailKind::equipment: return Reward::equipment(codeOf(database.equip), entry.num);
+        case MailKind::material: return Reward::material(codeOf(database.material), entry.num);
+    }
+    return Reward::gold(entry.num);
+}
+
+/// Only the refusals that mean the bag is full offer to clear it.
+bool meansBagFull(FailType code) {
+    return code == FailType::EQUIP_BAG_SIZE || code == FailType::ITEM_BAG_SIZE;
+}
+
+}  // namespace
+
+EmailListView::EmailListView(MyApp& app) : app_(app) {
+    addFrame("邮件", kPanel);
+    list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
+    empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
+    add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
+    add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });
+    updataEmailChild();
+}
+
+void EmailListView::updataEmailChild() {
+    list_->clear();
+    for (const MailEntry& entry : app_.user().emailInfo) addRow(entry);
+    empty_->setVisible(app_.user().emailInfo.empty());
+}
+
+void EmailListView::addRow(const MailEntry& entry) {
+    auto& row = list_->append<Node>().sized(kRow.width, kRow.height).named("mailRow");
+    row.add<Board>(PanelStyle::rowDark, kRow.width, kRow.height).anchored(anchor::center).at(row.center());
+    const GoodsStyle look{.amount = entry.type == MailKind::equipment ? GoodsAmount::none : GoodsAmount::always};
+    row.add<GoodsIco>(app_, rewardOf(app_.db(), entry), look).at(74, kRow.height / 2).setScale(kIconScale);
+    row.add<Label>(entry.title, style::body.colored(style::gold)).anchored(anchor::topLeft).at(150, 122);
+    row.add<Label>(entry.content, style::hint.wrapped(300, 50)).anchored(anchor::topLeft).at(150, 86);
+    row.add<Label>(entry.date, style::hint).anchored(anchor::topRight).at(520, 122);
+    auto& touch = row.add<Control>(kTouchArea).named("mailTap").anchored(anchor::center).at(300, kRow.height / 2);
+    touch.onTap([this, entry] { app_.show<MailDetail>(entry); });
+    row.add<Button>(ButtonStyle::gold, "领取", kSmall).named("receive").at(600, kRow.height / 2).onTap([this, entry] {
+        receive(entry);
+    });
+}
+
+void EmailListView::receive(const MailEntry& entry) {
+    const User& user = app_.user();
+    if ((entry.type == MailKind::equipment && PublicMethod::judgeEquipBag(user, app_.db()) == 0) ||
+        (entry.type == MailKind::material && PublicMethod::judgeMaterialBag(user, app_.db()) == 0))
+        return app_.clearBag();
+    const bool item = entry.type == MailKind::equipment || entry.type == MailKind::material;
+    const msg::ReceiveMail order{entry.mailCode, static_cast<int>(entry.type),
+                                 item ? std::optional(entry.id) : std::nullopt};
+    whenTaken(app_.send(order, waitForAck(10s)));
+}
+
+void EmailListView::receiveAll() {
+    if (!PublicMethod::mailFits(app_.user(), app_.db(), app_.user().emailInfo)) return app_.clearBag();
+    whenTaken(app_.send(msg::ReceiveAllMail{}, waitForAck(10s)));
+}
+
+/// The list that is left arrives ahead of the acknowledgement.
+void EmailListView::whenTaken(Exchange& exchange) {
+    exchange.onSuccess(*this, [this] { updataEmailChild(); });
+    exchange.onFailure(*this, [this](FailType code) {
+        if (meansBagFull(code)) app_.clearBag();
+    });
+}
+
+void openMail(MyApp& app, Node& owner) {
+    app.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(10s))
+        .onReply<msg::SendMailInfo>(owner, [&app](const msg::SendMailInfo&) { app.show<EmailListView>(app); });
+}
+
+}  // namespace ms
