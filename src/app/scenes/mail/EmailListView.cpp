@@ -13,6 +13,8 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -52,6 +54,9 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     addFrame("邮件", kPanel);
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
+    more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
+    more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
+    list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });
     updataEmailChild();
@@ -61,6 +66,11 @@ void EmailListView::updataEmailChild() {
     list_->clear();
     for (const MailEntry& entry : app_.user().emailInfo) addRow(entry);
     empty_->setVisible(app_.user().emailInfo.empty());
+    showMore();
+}
+
+void EmailListView::showMore() {
+    more_->setVisible(list_->offset() < list_->maxOffset() - 1);
 }
 
 void EmailListView::addRow(const MailEntry& entry) {
