@@ -103,7 +103,24 @@ void Actor::die() {
     remove();
 }
 
+Transform Actor::placeInParent() const {
+    const double degrees = rotation();
+    const Vec2 scaling = scale();
+    if (degrees == 0) return toParent();
+    if (degrees != axisDegrees_) {
+        axisDegrees_ = degrees;
+        axis_ = Vec2::fromAngle(-toRadians(degrees));
+    }
+    // As `Transform::from` and `Node::toParent` work it out.
+    Transform transform{axis_.x * scaling.x, axis_.y * scaling.x, -axis_.y * scaling.y, axis_.x * scaling.y, x(), y()};
+    const Vec2 corner = transform.apply(Vec2{-anchor().x * width(), -anchor().y * height()});
+    transform.tx = corner.x;
+    transform.ty = corner.y;
+    return transform;
+}
+
 Transform Actor::toField() const {
+    if (parent() == map) return placeInParent();
     Transform transform = toParent();
     for (const Node* node = parent(); node; node = node->parent()) {
         if (node == map) return transform;

@@ -134,11 +134,15 @@ public:
 private:
     friend class Map;
     Transform toField() const;
+    /// `toParent`, keeping the sine and cosine of the last rotation: projectiles move every frame and seldom turn.
+    Transform placeInParent() const;
 
     bool inGrid_ = true;
     /// Empty once the battlefield has gone, so that a late destruction leaves its cells alone.
     Handle<Node> mapLife_;
     mutable std::optional<ShapeBox> logicSize_;
+    mutable double axisDegrees_ = 0;
+    mutable Vec2 axis_{1, 0};
     Label* debugLabel_ = nullptr;
 };
 

@@ -28,6 +28,7 @@
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/shipyard/ShipRemouldScene.h"
+#include "app/scenes/signin/SignInScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
 
@@ -56,6 +57,7 @@ SceneRegistry gameScenes() {
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<SignInScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
     scenes.add<TaskScene>();

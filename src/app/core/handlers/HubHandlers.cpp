@@ -7,6 +7,7 @@
 #include "app/core/handlers/Handlers.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
+#include "app/net/messages/Missions.h"
 #include "app/rules/GoldMine.h"
 #include "engine/base/Text.h"
 
@@ -101,6 +102,14 @@ void signRewards(const PushTarget& to, const msg::ExistsSignRewardCounts& reward
     to.user.itemType = rewards.itemType;
 }
 
+void signInfo(const PushTarget& to, const msg::SendSignInfo& info) {
+    User& user = to.user;
+    user.signDays = info.signDays;
+    user.cumulativeSign = info.cumulativeSignReward;
+    user.allSignNum = info.cumulativeDays;
+    if (!info.serverTime.empty()) user.severTime = info.serverTime;
+}
+
 void firstRecharge(const PushTarget& to, const msg::RechargeInfo& info) {
     to.user.rechargeState = info.isRecharge;
 }
@@ -122,7 +131,7 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
-                 rollingNotice, goldMineInfo, mineFull, signRewards, firstRecharge, heroEvent, pastEvents,
+                 rollingNotice, goldMineInfo, mineFull, signRewards, signInfo, firstRecharge, heroEvent, pastEvents,
                  carnivalOpen);
 }
 

@@ -21,7 +21,7 @@ constexpr Vec2 kProgressAt{0, -5};
 constexpr double kJumpSide = 146;
 constexpr double kRewardScale = 0.34;
 /// Heights of the reward lines from the card's bottom; the first line is the lowest.
-constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {55, 75, 95}}};
+constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {36, 76, 116}}};
 constexpr int kMostLines = 3;
 constexpr int kMostCurrencies = 3;
 

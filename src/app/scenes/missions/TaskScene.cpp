@@ -92,12 +92,8 @@ void TaskScene::addArrows() {
 
 void TaskScene::onRecv(const Message& message) {
     if (!message.is<msg::ResTaskInfo>()) return;
-    // A list that comes while a claimed card goes waits for it, so that the card is not cut off.
-    if (removing_) {
-        rebuildAfterRemoval_ = true;
-        return;
-    }
-    buildPage();
+    // A list that comes while a claimed card goes is shown when it has gone, so that the card is not cut off.
+    if (!removing_) buildPage();
 }
 
 void TaskScene::showTab(TabKind tab) {
@@ -110,6 +106,7 @@ void TaskScene::buildPage(bool fromStart) {
     const auto missionClass = taskType_ == TabKind::daily ? db::MissionClass::daily : db::MissionClass::story;
     taskInfo_ = sortedMissions(app_.db(), PublicMethod::missionsOf(app_.user(), app_.db(), missionClass));
     content_->clear();
+    cards_.clear();
     if (fromStart) content_->rewind();
     built_ = 0;
     buildSomeCards(kFirstCards);
@@ -118,7 +115,7 @@ void TaskScene::buildPage(bool fromStart) {
 
 void TaskScene::buildSomeCards(int count) {
     for (int made = 0; made < count && built_ < taskInfo_.size(); ++made, ++built_) {
-        content_->append<TaskCard>(app_, taskInfo_[built_], [this](int id) { claim(id); });
+        cards_.push_back(content_->append<TaskCard>(app_, taskInfo_[built_], [this](int id) { claim(id); }));
     }
     // The rest follow a few to a frame, for as long as this page is the one shown.
     if (built_ < taskInfo_.size()) {
@@ -164,18 +161,14 @@ void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
 }
 
 void TaskScene::removeCard(int missionId) {
-    TaskCard* card = nullptr;
-    for (Node* cell : content_->content().children().front()->children()) {
-        for (Node* child : cell->children()) {
-            if (auto* found = dynamic_cast<TaskCard*>(child); found && found->missionId() == missionId) card = found;
-        }
-    }
+    const auto shown = std::ranges::find_if(
+        cards_, [missionId](const Handle<TaskCard>& card) { return card && card->missionId() == missionId; });
+    TaskCard* card = shown == cards_.end() ? nullptr : &**shown;
     std::erase_if(taskInfo_, [missionId](const Mission& mission) { return mission.id == missionId; });
     removing_ = true;
     // The rest close up where the row stands.
     const auto finish = [this] {
         removing_ = false;
-        rebuildAfterRemoval_ = false;
         buildPage(false);
     };
     if (!card) return finish();

@@ -46,9 +46,9 @@ private:
     std::vector<Mission> taskInfo_;
     std::size_t built_ = 0;
     bool removing_ = false;
-    bool rebuildAfterRemoval_ = false;
     Handle<Tab> tabs_;
     Handle<DragList> content_;
+    std::vector<Handle<TaskCard>> cards_;
     Handle<Button> leftButton_;
     Handle<Button> rightButton_;
 };

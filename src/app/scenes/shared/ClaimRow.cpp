@@ -1,0 +1,80 @@
+#include "app/scenes/shared/ClaimRow.h"
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/scenes/shared/GoodsIco.h"
+
+namespace ms {
+namespace {
+
+constexpr double kMargin = 24;
+constexpr double kRewardScale = 0.62;
+constexpr double kRewardPitch = 86;
+constexpr double kTextWidth = 230;
+constexpr double kActionWidth = 150;
+
+}  // namespace
+
+ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
+    : app_(app), options_(std::move(options)), state_(state) {
+    setName("claimRow");
+    const Size size = options_.size;
+    setSize(size);
+    add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
+    const bool noted = !options_.note.empty();
+    add<Label>(options_.title, style::caption.sized(28).colored(style::gold))
+        .named("title")
+        .anchored(anchor::left)
+        .shrinkTo(kTextWidth)
+        .at(kMargin, size.height / 2 + (noted ? 20 : 0));
+    if (noted) {
+        add<Label>(options_.note, style::body.sized(20).wrapped(kTextWidth))
+            .named("note")
+            .anchored(anchor::left)
+            .at(kMargin, size.height / 2 - 22);
+    }
+    addRewards();
+
+    const Vec2 action{size.width - kMargin - kActionWidth / 2, size.height / 2};
+    claim_ = add<Button>(ButtonStyle::gold, options_.claimCaption, Button::kSmall).named("claim").at(action);
+    claim_->onTap([this] {
+        if (onClaim_ && state_ == ClaimState::ready) onClaim_();
+    });
+    go_ = add<Button>(ButtonStyle::secondary, options_.goCaption.empty() ? "前往" : options_.goCaption, Button::kSmall);
+    go_->named("go").at(action.x, action.y - 18).onTap([this] {
+        if (onGo_) onGo_();
+    });
+    progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, action.y + 36);
+    claimed_ = add<Label>("已领取", style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
+    setState(state_);
+}
+
+void ClaimRow::addRewards() {
+    const double left = kMargin + kTextWidth + kMargin + kRewardPitch / 2;
+    for (std::size_t i = 0; i < options_.rewards.size(); ++i) {
+        auto& icon = add<GoodsIco>(app_, options_.rewards[i]).withDetail();
+        icon.scaled(kRewardScale).at(left + static_cast<double>(i) * kRewardPitch, height() / 2);
+    }
+}
+
+ClaimRow& ClaimRow::onClaim(std::function<void()> handler) {
+    onClaim_ = std::move(handler);
+    return *this;
+}
+
+ClaimRow& ClaimRow::onGo(std::function<void()> handler) {
+    onGo_ = std::move(handler);
+    return *this;
+}
+
+void ClaimRow::setState(ClaimState state) {
+    state_ = state;
+    const bool pending = state == ClaimState::pending;
+    claim_->setVisible(state == ClaimState::ready);
+    go_->setVisible(pending && !options_.goCaption.empty());
+    progress_->setVisible(pending && !options_.progress.empty());
+    claimed_->setVisible(state == ClaimState::claimed);
+}
+
+}  // namespace ms

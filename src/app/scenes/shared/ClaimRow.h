@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/db/Reward.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class Button;
+class Label;
+class MyApp;
+
+/// Where a goal stands, as a row shows it.
+enum class ClaimState { pending, ready, claimed };
+
+struct ClaimRowOptions {
+    Size size{760, 130};
+    std::string title;
+    /// A line under the title, such as what the goal asks.
+    std::string note;
+    std::vector<Reward> rewards;
+    /// Shown while the goal is pending, such as "3/10"; empty for none.
+    std::string progress;
+    std::string claimCaption = "领取";
+    /// While pending, a button that leads to where the goal is met; empty for none.
+    std::string goCaption;
+};
+
+/// A goal with its rewards and, at its right end, what can be done about it: go and meet it, claim it, or nothing
+/// more. The events, the carnival and the mail list their goals in these. The row does not send anything itself:
+/// its owner claims, and moves it to `claimed` on the acknowledgement.
+///
+///     list.append<ClaimRow>(app, ClaimRowOptions{.title = "累计充值", .rewards = rewards}, ClaimState::ready)
+///         .onClaim([this, id] { claim(id); });
+class ClaimRow : public NodeOf<ClaimRow> {
+public:
+    ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state);
+
+    ClaimRow& onClaim(std::function<void()> handler);
+    ClaimRow& onGo(std::function<void()> handler);
+    void setState(ClaimState state);
+    ClaimState state() const { return state_; }
+
+private:
+    void addRewards();
+
+    MyApp& app_;
+    ClaimRowOptions options_;
+    ClaimState state_;
+    Handle<Button> claim_;
+    Handle<Button> go_;
+    Handle<Label> progress_;
+    Handle<Label> claimed_;
+    std::function<void()> onClaim_;
+    std::function<void()> onGo_;
+};
+
+}  // namespace ms

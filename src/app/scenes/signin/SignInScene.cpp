@@ -1,0 +1,236 @@
+#include "app/scenes/signin/SignInScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Missions.h"
+#include "app/rules/Bag.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/signin/SignDate.h"
+#include "app/user/User.h"
+#include "engine/base/Clock.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/ArmatureNode.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr Vec2 kBoardAt{640, 350};
+constexpr Size kBoardSize{1220, 600};
+constexpr int kPerRow = 9;
+constexpr double kTilePitch = 100;
+constexpr Size kTile{92, 92};
+constexpr Vec2 kFirstTile{106, 548};
+constexpr double kTileIcon = 0.55;
+constexpr Vec2 kTodayAt{1085, 470};
+constexpr Vec2 kClaimAt{1085, 280};
+constexpr double kBoxesY = 135;
+constexpr double kFirstBoxX = 170;
+constexpr double kBoxPitch = 170;
+constexpr Vec2 kTotalAt{1085, 135};
+/// The days signed that open each box.
+constexpr std::array kBoxThresholds{1, 7, 15, 21, 28};
+
+std::string vipBadge(int level) {
+    return fmt::format("data/sign/vip{}.png", level);
+}
+
+}  // namespace
+
+SignInScene::SignInScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    add<TitlePlaque>("每日签到").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
+    page_ = slides(add<Node>(), Slide::down);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    app_.send(msg::RevEnterSign{}, WaitSpec{{MsgID::SEND_SIGN_INFO}, kWait});
+}
+
+void SignInScene::onRecv(const Message& message) {
+    if (message.is<msg::SendSignInfo>()) build();
+}
+
+void SignInScene::build() {
+    page_->removeChildren();
+    tiles_.clear();
+    boxes_.clear();
+    todayData_ = nullptr;
+    const User& user = app_.user();
+    const std::string text = user.severTime.empty() ? SignDate::localText(app_.clock().now()) : user.severTime;
+    const std::optional<SignDate> date = SignDate::read(text);
+    if (!date) return;
+    month_ = date->month;
+    today_ = date->day;
+    addBoxes(month_);
+    total_ = page_->add<Label>("", style::caption.sized(28)).named("signedDays").at(kTotalAt);
+    showDayBox(month_, today_);
+    addToday();
+    changeAllBox();
+}
+
+void SignInScene::showDayBox(int month, int today) {
+    const User& user = app_.user();
+    int cell = 0;
+    for (const db::DayCheck& row : app_.db().dayCheck) {
+        if (row.dayCheckDate.month != month || row.dayCheckDate.day <= 0) continue;
+        const int day = row.dayCheckDate.day;
+        if (day == today) todayData_ = &row;
+        const Vec2 at{kFirstTile.x + (cell % kPerRow) * kTilePitch, kFirstTile.y - (cell / kPerRow) * kTilePitch};
+        ++cell;
+
+        auto& tile = page_->add<Node>().named("day").sized(kTile.width, kTile.height).anchored(anchor::center).at(at);
+        tile.add<Board>(day == today ? PanelStyle::rowLit : PanelStyle::insetDark, kTile.width, kTile.height)
+            .at(tile.center());
+        tile.add<GoodsIco>(app_, row.dayReward, GoodsStyle{.amount = GoodsAmount::none, .background = false})
+            .scaled(kTileIcon)
+            .at(tile.center().x, tile.center().y + 6);
+        const bool isSigned = findNth(user.signDays, day) && nth(user.signDays, day) == 1;
+        const bool missed = !isSigned && day < today;
+        auto& amount = tile.add<Label>(shortAmount(row.dayReward.count), style::overlay.sized(20)).named("amount");
+        amount.anchored(anchor::right).at(kTile.width - 6, 14);
+        if (isSigned || missed) amount.setTextColor(style::grey);
+        tile.add<Label>(std::to_string(day), style::caption.sized(18).colored(style::gold))
+            .anchored(anchor::left)
+            .at(6, kTile.height - 12);
+        if (row.rewardDoubleVip)
+            tile.add<Sprite>(vipBadge(*row.rewardDoubleVip)).scaled(0.7).at(kTile.width - 20, kTile.height - 14);
+        if (row.rewardDouble)
+            tile.add<Sprite>(vipBadge(*row.rewardDouble)).scaled(0.7).at(kTile.width - 20, kTile.height - 34);
+        if (isSigned || missed) tile.add<ColorLayer>(Color::black(120), kTile).named("shade");
+        if (isSigned) tile.add<Sprite>("data/common/tick.png").named("tick").at(tile.center());
+        if (day == today) tiles_.push_back(tile);
+    }
+}
+
+void SignInScene::addToday() {
+    auto& panel = page_->add<Node>().at(kTodayAt);
+    panel.add<Board>(PanelStyle::insetDark, 220, 240).anchored(anchor::center).at(0, -20);
+    panel.add<Label>("今日奖励", style::caption.sized(26).colored(style::gold)).at(0, 70);
+    claim_ = page_->add<Button>(ButtonStyle::gold, "签到").named("signToday").at(kClaimAt);
+    claim_->onTap([this] { signToday(); });
+    obtained_ = page_->add<Label>("今日已签到", style::heading.sized(30)).named("obtained").at(kClaimAt);
+    if (todayData_) {
+        panel.add<GoodsIco>(app_, todayData_->dayReward, GoodsStyle{.amount = GoodsAmount::none}).at(0, -10);
+        panel.add<Label>(fmt::format("x{}", shortAmount(todayData_->dayReward.count)), style::caption.sized(28))
+            .named("todayAmount")
+            .at(0, -100);
+        if (todayData_->rewardDoubleVip) panel.add<Sprite>(vipBadge(*todayData_->rewardDoubleVip)).at(70, 40);
+    }
+    changeBtn();
+}
+
+void SignInScene::changeBtn() {
+    const User& user = app_.user();
+    const bool signedToday = findNth(user.signDays, today_) && nth(user.signDays, today_) == 1;
+    claim_->setVisible(!signedToday);
+    claim_->setEnabled(!signedToday && todayData_);
+    obtained_->setVisible(signedToday);
+}
+
+void SignInScene::addBoxes(int month) {
+    for (int box = 1; box <= kBoxes; ++box) {
+        auto& place = page_->add<Node>().at(kFirstBoxX + (box - 1) * kBoxPitch, kBoxesY);
+        const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month, box));
+        auto& button = place.add<Button>("data/stage/chest.png").named(fmt::format("box{}", box));
+        button.scaled(0.8).onTap([this, box] { pressBox(box); });
+        if (!row) button.setEnabled(false);
+        place.add<Label>(fmt::format("{}天", boxDays(box)), style::caption.sized(22)).at(0, -54);
+        boxes_.push_back(place);
+    }
+}
+
+int SignInScene::boxDays(int box) const {
+    return nth(kBoxThresholds, box);
+}
+
+bool SignInScene::boxClaimed(int box) const {
+    const auto& claimed = app_.user().cumulativeSign;
+    return findNth(claimed, box) && nth(claimed, box) == 1;
+}
+
+void SignInScene::changeAllBox() {
+    const int signedDays = app_.user().allSignNum;
+    total_->setText(fmt::format("(已累计{}天)", signedDays));
+    bool glowGiven = false;
+    for (int box = 1; box <= kBoxes; ++box) {
+        Node& place = *nth(boxes_, box);
+        for (const char* name : {"ready", "glow", "tick"}) {
+            if (Node* old = place.find(name)) old->remove();
+        }
+        const bool claimed = boxClaimed(box);
+        const bool ready = !claimed && signedDays >= boxDays(box);
+        place.find(fmt::format("box{}", box))->setGrey(!ready);
+        if (ready) {
+            place.add<ArmatureNode>("data/common/renwuguang")
+                .named("ready")
+                .scaled(0.6)
+                .playFirst(ArmatureNode::kEndless);
+            if (!glowGiven) {
+                auto& glow = place.add<Sprite>("data/kit/glow.png").named("glow").fitted(150, 150).atZ(-1);
+                glow.setAdditive(true);
+                glowGiven = true;
+            }
+        }
+        if (claimed) place.add<Sprite>("data/common/tick.png").named("tick");
+    }
+}
+
+void SignInScene::signToday() {
+    if (!todayData_) return;
+    const Reward& reward = todayData_->dayReward;
+    if (reward.isItem() && !app_.hasBagRoom()) return;
+    const User& user = app_.user();
+    isDouble_ = todayData_->rewardDoubleVip && user.vipLv >= *todayData_->rewardDoubleVip;
+    app_.send(msg::ReceiveSignReward{todayData_->dayCheckID}, waitForAck(kWait)).onSuccess(*this, [this] {
+        daySigned();
+    });
+}
+
+void SignInScene::pressBox(int box) {
+    const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
+    if (!row) return;
+    const int signedDays = app_.user().allSignNum;
+    if (row->checkDays > signedDays || boxClaimed(box)) {
+        const std::string note = boxClaimed(box) ? "已领取" : fmt::format("还差{}天", row->checkDays - signedDays);
+        showRewards(app_, row->rewards(), {.title = "宝箱奖励", .note = note, .celebrate = false, .soundGroup = ""});
+        return;
+    }
+    if (!app_.hasBagRoom(0, 1)) return;
+    app_.send(msg::ReceiveCumulativeSignReward{box, std::to_string(row->id)}, waitForAck(kWait))
+        .onSuccess(*this, [this, box] { boxOpened(box); });
+}
+
+void SignInScene::daySigned() {
+    User& user = app_.user();
+    user.itemType = std::max(0, user.itemType - 1);
+    Reward reward = todayData_->dayReward;
+    if (isDouble_) reward.count *= 2;
+    showRewards(app_, {reward});
+    if (user.signDays.size() < static_cast<std::size_t>(today_)) user.signDays.resize(today_);
+    nth(user.signDays, today_) = 1;
+    ++user.allSignNum;
+    build();
+}
+
+void SignInScene::boxOpened(int box) {
+    User& user = app_.user();
+    user.itemType = std::max(0, user.itemType - 1);
+    const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
+    if (row) showRewards(app_, row->rewards());
+    if (user.cumulativeSign.size() < static_cast<std::size_t>(kBoxes)) user.cumulativeSign.resize(kBoxes);
+    nth(user.cumulativeSign, box) = 1;
+    changeAllBox();
+}
+
+}  // namespace ms
