@@ -192,6 +192,16 @@ void expand(Request& request, const msg::ExpandFriendLimit&) {
     request.reply(msg::ExpandFriendLimitResult{state.limit});
 }
 
+/// friends COUNT: makes friends of that many more players, bots first.
+void befriend(Request& request, Arguments& arguments) {
+    const int count = arguments.number(1, kStartingLimit);
+    auto& friends = request.user().GEnergyfriend;
+    for (const FriendRecord& stranger : strangers(request, count)) {
+        require(std::ssize(friends) < request.state<FriendsState>().limit, "好友数量已达上限");
+        friends.push_back(stranger);
+    }
+}
+
 void newDay(Request& request) {
     request.state<FriendsState>().givenToday.clear();
 }
@@ -208,6 +218,7 @@ const Registration registration("friends", [](Hooks& hooks) {
     hooks.on(add);
     hooks.on(remove);
     hooks.on(expand);
+    hooks.command("friends COUNT", befriend);
 });
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
-#include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/LineupSeats.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -21,9 +21,6 @@ constexpr Color kOwnName{98, 255, 106};
 constexpr double kOwnHeadScale = 0.7;
 constexpr double kHeadScale = 0.55;
 constexpr Size kDetail{640, 440};
-/// The seats as the mothership has them: the main general in the middle, the four others at the corners.
-constexpr std::array<Vec2, 5> kSeatPlaces{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
-constexpr double kSeatScale = 0.8;
 
 std::string medalCaption(int place) {
     constexpr const char* kNames[] = {"冠军", "亚军", "季军"};
@@ -80,20 +77,7 @@ public:
                    style::body.sized(22))
             .anchored(anchor::left)
             .at(-180, 66);
-        for (std::size_t seat = 0; seat < kSeatPlaces.size(); ++seat) addSeat(app, entry, seat);
-    }
-
-private:
-    void addSeat(MyApp& app, const EndlessEntry& entry, std::size_t seat) {
-        const Vec2 at = kSeatPlaces.at(seat);
-        const TeamMember* member = seat < entry.item.size() ? &entry.item[seat] : nullptr;
-        const db::Gun* row = member ? app.db().guns.findById(member->heroId) : nullptr;
-        if (!row) {
-            add<Sprite>("data/common/hero_icon.png").anchored(anchor::center).at(at).scaled(kSeatScale);
-            return;
-        }
-        const Hero hero{.id = row->code, .lv = member->lv, .star = member->star, .gradeIndex = member->gradeIndex};
-        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(at).scaled(kSeatScale);
+        add<LineupSeats>(app, entry.item);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -40,6 +41,8 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
     setSize(kSize);
     setAnchor(anchor::center);
     add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).anchored(anchor::center).at(center());
+    if (actions.detail)
+        add<Control>(kSize).named("friendDetailTap").anchored(anchor::center).at(center()).onTap(actions.detail);
     if (mode != Mode::stranger) {
         add<Label>(std::to_string(rank), style::caption.sized(30).colored(rankColor(rank)))
             .anchored(anchor::center)

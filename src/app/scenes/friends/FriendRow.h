@@ -25,6 +25,8 @@ public:
         std::function<void()> give;
         std::function<void()> tick;
         std::function<void()> add;
+        /// Pressing the row asks for the player's detail.
+        std::function<void()> detail;
     };
 
     /// `rank` is the place in the list, from 1; `ticked` and `added` are the row's current marks.

@@ -13,6 +13,7 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/System.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/friends/FriendDetail.h"
 #include "app/scenes/friends/FriendRow.h"
 #include "app/scenes/friends/GiftsPanel.h"
 #include "app/scenes/friends/PlayersPanel.h"
@@ -146,7 +147,9 @@ void FriendScene::drawPage() {
         const std::string id = record.friendID;
         const int slot = rank - first;
         const Vec2 at{kFirstRow.x + slot / kRowsAColumn * kColumnPitch, kFirstRow.y - slot % kRowsAColumn * kRowPitch};
-        FriendRow::Actions actions{.give = [this, id] { give(id); }, .tick = [this, id] { toggleTick(id); }};
+        const FriendRow::Actions actions{.give = [this, id] { give(id); },
+                                         .tick = [this, id] { toggleTick(id); },
+                                         .detail = [this, id] { askDetail(id); }};
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
@@ -202,6 +205,10 @@ void FriendScene::give(const std::string& id) {
     app_.send(msg::GiveGasToFriend{id, kGameList}, waitFor<msg::GiveGasToFriendResult>(10s));
 }
 
+void FriendScene::askDetail(const std::string& id) {
+    app_.send(msg::ReqOneFriendInfo{id, kGameList}, waitFor<msg::SendOneFriendInfo>(10s));
+}
+
 void FriendScene::collect() {
     app_.send(msg::ReqGiveGasInfo{}, waitFor<msg::SendGiveGasInfo>(10s));
 }
@@ -246,6 +253,11 @@ void FriendScene::onRecv(const Message& message) {
     if (const auto gifts = message.as<msg::SendGiveGasInfo>()) {
         gifts_ = gifts->giveGasList;
         app_.show<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); });
+        return;
+    }
+    if (const auto one = message.as<msg::SendOneFriendInfo>()) {
+        if (detail_) detail_->close();
+        if (one->friendInfo && one->item) detail_ = app_.show<FriendDetail>(app_, *one->friendInfo, *one->item);
         return;
     }
     if (const auto limit = message.as<msg::ExpandFriendLimitResult>()) {

@@ -9,6 +9,7 @@
 namespace ms {
 
 class Button;
+class Panel;
 class Label;
 class TextBox;
 
@@ -35,6 +36,7 @@ private:
     void confirmDelete();
     void give(const std::string& id);
     void collect();
+    void askDetail(const std::string& id);
     void expandLimit();
     void search();
     void recommend();
@@ -51,6 +53,7 @@ private:
     Handle<Label> giftsLeft_, counter_;
     Handle<TextBox> searchBox_;
     Handle<Node> normalControls_, deleteControls_;
+    Handle<Panel> detail_;
 };
 
 }  // namespace ms

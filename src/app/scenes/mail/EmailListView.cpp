@@ -10,9 +10,11 @@
 #include "app/rules/Bag.h"
 #include "app/rules/MailRoom.h"
 #include "app/scenes/mail/MailDetail.h"
-#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/ClaimRow.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -22,8 +24,8 @@ constexpr Size kPanel{760, 640};
 constexpr Size kWindow{700, 460};
 constexpr Size kRow{680, EmailListView::kRowHeight - 8};
 constexpr Size kTouchArea{270, 115};
-constexpr Size kSmall{120, 52};
-constexpr double kIconScale = 0.85;
+constexpr Vec2 kTouchAt{150, kRow.height / 2};
+constexpr Vec2 kDateAt{kRow.width - 24, kRow.height - 8};
 
 /// The attachment as a reward; an item that no row names has no code and shows an empty slot.
 Reward rewardOf(const Database& database, const MailEntry& entry) {
@@ -52,6 +54,9 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     addFrame("邮件", kPanel);
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
+    more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
+    more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
+    list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });
     updataEmailChild();
@@ -61,21 +66,22 @@ void EmailListView::updataEmailChild() {
     list_->clear();
     for (const MailEntry& entry : app_.user().emailInfo) addRow(entry);
     empty_->setVisible(app_.user().emailInfo.empty());
+    showMore();
+}
+
+void EmailListView::showMore() {
+    more_->setVisible(list_->offset() < list_->maxOffset() - 1);
 }
 
 void EmailListView::addRow(const MailEntry& entry) {
-    auto& row = list_->append<Node>().sized(kRow.width, kRow.height).named("mailRow");
-    row.add<Board>(PanelStyle::rowDark, kRow.width, kRow.height).anchored(anchor::center).at(row.center());
-    const GoodsStyle look{.amount = entry.type == MailKind::equipment ? GoodsAmount::none : GoodsAmount::always};
-    row.add<GoodsIco>(app_, rewardOf(app_.db(), entry), look).at(74, kRow.height / 2).setScale(kIconScale);
-    row.add<Label>(entry.title, style::body.colored(style::gold)).anchored(anchor::topLeft).at(150, 122);
-    row.add<Label>(entry.content, style::hint.wrapped(300, 50)).anchored(anchor::topLeft).at(150, 86);
-    row.add<Label>(entry.date, style::hint).anchored(anchor::topRight).at(520, 122);
-    auto& touch = row.add<Control>(kTouchArea).named("mailTap").anchored(anchor::center).at(300, kRow.height / 2);
+    const ClaimRowOptions look{
+        .size = kRow, .title = entry.title, .note = entry.content, .rewards = {rewardOf(app_.db(), entry)}};
+    auto& row = list_->append<ClaimRow>(app_, look, ClaimState::ready).named("mailRow");
+    row.onClaim([this, entry] { receive(entry); });
+    row.add<Label>(entry.date, style::hint).anchored(anchor::topRight).at(kDateAt);
+    // Over the text: the attachment's own icon keeps its detail.
+    auto& touch = row.add<Control>(kTouchArea).named("mailTap").anchored(anchor::center).at(kTouchAt);
     touch.onTap([this, entry] { app_.show<MailDetail>(entry); });
-    row.add<Button>(ButtonStyle::gold, "领取", kSmall).named("receive").at(600, kRow.height / 2).onTap([this, entry] {
-        receive(entry);
-    });
 }
 
 void EmailListView::receive(const MailEntry& entry) {

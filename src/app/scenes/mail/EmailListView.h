@@ -24,11 +24,13 @@ private:
     void addRow(const MailEntry& entry);
     void receive(const MailEntry& entry);
     void receiveAll();
+    void showMore();
     void whenTaken(Exchange& exchange);
 
     MyApp& app_;
     Handle<DragList> list_;
     Handle<Node> empty_;
+    Handle<Node> more_;
 };
 
 /// Asks for the mail and shows the panel when it arrives; `owner` holds the wait.

@@ -1,7 +1,5 @@
 #include "app/scenes/mail/MailDetail.h"
 
-#include <algorithm>
-
 #include "app/common/DragList.h"
 #include "app/common/Style.h"
 #include "app/user/User.h"
@@ -20,7 +18,7 @@ MailDetail::MailDetail(const MailEntry& entry) {
     add<Label>(entry.date, style::hint).anchored(anchor::right).at(290, 140).named("mailDate");
     // The layout wraps between characters, never inside one.
     const TextStyle text = style::body.wrapped(kText.width);
-    const double height = std::max(kText.height, Label(entry.content, text).size().height);
+    const double height = Label(entry.content, text).size().height;
     auto& list = add<DragList>(kText, Size{kText.width, height}).anchored(anchor::center).at(0, -30);
     list.append<Label>(entry.content, text).named("mailText");
 }

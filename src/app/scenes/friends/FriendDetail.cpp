@@ -1,0 +1,30 @@
+#include "app/scenes/friends/FriendDetail.h"
+
+#include <fmt/format.h>
+
+#include "app/common/HeadIcon.h"
+#include "app/common/Style.h"
+#include "app/scenes/shared/LineupSeats.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr Size kPanel{640, 460};
+constexpr double kHeadScale = 0.6;
+
+}  // namespace
+
+FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::vector<TeamMember>& team) {
+    setName("friendDetail");
+    addFrame(record.friendName, kPanel);
+    add<HeadIcon>(record.friendID, record.headicon).at(-230, 140).setScale(kHeadScale);
+    add<Label>(fmt::format("Lv.{}", record.lv), style::overlay.sized(20)).anchored(anchor::center).at(-230, 96);
+    add<Label>(record.friendName, style::body.sized(22)).anchored(anchor::left).at(-170, 158);
+    add<Label>(fmt::format("战斗力{}", record.power), style::body.sized(20).colored(style::gold))
+        .anchored(anchor::left)
+        .at(-170, 122);
+    add<LineupSeats>(app, team).at(0, -10);
+}
+
+}  // namespace ms

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/common/Panel.h"
+#include "app/net/messages/Friends.h"
+
+namespace ms {
+
+class MyApp;
+
+/// One friend's head, level, name, combat power and lineup.
+class FriendDetail final : public Panel {
+public:
+    FriendDetail(MyApp& app, const FriendRecord& record, const std::vector<TeamMember>& team);
+};
+
+}  // namespace ms

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/core/MyApp.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+/// A player with eight friends on the friends screen.
+class FriendScreen : public testing::Test {
+protected:
+    FriendScreen() {
+        journey.play(
+            "admin skip-tutorial \n admin friends 8 \n login 赵子龙 \n until scene MainScene \n tap friends \n"
+            "until node friendRow");
+    }
+
+    /// The names on the rows shown.
+    std::vector<std::string> shownNames() {
+        std::vector<std::string> names;
+        collect(app.scene(), "friendName", names);
+        return names;
+    }
+    int count(const char* name) {
+        std::vector<std::string> found;
+        collect(app.scene(), name, found);
+        return static_cast<int>(found.size());
+    }
+    void collect(const Node& node, std::string_view name, std::vector<std::string>& into) {
+        for (Node* child : node.children()) {
+            if (!child->visible()) continue;
+            if (child->name() == name) into.push_back(child->name() == "friendName" ? textOf(*child) : "");
+            collect(*child, name, into);
+        }
+    }
+    static std::string textOf(const Node& node) { return static_cast<const Label&>(node).text(); }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(FriendScreen, PagingBackAndForthShowsEachFriendOnce) {
+    const auto first = shownNames();
+    ASSERT_EQ(first.size(), 6u);
+    journey.play("tap nextPage");
+    const auto second = shownNames();
+    ASSERT_EQ(second.size(), 2u);
+    journey.play("tap previousPage \n tap nextPage");
+    EXPECT_EQ(shownNames(), second);
+    std::set<std::string> everyone(first.begin(), first.end());
+    everyone.insert(second.begin(), second.end());
+    EXPECT_EQ(everyone.size(), 8u);
+    EXPECT_EQ(app.user().GEnergyfriend.size(), 8u) << "turning pages fetches nothing twice";
+}
+
+TEST_F(FriendScreen, ACancelForgetsTheTicks) {
+    journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
+    EXPECT_EQ(count("ticked"), 0);
+    journey.play("tap confirmDelete \n wait 1");
+    EXPECT_EQ(app.user().GEnergyfriend.size(), 8u) << "nothing ticked, nothing sent";
+}
+
+TEST_F(FriendScreen, TicksOnTwoPagesDeleteBothAndRecountThePages) {
+    journey.play("tap delete \n tap tick \n tap nextPage \n tap tick \n tap confirmDelete \n wait 1");
+    const User& user = app.user();
+    EXPECT_EQ(user.GEnergyfriend.size(), 6u);
+    EXPECT_EQ(user.quantity, 6);
+    EXPECT_EQ(user.allPageNum, 1);
+    EXPECT_EQ(count("friendRow"), 6) << "still deleting, from the first page";
+    EXPECT_EQ(count("ticked"), 0);
+    EXPECT_NO_THROW(journey.play("tap cancelDelete \n expect text 6/20"));
+}
+
+}  // namespace
+}  // namespace ms
