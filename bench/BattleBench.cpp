@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "HeavyField.h"
 #include "Marks.h"
 #include "app/battle/Map.h"
 #include "app/battle/bullet/BulletFactory.h"
@@ -19,24 +20,9 @@
 namespace ms::bench {
 namespace {
 
-constexpr int kMonsters = 100;
-constexpr int kCoins = 300;
-constexpr int kFrames = 60;
-const std::string kMonster = "dm_0";
-const std::string kBullet = "liubei_b_1";
+using namespace heavy;
 
-/// The content, with a monster that no volley can bring down, so that the field stays as full as it started.
-const Database& content() {
-    static const Database database = [] {
-        Database loaded = Database::load(Files(defaultResourceDir(), {}));
-        db::Monster tough = loaded.monsters.at(kMonster);
-        tough.hp = 1e15;
-        tough.time = 0;
-        loaded.monsters.put(kMonster, tough);
-        return loaded;
-    }();
-    return database;
-}
+constexpr int kFrames = 60;
 
 /// A battlefield crowded with standing monsters, flying coins and projectiles fired from the ship into the crowd, each
 /// kept at its number between frames.

@@ -1,4 +1,5 @@
 #include "BareGl.h"
+#include "HeavyField.h"
 #include "Marks.h"
 #include "app/battle/BattleHost.h"
 #include "app/battle/bullet/BulletFactory.h"
@@ -20,25 +21,10 @@
 namespace ms::bench {
 namespace {
 
-constexpr int kMonsters = 100;
-constexpr int kProjectiles = 500;
-constexpr int kCoins = 300;
-constexpr int kRounds = 60;
-const std::string kMonster = "dm_0";
-const std::string kBullet = "liubei_b_1";
+using namespace heavy;
 
-/// The content with a monster that nothing brings down, so that the field stays as full as it started.
-const Database& content() {
-    static const Database database = [] {
-        Database loaded = Database::load(Files(defaultResourceDir(), {}));
-        db::Monster tough = loaded.monsters.at(kMonster);
-        tough.hp = 1e15;
-        tough.time = 0;
-        loaded.monsters.put(kMonster, tough);
-        return loaded;
-    }();
-    return database;
-}
+constexpr int kProjectiles = 500;
+constexpr int kRounds = 60;
 
 /// The battle's host with nothing to say: the display is what is measured.
 class QuietHost final : public battle::BattleHost {
