@@ -1,5 +1,6 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/net/messages/Draws.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
 #include "server/ServerTest.h"
@@ -46,7 +47,13 @@ TEST_F(GeneralsServer, RecruitingTakesTheTokensAndARefusalChangesNothing) {
     EXPECT_EQ(send(msg::ReqCallHero{1, 12345}).failure(), FailType::HERO_ID_NOT_FOUND_IN_DB);
 }
 
-TEST_F(GeneralsServer, TheGeneralsThatTheFirstDrawsPromiseComeFree) {
+TEST_F(GeneralsServer, TheGeneralsThatTheFirstDrawsPromiseComeFreeAfterTheirDraw) {
+    // Not drawn yet: they cost tokens like anyone else.
+    EXPECT_EQ(send(msg::ReqCallHero{1, gunId("guanyu_101_1")}).failure(), FailType::HERO_TOKEN_LESS);
+    constexpr int kGoldSingle = 2001;
+    constexpr int kDiamondSingle = 3001;
+    ASSERT_TRUE(send(msg::DrawEquip{kGoldSingle, 1}).ok());
+    ASSERT_TRUE(send(msg::DrawEquip{kDiamondSingle, 1}).ok());
     ASSERT_TRUE(send(msg::ReqCallHero{1, gunId("guanyu_101_1")}).ok());
     ASSERT_TRUE(send(msg::ReqCallHero{1, gunId("zhaoyun_101_1")}).ok());
     EXPECT_EQ(user().heros.size(), 3u);

@@ -10,6 +10,7 @@
 #include "app/rules/MissionProgress.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
+#include "server/features/StarterPromise.h"
 
 namespace ms::server {
 namespace {
@@ -81,6 +82,12 @@ std::vector<Reward> roll(Request& request, const db::EquipChest& chest) {
     return drawn;
 }
 
+/// A single draw promises its chest's starter general, whom the client then asks for.
+void promise(Request& request, std::string_view general) {
+    auto& promised = request.state<StarterPromise>().promised;
+    if (std::ranges::find(promised, general) == promised.end()) promised.emplace_back(general);
+}
+
 void draw(Request& request, const msg::DrawEquip& order) {
     const Database& database = request.db();
     const db::EquipChest& chest =
@@ -103,6 +110,7 @@ void draw(Request& request, const msg::DrawEquip& order) {
         result.itemId = souls->id;
     }
     if (order.isFree == 1) result.freeTime = secondsLeft(request, chest.id);
+    if (draws == 1) promise(request, starterOf(chest.id));
     PublicMethod::updateTask(request.user(), database, TaskCode::draw, {.num = draws});
     showFreeDraws(request);
     request.reply(result);

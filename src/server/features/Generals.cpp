@@ -15,12 +15,19 @@
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "server/Hooks.h"
+#include "server/features/StarterPromise.h"
 
 namespace ms::server {
 namespace {
 
-/// The generals that the first single draws of each chest promise; the client recruits them for nothing.
-constexpr std::string_view kStarterGenerals[] = {"guanyu_101_1", "zhaoyun_101_1"};
+/// A starter general that a single draw has promised comes for nothing, once; any other is paid in tokens.
+bool takePromise(Request& request, const std::string& general) {
+    auto& promised = request.state<StarterPromise>().promised;
+    const auto found = std::ranges::find(promised, general);
+    if (found == promised.end()) return false;
+    promised.erase(found);
+    return true;
+}
 
 Hero& ownHero(Request& request, int index) {
     return found(request.user().findHero(index), FailType::HERO_INDEX_NOT_EXIST);
@@ -38,7 +45,7 @@ void recruit(Request& request, const msg::ReqCallHero& order) {
     const db::Gun& row = found(database.guns.findById(order.heroId), FailType::HERO_ID_NOT_FOUND_IN_DB);
     require(row.gunPlace, FailType::HERO_ID_NOT_FOUND_IN_DB);
     require(!ownsGeneral(request.user(), database, row), FailType::HERO_IS_EXIST);
-    if (std::ranges::find(kStarterGenerals, row.code) == std::end(kStarterGenerals)) {
+    if (!takePromise(request, row.code)) {
         require(PublicMethod::canRecruit(request.user(), database, row), FailType::HERO_TOKEN_LESS);
         const db::Material& tokens = database.material.atId(row.pieces->materialId);
         request.pay(Reward::material(tokens.code, row.pieces->count));
