@@ -136,7 +136,8 @@ void VipUI::addBox(int level, double x) {
     box.add<Board>(PanelStyle::insetDark, kBox.width + 20, kBox.height + 20).anchored(anchor::center);
     const TextStyle text = style::body.sized(22).wrapped(kBox.width - 20);
     const std::string content = fmt::format("VIP{}:\n{}", level, row->des);
-    const double height = std::max(kBox.height, Label(content, text).size().height);
+    // One cell as tall as the text, so that a short text stands at the top and a long one scrolls.
+    const double height = Label(content, text).size().height;
     auto& list = box.add<DragList>(kBox, Size{kBox.width, height}).named("vipBox").anchored(anchor::center);
     list.append<Label>(content, text).named(fmt::format("vip{}Privileges", level));
 }
