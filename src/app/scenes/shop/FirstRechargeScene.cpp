@@ -79,7 +79,13 @@ void FirstRechargeScene::addButton(Node& panel) {
     } else if (state == FirstRecharge::claimable) {
         button_ = panel.add<Button>(ButtonStyle::gold, "领取", Button::kLarge).named("receive").at(kButtonAt);
         button_->onTap([this] { receive(); });
+    } else if (state == FirstRecharge::claimed) {
+        addClaimedStamp(panel);
     }
+}
+
+void FirstRechargeScene::addClaimedStamp(Node& panel) {
+    panel.add<Sprite>("data/shop/artFont2.png").named("claimed").at(kButtonAt);
 }
 
 void FirstRechargeScene::receive() {
@@ -99,6 +105,7 @@ void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
     if (button_) {
         button_->setVisible(false);
         button_->setEnabled(false);
+        addClaimedStamp(*button_->parent());
     }
     if (!gift.firstGiftList) return;
     std::vector<msg::FirstGiftItem> items = *gift.firstGiftList;

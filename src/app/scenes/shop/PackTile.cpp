@@ -38,7 +38,7 @@ PackTile::PackTile(const PackLook& look, PackShape shape) : ControlOf(sizeOf(sha
     } else {
         add<Sprite>(look.art).named("packArt").fitted(128, 128).at(84, size.height / 2);
         addAmount(look, {kWideTextX, 112});
-        add<Label>(look.bonus, style::overlay.sized(20).colored(style::jade)).named("bonus").at(kWideTextX, 74);
+        add<Label>(look.bonus, style::onPaper.sized(22).colored(style::darkRed)).named("bonus").at(kWideTextX, 74);
         addPrice(look, {kWideTextX, 34}, 170);
     }
     onPress([this](bool down) { setScale(down ? kPressedScale : 1); });
