@@ -68,6 +68,7 @@ void startCard(Request& request, const db::DiamondCard& row) {
 /// Credits a listed price in yuan, as the payment service would after a payment.
 void credit(Request& request, int yuan) {
     const Database& database = request.db();
+    require(database.openToBuy->openState, "本次测试不支持充值");
     const auto pack = std::ranges::find(database.shop->diamond, yuan, &db::ShopPack::cost);
     if (pack != database.shop->diamond.end()) {
         request.grant(Reward::diamond(pack->value));
