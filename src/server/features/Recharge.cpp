@@ -14,8 +14,6 @@ namespace {
 /// The packs' rate, by which a card's price counts towards the VIP level.
 constexpr int kDiamondsAYuan = 10;
 
-enum FirstRecharge { notYet = 0, claimable = 1, claimed = 2 };
-
 struct Card {
     /// The day of the purchase, as `Date::dayNumber`, and the first day that it no longer gives.
     int firstDay = 0;
@@ -54,7 +52,7 @@ void recharged(Request& request, int diamonds) {
     User& user = request.user();
     user.rechargeDiamond += diamonds;
     user.vipLv = std::max(user.vipLv, PublicMethod::vipLevelFor(request.db(), user.rechargeDiamond));
-    if (user.rechargeState == FirstRecharge::notYet) user.rechargeState = FirstRecharge::claimable;
+    if (user.rechargeState == firstRecharge::notYet) user.rechargeState = firstRecharge::claimable;
 }
 
 void startCard(Request& request, const db::DiamondCard& row) {
@@ -127,8 +125,8 @@ msg::FirstGiftItem giftItem(const db::RechargeGift& gift) {
 
 void claimFirstGift(Request& request, const msg::ReqReceiveFirstGift&) {
     User& user = request.user();
-    require(user.rechargeState != FirstRecharge::notYet, "首次充值后才能领取");
-    require(user.rechargeState == FirstRecharge::claimable, "首充礼包已经领取过了");
+    require(user.rechargeState != firstRecharge::notYet, "首次充值后才能领取");
+    require(user.rechargeState == firstRecharge::claimable, "首充礼包已经领取过了");
     std::vector<Reward> rewards;
     std::vector<msg::FirstGiftItem> list;
     for (const db::RechargeGift& gift : request.db().rechargeGift) {
@@ -137,7 +135,7 @@ void claimFirstGift(Request& request, const msg::ReqReceiveFirstGift&) {
     }
     request.requireRoom(rewards);
     request.grant(rewards);
-    user.rechargeState = FirstRecharge::claimed;
+    user.rechargeState = firstRecharge::claimed;
     request.reply(msg::GetFirstGift{std::move(list)});
 }
 

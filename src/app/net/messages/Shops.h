@@ -14,6 +14,13 @@ namespace ms {
 /// How a card stands for its holder today.
 enum class CardState { notHeld = 0, toClaim = 1, claimed = 2 };
 
+/// The values of `RechargeInfo::isRecharge` and `User::rechargeState`.
+namespace firstRecharge {
+constexpr int notYet = 0;
+constexpr int claimable = 1;
+constexpr int claimed = 2;
+}  // namespace firstRecharge
+
 /// What a first-recharge gift entry gives.
 enum class GiftKind { equipment = 1, material, diamond, gold, energy };
 

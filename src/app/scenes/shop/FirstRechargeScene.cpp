@@ -31,8 +31,6 @@ constexpr Vec2 kTitleAt{770, 610};
 constexpr Vec2 kAdviserAt{190, 40};
 constexpr int kPopupPerRow = 5;
 
-enum FirstRecharge { notYet = 0, claimable = 1, claimed = 2 };
-
 Reward rewardOf(const msg::FirstGiftItem& item) {
     switch (item.itemType) {
         case GiftKind::equipment: return Reward::equipment(item.itemCode, item.itemNum);
@@ -73,13 +71,13 @@ void FirstRechargeScene::addRewards(Node& panel) {
 
 void FirstRechargeScene::addButton(Node& panel) {
     const int state = app_.user().rechargeState;
-    if (state == FirstRecharge::notYet) {
+    if (state == firstRecharge::notYet) {
         button_ = panel.add<Button>(ButtonStyle::primary, "去充值", Button::kLarge).named("pay").at(kButtonAt);
         button_->onTap([this] { app_.enterScene("ChargeMoneyScene"); });
-    } else if (state == FirstRecharge::claimable) {
+    } else if (state == firstRecharge::claimable) {
         button_ = panel.add<Button>(ButtonStyle::gold, "领取", Button::kLarge).named("receive").at(kButtonAt);
         button_->onTap([this] { receive(); });
-    } else if (state == FirstRecharge::claimed) {
+    } else if (state == firstRecharge::claimed) {
         addClaimedStamp(panel);
     }
 }
@@ -101,7 +99,7 @@ void FirstRechargeScene::onRecv(const Message& message) {
 }
 
 void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
-    app_.user().rechargeState = FirstRecharge::claimed;
+    app_.user().rechargeState = firstRecharge::claimed;
     if (button_) {
         button_->setVisible(false);
         button_->setEnabled(false);
