@@ -24,6 +24,8 @@ struct Config {
     std::uint16_t port = 55755;
     /// Fills the test login's password box; it is never sent.
     std::string password = "123";
+    /// Begins the identifier of every product in the iOS store.
+    std::string productPrefix = "net.mothership.yunjian.";
 };
 
 /// The application: it owns the content, the player's record and the session, switches scenes and shows modal layers.

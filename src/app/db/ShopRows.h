@@ -29,6 +29,8 @@ struct DiamondCard {
     int cost = 0;
     /// Diamonds a day.
     int value = 0;
+    /// How many days a purchase holds.
+    int days = 0;
 };
 
 struct OpenToBuy {

@@ -28,6 +28,9 @@
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/shipyard/ShipRemouldScene.h"
+#include "app/scenes/shop/ChargeMoneyScene.h"
+#include "app/scenes/shop/FirstRechargeScene.h"
+#include "app/scenes/shop/ShopScene.h"
 #include "app/scenes/signin/SignInScene.h"
 #include "app/scenes/talents/GeniusScene.h"
 #include "app/scenes/team/TeamScene.h"
@@ -40,9 +43,11 @@ SceneRegistry gameScenes() {
     scenes.add<ActivityScene>();
     scenes.add<ArmyGroupScene>();
     scenes.add<BagScene>();
+    scenes.add<ChargeMoneyScene>();
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<FirstRechargeScene>();
     scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
     scenes.add<HeroEquipScene>();
@@ -57,6 +62,9 @@ SceneRegistry gameScenes() {
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
+    scenes.add<ShopScene>();
+    scenes.factories[kGoldShopPage] = MyApp::factoryOf<ShopScene>(ShopMode::money);
+    scenes.factories[kDiamondShopPage] = MyApp::factoryOf<ShopScene>(ShopMode::diamond);
     scenes.add<SignInScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
