@@ -15,6 +15,8 @@
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/equipment/HeroEquipScene.h"
+#include "app/scenes/events/RechargeScene.h"
+#include "app/scenes/events/TopUpActivitiesScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
@@ -56,12 +58,14 @@ SceneRegistry gameScenes() {
     scenes.add<MonsterBookScene>();
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
+    scenes.add<RechargeScene>();
     scenes.add<SelectScene>();
     scenes.add<SignInScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
     scenes.add<TaskScene>();
     scenes.add<TeamScene>();
+    scenes.add<TopUpActivitiesScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
     return scenes;

@@ -89,7 +89,5 @@ void markClaimed(EventsState& state, EventType type, int id);
 
 /// The state of one event as the pages read it.
 msg::SendRechargeGainedCodes stateOf(Request& request, EventType type);
-/// The hero event's only row.
-const db::GiftRecharge* heroRow(const Database& database);
 
 }  // namespace ms::server::events

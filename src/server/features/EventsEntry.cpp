@@ -52,7 +52,7 @@ Info infoOf(Request& request, EventType type) {
             return {{openingDay(request), seconds(secondsToOpeningDayEnd(request, kOpeningDays))},
                     {0, state.rechargedToday}};
         case EventType::heroEvent: {
-            const db::GiftRecharge* row = heroRow(request.db());
+            const db::GiftRecharge* row = PublicMethod::heroEventRow(request.db());
             return row ? Info{{row->id, state.heroProgress}} : Info{};
         }
         case EventType::rechargeDays:
@@ -102,11 +102,6 @@ const db::GiftRecharge& rowOf(Request& request, EventType type, int id) {
     const auto row = std::ranges::find(rows, id, &db::GiftRecharge::id);
     require(row != rows.end(), FailType::ACTIVITY_ID_NOT_FOUND);
     return **row;
-}
-
-const db::GiftRecharge* heroRow(const Database& database) {
-    const auto rows = rowsOf(database, EventType::heroEvent);
-    return rows.empty() ? nullptr : rows.back();
 }
 
 bool isClaimed(EventsState& state, EventType type, int id) {
