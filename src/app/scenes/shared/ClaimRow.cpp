@@ -12,6 +12,8 @@ constexpr double kMargin = 24;
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
 constexpr double kActionWidth = 150;
+/// A claimed row sinks back, so that the goals still open stand out.
+constexpr Color kClaimedShade{150, 145, 165};
 
 }  // namespace
 
@@ -20,10 +22,10 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     setName("claimRow");
     const Size size = options_.size;
     setSize(size);
-    add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
+    board_ = add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
     const bool noted = !options_.note.empty();
-    add<Label>(options_.title, style::caption.sized(28).colored(style::gold))
-        .named("title")
+    title_ = add<Label>(options_.title, style::caption.sized(28).colored(style::gold));
+    title_->named("title")
         .anchored(anchor::left)
         .shrinkTo(options_.textWidth)
         .at(kMargin, size.height / 2 + (noted ? 20 : 0));
@@ -77,6 +79,8 @@ void ClaimRow::setState(ClaimState state) {
     go_->setVisible(pending && !options_.goCaption.empty());
     progress_->setVisible(pending && !options_.progress.empty());
     claimed_->setVisible(state == ClaimState::claimed);
+    board_->setColor(state == ClaimState::claimed ? kClaimedShade : Color::white());
+    title_->setTextColor(state == ClaimState::claimed ? style::cream : style::gold);
 }
 
 }  // namespace ms

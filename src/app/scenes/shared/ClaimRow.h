@@ -52,6 +52,8 @@ private:
     ClaimState state_;
     Handle<Button> claim_;
     Handle<Button> go_;
+    Handle<Node> board_;
+    Handle<Label> title_;
     Handle<Label> progress_;
     Handle<Label> claimed_;
     std::function<void()> onClaim_;
