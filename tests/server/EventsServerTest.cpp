@@ -1,6 +1,9 @@
+#include "app/db/GunRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/HubState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/RechargeChecks.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -124,6 +127,18 @@ TEST_F(EventsServer, RechargesCountTowardsTheHeroTheTiersAndTheDays) {
     EXPECT_EQ(hero.get<msg::OperateResult>().dwParam, 1);
     EXPECT_EQ(user().heros.size(), heroes + 1);
     EXPECT_FALSE(send(claim(EventType::heroEvent, kHero)).ok());
+}
+
+TEST_F(EventsServer, OneWhoHasTheHeroGetsHisTokensInstead) {
+    const db::GiftRecharge& row = *PublicMethod::heroEventRow(db);
+    admin("grant " + db.guns.findById(row.guns)->code);
+    admin("charged 3000");
+    const auto heroes = user().heros.size();
+    const Answer hero = send(claim(EventType::heroEvent, kHero));
+    ASSERT_TRUE(hero.ok());
+    EXPECT_EQ(hero.get<msg::OperateResult>().dwParam, 0);
+    EXPECT_EQ(user().heros.size(), heroes);
+    EXPECT_EQ(PublicMethod::getMaterialNum(user(), db, row.materials.front().code), row.materials.front().count);
 }
 
 TEST_F(EventsServer, LimitedBuysRunOutForTheDayAndComeBack) {
