@@ -137,7 +137,10 @@ void RechargeScene::onRecv(const Message& message) {
 }
 
 void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
-    if (event.type < 1 || event.type == static_cast<int>(EventType::heroEvent)) return;
+    const bool hasPage = event.type >= static_cast<int>(EventType::rechargeRebate) &&
+                         event.type <= static_cast<int>(EventType::firstOfTier) &&
+                         event.type != static_cast<int>(EventType::heroEvent);
+    if (!hasPage) return;
     app_.user().rechargeActivity[event.type] = {event.ids, event.info};
     // The page of the answer, which is the tab tapped last: answers come in the order asked.
     showPage(static_cast<EventType>(event.type));
