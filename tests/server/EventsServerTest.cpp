@@ -167,6 +167,21 @@ TEST_F(EventsServer, RankPrizesWaitForTheEndOfTheRanking) {
     EXPECT_FALSE(send(claim(EventType::rank3, kTopOfThirdRanking)).ok());
 }
 
+TEST_F(EventsServer, StrangeRequestsAreRefusedAndChangeNothing) {
+    admin("charged 5000");
+    const User before = user();
+    const Message strange[] = {msg::RecvEnterRechargeActivity{0},
+                               msg::RecvEnterRechargeActivity{15},
+                               claim(EventType(0), kFirstRebate),
+                               claim(EventType(99), 1),
+                               claim(EventType::growthFund, -1),
+                               claim(EventType::rechargeRebate, kLunch),
+                               claim(EventType::limitedBuy, 2'000'000'000),
+                               msg::BuyGrowthFund{1}};
+    for (const Message& message : strange) EXPECT_FALSE(send(message).ok()) << numberOf(message.id());
+    EXPECT_EQ(user(), before);
+}
+
 TEST_F(EventsServer, AFullBagRefusesAClaimAndKeepsItOpen) {
     admin("charged 99");
     edit([](User& user) { user.bagSize = static_cast<int>(user.gunEquip.size()); });
