@@ -14,9 +14,6 @@
 namespace ms::server::events {
 namespace {
 
-constexpr int kDiamondId = 1;
-constexpr int kGoldId = 2;
-constexpr int kOwnLimit = 1;
 /// The acknowledgement of the hero event says whether the general himself was given.
 constexpr int kGeneralGiven = 1;
 
@@ -25,8 +22,8 @@ msg::SendRechargeRewards given(const Database& database, const std::vector<Rewar
     msg::SendRechargeRewards list;
     for (const Reward& reward : rewards) {
         switch (reward.kind) {
-            case RewardKind::diamond: list.item.push_back({kDiamondId, reward.count}); break;
-            case RewardKind::gold: list.item.push_back({kGoldId, reward.count}); break;
+            case RewardKind::diamond: list.item.push_back({msg::SendRechargeRewards::kDiamondId, reward.count}); break;
+            case RewardKind::gold: list.item.push_back({msg::SendRechargeRewards::kGoldId, reward.count}); break;
             case RewardKind::material: list.item.push_back({database.material.at(reward.code).id, reward.count}); break;
             case RewardKind::equipment: list.item.push_back({database.equip.at(reward.code).id, reward.count}); break;
             default: break;
@@ -95,7 +92,7 @@ void claimRank(Request& request, const db::GiftRecharge& row) {
 }
 
 void buyLimited(Request& request, const db::GiftRecharge& row) {
-    auto& bought = row.buyType == kOwnLimit ? eventsState(request).boughtToday : sharedBuys(request).sold;
+    auto& bought = row.isOwnLimit() ? eventsState(request).boughtToday : sharedBuys(request).sold;
     require(bought[row.id] < row.dayLimit, "今日已卖完");
     ++bought[row.id];
     buy(request, row.consume, row.rewards());

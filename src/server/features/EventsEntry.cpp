@@ -33,7 +33,7 @@ Info limitedLeft(Request& request) {
     const SharedBuys& shared = sharedBuys(request);
     Info left;
     for (const db::GiftRecharge* row : rowsOf(request.db(), EventType::limitedBuy)) {
-        const auto& bought = row->buyType == 1 ? state.boughtToday : shared.sold;
+        const auto& bought = row->isOwnLimit() ? state.boughtToday : shared.sold;
         const auto count = bought.find(row->id);
         left.push_back({row->id, std::max(0, row->dayLimit - (count == bought.end() ? 0 : count->second))});
     }

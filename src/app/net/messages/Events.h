@@ -26,6 +26,9 @@ struct BuyGrowthFund {
 
 /// What a claim gave: id 1 diamonds, 2 gold, else the id of an equipment or a material.
 struct SendRechargeRewards {
+    static constexpr int kDiamondId = 1;
+    static constexpr int kGoldId = 2;
+
     std::vector<GoodsCount> item;
     MS_MESSAGE(SEND_RECHARGE_REWARDS, item)
 };

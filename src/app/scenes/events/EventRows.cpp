@@ -13,7 +13,6 @@ using db::EventType;
 
 constexpr Size kRowSize{920, 130};
 constexpr double kTextWidth = 250;
-constexpr int kOwnLimit = 1;
 constexpr std::array kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
 constexpr std::array kMeals{"午餐", "晚餐", "夜宵"};
 
@@ -166,8 +165,8 @@ EventRow limitedBuy(const db::GiftRecharge& gift, const RechargeRecord& record) 
     const auto entry = std::ranges::find(record.info, gift.id, &RechargeCount::id);
     // A row that the server gave no count is shown as sold out.
     const int left = entry == record.info.end() ? 0 : entry->num;
-    const char* scope = gift.buyType == kOwnLimit ? "以下物品今日还剩" : "以下物品今日全服还剩";
-    EventRow row = rowOf(gift, record, gift.buyType == kOwnLimit ? "每日限购" : "全服限购",
+    const char* scope = gift.isOwnLimit() ? "以下物品今日还剩" : "以下物品今日全服还剩";
+    EventRow row = rowOf(gift, record, gift.isOwnLimit() ? "每日限购" : "全服限购",
                          fmt::format("{}{} 次可购买\n价格：{}钻石", scope, left, gift.consume));
     asOffer(row, gift.consume);
     // Bought any number of times a day, so never claimed.

@@ -25,8 +25,6 @@ using namespace std::chrono_literals;
 using db::EventType;
 
 constexpr auto kWait = 10s;
-constexpr int kDiamondId = 1;
-constexpr int kGoldId = 2;
 constexpr Vec2 kBoardAt{640, 318};
 constexpr Size kBoardSize{1250, 540};
 constexpr Vec2 kTabsAt{28, 62};
@@ -68,9 +66,9 @@ std::string tabName(EventType type) {
 std::vector<Reward> rewardsFrom(const Database& database, const msg::SendRechargeRewards& given) {
     std::vector<Reward> rewards;
     for (const GoodsCount& item : given.item) {
-        if (item.id == kDiamondId) {
+        if (item.id == msg::SendRechargeRewards::kDiamondId) {
             rewards.push_back(Reward::diamond(item.goodNum));
-        } else if (item.id == kGoldId) {
+        } else if (item.id == msg::SendRechargeRewards::kGoldId) {
             rewards.push_back(Reward::gold(item.goodNum));
         } else if (const db::Equip* equip = database.equip.findById(item.id)) {
             rewards.push_back(Reward::equipment(equip->code, item.goodNum));
