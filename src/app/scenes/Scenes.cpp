@@ -15,6 +15,8 @@
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/equipment/HeroEquipScene.h"
+#include "app/scenes/events/RechargeScene.h"
+#include "app/scenes/events/TopUpActivitiesScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
@@ -61,6 +63,7 @@ SceneRegistry gameScenes() {
     scenes.add<MonsterBookScene>();
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<ReadyScene>();
+    scenes.add<RechargeScene>();
     scenes.add<SelectScene>();
     scenes.add<ShopScene>();
     scenes.factories[kGoldShopPage] = MyApp::factoryOf<ShopScene>(ShopMode::money);
@@ -70,6 +73,7 @@ SceneRegistry gameScenes() {
     scenes.add<StageScene>();
     scenes.add<TaskScene>();
     scenes.add<TeamScene>();
+    scenes.add<TopUpActivitiesScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
     return scenes;
