@@ -15,6 +15,7 @@
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/equipment/HeroEquipScene.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
@@ -43,6 +44,7 @@ SceneRegistry gameScenes() {
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<ExchangeShopScene>();
     scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
     scenes.add<HeroEquipScene>();
