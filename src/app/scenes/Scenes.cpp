@@ -9,6 +9,7 @@
 #include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
+#include "app/scenes/carnival/OpenServerScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
@@ -57,6 +58,7 @@ SceneRegistry gameScenes() {
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
     scenes.add<MotherShipUpgradeScene>();
+    scenes.add<OpenServerScene>();
     scenes.add<ReadyScene>();
     scenes.add<SelectScene>();
     scenes.add<SignInScene>();
