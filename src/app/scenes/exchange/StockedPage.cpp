@@ -11,6 +11,7 @@
 #include "app/rules/Bag.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/exchange/StockTile.h"
+#include "app/user/User.h"
 
 namespace ms {
 
@@ -54,6 +55,13 @@ const StockedPage::Look& lookOf(ExchangePageNumber page) {
                                : page == ExchangePageNumber::gold ? msg::ShopType::gold
                                                                   : msg::ShopType::diamond;
     return *std::ranges::find(kLooks, type, &StockedPage::Look::type);
+}
+
+/// The shop wants a place to spare after the goods: n pieces need n + 1 free places, and a material two stacks.
+bool leavesRoom(const User& user, const Database& database, const Reward& goods) {
+    if (goods.kind == RewardKind::equipment) return PublicMethod::judgeEquipBag(user, database) - goods.count > 0;
+    if (goods.kind == RewardKind::material) return PublicMethod::judgeMaterialBag(user, database) - 1 > 0;
+    return true;
 }
 
 /// The hour of a time such as "21:00:00", as its digits stand.
@@ -109,13 +117,7 @@ void StockedPage::addIcon(const std::vector<msg::ShopEntry>& entries) {
 
 void StockedPage::tapTile(StockTile& tile) {
     if (tile.isBought() || !tile.goods()) return;
-    const Reward& goods = *tile.goods();
-    // One more place than the goods take, as the server keeps one in hand.
-    const bool fits =
-        goods.kind == RewardKind::equipment  ? PublicMethod::judgeEquipBag(app_.user(), app_.db()) - goods.count > 0
-        : goods.kind == RewardKind::material ? PublicMethod::judgeMaterialBag(app_.user(), app_.db()) - 1 > 0
-                                             : true;
-    if (!fits) return void(app_.alert("背包不足！"));
+    if (!leavesRoom(app_.user(), app_.db(), *tile.goods())) return void(app_.alert("背包不足！"));
     if (tile.entry().consumeNum > currencyHeld()) return materialIsNotEnough();
     buy(tile);
 }
