@@ -9,6 +9,7 @@
 #include "app/scenes/book/MonsterBookScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/campaign/SelectScene.h"
+#include "app/scenes/carnival/OpenServerScene.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
@@ -17,6 +18,7 @@
 #include "app/scenes/equipment/HeroEquipScene.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "app/scenes/events/TopUpActivitiesScene.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
@@ -49,6 +51,7 @@ SceneRegistry gameScenes() {
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
     scenes.add<EquipSynthesisScene>();
+    scenes.add<ExchangeShopScene>();
     scenes.add<FirstRechargeScene>();
     scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
@@ -62,6 +65,7 @@ SceneRegistry gameScenes() {
     scenes.add<MainScene>();
     scenes.add<MonsterBookScene>();
     scenes.add<MotherShipUpgradeScene>();
+    scenes.add<OpenServerScene>();
     scenes.add<ReadyScene>();
     scenes.add<RechargeScene>();
     scenes.add<SelectScene>();
