@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/battle/BattleHost.h"
+#include "app/core/GameScene.h"
+#include "app/user/User.h"
+#include "engine/base/Random.h"
+
+namespace ms {
+
+namespace battle {
+class OpponentDriver;
+}
+
+namespace db {
+struct DuelRules;
+}
+
+class BattleAim;
+class GunSwapMenu;
+class PvpHud;
+class PvpResultPopup;
+class PvpStage;
+
+/// How a fight between two motherships ended, from the player's side.
+enum class DuelResult { win = 1, loss = 2, draw = 3 };
+
+/// The fight of the player's mothership against another player's: the player's ship on the left, the opponent's
+/// mirrored on the right, neutral monsters in mid-field, and a clock. The player aims by hand or automatically and
+/// swaps generals onto the main gun; the opponent is moved by an `OpponentDriver`, the local logic unless a live match
+/// hands in its own. The fight ends once, when a ship falls or the clock runs out; the server then settles it and the
+/// result popup leads back to the lobby.
+class PvpStageScene final : public GameScene, public battle::BattleHost {
+public:
+    static constexpr const char* kName = "PvpStageScene";
+    static constexpr int kBeacon = 17;
+
+    explicit PvpStageScene(MyApp& app);
+    ~PvpStageScene() override;
+
+    // The battle host. The story, money and shield displays of a PvE battle stay the base's silent defaults.
+    Node& node() override;
+    void updateHP() override;
+    void updateHpOther() override;
+    std::optional<battle::DuelFactors> basedata() const override;
+
+    /// Replaces the local logic, for a live match; before `start`.
+    void setOpponent(std::unique_ptr<battle::OpponentDriver> driver);
+    /// Holds the fight until `start`, for a live match that agrees on a clock first.
+    void holdStart() { holdStart_ = true; }
+    /// Begins the fight: the clock, the frame and the waves. Once.
+    void start();
+
+    /// Decides the fight; the first decision stands.
+    void decide(DuelResult result);
+
+    void onRecv(const Message& message) override;
+
+    PvpStage& map() { return *map_; }
+    /// Absent until the fight starts.
+    std::optional<double> timeLeft() const { return time_; }
+    std::optional<DuelResult> result() const { return state_; }
+
+private:
+    // Set-up.
+    void buildShips();
+    void buildControls();
+    void onTransitionFinished() override;
+    void onExit() override;
+
+    // The frame.
+    void update(double dt);
+    std::optional<DuelResult> fallen() const;
+    void countDown(double dt);
+    Vec2 idleTarget();
+
+    // The end.
+    void timeUp();
+    void showEnd();
+    void report();
+    void offerWayBack();
+    void settle(int serverResult, int gold, int tokens);
+    void combatEnd();
+    void backToLobby();
+
+    /// The record the fight began with.
+    const User user_;
+    Random random_;
+    const db::DuelRules* basedata_ = nullptr;
+    PvpStage* map_ = nullptr;
+    std::unique_ptr<battle::OpponentDriver> opponent_;
+    Handle<Node> widgets_;
+    Handle<PvpHud> hud_;
+    Handle<BattleAim> aim_;
+    Handle<GunSwapMenu> gunUI_;
+    Handle<PvpResultPopup> popup_;
+    TaskId frame_{};
+    bool holdStart_ = false;
+    std::optional<double> time_;
+    std::optional<DuelResult> state_;
+    bool reported_ = false;
+    std::optional<int> ranking_;
+    int goldNum_ = 0;
+    int mengJiangNum_ = 0;
+};
+
+}  // namespace ms
