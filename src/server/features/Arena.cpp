@@ -274,6 +274,21 @@ void setChallengesLeft(Request& request, Arguments& arguments) {
     setChallenges(request, joined(request), arguments.number());
 }
 
+/// The player just above is left with an empty ship, and stands alone on the lobby's row: a fight that he cannot
+/// lose to him.
+void sparring(Request& request, Arguments&) {
+    ArenaState& state = joined(request);
+    const Ladder& ladder = arena::ladderOf(request);
+    const int own = arena::rankOf(ladder, request.player().id());
+    require(own > 1, "已经是第一名");
+    const std::string& other = ladder.ranks[own - 2];
+    User& unarmed = request.editPlayer(other).user;
+    unarmed.teams = {};
+    unarmed.position[unarmed.currBase] = {};
+    unarmed.power = 0;
+    state.shown = {other, request.player().id()};
+}
+
 void awardNow(Request& request, Arguments&) {
     joined(request).nextAward = request.now();
 }
@@ -293,6 +308,7 @@ const Registration registration("arena", [](Hooks& hooks) {
     hooks.command("arena-rank RANK", placeOnLadder);
     hooks.command("arena-challenges COUNT", setChallengesLeft);
     hooks.command("arena-award", awardNow);
+    hooks.command("arena-sparring", sparring);
 });
 
 }  // namespace

@@ -17,7 +17,7 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kCooldownAt{260, -196};
+constexpr Vec2 kCooldownAt{125, -196};
 constexpr std::uint8_t kDialogDim = 178;
 
 /// "花费 [diamond] 20重置挑战冷却时间？" with one button that pays.
@@ -72,14 +72,14 @@ void UnparalleledReadyScene::onCost(int cost, std::function<void()> action) {
 // The wait before the next challenge
 
 void UnparalleledReadyScene::initDekaronTime() {
-    auto& box = panel_->add<Board>(PanelStyle::insetDark, 360, 56).anchored(anchor::center).at(kCooldownAt);
+    auto& box = panel_->add<Board>(PanelStyle::insetDark, 370, 56).anchored(anchor::center).at(kCooldownAt);
     box.setName("cooldownBox");
     cooldownBox_ = box;
     box.add<Label>("距离下次挑战还剩", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
     auto& left = box.add<Countdown>(style::caption.sized(26).colored(style::red), minutesText);
     left.anchored(anchor::left).at(200, 28).named("cooldown");
     cooldown_ = left;
-    box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44}).at(312, 28).named("resetCooldown").onTap([this] {
+    box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44}).at(322, 28).named("resetCooldown").onTap([this] {
         offerReset();
     });
     left.onFinished([this] {

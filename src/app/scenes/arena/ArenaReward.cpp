@@ -16,7 +16,7 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kRewardAt{470, -196};
+constexpr Vec2 kRewardAt{462, -196};
 constexpr double kChestScale = 0.45;
 
 std::string rewardCountdown(double seconds) {
@@ -29,7 +29,7 @@ void UnparalleledReadyScene::initRewardBox() {
     if (!rewardBox_) {
         auto& box = panel_->add<Node>().at(kRewardAt).named("rewardBox");
         rewardBox_ = box;
-        auto& left = box.add<Countdown>(style::body.sized(22), rewardCountdown).named("rewardTime");
+        auto& left = box.add<Countdown>(style::body.sized(20), rewardCountdown).named("rewardTime");
         rewardTime_ = left;
         left.onFinished([this] { initRewardBox(); });
         auto& chest = box.add<Button>("data/LotteryScene/chest_gold.png").scaled(kChestScale).named("rewardChest");

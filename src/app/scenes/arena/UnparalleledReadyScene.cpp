@@ -95,7 +95,7 @@ void UnparalleledReadyScene::buildButtons() {
 
 void UnparalleledReadyScene::initData() {
     panel_->add<Button>(ButtonStyle::secondary, "换一批", Button::kSmall)
-        .at(-90, kBottomY)
+        .at(-145, kBottomY)
         .named("refresh")
         .onTap([this] {
             app_.send(msg::FlushPlayerInfoMessage{}, waitFor<msg::FlushPlayerInfoRespMessage>(10s))
@@ -104,13 +104,13 @@ void UnparalleledReadyScene::initData() {
                     initPlayer();
                 });
         });
-    auto& box = panel_->add<Board>(PanelStyle::insetDark, 250, 56).anchored(anchor::center).at(-320, kBottomY);
+    auto& box = panel_->add<Board>(PanelStyle::insetDark, 230, 56).anchored(anchor::center).at(-335, kBottomY);
     box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(20, 28);
     timesLabel_ = box.add<Label>("", style::caption.sized(28).colored(style::gold))
                       .anchored(anchor::left)
-                      .at(120, 28)
+                      .at(110, 28)
                       .named("challengesLeft");
-    auto& buy = box.add<Button>("data/kit/plus.png").at(225, 28).named("buyChallenges");
+    auto& buy = box.add<Button>("data/kit/plus.png").at(205, 28).named("buyChallenges");
     buy.onTap([this] { offerPurchase(); });
     buyTimesBtn_ = buy;
     updateTimes();

@@ -26,13 +26,18 @@ constexpr double kSideX = 330;
 constexpr double kSideY = 310;
 constexpr Vec2 kContinueAt{640, 60};
 
-const char* bannerOf(DuelResult result) {
+struct Banner {
+    const char* skeleton;
+    const char* name;
+};
+
+Banner bannerOf(DuelResult result) {
     switch (result) {
-        case DuelResult::win: return "data/arena/pkwin";
-        case DuelResult::draw: return "data/arena/pkpingju";
+        case DuelResult::win: return {"data/arena/pkwin", "winBanner"};
+        case DuelResult::draw: return {"data/arena/pkpingju", "drawBanner"};
         case DuelResult::loss: break;
     }
-    return "data/arena/pklose";
+    return {"data/arena/pklose", "lossBanner"};
 }
 
 std::string roundedUp(double value) {
@@ -46,7 +51,8 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
     setName("pvpResult");
     setSize(screen::size);
     add<ColorLayer>(Color::black(kDim)).atZ(-1);
-    add<ArmatureNode>(bannerOf(summary.result)).at(kBannerAt).named("banner").play("stand");
+    const Banner banner = bannerOf(summary.result);
+    add<ArmatureNode>(banner.skeleton).at(kBannerAt).named(banner.name).play("stand");
     add<Label>(fmt::format("战斗用时  {}", duelClock(summary.elapsed)), style::caption.sized(30))
         .at(kTimeAt)
         .named("elapsed");
