@@ -186,8 +186,7 @@ TEST_F(Arena, TheRankingRewardComesByTheClockAndPaysByRank) {
 }
 
 TEST_F(Arena, ALineupLookUpNamesItsPlayer) {
-    const auto reply =
-        send(msg::ReqPlayerFormationMessage{"900050"}).get<msg::ReqPlayerFormationRespMessage>();
+    const auto reply = send(msg::ReqPlayerFormationMessage{"900050"}).get<msg::ReqPlayerFormationRespMessage>();
     EXPECT_EQ(reply.friendId, "900050");
     ASSERT_EQ(reply.sData.size(), 5u);
     EXPECT_NE(reply.sData.front().heroId, 0);

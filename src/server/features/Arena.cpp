@@ -80,9 +80,8 @@ msg::ArenaDataMessage lobbyOf(Request& request, ArenaState& state) {
     const Ladder& ladder = arena::ladderOf(request);
     const db::Arena& row = arenaRow(request);
     const std::string& id = request.player().id();
-    const bool stale = std::ranges::any_of(state.shown, [&](const std::string& shown) {
-        return arena::rankOf(ladder, shown) == 0;
-    });
+    const bool stale =
+        std::ranges::any_of(state.shown, [&](const std::string& shown) { return arena::rankOf(ladder, shown) == 0; });
     if (state.shown.empty() || stale) state.shown = arena::drawOpponents(request, ladder, id);
     return {{.myRank = arena::rankOf(ladder, id),
              .playerInfo = arena::entriesOf(request, ladder, state.shown),
@@ -242,8 +241,8 @@ void claimAward(Request& request, const msg::RecvAwardMessage&) {
     ArenaState& state = joined(request);
     require(secondsUntil(request, *state.nextAward) == 0, "排行奖励还不能领取");
     const db::Arena& row = arenaRow(request);
-    const auto rewards = PublicMethod::rankRewardsOf(request.db(), row, arena::rankOf(arena::ladderOf(request),
-                                                                                      request.player().id()));
+    const auto rewards =
+        PublicMethod::rankRewardsOf(request.db(), row, arena::rankOf(arena::ladderOf(request), request.player().id()));
     request.requireRoom(rewards);
     request.grant(rewards);
     state.nextAward = request.now() + row.rewardTime * kHour;
@@ -259,8 +258,8 @@ void claimAward(Request& request, const msg::RecvAwardMessage&) {
 void formation(Request& request, const msg::ReqPlayerFormationMessage& order) {
     request.withoutAck();
     const Player& other = found(request.findPlayer(order.friendId), FailType::VALIDATE_MSG_FAIL);
-    request.reply(msg::ReqPlayerFormationRespMessage{order.friendId,
-                                                     PublicMethod::teamMembersOf(other.user, request.db())});
+    request.reply(
+        msg::ReqPlayerFormationRespMessage{order.friendId, PublicMethod::teamMembersOf(other.user, request.db())});
 }
 
 void placeOnLadder(Request& request, Arguments& arguments) {

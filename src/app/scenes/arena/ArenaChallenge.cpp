@@ -92,7 +92,8 @@ void UnparalleledReadyScene::initDekaronTime() {
 
 void UnparalleledReadyScene::offerReset() {
     const int price = lobby().cleanCost;
-    askToPay(app_, price, "重置挑战冷却时间？", "buyReset", [this, price] { onCost(price, [this] { resetCooldown(); }); });
+    askToPay(app_, price, "重置挑战冷却时间？", "buyReset",
+             [this, price] { onCost(price, [this] { resetCooldown(); }); });
 }
 
 void UnparalleledReadyScene::resetCooldown() {

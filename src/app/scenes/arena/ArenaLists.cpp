@@ -63,9 +63,7 @@ public:
         add<Label>(record.fightType == 1 ? "我发起的挑战" : "对方发起的挑战", style::hint.sized(18))
             .anchored(anchor::left)
             .at(170, 26);
-        const Color change = record.variedRank > 0   ? style::jade
-                             : record.variedRank < 0 ? style::red
-                                                     : style::grey;
+        const Color change = record.variedRank > 0 ? style::jade : record.variedRank < 0 ? style::red : style::grey;
         add<Label>(rankChange(record.variedRank), style::caption.sized(24).colored(change))
             .anchored(anchor::right)
             .at(kLogRow.width - 24, 80)

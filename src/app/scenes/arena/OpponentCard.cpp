@@ -28,19 +28,23 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
     setSize(kSize);
     setAnchor(anchor::center);
     const bool own = entry.roleId == ownId;
-    add<Board>(own ? PanelStyle::rowLit : PanelStyle::card, kSize.width, kSize.height).anchored(anchor::center).at(
-        center());
+    add<Board>(own ? PanelStyle::rowLit : PanelStyle::card, kSize.width, kSize.height)
+        .anchored(anchor::center)
+        .at(center());
     // The whole card shows the lineup; the challenge button lies above it and takes its own touches.
     add<Control>(kSize).named("lineup").onTap([&lobby, entry] { lobby.lookUp(entry); });
 
     const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
     const TextStyle onCard = style::onPaper;
-    add<Label>(rankCaption(entry.rank), style::caption.sized(medal ? 30 : 26).colored(medal ? style::gold : style::cream))
+    add<Label>(rankCaption(entry.rank),
+               style::caption.sized(medal ? 30 : 26).colored(medal ? style::gold : style::cream))
         .at(kSize.width / 2, 274)
         .named("cardRank");
     add<HeadIcon>(entry.roleId, entry.headPic).at(kSize.width / 2, 196).setScale(kHeadScale);
     add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(20)).at(kSize.width / 2 + 44, 160);
-    add<Label>(entry.name, onCard.sized(24).colored(own ? style::darkJade : style::brown)).at(kSize.width / 2, 126).named("cardName");
+    add<Label>(entry.name, onCard.sized(24).colored(own ? style::darkJade : style::brown))
+        .at(kSize.width / 2, 126)
+        .named("cardName");
     add<Label>(fmt::format("战斗力 {}", entry.power), onCard.sized(20)).at(kSize.width / 2, 96);
     if (own) {
         add<Label>("我", style::caption.sized(30).colored(style::jade)).at(kSize.width / 2, 44);

@@ -87,10 +87,9 @@ void UnparalleledReadyScene::buildButtons() {
     logButton_ = log;
     small("排行", "ranking", 370, ButtonStyle::secondary).onTap([this] { openRanking(); });
     small("规则", "rules", 515, ButtonStyle::blue).onTap([this] { questionView(); });
-    panel_->add<Button>(ButtonStyle::gold, "商店", Button::kSmall)
-        .at(-510, kBottomY)
-        .named("arenaShop")
-        .onTap([this] { whenBuilt(app_, "ExchangeShopScene", [this] { app_.enterScene("ExchangeShopScene"); }); });
+    panel_->add<Button>(ButtonStyle::gold, "商店", Button::kSmall).at(-510, kBottomY).named("arenaShop").onTap([this] {
+        whenBuilt(app_, "ExchangeShopScene", [this] { app_.enterScene("ExchangeShopScene"); });
+    });
 }
 
 void UnparalleledReadyScene::initData() {
@@ -156,8 +155,8 @@ void UnparalleledReadyScene::onRecv(const Message& message) {
 
 void UnparalleledReadyScene::newbieShow() {
     app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-                       if (phase == TouchPhase::ended) newbieShow();
-                   }});
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
 }
 
 }  // namespace ms

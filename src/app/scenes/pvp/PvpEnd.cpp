@@ -63,7 +63,7 @@ void PvpStageScene::timeUp() {
     const battle::OtherMother* other = map_->otherMother.get();
     const double ownHull = own ? own->hp : 0;
     const double otherHull = other ? other->hp : 0;
-    decide(ownHull > otherHull ? DuelResult::win : ownHull < otherHull ? DuelResult::loss : DuelResult::draw);
+    decide(byHulls(ownHull, otherHull));
 }
 
 void PvpStageScene::showEnd() {
@@ -81,9 +81,9 @@ void PvpStageScene::report() {
     if (reported_ || !state_) return;
     reported_ = true;
     const msg::PvpFightFinish finish{outcomeOf(*state_), user_.pvpPlayerData.friendID};
-    app_.send(finish, waitForAck(kReportWait))
-        .onFailure(*this, [this] { offerWayBack(); })
-        .onTimeout(*this, [this] { offerWayBack(); });
+    app_.send(finish, waitForAck(kReportWait)).onFailure(*this, [this] { offerWayBack(); }).onTimeout(*this, [this] {
+        offerWayBack();
+    });
 }
 
 /// The battlefield would otherwise stay on the screen with nothing to touch.
@@ -92,6 +92,8 @@ void PvpStageScene::offerWayBack() {
 }
 
 void PvpStageScene::onRecv(const Message& message) {
+    // Only the answer to this fight's own report settles it.
+    if (!reported_) return;
     if (const auto finish = message.as<msg::PvpFightFinishReqResult>()) {
         ranking_ = finish->rank;
         app_.user().pvpNum = finish->num;
@@ -135,9 +137,10 @@ void PvpStageScene::combatEnd() {
 void PvpStageScene::backToLobby() {
     app_.send(msg::EntryArenaSceneMessage{}, waitForAck(kReportWait))
         .onSuccess(*this, [this] { app_.enterScene(kLobby); })
-        .onFailure(*this, [this] {
-            if (PvpResultPopup* popup = popup_.get()) popup->rearm();
-        })
+        .onFailure(*this,
+                   [this] {
+                       if (PvpResultPopup* popup = popup_.get()) popup->rearm();
+                   })
         .onTimeout(*this, [this] { app_.enterScene("MainScene"); });
 }
 

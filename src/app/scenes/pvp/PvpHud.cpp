@@ -42,7 +42,8 @@ PvpHud::PvpHud(const std::string& ownName, const std::string& otherName) {
 PvpHud::Hull PvpHud::buildHull(battle::Side side, const std::string& name) {
     const bool own = side == battle::Side::player;
     // The opponent's bars are the player's seen in a mirror, so that they drain towards the middle too.
-    auto& bars = add<Node>().at(own ? kHullInset : screen::width - kHullInset, kHullY).named(own ? "hull" : "otherHull");
+    auto& bars =
+        add<Node>().at(own ? kHullInset : screen::width - kHullInset, kHullY).named(own ? "hull" : "otherHull");
     bars.setScale(Vec2{own ? kHullScale : -kHullScale, kHullScale});
     bars.add<Sprite>("data/stage/hpBg.png").anchored(anchor::left).at(kHullBarX - 6, 0);
     Hull made;

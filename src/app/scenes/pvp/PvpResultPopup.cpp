@@ -58,8 +58,8 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
         .named("elapsed");
     if (summary.rankAfter) {
         const bool rose = summary.rankBefore && *summary.rankAfter < *summary.rankBefore;
-        const std::string text = rose ? fmt::format("排名上升至 {}", *summary.rankAfter)
-                                      : fmt::format("当前排名 {}", *summary.rankAfter);
+        const std::string text =
+            rose ? fmt::format("排名上升至 {}", *summary.rankAfter) : fmt::format("当前排名 {}", *summary.rankAfter);
         add<Label>(text, style::caption.sized(26).colored(rose ? style::jade : style::cream))
             .at(kRankAt)
             .named("newRank");

@@ -27,6 +27,11 @@ class PvpStage;
 /// How a fight between two motherships ended, from the player's side.
 enum class DuelResult { win = 1, loss = 2, draw = 3 };
 
+/// When the clock runs out, the ship with more hull left wins.
+constexpr DuelResult byHulls(double own, double other) {
+    return own > other ? DuelResult::win : own < other ? DuelResult::loss : DuelResult::draw;
+}
+
 /// The fight of the player's mothership against another player's: the player's ship on the left, the opponent's
 /// mirrored on the right, neutral monsters in mid-field, and a clock. The player aims by hand or automatically and
 /// swaps generals onto the main gun; the opponent is moved by an `OpponentDriver`, the local logic unless a live match
