@@ -4,6 +4,8 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
+#include "app/rules/Snapshots.h"
+#include "app/scenes/pvp/DuelRoute.h"
 #include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/user/User.h"
@@ -84,7 +86,7 @@ TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
     rig.advance(1);
     own().hp = 0;
     own().onDamage(1, own().shapeCenter(), battle::HullDamage::hp);
-    journey.play("until text 战斗结果未能结算，请返回竞技场 \n tap ok \n until scene UnparalleledReadyScene");
+    journey.play("until text 战斗结果未能结算，请返回 \n tap ok \n until scene UnparalleledReadyScene");
 }
 
 TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponentAimsAtThePlayersOnceSeen) {
@@ -99,6 +101,70 @@ TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponen
     rig.advance(1.5);
     ASSERT_TRUE(other().shoot.has_value());
     EXPECT_EQ(*other().shoot, marker->position());
+}
+
+/// Keeps what an expedition fight reports, which the expedition's own route sends to the server.
+class RecordingRoute final : public DuelRoute {
+public:
+    explicit RecordingRoute(std::vector<DuelResult>& reports) : reports_(reports) {}
+    void report(PvpStageScene&, DuelResult result) override { reports_.push_back(result); }
+    void back(PvpStageScene&) override {}
+    bool paysRewards() const override { return false; }
+
+private:
+    std::vector<DuelResult>& reports_;
+};
+
+/// The eighth expedition stage against the player's own lineup, with a route that records.
+class ExpeditionFightTest : public testing::Test {
+protected:
+    ExpeditionFightTest() {
+        journey.play("admin skip-tutorial \n login 黄忠 \n until scene MainScene");
+        User& user = app.user();
+        user.pvpPlayerData = PublicMethod::opponentOf(app.db(), PublicMethod::snapshotOf(user, app.db()));
+        user.expedition = ExpeditionState{.battleIndex = 8};
+        app.enterScene([this](MyApp& app) {
+            return std::make_unique<PvpStageScene>(app, DuelMode::expedition,
+                                                   std::make_unique<RecordingRoute>(reports));
+        });
+        journey.play("until scene PvpStageScene:expedition \n wait 1");
+    }
+
+    PvpStageScene& scene() { return dynamic_cast<PvpStageScene&>(app.scene()); }
+
+    std::vector<DuelResult> reports;
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromThePauseIsOneLoss) {
+    EXPECT_TRUE(app.user().isExpedition);
+    EXPECT_EQ(scene().map().bgName(), "map06");
+    EXPECT_EQ(scene().map().arenaEvent, nullptr) << "no neutral monsters, no weak points";
+    EXPECT_GT(scene().timeLeft().value_or(0), 238);
+    journey.play("tap pause \n until node pausePanel \n tap quit \n wait 1");
+    EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
+    EXPECT_TRUE(scene().map().isPaused());
+    scene().decide(DuelResult::win);
+    rig.advance(2);
+    EXPECT_EQ(reports.size(), 1u);
+    app.enterScene("MainScene");
+    journey.play("until scene MainScene");
+    EXPECT_FALSE(app.user().isExpedition) << "a later battle is no expedition fight";
+}
+
+TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHulls) {
+    battle::Mother& own = *scene().map().mother;
+    battle::OtherMother& guard = *scene().map().otherMother;
+    while (!scene().result()) {
+        own.hp = own.maxhp = 2e9;
+        guard.hp = guard.maxhp = 1e9;
+        rig.step();
+    }
+    EXPECT_EQ(scene().result(), DuelResult::loss);
+    rig.advance(2);
+    EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
 }
 
 }  // namespace

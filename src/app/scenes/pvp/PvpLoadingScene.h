@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scenes/loading/LoadingScene.h"
+#include "app/scenes/pvp/PvpStageScene.h"
 
 namespace ms {
 
@@ -9,11 +10,16 @@ namespace ms {
 class PvpLoadingScene final : public LoadingScene {
 public:
     static constexpr const char* kName = "LoadingScene:pvp";
+    static constexpr const char* kExpedition = "LoadingScene:expedition";
 
-    explicit PvpLoadingScene(MyApp& app) : LoadingScene(app, BattleStart{.kind = BattleKind::duel}) {}
+    explicit PvpLoadingScene(MyApp& app, DuelMode mode = DuelMode::arena)
+        : LoadingScene(app, BattleStart{.kind = BattleKind::duel}), mode_(mode) {}
 
 protected:
     void changeScene() override;
+
+private:
+    DuelMode mode_;
 };
 
 }  // namespace ms

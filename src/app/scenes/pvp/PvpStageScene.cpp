@@ -7,12 +7,14 @@
 #include "app/db/ModeRows.h"
 #include "app/rules/Loadouts.h"
 #include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/pvp/AiOpponent.h"
 #include "app/scenes/pvp/PvpHud.h"
 #include "app/scenes/pvp/PvpStage.h"
 #include "engine/Engine.h"
+#include "engine/base/OneBased.h"
 #include "engine/widgets/CheckBox.h"
 
 namespace ms {
@@ -30,17 +32,43 @@ constexpr double kIdleX = 971;
 constexpr int kIdleLow = 30;
 constexpr int kIdleHigh = 610;
 
+constexpr Vec2 kPauseAt{screen::width / 2 + 130, screen::height - 50};
+
+/// The live match may name an arena of its own; one that this client lacks gives the arena's own rules.
 const db::DuelRules& arenaRow(const Database& database, const User& user) {
     if (const db::Arena* row = database.pvpArena.find(user.pvpname)) return *row;
     return database.pvpArena.at("arena01");
 }
 
+/// The expedition stage that the server named, checked; an unknown one fights on the first stage's rules.
+const db::CrusadeStage* expeditionStage(const Database& database, const User& user) {
+    if (!database.crusade || database.crusade->crusade01.empty()) return nullptr;
+    const auto& stages = database.crusade->crusade01;
+    const db::CrusadeStage* stage = findNth(stages, user.expedition ? user.expedition->battleIndex : 1);
+    return stage ? stage : &stages.front();
+}
+
+/// The record that the fight reads, with the mode marked on it first.
+const User& marked(MyApp& app, DuelMode mode) {
+    app.user().isExpedition = mode == DuelMode::expedition;
+    return app.user();
+}
+
 }  // namespace
 
-PvpStageScene::PvpStageScene(MyApp& app) : GameScene(app, kName), user_(app.user()), random_(app.random().next()) {
+PvpStageScene::PvpStageScene(MyApp& app, DuelMode mode, std::unique_ptr<DuelRoute> route)
+    : GameScene(app, mode == DuelMode::expedition ? kExpedition : kName),
+      mode_(mode),
+      route_(std::move(route)),
+      user_(marked(app, mode)),
+      random_(app.random().next()) {
     sendBeacon(*this, kBeacon);
-    app_.user().isExpedition = false;
-    basedata_ = &arenaRow(app_.db(), user_);
+    if (const db::CrusadeStage* stage = mode_ == DuelMode::expedition ? expeditionStage(app_.db(), user_) : nullptr) {
+        basedata_ = stage;
+        propTask_ = stage->propTask;
+    } else {
+        basedata_ = &arenaRow(app_.db(), user_);
+    }
     const double meanPower = (user_.power + user_.pvpPlayerData.loadout.power) / 2.0;
     auto stage = std::make_unique<PvpStage>(battle::BattleContext{app_.db(), user_, random_}, *basedata_, meanPower);
     stage->scene = this;
@@ -84,6 +112,13 @@ void PvpStageScene::buildControls() {
     box.at(kAutoAt).named("auto");
     box.setSelected(true);
     box.onToggle([this](bool on) { aim_->setAuto(on); });
+    if (mode_ == DuelMode::expedition) {
+        pause_ = std::make_unique<BattlePause>(
+            app_, *this,
+            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }});
+        pause_->addButton(
+            hud, true, [this] { return state_.has_value(); }, kPauseAt);
+    }
 
     // The fight goes on while the menu is open.
     std::array<bool, 5> open{};
@@ -123,16 +158,18 @@ Node& PvpStageScene::node() {
 }
 
 std::optional<battle::DuelFactors> PvpStageScene::basedata() const {
-    return battle::DuelFactors{.ratio = basedata_->ratio,
-                               .callHp = basedata_->callHp,
-                               .callAtk = basedata_->callAtk,
-                               .callrepair = basedata_->callrepair};
+    battle::DuelFactors factors{.ratio = basedata_->ratio,
+                                .callHp = basedata_->callHp,
+                                .callAtk = basedata_->callAtk,
+                                .callrepair = basedata_->callrepair};
+    factors.propTask = propTask_;
+    return factors;
 }
 
 // The frame
 
 void PvpStageScene::update(double dt) {
-    if (state_) return;
+    if (state_ || frozen_) return;
     if (const std::optional<DuelResult> result = fallen()) return decide(*result);
     map_->update(dt);
     aim_->autoAim();
@@ -155,6 +192,13 @@ void PvpStageScene::countDown(double dt) {
     time_ = std::max(0.0, *time_ - dt);
     hud_->showTime(*time_);
     if (*time_ <= 0) timeUp();
+}
+
+void PvpStageScene::freeze(bool paused) {
+    frozen_ = paused;
+    map_->pause(paused);
+    map_->setTreePaused(paused);
+    widgets_->setTreePaused(paused);
 }
 
 Vec2 PvpStageScene::idleTarget() {

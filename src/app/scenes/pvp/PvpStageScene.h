@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
+#include "app/scenes/pvp/DuelRoute.h"
 #include "app/user/User.h"
 #include "engine/base/Random.h"
 
@@ -19,6 +20,7 @@ struct DuelRules;
 }
 
 class BattleAim;
+class BattlePause;
 class GunSwapMenu;
 class PvpHud;
 class PvpResultPopup;
@@ -32,17 +34,23 @@ constexpr DuelResult byHulls(double own, double other) {
     return own > other ? DuelResult::win : own < other ? DuelResult::loss : DuelResult::draw;
 }
 
+/// The arena and the live match fight on the arena's rules; an expedition fight on its stage's, against a guard who
+/// wins when he holds out, and it may be paused and given up.
+enum class DuelMode { arena, expedition };
+
 /// The fight of the player's mothership against another player's: the player's ship on the left, the opponent's
 /// mirrored on the right, neutral monsters in mid-field, and a clock. The player aims by hand or automatically and
 /// swaps generals onto the main gun; the opponent is moved by an `OpponentDriver`, the local logic unless a live match
-/// hands in its own. The fight ends once, when a ship falls or the clock runs out; the server then settles it and the
-/// result popup leads back to the lobby.
+/// hands in its own. The fight ends once, when a ship falls or the clock runs out; its `DuelRoute` reports it, and the
+/// result popup leads back.
 class PvpStageScene final : public GameScene, public battle::BattleHost {
 public:
     static constexpr const char* kName = "PvpStageScene";
+    static constexpr const char* kExpedition = "PvpStageScene:expedition";
     static constexpr int kBeacon = 17;
 
-    explicit PvpStageScene(MyApp& app);
+    explicit PvpStageScene(MyApp& app, DuelMode mode = DuelMode::arena,
+                           std::unique_ptr<DuelRoute> route = arenaRoute());
     ~PvpStageScene() override;
 
     // The battle host. The story, money and shield displays of a PvE battle stay the base's silent defaults.
@@ -61,8 +69,16 @@ public:
     /// Decides the fight; the first decision stands.
     void decide(DuelResult result);
 
-    void onRecv(const Message& message) override;
+    // What the route calls.
+    /// The server's verdict and what the fight earned: shows the result popup.
+    void settle(DuelResult verdict, int gold, int tokens);
+    void setRanking(int rank) { ranking_ = rank; }
+    /// The report was refused or not answered: a dialog leads back all the same.
+    void offerWayBack();
+    /// The way back was refused: the popup takes a touch again.
+    void rearmContinue();
 
+    DuelMode mode() const { return mode_; }
     PvpStage& map() { return *map_; }
     /// Absent until the fight starts.
     std::optional<double> timeLeft() const { return time_; }
@@ -80,22 +96,25 @@ private:
     std::optional<DuelResult> fallen() const;
     void countDown(double dt);
     Vec2 idleTarget();
+    void freeze(bool paused);
 
     // The end.
     void timeUp();
+    void stopFight(DuelResult result);
     void showEnd();
-    void report();
-    void offerWayBack();
-    void settle(int serverResult, int gold, int tokens);
-    void combatEnd();
-    void backToLobby();
+    void giveUp();
 
+    DuelMode mode_;
+    std::unique_ptr<DuelRoute> route_;
     /// The record the fight began with.
     const User user_;
     Random random_;
     const db::DuelRules* basedata_ = nullptr;
+    /// The expedition stage's ship skills; the arena's come with its event.
+    std::string propTask_;
     PvpStage* map_ = nullptr;
     std::unique_ptr<battle::OpponentDriver> opponent_;
+    std::unique_ptr<BattlePause> pause_;
     Handle<Node> widgets_;
     Handle<PvpHud> hud_;
     Handle<BattleAim> aim_;
@@ -103,6 +122,7 @@ private:
     Handle<PvpResultPopup> popup_;
     TaskId frame_{};
     bool holdStart_ = false;
+    bool frozen_ = false;
     std::optional<double> time_;
     std::optional<DuelResult> state_;
     bool reported_ = false;
