@@ -17,7 +17,7 @@ namespace ms {
 namespace {
 
 constexpr Vec2 kRewardAt{462, -196};
-constexpr double kChestScale = 0.45;
+constexpr double kChestScale = 0.38;
 
 std::string rewardCountdown(double seconds) {
     return clockText(seconds) + "后领取排行奖励";

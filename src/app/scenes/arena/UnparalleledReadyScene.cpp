@@ -104,10 +104,10 @@ void UnparalleledReadyScene::initData() {
                 });
         });
     auto& box = panel_->add<Board>(PanelStyle::insetDark, 230, 56).anchored(anchor::center).at(-335, kBottomY);
-    box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(20, 28);
+    box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
     timesLabel_ = box.add<Label>("", style::caption.sized(28).colored(style::gold))
                       .anchored(anchor::left)
-                      .at(110, 28)
+                      .at(116, 28)
                       .named("challengesLeft");
     auto& buy = box.add<Button>("data/kit/plus.png").at(205, 28).named("buyChallenges");
     buy.onTap([this] { offerPurchase(); });
