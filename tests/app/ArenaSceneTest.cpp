@@ -89,6 +89,30 @@ TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
     journey.play("until text 战斗结果未能结算，请返回 \n tap ok \n until scene UnparalleledReadyScene");
 }
 
+TEST(ArenaLiveSeam, AConnectedOpponentHoldsTheFightUntilTheLiveMatchStartsIt) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        login 吕布
+        until scene MainScene
+        drag 900 300 100 300
+        wait 3
+        tap 800 120
+        until scene UnparalleledReadyScene
+        tap card#1/challenge
+        until scene LoadingScene)");
+    rig.app().user().otherUser = OtherUser{.userType = 0};
+    journey.play("until scene PvpStageScene \n wait 2");
+    auto& scene = dynamic_cast<PvpStageScene&>(rig.app().scene());
+    EXPECT_FALSE(scene.timeLeft().has_value());
+    EXPECT_EQ(scene.map().waveIndex(), 0);
+    scene.start();
+    rig.advance(1);
+    EXPECT_LT(scene.timeLeft().value_or(0), 100);
+    EXPECT_EQ(scene.map().waveIndex(), 1);
+}
+
 TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponentAimsAtThePlayersOnceSeen) {
     rig.advance(6);
     const battle::Actor* marker = nullptr;
@@ -118,11 +142,13 @@ private:
 /// The eighth expedition stage against the player's own lineup, with a route that records.
 class ExpeditionFightTest : public testing::Test {
 protected:
-    ExpeditionFightTest() {
-        journey.play("admin skip-tutorial \n login 黄忠 \n until scene MainScene");
+    ExpeditionFightTest() { journey.play("admin skip-tutorial \n login 黄忠 \n until scene MainScene"); }
+
+    /// The stage that the server names, which may be one that the content lacks.
+    void enter(int battleIndex) {
         User& user = app.user();
         user.pvpPlayerData = PublicMethod::opponentOf(app.db(), PublicMethod::snapshotOf(user, app.db()));
-        user.expedition = ExpeditionState{.battleIndex = 8};
+        user.expedition = ExpeditionState{.battleIndex = battleIndex};
         app.enterScene([this](MyApp& app) {
             return std::make_unique<PvpStageScene>(app, DuelMode::expedition,
                                                    std::make_unique<RecordingRoute>(reports));
@@ -139,6 +165,7 @@ protected:
 };
 
 TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromThePauseIsOneLoss) {
+    enter(8);
     EXPECT_TRUE(app.user().isExpedition);
     EXPECT_EQ(scene().map().bgName(), "map06");
     EXPECT_EQ(scene().map().arenaEvent, nullptr) << "no neutral monsters, no weak points";
@@ -154,7 +181,9 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     EXPECT_FALSE(app.user().isExpedition) << "a later battle is no expedition fight";
 }
 
-TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHulls) {
+TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownStageIsTheFirst) {
+    enter(99);
+    EXPECT_EQ(scene().map().bgName(), "map04");
     battle::Mother& own = *scene().map().mother;
     battle::OtherMother& guard = *scene().map().otherMother;
     while (!scene().result()) {

@@ -45,7 +45,15 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
         if (challenging_) return;
         challenging_ = true;
         app_.send(msg::EntryFightMessage{roleId}, waitForAck(10s))
-            .onSuccess(*this, [this] { intoBattlefield(); })
+            .onSuccess(*this,
+                       [this] {
+                           // What a live match left in the record must not make this fight look like one.
+                           User& user = app_.user();
+                           user.otherUser.reset();
+                           user.pvpEvent = 0;
+                           user.isEndPvp = false;
+                           intoBattlefield();
+                       })
             .onFailure(*this, [this] { challenging_ = false; })
             .onTimeout(*this, [this] { challenging_ = false; });
         return;
@@ -55,12 +63,7 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
 }
 
 void UnparalleledReadyScene::intoBattlefield() {
-    User& user = app_.user();
-    // What a live match left in the record must not make this fight look like one.
-    user.otherUser.reset();
-    user.pvpEvent = 0;
-    user.isEndPvp = false;
-    user.isPvp = true;
+    app_.user().isPvp = true;
     app_.enterScene(PvpLoadingScene::kName, MyApp::fadeTR());
 }
 

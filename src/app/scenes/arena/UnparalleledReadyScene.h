@@ -34,6 +34,8 @@ public:
     void dekaronHero(const std::string& roleId);
     /// A card or a ranking row was tapped: the lineup of that player.
     void lookUp(const ArenaPlayer& entry);
+    /// Into the fight: after a challenge, and when a live match is ready to start.
+    void intoBattlefield();
 
 private:
     ArenaLobby& lobby() const;
@@ -59,7 +61,6 @@ private:
     void onCost(int cost, std::function<void()> action);
     void resetCooldown();
     void buyChallenges();
-    void intoBattlefield();
 
     // The ranking reward.
     void initRewardBox();

@@ -31,6 +31,8 @@ constexpr Vec2 kAutoAt{1120, 56};
 constexpr double kIdleX = 971;
 constexpr int kIdleLow = 30;
 constexpr int kIdleHigh = 610;
+/// The user type of a live opponent who plays himself; the other type is driven by this client.
+constexpr int kConnectedPlayer = 0;
 
 constexpr Vec2 kPauseAt{screen::width / 2 + 130, screen::height - 50};
 
@@ -78,7 +80,11 @@ PvpStageScene::PvpStageScene(MyApp& app, DuelMode mode, std::unique_ptr<DuelRout
     widgets_->setSize(screen::size);
     buildShips();
     buildControls();
-    opponent_ = std::make_unique<AiOpponent>(*map_);
+    // A connected player moves his own ship, once the live match has agreed on the start.
+    if (user_.otherUser && user_.otherUser->userType == kConnectedPlayer)
+        holdStart_ = true;
+    else
+        opponent_ = std::make_unique<AiOpponent>(*map_);
 }
 
 PvpStageScene::~PvpStageScene() = default;

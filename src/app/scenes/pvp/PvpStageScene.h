@@ -59,10 +59,9 @@ public:
     void updateHpOther() override;
     std::optional<battle::DuelFactors> basedata() const override;
 
-    /// Replaces the local logic, for a live match; before `start`.
+    /// Moves the opponent's ship from now on. Against a connected player (a recorded `otherUser` of user type 0)
+    /// there is no local logic and the fight waits for `start`, which the live match calls when the clocks agree.
     void setOpponent(std::unique_ptr<battle::OpponentDriver> driver);
-    /// Holds the fight until `start`, for a live match that agrees on a clock first.
-    void holdStart() { holdStart_ = true; }
     /// Begins the fight: the clock, the frame and the waves. Once.
     void start();
 
