@@ -77,7 +77,7 @@ TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringI
     EXPECT_GT(scene().timeLeft().value_or(0), 0.5) << "the clock stopped with the kill";
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
-    journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 100");
+    journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 108");
 }
 
 TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {

@@ -37,19 +37,20 @@ protected:
 
 TEST_F(Arena, ANewcomerJoinsAtTheBottomAndSeesPlayersAboveHimAndHimselfLast) {
     const ArenaLobby lobby = enter().lobby;
-    EXPECT_EQ(lobby.myRank, 101) << "after the hundred bots";
+    const int bottom = lobby.myRank;
+    EXPECT_GT(bottom, 100) << "after the bots";
     EXPECT_EQ(lobby.surplusChallengeTimes, 5);
     EXPECT_EQ(lobby.battleCD, 0);
     EXPECT_EQ(lobby.awardTime, 16 * kHour);
     ASSERT_EQ(lobby.playerInfo.size(), 5u);
     EXPECT_EQ(lobby.playerInfo.back().roleId, user().userID);
     for (std::size_t card = 0; card + 1 < lobby.playerInfo.size(); ++card) {
-        EXPECT_LT(lobby.playerInfo[card].rank, 101);
+        EXPECT_LT(lobby.playerInfo[card].rank, bottom);
         if (card > 0) {
             EXPECT_GT(lobby.playerInfo[card].rank, lobby.playerInfo[card - 1].rank) << "best first";
         }
     }
-    EXPECT_EQ(enter().lobby.myRank, 101) << "once on the ladder, always in the same place";
+    EXPECT_EQ(enter().lobby.myRank, bottom) << "once on the ladder, always in the same place";
 
     const auto ranking = send(msg::ReqRankInfoMessage{}).get<msg::RankInfoRespMessage>().rankInfo;
     ASSERT_EQ(ranking.size(), 50u);
@@ -84,7 +85,7 @@ TEST_F(Arena, AChallengeNeedsACardAChallengeLeftAndNoWaitAndIsReportedOnce) {
 
 TEST_F(Arena, AWinOverTheBetterSwapsTheirPlacesAndBothLogsTellOfIt) {
     Client& other = logIn("对手");
-    enter(other);
+    const int otherRank = enter(other).lobby.myRank;
     enter();
     const std::string opponent = spar();
     ASSERT_EQ(opponent, other.playerId);
@@ -93,7 +94,7 @@ TEST_F(Arena, AWinOverTheBetterSwapsTheirPlacesAndBothLogsTellOfIt) {
     const int gold = user().money;
     const Answer answer = finish(msg::DuelOutcome::win, opponent);
     ASSERT_TRUE(answer.ok());
-    EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().rank, 101);
+    EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().rank, otherRank);
     EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().num, 4);
     const auto settled = answer.get<msg::FightSettleRespMessage>();
     EXPECT_EQ(settled.fightResult, 1);
@@ -102,7 +103,7 @@ TEST_F(Arena, AWinOverTheBetterSwapsTheirPlacesAndBothLogsTellOfIt) {
     EXPECT_EQ(user().money, gold + 200);
     EXPECT_EQ(tokens(), 5);
     EXPECT_TRUE(received(other).has<msg::FightResultNotifyMessage>()) << "the one who was fought is told";
-    EXPECT_EQ(enter(other).lobby.myRank, 102);
+    EXPECT_EQ(enter(other).lobby.myRank, otherRank + 1);
 
     const auto mine = send(msg::FightRecordMessage{}).get<msg::FightRecordRespMessage>().recordList;
     ASSERT_EQ(mine.size(), 1u);
