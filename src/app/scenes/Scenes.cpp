@@ -4,6 +4,7 @@
 #include "app/core/MyApp.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
+#include "app/scenes/arena/UnparalleledReadyScene.h"
 #include "app/scenes/bag/BagScene.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/book/MonsterBookScene.h"
@@ -28,6 +29,8 @@
 #include "app/scenes/login/LoginScene.h"
 #include "app/scenes/login/LogoScene.h"
 #include "app/scenes/missions/TaskScene.h"
+#include "app/scenes/pvp/PvpLoadingScene.h"
+#include "app/scenes/pvp/PvpStageScene.h"
 #include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
@@ -80,6 +83,9 @@ SceneRegistry gameScenes() {
     scenes.add<TopUpActivitiesScene>();
     scenes.add<LogoScene>();
     scenes.add<ResultPreviewScene>();
+    scenes.add<UnparalleledReadyScene>();
+    scenes.add<PvpStageScene>();
+    scenes.factories[PvpLoadingScene::kName] = MyApp::factoryOf<PvpLoadingScene>();
     return scenes;
 }
 
