@@ -15,9 +15,11 @@
 #include "app/scenes/equipment/EquipIntensifyScene.h"
 #include "app/scenes/equipment/EquipSynthesisScene.h"
 #include "app/scenes/equipment/HeroEquipScene.h"
+#include "app/scenes/expedition/ExpeditionScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
+#include "app/scenes/goldmine/GoldHoleScene.h"
 #include "app/scenes/legion/ArmyGroupScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -42,9 +44,11 @@ SceneRegistry gameScenes() {
     scenes.add<BagScene>();
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
+    scenes.add<ExpeditionScene>();
     scenes.add<EquipSynthesisScene>();
     scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
+    scenes.add<GoldHoleScene>();
     scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});

@@ -103,7 +103,6 @@ ExpeditionState recordOf(Request& request) {
                            .recoverTimes = run.recoverTimes};
     if (const Player* guard = guardOf(request, run)) {
         std::vector<TeamMember> lineup = PublicMethod::teamMembersOf(guard->user, request.db());
-        std::erase_if(lineup, [](const TeamMember& member) { return member.heroId == 0; });
         record.guardsRoleId = faceOf(lineup);
         record.power = guard->user.power;
         record.playerData = std::move(lineup);
