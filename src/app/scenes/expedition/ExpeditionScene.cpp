@@ -45,6 +45,8 @@ constexpr Vec2 kResetsLeftAt{1000, 40};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
 constexpr const char* kFightLoader = "LoadingScene:expedition";
+/// Over the blurred menu background, under everything else.
+constexpr int kBackdropDepth = -50;
 
 std::string resetsText(const ExpeditionState& record) {
     return fmt::format("今日可重置{}次", record.surpluseRecoverTimes);
@@ -54,8 +56,11 @@ std::string resetsText(const ExpeditionState& record) {
 
 ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
+    // Whatever screen led here, the way back is to the city; it stays even when there is nothing to show.
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     if (!app_.user().expedition) return;
-    slides(add<Sprite>("data/main/expedition_bg.jpg").anchored(anchor::center).at(screen::center), Slide::none);
+    auto& backdrop = add<Sprite>("data/main/expedition_bg.jpg").anchored(anchor::center).at(screen::center);
+    slides(backdrop.atZ(kBackdropDepth), Slide::none);
     addControls();
     addTop(*this);
     selectPage(currentPage());
@@ -93,7 +98,6 @@ void ExpeditionScene::addControls() {
         playSound("select", "drag");
         selectPage(index_ + 1);
     });
-    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
 }
 
 int ExpeditionScene::pageCount() const {

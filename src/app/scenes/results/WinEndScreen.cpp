@@ -9,6 +9,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/City.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/scenes/shared/Newbie.h"
@@ -51,6 +52,15 @@ constexpr std::array kShortcuts{
     FeatureShortcut{16, "apparel", "EnlistScene"},
     FeatureShortcut{17, "hjkd", "GoldHoleScene"},
 };
+
+/// The gold mine opens on the server's fresh account of it.
+void enterShortcut(MyApp& app, const std::string& scene) {
+    constexpr auto kMineWait = std::chrono::seconds(20);
+    if (scene != "GoldHoleScene") return app.enterScene(scene);
+    app.send(msg::ReqGoldHole{}, waitForAck(kMineWait)).onSuccess(app.scene(), [&app] {
+        app.enterScene("GoldHoleScene");
+    });
+}
 
 const FeatureShortcut* shortcutOf(int code) {
     const auto found = std::ranges::find(kShortcuts, code, &FeatureShortcut::code);
@@ -158,7 +168,7 @@ void WinEndScreen::addFeatureIcons() {
             .at(xs[i], kIconY)
             .onTap([this, scene = std::string(shortcut.scene)] {
                 leave_();
-                app_.enterScene(scene);
+                enterShortcut(app_, scene);
             });
     }
     if (!shortcuts.empty())
