@@ -186,7 +186,11 @@ void GoldHoleScene::clickHarvestBtnAction() {
     const int produce = app_.user().produce;
     if (produce == 0) return;
     app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
-        .onSuccess(*this, [this] { harvested(); })
+        .onSuccess(*this,
+                   [this, produce] {
+                       showToast(fmt::format("金币 +{}", produce), style::gold, kHarvestAt);
+                       harvested();
+                   })
         .onFailure(*this, [] { logLine("黄金矿洞收获金币信息提交失败!"); });
 }
 
