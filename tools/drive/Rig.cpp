@@ -81,6 +81,8 @@ void Rig::stopServer() {
 void Rig::startServer() {
     stopServer();
     frozen_ = false;
+    timeoutExpected_ = false;
+    expectedTimeout_.reset();
     const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
     server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
@@ -105,7 +107,13 @@ void Rig::logInElsewhere(const std::string& account) {
 void Rig::startClient() {
     engine_ = std::make_unique<Engine>(Files(defaultResourceDir(), dataDir() / "client"), clock_);
     app_ = std::make_unique<MyApp>(drivenScenes(), Config{.port = port_}, seed_, database_);
-    app_->session().onWaitTimeout([this](MsgID request) { timedOut_ = request; });
+    app_->session().onWaitTimeout([this](MsgID request) {
+        if (timeoutExpected_ && !expectedTimeout_) {
+            expectedTimeout_ = request;
+        } else {
+            timedOut_ = request;
+        }
+    });
     app_->run();
 }
 

@@ -38,6 +38,10 @@ public:
     void logInElsewhere(const std::string& account);
     /// Kills both sides and starts them again on the same data.
     void restart();
+    /// The next wait that times out is expected, and fails nothing.
+    void expectTimeout() { timeoutExpected_ = true; }
+    /// Whether the expected timeout has come.
+    bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
 
 private:
     void startClient();
@@ -51,6 +55,8 @@ private:
     std::uint16_t port_ = 0;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
+    bool timeoutExpected_ = false;
+    std::optional<MsgID> expectedTimeout_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;

@@ -9,9 +9,9 @@
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
-#include "app/net/messages/City.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "app/scenes/shared/Newbie.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Sprite.h"
@@ -52,15 +52,6 @@ constexpr std::array kShortcuts{
     FeatureShortcut{16, "apparel", "EnlistScene"},
     FeatureShortcut{17, "hjkd", "GoldHoleScene"},
 };
-
-/// The gold mine opens on the server's fresh account of it.
-void enterShortcut(MyApp& app, const std::string& scene) {
-    constexpr auto kMineWait = std::chrono::seconds(20);
-    if (scene != "GoldHoleScene") return app.enterScene(scene);
-    app.send(msg::ReqGoldHole{}, waitForAck(kMineWait)).onSuccess(app.scene(), [&app] {
-        app.enterScene("GoldHoleScene");
-    });
-}
 
 const FeatureShortcut* shortcutOf(int code) {
     const auto found = std::ranges::find(kShortcuts, code, &FeatureShortcut::code);
@@ -168,7 +159,7 @@ void WinEndScreen::addFeatureIcons() {
             .at(xs[i], kIconY)
             .onTap([this, scene = std::string(shortcut.scene)] {
                 leave_();
-                enterShortcut(app_, scene);
+                enterFeatureScene(app_, scene);
             });
     }
     if (!shortcuts.empty())
