@@ -32,5 +32,12 @@ TEST_F(ExpeditionScreen, ARefusedChestCanBeTappedAgain) {
     EXPECT_EQ(app.user().expedition->battleIndex, 2);
 }
 
+TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersCanBeTappedAgain) {
+    journey.play("server silent \n tap chest");
+    EXPECT_FALSE(chest().enabled()) << "one request at a time";
+    journey.play("until timeout \n wait 0.5");
+    EXPECT_TRUE(chest().enabled());
+}
+
 }  // namespace
 }  // namespace ms
