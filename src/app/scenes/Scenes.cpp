@@ -20,9 +20,11 @@
 #include "app/scenes/events/RechargeScene.h"
 #include "app/scenes/events/TopUpActivitiesScene.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
+#include "app/scenes/expedition/ExpeditionScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
+#include "app/scenes/goldmine/GoldHoleScene.h"
 #include "app/scenes/legion/ArmyGroupScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -53,11 +55,13 @@ SceneRegistry gameScenes() {
     scenes.add<ChargeMoneyScene>();
     scenes.add<EndlessScene>();
     scenes.add<EquipIntensifyScene>();
+    scenes.add<ExpeditionScene>();
     scenes.add<EquipSynthesisScene>();
     scenes.add<ExchangeShopScene>();
     scenes.add<FirstRechargeScene>();
     scenes.add<FriendScene>();
     scenes.add<GeniusScene>();
+    scenes.add<GoldHoleScene>();
     scenes.add<HeroEquipScene>();
     scenes.add<LoadingScene>();
     scenes.factories[LoadingScene::kEndless] = MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless});
