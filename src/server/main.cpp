@@ -25,6 +25,7 @@ void serve(const ms::server::ServerOptions& options, const ms::Path& resourceDir
         std::signal(signal, [](int) { stopRequested = 1; });
     }
     ms::logLine("listening on {}:{}", options.bindAddress, server.port());
+    ms::logLine("relay on {}, rendezvous on {}", server.relayPort(), server.rendezvousPort());
     while (!stopRequested) {
         server.poll();
         std::this_thread::sleep_for(kPollInterval);
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", options.dataDir, "Folder of the players' store")->capture_default_str();
     flags.add_option("--res", resourceDir, "Folder of the built resources")->capture_default_str();
     flags.add_option("--seed", options.seed, "Seed of draws and drops; random by default");
+    flags.add_option("--rendezvous-port", options.rendezvousPort, "UDP port where live matches find a direct path")
+        ->capture_default_str();
     flags.add_flag("--admin", options.admin, "Accept administrator commands from every player");
     CLI11_PARSE(flags, argc, argv);
 

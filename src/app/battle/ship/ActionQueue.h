@@ -76,7 +76,7 @@ struct MonsterDeathAction {
 };
 
 /// What became of a skill pickup.
-enum class PickupActionType { usedLaser = 1, removed = 2, askLaser = 3 };
+enum class PickupActionType { usedLaser = 1, removed = 2, askLaser = 3, grantLaser = 4 };
 
 struct PickupAction {
     int order = 0;
