@@ -32,7 +32,7 @@ struct FakeFight final : LiveFight {
 /// entered when the controller asks. Delayed calls run when the shared clock passes them.
 class FakeSide final : public LiveHost, public LiveLobby {
 public:
-    FakeSide(const ManualClock& clock, std::uint16_t rendezvousPort) : clock_(clock), rendezvousPort_(rendezvousPort) {}
+    FakeSide(const Clock& clock, std::uint16_t rendezvousPort) : clock_(clock), rendezvousPort_(rendezvousPort) {}
 
     User& user() override { return user_; }
     const Database& db() const override { return testDatabase(); }
@@ -77,7 +77,7 @@ private:
         std::function<void()> call;
     };
 
-    const ManualClock& clock_;
+    const Clock& clock_;
     std::uint16_t rendezvousPort_;
     User user_;
     std::multimap<double, Timer> timers;

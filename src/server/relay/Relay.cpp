@@ -38,7 +38,7 @@ Relay::~Relay() = default;
 
 RelayClient& Relay::open() {
     RelayClient& client = clients_.emplace_back();
-    client.outbox.push_back(PvpMsgPacker::pack(msg::ConnectReply{}));
+    client.outbox.push_back(MsgPacker::pack(msg::ConnectReply{}));
     return client;
 }
 
@@ -47,7 +47,7 @@ void Relay::close(RelayClient& client) {
         match->clients[client.seat] = nullptr;
         if (RelayClient* opponent = opponentOf(*match, client)) {
             opponent->outbox.push_back(
-                PvpMsgPacker::pack(msg::ClientDisconnectNotice{match->room.seats[client.seat].hashId}));
+                MsgPacker::pack(msg::ClientDisconnectNotice{match->room.seats[client.seat].hashId}));
         } else {
             matches_.erase(match->room.id);
         }
@@ -77,13 +77,13 @@ void Relay::verify(RelayClient& client, const msg::VerificationClient& claim) {
     }();
     Match* match = room && seat ? &matches_.try_emplace(room->id, Match{.room = *room}).first->second : nullptr;
     if (!match || match->clients[*seat]) {
-        client.outbox.push_back(PvpMsgPacker::pack(msg::VerificationClientRes{kRefused}));
+        client.outbox.push_back(MsgPacker::pack(msg::VerificationClientRes{kRefused}));
         return;
     }
     client.room = room->id;
     client.seat = *seat;
     match->clients[*seat] = &client;
-    client.outbox.push_back(PvpMsgPacker::pack(msg::VerificationClientRes{kOk}));
+    client.outbox.push_back(MsgPacker::pack(msg::VerificationClientRes{kOk}));
 }
 
 void Relay::dispatch(RelayClient& client, Match& match, const Message& message) {
@@ -93,14 +93,13 @@ void Relay::dispatch(RelayClient& client, Match& match, const Message& message) 
     if (const auto reply = whole<msg::ReadystateReply>(message); reply && mine(reply->roomHashId)) {
         replyReady(client, match, reply->mask);
     } else if (const auto query = whole<msg::ReadystateQuery>(message); query && mine(query->roomHashId)) {
-        client.outbox.push_back(PvpMsgPacker::pack(msg::ReadystateQueryRes{kOk, match.masks[0], match.masks[1]}));
+        client.outbox.push_back(MsgPacker::pack(msg::ReadystateQueryRes{kOk, match.masks[0], match.masks[1]}));
     } else if (const auto apply = whole<msg::GenerateeventApply>(message); apply && mine(apply->roomHashId)) {
         generateEvent(client, match);
     } else if (const auto mode = whole<msg::SwitchCommmodeApply>(message); mode && mine(mode->roomHashId)) {
         applyMode(client, match, mode->model);
     } else if (const auto status = whole<msg::SwitchCommmodeStatusQuery>(message); status && mine(status->roomHashId)) {
-        client.outbox.push_back(
-            PvpMsgPacker::pack(msg::SwitchCommmodeStatusQueryRes{match.models[0], match.models[1]}));
+        client.outbox.push_back(MsgPacker::pack(msg::SwitchCommmodeStatusQueryRes{match.models[0], match.models[1]}));
     } else if (message.is<msg::RepeatData>()) {
         forward(client, match, message);
     } else if (message.is<msg::FightendApply>()) {
@@ -116,7 +115,7 @@ void Relay::dispatch(RelayClient& client, Match& match, const Message& message) 
 
 void Relay::replyReady(RelayClient& client, Match& match, int mask) {
     const bool valid = mask > 0 && (mask & ~kAllRungs) == 0;
-    client.outbox.push_back(PvpMsgPacker::pack(msg::ReadystateReplyRes{valid ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::ReadystateReplyRes{valid ? kOk : kRefused}));
     if (!valid) return;
     match.masks[client.seat] |= mask;
     const auto& seats = match.room.seats;
@@ -125,7 +124,7 @@ void Relay::replyReady(RelayClient& client, Match& match, int mask) {
 
 void Relay::applyMode(RelayClient& client, Match& match, msg::LinkMode model) {
     const bool valid = model == msg::LinkMode::peer || model == msg::LinkMode::relay;
-    client.outbox.push_back(PvpMsgPacker::pack(msg::SwitchCommmodeApplyRes{valid ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::SwitchCommmodeApplyRes{valid ? kOk : kRefused}));
     if (!valid) return;
     match.models[client.seat] = model;
     toBoth(match, msg::SwitchCommmodeNotice{});
@@ -134,7 +133,7 @@ void Relay::applyMode(RelayClient& client, Match& match, msg::LinkMode model) {
 void Relay::generateEvent(RelayClient& client, Match& match) {
     const std::vector<db::ArenaEvent>& events = database_.arenaEvent;
     const bool allowed = client.seat == match.room.hostSeat && !database_.pvpArena.empty() && !events.empty();
-    client.outbox.push_back(PvpMsgPacker::pack(msg::GenerateeventApplyRes{allowed ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::GenerateeventApplyRes{allowed ? kOk : kRefused}));
     if (!allowed) return;
     const db::Arena& arena = *database_.pvpArena.begin();
     toBoth(match, msg::GenerateeventNotice{msg::GeneratedEvent{arena.code, random_.pick(events).eventID}});
@@ -145,7 +144,7 @@ void Relay::forward(RelayClient& client, Match& match, const Message& message) {
     // The relay's own messages are not the opponent's to send.
     const bool valid = forwarded && Message(forwarded->outer).as<msg::RepeatData>()->roomHashId == match.room.id &&
                        isPeerMessage(forwarded->inner.id());
-    client.outbox.push_back(PvpMsgPacker::pack(msg::RepeatDataRes{valid ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::RepeatDataRes{valid ? kOk : kRefused}));
     if (!valid) return;
     if (RelayClient* opponent = opponentOf(match, client))
         opponent->outbox.push_back(MsgPacker::pack(forwarded->inner));
@@ -160,7 +159,7 @@ void Relay::fightEnd(RelayClient& client, Match& match, const Message& message) 
                        forwarded->outer.as<msg::FightendApply>()->roomHashId == match.room.id &&
                        notice->userID == seats[client.seat].hashId && notice->user2ID == seats[other].hashId &&
                        isFair(*notice, database_);
-    client.outbox.push_back(PvpMsgPacker::pack(msg::FightendApplyRes{valid ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::FightendApplyRes{valid ? kOk : kRefused}));
     if (!valid) return;
     match.settled = true;
     settle_(match.room, *notice);
@@ -169,16 +168,16 @@ void Relay::fightEnd(RelayClient& client, Match& match, const Message& message) 
 void Relay::applyHost(RelayClient& client, Match& match) {
     // Only a player whose opponent has gone may take the host role over.
     const bool allowed = client.seat != match.room.hostSeat && !opponentOf(match, client);
-    client.outbox.push_back(PvpMsgPacker::pack(msg::SwitchHostApplyRes{allowed ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::SwitchHostApplyRes{allowed ? kOk : kRefused}));
     if (!allowed) return;
     const auto token = static_cast<std::uint32_t>(random_.between(1, 0x7FFFFFFF));
     match.hostSwitch = {client.seat, token};
-    client.outbox.push_back(PvpMsgPacker::pack(msg::SwitchHostVerifyNotice{token}));
+    client.outbox.push_back(MsgPacker::pack(msg::SwitchHostVerifyNotice{token}));
 }
 
 void Relay::confirmHost(RelayClient& client, Match& match, std::uint32_t token) {
     const bool valid = match.hostSwitch && match.hostSwitch->first == client.seat && match.hostSwitch->second == token;
-    client.outbox.push_back(PvpMsgPacker::pack(msg::SwitchHostVerifyReplyRes{valid ? kOk : kRefused}));
+    client.outbox.push_back(MsgPacker::pack(msg::SwitchHostVerifyReplyRes{valid ? kOk : kRefused}));
     if (!valid) return;
     match.hostSwitch.reset();
     match.room.hostSeat = client.seat;
@@ -188,7 +187,7 @@ void Relay::confirmHost(RelayClient& client, Match& match, std::uint32_t token) 
 }
 
 void Relay::toBoth(Match& match, const Message& message) {
-    const std::string frame = PvpMsgPacker::pack(message);
+    const std::string frame = MsgPacker::pack(message);
     for (RelayClient* client : match.clients) {
         if (client) client->outbox.push_back(frame);
     }
