@@ -2,6 +2,7 @@
 
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
+#include "app/pvp/LiveMatch.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
@@ -49,6 +50,7 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
+    scenes.startLiveMatch = LiveMatch::begin;
     scenes.add<ActivityScene>();
     scenes.add<ArmyGroupScene>();
     scenes.add<BagScene>();
