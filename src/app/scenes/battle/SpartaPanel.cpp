@@ -81,6 +81,13 @@ void SpartaPanel::begin() {
 }
 
 void SpartaPanel::end() {
+    reset();
+    endOfSparta_.setVisible(true);
+    stop(banner_);
+    banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
+}
+
+void SpartaPanel::reset() {
     text_.setText("0%");
     combatHit_.setVisible(false);
     clickHit_.setVisible(false);
@@ -92,10 +99,7 @@ void SpartaPanel::end() {
     head_.setVisible(true);
     headEffects_.setVisible(false);
     hitEffects_.setVisible(false);
-    endOfSparta_.setVisible(true);
     hit_.setVisible(false);
-    stop(banner_);
-    banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
 }
 
 void SpartaPanel::hideReadyEffect() {

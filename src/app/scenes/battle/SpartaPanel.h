@@ -25,6 +25,8 @@ public:
     void begin();
     /// The rush is over: back to collecting, and the banner for about four seconds.
     void end();
+    /// Back to collecting from nothing, without the banner, as after a revive.
+    void reset();
     void hideReadyEffect();
     /// The hit counter's caption, for as long as the rush's background is up.
     void showHit(bool shown) { hit_.setVisible(shown); }
