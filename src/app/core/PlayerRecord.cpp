@@ -54,6 +54,8 @@ void PlayerRecord::startLogin() {
     fresh.volume = user_.volume;
     user_ = std::move(fresh);
     oldUser_.reset();
+    standIn_ = false;
+    keepStandIn_ = false;
     stopEnergyTimer();
 }
 

@@ -43,7 +43,7 @@ constexpr double kShakeStrength = 50;
 
 TestStageScene::TestStageScene(MyApp& app)
     : GameScene(app, kName), user_(app.user()), random_(app.random().next()) {
-    buildStage(0);
+    map_ = &buildStage(0);
     story_.emplace(user_, app_.db(), user_.taskID);
     tipsArr_ = Newbie::getNewbieTipeData(app_.db(), user_.taskID);
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
@@ -68,8 +68,9 @@ battle::Stage& TestStageScene::buildStage(int playedWaves) {
     built.ishiding = false;
     // Only a finger aims here.
     built.isAutoCombat = false;
+    if (!built.data) throw Error("the test record's stage {} is not in the content", user_.taskID);
     // Without writing into the row: the content stays as it was loaded.
-    const std::string& code = stageRow().sparta;
+    const std::string& code = static_cast<const db::Stage&>(*built.data).sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
         built.SpartaData = app_.db().sparta.find(code.empty() ? "spart_11" : code);
     return built;
