@@ -259,8 +259,9 @@ void Journey::open(const Words& words) {
 void Journey::server(const Words& words) {
     if (joined(words) == "stop") return rig_.stopServer();
     if (joined(words) == "start") return rig_.startServer();
+    if (joined(words) == "start without-admin") return rig_.startServer(false);
     if (joined(words) == "freeze") return rig_.freezeServer();
-    throw Error("say stop, start or freeze");
+    throw Error("say stop, start, start without-admin or freeze");
 }
 
 void Journey::restart(const Words&) {
