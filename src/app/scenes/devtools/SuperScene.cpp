@@ -33,7 +33,8 @@ SuperScene::SuperScene(MyApp& app) : GameScene(app, kName) {
     options.style.size = kInputText;
     input_ = add<TextBox>(std::move(options)).named("command").anchored(anchor::center).at(screen::cx, screen::cy + 80);
     input_->onSubmit([this] { sendGM(); });
-    auto& send = add<Button>(ButtonStyle::primary, "send", Button::kLarge).at(screen::cx, screen::cy - 80).named("send");
+    auto& send =
+        add<Button>(ButtonStyle::primary, "send", Button::kLarge).at(screen::cx, screen::cy - 80).named("send");
     send.caption().setStyle(style::caption.sized(kSendTitle));
     send.onTap([this] { sendGM(); });
 }

@@ -8,7 +8,12 @@ constexpr int kChapterRecord = 10105;
 constexpr const char* kShip = "mother_01";
 
 Hero general(int index, const char* id, int activeSkill, std::vector<SkillLevel> skills) {
-    return Hero{.index = index, .id = id, .lv = 5, .star = 1, .gradeIndex = 1, .activeSkillID = activeSkill,
+    return Hero{.index = index,
+                .id = id,
+                .lv = 5,
+                .star = 1,
+                .gradeIndex = 1,
+                .activeSkillID = activeSkill,
                 .skills = std::move(skills)};
 }
 

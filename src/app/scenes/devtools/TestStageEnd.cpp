@@ -65,7 +65,9 @@ void TestStageScene::onDrop2() {
     content->adopt(costLine(price)).at(130, 10);
     DialogOptions options;
     options.content = std::move(content);
-    options.buttons = DialogButton::ok();
+    DialogButton buy = DialogButton::ok().front();
+    buy.name = "buyDouble";
+    options.buttons = {buy};
     options.listener = [this, begin](int tag) {
         if (tag == Dialog::kOk) {
             playSound("stage", "ok");
@@ -119,8 +121,9 @@ void TestStageScene::offerRevive(int price) {
 
 void TestStageScene::retry() {
     // The answer is taken in onRecv. Without one the battle cannot go on, and is lost.
-    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, waitForAck())
-        .onTimeout(*this, [this] { lose(); });
+    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, waitForAck()).onTimeout(*this, [this] {
+        lose();
+    });
 }
 
 void TestStageScene::onRetry() {
@@ -203,8 +206,12 @@ void TestStageScene::musicFadeOut() {
 void TestStageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result || result->wMsgID != MsgID::USE_DIAMOND) return;
+    if (result->dwParam == static_cast<int>(DiamondUse::revive) && !result->succeeded()) {
+        // Leaves the scene.
+        return lose();
+    }
     if (result->dwParam == static_cast<int>(DiamondUse::revive)) {
-        result->succeeded() ? onRetry() : lose();
+        onRetry();
     } else if (result->dwParam == static_cast<int>(DiamondUse::doubleDrop) && !result->succeeded()) {
         // Refused diamonds buy no double drops.
         map_->drop2x = false;

@@ -41,8 +41,7 @@ constexpr double kShakeStrength = 50;
 
 }  // namespace
 
-TestStageScene::TestStageScene(MyApp& app)
-    : GameScene(app, kName), user_(app.user()), random_(app.random().next()) {
+TestStageScene::TestStageScene(MyApp& app) : GameScene(app, kName), user_(app.user()), random_(app.random().next()) {
     map_ = &buildStage(0);
     story_.emplace(user_, app_.db(), user_.taskID);
     tipsArr_ = Newbie::getNewbieTipeData(app_.db(), user_.taskID);
@@ -60,8 +59,8 @@ const db::Stage& TestStageScene::stageRow() const {
 }
 
 battle::Stage& TestStageScene::buildStage(int playedWaves) {
-    auto stage = std::make_unique<battle::Stage>(battle::BattleContext{app_.db(), user_, random_}, user_.taskID,
-                                                 playedWaves);
+    auto stage =
+        std::make_unique<battle::Stage>(battle::BattleContext{app_.db(), user_, random_}, user_.taskID, playedWaves);
     stage->scene = this;
     battle::Stage& built = adopt(std::move(stage));
     built.setZ(kStageZ);
@@ -113,19 +112,18 @@ void TestStageScene::buildControls() {
     hud_ = hud;
     buildAim();
     pause_ = std::make_unique<BattlePause>(
-        app_, *this,
-        BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { leave(); }},
+        app_, *this, BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { leave(); }},
         BattlePause::Look{.dim = kPanelDim, .plainCount = true});
     if (user_.initialTask) pause_->addButton(hud, true, [this] { return ended_; });
-    controls_ = hud.add<ShipControls>(
-        display, app_.db(), app_.user(), ShipControlsMode{},
-        ShipControls::Hooks{.mayRam =
-                                [this] {
-                                    const battle::Mother* ship = map_->mother.get();
-                                    return !gunUI_->isShowGunUI() && ship && !ship->isopenShield;
-                                },
-                            .ram = [this] { ram(); },
-                            .autoAim = {}});
+    controls_ =
+        hud.add<ShipControls>(display, app_.db(), app_.user(), ShipControlsMode{},
+                              ShipControls::Hooks{.mayRam =
+                                                      [this] {
+                                                          const battle::Mother* ship = map_->mother.get();
+                                                          return !gunUI_->isShowGunUI() && ship && !ship->isopenShield;
+                                                      },
+                                                  .ram = [this] { ram(); },
+                                                  .autoAim = {}});
     buildGunMenu();
     hud.stageUI(*map_);
     updateHP();
