@@ -162,6 +162,7 @@ void TestStageScene::onRetry() {
     for (const Handle<ProgressTimer>& shade : {display.hundunCd, display.zhupaoCd, display.crashCd})
         if (ProgressTimer* timer = shade.get()) timer->setPercentage(0);
     controlBtnShow();
+    judgeNewMonsterShow();
     freeze(false);
 }
 

@@ -17,6 +17,7 @@
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/TimedChests.h"
@@ -125,6 +126,11 @@ void TestStageScene::buildControls() {
                                                   .ram = [this] { ram(); },
                                                   .autoAim = {}});
     buildGunMenu();
+    cards_ =
+        std::make_unique<NewMonsterCards>(app_.db(), *this, hud,
+                                          NewMonsterCards::Hooks{.pause = [this] { pause(2); },
+                                                                 .resume = [this] { resume(); },
+                                                                 .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
     if (map_->SpartaData) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
@@ -204,6 +210,10 @@ void TestStageScene::updateHP() {
 
 void TestStageScene::updateTimeline() {
     hud_->updateTimeline(*map_);
+}
+
+void TestStageScene::judgeNewMonsterShow() {
+    cards_->judgeNewMonsterShow(*map_);
 }
 
 void TestStageScene::pause(int mode) {

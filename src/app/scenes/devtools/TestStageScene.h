@@ -28,6 +28,7 @@ class BattleHud;
 class BattlePause;
 class GunSwapMenu;
 class ModalLayer;
+class NewMonsterCards;
 class ShipControls;
 class SpartaPanel;
 class TestStarBoard;
@@ -55,6 +56,7 @@ public:
     void dramaShow() override;
     void newbieShow() override;
     void updateTimeline() override;
+    void judgeNewMonsterShow() override;
     void pause(int mode) override;
     void resume() override;
     void returnFightScenes() override;
@@ -125,6 +127,7 @@ private:
     Handle<Node> tipsui_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> chests_;
+    std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
     std::vector<db::NewbieTip> tipsArr_;
     TaskId tipHide_{};
