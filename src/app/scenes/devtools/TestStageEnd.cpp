@@ -2,6 +2,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
+#include "app/common/Countdown.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -26,7 +27,7 @@
 namespace ms {
 namespace {
 
-constexpr double kOfferClose = 5;
+constexpr int kOfferClose = 5;
 constexpr double kStartDelay = 0.3;
 constexpr std::uint8_t kOfferDim = 128;
 constexpr Vec2 kRevivedShipAt{-190, -160};
@@ -63,6 +64,7 @@ void TestStageScene::onDrop2() {
     content->add<Sprite>("data/stage/money2.png").at(210, 150);
     content->add<Label>("将怪物的掉落变为双倍！", style::body.sized(32)).at(210, 66);
     content->adopt(costLine(price)).at(130, 10);
+    content->add<TimeCount>(kOfferClose).at(150, -40);
     DialogOptions options;
     options.content = std::move(content);
     DialogButton buy = DialogButton::ok().front();
