@@ -5,8 +5,10 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/System.h"
+#include "app/rules/FunctionGates.h"
 #include "app/scenes/devtools/SuperScene.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
@@ -114,6 +116,27 @@ TEST_F(TestBattleTest, RefusedPurchasesUndoTheDoubleDropsAndLoseTheBattle) {
 
     receive({.wMsgID = MsgID::USE_DIAMOND, .byType = 0, .dwParam = static_cast<int>(DiamondUse::revive)});
     journey.play("until scene TestScene");
+}
+
+TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterIt) {
+    app.user().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
+    startBattle();
+    ASSERT_NE(map().SpartaData, nullptr);
+    const db::Sparta& rush = *map().SpartaData;
+    scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
+    rig.advance(2);
+    journey.play("tap spartaHead");
+    rig.advance(3);
+    ASSERT_EQ(map().isPatternType, 1);
+
+    map().clear = 0;
+    int frames = 0;
+    for (; map().isPatternType && frames < (rush.taskTime + 2) * 30; ++frames) rig.step();
+    EXPECT_EQ(map().isPatternType, 0);
+    EXPECT_GT(frames, 3 * 30) << "the rush outlasts the delay it holds";
+    rig.advance(2.5);
+    EXPECT_EQ(app.currname(), TestStageScene::kName);
+    journey.play("wait 1 \n until scene TestScene");
 }
 
 TEST_F(TestBattleTest, AStageWonWithoutAStarEndsAsALoss) {

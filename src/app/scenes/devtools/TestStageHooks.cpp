@@ -71,6 +71,7 @@ void TestStageScene::spartaTapped() {
 
 void TestStageScene::spartaPattern() {
     isSparta_ = true;
+    controlBtnShow();
     // The intro plays behind a layer that keeps the touches off the battle.
     pause(1);
     sparta_->begin();
