@@ -30,7 +30,6 @@
 namespace ms {
 namespace {
 
-constexpr double kOrbFlight = 0.5;
 constexpr double kTipSeconds = 20;
 constexpr Vec2 kIntroAt{-150, -250};
 constexpr int kTipZ = 30;
@@ -47,29 +46,7 @@ void StageScene::updateEnergy(double amount, std::optional<Vec2> from) {
         return;
     }
     if (map_->isPatternType) return;
-    flyEnergy(amount, *from);
-}
-
-void StageScene::flyEnergy(double amount, Vec2 from) {
-    auto& orb = map_->add<ArmatureNode>("data/stage/energy").at(from).atZ(1000);
-    orb.playFirst(1);
-    Handle<ArmatureNode> handle = orb;
-    orb.onComplete([this, handle, amount] {
-        ArmatureNode* flying = handle.get();
-        if (!flying) return;
-        flying->run(act::sequence(act::moveTo(kOrbFlight, flying->parent()->scene2node(SpartaPanel::kOrbTarget)),
-                                  act::call([this, amount] { addEnergy(amount); }), act::removeSelf()));
-    });
-}
-
-void StageScene::addEnergy(double amount) {
-    const db::Sparta* row = map_->SpartaData;
-    if (!row || map_->energy >= row->acceptCond || map_->isPatternType) return;
-    map_->energy = std::min(row->acceptCond, map_->energy + amount);
-    SpartaPanel* panel = sparta_.get();
-    if (!panel) return;
-    panel->show(map_->energy, row->acceptCond);
-    if (map_->energy >= row->acceptCond) panel->ready();
+    if (SpartaPanel* panel = sparta_.get()) panel->flyEnergy(*map_, amount, *from);
 }
 
 void StageScene::spartaTapped() {

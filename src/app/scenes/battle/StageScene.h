@@ -122,8 +122,6 @@ private:
     void spartaTapped();
     void spartaPattern();
     void loadSpartaBg();
-    void flyEnergy(double amount, Vec2 from);
-    void addEnergy(double amount);
     void showDrama(const db::Story& row);
     void newbietipsShow();
 
