@@ -113,7 +113,6 @@ private:
     void isTestHero();
     void endlessFinish(bool quit);
     void quitFromPause();
-    void musicFadeOut();
     void restoreFirstBattleRecord();
     void ram();
     bool mayRam() const;

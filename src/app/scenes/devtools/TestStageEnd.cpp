@@ -22,7 +22,6 @@
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
 #include "engine/nodes/ArmatureNode.h"
-#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -178,7 +177,7 @@ void TestStageScene::win() {
 
 void TestStageScene::lose() {
     if (ended_) return;
-    musicFadeOut();
+    musicFadeOut(*this, volume_);
     playSound("stage", "lose");
     leave();
 }
@@ -187,21 +186,6 @@ void TestStageScene::leave() {
     if (std::exchange(ended_, true)) return;
     running_ = false;
     TestFlow::enter(app_, MyApp::factoryOf<TestScene>());
-}
-
-void TestStageScene::musicFadeOut() {
-    auto& audio = AudioEngine::getInstance();
-    const double start = audio.musicVolume();
-    if (start <= 0) return;
-    auto left = std::make_shared<double>(start);
-    auto fade = std::make_shared<TaskId>();
-    *fade = onUpdate([this, left, fade, &audio](double dt) {
-        *left -= dt / 2;
-        if (*left > 0) return audio.setMusicVolume(*left);
-        audio.stopMusic();
-        audio.setMusicVolume(volume_);
-        stop(*fade);
-    });
 }
 
 // Server replies

@@ -158,7 +158,10 @@ void TestStageScene::onTransitionFinished() {
 }
 
 void TestStageScene::onExit() {
-    AudioEngine::getInstance().stopMusic();
+    auto& audio = AudioEngine::getInstance();
+    audio.stopMusic();
+    // A fade that the switch cut short must not leave the next scene's music quieter.
+    audio.setMusicVolume(volume_);
 }
 
 void TestStageScene::start() {

@@ -106,7 +106,6 @@ private:
     void win();
     void lose();
     void leave();
-    void musicFadeOut();
 
     const db::Stage& stageRow() const;
 
