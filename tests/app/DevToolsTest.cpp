@@ -72,7 +72,7 @@ TEST_F(TestBattleTest, TheMonsterOverlayIsDrawnOnlyWhileItsSwitchIsOn) {
     EXPECT_EQ(shown, monsters);
 
     journey.play("tap pause \n until node pausePanel \n tap quit \n until scene TestScene");
-    EXPECT_FALSE(testSetting->monsterShowData) << "every visit starts with the switches off";
+    EXPECT_FALSE(testFlag(&TestSetting::monsterShowData)) << "every visit starts with the switches off";
     startBattle();
     rig.advance(4);
     EXPECT_EQ(overlays().second, 0);

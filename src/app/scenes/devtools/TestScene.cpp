@@ -50,6 +50,8 @@ void TestScene::addSwitch(const char* text, bool TestSetting::*flag, Vec2 at) {
     button.named(text);
     Handle<Button> handle = button;
     button.onTap([handle, text, flag] {
+        // The battle that was left after this menu was built clears the record.
+        if (!testSetting) testSetting.emplace();
         bool& value = (*testSetting).*flag;
         value = !value;
         if (Button* shown = handle.get()) shown->setCaption(switchTitle(text, value));

@@ -1,5 +1,6 @@
 #include "app/scenes/devtools/TestStageScene.h"
 
+#include "app/battle/TestSetting.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/common/Helper.h"
@@ -162,6 +163,8 @@ void TestStageScene::onExit() {
     audio.stopMusic();
     // A fade that the switch cut short must not leave the next scene's music quieter.
     audio.setMusicVolume(volume_);
+    // The overlays are this battle's alone, wherever the player goes next.
+    testSetting.reset();
 }
 
 void TestStageScene::start() {
@@ -249,10 +252,7 @@ void TestStageScene::ram() {
     playSound("stage", "bomb");
     if (!map_->mother->crash(battle::SkillUse::paid())) return;
     controls_->isCanEmploy(app_.user(), true);
-    after(kShakeAfter, [this] {
-        map_->stopActions();
-        map_->run(act::shake(kShake, kShakeStrength));
-    });
+    after(kShakeAfter, [this] { map_->run(act::shake(kShake, kShakeStrength)); });
 }
 
 }  // namespace ms
