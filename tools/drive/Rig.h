@@ -32,8 +32,8 @@ public:
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
-    /// On the port that it had before.
-    void startServer();
+    /// On the port that it had before; `admin` false refuses every administrator command.
+    void startServer(bool admin = true);
     /// Logs an account in and out again, as another device would.
     void logInElsewhere(const std::string& account);
     /// Kills both sides and starts them again on the same data.
