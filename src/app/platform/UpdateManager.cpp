@@ -125,11 +125,15 @@ void UpdateManager::poll() {
         finished(response->status, std::move(response->body), response->error);
         return;
     }
-    if (!queue_.empty()) {
-        const std::size_t received = doneBytes_ + transfer_->bytesReceived();
-        emit({UpdateEvent::progression, queue_.front()->file.path,
-              kWhole * received / std::max<std::size_t>(1, totalBytes_)});
+    // A retry that fetches the same bytes again has not moved the update on, until it brings a good file.
+    if (!queue_.empty() && !retried_.contains(queue_.front())) {
+        reportProgress(queue_.front()->file.path, transfer_->bytesReceived());
     }
+}
+
+void UpdateManager::reportProgress(const std::string& assetId, std::size_t receiving) {
+    const double whole = static_cast<double>(std::max<std::size_t>(1, totalBytes_));
+    emit({UpdateEvent::progression, assetId, kWhole * static_cast<double>(doneBytes_ + receiving) / whole});
 }
 
 bool UpdateManager::isCurrent(const UpdateFile& file) const {
@@ -147,6 +151,7 @@ void UpdateManager::queueChangedAssets() {
     queue_.clear();
     failed_.clear();
     totalBytes_ = doneBytes_ = 0;
+    retried_.clear();
     for (const UpdateAsset& asset : remote_->assets) {
         const bool current =
             asset.isArchive()
@@ -175,6 +180,7 @@ void UpdateManager::startNextDownload() {
         queue_.pop_front();
         if (status < 200 || status > 206) {
             failed_.push_back(&asset);
+            retried_.insert(&asset);
             fail(UpdateEvent::updatingError, asset.file.path, transferError(status, error), status);
         } else {
             onDownloaded(asset, std::move(body));
@@ -194,10 +200,12 @@ void UpdateManager::onDownloaded(const UpdateAsset& asset, std::string bytes) {
         problem = "the file cannot be stored";
     }
     if (problem.empty()) {
+        reportProgress(asset.file.path, asset.file.size);
         doneBytes_ += asset.file.size;
         return;
     }
     failed_.push_back(&asset);
+    retried_.insert(&asset);
     fail(UpdateEvent::updatingError, asset.file.path, problem, 0);
 }
 

@@ -82,6 +82,7 @@ private:
     void poll();
     void onManifest(std::string text, Next next);
     void queueChangedAssets();
+    void reportProgress(const std::string& assetId, std::size_t receiving);
     void startNextDownload();
     void onDownloaded(const UpdateAsset& asset, std::string bytes);
     void install();
@@ -106,6 +107,7 @@ private:
     std::vector<const UpdateAsset*> failed_;
     std::size_t totalBytes_ = 0;
     std::size_t doneBytes_ = 0;
+    std::set<const UpdateAsset*> retried_;
     int failures_ = 0;
     Timer poll_;
 };

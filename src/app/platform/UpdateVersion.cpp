@@ -69,7 +69,7 @@ void UpdateVersion::onEnter() {
 }
 
 void UpdateVersion::logo() {
-    ArmatureNode& logo = add<ArmatureNode>("data/logo").at(screen::center);
+    ArmatureNode& logo = add<ArmatureNode>("data/logo").named("logo").at(screen::center);
     logo.play("stand").onComplete([this, &logo] {
         logo.remove();
         doUpdate();
