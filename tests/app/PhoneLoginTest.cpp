@@ -7,6 +7,7 @@
 #include "drive/Journey.h"
 #include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
+#include "engine/platform/Host.h"
 
 namespace ms {
 namespace {
@@ -116,6 +117,31 @@ TEST_F(PhoneLogin, ANewAccountKeepsNoTokenOfTheOldOneAndNoAccountIsNotSent) {
     EXPECT_THAT(app.session().road().credentials().AccessToken, IsEmpty());
 }
 
+TEST_F(PhoneLogin, AnErrorOnAndroidGoesToTheHostsCrashReportWithItsTrace) {
+    startPhone("android:test");
+    engine().guard([] { throw Error("boom"); });
+    ASSERT_EQ(rig.phone()->reports().size(), 1u);
+    EXPECT_THAT(rig.phone()->reports().front(), HasSubstr("error: boom | account=,recvID=0,sendID=0,lastScene="));
+    EXPECT_THAT(rig.phone()->reports().front(), HasSubstr(":\n"));
+}
+
+TEST_F(PhoneLogin, APaymentIsAnsweredAndThenCreditedAsThePaymentServiceWould) {
+    std::vector<std::string> events;
+    const BridgeCallback answered = [&](const BridgeAnswer& answer) {
+        events.push_back(answer.text.empty() ? answer.record.at("code") : answer.text);
+    };
+    for (const char* build : {"android:vorn:25", "ios:vorn:200"}) {
+        startPhone(build);
+        rig.phone()->onPaid([&](int price) { events.push_back(std::to_string(price)); });
+        Host& host = engine().host();
+        host.platform() == Platform::android
+            ? host.callAndroid("pay", "(ILjava/lang/String;)V", {answered, std::string(R"({"price":6,"count":1})")})
+            : host.callIos("RootViewController", "pay", {{"price", 30}, {"callback", answered}});
+        rig.advance(1);
+    }
+    EXPECT_THAT(events, ElementsAre(R"({"code":1})", "6", "1", "30"));
+}
+
 /// The same phones, on the real server.
 class PhoneGame : public testing::Test {
 protected:
@@ -145,6 +171,16 @@ TEST_F(PhoneGame, TheBackKeyOfAPublisherLoginLeavesThroughItsLogout) {
     enter("android:vorn:25");
     journey.play("wait 1 \n key back \n wait 1");
     EXPECT_TRUE(engine().quitting());
+}
+
+TEST_F(PhoneGame, ANewcomersIntroVideoResumesAfterTheBackgroundASecondEarlierAndThenLeadsToTheFirstBattle) {
+    rig.becomePhone(ChannelBuild::parse("android:test"));
+    journey.play("until scene LoginScene \n login 新人 \n until text 片头动画 \n wait 2");
+    engine().broadcast(hostEvent::background);
+    journey.play("wait 5 \n expect no text 片头动画");
+    engine().broadcast(hostEvent::foreground);
+    // Two seconds had been played, so two remain from the second second.
+    journey.play("wait 1.5 \n expect text 片头动画 \n expect scene LoginScene \n wait 1 \n until scene LoadingScene");
 }
 
 }  // namespace

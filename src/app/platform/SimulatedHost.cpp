@@ -54,6 +54,7 @@ public:
     void play() override {
         setVisible(true);
         stop(finish_);
+        startedAt_ = engine().time();
         finish_ = after(kVideoSeconds - position_, [this] { end(Event::completed); });
         tell(Event::playing);
     }
@@ -65,6 +66,7 @@ public:
 
 private:
     void stopClock(Event event) {
+        if (isActive(finish_)) position_ = std::min(kVideoSeconds, position_ + engine().time() - startedAt_);
         stop(finish_);
         tell(event);
     }
@@ -78,6 +80,7 @@ private:
 
     TaskId finish_{};
     double position_ = 0;
+    double startedAt_ = 0;
 };
 
 }  // namespace
@@ -137,15 +140,19 @@ BridgeAnswer SimulatedHost::callAndroid(const std::string& method, const std::st
     if (is("IsMobile", "()Z")) return {.flag = true};
     if (is("getHostIP", "()Ljava/lang/String;")) return textAnswer("127.0.0.1");
     if (is("reportScriptError", "(Ljava/lang/String;Ljava/lang/String;)V")) {
-        reports_.push_back("error: " + textAt(arguments, 0));
+        reports_.push_back(fmt::format("error: {} | {}", textAt(arguments, 0), textAt(arguments, 1)));
         return {};
     }
     if (is("logoutGame", "(I)V") && callbackAt(arguments, 0)) {
         later(*callbackAt(arguments, 0), textAnswer(R"({"code":1})"));
         return {};
     }
-    if (is("pay", "(ILjava/lang/String;)V") && callbackAt(arguments, 0))
-        return pay(textAt(arguments, 1), *callbackAt(arguments, 0));
+    if (is("pay", "(ILjava/lang/String;)V") && callbackAt(arguments, 0)) {
+        const auto order = nlohmann::json::parse(textAt(arguments, 1), nullptr, false);
+        const auto price = order.is_object() ? order.find("price") : order.end();
+        const bool priced = price != order.end() && price->is_number_integer();
+        return pay(priced ? price->get<int>() : 0, *callbackAt(arguments, 0));
+    }
     if (channel == "baidu" && is("login", "(II)V") && callbackAt(arguments, 1)) {
         switchCallback_ = *callbackAt(arguments, 1);
         later(*callbackAt(arguments, 0), textAnswer(account_ + "," + token));
@@ -202,20 +209,22 @@ BridgeAnswer SimulatedHost::callIos(const std::string& className, const std::str
         return {};
     }
     if (method == "pay" && callbackNamed(arguments, "callback")) {
-        const auto* order = arguments.contains("order") ? std::get_if<std::string>(&arguments.at("order")) : nullptr;
-        return pay(order ? *order : "", *callbackNamed(arguments, "callback"));
+        const auto price = arguments.find("price");
+        const int* yuan = price == arguments.end() ? nullptr : std::get_if<int>(&price->second);
+        return pay(yuan ? *yuan : 0, *callbackNamed(arguments, "callback"));
     }
     return {kNoSuchMethod};
 }
 
-BridgeAnswer SimulatedHost::pay(const std::string& order, BridgeCallback done) {
-    const auto json = nlohmann::json::parse(order, nullptr, false);
-    const int price = json.is_object() ? json.value("price", 0) : 0;
+BridgeAnswer SimulatedHost::pay(int price, BridgeCallback done) {
     const bool paid = price > 0 && credit_;
-    if (paid) credit_(price);
     const std::string code = paid ? "1" : "0";
     later(std::move(done), build_.platform == Platform::ios ? recordAnswer({{"code", code}})
                                                             : textAnswer(fmt::format(R"({{"code":{}}})", code)));
+    // The payment service tells the logic server after the store has answered the game.
+    if (paid)
+        answers_.push_back(
+            std::make_unique<Timer>(engine().after(2 * kAnswerSeconds, [this, price] { credit_(price); })));
     return {.flag = true};
 }
 

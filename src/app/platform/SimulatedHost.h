@@ -44,7 +44,7 @@ public:
 
 private:
     BridgeAnswer answerPlatform() const;
-    BridgeAnswer pay(const std::string& order, BridgeCallback done);
+    BridgeAnswer pay(int price, BridgeCallback done);
     std::string tokenOf(const std::string& account) const;
     /// Native answers come later, on the main thread.
     void later(BridgeCallback callback, BridgeAnswer answer);
