@@ -167,6 +167,15 @@ TEST_F(PhoneGame, OnlyAUcLoginReportsItsRoleToTheChannel) {
     EXPECT_THAT(report, HasSubstr(rig.app().user().userID));
 }
 
+TEST_F(PhoneGame, SwitchingAccountsInTheChannelsOwnScreensEndsTheSessionAndLogsTheOtherIn) {
+    enter("android:baidu");
+    rig.phone()->switchAccount("second");
+    journey.play("until scene LoginScene \n until node serverPicker");
+    enter("ios:vorn:201");
+    rig.phone()->switchAccount("second");
+    journey.play("until scene LoginScene \n wait 1 \n expect no node serverPicker");
+}
+
 TEST_F(PhoneGame, TheBackKeyOfAPublisherLoginLeavesThroughItsLogout) {
     enter("android:vorn:25");
     journey.play("wait 1 \n key back \n wait 1");
