@@ -126,12 +126,12 @@ Node& Journey::settled(const std::string& target) {
 
 Vec2 Journey::press(const Words& place) {
     if (const auto point = coordinates(place)) {
-        engine().touch(TouchPhase::began, *point, kFinger);
+        touch(TouchPhase::began, *point);
         return *point;
     }
     const Handle<Node> target = settled(joined(place));
     const Vec2 point = ScreenReader::placeOf(*target);
-    engine().touch(TouchPhase::began, point, kFinger);
+    touch(TouchPhase::began, point);
     const Node* taker = engine().touches().swallowerOf(kFinger);
     const bool stranger = taker && target && !taker->isInside(*target) && !target->isInside(*taker);
     if (stranger && ScreenReader::drawnAbove(*taker, *target)) throw Error("covered by \"{}\"", taker->name());
@@ -139,13 +139,19 @@ Vec2 Journey::press(const Words& place) {
 }
 
 void Journey::release(Vec2 place) {
-    engine().touch(TouchPhase::ended, place, kFinger);
+    touch(TouchPhase::ended, place);
     rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::touch(TouchPhase phase, Vec2 place) {
+    if (trace_) trace_->touch(phase, place);
+    engine().touch(phase, place, kFinger);
 }
 
 void Journey::login(const Words& words) {
     tap({"account"});
     engine().focus()->setText(joined(words));
+    if (trace_) trace_->type(joined(words));
     tap({"login"});
     tap({"tab2"});
     tap({"server1"});
@@ -175,7 +181,7 @@ void Journey::drag(const Words& words) {
     const Vec2 to = coordinates(end) ? *coordinates(end) : ScreenReader::placeOf(ScreenReader::reachable(joined(end)));
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         rig_.step();
-        engine().touch(TouchPhase::moved, from + (to - from) * frame / kDragFrames, kFinger);
+        touch(TouchPhase::moved, from + (to - from) * frame / kDragFrames);
     }
     // The finger rests before it lifts, so a list stays where it was put.
     rig_.advance(kAfterTouchSeconds);
@@ -194,6 +200,7 @@ void Journey::reveal(const Words& words) {
 void Journey::type(const Words& words) {
     if (!engine().focus()) throw Error("no text box has the keyboard");
     engine().focus()->type(joined(words));
+    if (trace_) trace_->type(joined(words));
     rig_.step();
 }
 
@@ -202,6 +209,7 @@ void Journey::key(const Words& words) {
         {"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
     if (!kKeys.contains(joined(words))) throw Error("no such key");
     engine().pressKey(kKeys.at(joined(words)));
+    if (trace_) trace_->key(joined(words));
     rig_.advance(kAfterTouchSeconds);
 }
 
@@ -271,6 +279,7 @@ void Journey::server(const Words& words) {
 }
 
 void Journey::restart(const Words&) {
+    if (trace_) trace_->restart();
     rig_.restart();
 }
 
