@@ -179,9 +179,7 @@ void UpdateManager::startNextDownload() {
     onTransfer_ = [this, &asset](int status, std::string body, const std::string& error) {
         queue_.pop_front();
         if (status < 200 || status > 206) {
-            failed_.push_back(&asset);
-            retried_.insert(&asset);
-            fail(UpdateEvent::updatingError, asset.file.path, transferError(status, error), status);
+            assetFailed(asset, transferError(status, error), status);
         } else {
             onDownloaded(asset, std::move(body));
         }
@@ -204,9 +202,13 @@ void UpdateManager::onDownloaded(const UpdateAsset& asset, std::string bytes) {
         doneBytes_ += asset.file.size;
         return;
     }
+    assetFailed(asset, problem, 0);
+}
+
+void UpdateManager::assetFailed(const UpdateAsset& asset, const std::string& problem, int code) {
     failed_.push_back(&asset);
     retried_.insert(&asset);
-    fail(UpdateEvent::updatingError, asset.file.path, problem, 0);
+    fail(UpdateEvent::updatingError, asset.file.path, problem, code);
 }
 
 void UpdateManager::install() {
@@ -223,7 +225,10 @@ void UpdateManager::install() {
     const Path inForce = storage_ / kInForce;
     if (fs::exists(inForce, error)) fs::rename(inForce, storage_ / kPrevious, error);
     if (!error) fs::rename(next, inForce, error);
-    if (error) return fail(UpdateEvent::decompressionError, {}, error.message(), 0);
+    if (error) {
+        recover(storage_);
+        return fail(UpdateEvent::decompressionError, {}, error.message(), 0);
+    }
     recover(storage_);
     fs::remove_all(storage_ / kDownloads, error);
     version_ = remote_->version;
@@ -233,37 +238,46 @@ void UpdateManager::install() {
 void UpdateManager::stage(const Path& next) const {
     fs::remove_all(next);
     const Path inForce = storage_ / kInForce;
-    // Links, not copies: files are replaced by renaming, so the version in force is never written through them.
-    if (fs::exists(inForce)) fs::copy(inForce, next, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    const auto put = [&](const std::string& path, std::string_view bytes) {
-        if (!writeFile(next / path, bytes)) throw Error("cannot write {}", path);
-    };
+    if (fs::exists(inForce)) {
+        // Links, not copies, where the disk allows: files are replaced by renaming, so the version in force is never
+        // written through them.
+        std::error_code linking;
+        fs::copy(inForce, next, fs::copy_options::recursive | fs::copy_options::create_hard_links, linking);
+        if (linking) {
+            fs::remove_all(next);
+            fs::copy(inForce, next, fs::copy_options::recursive);
+        }
+    }
     for (const UpdateAsset& asset : remote_->assets) {
         const auto bytes = readFile(downloaded(asset));
         if (!bytes) continue;  // it was current already
-        if (!asset.isArchive()) {
-            put(asset.file.path, *bytes);
-            continue;
-        }
-        const ZipReader archive(*bytes);
-        std::set<std::string> unpacked;
-        for (std::size_t index = 0; index < archive.names().size(); ++index) {
-            const std::string& name = archive.names()[index];
-            if (name.ends_with('/')) continue;
-            const auto listed = std::ranges::find(asset.contents, name, &UpdateFile::path);
-            if (listed == asset.contents.end())
-                throw Error("{} holds {}, which its manifest does not list", asset.file.path, name);
-            const std::string content = archive.read(index, listed->size);
-            if (content.size() != listed->size || sha256Hex(content) != listed->sha256) {
-                throw Error("{} in {} is not the file that the manifest names", name, asset.file.path);
-            }
-            put(name, content);
-            unpacked.insert(name);
-        }
-        if (unpacked.size() != asset.contents.size())
-            throw Error("{} lacks files that it should hold", asset.file.path);
+        asset.isArchive() ? unpack(asset, *bytes, next) : put(next, asset.file.path, *bytes);
     }
-    put(RemoteManifest::kFile, remoteText_);
+    put(next, RemoteManifest::kFile, remoteText_);
+}
+
+void UpdateManager::unpack(const UpdateAsset& asset, std::string bytes, const Path& next) {
+    const ZipReader archive(std::move(bytes));
+    std::set<std::string> unpacked;
+    for (std::size_t index = 0; index < archive.names().size(); ++index) {
+        const std::string& name = archive.names()[index];
+        if (name.ends_with('/')) continue;
+        const auto listed = std::ranges::find(asset.contents, name, &UpdateFile::path);
+        if (listed == asset.contents.end()) {
+            throw Error("{} holds {}, which its manifest does not list", asset.file.path, name);
+        }
+        const std::string content = archive.read(index, listed->size);
+        if (content.size() != listed->size || sha256Hex(content) != listed->sha256) {
+            throw Error("{} in {} is not the file that the manifest names", name, asset.file.path);
+        }
+        put(next, name, content);
+        unpacked.insert(name);
+    }
+    if (unpacked.size() != asset.contents.size()) throw Error("{} lacks files that it should hold", asset.file.path);
+}
+
+void UpdateManager::put(const Path& next, const std::string& path, std::string_view bytes) {
+    if (!writeFile(next / path, bytes)) throw Error("cannot write {}", path);
 }
 
 void UpdateManager::fail(UpdateEvent event, const std::string& assetId, const std::string& message, int code) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "app/platform/UpdateManifest.h"
 #include "engine/Engine.h"
@@ -85,8 +86,11 @@ private:
     void reportProgress(const std::string& assetId, std::size_t receiving);
     void startNextDownload();
     void onDownloaded(const UpdateAsset& asset, std::string bytes);
+    void assetFailed(const UpdateAsset& asset, const std::string& problem, int code);
     void install();
     void stage(const Path& next) const;
+    static void unpack(const UpdateAsset& asset, std::string bytes, const Path& next);
+    static void put(const Path& next, const std::string& path, std::string_view bytes);
     void emit(UpdateNotice notice);
     void fail(UpdateEvent event, const std::string& assetId, const std::string& message, int code);
     bool isCurrent(const UpdateFile& file) const;
