@@ -115,7 +115,7 @@ void TestStageScene::buildControls() {
     buildAim();
     pause_ = std::make_unique<BattlePause>(
         app_, *this, BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { leave(); }},
-        BattlePause::Look{.dim = kPanelDim, .plainCount = true});
+        BattlePause::Look{.dim = kPanelDim, .plainCount = true, .quitSound = false});
     if (user_.initialTask) pause_->addButton(hud, true, [this] { return ended_; });
     controls_ = hud.add<ShipControls>(
         display, app_.db(), app_.user(), ShipControlsMode{},
