@@ -7,7 +7,6 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kButtonAt{1226, 674};
 constexpr int kPauseZ = 5000;
 constexpr int kCountFrom = 3;
 constexpr double kCountGrow = 0.7;
@@ -21,9 +20,9 @@ BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks) : BattlePause(app
 BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look)
     : app_(app), scene_(scene), hooks_(std::move(hooks)), look_(look) {}
 
-void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused) {
+void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at) {
     hasButton_ = true;
-    auto& button = hud.add<Button>("data/stage/pause.png").at(kButtonAt).named("pause");
+    auto& button = hud.add<Button>("data/stage/pause.png").at(at).named("pause");
     button.setVisible(shown);
     button.onTap([this, refused = std::move(refused)] {
         if (refused && refused()) return;

@@ -21,6 +21,7 @@ public:
         std::function<void()> quit;
     };
 
+    static constexpr Vec2 kButtonAt{1226, 674};
     /// How the panel looks and counts.
     struct Look {
         std::uint8_t dim = 178;
@@ -33,7 +34,7 @@ public:
     BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look);
 
     /// The pause button, only shown when the battle has one.
-    void addButton(Node& hud, bool shown, std::function<bool()> refused);
+    void addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at = kButtonAt);
     bool paused() const { return paused_; }
     /// `silent` shows no panel. Nothing while paused.
     void pause(bool silent);

@@ -47,8 +47,8 @@ SpartaPanel::SpartaPanel(std::function<void()> start)
     headEffects_.at(kHeadAt).shown(false);
     hitEffects_.at(kHeadAt).shown(false);
     clickHit_.at(kHeadAt + Vec2{40, 80}).shown(false);
-    combatHit_.at(screen::cx, 560).shown(false);
-    endOfSparta_.at(screen::cx, 560).shown(false);
+    combatHit_.at(screen::cx, 560).shown(false).named("rushOn");
+    endOfSparta_.at(screen::cx, 560).shown(false).named("rushOver");
     hit_.at(screen::cx, 500).shown(false);
 }
 
