@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/db/Database.h"
+#include "app/user/User.h"
+
+namespace ms::balance {
+
+/// Players as they stand along the campaign, built from the game's own rows and rules.
+class LineupMaker {
+public:
+    explicit LineupMaker(const Database& database);
+
+    /// A player who has come `progress` stages along, which need not be whole: level, generals with their stars,
+    /// classes and worn equipment, and the mothership's units, with the power and defence that the rules give.
+    User playerAt(double progress) const;
+    /// The least advanced player whose power reaches `power`.
+    User playerOfPower(double power) const;
+
+private:
+    void buildShip(User& user, double progress) const;
+    void seatGenerals(User& user, double progress) const;
+    int train(User& user, const db::Gun& general, double progress) const;
+
+    const Database& database_;
+    std::vector<const db::Gun*> generals_;
+};
+
+}  // namespace ms::balance

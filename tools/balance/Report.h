@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "balance/Trial.h"
+
+namespace ms::balance {
+
+constexpr int kSeeds = 10;
+
+/// The ten battles of one stage at full and at half of its recommended power.
+struct StageFigures {
+    StageUnderTest stage;
+    int fullPower = 0;
+    int halfPower = 0;
+    std::vector<Outcome> full;
+    std::vector<Outcome> half;
+};
+
+/// Prints a line per stage and a summary, each broken rule named; the count of broken rules.
+int report(const std::vector<StageFigures>& figures);
+
+}  // namespace ms::balance

@@ -1,0 +1,139 @@
+// balance [--jobs N] [--only CODE ...]: plays every campaign, elite and activity stage on ten seeds with automatic aim,
+// with a lineup at the stage's recommended power and one at half of it, prints the figures of each stage and a
+// summary, and fails when a rule of difficulty is broken. The battles are shared among worker processes.
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/db/Database.h"
+#include "balance/Lineups.h"
+#include "balance/Report.h"
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace ms::balance {
+namespace {
+
+/// Long past the longest stage that is allowed: a battle still going then is lost.
+constexpr double kTimeLimit = 300;
+
+struct Job {
+    std::size_t stage = 0;
+    bool half = false;
+    std::uint64_t seed = 0;
+};
+
+struct Done {
+    std::size_t job = 0;
+    Outcome outcome;
+};
+
+std::vector<Job> jobsFor(std::size_t stages) {
+    std::vector<Job> jobs;
+    for (std::size_t stage = 0; stage < stages; ++stage)
+        for (const bool half : {false, true})
+            for (int seed = 1; seed <= kSeeds; ++seed) jobs.push_back({stage, half, static_cast<std::uint64_t>(seed)});
+    return jobs;
+}
+
+/// Plays every `workers`-th job from `first` on, and writes what it found to `out`.
+void work(const Database& database, const std::vector<StageFigures>& figures, const std::vector<User>& players,
+          const std::vector<Job>& jobs, std::size_t first, std::size_t workers, std::FILE* out) {
+    setLogSink([](std::string_view) {});
+    ManualClock clock;
+    Engine engine(Files(defaultResourceDir(), {}), clock);
+    engine.runScene();
+    for (std::size_t index = first; index < jobs.size(); index += workers) {
+        const Job& job = jobs[index];
+        const User& player = players[2 * job.stage + (job.half ? 1 : 0)];
+        const Done done{index, play(database, player, figures[job.stage].stage, job.seed, kTimeLimit)};
+        std::fwrite(&done, sizeof done, 1, out);
+    }
+    std::fflush(out);
+}
+
+/// Runs the jobs in `workers` processes and gathers their outcomes into the figures.
+void runAll(const Database& database, std::vector<StageFigures>& figures, const std::vector<User>& players,
+            std::size_t workers) {
+    const std::vector<Job> jobs = jobsFor(figures.size());
+    std::vector<std::FILE*> outputs;
+    std::vector<pid_t> children;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        std::FILE* out = std::tmpfile();
+        if (!out) throw Error("no temporary file for a worker");
+        outputs.push_back(out);
+        const pid_t child = fork();
+        if (child < 0) throw Error("could not start a worker");
+        if (child == 0) {
+            try {
+                work(database, figures, players, jobs, worker, workers, out);
+                std::_Exit(EXIT_SUCCESS);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "worker %zu: %s\n", worker, error.what());
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("a worker failed");
+    }
+    for (std::FILE* out : outputs) {
+        std::rewind(out);
+        Done done;
+        while (std::fread(&done, sizeof done, 1, out) == 1) {
+            const Job& job = jobs.at(done.job);
+            (job.half ? figures[job.stage].half : figures[job.stage].full).push_back(done.outcome);
+        }
+        std::fclose(out);
+    }
+}
+
+int run(std::size_t workers, const std::vector<std::string>& only) {
+    const Files files(defaultResourceDir(), {});
+    const Database database = Database::load(files);
+    const LineupMaker maker(database);
+    std::vector<StageFigures> figures;
+    std::vector<User> players;
+    for (const StageUnderTest& stage : stagesOf(database)) {
+        if (!only.empty() && std::ranges::find(only, stage.code) == only.end()) continue;
+        User full = maker.playerOfPower(stage.fightingCap);
+        User half = maker.playerOfPower(stage.fightingCap / 2);
+        figures.push_back({.stage = stage, .fullPower = full.power, .halfPower = half.power});
+        players.push_back(std::move(full));
+        players.push_back(std::move(half));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    runAll(database, figures, players, workers);
+    const int broken = report(figures);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fmt::print("{} battles in {:.0f} s on {} workers\n", figures.size() * 2 * kSeeds, took.count(), workers);
+    return broken == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace ms::balance
+
+int main(int argc, char** argv) {
+    CLI::App flags("Plays every stage with lineups of given power, against the rules of difficulty.", "balance");
+    std::size_t workers = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::string> only;
+    flags.add_option("--jobs", workers, "worker processes")->check(CLI::Range(1, 512));
+    flags.add_option("--only", only, "stage codes to play, instead of all");
+    CLI11_PARSE(flags, argc, argv);
+    try {
+        return ms::balance::run(workers, only);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
