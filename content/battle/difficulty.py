@@ -7,7 +7,7 @@ and at the last stage.
 import curve
 
 TOUGHNESS = (1.0, 1.2)  # on every monster's hit points; charged skills and elements come on top of the curve
-FEROCITY = (1.0, 1.0)  # on every monster's damage
+FEROCITY = (3.0, 3.0)  # on every monster's damage; escaping is easy, so what does reach the ship must tell
 PRESSURE = (0.55, 0.8)  # the share of the expected firepower that it takes to keep up with a wave
 CROWD = (1.0, 1.35)  # on the size of squads of small fry
 SURGE = 1.25  # on the pressure in a stage's last wave

@@ -27,15 +27,19 @@ int wins(const std::vector<Outcome>& outcomes) {
 }
 
 /// Of the won battles, or of all when none was won.
-double medianSeconds(const std::vector<Outcome>& outcomes) {
-    std::vector<double> seconds;
+double medianOf(const std::vector<Outcome>& outcomes, double Outcome::*figure) {
+    std::vector<double> values;
     for (const Outcome& outcome : outcomes)
-        if (outcome.won) seconds.push_back(outcome.seconds);
-    if (seconds.empty())
-        for (const Outcome& outcome : outcomes) seconds.push_back(outcome.seconds);
-    if (seconds.empty()) return 0;
-    std::ranges::sort(seconds);
-    return seconds[seconds.size() / 2];
+        if (outcome.won) values.push_back(outcome.*figure);
+    if (values.empty())
+        for (const Outcome& outcome : outcomes) values.push_back(outcome.*figure);
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double medianSeconds(const std::vector<Outcome>& outcomes) {
+    return medianOf(outcomes, &Outcome::seconds);
 }
 
 std::array<int, 3> starCounts(const std::vector<Outcome>& outcomes) {
@@ -75,16 +79,28 @@ std::string judge(const StageFigures& figures, Tally& tally) {
 
 }  // namespace
 
+void listBattles(const std::vector<StageFigures>& figures) {
+    for (const StageFigures& stage : figures)
+        for (const bool half : {false, true})
+            for (const Outcome& outcome : half ? stage.half : stage.full)
+                fmt::print(
+                    "{:<12} {:<4} {:<4} {:>5.0f}s hull {:>3.0f}% taken {:>4.0f}% killed {:>3} of {:>3} stars {}{}{}\n",
+                    stage.stage.code, half ? "half" : "full", outcome.won ? "won" : "lost", outcome.seconds,
+                    100 * outcome.hullLeft, 100 * outcome.damageTaken, outcome.killed, outcome.spawned,
+                    int{outcome.stars[0]}, int{outcome.stars[1]}, int{outcome.stars[2]});
+}
+
 int report(const std::vector<StageFigures>& figures) {
-    fmt::print("{:<9} {:<12} {:>4} {:>9} {:>5} {:>9} {:>5} {:>7}  {:<11} {}\n", "kind", "stage", "no", "power", "wins",
-               "half", "wins", "median", "stars 1/2/3", "faults");
+    fmt::print("{:<9} {:<12} {:>4} {:>7} {:>5} {:>7} {:>5} {:>7} {:>5}  {:<11} {}\n", "kind", "stage", "no", "power",
+               "wins", "half", "wins", "median", "hull", "stars 1/2/3", "faults");
     Tally tally;
     for (const StageFigures& stage : figures) {
         const std::array<int, 3> stars = starCounts(stage.full);
         const std::string faults = judge(stage, tally);
-        fmt::print("{:<9} {:<12} {:>4} {:>9} {:>5} {:>9} {:>5} {:>6.0f}s  {:>2}/{:>2}/{:>2}    {}\n",
+        fmt::print("{:<9} {:<12} {:>4} {:>7} {:>5} {:>7} {:>5} {:>6.0f}s {:>4.0f}%  {:>2}/{:>2}/{:>2}    {}\n",
                    kindName(stage.stage.kind), stage.stage.code, stage.stage.number, stage.fullPower, wins(stage.full),
-                   stage.halfPower, wins(stage.half), medianSeconds(stage.full), stars[0], stars[1], stars[2],
+                   stage.halfPower, wins(stage.half), medianSeconds(stage.full),
+                   100 * medianOf(stage.full, &Outcome::hullLeft), stars[0], stars[1], stars[2],
                    faults.empty() ? "ok" : faults.substr(1));
     }
     const int broken = tally.fullFailed + tally.halfFailed + tally.lengthFailed + tally.starFailed;

@@ -20,5 +20,7 @@ struct StageFigures {
 
 /// Prints a line per stage and a summary, each broken rule named; the count of broken rules.
 int report(const std::vector<StageFigures>& figures);
+/// A line for each battle, for looking into a stage.
+void listBattles(const std::vector<StageFigures>& figures);
 
 }  // namespace ms::balance

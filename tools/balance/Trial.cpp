@@ -1,5 +1,7 @@
 #include "balance/Trial.h"
 
+#include <algorithm>
+
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/BattleRun.h"
 #include "app/db/ModeRows.h"
@@ -67,6 +69,12 @@ Outcome play(const Database& database, User player, const StageUnderTest& stage,
         }
         const battle::RunResult result = run.result();
         outcome.seconds = result.seconds;
+        outcome.killed = result.killed;
+        outcome.spawned = result.spawned;
+        if (const battle::Mother* ship = field.mother.get(); ship && ship->maxhp > 0) {
+            outcome.hullLeft = std::max(0.0, ship->hp / ship->maxhp);
+            outcome.damageTaken = ship->sumDamage / ship->maxhp;
+        }
         outcome.won = result.clear == 1 && !(rules.kill && result.killed < *rules.kill) &&
                       !(rules.dead && field.playKilled >= *rules.dead);
         if (board && outcome.won) {

@@ -27,6 +27,10 @@ std::vector<StageUnderTest> stagesOf(const Database& database);
 struct Outcome {
     bool won = false;
     double seconds = 0;
+    double hullLeft = 0;     ///< The share of the mothership's hit points left at the end.
+    double damageTaken = 0;  ///< In hulls.
+    int killed = 0;
+    int spawned = 0;
     std::array<bool, 3> stars{};
 };
 
