@@ -23,6 +23,7 @@
 #include "app/scenes/events/RechargeScene.h"
 #include "app/scenes/events/TopUpActivitiesScene.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
+#include "app/scenes/expedition/ExpeditionRoute.h"
 #include "app/scenes/expedition/ExpeditionScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
@@ -96,6 +97,10 @@ SceneRegistry gameScenes() {
     scenes.add<UnparalleledReadyScene>();
     scenes.add<PvpStageScene>();
     scenes.factories[PvpLoadingScene::kName] = MyApp::factoryOf<PvpLoadingScene>();
+    scenes.factories[PvpLoadingScene::kExpedition] = MyApp::factoryOf<PvpLoadingScene>(DuelMode::expedition);
+    scenes.factories[PvpStageScene::kExpedition] = [](MyApp& app) {
+        return std::make_unique<PvpStageScene>(app, DuelMode::expedition, expeditionRoute());
+    };
     return scenes;
 }
 

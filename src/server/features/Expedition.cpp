@@ -202,6 +202,17 @@ void setStage(Request& request, Arguments& arguments) {
     run.fighting = false;
 }
 
+/// expedition-unarmed: empties the ship of the current stage's guard, so that a fight against him is soon won.
+void unarmGuard(Request& request, Arguments&) {
+    const auto& run = request.state<ExpeditionRun>();
+    const std::string* id = findNth(run.guards, run.battleIndex);
+    require(id != nullptr, "这一关没有守将");
+    User& unarmed = request.editPlayer(*id).user;
+    unarmed.teams = {};
+    unarmed.position[unarmed.currBase] = {};
+    unarmed.power = 0;
+}
+
 const Registration registration("expedition", [](Hooks& hooks) {
     hooks.on(enterMap);
     hooks.on(enterFight);
@@ -210,6 +221,7 @@ const Registration registration("expedition", [](Hooks& hooks) {
     hooks.on(resetChain);
     hooks.onNewDay(newDay);
     hooks.command("expedition STAGE [BEATEN]", setStage);
+    hooks.command("expedition-unarmed", unarmGuard);
 });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/expedition/PageItem.h"
+#include "app/scenes/pvp/PvpLoadingScene.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -44,7 +45,6 @@ constexpr Vec2 kResetAt{1130, 40};
 constexpr Vec2 kResetsLeftAt{1000, 40};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
-constexpr const char* kFightLoader = "LoadingScene:expedition";
 /// Over the blurred menu background, under everything else.
 constexpr int kBackdropDepth = -50;
 
@@ -185,7 +185,7 @@ void ExpeditionScene::fight() {
     const int stage = app_.user().expedition->battleIndex;
     // The popup stays up: a refusal leaves the player in front of the same guard.
     app_.send(msg::EntryWarBattleMessage{stage}, waitForAck(kWait)).onSuccess(*this, [this] {
-        app_.enterScene(kFightLoader, MyApp::fadeTR());
+        app_.enterScene(PvpLoadingScene::kExpedition, MyApp::fadeTR());
     });
 }
 
