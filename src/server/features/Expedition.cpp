@@ -42,6 +42,7 @@ double bandMiddle(const db::CrusadeStage& stage) {
 
 /// The power that each stage's guard should come near.
 std::vector<double> targetPowers(const Database& database, int power) {
+    if (!database.crusade || database.crusade->crusade01.empty()) return {};
     const auto& stages = database.crusade->crusade01;
     const auto [lowest, highest] = std::ranges::minmax(stages | std::views::transform(bandMiddle));
     std::vector<double> targets;
