@@ -43,6 +43,7 @@ constexpr Vec2 kDotsAt{640, 48};
 constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
 constexpr Vec2 kResetsLeftAt{1000, 40};
+constexpr Vec2 kFinishedAt{640, 548};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
 /// Over the blurred menu background, under everything else.
@@ -87,6 +88,9 @@ void ExpeditionScene::addControls() {
     const ExpeditionState& record = *app_.user().expedition;
     resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
     resetsLeft_->named("resetsLeft");
+    finished_ = add<Label>("北伐已至洛阳，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
+    finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
+    showFinished();
 
     leftBtn_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
     rightBtn_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
@@ -153,6 +157,13 @@ void ExpeditionScene::rebuildPage() {
     page.setPosition(at);
     currPageNode_ = page;
     resetsLeft_->setText(resetsText(*app_.user().expedition));
+    showFinished();
+}
+
+void ExpeditionScene::showFinished() {
+    const ExpeditionState& record = *app_.user().expedition;
+    const bool last = record.battleIndex >= PublicMethod::crusadeStageCount(app_.db());
+    finished_->setVisible(last && record.isBattlePassed == 1 && record.isOpenBox != 0);
 }
 
 void ExpeditionScene::setArrows() {
