@@ -90,7 +90,7 @@ void ExpeditionScene::addControls() {
     resetsLeft_->named("resetsLeft");
     finished_ = add<Label>("北伐已至洛阳，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
     finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
-    showFinished();
+    showChainState();
 
     leftBtn_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
     rightBtn_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
@@ -156,12 +156,12 @@ void ExpeditionScene::rebuildPage() {
     auto& page = window_->adopt(makePage(index_));
     page.setPosition(at);
     currPageNode_ = page;
-    resetsLeft_->setText(resetsText(*app_.user().expedition));
-    showFinished();
+    showChainState();
 }
 
-void ExpeditionScene::showFinished() {
+void ExpeditionScene::showChainState() {
     const ExpeditionState& record = *app_.user().expedition;
+    resetsLeft_->setText(resetsText(record));
     const bool last = record.battleIndex >= PublicMethod::crusadeStageCount(app_.db());
     finished_->setVisible(last && record.isBattlePassed == 1 && record.isOpenBox != 0);
 }
@@ -261,8 +261,9 @@ void ExpeditionScene::reset() {
 void ExpeditionScene::onRecv(const Message& message) {
     if (const auto reset = message.as<msg::ResetWarsRespMessage>()) {
         app_.user().expedition = reset->battleData;
-        if (index_ != 1) return selectPage(1);
-        rebuildPage();
+        if (index_ == 1) return rebuildPage();
+        selectPage(1);
+        showChainState();
     }
 }
 

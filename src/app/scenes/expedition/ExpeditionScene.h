@@ -37,8 +37,8 @@ private:
     void rebuildPage();
     std::unique_ptr<PageItem> makePage(int page);
     void setArrows();
-    /// Says so when the last chest has been opened and only a reset is left.
-    void showFinished();
+    /// The resets left, and whether the last chest has been opened so that only a reset is left.
+    void showChainState();
     void showTitle();
 
     void showGuard();
