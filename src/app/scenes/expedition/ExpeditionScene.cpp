@@ -88,7 +88,7 @@ void ExpeditionScene::addControls() {
     const ExpeditionState& record = *app_.user().expedition;
     resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
     resetsLeft_->named("resetsLeft");
-    finished_ = add<Label>("北伐已至洛阳，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
+    finished_ = add<Label>("北伐已全部完成，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
     finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
     showChainState();
 
