@@ -116,7 +116,7 @@ void GoldHoleScene::addStrip() {
     auto& plate = slides(add<Board>(PanelStyle::insetDark, kPlate.width, kPlate.height), Slide::down);
     plate.anchored(anchor::center).at(kPlateAt);
     auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
-    heroBox_ = window.add<Node>();
+    heroBox_ = window.add<Node>().named("crew");
     plate.add<Label>("矿洞中的武将", style::caption.sized(22).colored(style::gold))
         .anchored(anchor::center)
         .at(plate.center().x, kPlate.height + 18);
