@@ -28,6 +28,8 @@ void declareFlags(CLI::App& flags, Options& options) {
     flags.set_version_flag("--version", "mothership " MOTHERSHIP_VERSION);
     flags.add_option("--host", options.config.host, "Address of the login server");
     flags.add_option("--port", options.config.port, "Port of the login server");
+    flags.add_option("--rendezvous-port", options.config.rendezvousPort,
+                     "UDP port where a live match looks for a direct path");
     flags.add_option("--password", options.config.password, "Text that the login's password box starts with");
     flags.add_option("--data-dir", options.dataDir, "Folder for settings and other local files");
     flags.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

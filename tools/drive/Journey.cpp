@@ -240,6 +240,7 @@ bool Journey::holds(const Words& condition) {
     if (kind == "text") return ScreenReader::showsText(joined(rest));
     if (kind == "node") return !ScreenReader::find(joined(rest)).empty();
     if (kind == "user") return compare(userValue(nth(rest, 1)), nth(rest, 2), joined(slice(rest, 2)));
+    if (kind == "timeout") return rig_.timedOutAsExpected();
     throw Error("no such condition");
 }
 
@@ -273,9 +274,13 @@ void Journey::open(const Words& words) {
 
 void Journey::server(const Words& words) {
     if (joined(words) == "stop") return rig_.stopServer();
+    if (joined(words) == "silent") {
+        rig_.expectTimeout();
+        return rig_.freezeServer();
+    }
     if (joined(words) == "start") return rig_.startServer();
     if (joined(words) == "freeze") return rig_.freezeServer();
-    throw Error("say stop, start or freeze");
+    throw Error("say stop, start, freeze or silent");
 }
 
 void Journey::restart(const Words&) {

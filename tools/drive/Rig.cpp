@@ -82,6 +82,8 @@ void Rig::stopServer() {
 void Rig::startServer() {
     stopServer();
     frozen_ = false;
+    timeoutExpected_ = false;
+    expectedTimeout_.reset();
     const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
     server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
@@ -122,7 +124,13 @@ void Rig::startClient() {
     engine_ = std::make_unique<Engine>(Files(defaultResourceDir(), dataDir() / "client"), clock_);
     if (phone_) engine_->setHost(std::make_unique<SimulatedHost>(*phone_));
     const auto watch = [this](MyApp& app) {
-        app.session().onWaitTimeout([this](MsgID request) { timedOut_ = request; });
+        app.session().onWaitTimeout([this](MsgID request) {
+            if (timeoutExpected_ && !expectedTimeout_) {
+                expectedTimeout_ = request;
+            } else {
+                timedOut_ = request;
+            }
+        });
     };
     launcher_ = std::make_unique<Launcher>(LaunchOptions{.scenes = drivenScenes(),
                                                          .config = Config{.port = port_},

@@ -48,6 +48,10 @@ public:
     void restart();
     /// Starts the client again as a phone of that channel build, which looks for updates there.
     void becomePhone(ChannelBuild build, UpdateSource updates = {});
+    /// The next wait that times out is expected, and fails nothing.
+    void expectTimeout() { timeoutExpected_ = true; }
+    /// Whether the expected timeout has come.
+    bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
 
 private:
     void startClient();
@@ -61,6 +65,8 @@ private:
     std::uint16_t port_ = 0;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
+    bool timeoutExpected_ = false;
+    std::optional<MsgID> expectedTimeout_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;

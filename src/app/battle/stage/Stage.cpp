@@ -20,6 +20,8 @@ namespace ms::battle {
 namespace {
 
 constexpr int kBackgroundZ = 0;
+// A later background goes under what stands on the first, which shares its z and came after it.
+constexpr int kSwapZ = -1;
 constexpr int kHintZ = 10;
 constexpr Vec2 kHintPlace{540, 370};
 constexpr int kSecondsWrap = 60;
@@ -151,6 +153,11 @@ void Stage::CreateHint(int kind) {
         engine().guard(
             [&] { scene->node().add<ArmatureNode>(dir).play("stand").removeOnComplete().at(kHintPlace).atZ(kHintZ); });
     });
+}
+
+void Stage::swapBackground(const std::string& name) {
+    bg.remove();
+    buildBackground(name, kSwapZ);
 }
 
 void Stage::buildBackground(const std::string& name, int z) {

@@ -58,12 +58,12 @@ bool BattleAim::began(const Touch& touch) {
 
 bool BattleAim::zoneTouched(Vec2 at) {
     battle::Mother& mother = *ship();
-    if (inside(kMainGunZone, at)) {
+    if (inside(hooks_.duel ? kDuelMenuZone : kMainGunZone, at)) {
         if (!mother.death) hooks_.openMenu();
         return true;
     }
     // While hiding, the station zones fall through to aiming.
-    if (map_.ishiding) return false;
+    if (map_.ishiding || hooks_.duel) return false;
     if (inside(kBatteryZone, at)) {
         mother.setBatteryActive(!mother.isBatteryActive());
         return true;
@@ -138,6 +138,8 @@ void BattleAim::autoAim() {
     const Vec2 origin = gun->node2scene(gun->shootPoint());
     if (const std::optional<Vec2> target = battle::autoAimTarget(map_, origin))
         mother->attack(*target);
+    else if (hooks_.idleTarget)
+        mother->attack(hooks_.idleTarget());
     else
         mother->stopAttack();
 }

@@ -21,6 +21,10 @@ struct AimHooks {
     std::function<void()> closeMenu;
     /// Touches are refused after the win.
     std::function<bool()> ignoring;
+    /// Where automatic aiming shoots when no monster may be shot; without it the main gun stops.
+    std::function<Vec2()> idleTarget;
+    /// A duel has no station zones, and a smaller zone that opens the menu.
+    bool duel = false;
 };
 
 /// The player's hands on the guns: a full-screen layer that routes each touch to the swap menu, the station zones or
@@ -31,6 +35,7 @@ public:
     static constexpr Rect kMainGunZone{145, 232, 160, 146};
     static constexpr Rect kBatteryZone{34, 34, 130, 130};
     static constexpr Rect kMachineGunZone{150, 500, 126, 88};
+    static constexpr Rect kDuelMenuZone{145, 262, 130, 116};
     static constexpr Vec2 kMenuAt{207, 275};
 
     /// The reticle is drawn on `display`; the layer itself lies under the battlefield, so that what the battle puts

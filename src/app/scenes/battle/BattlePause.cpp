@@ -7,7 +7,6 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kButtonAt{1226, 674};
 constexpr std::uint8_t kPanelDim = 178;
 constexpr int kPauseZ = 5000;
 constexpr int kCountFrom = 3;
@@ -19,9 +18,9 @@ constexpr double kCountScale = 1.2;
 
 BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks) : app_(app), scene_(scene), hooks_(std::move(hooks)) {}
 
-void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused) {
+void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at) {
     hasButton_ = true;
-    auto& button = hud.add<Button>("data/stage/pause.png").at(kButtonAt).named("pause");
+    auto& button = hud.add<Button>("data/stage/pause.png").at(at).named("pause");
     button.setVisible(shown);
     button.onTap([this, refused = std::move(refused)] {
         if (refused && refused()) return;

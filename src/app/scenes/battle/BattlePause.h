@@ -20,10 +20,12 @@ public:
         std::function<void()> quit;
     };
 
+    static constexpr Vec2 kButtonAt{1226, 674};
+
     BattlePause(MyApp& app, Node& scene, Hooks hooks);
 
     /// The pause button, only shown when the battle has one.
-    void addButton(Node& hud, bool shown, std::function<bool()> refused);
+    void addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at = kButtonAt);
     bool paused() const { return paused_; }
     /// `silent` shows no panel. Nothing while paused.
     void pause(bool silent);

@@ -102,8 +102,7 @@ void StageScene::loadSpartaBg() {
     resume();
     sparta_->showHit(true);
     map_->currClock = 0;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);
+    map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
     map_->isPatternType = 1;
     aim_->hideReticle();
@@ -116,8 +115,7 @@ void StageScene::returnFightScenes() {
     map_->energy = 0;
     isSparta_ = false;
     const std::string& background = map_->data ? map_->data->map : map_->endlessRow->map;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(background.empty() ? "map01" : background))).atZ(0);
+    map_->swapBackground(background.empty() ? "map01" : background);
     controls_->controlBtnShow(liveUser());
     if (SpartaPanel* panel = sparta_.get()) panel->end();
 }
