@@ -203,12 +203,14 @@ TEST_F(PhoneUpdate, WithoutWifiTheDownloadWaitsForConsent) {
     EXPECT_EQ(tip(), "新版本的提示");
 }
 
-TEST_F(PhoneUpdate, AnUnreachableServerIsTriedFourTimes) {
-    startPhone();
+TEST_F(PhoneUpdate, AnUnreachableServerIsTriedFourTimesAndTheBackKeyQuitsAtOnce) {
     rig.becomePhone(ChannelBuild::parse("android:test"), {"http://127.0.0.1:9/", keys.publicKey});
     play(
         "until text 清单下载失败，正在重试...1 \n until text 清单下载失败，正在重试...3 \n"
         "until text 请检查网络连接是否正常，再次启动游戏 \n wait 6 \n expect scene UpdateVersion");
+    // Nothing runs yet that could ask whether to quit.
+    play("key back");
+    EXPECT_TRUE(engine().quitting());
 }
 
 }  // namespace
