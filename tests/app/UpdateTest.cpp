@@ -178,16 +178,20 @@ TEST_F(PhoneUpdate, AKillInTheMiddleOfAnInstallLeavesThePreviousVersion) {
     EXPECT_FALSE(storageHolds("res.old"));
 }
 
-TEST_F(PhoneUpdate, AVersionForANewerClientAsksForTheNewClientAndShowsWhereToGetIt) {
+TEST_F(PhoneUpdate, AVersionForANewerClientAsksForTheNewClientAndShowsOnlyTheSignedPictureOfWhereToGetIt) {
     UpdatePackage package = nextVersion();
     package.engineVersion = 2;
+    package.replacementPicture = *readFile(defaultResourceDir() / "data/login/loginBtn.png");
     publish(package);
-    server.put("downloadUrl.png", *readFile(defaultResourceDir() / "data/login/loginBtn.png"));
     startPhone();
     play(
         "until text 无法升级到该版本，请下载最新客户端 \n until node replacement \n wait 6 \n expect scene "
         "UpdateVersion");
     EXPECT_FALSE(storageHolds("res"));
+
+    server.put("downloadUrl.png", *readFile(defaultResourceDir() / "data/login/loginBtnDown.png"));
+    startPhone();
+    play("until text 无法升级到该版本，请下载最新客户端 \n wait 2 \n expect no node replacement");
 }
 
 TEST_F(PhoneUpdate, WithoutWifiTheDownloadWaitsForConsent) {
