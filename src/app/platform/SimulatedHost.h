@@ -44,6 +44,8 @@ public:
 
 private:
     BridgeAnswer answerPlatform() const;
+    BridgeAnswer androidLogin(const std::string& method, const std::string& signature,
+                              const std::vector<BridgeValue>& arguments);
     BridgeAnswer pay(int price, BridgeCallback done);
     std::string tokenOf(const std::string& account) const;
     /// Native answers come later, on the main thread.
