@@ -279,8 +279,9 @@ void Journey::server(const Words& words) {
         return rig_.freezeServer();
     }
     if (joined(words) == "start") return rig_.startServer();
+    if (joined(words) == "start without-admin") return rig_.startServer(false);
     if (joined(words) == "freeze") return rig_.freezeServer();
-    throw Error("say stop, start, freeze or silent");
+    throw Error("say stop, start, start without-admin, freeze or silent");
 }
 
 void Journey::restart(const Words&) {

@@ -79,12 +79,12 @@ void Rig::stopServer() {
     server_.reset();
 }
 
-void Rig::startServer() {
+void Rig::startServer(bool admin) {
     stopServer();
     frozen_ = false;
     timeoutExpected_ = false;
     expectedTimeout_.reset();
-    const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
+    const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = admin, .seed = seed_};
     server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
 }

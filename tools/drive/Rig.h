@@ -40,18 +40,18 @@ public:
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
-    /// On the port that it had before.
-    void startServer();
+    /// On the port that it had before; `admin` false refuses every administrator command.
+    void startServer(bool admin = true);
     /// Logs an account in and out again, as another device would.
     void logInElsewhere(const std::string& account);
     /// Kills both sides and starts them again on the same data.
     void restart();
-    /// Starts the client again as a phone of that channel build, which looks for updates there.
-    void becomePhone(ChannelBuild build, UpdateSource updates = {});
     /// The next wait that times out is expected, and fails nothing.
     void expectTimeout() { timeoutExpected_ = true; }
     /// Whether the expected timeout has come.
     bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
+    /// Starts the client again as a phone of that channel build, which looks for updates there.
+    void becomePhone(ChannelBuild build, UpdateSource updates = {});
 
 private:
     void startClient();

@@ -13,6 +13,8 @@
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/carnival/OpenServerScene.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/devtools/SuperScene.h"
+#include "app/scenes/devtools/TestScene.h"
 #include "app/scenes/draws/LotteryScene.h"
 #include "app/scenes/endless/EndlessScene.h"
 #include "app/scenes/equipment/EquipIntensifyScene.h"
@@ -84,7 +86,9 @@ SceneRegistry gameScenes() {
     scenes.add<SignInScene>();
     scenes.add<ShipRemouldScene>();
     scenes.add<StageScene>();
+    scenes.add<SuperScene>();
     scenes.add<TaskScene>();
+    scenes.add<TestScene>();
     scenes.add<TeamScene>();
     scenes.add<TopUpActivitiesScene>();
     scenes.add<LogoScene>();

@@ -77,7 +77,11 @@ void Stage::update(double dt) {
     Map::update(dt);
     currClock += dt;
     clock += dt;
-    if (clear) return;
+    if (clear) {
+        // A rush still running when the battle is decided runs out, for a host that waits for it.
+        spartaCountdown();
+        return;
+    }
     if (timeLine) tm += dt;
     if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
     preload.step(*this);
