@@ -192,5 +192,14 @@ TEST_F(PhoneGame, ANewcomersIntroVideoResumesAfterTheBackgroundASecondEarlierAnd
     journey.play("wait 1.5 \n expect text 片头动画 \n expect scene LoginScene \n wait 1 \n until scene LoadingScene");
 }
 
+TEST_F(PhoneGame, OnAnIphoneTheIntroVideoPausesInTheBackground) {
+    rig.becomePhone(ChannelBuild::parse("ios:test"));
+    journey.play("until scene LoginScene \n login 新人 \n until text 片头动画 \n wait 1");
+    engine().broadcast(hostEvent::backgroundIos);
+    journey.play("wait 5 \n expect text 片头动画");
+    engine().broadcast(hostEvent::foregroundIos);
+    journey.play("wait 1.5 \n expect text 片头动画 \n wait 1 \n until scene LoadingScene");
+}
+
 }  // namespace
 }  // namespace ms
