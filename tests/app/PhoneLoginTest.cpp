@@ -57,20 +57,20 @@ struct ChannelCase {
 
 TEST_F(PhoneLogin, EachChannelSendsItsOwnPlatformAndWhatItsKitAnswered) {
     const ChannelCase cases[] = {
-        {"android:tencent", "qq", LoginPlatform::qq, "phone-player", true},
-        {"android:tencent", "weixin", LoginPlatform::weixin, "phone-player", true},
-        {"android:baidu", "login", LoginPlatform::baidu, "phone-player", true},
-        {"android:jinshan", "login", LoginPlatform::jinshan, "phone-player", true},
+        {"android:tencent", "qq", LoginPlatform::qq, "手机玩家", true},
+        {"android:tencent", "weixin", LoginPlatform::weixin, "手机玩家", true},
+        {"android:baidu", "login", LoginPlatform::baidu, "手机玩家", true},
+        {"android:jinshan", "login", LoginPlatform::jinshan, "手机玩家", true},
         {"android:vorn:11", "login", LoginPlatform::ucvorn, "android", true},
         {"android:vorn:17", "login", LoginPlatform::xiaomivorn, "android", true},
         {"android:vorn:22", "login", LoginPlatform::qhvorn, "android", true},
         {"android:vorn:41", "login", LoginPlatform::baiduvorn, "android", true},
         {"android:vorn:25", "login", LoginPlatform::vorn, "android", true},
         {"android:vorn:99", "login", LoginPlatform::vorn, "android", true},
-        {"ios:vorn:200", "login", LoginPlatform::iosvorn, "phone-player", true},
-        {"ios:vorn:201", "login", LoginPlatform::hmvorn, "phone-player", true},
-        {"ios:vorn:204", "login", LoginPlatform::kyvorn, "phone-player", true},
-        {"ios:PP", "login", LoginPlatform::PP, "phone-player", false},
+        {"ios:vorn:200", "login", LoginPlatform::iosvorn, "手机玩家", true},
+        {"ios:vorn:201", "login", LoginPlatform::hmvorn, "手机玩家", true},
+        {"ios:vorn:204", "login", LoginPlatform::kyvorn, "手机玩家", true},
+        {"ios:PP", "login", LoginPlatform::PP, "手机玩家", false},
     };
     for (const ChannelCase& channel : cases) {
         SCOPED_TRACE(channel.build);

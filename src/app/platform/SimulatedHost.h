@@ -23,7 +23,7 @@ struct ChannelBuild {
 /// A call by an unknown name or signature fails as it would on a phone.
 class SimulatedHost final : public Host {
 public:
-    explicit SimulatedHost(ChannelBuild build, std::string account = "phone-player");
+    explicit SimulatedHost(ChannelBuild build, std::string account = "手机玩家");
     ~SimulatedHost() override;
 
     Platform platform() const override { return build_.platform; }
