@@ -192,6 +192,40 @@ TEST_F(PhoneGame, ANewcomersIntroVideoResumesAfterTheBackgroundASecondEarlierAnd
     journey.play("wait 1.5 \n expect text 片头动画 \n expect scene LoginScene \n wait 1 \n until scene LoadingScene");
 }
 
+/// An Android phone whose video player never starts.
+class StuckVideoHost final : public Host {
+public:
+    Platform platform() const override { return Platform::android; }
+    BridgeAnswer callAndroid(const std::string& method, const std::string&, const std::vector<BridgeValue>&) override {
+        return method == "getPlatform" ? BridgeAnswer{.text = "test"} : BridgeAnswer{kNoSuchMethod};
+    }
+    std::unique_ptr<VideoPlayer> makeVideoPlayer(const std::string&) override {
+        struct Stuck final : VideoPlayer {
+            void play() override { ++*plays; }
+            void pauseVideo() override {}
+            void resumeVideo() override {}
+            void stopVideo() override {}
+            void seekTo(double) override {}
+            void setFullScreen() override {}
+            int* plays = nullptr;
+        };
+        auto player = std::make_unique<Stuck>();
+        player->plays = &plays;
+        return player;
+    }
+    int plays = 0;
+};
+
+TEST_F(PhoneGame, AVideoThatWillNotStartIsTriedForSixSecondsAndThenSkipped) {
+    auto host = std::make_unique<StuckVideoHost>();
+    StuckVideoHost& stuck = *host;
+    engine().setHost(std::move(host));
+    journey.play("open LoginScene \n login 新人 \n wait 5");
+    EXPECT_EQ(rig.sceneName(), "LoginScene");
+    journey.play("until scene LoadingScene");
+    EXPECT_EQ(stuck.plays, 6);
+}
+
 TEST_F(PhoneGame, OnAnIphoneTheIntroVideoPausesInTheBackground) {
     rig.becomePhone(ChannelBuild::parse("ios:test"));
     journey.play("until scene LoginScene \n login 新人 \n until text 片头动画 \n wait 1");
