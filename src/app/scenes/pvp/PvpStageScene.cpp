@@ -137,11 +137,16 @@ void PvpStageScene::buildControls() {
 }
 
 void PvpStageScene::onTransitionFinished() {
-    if (!holdStart_) start();
     maxHp = map_->mother ? map_->mother->maxhp : 0;
     otherMaxHp = map_->otherMother ? map_->otherMother->maxhp : 0;
     updateHP();
     updateHpOther();
+    // The live link broke while the fight was loading: nobody can win it.
+    if (User& user = app_.user(); user.isEndPvp) {
+        user.isEndPvp = false;
+        return decide(DuelResult::draw);
+    }
+    if (!holdStart_) start();
 }
 
 void PvpStageScene::onExit() {
