@@ -3,6 +3,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/scenes/battle/BattleAim.h"
@@ -11,6 +12,7 @@
 #include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "engine/nodes/ArmatureNode.h"
+#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -101,6 +103,8 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
         .rankAfter = ranking_,
     };
     popup_ = add<PvpResultPopup>(summary, [this] { route_->back(*this); }).atZ(kPopupZ);
+    AudioEngine::getInstance().stopMusic();
+    if (verdict != DuelResult::draw) playSound("fightOver", verdict == DuelResult::win ? "win" : "lose");
 }
 
 void PvpStageScene::rearmContinue() {

@@ -2,6 +2,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
@@ -162,6 +163,7 @@ void PvpStageScene::start() {
     time_ = basedata_->time;
     frame_ = onUpdate([this](double dt) { update(dt); });
     map_->start();
+    playMusic("fight", "pvpBg");
 }
 
 Node& PvpStageScene::node() {
