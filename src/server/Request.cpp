@@ -107,6 +107,10 @@ bool Request::isOnline(const std::string& id) const {
     return world_.isOnline(id);
 }
 
+LiveRooms& Request::liveRooms() {
+    return world_.liveRooms();
+}
+
 void Request::sendTo(const std::string& id, Message message) {
     if (!isOnline(id)) return;
     editPlayer(id);

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "server/Player.h"
 #include "server/Refusal.h"
+#include "server/relay/LiveRooms.h"
 
 namespace ms::server {
 
@@ -75,6 +76,8 @@ public:
     /// Refuses an unknown id. A player who is online is pushed what changes in their record.
     Player& editPlayer(const std::string& id);
     bool isOnline(const std::string& id) const;
+    /// Rooms are opened at once, whatever becomes of the request.
+    LiveRooms& liveRooms();
     /// Dropped when that player is not online.
     void sendTo(const std::string& id, Message message);
     void sendToAll(const Message& message);

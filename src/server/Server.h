@@ -13,10 +13,18 @@ class Database;
 class TcpListener;
 }  // namespace ms
 
+namespace ms::msg {
+struct FightendNotice;
+}
+
 namespace ms::server {
 
 class Game;
 class Gate;
+class Relay;
+class RelayServer;
+class RendezvousServer;
+struct LiveRoom;
 
 struct ServerOptions {
     static constexpr std::uint16_t kDefaultPort = 55755;
@@ -26,6 +34,9 @@ struct ServerOptions {
     Path dataDir;                       ///< empty keeps the players in memory
     bool admin = false;                 ///< allows administrator commands
     std::uint64_t seed = 1;
+    /// Live matches: the relay takes any free port, which the rooms name; the rendezvous has a known one, and
+    /// 0 picks a free one there too.
+    std::uint16_t rendezvousPort = 8000;
 };
 
 /// The local stand-in for the login and logic servers, both on one port. It has no thread: its owner polls it.
@@ -37,6 +48,9 @@ public:
     ~Server();
 
     std::uint16_t port() const;
+    std::uint16_t relayPort() const;
+    /// 0 when it could not be had; the matches then go through the relay.
+    std::uint16_t rendezvousPort() const;
 
     /// Accepts, reads, answers and returns; it never waits.
     void poll();
@@ -49,10 +63,14 @@ private:
     struct Connection;
 
     void flush();
+    void settle(const LiveRoom& room, const msg::FightendNotice& result);
 
     std::unique_ptr<TcpListener> listener_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Gate> gate_;
+    std::unique_ptr<Relay> relay_;
+    std::unique_ptr<RelayServer> relayServer_;
+    std::unique_ptr<RendezvousServer> rendezvous_;
     std::vector<Connection> connections_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "server/Player.h"
 #include "server/Store.h"
+#include "server/relay/LiveRooms.h"
 
 namespace ms {
 class Clock;
@@ -43,6 +44,9 @@ public:
     bool isOnline(const std::string& id) const { return online_.contains(id); }
     void setOnline(const std::string& id, bool online);
 
+    /// The live matches set up and not yet over; never stored.
+    LiveRooms& liveRooms() { return liveRooms_; }
+
 private:
     void load(const Store::Row& row);
 
@@ -53,6 +57,7 @@ private:
     std::map<std::string, Player> players_;
     States shared_;
     std::set<std::string> online_;
+    LiveRooms liveRooms_;
 };
 
 }  // namespace ms::server

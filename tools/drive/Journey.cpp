@@ -101,6 +101,7 @@ void Journey::execute(const Words& words) {
         {"restart", &Journey::restart}, {"include", &Journey::include},
         {"tree", &Journey::tree},       {"user", &Journey::user},
         {"shot", &Journey::shot},       {"elsewhere", &Journey::elsewhere},
+        {"phone", &Journey::phone},
     };
     const auto command = kCommands.find(words.front());
     if (command == kCommands.end()) throw Error("no such command");
@@ -235,10 +236,11 @@ bool Journey::holds(const Words& condition) {
     const std::string& kind = nth(condition, 1);
     const Words rest = slice(condition, 1);
     if (kind == "no") return !holds(rest);
-    if (kind == "scene") return rig_.app().currname() == joined(rest) && !engine().inTransition();
+    if (kind == "scene") return rig_.sceneName() == joined(rest) && !engine().inTransition();
     if (kind == "text") return ScreenReader::showsText(joined(rest));
     if (kind == "node") return !ScreenReader::find(joined(rest)).empty();
     if (kind == "user") return compare(userValue(nth(rest, 1)), nth(rest, 2), joined(slice(rest, 2)));
+    if (kind == "timeout") return rig_.timedOutAsExpected();
     throw Error("no such condition");
 }
 
@@ -251,12 +253,18 @@ void Journey::until(const Words& words) {
 void Journey::expect(const Words& words) {
     if (holds(words)) return;
     if (words.front() == "user") throw Error("it is {}", userValue(nth(words, 2)));
-    throw Error("not so, in {}", rig_.app().currname());
+    throw Error("not so, in {}", rig_.sceneName());
 }
 
 void Journey::admin(const Words& words) {
     rig_.admin(joined(words));
     rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::phone(const Words& words) {
+    UpdateSource updates;
+    if (words.size() > 1) updates = {nth(words, 2), words.size() > 2 ? std::optional(nth(words, 3)) : std::nullopt};
+    rig_.becomePhone(ChannelBuild::parse(nth(words, 1)), updates);
 }
 
 void Journey::open(const Words& words) {
@@ -266,9 +274,14 @@ void Journey::open(const Words& words) {
 
 void Journey::server(const Words& words) {
     if (joined(words) == "stop") return rig_.stopServer();
+    if (joined(words) == "silent") {
+        rig_.expectTimeout();
+        return rig_.freezeServer();
+    }
     if (joined(words) == "start") return rig_.startServer();
+    if (joined(words) == "start without-admin") return rig_.startServer(false);
     if (joined(words) == "freeze") return rig_.freezeServer();
-    throw Error("say stop, start or freeze");
+    throw Error("say stop, start, start without-admin, freeze or silent");
 }
 
 void Journey::restart(const Words&) {

@@ -2,6 +2,7 @@
 
 #include "app/common/Dialog.h"
 #include "app/core/GameScene.h"
+#include "app/core/LiveSession.h"
 #include "app/core/SceneRegistry.h"
 #include "app/core/Session.h"
 #include "engine/Engine.h"
@@ -24,6 +25,10 @@ struct Config {
     std::uint16_t port = 55755;
     /// Fills the test login's password box; it is never sent.
     std::string password = "123";
+    /// Begins the identifier of every product in the iOS store.
+    std::string productPrefix = "net.mothership.yunjian.";
+    /// Where a live match looks for a direct path, on its relay's host.
+    std::uint16_t rendezvousPort = 8000;
 };
 
 /// The application: it owns the content, the player's record and the session, switches scenes and shows modal layers.
@@ -146,6 +151,9 @@ public:
 
     /// The line that the error trap prints and, on Android, reports.
     std::string crashReport() const;
+
+    /// The live match in progress, if there is one.
+    std::unique_ptr<LiveSession> pvpNet;
 
 private:
     friend class GameScene;

@@ -28,10 +28,13 @@ void NetInterface::disconnect() {
 }
 
 void NetInterface::send(const Message& message) {
-    sendID_ = message.id();
-    lastSend_ = clock_.now();
     logLine("send {:02X}", numberOf(message.id()));
-    const std::string frame = MsgPacker::pack(message);
+    sendFrame(message.id(), MsgPacker::pack(message));
+}
+
+void NetInterface::sendFrame(MsgID id, const std::string& frame) {
+    sendID_ = id;
+    lastSend_ = clock_.now();
     if (isSucceed_) client_->send(frame);
 }
 

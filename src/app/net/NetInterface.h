@@ -38,6 +38,8 @@ public:
 
     /// Goes nowhere until the connection is made. Throws `Error` for a message that is too long for a frame.
     void send(const Message& message);
+    /// A frame made elsewhere, under the identifier that it leads with.
+    void sendFrame(MsgID id, const std::string& frame);
 
     /// Once a frame. When the delegate throws, the next call goes on with the next message.
     void poll();

@@ -62,6 +62,8 @@ public:
 
     /// Uses a laser pickup for the player.
     void useSkillZhuPao();
+    /// The host of a live match has granted it to the opponent.
+    void markUsed() { isSkillUse_ = true; }
     /// The opponent takes a laser pickup first.
     void zhupaoUse();
     /// Plays the vanishing and removes the pickup.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/battle/BattleTypes.h"
+#include "app/db/Kinds.h"
 #include "app/net/messages/Records.h"
 #include "engine/base/Geometry.h"
 
@@ -75,8 +76,14 @@ struct MonsterDeathAction {
     std::optional<Camp> camp;
 };
 
+/// The player swapped the general of a seat onto the main gun.
+struct SwapAction {
+    int order = 0;
+    Seat location = Seat::machineGun;
+};
+
 /// What became of a skill pickup.
-enum class PickupActionType { usedLaser = 1, removed = 2, askLaser = 3 };
+enum class PickupActionType { usedLaser = 1, removed = 2, askLaser = 3, grantLaser = 4 };
 
 struct PickupAction {
     int order = 0;
@@ -101,6 +108,7 @@ public:
     std::vector<HullAction> moherHpArr;
     std::vector<MonsterDeathAction> neuMonster;
     std::vector<PickupAction> suspeSkill;
+    std::vector<SwapAction> changeHorses;
 };
 
 }  // namespace ms::battle

@@ -25,6 +25,10 @@ struct AimHooks {
     std::function<Vec2()> idleTarget;
     /// A duel has no station zones, and a smaller zone that opens the menu.
     bool duel = false;
+    /// The battery and machine-gun switch zones.
+    bool stationZones = true;
+    /// The swap menu opens even after the ship has fallen.
+    bool menuWhenDead = false;
 };
 
 /// The player's hands on the guns: a full-screen layer that routes each touch to the swap menu, the station zones or
@@ -47,6 +51,8 @@ public:
     /// Turns automatic aiming on or off; off stops the main gun at once.
     void setAuto(bool on);
     void hideReticle();
+    /// Goes on with another battlefield, as after a revive that builds a new one.
+    void follow(battle::Map& map) { map_ = &map; }
     bool aiming() const { return touchInScene_.has_value(); }
 
 private:
@@ -61,7 +67,7 @@ private:
     battle::Mother* ship() const;
     bool refused() const;
 
-    battle::Map& map_;
+    battle::Map* map_;
     AimHooks hooks_;
     Sprite& aim_;
     std::optional<int> touchInScene_;

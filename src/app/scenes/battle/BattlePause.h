@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "app/common/Button.h"
@@ -21,8 +22,15 @@ public:
     };
 
     static constexpr Vec2 kButtonAt{1226, 674};
+    /// How the panel looks and counts.
+    struct Look {
+        std::uint8_t dim = 178;
+        /// Each digit stands still for its second.
+        bool plainCount = false;
+    };
 
     BattlePause(MyApp& app, Node& scene, Hooks hooks);
+    BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look);
 
     /// The pause button, only shown when the battle has one.
     void addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at = kButtonAt);
@@ -41,6 +49,7 @@ private:
     MyApp& app_;
     Node& scene_;
     Hooks hooks_;
+    Look look_;
     bool paused_ = false;
     Handle<Button> button_;
     Handle<ModalLayer> layer_;

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "app/db/ModeRows.h"
+#include "app/net/pvpNet/PvpMsgPacker.h"
+#include "engine/base/Log.h"
+#include "server/relay/Relay.h"
+#include "support/Content.h"
+
+namespace ms::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The relay without sockets: two clients of one room, and a third who has none.
+class RelayTest : public testing::Test {
+protected:
+    RelayTest() {
+        setLogSink([](std::string_view) {});
+        room = rooms.open("host", "guest", random);
+        host = &relay.open();
+        guest = &relay.open();
+        stranger = &relay.open();
+    }
+    ~RelayTest() override { setLogSink({}); }
+
+    /// What the client was sent since the last call.
+    std::vector<Message> take(RelayClient& client) {
+        std::vector<Message> messages;
+        for (const std::string& frame : std::exchange(client.outbox, {})) {
+            messages.push_back(*PvpMsgPacker::unpack(std::string_view(frame).substr(2)));
+        }
+        return messages;
+    }
+
+    std::vector<MsgID> ids(RelayClient& client) {
+        std::vector<MsgID> found;
+        for (const Message& message : take(client)) found.push_back(message.id());
+        return found;
+    }
+
+    template <MessageRecord M>
+    M last(RelayClient& client) {
+        const std::vector<Message> messages = take(client);
+        for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
+            if (auto record = message->asWhole<M>()) return *record;
+        }
+        throw Error("no message {}", numberOf(M::kId));
+    }
+
+    int verify(RelayClient& client, int seat, const std::string& token) {
+        take(client);
+        relay.receive(client, msg::VerificationClient{room.seats[seat].hashId, room.id, token});
+        return last<msg::VerificationClientRes>(client).ret;
+    }
+
+    void verifyBoth() {
+        ASSERT_EQ(verify(*host, 0, room.token), 0);
+        ASSERT_EQ(verify(*guest, 1, room.token), 0);
+    }
+
+    Message forwarded(const Message& inner, std::uint32_t roomId = 0) {
+        const std::string frame = PvpMsgPacker::transpondPack(msg::RepeatData{roomId ? roomId : room.id}, inner);
+        return *PvpMsgPacker::unpack(std::string_view(frame).substr(2));
+    }
+
+    Message report(const msg::FightendNotice& notice) {
+        const std::string frame = PvpMsgPacker::transpondPack(msg::FightendApply{room.id}, notice);
+        return *PvpMsgPacker::unpack(std::string_view(frame).substr(2));
+    }
+
+    Random random{3};
+    LiveRooms rooms;
+    LiveRoom room;
+    std::vector<msg::FightendNotice> settled;
+    Relay relay{rooms, testDatabase(), random,
+                [this](const LiveRoom&, const msg::FightendNotice& result) { settled.push_back(result); }};
+    RelayClient* host = nullptr;
+    RelayClient* guest = nullptr;
+    RelayClient* stranger = nullptr;
+};
+
+TEST_F(RelayTest, OnlyAPlayerOfTheRoomWithItsTokenIsVerifiedAndOnlyOnce) {
+    EXPECT_THAT(ids(*host), ElementsAre(MsgID::CONNECT_REPLY));
+    EXPECT_EQ(verify(*stranger, 0, "not the token"), 1);
+    EXPECT_EQ(verify(*stranger, 0, ""), 1);
+    take(*stranger);
+    relay.receive(*stranger, msg::VerificationClient{{9, 9, 9}, room.id, room.token});
+    EXPECT_EQ(last<msg::VerificationClientRes>(*stranger).ret, 1);
+
+    EXPECT_EQ(verify(*host, 0, room.token), 0);
+    EXPECT_EQ(verify(*stranger, 0, room.token), 1) << "the seat is taken";
+
+    // Nobody unverified is heard.
+    relay.receive(*stranger, msg::ReadystateReply{room.id, READY_CONNECTED});
+    EXPECT_THAT(ids(*stranger), IsEmpty());
+    EXPECT_THAT(ids(*host), IsEmpty());
+}
+
+TEST_F(RelayTest, ReadyRepliesAreNoticedToBothWithBothMasks) {
+    verifyBoth();
+    relay.receive(*host, msg::ReadystateReply{room.id, READY_CONNECTED});
+    const auto notice = last<msg::ReadystateNotice>(*guest);
+    EXPECT_EQ(notice.user1HashId, room.seats[0].hashId);
+    EXPECT_EQ(notice.user1ReadyState, READY_CONNECTED);
+    EXPECT_EQ(notice.user2ReadyState, READY_NONE);
+
+    // Another room's id, or a mask of no rung, changes nothing.
+    relay.receive(*guest, msg::ReadystateReply{room.id + 1, READY_CONNECTED});
+    relay.receive(*guest, msg::ReadystateReply{room.id, 64});
+    EXPECT_EQ(last<msg::ReadystateReplyRes>(*guest).ret, 1);
+    relay.receive(*guest, msg::ReadystateQuery{room.id});
+    EXPECT_EQ(last<msg::ReadystateQueryRes>(*guest).user2ReadyState, READY_NONE);
+}
+
+TEST_F(RelayTest, OnlyTheHostGeneratesTheEventWhichBothHear) {
+    verifyBoth();
+    relay.receive(*guest, msg::GenerateeventApply{room.id});
+    EXPECT_EQ(last<msg::GenerateeventApplyRes>(*guest).ret, 1);
+    relay.receive(*host, msg::GenerateeventApply{room.id});
+    const auto event = last<msg::GenerateeventNotice>(*guest);
+    ASSERT_TRUE(event.info);
+    EXPECT_EQ(event.info->arenaID, testDatabase().pvpArena.begin()->code);
+    EXPECT_NE(event.info->eventID, 0);
+}
+
+TEST_F(RelayTest, ForwardsOnlyThePlayersOwnMessagesToTheOpponent) {
+    verifyBoth();
+    take(*host);
+    relay.receive(*host, forwarded(msg::PvpPlayerstartRes{2}));
+    EXPECT_EQ(last<msg::RepeatDataRes>(*host).ret, 0);
+    EXPECT_EQ(last<msg::PvpPlayerstartRes>(*guest).start, 2);
+
+    // The relay's own messages, or a frame for another room, are not passed on.
+    for (const Message& forged : {forwarded(msg::SwitchHostNotice{}), forwarded(msg::FightendNotice{}),
+                                  forwarded(msg::PvpPlayerstartReq{}, room.id + 1)}) {
+        relay.receive(*host, forged);
+        EXPECT_EQ(last<msg::RepeatDataRes>(*host).ret, 1);
+        EXPECT_THAT(ids(*guest), IsEmpty());
+    }
+}
+
+TEST_F(RelayTest, TheHostsFairResultIsSettledOnce) {
+    verifyBoth();
+    const db::ByOutcome& gold = testDatabase().pvpArena.begin()->rewardGold;
+    const HashId& own = room.seats[0].hashId;
+    const HashId& other = room.seats[1].hashId;
+
+    relay.receive(*guest, report({other, 0, gold.win, own, 0, gold.loss}));
+    EXPECT_EQ(last<msg::FightendApplyRes>(*guest).ret, 1) << "only the host reports";
+    relay.receive(*host, report({own, 0, gold.win * 10, other, 0, gold.loss}));
+    EXPECT_EQ(last<msg::FightendApplyRes>(*host).ret, 1) << "no more gold than a win brings";
+    relay.receive(*host, report({own, 0, gold.draw, other, 0, gold.draw}));
+    EXPECT_EQ(last<msg::FightendApplyRes>(*host).ret, 0);
+    relay.receive(*host, report({own, 0, gold.win, other, 0, gold.loss}));
+    EXPECT_EQ(last<msg::FightendApplyRes>(*host).ret, 1);
+
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_EQ(settled[0].gold, gold.draw);
+}
+
+TEST_F(RelayTest, AGuestWhoseHostHasGoneTakesTheHostRoleWithTheToken) {
+    verifyBoth();
+    relay.receive(*guest, msg::SwitchHostApply{room.id});
+    EXPECT_EQ(last<msg::SwitchHostApplyRes>(*guest).ret, 1) << "the host is still there";
+
+    relay.close(*host);
+    EXPECT_EQ(last<msg::ClientDisconnectNotice>(*guest).userHashId, room.seats[0].hashId);
+    relay.receive(*guest, msg::SwitchHostApply{room.id});
+    const std::uint32_t token = last<msg::SwitchHostVerifyNotice>(*guest).token;
+    relay.receive(*guest, msg::SwitchHostVerifyReply{token + 1});
+    EXPECT_EQ(last<msg::SwitchHostVerifyReplyRes>(*guest).ret, 1);
+    relay.receive(*guest, msg::SwitchHostVerifyReply{token});
+    const auto notice = last<msg::SwitchHostNotice>(*guest);
+    EXPECT_FALSE(notice.user1Host);
+    EXPECT_TRUE(notice.user2Host);
+}
+
+}  // namespace
+}  // namespace ms::server
