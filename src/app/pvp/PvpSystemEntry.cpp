@@ -342,6 +342,7 @@ void PvpSystemEntry::onTimeApply() {
 
 void PvpSystemEntry::onStartTime(std::int64_t startTime) {
     if (isHost()) return;
+    startTime_ = startTime;
     const double delay = static_cast<double>(startTime) - diffTime_.value_or(0) - now();
     later(std::max(0.0, delay), [this] {
         if (LiveFight* fight = host_.fight()) fight->start();
