@@ -14,3 +14,7 @@ foreach(source content art)
   endif()
 endforeach()
 file(GLOB builders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/build.py)
+
+# The manifest that the client is installed with. It names no update server, so a build from here is never updated;
+# without an engine version it stands for the engine that it is installed with.
+file(CONFIGURE OUTPUT ${RES_DIR}/local.manifest CONTENT "{\"version\":\"${PROJECT_VERSION}\"}\n")

@@ -117,7 +117,8 @@ def gift_bundles():
 def tables():
     return stocked_shops() | {
         "Shop": packs(),
-        "diamondCard": [{"type": 1, "cost": 25, "value": 100}, {"type": 2, "cost": 7, "value": 10}],
+        "diamondCard": [{"type": 1, "cost": 25, "value": 100, "days": 30},
+                        {"type": 2, "cost": 7, "value": 10, "days": 7}],
         "openToBuy": {"openState": True},
         "money": {"energy": [50, 50, 100, 100, 150, 150], "doubleGold": 20, "rebirth": 50, "skillDefense": 30,
                   "skillHurt": 30, "skillCollide": 30, "modifyName": 300},

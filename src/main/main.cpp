@@ -2,6 +2,8 @@
 #include <random>
 
 #include "app/core/MyApp.h"
+#include "app/platform/Launcher.h"
+#include "app/platform/SimulatedHost.h"
 #include "app/scenes/Scenes.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -17,6 +19,8 @@ struct Options {
     std::string dataDir = defaultDataDir();
     std::string scene = "LoginScene";
     bool fullscreen = false;
+    std::string platform;
+    UpdateSource updates;
 };
 
 void declareFlags(CLI::App& flags, Options& options) {
@@ -30,6 +34,11 @@ void declareFlags(CLI::App& flags, Options& options) {
     flags.add_option("--data-dir", options.dataDir, "Folder for settings and other local files");
     flags.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     flags.add_option("--scene", options.scene, "Start in this scene (for developers)");
+    flags.add_option("--platform", options.platform,
+                     "Walk a phone channel's roads on a simulated host: android:tencent, "
+                     "android:baidu, android:jinshan, android:vorn:11, ios:PP, ios:vorn:200, ...");
+    flags.add_option("--update-url", options.updates.packageUrl, "Where a simulated phone looks for updates");
+    flags.add_option("--update-key", options.updates.publicKey, "The public key that signs those updates");
 }
 
 void requireWritable(const Path& dataDir) {
@@ -42,13 +51,15 @@ void play(const Options& options) {
     requireWritable(options.dataDir);
     const SystemClock clock;
     Engine engine(Files(defaultResourceDir(), options.dataDir), clock);
+    if (!options.platform.empty())
+        engine.setHost(std::make_unique<SimulatedHost>(ChannelBuild::parse(options.platform)));
     Window window(engine, {.title = "云舰群英", .icon = "data/icon/app.png", .fullscreen = options.fullscreen});
     if (!engine.audio().openDevice()) logLine("no audio device: playing without sound");
 
     std::random_device entropy;
     engine.effectsRandom() = Random(entropy());
-    MyApp app(gameScenes(), options.config, entropy());
-    app.run(options.scene);
+    Launcher launcher({gameScenes(), options.config, entropy(), options.updates});
+    launcher.launch(options.scene);
     window.run();
 }
 

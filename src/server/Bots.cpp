@@ -15,6 +15,9 @@ namespace ms::server {
 namespace {
 
 constexpr int kBotCount = 100;
+/// Above the others, growing to the end of everything, so that the arena's ladder reaches the strongest events.
+constexpr int kChampions = 8;
+constexpr double kChampionsFrom = 0.92;
 constexpr int kFirstBotId = 900001;
 constexpr std::uint64_t kBotSeed = 208;
 constexpr int kLevelsPerSeat = 6;
@@ -28,10 +31,18 @@ public:
         }
     }
 
-    User make(int number) {
-        // Most are beginners, so that a new player finds equals.
+    /// Most are beginners, so that a new player finds equals.
+    static double progressOf(int number) {
+        if (number >= kBotCount) {
+            const double step = (1 - kChampionsFrom) / (kChampions - 1);
+            return kChampionsFrom + step * (number - kBotCount);
+        }
         const double rank = number / (kBotCount - 1.0);
-        progress_ = 0.02 + 0.88 * rank * rank;
+        return 0.02 + 0.88 * rank * rank;
+    }
+
+    User make(int number) {
+        progress_ = progressOf(number);
 
         User bot = PublicMethod::newPlayer(database_, 0);
         bot.userID = std::to_string(kFirstBotId + number);
@@ -108,7 +119,7 @@ private:
 std::vector<User> makeBots(const Database& database) {
     BotMaker maker(database);
     std::vector<User> bots;
-    for (int number = 0; number < kBotCount; ++number) {
+    for (int number = 0; number < kBotCount + kChampions; ++number) {
         bots.push_back(maker.make(number));
     }
     return bots;

@@ -50,7 +50,7 @@ TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
 }
 
 TEST_F(CityScene, AShortcutToAScreenThatIsNotThereSaysSoAndStays) {
-    app.enterScene("ShopScene:money");
+    app.enterScene("UnbuiltScene");
     rig.advance(0.5);
     EXPECT_TRUE(saysNotOpen());
     EXPECT_NE(app.scene().find("slidelayer"), nullptr) << "still in the city";

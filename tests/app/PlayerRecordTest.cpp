@@ -100,6 +100,27 @@ TEST_F(LoggedIn, PushesDuringAPreparedBattleReachTheRealRecord) {
     EXPECT_EQ(std::tuple(app.user().money, app.user().newbie), std::tuple(real.money + 5, 8));
 }
 
+TEST_F(LoggedIn, AStandInLastsWhileItsScenesKeepItAndLeavesNothingOfItBehind) {
+    const User real = app.user();
+    User standIn;
+    standIn.taskID = real.taskID + 9;
+    standIn.Newbie_Count = real.Newbie_Count + 3;
+    app.record().standIn(standIn);
+    app.record().standIn(User{});
+    admin("grant gold 5");
+    EXPECT_EQ(app.user().taskID, standIn.taskID) << "a second request keeps the first";
+
+    app.record().keepStandIn();
+    app.enterScene("BagScene");
+    run();
+    EXPECT_EQ(app.user().taskID, standIn.taskID);
+    app.enterScene("MainScene");
+    run();
+    EXPECT_EQ(app.user().taskID, real.taskID);
+    EXPECT_EQ(app.user().money, real.money + 5) << "pushes reach the real record meanwhile";
+    EXPECT_EQ(app.user().Newbie_Count, real.Newbie_Count) << "unlike a prepared battle's, no progress is taken over";
+}
+
 TEST_F(LoggedIn, TheNextLoginStartsFromNothing) {
     app.record().backUpUser();
     app.record().startLogin();

@@ -160,7 +160,7 @@ TEST_F(StatePush, TheMineSkipsAnUnknownGeneralAndStaysCapped) {
     logIn();
     client.heros[2] = {.index = 2, .id = "unknown"};
     receive(msg::ReqGoldHoleResult{.heroIndex = {2, 3, 1}, .produceLimit = 750, .produce = 900});
-    EXPECT_EQ(std::pair(client.produce, client.produce_h), std::pair(750, 50));
+    EXPECT_EQ(std::pair(client.produce, client.produce_h), std::pair(750, 50.0));
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

@@ -98,6 +98,17 @@ TEST_F(Events, YesterdaysCountIsCarriedOverOnce) {
     }
 }
 
+TEST_F(Events, AClaimLowersTodaysCountButNotBelowNothing) {
+    localData::save(files, user, {.day = 2, .num = 1});
+    noteCarnivalClaim(user, files, "first");
+    noteCarnivalClaim(user, files, "second");
+    EXPECT_EQ(stored(), 0);
+    localData::save(files, user, {.day = 1, .num = 4});
+    noteCarnivalClaim(user, files, "third");
+    EXPECT_EQ(stored(), 0) << "yesterday's count is not today's";
+    EXPECT_EQ(user.carnivalCodes, (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST_F(Events, RechargeGiftsAreReadyByHourDayAndLevel) {
     using enum db::EventType;
     database.giftRecharge = {{.id = 1, .type = mealEnergy, .energyTime = db::HourSpan{11, 13}},

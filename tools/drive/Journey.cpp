@@ -101,6 +101,7 @@ void Journey::execute(const Words& words) {
         {"restart", &Journey::restart}, {"include", &Journey::include},
         {"tree", &Journey::tree},       {"user", &Journey::user},
         {"shot", &Journey::shot},       {"elsewhere", &Journey::elsewhere},
+        {"phone", &Journey::phone},
     };
     const auto command = kCommands.find(words.front());
     if (command == kCommands.end()) throw Error("no such command");
@@ -125,12 +126,12 @@ Node& Journey::settled(const std::string& target) {
 
 Vec2 Journey::press(const Words& place) {
     if (const auto point = coordinates(place)) {
-        engine().touch(TouchPhase::began, *point, kFinger);
+        touch(TouchPhase::began, *point);
         return *point;
     }
     const Handle<Node> target = settled(joined(place));
     const Vec2 point = ScreenReader::placeOf(*target);
-    engine().touch(TouchPhase::began, point, kFinger);
+    touch(TouchPhase::began, point);
     const Node* taker = engine().touches().swallowerOf(kFinger);
     const bool stranger = taker && target && !taker->isInside(*target) && !target->isInside(*taker);
     if (stranger && ScreenReader::drawnAbove(*taker, *target)) throw Error("covered by \"{}\"", taker->name());
@@ -138,13 +139,19 @@ Vec2 Journey::press(const Words& place) {
 }
 
 void Journey::release(Vec2 place) {
-    engine().touch(TouchPhase::ended, place, kFinger);
+    touch(TouchPhase::ended, place);
     rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::touch(TouchPhase phase, Vec2 place) {
+    if (trace_) trace_->touch(phase, place);
+    engine().touch(phase, place, kFinger);
 }
 
 void Journey::login(const Words& words) {
     tap({"account"});
     engine().focus()->setText(joined(words));
+    if (trace_) trace_->type(joined(words));
     tap({"login"});
     tap({"tab2"});
     tap({"server1"});
@@ -174,7 +181,7 @@ void Journey::drag(const Words& words) {
     const Vec2 to = coordinates(end) ? *coordinates(end) : ScreenReader::placeOf(ScreenReader::reachable(joined(end)));
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         rig_.step();
-        engine().touch(TouchPhase::moved, from + (to - from) * frame / kDragFrames, kFinger);
+        touch(TouchPhase::moved, from + (to - from) * frame / kDragFrames);
     }
     // The finger rests before it lifts, so a list stays where it was put.
     rig_.advance(kAfterTouchSeconds);
@@ -193,6 +200,7 @@ void Journey::reveal(const Words& words) {
 void Journey::type(const Words& words) {
     if (!engine().focus()) throw Error("no text box has the keyboard");
     engine().focus()->type(joined(words));
+    if (trace_) trace_->type(joined(words));
     rig_.step();
 }
 
@@ -201,6 +209,7 @@ void Journey::key(const Words& words) {
         {"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
     if (!kKeys.contains(joined(words))) throw Error("no such key");
     engine().pressKey(kKeys.at(joined(words)));
+    if (trace_) trace_->key(joined(words));
     rig_.advance(kAfterTouchSeconds);
 }
 
@@ -227,10 +236,11 @@ bool Journey::holds(const Words& condition) {
     const std::string& kind = nth(condition, 1);
     const Words rest = slice(condition, 1);
     if (kind == "no") return !holds(rest);
-    if (kind == "scene") return rig_.app().currname() == joined(rest) && !engine().inTransition();
+    if (kind == "scene") return rig_.sceneName() == joined(rest) && !engine().inTransition();
     if (kind == "text") return ScreenReader::showsText(joined(rest));
     if (kind == "node") return !ScreenReader::find(joined(rest)).empty();
     if (kind == "user") return compare(userValue(nth(rest, 1)), nth(rest, 2), joined(slice(rest, 2)));
+    if (kind == "timeout") return rig_.timedOutAsExpected();
     throw Error("no such condition");
 }
 
@@ -243,12 +253,18 @@ void Journey::until(const Words& words) {
 void Journey::expect(const Words& words) {
     if (holds(words)) return;
     if (words.front() == "user") throw Error("it is {}", userValue(nth(words, 2)));
-    throw Error("not so, in {}", rig_.app().currname());
+    throw Error("not so, in {}", rig_.sceneName());
 }
 
 void Journey::admin(const Words& words) {
     rig_.admin(joined(words));
     rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::phone(const Words& words) {
+    UpdateSource updates;
+    if (words.size() > 1) updates = {nth(words, 2), words.size() > 2 ? std::optional(nth(words, 3)) : std::nullopt};
+    rig_.becomePhone(ChannelBuild::parse(nth(words, 1)), updates);
 }
 
 void Journey::open(const Words& words) {
@@ -258,12 +274,18 @@ void Journey::open(const Words& words) {
 
 void Journey::server(const Words& words) {
     if (joined(words) == "stop") return rig_.stopServer();
+    if (joined(words) == "silent") {
+        rig_.expectTimeout();
+        return rig_.freezeServer();
+    }
     if (joined(words) == "start") return rig_.startServer();
+    if (joined(words) == "start without-admin") return rig_.startServer(false);
     if (joined(words) == "freeze") return rig_.freezeServer();
-    throw Error("say stop, start or freeze");
+    throw Error("say stop, start, start without-admin, freeze or silent");
 }
 
 void Journey::restart(const Words&) {
+    if (trace_) trace_->restart();
     rig_.restart();
 }
 

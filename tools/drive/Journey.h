@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "drive/Rig.h"
+#include "drive/Trace.h"
 
 namespace ms {
 
@@ -11,7 +12,8 @@ class Journey {
 public:
     using Words = std::vector<std::string>;
 
-    explicit Journey(Rig& rig) : rig_(rig) {}
+    /// A trace, when given, hears every input.
+    explicit Journey(Rig& rig, Trace* trace = nullptr) : rig_(rig), trace_(trace) {}
 
     /// The error names the source and its line.
     void play(std::istream& lines, const Path& source);
@@ -35,6 +37,7 @@ private:
     void expect(const Words& words);
     void admin(const Words& words);
     void open(const Words& words);
+    void phone(const Words& words);
     void server(const Words& words);
     void restart(const Words& words);
     void include(const Words& words);
@@ -47,10 +50,12 @@ private:
     /// Puts the finger down on a target, or at two coordinates; answers where.
     Vec2 press(const Words& place);
     void release(Vec2 place);
+    void touch(TouchPhase phase, Vec2 place);
     bool holds(const Words& condition);
     std::string userValue(const std::string& field);
 
     Rig& rig_;
+    Trace* trace_;
     Path folder_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/db/Database.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Login.h"
+#include "app/platform/Launcher.h"
 #include "app/scenes/Scenes.h"
 #include "drive/ServerProcess.h"
 #include "engine/assets/Assets.h"
@@ -78,10 +79,12 @@ void Rig::stopServer() {
     server_.reset();
 }
 
-void Rig::startServer() {
+void Rig::startServer(bool admin) {
     stopServer();
     frozen_ = false;
-    const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = true, .seed = seed_};
+    timeoutExpected_ = false;
+    expectedTimeout_.reset();
+    const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = admin, .seed = seed_};
     server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
 }
@@ -102,15 +105,51 @@ void Rig::logInElsewhere(const std::string& account) {
     ask(msg::NoticeGateLogin{.roleId = gateway->roleId, .sessionID = gateway->sessionID});
 }
 
+MyApp& Rig::app() {
+    MyApp* app = launcher_ ? launcher_->app() : nullptr;
+    if (!app) throw Error("no game runs");
+    return *app;
+}
+
+std::string Rig::sceneName() const {
+    if (MyApp* app = launcher_ ? launcher_->app() : nullptr) return app->currname();
+    return engine_->scene() ? engine_->scene()->name() : "";
+}
+
+SimulatedHost* Rig::phone() {
+    return phone_ ? dynamic_cast<SimulatedHost*>(&engine_->host()) : nullptr;
+}
+
 void Rig::startClient() {
     engine_ = std::make_unique<Engine>(Files(defaultResourceDir(), dataDir() / "client"), clock_);
-    app_ = std::make_unique<MyApp>(drivenScenes(), Config{.port = port_}, seed_, database_);
-    app_->session().onWaitTimeout([this](MsgID request) { timedOut_ = request; });
-    app_->run();
+    if (phone_) engine_->setHost(std::make_unique<SimulatedHost>(*phone_));
+    const auto watch = [this](MyApp& app) {
+        app.session().onWaitTimeout([this](MsgID request) {
+            if (timeoutExpected_ && !expectedTimeout_) {
+                expectedTimeout_ = request;
+            } else {
+                timedOut_ = request;
+            }
+        });
+    };
+    launcher_ = std::make_unique<Launcher>(LaunchOptions{.scenes = drivenScenes(),
+                                                         .config = Config{.port = port_},
+                                                         .seed = seed_,
+                                                         .updates = updates_,
+                                                         .content = database_,
+                                                         .onStart = watch});
+    launcher_->launch();
+}
+
+void Rig::becomePhone(ChannelBuild build, UpdateSource updates) {
+    phone_ = std::move(build);
+    updates_ = std::move(updates);
+    stopClient();
+    startClient();
 }
 
 void Rig::stopClient() {
-    app_.reset();
+    launcher_.reset();
     window_.reset();
     engine_.reset();
 }

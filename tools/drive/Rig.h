@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/core/MyApp.h"
+#include "app/platform/SimulatedHost.h"
+#include "app/platform/UpdateManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 
 namespace ms {
 
+class Launcher;
 class ServerProcess;
 class Window;
 
@@ -16,7 +19,12 @@ public:
     explicit Rig(std::uint64_t seed = 1);
     ~Rig();
 
-    MyApp& app() { return *app_; }
+    /// Throws while no game runs, as during an update.
+    MyApp& app();
+    /// The running scene's name, also while no game runs.
+    std::string sceneName() const;
+    /// The phone host, while the client is one.
+    SimulatedHost* phone();
     /// Runs an administrator command on the server; throws while it is stopped or when it refuses.
     void admin(const std::string& command);
     Window& window();
@@ -32,12 +40,18 @@ public:
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
-    /// On the port that it had before.
-    void startServer();
+    /// On the port that it had before; `admin` false refuses every administrator command.
+    void startServer(bool admin = true);
     /// Logs an account in and out again, as another device would.
     void logInElsewhere(const std::string& account);
     /// Kills both sides and starts them again on the same data.
     void restart();
+    /// The next wait that times out is expected, and fails nothing.
+    void expectTimeout() { timeoutExpected_ = true; }
+    /// Whether the expected timeout has come.
+    bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
+    /// Starts the client again as a phone of that channel build, which looks for updates there.
+    void becomePhone(ChannelBuild build, UpdateSource updates = {});
 
 private:
     void startClient();
@@ -51,10 +65,14 @@ private:
     std::uint16_t port_ = 0;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
+    bool timeoutExpected_ = false;
+    std::optional<MsgID> expectedTimeout_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Window> window_;
-    std::unique_ptr<MyApp> app_;
+    std::optional<ChannelBuild> phone_;
+    UpdateSource updates_;
+    std::unique_ptr<Launcher> launcher_;
 };
 
 }  // namespace ms

@@ -170,7 +170,8 @@ bool Actor::isCollidedWithRadius(const Actor& other, double radius) const {
 
 void Actor::testMode() {
     if (debugLabel_) {
-        debugLabel_->setText(fmt::format("{}\n{}/{}", speedShown(), hpShown(), rowHpShown()));
+        const auto whole = [](double value) { return static_cast<long long>(value); };
+        debugLabel_->setText(fmt::format("{}\n{}/{}", whole(speedShown()), whole(hpShown()), whole(rowHpShown())));
         return;
     }
     const Vec2 contentCenter = Node::size().center();

@@ -88,6 +88,7 @@ public:
 
     /// Draws the shape and reference points, for the developer's test battle. A second call refreshes the label.
     void testMode();
+    bool hasTestMode() const { return debugLabel_ != nullptr; }
 
     // What the battlefield reads of its rows and family; the defaults fit objects that have none.
 

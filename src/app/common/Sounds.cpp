@@ -1,6 +1,7 @@
 #include "app/common/Sounds.h"
 
 #include "app/db/TextRows.h"
+#include "engine/scene/Node.h"
 #include "extension/AudioEngine.h"
 
 namespace ms {
@@ -20,6 +21,22 @@ void playSound(std::string_view group, std::string_view key) {
 
 void playMusic(std::string_view group, std::string_view key) {
     if (soundTable) AudioEngine::playMusic(soundTable->path(group, key), true);
+}
+
+void musicFadeOut(Node& owner, double restore) {
+    auto& audio = AudioEngine::getInstance();
+    const double start = audio.musicVolume();
+    if (start <= 0) return;
+    auto left = std::make_shared<double>(start);
+    auto fade = std::make_shared<TaskId>();
+    *fade = owner.onUpdate([&owner, left, fade, &audio, restore](double dt) {
+        *left -= dt / 2;
+        if (*left > 0) return audio.setMusicVolume(*left);
+        audio.setMusicVolume(0);
+        audio.stopMusic();
+        audio.setMusicVolume(restore);
+        owner.stop(*fade);
+    });
 }
 
 }  // namespace ms

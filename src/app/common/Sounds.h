@@ -5,6 +5,8 @@
 
 namespace ms {
 
+class Node;
+
 namespace db {
 struct MusicData;
 }
@@ -16,5 +18,8 @@ void useSoundTable(std::shared_ptr<const db::MusicData> table);
 void playSound(std::string_view group, std::string_view key);
 /// The same for looping music.
 void playMusic(std::string_view group, std::string_view key);
+/// Lowers the music by half its full volume a second until it is silent, then stops it and sets the volume back to
+/// `restore` for the next. The fade runs on `owner`'s frames and stops with it.
+void musicFadeOut(Node& owner, double restore);
 
 }  // namespace ms

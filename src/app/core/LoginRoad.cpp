@@ -53,6 +53,7 @@ void LoginRoad::handOver(const msg::GatewayInfo& gateway) {
     if (!gateway.accessToken.empty()) credentials_.AccessToken = gateway.accessToken;
     if (!gateway.refreshToken.empty()) credentials_.RefreshToken = gateway.refreshToken;
     app_.record().startLogin();
+    logicServer_ = {gateway.serverIP, gateway.port};
     session_.setServerState(Session::ServerState::SERVER_LOGIC);
     startConnecting({.host = gateway.serverIP,
                      .port = gateway.port,

@@ -21,6 +21,12 @@ struct Credentials {
     std::string extInfo;
 };
 
+/// The logic server that the login server handed the player to.
+struct LogicAddress {
+    std::string host;
+    std::uint16_t port = 0;
+};
+
 /// The way from an account to a logic server: connect to the login server, receive the server table, choose, be
 /// handed over, connect again, knock at the gate. Each connection is tried three times.
 class LoginRoad {
@@ -36,6 +42,7 @@ public:
     void selectServer(const ServerEntry& server, int role);
 
     Credentials& credentials() { return credentials_; }
+    const LogicAddress& logicServer() const { return logicServer_; }
 
     // For the session
     void onRecvServerLogin(const Message& message);
@@ -60,6 +67,7 @@ private:
     MyApp& app_;
     Session& session_;
     Credentials credentials_;
+    LogicAddress logicServer_;
     std::optional<Attempt> attempt_;
     Handle<Node> connectWait_;
     Timer retry_;

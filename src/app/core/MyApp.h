@@ -25,6 +25,8 @@ struct Config {
     std::uint16_t port = 55755;
     /// Fills the test login's password box; it is never sent.
     std::string password = "123";
+    /// Begins the identifier of every product in the iOS store.
+    std::string productPrefix = "net.mothership.yunjian.";
     /// Where a live match looks for a direct path, on its relay's host.
     std::uint16_t rendezvousPort = 8000;
 };

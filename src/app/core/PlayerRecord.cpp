@@ -1,5 +1,7 @@
 #include "app/core/PlayerRecord.h"
 
+#include <utility>
+
 #include "app/core/SceneParts.h"
 #include "app/core/handlers/Handlers.h"
 #include "app/rules/Energy.h"
@@ -52,6 +54,8 @@ void PlayerRecord::startLogin() {
     fresh.volume = user_.volume;
     user_ = std::move(fresh);
     oldUser_.reset();
+    standIn_ = false;
+    keepStandIn_ = false;
     stopEnergyTimer();
 }
 
@@ -78,6 +82,18 @@ void PlayerRecord::recoverUser() {
     oldUser_->isDrama = user_.isDrama;
     oldUser_->volume = user_.volume;
     user_ = std::move(*oldUser_);
+    oldUser_.reset();
+}
+
+void PlayerRecord::standIn(User record) {
+    if (!standIn_) install(std::move(record));
+    standIn_ = true;
+}
+
+void PlayerRecord::sceneSwitching() {
+    if (std::exchange(keepStandIn_, false) || !standIn_) return;
+    standIn_ = false;
+    if (oldUser_) user_ = std::move(*oldUser_);
     oldUser_.reset();
 }
 

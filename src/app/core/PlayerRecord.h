@@ -36,6 +36,15 @@ public:
     void recoverUser();
     bool isPrepared() const { return oldUser_.has_value(); }
 
+    /// Installs a record that stands in for the real one while the scenes that asked for it run. The next scene
+    /// switch that was not told to keep it puts the real record back whole: nothing of the stand-in leaks into it.
+    void standIn(User record);
+    bool hasStandIn() const { return standIn_; }
+    /// The next scene switch stays with the stand-in.
+    void keepStandIn() { keepStandIn_ = true; }
+    /// Before each scene switch.
+    void sceneSwitching();
+
 private:
     void install(User prepared);
     void apply(User& user, const Message& message);
@@ -45,6 +54,8 @@ private:
     std::function<TopBar*()> topBar_;
     User user_;
     std::optional<User> oldUser_;
+    bool standIn_ = false;
+    bool keepStandIn_ = false;
     Timer energyTimer_;
 };
 

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "engine/base/Log.h"
 
 namespace ms {
@@ -47,6 +48,8 @@ void MyApp::enterScene(SceneFactory make, std::optional<Transition> transition) 
 }
 
 void MyApp::enterSceneImm(const SceneFactory& make, std::optional<Transition> transition) {
+    // Before the next scene reads the record.
+    record_->sceneSwitching();
     std::unique_ptr<GameScene> built = make(*this);
     lastname_ = std::exchange(currname_, built->name());
     logLine("scene {}", currname_);

@@ -29,6 +29,8 @@ struct DiamondCard {
     int cost = 0;
     /// Diamonds a day.
     int value = 0;
+    /// How many days a purchase holds.
+    int days = 0;
 };
 
 struct OpenToBuy {
@@ -171,6 +173,8 @@ struct GiftRecharge {
 
     /// All that claiming or buying the entry gives. A fund's steps and the hero event's general are not in it.
     std::vector<Reward> rewards() const;
+    /// 13: whether the limit is each player's own, not the whole server's.
+    bool isOwnLimit() const { return buyType == 1; }
 };
 
 /// One VIP level; the list starts at level 0.

@@ -38,6 +38,14 @@ bool fundCheck(const User& user, const RechargeRecord& record, const db::GiftRec
 
 }  // namespace
 
+const db::GiftRecharge* heroEventRow(const Database& database) {
+    const db::GiftRecharge* last = nullptr;
+    for (const db::GiftRecharge& gift : database.giftRecharge) {
+        if (gift.type == db::EventType::heroEvent) last = &gift;
+    }
+    return last;
+}
+
 bool isMealTime(db::HourSpan hours, const Date& now) {
     return now.hour == hours.last ? now.minute <= 1 : hours.first <= now.hour && now.hour < hours.last;
 }

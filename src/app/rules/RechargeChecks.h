@@ -7,6 +7,8 @@
 
 namespace ms::PublicMethod {
 
+/// The hero event's row: the last of its type.
+const db::GiftRecharge* heroEventRow(const Database& database);
 /// A meal's energy can be taken from its first hour until minute 1 of its last.
 bool isMealTime(db::HourSpan hours, const Date& now);
 /// Whether a meal, a login gift or a step of the growth fund can be claimed; false for the other event types.

@@ -143,7 +143,7 @@ struct User {
     std::vector<int> heroIndexList;  ///< The generals at work.
     int produce = 0;                 ///< Gold waiting.
     int produceLimit = 0;
-    int produce_h = 0;  ///< Gold per hour.
+    double produce_h = 0;  ///< Gold per hour, before the VIP bonus.
     int isUpperLimit = 0;
 
     // The endless mode.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
@@ -58,6 +59,16 @@ void raiseLevel(Request& request, Arguments& arguments) {
     const std::vector<int>& thresholds = request.db().playData->player;
     const int level = arguments.number(request.user().lv, static_cast<int>(thresholds.size()));
     request.grant({RewardKind::playerExp, {}, std::max(0, nth(thresholds, level) - request.user().exp)});
+}
+
+/// Every general the player has, at one level and star, to try a stage with a team of a given strength.
+void setHeroes(Request& request, Arguments& arguments) {
+    const int level = arguments.number(1, static_cast<int>(request.db().playData->player.size()));
+    const int star = arguments.numberOr(0, 0, Arguments::kLargest);
+    for (Hero& hero : request.user().heros | std::views::values) {
+        hero.lv = level;
+        if (star > 0) hero.star = std::min(star, request.db().guns.at(hero.id).highestStar());
+    }
 }
 
 void setVip(Request& request, Arguments& arguments) {
@@ -122,6 +133,7 @@ const Registration registration("admin", [](Hooks& hooks) {
     hooks.command("grant gold|diamond|energy|exp|ITEM_CODE|GENERAL_CODE [COUNT]", grant);
     hooks.command("set gold|diamond|energy AMOUNT", setBalance);
     hooks.command("level HIGHER_LEVEL", raiseLevel);
+    hooks.command("heroes LEVEL [STAR]", setHeroes);
     hooks.command("vip LEVEL", setVip);
     hooks.command("clear STAGE_COUNT [elite]", clearStages);
     hooks.command("skip-tutorial", skipTutorial);

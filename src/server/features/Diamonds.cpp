@@ -20,9 +20,20 @@ void buyEnergy(Request& request) {
     PublicMethod::updateTask(user, request.db(), TaskCode::energyBought);
 }
 
+/// A gold pack is known by its price.
+void buyGold(Request& request, int price) {
+    const auto& packs = request.db().shop->money;
+    const auto pack = std::ranges::find(packs, price, &db::ShopPack::cost);
+    require(pack != packs.end(), "没有这个价格的金币");
+    request.pay(Reward::diamond(pack->cost));
+    request.grant(Reward::gold(pack->value));
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::goldBought);
+}
+
 void buy(Request& request, const msg::UseDiamond& order) {
     const db::MoneyData& prices = *request.db().moneyData;
     switch (order.wType) {
+        case DiamondUse::goldPack: return buyGold(request, order.dwRMB);
         case DiamondUse::stageEnergy:
         case DiamondUse::topBarEnergy: return buyEnergy(request);
         case DiamondUse::doubleDrop: return request.pay(Reward::diamond(prices.doubleGold));

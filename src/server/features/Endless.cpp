@@ -10,6 +10,7 @@
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
 #include "server/Hooks.h"
+#include "server/features/CarnivalCount.h"
 
 namespace ms::server {
 
@@ -116,6 +117,7 @@ void endlessFinish(Request& request, const msg::EndlessFinish& report) {
     });
     request.grant(Reward::gold(PublicMethod::endlessMoney(user, request.db(), report.money).total));
     PublicMethod::countEndlessRun(user, request.db(), report.score, report.waveNum);
+    countCarnivalDeed(request, db::CarnivalType::endlessWave, report.waveNum);
 
     const int score = PublicMethod::endlessScore(user, request.db(), report.score).total;
     const int week = request.today().weekNumber();

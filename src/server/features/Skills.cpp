@@ -12,6 +12,7 @@
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
+#include "server/features/CarnivalCount.h"
 
 namespace ms::server {
 namespace {
@@ -72,6 +73,7 @@ void raiseSkill(Request& request, const msg::GunSkillUp& order) {
     user.skillPointNum -= points;
     ++skill->skillLv;
     PublicMethod::updateTask(user, request.db(), TaskCode::skillUpgrade);
+    countCarnivalDeed(request, db::CarnivalType::skillUpgrades);
     PublicMethod::updateStrength(user, request.db());
 }
 

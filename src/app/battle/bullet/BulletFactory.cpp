@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/battle/Map.h"
+#include "app/battle/TestSetting.h"
 #include "app/battle/bullet/Explosive.h"
 #include "app/battle/bullet/Laser.h"
 #include "app/battle/bullet/Lightning.h"
@@ -86,7 +87,7 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
     bullet->goaldir = direction;
     bullet->set(at, direction, row->speed);
     bullet->damage = attack.atk * row->quotiety;
-    if (showShapes) bullet->showData();
+    if (testFlag(&TestSetting::bulletShowData)) bullet->showData();
     return {&map->addObj(std::move(bullet))};
 }
 

@@ -32,9 +32,6 @@ std::vector<Actor*> multiBullet(const db::BulletRow& row, const BulletAttack& at
 /// The direction that a fan spreads around: the player's side faces right, the opponent's left.
 double fanDirection(double direction, Camp camp);
 
-/// The developer's test battle shows every new projectile's shape and zone.
-inline bool showShapes = false;
-
 }  // namespace BulletFactory
 
 }  // namespace ms::battle

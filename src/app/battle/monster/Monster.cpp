@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/TestSetting.h"
 #include "app/battle/monster/SkillPickup.h"
 #include "app/battle/monster/Strength.h"
 #include "app/common/Sounds.h"
@@ -155,6 +156,7 @@ void Monster::spawnSetup(Vec2 at, bool withPickup) {
     isEndPath_ = true;
     spawnCompanionsAtBirth();
     nextPath();
+    if (testFlag(&TestSetting::monsterShowData)) testMode();
 }
 
 void Monster::setAnchorFromOffset() {

@@ -82,6 +82,7 @@ void Monster::updataHP() {
         return;
     }
     updateTitle();
+    if (hasTestMode()) testMode();
     hurtFlash();
     if (map->isPatternType == 1 && map->SpartaData && map->SpartaData->getgold > 0)
         dropCoins(map->SpartaData->getgold, position());

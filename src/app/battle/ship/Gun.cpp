@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
+#include "app/battle/TestSetting.h"
 #include "app/battle/bullet/BulletFactory.h"
 #include "app/battle/ship/ActionQueue.h"
 #include "app/battle/ship/Mother.h"
@@ -17,6 +18,7 @@
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Particles.h"
+#include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
 
 namespace ms::battle {
@@ -31,6 +33,8 @@ constexpr auto kFire = "data/stage/fire1.plist";
 constexpr double kReleaseShare = 0.8;
 constexpr double kMuzzleInset = 80;
 constexpr int kGlowZ = -1;
+constexpr int kMarkZ = 1000;
+constexpr double kMarkOpacity = 0.7 * 255;
 
 double levelValue(const std::vector<double>& list, int position) {
     const double* value = findNth(list, position);
@@ -90,6 +94,14 @@ Gun::Gun(const Fighter& hero, const Loadout& side, Map& map, Seat seat, Side cam
         mainModel();
     else
         normalModel();
+    if (testFlag(&TestSetting::heroShowData) && !data_->atk.empty()) markShootPoint();
+}
+
+void Gun::markShootPoint() {
+    auto& dot = add<Shapes>();
+    dot.setZ(kMarkZ);
+    dot.setOpacity(kMarkOpacity);
+    dot.dot(shootPoint(), 3, Color::black());
 }
 
 Gun::~Gun() = default;

@@ -45,6 +45,8 @@ public:
     void mainModel();
     /// Makes this a hidden side gun; a salvo in progress is dropped, held layers stay.
     void normalModel();
+    /// The developer overlay: a dot where the shots leave.
+    void markShootPoint();
     /// Stops firing for good at the end of a battle.
     void win();
     /// The ship died (false) or revived (true): filling stops or resumes and the charge bars fade.

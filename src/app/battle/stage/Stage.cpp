@@ -20,6 +20,8 @@ namespace ms::battle {
 namespace {
 
 constexpr int kBackgroundZ = 0;
+// A later background goes under what stands on the first, which shares its z and came after it.
+constexpr int kSwapZ = -1;
 constexpr int kHintZ = 10;
 constexpr Vec2 kHintPlace{540, 370};
 constexpr int kSecondsWrap = 60;
@@ -75,7 +77,11 @@ void Stage::update(double dt) {
     Map::update(dt);
     currClock += dt;
     clock += dt;
-    if (clear) return;
+    if (clear) {
+        // A rush still running when the battle is decided runs out, for a host that waits for it.
+        spartaCountdown();
+        return;
+    }
     if (timeLine) tm += dt;
     if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
     preload.step(*this);
@@ -151,6 +157,11 @@ void Stage::CreateHint(int kind) {
         engine().guard(
             [&] { scene->node().add<ArmatureNode>(dir).play("stand").removeOnComplete().at(kHintPlace).atZ(kHintZ); });
     });
+}
+
+void Stage::swapBackground(const std::string& name) {
+    bg.remove();
+    buildBackground(name, kSwapZ);
 }
 
 void Stage::buildBackground(const std::string& name, int z) {

@@ -57,6 +57,8 @@ public:
     bool nextTimeLine();
     /// The warning of a wave kind, on the host.
     void CreateHint(int kind);
+    /// Puts another scenery under the battle, as the rush and its end do.
+    void swapBackground(const std::string& name);
 
     void killCount(int hitKind) override;
     void containerKillCount(int hitKind) override;

@@ -14,7 +14,6 @@
 namespace ms::battle {
 namespace {
 
-constexpr int kSwapZ = -1;
 constexpr Vec2 kFriendHeadPlace{789, 54};
 constexpr double kFriendHeadScale = 0.4;
 
@@ -50,8 +49,7 @@ const db::Wave* Stage::drawFromBand(int number) {
 
 void Stage::changeMap(const std::string& name) {
     if (scene) scene->pause(2);
-    bg.remove();
-    buildBackground(name, kSwapZ);
+    swapBackground(name);
     if (scene) scene->resume();
 }
 

@@ -16,7 +16,7 @@ DB_ROW(Shop) {
 DB_ENUM(CardType, month, week)
 
 DB_ROW(DiamondCard) {
-    DB_NEED(type, cost, value);
+    DB_NEED(type, cost, value, days);
 }
 
 DB_ROW(OpenToBuy) {

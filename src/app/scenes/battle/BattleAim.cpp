@@ -20,7 +20,7 @@ bool inside(const Rect& zone, Vec2 at) {
 }  // namespace
 
 BattleAim::BattleAim(battle::Map& map, Node& display, AimHooks hooks)
-    : map_(map), hooks_(std::move(hooks)), aim_(display.add<Sprite>("data/stage/aim.png")) {
+    : map_(&map), hooks_(std::move(hooks)), aim_(display.add<Sprite>("data/stage/aim.png")) {
     setSize(screen::size);
     aim_.setName("aim");
     aim_.anchored(anchor::bottomRight).shown(false);
@@ -34,7 +34,7 @@ BattleAim::BattleAim(battle::Map& map, Node& display, AimHooks hooks)
 }
 
 battle::Mother* BattleAim::ship() const {
-    return map_.mother.get();
+    return map_->mother.get();
 }
 
 bool BattleAim::refused() const {
@@ -58,12 +58,13 @@ bool BattleAim::began(const Touch& touch) {
 
 bool BattleAim::zoneTouched(Vec2 at) {
     battle::Mother& mother = *ship();
-    if (inside(kMainGunZone, at)) {
-        if (!mother.death) hooks_.openMenu();
+    if (inside(hooks_.duel ? kDuelMenuZone : kMainGunZone, at)) {
+        if (!mother.death || hooks_.menuWhenDead) hooks_.openMenu();
         return true;
     }
+    if (!hooks_.stationZones) return false;
     // While hiding, the station zones fall through to aiming.
-    if (map_.ishiding) return false;
+    if (map_->ishiding || hooks_.duel) return false;
     if (inside(kBatteryZone, at)) {
         mother.setBatteryActive(!mother.isBatteryActive());
         return true;
@@ -87,7 +88,7 @@ void BattleAim::ended(const Touch& touch) {
 
 void BattleAim::aimBegan(Vec2 at) {
     touchStart_ = at;
-    if (map_.clear || map_.isAutoCombat) return;
+    if (map_->clear || map_->isAutoCombat) return;
     if (flag_) {
         flag_ = false;
         reticle_ = at;
@@ -98,14 +99,14 @@ void BattleAim::aimBegan(Vec2 at) {
 }
 
 void BattleAim::aimMoved(Vec2 at) {
-    if (map_.clear || map_.isAutoCombat || flag_) return;
+    if (map_->clear || map_->isAutoCombat || flag_) return;
     const Vec2 moved = reticleStart_ + (at - touchStart_);
     reticle_ = {std::clamp(moved.x, 0.0, screen::width), std::clamp(moved.y, 0.0, screen::height)};
     placeReticle();
 }
 
 void BattleAim::aimEnded() {
-    if (map_.clear || map_.isAutoCombat) return;
+    if (map_->clear || map_->isAutoCombat) return;
     hideReticle();
     if (battle::Mother* mother = ship()) mother->stopAttack();
 }
@@ -122,7 +123,7 @@ void BattleAim::hideReticle() {
 }
 
 void BattleAim::setAuto(bool on) {
-    map_.isAutoCombat = on;
+    map_->isAutoCombat = on;
     if (on) {
         hideReticle();
         return;
@@ -132,12 +133,14 @@ void BattleAim::setAuto(bool on) {
 
 void BattleAim::autoAim() {
     battle::Mother* mother = ship();
-    if (!map_.isAutoCombat || !mother) return;
+    if (!map_->isAutoCombat || !mother) return;
     battle::Gun* gun = mother->mainGun();
     if (!gun) return;
     const Vec2 origin = gun->node2scene(gun->shootPoint());
-    if (const std::optional<Vec2> target = battle::autoAimTarget(map_, origin))
+    if (const std::optional<Vec2> target = battle::autoAimTarget(*map_, origin))
         mother->attack(*target);
+    else if (hooks_.idleTarget)
+        mother->attack(hooks_.idleTarget());
     else
         mother->stopAttack();
 }

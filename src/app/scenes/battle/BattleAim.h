@@ -21,6 +21,14 @@ struct AimHooks {
     std::function<void()> closeMenu;
     /// Touches are refused after the win.
     std::function<bool()> ignoring;
+    /// Where automatic aiming shoots when no monster may be shot; without it the main gun stops.
+    std::function<Vec2()> idleTarget;
+    /// A duel has no station zones, and a smaller zone that opens the menu.
+    bool duel = false;
+    /// The battery and machine-gun switch zones.
+    bool stationZones = true;
+    /// The swap menu opens even after the ship has fallen.
+    bool menuWhenDead = false;
 };
 
 /// The player's hands on the guns: a full-screen layer that routes each touch to the swap menu, the station zones or
@@ -31,6 +39,7 @@ public:
     static constexpr Rect kMainGunZone{145, 232, 160, 146};
     static constexpr Rect kBatteryZone{34, 34, 130, 130};
     static constexpr Rect kMachineGunZone{150, 500, 126, 88};
+    static constexpr Rect kDuelMenuZone{145, 262, 130, 116};
     static constexpr Vec2 kMenuAt{207, 275};
 
     /// The reticle is drawn on `display`; the layer itself lies under the battlefield, so that what the battle puts
@@ -42,6 +51,8 @@ public:
     /// Turns automatic aiming on or off; off stops the main gun at once.
     void setAuto(bool on);
     void hideReticle();
+    /// Goes on with another battlefield, as after a revive that builds a new one.
+    void follow(battle::Map& map) { map_ = &map; }
     bool aiming() const { return touchInScene_.has_value(); }
 
 private:
@@ -56,7 +67,7 @@ private:
     battle::Mother* ship() const;
     bool refused() const;
 
-    battle::Map& map_;
+    battle::Map* map_;
     AimHooks hooks_;
     Sprite& aim_;
     std::optional<int> touchInScene_;

@@ -7,8 +7,6 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kButtonAt{1226, 674};
-constexpr std::uint8_t kPanelDim = 178;
 constexpr int kPauseZ = 5000;
 constexpr int kCountFrom = 3;
 constexpr double kCountGrow = 0.7;
@@ -17,11 +15,14 @@ constexpr double kCountScale = 1.2;
 
 }  // namespace
 
-BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks) : app_(app), scene_(scene), hooks_(std::move(hooks)) {}
+BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks) : BattlePause(app, scene, std::move(hooks), Look{}) {}
 
-void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused) {
+BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look)
+    : app_(app), scene_(scene), hooks_(std::move(hooks)), look_(look) {}
+
+void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at) {
     hasButton_ = true;
-    auto& button = hud.add<Button>("data/stage/pause.png").at(kButtonAt).named("pause");
+    auto& button = hud.add<Button>("data/stage/pause.png").at(at).named("pause");
     button.setVisible(shown);
     button.onTap([this, refused = std::move(refused)] {
         if (refused && refused()) return;
@@ -44,7 +45,7 @@ void BattlePause::pause(bool silent) {
 }
 
 void BattlePause::CreatePanel() {
-    auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = kPanelDim, .z = kPauseZ, .pop = false});
+    auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = look_.dim, .z = kPauseZ, .pop = false});
     layer_ = layer;
     auto& panel = layer.add<Sprite>("data/stage/pausePanel.png").at(screen::center).named("pausePanel");
     panel_ = panel;
@@ -77,6 +78,10 @@ void BattlePause::countDown(int count) {
     }
     auto& number = layer.add<Sprite>(fmt::format("data/common/{}.png", count)).at(screen::center - Vec2{20, 0});
     number.setName("count");
+    if (look_.plainCount) {
+        number.run(act::sequence(act::delay(1), act::call([this, count] { countDown(count - 1); }), act::removeSelf()));
+        return;
+    }
     number.setScale(0);
     number.run(act::sequence(act::scaleTo(kCountGrow, kCountScale, Ease::elasticOut), act::fadeOut(kCountFade),
                              act::call([this, count] { countDown(count - 1); }), act::removeSelf()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "app/common/Button.h"
@@ -20,10 +21,19 @@ public:
         std::function<void()> quit;
     };
 
+    static constexpr Vec2 kButtonAt{1226, 674};
+    /// How the panel looks and counts.
+    struct Look {
+        std::uint8_t dim = 178;
+        /// Each digit stands still for its second.
+        bool plainCount = false;
+    };
+
     BattlePause(MyApp& app, Node& scene, Hooks hooks);
+    BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look);
 
     /// The pause button, only shown when the battle has one.
-    void addButton(Node& hud, bool shown, std::function<bool()> refused);
+    void addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at = kButtonAt);
     bool paused() const { return paused_; }
     /// `silent` shows no panel. Nothing while paused.
     void pause(bool silent);
@@ -39,6 +49,7 @@ private:
     MyApp& app_;
     Node& scene_;
     Hooks hooks_;
+    Look look_;
     bool paused_ = false;
     Handle<Button> button_;
     Handle<ModalLayer> layer_;

@@ -9,9 +9,9 @@ struct Wave;
 
 namespace ms {
 
-/// Which kind of PvE battle the loading screen leads into. Campaign, elite, activity and the first battle are told
-/// apart by the player's record.
-enum class BattleKind { stage, endless, trial };
+/// Which kind of battle the loading screen leads into. Campaign, elite, activity and the first battle are told apart
+/// by the player's record; a duel is a fight between two motherships, which has no stage waves to load.
+enum class BattleKind { stage, endless, trial, duel };
 
 /// What the loading screen hands to the battle.
 struct BattleStart {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/battle/Map.h"
 #include "app/common/Style.h"
+#include "app/db/ModeRows.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -12,6 +14,8 @@ constexpr Vec2 kHeadAt{60, 56};
 constexpr Vec2 kBarAt{67, 40};
 constexpr double kTipRange = 154;
 constexpr double kBannerSeconds = 3;
+constexpr double kOrbFlight = 0.5;
+constexpr int kOrbZ = 1000;
 
 }  // namespace
 
@@ -43,8 +47,8 @@ SpartaPanel::SpartaPanel(std::function<void()> start)
     headEffects_.at(kHeadAt).shown(false);
     hitEffects_.at(kHeadAt).shown(false);
     clickHit_.at(kHeadAt + Vec2{40, 80}).shown(false);
-    combatHit_.at(screen::cx, 560).shown(false);
-    endOfSparta_.at(screen::cx, 560).shown(false);
+    combatHit_.at(screen::cx, 560).shown(false).named("rushOn");
+    endOfSparta_.at(screen::cx, 560).shown(false).named("rushOver");
     hit_.at(screen::cx, 500).shown(false);
 }
 
@@ -81,6 +85,13 @@ void SpartaPanel::begin() {
 }
 
 void SpartaPanel::end() {
+    reset();
+    endOfSparta_.setVisible(true);
+    stop(banner_);
+    banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
+}
+
+void SpartaPanel::reset() {
     text_.setText("0%");
     combatHit_.setVisible(false);
     clickHit_.setVisible(false);
@@ -92,10 +103,32 @@ void SpartaPanel::end() {
     head_.setVisible(true);
     headEffects_.setVisible(false);
     hitEffects_.setVisible(false);
-    endOfSparta_.setVisible(true);
     hit_.setVisible(false);
-    stop(banner_);
-    banner_ = after(kBannerSeconds + 1, [this] { endOfSparta_.setVisible(false); });
+}
+
+void SpartaPanel::flyEnergy(battle::Map& map, double amount, Vec2 from) {
+    auto& orb = map.add<ArmatureNode>("data/stage/energy").at(from).atZ(kOrbZ);
+    orb.playFirst(1);
+    Handle<ArmatureNode> handle = orb;
+    Handle<SpartaPanel> panel = *this;
+    // The orb is the battlefield's child, so the battlefield outlives it.
+    orb.onComplete([handle, panel, &map, amount] {
+        ArmatureNode* flying = handle.get();
+        if (!flying) return;
+        flying->run(act::sequence(act::moveTo(kOrbFlight, flying->parent()->scene2node(kOrbTarget)),
+                                  act::call([panel, &map, amount] {
+                                      if (SpartaPanel* bar = panel.get()) bar->addEnergy(map, amount);
+                                  }),
+                                  act::removeSelf()));
+    });
+}
+
+void SpartaPanel::addEnergy(battle::Map& map, double amount) {
+    const db::Sparta* row = map.SpartaData;
+    if (!row || map.energy >= row->acceptCond || map.isPatternType) return;
+    map.energy = std::min(row->acceptCond, map.energy + amount);
+    show(map.energy, row->acceptCond);
+    if (map.energy >= row->acceptCond) ready();
 }
 
 void SpartaPanel::hideReadyEffect() {

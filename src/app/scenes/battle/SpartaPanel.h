@@ -10,6 +10,10 @@ namespace ms {
 
 class Control;
 
+namespace battle {
+class Map;
+}
+
 /// The rush's energy panel at the bottom left: the bar that kills fill, and the head that starts the rush once it is
 /// full. During the rush the bar shows the energy left.
 class SpartaPanel : public NodeOf<SpartaPanel> {
@@ -19,12 +23,17 @@ public:
 
     /// Energy of `acceptCond`.
     void show(double energy, double acceptCond);
+    /// A kill's energy: an orb flies from its point on the battlefield to the bar, which takes the amount on its
+    /// arrival, unless it is full or the rush runs.
+    void flyEnergy(battle::Map& map, double amount, Vec2 from);
     /// The bar is full: the head becomes the button.
     void ready();
     /// The rush begins: the button and the hints go, the rush effects loop.
     void begin();
     /// The rush is over: back to collecting, and the banner for about four seconds.
     void end();
+    /// Back to collecting from nothing, without the banner, as after a revive.
+    void reset();
     void hideReadyEffect();
     /// The hit counter's caption, for as long as the rush's background is up.
     void showHit(bool shown) { hit_.setVisible(shown); }
@@ -32,6 +41,8 @@ public:
     static constexpr Vec2 kOrbTarget{215, 40};
 
 private:
+    void addEnergy(battle::Map& map, double amount);
+
     Sprite& head_;
     Control& button_;
     ProgressTimer& bar_;

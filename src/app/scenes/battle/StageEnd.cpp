@@ -193,7 +193,7 @@ void StageScene::victory() {
     isWin_ = true;
     // The ship's buttons have nothing more to do, and would show through the result.
     controls_->setVisible(false);
-    musicFadeOut();
+    musicFadeOut(*this, volume_);
     for (const auto& bullet : map_->layer(battle::Layer::bullet))
         if (battle::Actor* shot = bullet.get()) shot->remove();
     map_->clearLayer(battle::Layer::bullet);
@@ -258,7 +258,7 @@ void StageScene::win() {
 void StageScene::lose() {
     if (std::exchange(ended_, true)) return;
     running_ = false;
-    musicFadeOut();
+    musicFadeOut(*this, volume_);
     isEndLose_ = true;
     playSound("stage", "lose");
     BattleResult result{
@@ -303,22 +303,6 @@ void StageScene::quitFromPause() {
     if (mode_ == Mode::trial) return isTestHero();
     if (mode_ == Mode::endless) return endlessFinish(true);
     lose();
-}
-
-void StageScene::musicFadeOut() {
-    auto& audio = AudioEngine::getInstance();
-    const double start = audio.musicVolume();
-    if (start <= 0) return;
-    auto left = std::make_shared<double>(start);
-    auto fade = std::make_shared<TaskId>();
-    *fade = onUpdate([this, left, fade, &audio](double dt) {
-        *left -= dt / 2;
-        if (*left > 0) return audio.setMusicVolume(*left);
-        audio.setMusicVolume(0);
-        audio.stopMusic();
-        audio.setMusicVolume(volume_);
-        stop(*fade);
-    });
 }
 
 // Server replies

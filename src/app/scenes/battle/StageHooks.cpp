@@ -18,6 +18,7 @@
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StageScene.h"
@@ -29,13 +30,9 @@
 namespace ms {
 namespace {
 
-constexpr double kOrbFlight = 0.5;
 constexpr double kTipSeconds = 20;
 constexpr Vec2 kIntroAt{-150, -250};
-constexpr std::uint8_t kCardsDim = 178;
-constexpr int kCardsZ = 800;
 constexpr int kTipZ = 30;
-constexpr double kCardLineGap = 30;
 
 }  // namespace
 
@@ -49,29 +46,7 @@ void StageScene::updateEnergy(double amount, std::optional<Vec2> from) {
         return;
     }
     if (map_->isPatternType) return;
-    flyEnergy(amount, *from);
-}
-
-void StageScene::flyEnergy(double amount, Vec2 from) {
-    auto& orb = map_->add<ArmatureNode>("data/stage/energy").at(from).atZ(1000);
-    orb.playFirst(1);
-    Handle<ArmatureNode> handle = orb;
-    orb.onComplete([this, handle, amount] {
-        ArmatureNode* flying = handle.get();
-        if (!flying) return;
-        flying->run(act::sequence(act::moveTo(kOrbFlight, flying->parent()->scene2node(SpartaPanel::kOrbTarget)),
-                                  act::call([this, amount] { addEnergy(amount); }), act::removeSelf()));
-    });
-}
-
-void StageScene::addEnergy(double amount) {
-    const db::Sparta* row = map_->SpartaData;
-    if (!row || map_->energy >= row->acceptCond || map_->isPatternType) return;
-    map_->energy = std::min(row->acceptCond, map_->energy + amount);
-    SpartaPanel* panel = sparta_.get();
-    if (!panel) return;
-    panel->show(map_->energy, row->acceptCond);
-    if (map_->energy >= row->acceptCond) panel->ready();
+    if (SpartaPanel* panel = sparta_.get()) panel->flyEnergy(*map_, amount, *from);
 }
 
 void StageScene::spartaTapped() {
@@ -102,8 +77,7 @@ void StageScene::loadSpartaBg() {
     resume();
     sparta_->showHit(true);
     map_->currClock = 0;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);
+    map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
     map_->isPatternType = 1;
     aim_->hideReticle();
@@ -116,8 +90,7 @@ void StageScene::returnFightScenes() {
     map_->energy = 0;
     isSparta_ = false;
     const std::string& background = map_->data ? map_->data->map : map_->endlessRow->map;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(background.empty() ? "map01" : background))).atZ(0);
+    map_->swapBackground(background.empty() ? "map01" : background);
     controls_->controlBtnShow(liveUser());
     if (SpartaPanel* panel = sparta_.get()) panel->end();
 }
@@ -200,72 +173,7 @@ void StageScene::newbietipsShow() {
 // New monsters
 
 void StageScene::judgeNewMonsterShow() {
-    if (map_->monsterHitCode.empty()) return hitBtn_.remove();
-    if (hitBtn_) return;
-    auto& button = hud_->add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
-    button.add<ArmatureNode>("data/newbie/newmonster").at(button.center()).playFirst(ArmatureNode::kEndless);
-    button.onTap([this] {
-        if (!gunUI_->isShowGunUI()) showNewMonsterHit();
-    });
-    hitBtn_ = button;
-}
-
-void StageScene::showNewMonsterHit() {
-    if (isopenMonsterHit_ || map_->monsterHitCode.empty()) return;
-    pause(2);
-    isopenMonsterHit_ = true;
-    std::vector<const db::Introduction*> rows;
-    for (const int code : map_->monsterHitCode.front()) {
-        const auto& table = app_.db().introduceNew;
-        const auto row = std::ranges::find(table, code, &db::Introduction::code);
-        if (row != table.end()) rows.push_back(&*row);
-    }
-    if (rows.empty()) return closeNewMonsterHit();
-    auto& mask = add<ColorLayer>(Color::black(kCardsDim)).atZ(kCardsZ).named("monsterCards");
-    TouchListener listener;
-    listener.ended = [this](const Touch&) { closeNewMonsterHit(); };
-    listener.swallow = true;
-    mask.listen(std::move(listener));
-    newMonster_ = mask;
-    addNewMonsterData(mask, std::move(rows));
-}
-
-void StageScene::closeNewMonsterHit() {
-    newMonster_.remove();
-    if (!map_->monsterHitCode.empty()) map_->monsterHitCode.erase(map_->monsterHitCode.begin());
-    isopenMonsterHit_ = false;
-    resume();
-    judgeNewMonsterShow();
-}
-
-void StageScene::addNewMonsterData(Node& mask, std::vector<const db::Introduction*> rows) {
-    if (rows.empty()) return;
-    const db::Introduction& row = *rows.front();
-    rows.erase(rows.begin());
-    mask.removeChildren();
-    auto& card = mask.add<Sprite>("data/common/generalbg3.png").at(screen::center).named("card");
-    card.setSize({550, 265});
-    card.setScale(0.6);
-    card.run(act::scaleTo(0.2, 1, Ease::backOut));
-    card.add<Sprite>("data/newbie/enemyBg.png").at(140, 132);
-    if (!row.viewpic.empty()) {
-        card.add<Sprite>(row.isEnemy ? "data/newbie/newEnemy.png" : "data/newbie/newTeam.png").at(275, 280);
-        card.add<Sprite>("data/icon/monster/" + row.viewpic).at(140, 132);
-    }
-    card.add<Sprite>("data/MonsterBook/namebase.png").at(390, 225);
-    card.add<Label>(row.name, style::caption.sized(26)).at(390, 225);
-    card.add<Label>(row.describe, style::body.sized(20)).anchored(anchor::topLeft).at(270, 200).shrinkTo(260);
-    double y = 120;
-    for (const std::string& line : row.character) {
-        card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);
-        y -= kCardLineGap;
-    }
-    mask.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 120);
-    if (rows.empty()) return;
-    auto next = std::make_shared<std::vector<const db::Introduction*>>(std::move(rows));
-    card.add<Button>("data/common/ok1.png").at(275, -30).named("nextCard").onTap([this, &mask, next] {
-        addNewMonsterData(mask, *next);
-    });
+    cards_->judgeNewMonsterShow(*map_);
 }
 
 }  // namespace ms

@@ -17,6 +17,7 @@
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StarBoard.h"
@@ -147,6 +148,11 @@ void StageScene::buildControls() {
                  .at(BattleAim::kMenuAt)
                  .atZ(2);
 
+    cards_ =
+        std::make_unique<NewMonsterCards>(app_.db(), *this, hud,
+                                          NewMonsterCards::Hooks{.pause = [this] { pause(2); },
+                                                                 .resume = [this] { resume(); },
+                                                                 .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
     if (map_->SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });

@@ -21,7 +21,6 @@ class Stage;
 
 namespace db {
 struct NewbieTip;
-struct Introduction;
 struct Stage;
 struct Story;
 }  // namespace db
@@ -30,6 +29,7 @@ class BattleAim;
 class BattleHud;
 class BattlePause;
 class GunSwapMenu;
+class NewMonsterCards;
 class ShipControls;
 class SpartaPanel;
 class StarBoard;
@@ -113,7 +113,6 @@ private:
     void isTestHero();
     void endlessFinish(bool quit);
     void quitFromPause();
-    void musicFadeOut();
     void restoreFirstBattleRecord();
     void ram();
     bool mayRam() const;
@@ -122,13 +121,8 @@ private:
     void spartaTapped();
     void spartaPattern();
     void loadSpartaBg();
-    void flyEnergy(double amount, Vec2 from);
-    void addEnergy(double amount);
     void showDrama(const db::Story& row);
     void newbietipsShow();
-    void showNewMonsterHit();
-    void closeNewMonsterHit();
-    void addNewMonsterData(Node& mask, std::vector<const db::Introduction*> rows);
 
     bool storyAllowed() const;
     const db::Stage* stageRow() const;
@@ -150,10 +144,9 @@ private:
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;
     Handle<Node> tipsui_;
-    Handle<Node> hitBtn_;
-    Handle<Node> newMonster_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
+    std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
     std::vector<db::NewbieTip> tipsArr_;
     TaskId tipHide_{};
@@ -163,7 +156,6 @@ private:
     bool isLose_ = false;
     bool isEndLose_ = false;
     bool isSparta_ = false;
-    bool isopenMonsterHit_ = false;
     bool ended_ = false;
     double volume_ = 1;
 };

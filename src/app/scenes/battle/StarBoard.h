@@ -33,6 +33,11 @@ public:
     double progress(int i) const { return entries_[static_cast<std::size_t>(i)].progress; }
     std::string text(int i) const;
 
+protected:
+    // For a board that follows other rules with the same rings.
+    void showProgress(int i, double percent) { setProgress(entries_[static_cast<std::size_t>(i)], percent); }
+    void showComplete(int i) { complete(entries_[static_cast<std::size_t>(i)]); }
+
 private:
     struct Entry {
         db::StarCondition condition;

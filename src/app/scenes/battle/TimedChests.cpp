@@ -27,7 +27,7 @@ std::string chestCountdown(double seconds) {
 
 TimedChests::TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
                          Node* waveBar)
-    : stage_(stage) {
+    : stage_(&stage) {
     // An elite stage keeps its chests in the elite record.
     const auto& records = row.type == db::StageType::elite ? user.eliteTask : user.task;
     const auto record = records.find(row.id);
@@ -41,13 +41,28 @@ TimedChests::TimedChests(const Database& database, const User& user, const db::S
         if (passTimeBox_[k] == 0) place(k, row.limitDrop[k], extra, *waveBar);
 }
 
+TimedChests::TimedChests(const db::Stage& row, const battle::Stage& stage, Node& waveBar) : stage_(&stage) {
+    std::vector<db::TimedChest> entries = row.limitDrop;
+    std::ranges::stable_sort(entries, {}, &db::TimedChest::seconds);
+    passTimeBox_.assign(entries.size(), 0);
+    const std::size_t waves = stage.times.waves.size();
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (entries[k].wave >= 0 && static_cast<std::size_t>(entries[k].wave) < waves) place(k, entries[k], 0, waveBar);
+}
+
+void TimedChests::follow(const battle::Stage& stage, Node& waveBar) {
+    stage_ = &stage;
+    for (Chest& chest : chests_)
+        if (Sprite* box = chest.box.get()) box->reparent(waveBar);
+}
+
 void TimedChests::place(std::size_t index, const db::TimedChest& entry, double extraSeconds, Node& waveBar) {
-    const auto& waves = stage_.times.waves;
+    const auto& waves = stage_->times.waves;
     double x = kBarLength;
-    if (!waves.empty() && stage_.times.totalTime > 0) {
+    if (!waves.empty() && stage_->times.totalTime > 0) {
         // The start of the wave after the chest's, or of the last wave.
         const std::size_t next = std::min(static_cast<std::size_t>(std::max(0, entry.wave)), waves.size() - 1);
-        x = kBarLength * waves[next].start / stage_.times.totalTime;
+        x = kBarLength * waves[next].start / stage_->times.totalTime;
     }
     auto& box = waveBar.add<Sprite>("data/stage/mixbox.png").at(x, waveBar.height() / 2 - kBelowBar);
     box.setName(fmt::format("chest{}", index + 1));
@@ -69,7 +84,7 @@ void TimedChests::timeChestsUpdata(double dt) {
         Chest& chest = chests_[i];
         chest.time = std::max(0.0, chest.time - dt);
         showTime(chest);
-        if (stage_.timeIndex == chest.entry.wave + 1) {
+        if (stage_->timeIndex == chest.entry.wave + 1) {
             won(chest);
         } else if (chest.time <= 0) {
             lost(chest);

@@ -23,6 +23,12 @@ public:
     /// an elite stage).
     TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
                 Node* waveBar);
+    /// Every chest of the stage, shortest first, with no bonus time and none remembered; a chest whose wave the
+    /// stage lacks is not shown.
+    TimedChests(const db::Stage& row, const battle::Stage& stage, Node& waveBar);
+
+    /// Goes on counting on another battlefield of the same stage, and moves the chests onto its new wave bar.
+    void follow(const battle::Stage& stage, Node& waveBar);
 
     /// One frame, after the battlefield's update.
     void timeChestsUpdata(double dt);
@@ -45,7 +51,7 @@ private:
     void lost(Chest& chest);
     void showTime(Chest& chest);
 
-    const battle::Stage& stage_;
+    const battle::Stage* stage_;
     std::vector<Chest> chests_;
     std::vector<int> passTimeBox_;
     int timeDropNum_ = 0;

@@ -17,6 +17,7 @@
 #include "app/rules/LocalData.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/RechargeChecks.h"
+#include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
 #include "app/scenes/city/SettingsPanel.h"
@@ -193,6 +194,7 @@ void HubIcons::addEventBlock() {
     RedDot::mark(addIcon(kHeroEvent), heroEventReady(user, database));
 
     Button& carnival = addIcon(kCarnival);
+    carnival.onTap([this] { openCarnival(app_); });
     const bool running = user.isOpenServer == 0;
     carnival.setVisible(running);
     carnival.setEnabled(running);

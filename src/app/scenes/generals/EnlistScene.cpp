@@ -2,6 +2,7 @@
 
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
+#include "app/common/Panel.h"
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -28,6 +29,7 @@ constexpr Size kTabSize{140, 56};
 constexpr Vec2 kListAt{170, 75};
 constexpr Size kListSize{860, 469};
 constexpr Size kCell{430, 145};
+constexpr double kBannerScale = 0.75;
 
 }  // namespace
 
@@ -57,11 +59,18 @@ void EnlistScene::showTab(int tab) {
     list_->clear();
     bool unownedBegun = false;
     for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), kind)) {
-        // The generals still to be had begin a row of their own.
-        if (!entry.owned && !unownedBegun && list_->count() % 2 == 1) list_->append<Node>();
+        if (!entry.owned && !unownedBegun) addUnownedBanner();
         unownedBegun |= !entry.owned;
         list_->append<RosterCard>(app_, entry, actions);
     }
+}
+
+/// The generals still to be had begin a row of their own, under a banner across both columns.
+void EnlistScene::addUnownedBanner() {
+    if (list_->count() % 2 == 1) list_->append<Node>();
+    auto& row = list_->append<Node>();
+    row.add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale).at(kCell.width / 2, 0);
+    list_->append<Node>();
 }
 
 void EnlistScene::recruit(const db::Gun& row) {

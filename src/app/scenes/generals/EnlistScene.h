@@ -24,6 +24,7 @@ public:
 
 private:
     void showTab(int tab);
+    void addUnownedBanner();
     void recruit(const db::Gun& row);
     void recruited(const db::Gun& row);
     void tokensShort(const db::Gun& row);

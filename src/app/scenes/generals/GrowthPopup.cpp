@@ -1,6 +1,7 @@
 #include "app/scenes/generals/GrowthPopup.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
@@ -20,9 +21,17 @@
 namespace ms {
 namespace {
 
-constexpr Size kSize{640, 560};
+constexpr Size kSize{640, 600};
 constexpr double kFirstLineY = 60;
 constexpr double kLinePitch = 40;
+constexpr double kSkillTitleY = -214;
+constexpr double kSkillLineY = -256;
+constexpr double kSkillIconX = -230;
+constexpr double kSkillFrame = 68;
+constexpr double kSkillIcon = 54;
+constexpr double kSkillTextX = -180;
+constexpr double kSkillTextWidth = 420;
+constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五"};
 constexpr const char* kLabels[] = {"位加成:", "攻击力：", "攻击速度：", "装甲:", "导弹:", "机枪:", "修理:"};
 
 Hero heroOf(const Fighter& general) {
@@ -75,18 +84,37 @@ void GrowthPopup::addColumn(const Fighter& general, double x, Color color) {
     }
 }
 
-/// The skill that the new star opened, or else the next one still locked.
+/// The skill that the new star opened, or else the next one that a higher star names. A skill counts as opened by
+/// this star when the first entry of its list equals the new star and it stands at level 1.
 void GrowthPopup::addSkillNote(const Fighter& after) {
-    const db::GunSkill* next = nullptr;
+    const db::GunSkill* opened = nullptr;
+    const db::GunSkill* locked = nullptr;
     for (const SkillLevel& skill : after.skills) {
         const db::GunSkill* row = app_.db().gunSkill.find(skill.skillID);
-        if (row && skill.skillLv == 0) {
-            next = row;
-            break;
-        }
+        if (!row || row->star.empty()) continue;
+        if (!opened && skill.skillLv == 1 && row->star.front() == after.star) opened = row;
+        if (!locked && skill.skillLv == 0 && row->star.front() > after.star) locked = row;
     }
-    if (!next) return;
-    add<Label>("下一个技能：" + next->name, style::hint).anchored(anchor::center).at(0, -240);
+    if (opened) return addSkillLine("解锁新技能", *opened, false);
+    if (locked) {
+        const int star = std::clamp(locked->star.front(), 1, static_cast<int>(std::size(kNumerals)));
+        addSkillLine(fmt::format("{}星解锁", kNumerals[star - 1]), *locked, true);
+    }
+}
+
+void GrowthPopup::addSkillLine(const std::string& title, const db::GunSkill& row, bool locked) {
+    const Color ink = locked ? style::grey : Color::white();
+    add<Label>(title, style::caption.sized(24).colored(locked ? style::grey : style::gold))
+        .named("skillTitle")
+        .at(0, kSkillTitleY);
+    add<Sprite>("data/common/hero_icon.png").fitted(kSkillFrame, kSkillFrame).at(kSkillIconX, kSkillLineY);
+    auto& icon = add<Sprite>("actor/skill/" + row.icon + ".png").fitted(kSkillIcon, kSkillIcon);
+    icon.named("skillIcon").at(kSkillIconX, kSkillLineY);
+    if (locked) icon.setColor(style::grey);
+    add<Label>(row.name, style::body.sized(24).colored(ink)).anchored(anchor::left).at(kSkillTextX, kSkillLineY + 16);
+    add<Label>(row.describe, style::hint.sized(18).colored(ink).wrapped(kSkillTextWidth))
+        .anchored(anchor::left)
+        .at(kSkillTextX, kSkillLineY - 16);
 }
 
 }  // namespace ms

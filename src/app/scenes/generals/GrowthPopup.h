@@ -8,6 +8,9 @@
 namespace ms {
 
 class MyApp;
+namespace db {
+struct GunSkill;
+}
 
 /// The success popup of a star-up or a class advance: the general before and after, with his seat bonus and main
 /// values side by side. Closing it runs `onClosed`.
@@ -20,6 +23,7 @@ public:
 private:
     void addColumn(const Fighter& general, double x, Color color);
     void addSkillNote(const Fighter& after);
+    void addSkillLine(const std::string& title, const db::GunSkill& row, bool locked);
 
     MyApp& app_;
 };

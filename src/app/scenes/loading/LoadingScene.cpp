@@ -93,6 +93,7 @@ void addGeneral(const Database& database, const Hero& hero, battle::ResourceSets
 
 void addFirstWave(const Database& database, const User& user, BattleStart& start, Random& random,
                   battle::ResourceSets& into) {
+    if (start.kind == BattleKind::duel) return;
     if (start.kind == BattleKind::endless) {
         const db::EndlessBand* band = database.endless ? findNth(database.endless->band, 1) : nullptr;
         if (!band || band->waves.empty()) return;

@@ -5,16 +5,24 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/core/Setting.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
+#include "app/platform/IntroVideo.h"
 #include "app/platform/LoginNode.h"
 #include "app/platform/ServerPicker.h"
 #include "app/rules/TutorialProgress.h"
 #include "engine/base/Files.h"
 #include "engine/nodes/Particles.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 
-LoginScene::LoginScene(MyApp& app) : GameScene(app, kName) {
+LoginScene::LoginScene(MyApp& app)
+    : GameScene(app, kName), video_(std::make_unique<IntroVideo>(*this, [this] {
+          loadWait_.remove();
+          changeScene();
+      })) {
+    video_->create();
     Setting::load(app.user());
     addTitlePicture();
     playMusic("login", "loginBg");
@@ -26,6 +34,8 @@ LoginScene::LoginScene(MyApp& app) : GameScene(app, kName) {
         app_.showModule(std::make_unique<ServerPicker>(app_, table), {.alpha = 204});
     });
 }
+
+LoginScene::~LoginScene() = default;
 
 void LoginScene::addTitlePicture() {
     constexpr double kBarHeight = 214;
@@ -43,9 +53,11 @@ void LoginScene::onEnter() {
 }
 
 void LoginScene::onRecv(const Message& message) {
+    if (message.as<msg::PlayerInfo>()) return video_->create();
     const auto result = message.as<msg::OperateResult>();
-    const bool accepted = result && result->wMsgID == MsgID::NOTICE_GATE_LOGIN && result->succeeded();
-    if (!accepted || loadWait_) return;
+    if (!result || result->wMsgID != MsgID::NOTICE_GATE_LOGIN) return;
+    if (!result->succeeded()) return video_->remove();
+    if (loadWait_) return;
     loadWait_ = app_.showLoading({.alpha = 0});
     PublicMethod::checkNewbie(app_.user(), app_.db());
     enterGame();
@@ -62,8 +74,14 @@ void LoginScene::enterGame() {
 }
 
 void LoginScene::enterFirstBattle() {
+    engine().audio().pauseMusic();
+    if (!video_->play()) changeScene();
+}
+
+void LoginScene::changeScene() {
     app_.record().backUpUser();
     app_.enterScene("LoadingScene", MyApp::fadeTR());
+    engine().audio().resumeMusic();
 }
 
 }  // namespace ms

@@ -4,6 +4,7 @@
 
 namespace ms {
 
+class IntroVideo;
 class LoginNode;
 
 /// The title screen, where every session starts and ends. It shows the channel's login and, once the logic server
@@ -13,6 +14,7 @@ public:
     static constexpr const char* kName = "LoginScene";
 
     explicit LoginScene(MyApp& app);
+    ~LoginScene() override;
 
     void onRecv(const Message& message) override;
 
@@ -21,8 +23,10 @@ private:
     void addTitlePicture();
     void enterGame();
     void enterFirstBattle();
+    void changeScene();
 
     Handle<LoginNode> platform_;
+    std::unique_ptr<IntroVideo> video_;
     Handle<Node> loadWait_;
 };
 

@@ -14,6 +14,7 @@
 #include "app/rules/TeamPower.h"
 #include "app/scenes/profile/ChangeIcon.h"
 #include "app/scenes/profile/ExpBar.h"
+#include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -46,6 +47,7 @@ ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
     vip.append<Label>("VIP", style::caption.sized(26).colored(style::gold));
     vip.append<NumberLabel>(app.user().vipLv, "data/common/vip1/%d.png").scaled(0.8);
     vip.layOut();
+    add<Control>(120, 50).named("vip").at(vip.position()).onTap([this] { showVip(app_); });
     add<Button>(ButtonStyle::secondary, "改名", Button::kSmall).named("rename").at(kSize.width - 75, 50).onTap([this] {
         playSound("common", "back");
         app_.send(msg::ReqIsFirstModifyname{}, waitForAck(10s));

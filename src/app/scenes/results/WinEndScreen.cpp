@@ -11,6 +11,7 @@
 #include "app/db/StageRows.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "app/scenes/shared/Newbie.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Sprite.h"
@@ -158,7 +159,7 @@ void WinEndScreen::addFeatureIcons() {
             .at(xs[i], kIconY)
             .onTap([this, scene = std::string(shortcut.scene)] {
                 leave_();
-                app_.enterScene(scene);
+                enterFeatureScene(app_, scene);
             });
     }
     if (!shortcuts.empty())

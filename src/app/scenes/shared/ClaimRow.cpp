@@ -11,8 +11,9 @@ namespace {
 constexpr double kMargin = 24;
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
-constexpr double kTextWidth = 230;
 constexpr double kActionWidth = 150;
+/// A claimed row sinks back, so that the goals still open stand out.
+constexpr Color kClaimedShade{150, 145, 165};
 
 }  // namespace
 
@@ -21,15 +22,15 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     setName("claimRow");
     const Size size = options_.size;
     setSize(size);
-    add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
+    board_ = add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
     const bool noted = !options_.note.empty();
-    add<Label>(options_.title, style::caption.sized(28).colored(style::gold))
-        .named("title")
+    title_ = add<Label>(options_.title, style::caption.sized(28).colored(style::gold));
+    title_->named("title")
         .anchored(anchor::left)
-        .shrinkTo(kTextWidth)
+        .shrinkTo(options_.textWidth)
         .at(kMargin, size.height / 2 + (noted ? 20 : 0));
     if (noted) {
-        add<Label>(options_.note, style::body.sized(20).wrapped(kTextWidth))
+        add<Label>(options_.note, style::body.sized(20).wrapped(options_.textWidth))
             .named("note")
             .anchored(anchor::left)
             .at(kMargin, size.height / 2 - 22);
@@ -45,13 +46,16 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     go_->named("go").at(action.x, action.y - 18).onTap([this] {
         if (onGo_) onGo_();
     });
-    progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, action.y + 36);
-    claimed_ = add<Label>("已领取", style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
+    // Above the way to the goal, or in the middle when there is none.
+    const double progressY = options_.goCaption.empty() ? action.y : action.y + 36;
+    progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, progressY);
+    claimed_ =
+        add<Label>(options_.claimedCaption, style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
     setState(state_);
 }
 
 void ClaimRow::addRewards() {
-    const double left = kMargin + kTextWidth + kMargin + kRewardPitch / 2;
+    const double left = kMargin + options_.textWidth + kMargin + kRewardPitch / 2;
     for (std::size_t i = 0; i < options_.rewards.size(); ++i) {
         auto& icon = add<GoodsIco>(app_, options_.rewards[i]).withDetail();
         icon.scaled(kRewardScale).at(left + static_cast<double>(i) * kRewardPitch, height() / 2);
@@ -75,6 +79,8 @@ void ClaimRow::setState(ClaimState state) {
     go_->setVisible(pending && !options_.goCaption.empty());
     progress_->setVisible(pending && !options_.progress.empty());
     claimed_->setVisible(state == ClaimState::claimed);
+    board_->setColor(state == ClaimState::claimed ? kClaimedShade : Color::white());
+    title_->setTextColor(state == ClaimState::claimed ? style::cream : style::gold);
 }
 
 }  // namespace ms

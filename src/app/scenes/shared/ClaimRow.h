@@ -21,6 +21,10 @@ struct ClaimRowOptions {
     /// Shown while the goal is pending, such as "3/10"; empty for none.
     std::string progress;
     std::string claimCaption = "领取";
+    /// Shown once claimed, such as "已购买" for an offer.
+    std::string claimedCaption = "已领取";
+    /// Of the title and the note, which the rewards follow.
+    double textWidth = 230;
     /// While pending, a button that leads to where the goal is met; empty for none.
     std::string goCaption;
 };
@@ -48,6 +52,8 @@ private:
     ClaimState state_;
     Handle<Button> claim_;
     Handle<Button> go_;
+    Handle<Node> board_;
+    Handle<Label> title_;
     Handle<Label> progress_;
     Handle<Label> claimed_;
     std::function<void()> onClaim_;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ms::battle {
+
+/// What moves the opponent's ship in a fight between two motherships: a local logic against a snapshot, or the
+/// relayed actions of a live opponent. The host calls it once a frame, after the battlefield's update, while the
+/// fight runs.
+class OpponentDriver {
+public:
+    virtual ~OpponentDriver() = default;
+    virtual void frame(double dt) = 0;
+};
+
+}  // namespace ms::battle

@@ -1,0 +1,41 @@
+#include "app/platform/ChannelLogin.h"
+
+#include "app/common/Button.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/platform/UpdateManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+
+namespace ms {
+
+Button& ChannelLogin::addLoginButton(double x, double y) {
+    return add<Button>("data/login/loginBtn.png", "data/login/loginBtnDown.png").named("login").at(x, y).onTap([this] {
+        playSound("login", "clickLogin");
+        runUpdateCheck();
+    });
+}
+
+void ChannelLogin::runUpdateCheck() {
+    check_.doUpdate(
+        [this](const UpdateNotice& notice) { UpdateCheck::onEvent(check_, notice, [this] { nativeLogin(); }); });
+}
+
+std::pair<std::string, std::string> ChannelLogin::accountAndToken(const std::string& text) {
+    const std::vector<std::string> parts = split(text, ',');
+    return {parts.empty() ? "" : parts[0], parts.size() > 1 ? parts[1] : ""};
+}
+
+void ChannelLogin::logIn(MyApp& app, const std::string& account, std::optional<LoginPlatform> platform,
+                         const std::string& token, const std::string& refreshToken) {
+    if (account.empty()) {
+        logLine("login: the channel answered with no account");
+        return;
+    }
+    Credentials& credentials = app.session().road().credentials();
+    credentials.AccessToken = token;
+    credentials.RefreshToken = refreshToken;
+    app.session().road().login(account, platform, token, refreshToken);
+}
+
+}  // namespace ms

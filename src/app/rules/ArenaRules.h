@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/db/Reward.h"
+
+// The arena's rules that the lobby, the battle and the server share.
+
+namespace ms::PublicMethod {
+
+/// The arena token, which the arena pays out and its shop takes.
+inline constexpr int kArenaToken = 50001112;
+
+/// The event of an arena fight. A live match may name one (`pvpEvent` not 0); otherwise the mean power of the two
+/// sides picks the strongest band whose low end it reaches, so that a mean on a band's edge or between two bands
+/// keeps the band below. Null only for a table without events.
+const db::ArenaEvent* arenaEventFor(const Database& database, double meanPower, int pvpEvent);
+
+/// The row of a list of rank rewards that holds the rank; the last row when none does, null for an empty list.
+const db::RankReward* rankRewardOf(const std::vector<db::RankReward>& rows, int rank);
+
+/// The gold, diamonds and item of the ranking reward at a rank; amounts of 0 are left out.
+std::vector<Reward> rankRewardsOf(const Database& database, const db::Arena& arena, int rank);
+
+/// How long ago a fight was, in its largest whole unit: "(2小时前)"; empty for a fight of this second.
+std::string fightAgo(double seconds);
+
+}  // namespace ms::PublicMethod

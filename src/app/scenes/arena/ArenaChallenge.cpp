@@ -1,0 +1,134 @@
+// The lobby's challenge: the count of today's challenges, the wait before the next one, and what diamonds buy of
+// either.
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Countdown.h"
+#include "app/common/Dialog.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/Arena.h"
+#include "app/scenes/arena/UnparalleledReadyScene.h"
+#include "app/scenes/pvp/PvpLoadingScene.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kCooldownAt{125, -196};
+constexpr std::uint8_t kDialogDim = 178;
+
+/// "花费 [diamond] 20重置挑战冷却时间？" with one button that pays.
+void askToPay(MyApp& app, int price, const std::string& what, const char* buttonName, std::function<void()> pay) {
+    auto content = std::make_unique<Row>(4);
+    content->append<Label>("花费", style::body.sized(26));
+    content->append<Sprite>(PriceTag::kDiamond).fitted(32, 32);
+    content->append<Label>(fmt::format("{}{}", price, what), style::body.sized(26));
+    content->layOut();
+    content->setAnchor(anchor::center);
+    app.showDialog({.content = std::move(content),
+                    .buttons = {{.normal = "data/popUpBox/buy.png", .name = buttonName}},
+                    .listener =
+                        [pay = std::move(pay)](int tag) {
+                            if (tag == Dialog::kOk) pay();
+                        }},
+                   {.alpha = kDialogDim});
+}
+
+}  // namespace
+
+void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
+    const bool waiting = cooldown_ && cooldown_->remaining() > 0;
+    if (lobby().surplusChallengeTimes > 0 && !waiting) {
+        if (challenging_) return;
+        challenging_ = true;
+        app_.send(msg::EntryFightMessage{roleId}, waitForAck(10s))
+            .onSuccess(*this,
+                       [this] {
+                           // What a live match left in the record must not make this fight look like one.
+                           User& user = app_.user();
+                           user.otherUser.reset();
+                           user.pvpEvent = 0;
+                           user.isEndPvp = false;
+                           intoBattlefield();
+                       })
+            .onFailure(*this, [this] { challenging_ = false; })
+            .onTimeout(*this, [this] { challenging_ = false; });
+        return;
+    }
+    if (waiting) return offerReset();
+    offerPurchase();
+}
+
+void UnparalleledReadyScene::intoBattlefield() {
+    app_.user().isPvp = true;
+    app_.enterScene(PvpLoadingScene::kName, MyApp::fadeTR());
+}
+
+void UnparalleledReadyScene::onCost(int cost, std::function<void()> action) {
+    if (app_.user().diamond < cost) return app_.showDiamondShortage();
+    action();
+}
+
+// The wait before the next challenge
+
+void UnparalleledReadyScene::initDekaronTime() {
+    auto& box = panel_->add<Board>(PanelStyle::insetDark, 370, 56).anchored(anchor::center).at(kCooldownAt);
+    box.setName("cooldownBox");
+    cooldownBox_ = box;
+    box.add<Label>("距离下次挑战还剩", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
+    auto& left = box.add<Countdown>(style::caption.sized(26).colored(style::red), minutesText);
+    left.anchored(anchor::left).at(200, 28).named("cooldown");
+    cooldown_ = left;
+    box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44}).at(322, 28).named("resetCooldown").onTap([this] {
+        offerReset();
+    });
+    left.onFinished([this] {
+        lobby().battleCD = 0;
+        cooldownBox_->setVisible(false);
+    });
+    left.start(lobby().battleCD);
+    cooldownBox_->setVisible(lobby().battleCD > 0);
+}
+
+void UnparalleledReadyScene::offerReset() {
+    const int price = lobby().cleanCost;
+    askToPay(app_, price, "重置挑战冷却时间？", "buyReset",
+             [this, price] { onCost(price, [this] { resetCooldown(); }); });
+}
+
+void UnparalleledReadyScene::resetCooldown() {
+    app_.send(msg::CleanBattleCdMessage{}, waitForAck(10s)).onSuccess(*this, [this] {
+        lobby().battleCD = 0;
+        cooldown_->start(0);
+        cooldownBox_->setVisible(false);
+    });
+}
+
+// More challenges
+
+void UnparalleledReadyScene::offerPurchase() {
+    const int price = lobby().buyTimesFee;
+    askToPay(app_, price, "购买挑战次数？", "buyTimes", [this, price] { onCost(price, [this] { buyChallenges(); }); });
+}
+
+void UnparalleledReadyScene::buyChallenges() {
+    buyTimesBtn_->setVisible(false);
+    buyTimesBtn_->setEnabled(false);
+    // A refusal gives the button back, so that the player is not left without a way to buy.
+    app_.send(msg::BuyChallengeTimesMessage{}, waitFor<msg::BuyChallengeTimesRespMessage>(10s))
+        .onReply<msg::BuyChallengeTimesRespMessage>(*this,
+                                                    [this](const auto& reply) {
+                                                        ArenaLobby& data = lobby();
+                                                        data.surplusChallengeTimes = reply.surplusChallengeTimes;
+                                                        data.challengeTimes = reply.challengeTimes;
+                                                        data.buyTimesFee = reply.buyTimesFee;
+                                                        updateTimes();
+                                                    })
+        .onFailure(*this, [this] { updateTimes(); })
+        .onTimeout(*this, [this] { updateTimes(); });
+}
+
+}  // namespace ms

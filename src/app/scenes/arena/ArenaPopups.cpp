@@ -1,0 +1,71 @@
+// The lobby's popups: the ranking, the combat log with its red dot, a player's lineup, and the rules.
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Indicators.h"
+#include "app/common/RulesPanel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
+#include "app/rules/ArenaRules.h"
+#include "app/rules/LocalData.h"
+#include "app/scenes/arena/ArenaLists.h"
+#include "app/scenes/arena/UnparalleledReadyScene.h"
+#include "app/user/User.h"
+#include "engine/Engine.h"
+
+namespace ms {
+
+void UnparalleledReadyScene::openRanking() {
+    app_.send(msg::ReqRankInfoMessage{}, waitFor<msg::RankInfoRespMessage>(10s))
+        .onReply<msg::RankInfoRespMessage>(*this, [this](const auto& reply) {
+            playSound("common", "popup");
+            app_.show<PvpRankingList>(app_, reply.rankInfo, [this](const ArenaPlayer& entry) { lookUp(entry); });
+        });
+}
+
+void UnparalleledReadyScene::openCombatLog() {
+    app_.send(msg::FightRecordMessage{}, waitFor<msg::FightRecordRespMessage>(10s))
+        .onReply<msg::FightRecordRespMessage>(*this, [this](const auto& reply) {
+            playSound("common", "popup");
+            app_.show<CombatLogList>(app_, reply.recordList);
+        });
+    // Seen as soon as asked for, even if the list never comes.
+    localData::writeFightTime(engine().files(), true);
+    RedDot::mark(*logButton_, false);
+}
+
+void UnparalleledReadyScene::showRedDot() {
+    if (localData::readFightTime(engine().files()) == false) RedDot::mark(*logButton_, true);
+}
+
+void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
+    // The reply names its player, so that a late answer for an earlier tap opens nothing.
+    lookedUp_ = entry.roleId;
+    app_.send(msg::ReqPlayerFormationMessage{entry.roleId}, waitFor<msg::ReqPlayerFormationRespMessage>(10s))
+        .onReply<msg::ReqPlayerFormationRespMessage>(*this, [this, entry](const auto& reply) {
+            if (reply.friendId != lookedUp_) return;
+            lookedUp_.reset();
+            playSound("common", "popup");
+            app_.show<PvpDetails>(app_, entry, reply.sData);
+        });
+}
+
+void UnparalleledReadyScene::questionView() {
+    const db::Arena* row = app_.db().pvpArena.find(app_.user().pvpname);
+    if (!row) return;
+    const int rank = lobby().myRank;
+    std::string rewards = fmt::format("当前排名：{}\n排名奖励：", rank);
+    for (const Reward& reward : PublicMethod::rankRewardsOf(app_.db(), *row, rank)) {
+        const std::string name = reward.kind == RewardKind::gold      ? "金币"
+                                 : reward.kind == RewardKind::diamond ? "钻石"
+                                 : app_.db().findItem(reward.code)    ? app_.db().findItem(reward.code)->name
+                                                                      : reward.code;
+        rewards += fmt::format("<font>{}×{}</font>  ", name, reward.count);
+    }
+    app_.show<RulesPanel>("竞技规则", rewards + row->explain).setName("rulesPanel");
+}
+
+}  // namespace ms

@@ -1,0 +1,59 @@
+#include "app/scenes/arena/OpponentCard.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/HeadIcon.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/scenes/arena/UnparalleledReadyScene.h"
+#include "engine/nodes/Label.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr int kMedals = 3;
+constexpr double kHeadScale = 0.9;
+
+}  // namespace
+
+std::string rankCaption(int rank) {
+    constexpr const char* kMedalNames[] = {"冠军", "亚军", "季军"};
+    if (rank >= 1 && rank <= kMedals) return kMedalNames[rank - 1];
+    return fmt::format("第{}名", rank);
+}
+
+OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& entry, const std::string& ownId) {
+    setSize(kSize);
+    setAnchor(anchor::center);
+    const bool own = entry.roleId == ownId;
+    add<Board>(own ? PanelStyle::rowLit : PanelStyle::card, kSize.width, kSize.height)
+        .anchored(anchor::center)
+        .at(center());
+    // The whole card shows the lineup; the challenge button lies above it and takes its own touches.
+    add<Control>(kSize).named("lineup").onTap([&lobby, entry] { lobby.lookUp(entry); });
+
+    const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
+    const TextStyle onCard = style::onPaper;
+    add<Label>(rankCaption(entry.rank),
+               style::caption.sized(medal ? 30 : 26).colored(medal ? style::gold : style::cream))
+        .at(kSize.width / 2, 274)
+        .named("cardRank");
+    add<HeadIcon>(entry.roleId, entry.headPic).at(kSize.width / 2, 196).setScale(kHeadScale);
+    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(20)).at(kSize.width / 2 + 44, 160);
+    add<Label>(entry.name, onCard.sized(24).colored(own ? style::darkJade : style::brown))
+        .at(kSize.width / 2, 126)
+        .named("cardName");
+    add<Label>(fmt::format("战斗力 {}", entry.power), onCard.sized(20)).at(kSize.width / 2, 96);
+    if (own) {
+        add<Label>("我", style::caption.sized(30).colored(style::jade)).at(kSize.width / 2, 44);
+        return;
+    }
+    add<Button>(ButtonStyle::primary, "挑战", Size{130, 56})
+        .at(kSize.width / 2, 44)
+        .named("challenge")
+        .onTap([&lobby, id = entry.roleId] { lobby.dekaronHero(id); });
+}
+
+}  // namespace ms

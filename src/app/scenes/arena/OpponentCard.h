@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "app/net/messages/Records.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class UnparalleledReadyScene;
+
+/// One player of the lobby's row: rank, head, level, name and power, and the button that challenges him, which the
+/// player's own card lacks. A tap elsewhere on the card shows his lineup.
+class OpponentCard final : public NodeOf<OpponentCard> {
+public:
+    static constexpr Size kSize{176, 300};
+
+    OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& entry, const std::string& ownId);
+};
+
+/// "冠军" for rank 1 and so on to 3, then "第N名".
+std::string rankCaption(int rank);
+
+}  // namespace ms

@@ -1,0 +1,46 @@
+#include "app/scenes/arena/UnparalleledIcon.h"
+
+#include <fmt/format.h>
+
+#include "app/common/HeadIcon.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/scenes/arena/OpponentCard.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+constexpr int kMedals = 3;
+constexpr Color kOwnName{97, 255, 106};
+constexpr double kHeadScale = 0.6;
+constexpr double kOwnHeadScale = 0.65;
+
+}  // namespace
+
+UnparalleledIcon::UnparalleledIcon(const ArenaPlayer& entry, const User& user) {
+    setSize(kSize);
+    setAnchor(anchor::center);
+    const bool own = entry.roleId == user.userID;
+    add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height)
+        .anchored(anchor::center)
+        .at(center());
+    const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
+    add<Label>(medal ? rankCaption(entry.rank) : std::to_string(entry.rank),
+               style::caption.sized(medal ? 26 : 32).colored(medal ? style::gold : style::cream))
+        .at(52, kSize.height / 2)
+        .named("rowRank");
+    auto& head = own ? add<HeadIcon>(user) : add<HeadIcon>(entry.roleId, entry.headPic);
+    head.at(140, kSize.height / 2).setScale(own ? kOwnHeadScale : kHeadScale);
+    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(164, 18);
+    add<Label>(entry.name, style::body.colored(own ? kOwnName : Color::white()))
+        .anchored(anchor::left)
+        .at(196, 62)
+        .named("rowName");
+    add<Label>(fmt::format("战斗力 {}", own ? user.power : entry.power), style::hint)
+        .anchored(anchor::left)
+        .at(196, 28);
+}
+
+}  // namespace ms

@@ -1,0 +1,162 @@
+#include "app/scenes/arena/UnparalleledReadyScene.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Countdown.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/Arena.h"
+#include "app/net/messages/RivalState.h"
+#include "app/rules/ArenaRules.h"
+#include "app/rules/Bag.h"
+#include "app/rules/TeamPower.h"
+#include "app/scenes/arena/OpponentCard.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/city/CityLinks.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kPanelAt{640, 320};
+constexpr Size kPanelSize{1200, 490};
+constexpr double kStripY = 218;
+constexpr double kCardPitch = 188;
+constexpr double kCardsY = 10;
+constexpr double kBottomY = -196;
+
+}  // namespace
+
+UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kName) {
+    sendBeacon(*this, kBeacon);
+    Helper::createBlearBg(*this);
+    if (!app_.user().arenaData) app_.user().arenaData.emplace();
+    buildPanel();
+    buildDataStrip();
+    buildButtons();
+    initData();
+    initRewardBox();
+    initPlayer();
+    initDekaronTime();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+}
+
+ArenaLobby& UnparalleledReadyScene::lobby() const {
+    return *app_.user().arenaData;
+}
+
+// Layout
+
+void UnparalleledReadyScene::buildPanel() {
+    auto& panel = slides(add<Node>().at(kPanelAt), Slide::down);
+    panel_ = panel;
+    panel.add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height).anchored(anchor::center);
+    panel.add<TitlePlaque>("天下无双").anchored(anchor::center).at(0, kPanelSize.height / 2 + 14);
+    cards_ = panel.add<Node>().at(0, kCardsY).named("cards");
+}
+
+void UnparalleledReadyScene::buildDataStrip() {
+    auto& strip = panel_->add<Board>(PanelStyle::insetDark, 660, 56).anchored(anchor::center).at(-230, kStripY);
+    const TextStyle caption = style::hint.sized(22);
+    const TextStyle number = style::caption.sized(28).colored(style::gold);
+    const auto field = [&](const char* name, double x, const char* nodeName) -> Label& {
+        strip.add<Label>(name, caption).anchored(anchor::left).at(x, 28);
+        return strip.add<Label>("", number).anchored(anchor::left).at(x + 96, 28).named(nodeName);
+    };
+    rank_ = field("我的排名", 24, "myRank");
+    power_ = field("战斗力", 240, "myPower");
+    tokens_ = field("猛将令", 456, "myTokens");
+    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(438, 28);
+    updateRanking();
+    updateFighting();
+    updateReggie();
+}
+
+void UnparalleledReadyScene::buildButtons() {
+    const auto small = [&](const char* caption, const char* name, double x, ButtonStyle look) -> Button& {
+        return panel_->add<Button>(look, caption, Button::kSmall).at(x, kStripY).named(name);
+    };
+    auto& log = small("战报", "combatLog", 220, ButtonStyle::secondary);
+    log.onTap([this] { openCombatLog(); });
+    logButton_ = log;
+    small("排行", "ranking", 370, ButtonStyle::secondary).onTap([this] { openRanking(); });
+    small("规则", "rules", 515, ButtonStyle::blue).onTap([this] { questionView(); });
+    panel_->add<Button>(ButtonStyle::gold, "商店", Button::kSmall).at(-510, kBottomY).named("arenaShop").onTap([this] {
+        whenBuilt(app_, "ExchangeShopScene", [this] { app_.enterScene("ExchangeShopScene"); });
+    });
+}
+
+void UnparalleledReadyScene::initData() {
+    panel_->add<Button>(ButtonStyle::secondary, "换一批", Button::kSmall)
+        .at(-145, kBottomY)
+        .named("refresh")
+        .onTap([this] {
+            app_.send(msg::FlushPlayerInfoMessage{}, waitFor<msg::FlushPlayerInfoRespMessage>(10s))
+                .onReply<msg::FlushPlayerInfoRespMessage>(*this, [this](const auto& reply) {
+                    lobby().playerInfo = reply.playerInfo;
+                    initPlayer();
+                });
+        });
+    auto& box = panel_->add<Board>(PanelStyle::insetDark, 230, 56).anchored(anchor::center).at(-335, kBottomY);
+    box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
+    timesLabel_ = box.add<Label>("", style::caption.sized(28).colored(style::gold))
+                      .anchored(anchor::left)
+                      .at(116, 28)
+                      .named("challengesLeft");
+    auto& buy = box.add<Button>("data/kit/plus.png").at(205, 28).named("buyChallenges");
+    buy.onTap([this] { offerPurchase(); });
+    buyTimesBtn_ = buy;
+    updateTimes();
+}
+
+void UnparalleledReadyScene::initPlayer() {
+    cards_->removeChildren();
+    const auto& players = lobby().playerInfo;
+    const double first = -kCardPitch * (static_cast<double>(players.size()) - 1) / 2;
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        cards_->add<OpponentCard>(*this, players[index], app_.user().userID)
+            .at(first + kCardPitch * static_cast<double>(index), 0)
+            .named("card");
+    }
+}
+
+// The data strip
+
+void UnparalleledReadyScene::updateRanking() {
+    rank_->setText(std::to_string(lobby().myRank));
+}
+
+void UnparalleledReadyScene::updateFighting() {
+    power_->setText(std::to_string(PublicMethod::checkPower(app_.user(), app_.db())));
+}
+
+void UnparalleledReadyScene::updateReggie() {
+    tokens_->setText(std::to_string(PublicMethod::getMaterialNum(app_.user(), PublicMethod::kArenaToken)));
+}
+
+void UnparalleledReadyScene::updateTimes() {
+    const int left = lobby().surplusChallengeTimes;
+    timesLabel_->setText(fmt::format("{}/{}", left, kDailyChallenges));
+    buyTimesBtn_->setVisible(left <= 0);
+    buyTimesBtn_->setEnabled(left <= 0);
+}
+
+// Replies that come unasked
+
+void UnparalleledReadyScene::onRecv(const Message& message) {
+    if (message.as<msg::FightResultNotifyMessage>()) showRedDot();
+}
+
+void UnparalleledReadyScene::newbieShow() {
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
+}
+
+}  // namespace ms

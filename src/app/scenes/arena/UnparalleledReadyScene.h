@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/core/GameScene.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+
+class Button;
+class Countdown;
+struct ArenaLobby;
+struct ArenaPlayer;
+
+/// The arena lobby: the player's rank, power and tokens, a row of opponents from the ladder, today's challenges, the
+/// wait before the next one and the countdown to the ranking reward. Every rule is the server's: the lobby shows what
+/// it sent, lets a challenge through only with a challenge left and no wait, and offers to pay where it must.
+///
+/// It is entered on the acknowledgement of `ENTRY_ARENA_SCENE_MESSAGE`, whose data the application object keeps in
+/// `User::arenaData`, and built anew on every entry.
+class UnparalleledReadyScene final : public GameScene {
+public:
+    static constexpr const char* kName = "UnparalleledReadyScene";
+    static constexpr int kBeacon = 16;
+    static constexpr int kDailyChallenges = 5;
+
+    explicit UnparalleledReadyScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+    void newbieShow() override;
+
+    /// A card's challenge button.
+    void dekaronHero(const std::string& roleId);
+    /// A card or a ranking row was tapped: the lineup of that player.
+    void lookUp(const ArenaPlayer& entry);
+    /// Into the fight: after a challenge, and when a live match is ready to start.
+    void intoBattlefield();
+
+private:
+    ArenaLobby& lobby() const;
+
+    // Layout.
+    void buildPanel();
+    void buildDataStrip();
+    void buildButtons();
+    void initData();
+    void initPlayer();
+
+    // Data strip.
+    void updateRanking();
+    void updateFighting();
+    void updateReggie();
+    void updateTimes();
+
+    // Challenges, cooldown and purchases.
+    void initDekaronTime();
+    void showCooldown();
+    void offerReset();
+    void offerPurchase();
+    void onCost(int cost, std::function<void()> action);
+    void resetCooldown();
+    void buyChallenges();
+
+    // The ranking reward.
+    void initRewardBox();
+    void claimReward();
+    void getBox(int gold, int diamonds, int tokens);
+
+    // The lists.
+    void openRanking();
+    void openCombatLog();
+    void showRedDot();
+    void questionView();
+
+    Handle<Node> panel_;
+    Handle<Node> cards_;
+    Handle<Label> rank_;
+    Handle<Label> power_;
+    Handle<Label> tokens_;
+    Handle<Label> timesLabel_;
+    Handle<Button> buyTimesBtn_;
+    Handle<Node> cooldownBox_;
+    Handle<Countdown> cooldown_;
+    Handle<Node> rewardBox_;
+    Handle<Countdown> rewardTime_;
+    Handle<Button> chest_;
+    Handle<Button> logButton_;
+    std::optional<std::string> lookedUp_;
+    bool challenging_ = false;
+};
+
+}  // namespace ms

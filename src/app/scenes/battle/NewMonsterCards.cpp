@@ -1,0 +1,96 @@
+#include "app/scenes/battle/NewMonsterCards.h"
+
+#include "app/battle/stage/Stage.h"
+#include "app/common/Button.h"
+#include "app/common/Style.h"
+#include "app/db/Database.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Control.h"
+
+namespace ms {
+namespace {
+
+constexpr std::uint8_t kCardsDim = 178;
+constexpr int kCardsZ = 800;
+constexpr double kCardLineGap = 30;
+
+}  // namespace
+
+NewMonsterCards::NewMonsterCards(const Database& database, Node& scene, Node& hud, Hooks hooks)
+    : database_(database), scene_(scene), hud_(hud), hooks_(std::move(hooks)) {}
+
+void NewMonsterCards::judgeNewMonsterShow(battle::Stage& stage) {
+    stage_ = &stage;
+    if (stage.monsterHitCode.empty()) return hitBtn_.remove();
+    if (hitBtn_) return;
+    auto& button = hud_.add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
+    button.add<ArmatureNode>("data/newbie/newmonster").at(button.center()).playFirst(ArmatureNode::kEndless);
+    button.onTap([this] {
+        if (!hooks_.refused || !hooks_.refused()) showNewMonsterHit();
+    });
+    hitBtn_ = button;
+}
+
+void NewMonsterCards::showNewMonsterHit() {
+    if (isopenMonsterHit_ || stage_->monsterHitCode.empty()) return;
+    hooks_.pause();
+    isopenMonsterHit_ = true;
+    std::vector<const db::Introduction*> rows;
+    for (const int code : stage_->monsterHitCode.front()) {
+        const auto& table = database_.introduceNew;
+        const auto row = std::ranges::find(table, code, &db::Introduction::code);
+        if (row != table.end()) rows.push_back(&*row);
+    }
+    if (rows.empty()) return closeNewMonsterHit();
+    auto& mask = scene_.add<ColorLayer>(Color::black(kCardsDim)).atZ(kCardsZ).named("monsterCards");
+    TouchListener listener;
+    listener.ended = [this](const Touch&) { closeNewMonsterHit(); };
+    listener.swallow = true;
+    mask.listen(std::move(listener));
+    newMonster_ = mask;
+    addNewMonsterData(mask, std::move(rows));
+}
+
+void NewMonsterCards::closeNewMonsterHit() {
+    newMonster_.remove();
+    if (!stage_->monsterHitCode.empty()) stage_->monsterHitCode.erase(stage_->monsterHitCode.begin());
+    isopenMonsterHit_ = false;
+    hooks_.resume();
+    judgeNewMonsterShow(*stage_);
+}
+
+void NewMonsterCards::addNewMonsterData(Node& mask, std::vector<const db::Introduction*> rows) {
+    if (rows.empty()) return;
+    const db::Introduction& row = *rows.front();
+    rows.erase(rows.begin());
+    mask.removeChildren();
+    auto& card = mask.add<Sprite>("data/common/generalbg3.png").at(screen::center).named("card");
+    card.setSize({550, 265});
+    card.setScale(0.6);
+    card.run(act::scaleTo(0.2, 1, Ease::backOut));
+    card.add<Sprite>("data/newbie/enemyBg.png").at(140, 132);
+    if (!row.viewpic.empty()) {
+        card.add<Sprite>(row.isEnemy ? "data/newbie/newEnemy.png" : "data/newbie/newTeam.png").at(275, 280);
+        card.add<Sprite>("data/icon/monster/" + row.viewpic).at(140, 132);
+    }
+    card.add<Sprite>("data/MonsterBook/namebase.png").at(390, 225);
+    card.add<Label>(row.name, style::caption.sized(26)).at(390, 225);
+    card.add<Label>(row.describe, style::body.sized(20)).anchored(anchor::topLeft).at(270, 200).shrinkTo(260);
+    double y = 120;
+    for (const std::string& line : row.character) {
+        card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);
+        y -= kCardLineGap;
+    }
+    mask.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 120);
+    if (rows.empty()) return;
+    auto next = std::make_shared<std::vector<const db::Introduction*>>(std::move(rows));
+    card.add<Button>("data/common/ok1.png").at(275, -30).named("nextCard").onTap([this, &mask, next] {
+        addNewMonsterData(mask, *next);
+    });
+}
+
+}  // namespace ms

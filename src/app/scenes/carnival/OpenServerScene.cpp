@@ -1,0 +1,224 @@
+#include "app/scenes/carnival/OpenServerScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/MissionRows.h"
+#include "app/net/messages/Carnival.h"
+#include "app/rules/Bag.h"
+#include "app/rules/Carnival.h"
+#include "app/rules/FunctionGates.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/carnival/CarnivalEntry.h"
+#include "app/scenes/missions/MissionJumps.h"
+#include "app/scenes/shared/ClaimRow.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = db::CarnivalType;
+
+constexpr auto kWait = 10s;
+constexpr Vec2 kBoardAt{715, 330};
+constexpr Size kBoardSize{1050, 580};
+constexpr Vec2 kDaysAt{30, 90};
+constexpr Size kDayTab{140, 60};
+constexpr double kDayGap = 10;
+constexpr Vec2 kGroupsAt{215, 540};
+constexpr Size kGroupTab{220, 58};
+constexpr Vec2 kTimeAt{1200, 66};
+constexpr Vec2 kListAt{210, 92};
+constexpr Size kList{1010, 438};
+constexpr Size kRow{990, 110};
+
+bool isStageTask(const db::CarnivalTask& task) {
+    return task.type == Type::stage || task.type == Type::eliteStage;
+}
+
+/// Where the go button of a task of that type leads.
+void go(MyApp& app, Type type) {
+    switch (type) {
+        case Type::recharge: return app.whenOpen(Feature::recharge, [&app] { missionJump(app, "ChargeMoneyScene"); });
+        case Type::stage:
+        case Type::stageStars:
+        case Type::playerLevel: return missionJump(app, "SelectScene1");
+        case Type::eliteStage: return missionJump(app, "SelectScene2");
+        case Type::generalLevel: return missionJump(app, "LotteryScene");
+        case Type::arenaScore: return missionJump(app, "UnparalleledReadyScene");
+        case Type::endlessWave: playSound("main", "endless"); return missionJump(app, "EndlessScene");
+        case Type::equipment: return missionJump(app, "EquipSynthesisScene");
+        case Type::partLevel: playSound("main", "mother"); return missionJump(app, "MotherShipUpgradeScene");
+        case Type::generalStars:
+        case Type::generalClass:
+        case Type::skillUpgrades:
+        case Type::generalsAtLevel:
+        case Type::power: return missionJump(app, "EnlistScene");
+    }
+}
+
+}  // namespace
+
+OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(app.user().carnivalDay) {
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    add<TitlePlaque>("开服狂欢").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
+    timeRow_ = add<Row>(4).anchored(anchor::right).at(kTimeAt);
+    timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
+    time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
+    list_ = slides(add<DragList>(kList, Size{kRow.width, kRow.height + 6}), Slide::down);
+    list_->named("tasks").at(kListAt);
+    addDayTabs();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    getNewLabel();
+    onUpdate([this](double dt) { updateFreeTime(dt); });
+}
+
+void OpenServerScene::addDayTabs() {
+    days_ = add<Tab>([this](int selected, int) { tapDay(selected); }, Axis::vertical, kDayGap).at(kDaysAt);
+    int last = 0;
+    for (const db::CarnivalDay& day : app_.db().carnivalMain) last = std::max(last, day.day);
+    for (int day = 1; day <= last; ++day) days_->addCaption(fmt::format("第{}天", day), kDayTab).named("day");
+    slides(*days_, Slide::left);
+}
+
+void OpenServerScene::tapDay(int day) {
+    if (day == dayNum_) return;
+    if (day > app_.user().carnivalDay) {
+        app_.alert("活动未开启");
+        return days_->selectItem(dayNum_);
+    }
+    counting_ = false;
+    app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
+        .onReply<msg::SendCarnivalInfo>(*this, [this](const msg::SendCarnivalInfo& info) {
+            storeCarnivalDay(app_.user(), info);
+            dayNum_ = info.day;
+            getNewLabel();
+        });
+}
+
+void OpenServerScene::getNewLabel() {
+    if (days_->curSelected() != dayNum_) days_->selectItem(dayNum_);
+    const auto& rows = app_.db().carnivalMain;
+    const auto row = std::ranges::find(rows, dayNum_, &db::CarnivalDay::day);
+    arwardData_ = row == rows.end() ? nullptr : &*row;
+    counting_ = true;
+    changeDetail(1);
+}
+
+void OpenServerScene::changeDetail(int group) {
+    nowIndex_ = group;
+    if (groups_) groups_->remove();
+    list_->clear();
+    list_->rewind();
+    if (!arwardData_) return;
+    groups_ = add<Tab>([this](int selected, int) {
+                  if (selected != nowIndex_) changeDetail(selected);
+              }).at(kGroupsAt);
+    for (const auto& codes : arwardData_->carnivalGroup) {
+        const db::CarnivalTask* first = codes.empty() ? nullptr : app_.db().carnival.find(codes.front());
+        groups_->addCaption(first ? first->name : "", kGroupTab).named("group");
+    }
+    groups_->selectItem(group);
+    const CarnivalGroup* shown = shownGroup();
+    timeTitle_->setVisible(true);
+    timeTitle_->setText(shown && shown->time > 0 ? "活动结束时间：" : "当天活动已结束");
+    setTime("");
+    if (const std::vector<std::string>* codes = findNth(arwardData_->carnivalGroup, group)) pageInfo(*codes);
+}
+
+void OpenServerScene::pageInfo(const std::vector<std::string>& codes) {
+    const CarnivalGroup* shown = shownGroup();
+    for (const std::string& code : codes) {
+        // A code that the tables lack has nothing to show.
+        const db::CarnivalTask* task = app_.db().carnival.find(code);
+        if (!task) continue;
+        int progress = 0;
+        if (shown) {
+            const auto sent = std::ranges::find(shown->taskData, code, &CarnivalProgress::code);
+            if (sent != shown->taskData.end()) progress = sent->progress;
+        }
+        awardInfo(*task, progress);
+    }
+}
+
+void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
+    const User& user = app_.user();
+    const bool claimed = std::ranges::count(user.carnivalCodes, task.code) > 0;
+    const int need = isStageTask(task) ? 1 : task.target();
+    const bool done = isStageTask(task) ? progress == 1 : need <= progress;
+    const int shownProgress = isStageTask(task) ? (done || claimed ? 1 : 0) : progress;
+    const CarnivalGroup* group = shownGroup();
+    // An unfinished task can still be done only while its group runs.
+    const bool canGo = isToday() && group && group->time > 0;
+    const ClaimState state = claimed ? ClaimState::claimed : done ? ClaimState::ready : ClaimState::pending;
+
+    ClaimRowOptions look{.size = kRow,
+                         .title = task.des,
+                         .note = fmt::format("进度：{}/{}", shownProgress, need),
+                         .rewards = task.reward,
+                         .goCaption = canGo ? "前往" : ""};
+    auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
+    if (auto* note = dynamic_cast<Label*>(row.find("note")))
+        note->setTextColor(done || claimed ? style::jade : style::red);
+    const Type type = task.type;
+    Handle<ClaimRow> handle = row;
+    row.onGo([this, type] { go(app_, type); }).onClaim([this, &task, handle] { claim(task, handle); });
+}
+
+void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) {
+    const BagRoom room = PublicMethod::roomNeeded(task.reward);
+    if (!app_.hasBagRoom(room.items, room.stacks)) return;
+    const std::string code = task.code;
+    const std::vector<Reward> rewards = task.reward;
+    app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, code, rewards, row] {
+        PublicMethod::noteCarnivalClaim(app_.user(), engine().files(), code);
+        showRewards(app_, rewards);
+        if (row) row->setState(ClaimState::claimed);
+    });
+}
+
+void OpenServerScene::updateFreeTime(double dt) {
+    if (!counting_) return;
+    CarnivalGroup* group = shownGroup();
+    if (group && group->time > 0) {
+        group->time = std::max(0.0, group->time - dt);
+        setTime(carnivalClock(group->time));
+        return;
+    }
+    if (app_.user().carnivalSurplusDay != 0) {
+        timeTitle_->setVisible(false);
+        setTime(fmt::format("所有活动已结束，系统将在{}日后消失，请尽快领取奖励", app_.user().carnivalSurplusDay));
+        return;
+    }
+    timeTitle_->setVisible(true);
+    timeTitle_->setText("当天活动已结束");
+    setTime("");
+    counting_ = false;
+}
+
+void OpenServerScene::setTime(const std::string& text) {
+    time_->setText(text);
+    timeRow_->layOut();
+}
+
+CarnivalGroup* OpenServerScene::shownGroup() const {
+    auto& table = app_.user().carnivalTable;
+    const auto day = table.find(dayNum_);
+    return day == table.end() ? nullptr : findNth(day->second, nowIndex_);
+}
+
+bool OpenServerScene::isToday() const {
+    return dayNum_ == app_.user().carnivalDay;
+}
+
+}  // namespace ms

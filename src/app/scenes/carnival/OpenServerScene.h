@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+
+namespace ms {
+
+class ClaimRow;
+class DragList;
+class Label;
+class Row;
+class Tab;
+struct CarnivalGroup;
+namespace db {
+struct CarnivalDay;
+struct CarnivalTask;
+}  // namespace db
+
+/// The opening-days carnival: a tab for each day, a tab for each group of the day's tasks, and the tasks of the
+/// chosen group, each claimed here or reached through its go button. Each group counts down to its end.
+class OpenServerScene final : public GameScene {
+public:
+    static constexpr const char* kName = "OpenServerScene";
+
+    explicit OpenServerScene(MyApp& app);
+
+private:
+    void addDayTabs();
+    void tapDay(int day);
+    /// Shows the day that the server has just sent.
+    void getNewLabel();
+    void changeDetail(int group);
+    void pageInfo(const std::vector<std::string>& codes);
+    void awardInfo(const db::CarnivalTask& task, int progress);
+    void claim(const db::CarnivalTask& task, Handle<ClaimRow> row);
+    void updateFreeTime(double dt);
+    void setTime(const std::string& text);
+    /// The shown day's entry for the chosen group; null when the server sent none.
+    CarnivalGroup* shownGroup() const;
+    bool isToday() const;
+
+    int dayNum_ = 0;
+    int nowIndex_ = 1;
+    const db::CarnivalDay* arwardData_ = nullptr;
+    bool counting_ = true;
+    Handle<Tab> days_;
+    Handle<Tab> groups_;
+    Handle<DragList> list_;
+    Handle<Row> timeRow_;
+    Handle<Label> timeTitle_;
+    Handle<Label> time_;
+};
+
+}  // namespace ms

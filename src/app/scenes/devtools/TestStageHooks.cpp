@@ -1,0 +1,160 @@
+// What the test battle triggers during and between waves: the rush, the story, the tutorial and the tips.
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/rules/TutorialProgress.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/SpartaPanel.h"
+#include "app/scenes/devtools/TestStageScene.h"
+#include "app/scenes/shared/Newbie.h"
+#include "engine/nodes/ArmatureNode.h"
+
+namespace ms {
+namespace {
+
+constexpr double kTipSeconds = 8;
+constexpr Vec2 kIntroAt{-150, -250};
+constexpr int kTipZ = 30;
+
+}  // namespace
+
+// The rush
+
+void TestStageScene::updateEnergy(double amount, std::optional<Vec2> from) {
+    if (!map_->SpartaData) return;
+    if (!from) {
+        // During the rush, the energy left.
+        if (SpartaPanel* panel = sparta_.get()) panel->show(amount, map_->SpartaData->acceptCond);
+        return;
+    }
+    if (!map_->isPatternType)
+        if (SpartaPanel* panel = sparta_.get()) panel->flyEnergy(*map_, amount, *from);
+}
+
+void TestStageScene::spartaTapped() {
+    const db::Sparta* row = map_->SpartaData;
+    if (isSparta_ || !row || map_->energy < row->acceptCond) return;
+    playSound("stage", "spart");
+    spartaPattern();
+}
+
+void TestStageScene::spartaPattern() {
+    isSparta_ = true;
+    controlBtnShow();
+    // The intro plays behind a layer that keeps the touches off the battle.
+    pause(1);
+    sparta_->begin();
+    auto& intro = widgets_->add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt).named("spartaIntro");
+    intro.playFirst(1);
+    intro.setPaused(false);
+    Handle<ArmatureNode> handle = intro;
+    intro.onComplete([this, handle]() mutable {
+        handle.remove();
+        loadSpartaBg();
+    });
+    widgets_->setPaused(false);
+}
+
+void TestStageScene::loadSpartaBg() {
+    resume();
+    sparta_->showHit(true);
+    map_->currClock = 0;
+    map_->bg.remove();
+    map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);
+    pause_->showButton(false);
+    aim_->hideReticle();
+    map_->isPatternType = 1;
+}
+
+void TestStageScene::returnFightScenes() {
+    if (!isSparta_ && !map_->isPatternType) return;
+    pause_->showButton(true);
+    map_->isPatternType = 0;
+    map_->energy = 0;
+    isSparta_ = false;
+    const std::string& background = stageRow().map;
+    map_->bg.remove();
+    map_->bg = map_->adopt(Helper::createStage(app_.db().background(background.empty() ? "map01" : background))).atZ(0);
+    controlBtnShow();
+    if (SpartaPanel* panel = sparta_.get()) panel->end();
+}
+
+// The story
+
+void TestStageScene::showDrama(const db::Story& row) {
+    auto& drama = add<Drama>(row, *this).atZ(Drama::kZ);
+    drama.setName("drama");
+    if (row.type == db::StoryType::dialogue) {
+        pause(2);
+        dramaStar = true;
+    }
+}
+
+void TestStageScene::dramaShow() {
+    if (story_ && !newbieNode) {
+        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
+            if (row->delay <= 0) return showDrama(*row);
+            after(row->delay, [this, row] { showDrama(*row); });
+            return;
+        }
+    }
+    battle::Mother* ship = map_->mother.get();
+    if (map_->boosDie && ship && !ship->death && !map_->clear) {
+        map_->clear = 1;
+        ship->win();
+        return;
+    }
+    if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->timeIndex)) return newbieShow();
+    newbietipsShow();
+}
+
+// The tutorial and the tips
+
+void TestStageScene::newbieShow() {
+    const User& user = app_.user();
+    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
+    const bool due = step && step->trigger_Scene + "Scene" == kName &&
+                     Newbie::IsAddNewbie(user, app_.db(), user_.taskID, map_->timeIndex);
+    if (due && !dramaStar) {
+        NewbieOptions options;
+        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
+            options.onTouch = [this](TouchPhase phase, const Touch&) {
+                if (phase != TouchPhase::began) return;
+                app_.removeNewbie(*this);
+                newbieShow();
+            };
+        } else {
+            options.onStart = [this] { pause(2); };
+            options.onTouch = [this](TouchPhase phase, const Touch&) {
+                if (phase != TouchPhase::began) return;
+                app_.removeNewbie(*this);
+                resume();
+            };
+        }
+        app_.addNewbie(*this, std::move(options));
+        controlBtnShow();
+    }
+    newbietipsShow();
+}
+
+void TestStageScene::newbietipsShow() {
+    const auto tip = std::ranges::find_if(
+        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
+    if (tip == tipsArr_.end()) return;
+    const std::string picture = "data/newbietips/" + tip->pic + ".png";
+    tipsArr_.erase(tip);
+    tipsui_.remove();
+    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
+    stop(tipHide_);
+    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+}
+
+}  // namespace ms

@@ -1,0 +1,46 @@
+#include "app/scenes/devtools/TestStarBoard.h"
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+
+namespace ms {
+namespace {
+
+std::array<double, 3> startOf(const StarBoard& board) {
+    return {board.progress(0), board.progress(1), board.progress(2)};
+}
+
+std::map<int, int> counts(const std::map<int, battle::KillTally>& table) {
+    std::map<int, int> counted;
+    for (const auto& [key, tally] : table) counted[key] = tally.count;
+    return counted;
+}
+
+}  // namespace
+
+StarCounters countersOf(const battle::Stage& stage) {
+    const battle::Mother* ship = stage.mother.get();
+    return StarCounters{.killed = stage.killed,
+                        .playKilled = stage.playKilled,
+                        .bossDead = stage.boosDie,
+                        .containerKill = counts(stage.containerKill),
+                        .generalsKill = counts(stage.generalsKill),
+                        .wave = stage.timeIndex,
+                        .shipHp = ship ? ship->hp : 0};
+}
+
+TestStarBoard::TestStarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage)
+    : StarBoard(database, user, row, stage), rules_(row.stars, startOf(*this)) {
+    for (int i = 0; i < 3; ++i) {
+        // The lineup star was met by the board itself.
+        if (starState()[static_cast<std::size_t>(i)]) rules_.meet(i);
+        showProgress(i, rules_.progress(i));
+    }
+}
+
+void TestStarBoard::update(double dt, const battle::Stage& stage) {
+    for (const int i : rules_.update(dt, countersOf(stage))) showComplete(i);
+    for (int i = 0; i < 3; ++i) showProgress(i, rules_.progress(i));
+}
+
+}  // namespace ms

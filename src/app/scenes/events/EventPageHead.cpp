@@ -1,0 +1,97 @@
+#include "app/scenes/events/EventPageHead.h"
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/net/messages/Events.h"
+#include "app/scenes/events/EventRows.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr double kMargin = 24;
+constexpr double kPriceIcon = 0.4;
+
+const db::GiftRecharge* fundRow(const Database& database) {
+    for (const db::GiftRecharge& row : database.giftRecharge) {
+        if (row.type == db::EventType::growthFund) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app_(app) {
+    named("pageHead");
+    setAnchor(anchor::topLeft);
+    setSize({width, 0});
+    RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
+    if (type == db::EventType::growthFund) {
+        addFundOffer(record);
+    } else if (EventTimer::counts(type)) {
+        addCountdown(type, record);
+    }
+}
+
+void EventPageHead::addCountdown(db::EventType type, RechargeRecord& record) {
+    timer_.emplace(type, record);
+    if (!timer_->running()) return;
+    setSize({width(), kCountdownHeight});
+    const Vec2 middle{width() / 2, kCountdownHeight / 2};
+    caption_ = add<Label>(timer_->caption(), style::body).named("countdownCaption").anchored(anchor::right).at(middle);
+    time_ = add<Label>(timer_->text(), style::caption.sized(26).colored(style::gold))
+                .named("countdown")
+                .anchored(anchor::left)
+                .at(middle.x + 8, middle.y);
+    onUpdate([this](double dt) {
+        timer_->advance(dt);
+        caption_->setText(timer_->caption());
+        time_->setText(timer_->text());
+    });
+}
+
+void EventPageHead::addFundOffer(const RechargeRecord& record) {
+    const db::GiftRecharge* row = fundRow(app_.db());
+    if (!row) return;
+    setSize({width(), kFundHeight});
+    auto& band = add<Board>(PanelStyle::rowLit, width(), kFundHeight - 10).anchored(anchor::center);
+    band.at(width() / 2, kFundHeight / 2);
+    band.add<Label>("成长基金", style::heading.sized(40)).anchored(anchor::left).at(kMargin, band.height() * 0.64);
+    band.add<Label>(fmt::format("购买后主角等级达到要求即可领取钻石，VIP{}可购买", row->vipLv),
+                    style::onPaper.sized(20))
+        .anchored(anchor::left)
+        .at(kMargin, band.height() * 0.26);
+
+    const Vec2 action{band.width() - 110, band.height() / 2};
+    if (infoAt(record, 1).num != 0) {
+        band.add<Label>("已购买", style::heading.sized(34).colored(style::darkJade)).named("fundBought").at(action);
+        return;
+    }
+    auto& price = band.add<Node>().anchored(anchor::center).at(action.x - 190, action.y);
+    price.add<GoodsIco>(app_, Reward::diamond(0), GoodsStyle{.amount = GoodsAmount::none, .background = false})
+        .scaled(kPriceIcon)
+        .at(0, 0);
+    price.add<Label>(std::to_string(row->growthFundPrice), style::caption.sized(30).colored(style::gold))
+        .anchored(anchor::left)
+        .at(30, 0);
+    const int vipLevel = row->vipLv;
+    band.add<Button>(ButtonStyle::gold, "购买", Button::kSmall).named("buyFund").at(action).onTap([this, vipLevel] {
+        buyFund(vipLevel);
+    });
+}
+
+void EventPageHead::buyFund(int vipLevel) {
+    // The same words whatever the level asked, as the players know them.
+    if (app_.user().vipLv < vipLevel) return void(app_.alert("等级不足VIP2"));
+    app_.send(msg::BuyGrowthFund{static_cast<int>(db::EventType::growthFund)},
+              WaitSpec{{MsgID::SEND_RECHARGE_GAINED_CODES}, kWait});
+}
+
+}  // namespace ms

@@ -1,0 +1,208 @@
+#include "app/scenes/events/RechargeScene.h"
+
+#include "app/common/DragList.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Events.h"
+#include "app/net/messages/HubState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/FunctionGates.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/events/EventPageHead.h"
+#include "app/scenes/shared/ClaimRow.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+using db::EventType;
+
+constexpr auto kWait = 10s;
+constexpr Vec2 kBoardAt{640, 318};
+constexpr Size kBoardSize{1250, 540};
+constexpr Vec2 kTabsAt{28, 62};
+constexpr Size kTabs{210, 512};
+constexpr Size kTab{190, 70};
+constexpr double kTabPitch = 84;
+constexpr double kPageLeft = 262;
+constexpr double kPageTop = 576;
+constexpr double kPageBottom = 62;
+constexpr double kPageWidth = 940;
+constexpr double kRowPitch = 140;
+constexpr double kHeadGap = 6;
+
+const char* tabCaption(EventType type) {
+    switch (type) {
+        case EventType::rechargeRebate: return "累计充值";
+        case EventType::vipGift: return "VIP礼包";
+        case EventType::levelReward: return "冲级奖励";
+        case EventType::mealEnergy: return "体力大餐";
+        case EventType::loginReward: return "累计登陆";
+        case EventType::growthFund: return "成长基金";
+        case EventType::dailyDiscount: return "每日特惠";
+        case EventType::heroEvent: return "名将礼";
+        case EventType::rechargeDays: return "累充特惠";
+        case EventType::rank1: return "等级排行";
+        case EventType::rank2: return "战力排行";
+        case EventType::rank3: return "充值排行";
+        case EventType::limitedBuy: return "限时抢购";
+        case EventType::firstOfTier: return "首充加赠";
+    }
+    return "";
+}
+
+std::string tabName(EventType type) {
+    return fmt::format("tab{}", static_cast<int>(type));
+}
+
+/// The server's list of what a claim gave; an id that no row has is left out.
+std::vector<Reward> rewardsFrom(const Database& database, const msg::SendRechargeRewards& given) {
+    std::vector<Reward> rewards;
+    for (const GoodsCount& item : given.item) {
+        if (item.id == msg::SendRechargeRewards::kDiamondId) {
+            rewards.push_back(Reward::diamond(item.goodNum));
+        } else if (item.id == msg::SendRechargeRewards::kGoldId) {
+            rewards.push_back(Reward::gold(item.goodNum));
+        } else if (const db::Equip* equip = database.equip.findById(item.id)) {
+            rewards.push_back(Reward::equipment(equip->code, item.goodNum));
+        } else if (const db::Material* material = database.material.findById(item.id)) {
+            rewards.push_back(Reward::material(material->code, item.goodNum));
+        }
+    }
+    return rewards;
+}
+
+/// These pages mark the row that was claimed; the others are built again from the state as it stands.
+bool marksInPlace(EventType type) {
+    return static_cast<int>(type) < static_cast<int>(EventType::heroEvent);
+}
+
+}  // namespace
+
+RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    page_ = slides(add<Node>(), Slide::down);
+    addTabs();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    ask(EventType::rechargeRebate);
+}
+
+std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database& database) {
+    int last = 0;
+    for (const db::GiftRecharge& row : database.giftRecharge) last = std::max(last, static_cast<int>(row.type));
+    std::vector<EventType> types;
+    for (int type = 1; type <= last; ++type) {
+        if (type == static_cast<int>(EventType::heroEvent)) continue;
+        if (std::ranges::count(user.pastActivity, type) > 0) continue;
+        types.push_back(static_cast<EventType>(type));
+    }
+    return types;
+}
+
+void RechargeScene::addTabs() {
+    tabs_ = add<DragList>(kTabs, Size{kTabs.width, kTabPitch}).named("tabs").at(kTabsAt);
+    slides(*tabs_, Slide::down);
+    fillTabs();
+}
+
+void RechargeScene::fillTabs() {
+    tabs_->clear();
+    for (EventType type : tabTypes(app_.user(), app_.db())) {
+        // Until the first page has come, no tab stands out.
+        const auto look = shown_ == type ? ButtonStyle::gold : ButtonStyle::blue;
+        auto& tab = tabs_->append<Button>(look, tabCaption(type), kTab).named(tabName(type));
+        tab.onTap([this, type] { ask(type); });
+    }
+}
+
+void RechargeScene::ask(EventType type) {
+    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)},
+              WaitSpec{{MsgID::SEND_RECHARGE_GAINED_CODES}, kWait});
+}
+
+void RechargeScene::onRecv(const Message& message) {
+    if (const auto event = message.as<msg::SendRechargeGainedCodes>()) stored(*event);
+}
+
+void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
+    const bool hasPage = event.type >= static_cast<int>(EventType::rechargeRebate) &&
+                         event.type <= static_cast<int>(EventType::firstOfTier) &&
+                         event.type != static_cast<int>(EventType::heroEvent);
+    if (!hasPage) return;
+    app_.user().rechargeActivity[event.type] = {event.ids, event.info};
+    // The page of the answer, which is the tab tapped last: answers come in the order asked.
+    showPage(static_cast<EventType>(event.type));
+}
+
+void RechargeScene::showPage(EventType type) {
+    shown_ = type;
+    fillTabs();
+    page_->removeChildren();
+    rows_.clear();
+    head_ = page_->add<EventPageHead>(app_, type, kPageWidth).at(kPageLeft, kPageTop);
+    const double top = kPageTop - head_->height() - (head_->height() > 0 ? kHeadGap : 0);
+    list_ = page_->add<DragList>(Size{kPageWidth, top - kPageBottom}, Size{kPageWidth, kRowPitch})
+                .named("rows")
+                .at(kPageLeft, kPageBottom);
+    for (const EventRow& row : eventRows(type, app_.user(), app_.db())) addRow(row);
+}
+
+void RechargeScene::addRow(const EventRow& row) {
+    ClaimRow& node = list_->append<ClaimRow>(app_, row.look, row.state);
+    node.setName("row" + row.key);
+    node.onClaim([this, row] { press(row); }).onGo([this, row] { press(row); });
+    rows_[row.key] = node;
+}
+
+void RechargeScene::press(const EventRow& row) {
+    const auto toStore = [this] { app_.enterScene("ChargeMoneyScene"); };
+    if (row.state == ClaimState::pending) {
+        if (row.pending == EventAction::rechargeDirect) return toStore();
+        return app_.whenOpen(Feature::recharge, toStore);
+    }
+    if (row.ready == EventAction::buy && row.price > app_.user().diamond) return app_.showDiamondShortage();
+    if (row.checksBag) {
+        const BagRoom room = PublicMethod::roomNeeded(row.rewards);
+        if (!app_.hasBagRoom(room.items, room.stacks)) return;
+    }
+    claim(row);
+}
+
+void RechargeScene::claim(const EventRow& row) {
+    const EventType type = shown_.value();
+    // The rewards belong to this very claim, whatever else is pressed meanwhile.
+    auto given = std::make_shared<std::vector<Reward>>(row.rewards);
+    const bool listed = type != EventType::growthFund && type != EventType::mealEnergy;
+    app_.send(msg::RecvGetRechargeActivityReward{static_cast<int>(type), row.claimId}, waitForAck(kWait))
+        .onReply<msg::SendRechargeRewards>(*this,
+                                           [this, given, listed](const msg::SendRechargeRewards& list) {
+                                               if (listed) *given = rewardsFrom(app_.db(), list);
+                                           })
+        .onSuccess(*this, [this, row, type, given] {
+            if (type == shown_) claimed(row, *given);
+        });
+}
+
+void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
+    showRewards(app_, given);
+    const EventType type = shown_.value();
+    RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
+    // Limited purchases can be made again; the server's count tells what is left.
+    if (type != EventType::limitedBuy && std::ranges::count(record.ids, row.claimId) == 0)
+        record.ids.push_back(row.claimId);
+    if (!marksInPlace(type)) return showPage(type);
+    const auto shown = rows_.find(row.key);
+    if (shown != rows_.end() && shown->second) shown->second->setState(ClaimState::claimed);
+}
+
+}  // namespace ms

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+#include "app/scenes/events/EventRows.h"
+
+namespace ms {
+
+class ClaimRow;
+class DragList;
+class EventPageHead;
+
+namespace msg {
+struct SendRechargeGainedCodes;
+struct SendRechargeRewards;
+}  // namespace msg
+
+/// The recharge events: a column of tabs, one for each event that is not over, and the page of the chosen event,
+/// whose rows are claimed or bought. Each tab asks the server for its event's state, and the page follows the
+/// answer, so what it shows is what the server last said.
+class RechargeScene final : public GameScene {
+public:
+    static constexpr const char* kName = "RechargeScene";
+
+    explicit RechargeScene(MyApp& app);
+
+    void onRecv(const Message& message) override;
+
+    /// The events that have a tab, in order: all but the hero event and those that are over.
+    static std::vector<db::EventType> tabTypes(const User& user, const Database& database);
+
+private:
+    void addTabs();
+    void fillTabs();
+    void ask(db::EventType type);
+    void stored(const msg::SendRechargeGainedCodes& event);
+    void showPage(db::EventType type);
+    void addRow(const EventRow& row);
+    void press(const EventRow& row);
+    void claim(const EventRow& row);
+    void claimed(const EventRow& row, const std::vector<Reward>& given);
+
+    std::optional<db::EventType> shown_;
+    Handle<DragList> tabs_;
+    Handle<Node> page_;
+    Handle<EventPageHead> head_;
+    Handle<DragList> list_;
+    std::map<std::string, Handle<ClaimRow>> rows_;
+};
+
+}  // namespace ms

@@ -1,0 +1,138 @@
+#include "app/scenes/events/TopUpActivitiesScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Digits.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/db/ShopRows.h"
+#include "app/net/messages/Events.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/System.h"
+#include "app/rules/RechargeChecks.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/generals/RecruitReveal.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/scene/Action.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr int kGeneralGiven = 1;
+constexpr Vec2 kBoardAt{640, 318};
+constexpr Size kBoardSize{1100, 540};
+constexpr Vec2 kFigureAt{380, 318};
+constexpr double kSideX = 830;
+constexpr double kRaysTurn = 40;
+
+int progressOf(const User& user, const db::GiftRecharge& row) {
+    if (!user.topUpHero) return 0;
+    for (const RechargeCount& entry : user.topUpHero->info) {
+        if (entry.id == row.id) return std::min(entry.num, row.consume);
+    }
+    return 0;
+}
+
+bool isClaimed(const User& user, const db::GiftRecharge& row) {
+    return user.topUpHero && std::ranges::count(user.topUpHero->ids, row.id) > 0;
+}
+
+}  // namespace
+
+TopUpActivitiesScene::TopUpActivitiesScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    page_ = slides(add<Node>(), Slide::down);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(db::EventType::heroEvent)},
+              WaitSpec{{MsgID::SEND_RECHARGE_GAINED_CODES}, kWait});
+}
+
+void TopUpActivitiesScene::onRecv(const Message& message) {
+    const auto event = message.as<msg::SendRechargeGainedCodes>();
+    if (event && event->type == static_cast<int>(db::EventType::heroEvent)) build();
+}
+
+void TopUpActivitiesScene::build() {
+    page_->removeChildren();
+    const db::GiftRecharge* row = PublicMethod::heroEventRow(app_.db());
+    if (!row) return;
+    const db::Gun* general = app_.db().guns.findById(row->guns);
+    const db::GunRes* art = general ? app_.db().gunsRes.find(general->resCode) : nullptr;
+    auto& rays = page_->add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2).faded(0.5);
+    rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
+    if (art) {
+        page_->add<Sprite>("data/icon/hero/" + art->res + "_b.png")
+            .named("general")
+            .anchored(anchor::center)
+            .at(kFigureAt);
+        page_->add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kSideX, 500);
+    }
+    auto& side = page_->add<Node>().at(kSideX, 0);
+    side.add<Label>("累计充值即可获得名将", style::heading).anchored(anchor::center).at(0, 410);
+    if (general && !general->introduce.empty()) {
+        side.add<Label>(general->introduce, style::body.sized(20).wrapped(420)).anchored(anchor::center).at(0, 330);
+    }
+    addProgress(side, *row, isClaimed(app_.user(), *row));
+}
+
+void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, bool claimed) {
+    if (claimed) {
+        side.add<Label>("已领取", style::heading.sized(48).colored(style::grey))
+            .named("claimed")
+            .anchored(anchor::center)
+            .at(0, 170);
+        return;
+    }
+    const int progress = progressOf(app_.user(), row);
+    auto& line = side.add<Node>().at(0, 230);
+    line.add<Label>("累计充值", style::caption).anchored(anchor::right).at(-70, 0);
+    line.add<GoodsIco>(app_, Reward::diamond(0), GoodsStyle{.amount = GoodsAmount::none, .background = false})
+        .scaled(0.4)
+        .at(-40, 0);
+    line.add<DigitStrip>(Digits::gold)
+        .show(fmt::format("{}/{}", progress, row.consume))
+        .named("progress")
+        .anchored(anchor::left)
+        .scaled(0.8)
+        .at(-10, 0);
+    if (progress < row.consume) {
+        side.add<Button>(ButtonStyle::primary, "充值").named("pay").at(0, 120).onTap([this] {
+            app_.enterScene("ChargeMoneyScene");
+        });
+        return;
+    }
+    side.add<Button>(ButtonStyle::gold, "领取").named("claim").at(0, 120).onTap([this, &row] { claim(row); });
+}
+
+void TopUpActivitiesScene::claim(const db::GiftRecharge& row) {
+    app_.send(msg::RecvGetRechargeActivityReward{static_cast<int>(row.type), row.id}, waitForAck(kWait))
+        .onReply<msg::OperateResult>(*this, [this, &row](const msg::OperateResult& result) {
+            if (result.succeeded()) claimed(row, result.dwParam == kGeneralGiven);
+        });
+}
+
+void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGiven) {
+    const db::Gun* general = app_.db().guns.findById(row.guns);
+    if (generalGiven && general) {
+        app_.show<RecruitReveal>(app_, *general);
+    } else if (!row.materials.empty()) {
+        showRewards(app_, {row.materials.front()});
+    }
+    User& user = app_.user();
+    if (!user.topUpHero) user.topUpHero.emplace();
+    if (!isClaimed(user, row)) user.topUpHero->ids.push_back(row.id);
+    build();
+}
+
+}  // namespace ms

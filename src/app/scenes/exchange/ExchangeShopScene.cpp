@@ -1,0 +1,78 @@
+#include "app/scenes/exchange/ExchangeShopScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/exchange/ForgePage.h"
+#include "app/scenes/exchange/StockedPage.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+
+namespace ms {
+namespace {
+
+constexpr int kBeacon = 2;
+constexpr int kPages = 4;
+constexpr Vec2 kBoardAt{640, 316};
+constexpr Size kBoardSize{1210, 560};
+constexpr double kArrowInset = 38;
+constexpr Vec2 kGeneralsAt{120, 70};
+
+}  // namespace
+
+ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : GameScene(app, kName), page_(page) {
+    Helper::createBlearBg(*this);
+    sendBeacon(*this, kBeacon);
+    area_ = slides(add<Node>(), Slide::down);
+    area_->add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height).anchored(anchor::center).at(kBoardAt);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+    updateShop();
+    addArrows();
+    area_->add<Button>(ButtonStyle::secondary, "武将", Button::kSmall).named("generals").at(kGeneralsAt).onTap([this] {
+        app_.enterScene("EnlistScene");
+    });
+}
+
+void ExchangeShopScene::addArrows() {
+    const double left = kBoardAt.x - kBoardSize.width / 2 + kArrowInset;
+    const double right = kBoardAt.x + kBoardSize.width / 2 - kArrowInset;
+    area_->add<Button>("data/common/al1.png").named("previousPage").atZ(2).at(left, kBoardAt.y).onTap([this] {
+        turn(-1);
+    });
+    area_->add<Button>("data/common/ar1.png").named("nextPage").atZ(2).at(right, kBoardAt.y).onTap([this] { turn(1); });
+}
+
+void ExchangeShopScene::turn(int step) {
+    const int number = (static_cast<int>(page_) - 1 + step + kPages) % kPages + 1;
+    page_ = static_cast<ExchangePageNumber>(number);
+    updateShop();
+}
+
+void ExchangeShopScene::updateShop() {
+    if (shown_) shown_->remove();
+    if (page_ == ExchangePageNumber::forge) {
+        shown_ = area_->add<ForgePage>(*this);
+    } else {
+        shown_ = area_->add<StockedPage>(*this, page_);
+    }
+}
+
+bool ExchangeShopScene::beginPurchase() {
+    if (purchasing_) return false;
+    purchasing_ = true;
+    return true;
+}
+
+void ExchangeShopScene::endPurchase() {
+    purchasing_ = false;
+}
+
+void ExchangeShopScene::showGoods(const std::vector<Reward>& goods) {
+    endPurchase();
+    showRewards(app_, goods, {.title = "兑换成功", .soundGroup = "bag", .soundKey = "forgeSucced"});
+}
+
+}  // namespace ms

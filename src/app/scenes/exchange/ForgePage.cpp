@@ -1,0 +1,113 @@
+#include "app/scenes/exchange/ForgePage.h"
+
+#include "app/common/Button.h"
+#include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Exchange.h"
+#include "app/net/messages/PossessionState.h"
+#include "app/rules/Bag.h"
+#include "app/rules/Drops.h"
+#include "app/rules/ShopGoods.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr const char* kShardIcon = "data/common/endlessdust.png";
+constexpr Color kShort{255, 0, 0};
+constexpr double kFirstBoxX = 530;
+constexpr double kBoxPitch = 250;
+constexpr double kBoxY = 330;
+constexpr double kPriceIcon = 40;
+
+/// The line shown last, so that the next page does not open on it again.
+int lastLine = 0;
+
+std::vector<Reward> goodsOf(const Database& database, const msg::SwapPieceResult& result) {
+    std::vector<Reward> goods;
+    for (const int id : result.equipCode) {
+        if (const auto reward = PublicMethod::goodsOf(database, id, result.num.value_or(1)))
+            PublicMethod::addReward(goods, *reward);
+    }
+    return goods;
+}
+
+}  // namespace
+
+ForgePage::ForgePage(ExchangeShopScene& shop) : NodeOf(shop) {
+    setName("forgePage");
+    addClerk("data/icon/hero/huanggai_b.png", "碎片锻造");
+    changeNpcTalk();
+    onUpdate([this](double dt) {
+        talked_ += dt;
+        if (talked_ < kTalkSeconds) return;
+        talked_ = 0;
+        changeNpcTalk();
+    });
+    addCurrencyCount(kShardIcon, [this] { return PublicMethod::getMaterialNum(app_.user(), db::kShardId); });
+    addIcon();
+    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) { showPrices(); });
+}
+
+void ForgePage::addIcon() {
+    const auto& boxes = app_.db().swapShop->forge;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const db::ForgeBox& box = boxes[i];
+        if (box.cost.empty()) continue;
+        const int position = static_cast<int>(i) + 1;
+        const int price = box.cost.front();
+        const Vec2 at{kFirstBoxX + static_cast<double>(i) * kBoxPitch, kBoxY};
+        add<Button>(fmt::format("data/exchange/box{}.png", std::clamp(box.type, 1, 3)))
+            .named(fmt::format("box{}", position))
+            .at(at)
+            .onTap([this, position, price] { tapBox(position, price); });
+        auto& row = add<Row>(4).anchored(anchor::center).at(at.x, at.y - 120);
+        row.append<Sprite>(kShardIcon).fitted(kPriceIcon, kPriceIcon);
+        prices_.emplace_back(price, row.append<Label>(std::to_string(price), style::overlay.sized(28)));
+    }
+    showPrices();
+}
+
+void ForgePage::tapBox(int position, int price) {
+    const int shards = PublicMethod::getMaterialNum(app_.user(), db::kShardId);
+    if (price > shards) return void(app_.isEnough(price, Currency::fragments));
+    forge(position);
+}
+
+void ForgePage::forge(int position) {
+    if (!shop_.beginPurchase()) return;
+    ExchangeShopScene& shop = shop_;
+    // The goods travel ahead of the acknowledgement; each forge keeps its own.
+    auto goods = std::make_shared<std::vector<Reward>>();
+    app_.send(msg::SwapPiece{position}, waitForAck(kWait))
+        .onReply<msg::SwapPieceResult>(
+            shop, [&shop, goods](const msg::SwapPieceResult& result) { *goods = goodsOf(shop.app().db(), result); })
+        .onSuccess(shop, [&shop, goods] { shop.showGoods(*goods); })
+        .onFailure(shop, [&shop] { shop.endPurchase(); })
+        .onTimeout(shop, [&shop] { shop.endPurchase(); });
+}
+
+void ForgePage::changeNpcTalk() {
+    const std::vector<std::string>& lines = app_.db().equipShop->news;
+    if (lines.empty()) return;
+    const int count = static_cast<int>(lines.size());
+    int line = app_.random().between(1, count);
+    while (count > 1 && line == lastLine) line = app_.random().between(1, count);
+    lastLine = line;
+    say(nth(lines, line));
+}
+
+void ForgePage::showPrices() {
+    const int shards = PublicMethod::getMaterialNum(app_.user(), db::kShardId);
+    for (const auto& [price, label] : prices_) {
+        if (label) label->setTextColor(shards < price ? kShort : style::cream);
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/scenes/exchange/ExchangePage.h"
+
+namespace ms {
+
+class Label;
+namespace db {
+struct ForgeBox;
+}
+namespace msg {
+struct SwapPieceResult;
+}
+
+/// The forge boxes: a weapon, an armour and an accessory box, each paid in battlefield shards, whose contents the
+/// server rolls. A box can be bought again and again. The clerk says a new line every ten seconds.
+class ForgePage final : public NodeOf<ForgePage, ExchangePage> {
+public:
+    static constexpr double kTalkSeconds = 10;
+
+    explicit ForgePage(ExchangeShopScene& shop);
+
+private:
+    void addIcon();
+    void tapBox(int position, int price);
+    void forge(int position);
+    void changeNpcTalk();
+    void showPrices();
+
+    double talked_ = 0;
+    std::vector<std::pair<int, Handle<Label>>> prices_;
+};
+
+}  // namespace ms

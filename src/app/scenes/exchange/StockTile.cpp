@@ -1,0 +1,54 @@
+#include "app/scenes/exchange/StockTile.h"
+
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/shared/GoodsIco.h"
+
+namespace ms {
+namespace {
+
+constexpr Color kShort{255, 0, 0};
+constexpr double kIconScale = 0.8;
+constexpr double kNameWidth = 184;
+constexpr double kPriceIcon = 34;
+
+}  // namespace
+
+StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon)
+    : ControlOf(kSize), entry_(entry), goods_(std::move(goods)) {
+    setName("stockTile");
+    add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).at(center());
+    const std::string name = goods_ ? GoodsIco::nameOf(app.db(), *goods_) : std::string{};
+    add<Label>(fmt::format("{} X{}", name, entry_.num), style::caption.sized(22))
+        .named("goodsName")
+        .shrinkTo(kNameWidth)
+        .at(center().x, kSize.height - 22);
+    if (goods_) {
+        add<GoodsIco>(app, *goods_, GoodsStyle{.amount = goods_->isItem() ? GoodsAmount::always : GoodsAmount::none})
+            .scaled(kIconScale)
+            .at(center().x, center().y + 4);
+    }
+    auto& price = add<Row>(4).anchored(anchor::center).at(center().x, 24);
+    price.append<Sprite>(priceIcon).fitted(kPriceIcon, kPriceIcon);
+    price_ = price.append<Label>(std::to_string(entry_.consumeNum), style::overlay.sized(24)).named("price");
+    if (isBought()) addStamp();
+}
+
+void StockTile::showPrice(int holding) {
+    price_->setTextColor(holding < entry_.consumeNum ? kShort : style::cream);
+}
+
+void StockTile::increment(int holding) {
+    entry_.isExchange = 1;
+    addStamp();
+    showPrice(holding);
+}
+
+void StockTile::addStamp() {
+    add<ColorLayer>(Color::black(130), kSize).named("shade");
+    add<Label>("已兑换", style::heading.sized(36).colored(style::red)).named("exchanged").rotated(-18).at(center());
+}
+
+}  // namespace ms

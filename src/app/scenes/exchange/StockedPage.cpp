@@ -1,0 +1,185 @@
+#include "app/scenes/exchange/StockedPage.h"
+
+#include "app/common/Button.h"
+#include "app/common/DragList.h"
+#include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/PossessionState.h"
+#include "app/rules/Bag.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
+#include "app/scenes/exchange/StockTile.h"
+#include "app/user/User.h"
+
+namespace ms {
+
+struct StockedPage::Look {
+    msg::ShopType type;
+    const char* title;
+    const char* figure;
+    const char* line;
+    const char* shortage;
+    const char* priceIcon;
+    const char* refreshIcon;
+    bool countsCurrency;
+};
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr const char* kTokenIcon = "data/common/militaryOrders.png";
+constexpr const char* kDiamondIcon = "data/top/diamond.png";
+constexpr const char* kGoldIcon = "data/common/money1.png";
+constexpr StockedPage::Look kLooks[] = {
+    {msg::ShopType::arena, "比武商店", "data/icon/hero/lvbu_b.png", "比武赢来的猛将令，在我这儿换好东西！",
+     "猛将令不足！", kTokenIcon, kTokenIcon, true},
+    {msg::ShopType::gold, "金币商店", "data/icon/hero/lusu_b.png", "金银财宝，童叟无欺。", "金币不足！", kGoldIcon,
+     kDiamondIcon, false},
+    {msg::ShopType::diamond, "钻石商店", "data/icon/hero/diaochan_b.png", "稀世珍宝，只等有缘人。", "钻石不足！",
+     kDiamondIcon, kDiamondIcon, false},
+};
+
+constexpr Vec2 kGridAt{395, 120};
+constexpr Size kGridSize{3 * 250, 2 * StockTile::kSize.height + 24};
+constexpr Size kCell{250, StockTile::kSize.height + 12};
+constexpr double kBarY = 84;
+constexpr ModalOptions kShortageLayer{.alpha = 180};
+constexpr int kShortageSize = 30;
+
+const StockedPage::Look& lookOf(ExchangePageNumber page) {
+    const msg::ShopType type = page == ExchangePageNumber::arena  ? msg::ShopType::arena
+                               : page == ExchangePageNumber::gold ? msg::ShopType::gold
+                                                                  : msg::ShopType::diamond;
+    return *std::ranges::find(kLooks, type, &StockedPage::Look::type);
+}
+
+/// The shop wants a place to spare after the goods: n pieces need n + 1 free places, and a material two stacks.
+bool leavesRoom(const User& user, const Database& database, const Reward& goods) {
+    if (goods.kind == RewardKind::equipment) return PublicMethod::judgeEquipBag(user, database) - goods.count > 0;
+    if (goods.kind == RewardKind::material) return PublicMethod::judgeMaterialBag(user, database) - 1 > 0;
+    return true;
+}
+
+/// The hour of a time such as "21:00:00", as its digits stand.
+std::string hourOf(const std::string& time) {
+    return time.substr(0, time.find(':')) + "点";
+}
+
+}  // namespace
+
+StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
+    : NodeOf(shop), look_(lookOf(page)), table_(*PublicMethod::stockedPage(app_.db(), look_.type)) {
+    setName("stockedPage");
+    addClerk(look_.figure, look_.title);
+    say(look_.line);
+    grid_ = add<DragList>(kGridSize, kCell, Axis::horizontal, 2).named("stock").at(kGridAt);
+    if (look_.countsCurrency) addCurrencyCount(look_.priceIcon, [this] { return currencyHeld(); });
+    addRefreshBar();
+    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) { showPrices(); });
+    app_.listen<msg::PlayerInfo>(*this, [this](const msg::PlayerInfo&) { showPrices(); });
+    app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
+        .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
+}
+
+void StockedPage::addRefreshBar() {
+    refreshBar_ = add<Row>(10).named("refreshBar").at(kGridAt.x + 20, kBarY - 24);
+    refreshBar_->append<Label>("下次刷新时间", style::caption.sized(26));
+    hour_ = refreshBar_->append<Label>("", style::caption.sized(26).colored(style::gold)).named("refreshHour");
+    add<Button>(ButtonStyle::primary, "刷新", Button::kSmall)
+        .named("refresh")
+        .at(kGridAt.x + kGridSize.width - 90, kBarY)
+        .onTap([this] { show(); });
+}
+
+void StockedPage::updateTime(const msg::ReqPvpShopSwap& stock) {
+    useRefreshCounts_ = stock.useRefreshCounts;
+    hour_->setText(hourOf(stock.nextRefreshCTime.value_or("09:00:00")));
+    refreshBar_->layOut();
+    addIcon(stock.pvpShopList);
+}
+
+void StockedPage::addIcon(const std::vector<msg::ShopEntry>& entries) {
+    grid_->clear();
+    grid_->rewind();
+    tiles_.clear();
+    for (const msg::ShopEntry& entry : entries) {
+        auto goods = PublicMethod::goodsOf(app_.db(), entry.id, entry.num);
+        auto& tile = grid_->append<StockTile>(app_, entry, goods, look_.priceIcon);
+        tile.onTap([this, &tile] { tapTile(tile); });
+        tiles_.push_back(tile);
+    }
+    showPrices();
+}
+
+void StockedPage::tapTile(StockTile& tile) {
+    if (tile.isBought() || !tile.goods()) return;
+    if (!leavesRoom(app_.user(), app_.db(), *tile.goods())) return void(app_.alert("背包不足！"));
+    if (tile.entry().consumeNum > currencyHeld()) return materialIsNotEnough();
+    buy(tile);
+}
+
+void StockedPage::buy(StockTile& tile) {
+    if (!shop_.beginPurchase()) return;
+    // The tile and its goods belong to this request, whatever is tapped while it is under way.
+    Handle<StockTile> bought = tile;
+    const Reward goods = *tile.goods();
+    ExchangeShopScene& shop = shop_;
+    app_.send(msg::SendPvpShopSwap{look_.type, tile.entry().index}, waitForAck(kWait))
+        .onSuccess(shop,
+                   [this, &shop, bought, goods] {
+                       shop.showGoods({goods});
+                       if (bought) bought->increment(currencyHeld());
+                   })
+        .onFailure(shop, [&shop] { shop.endPurchase(); })
+        .onTimeout(shop, [&shop] { shop.endPurchase(); });
+}
+
+void StockedPage::show() {
+    // Before the first stock there is no count to price a refresh by.
+    if (!useRefreshCounts_) return;
+    const int remaining = PublicMethod::refreshesLeft(table_, *useRefreshCounts_);
+    if (remaining <= 0) return void(app_.alert("今日不能刷新了"));
+
+    const int cost = PublicMethod::refreshCost(table_, *useRefreshCounts_);
+    auto content = std::make_unique<Node>();
+    auto& ask = content->add<Row>(6).anchored(anchor::center).at(0, 24);
+    ask.append<Label>("是否花费", style::body.sized(28));
+    ask.append<Sprite>(look_.refreshIcon).fitted(40, 40);
+    ask.append<Label>(fmt::format("{}刷新商品？", cost), style::body.sized(28));
+    content->add<Label>(fmt::format("(今日还可以刷新{}次)", remaining), style::hint.sized(24)).at(0, -26);
+    app_.showDialog({.content = std::move(content),
+                     .buttons = {{.text = "刷新", .name = "refreshNow"}},
+                     .listener = [this, cost](int tag) {
+                         if (tag == Dialog::kOk) refresh(cost);
+                     }});
+}
+
+void StockedPage::refresh(int cost) {
+    if (PublicMethod::holding(app_.user(), app_.db(), table_.refreshCurrency) < cost) {
+        if (table_.refreshCurrency.kind == RewardKind::diamond) return app_.showDiamondShortage();
+        return materialIsNotEnough();
+    }
+    app_.send(msg::SendImmediatelyRefresh{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
+        .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
+}
+
+void StockedPage::materialIsNotEnough() {
+    app_.showDialog({.text = look_.shortage, .size = kShortageSize}, kShortageLayer);
+}
+
+int StockedPage::currencyHeld() const {
+    return PublicMethod::holding(app_.user(), app_.db(), table_.currency);
+}
+
+void StockedPage::showPrices() {
+    const int held = currencyHeld();
+    for (const Handle<StockTile>& tile : tiles_) {
+        if (tile) tile->showPrice(held);
+    }
+}
+
+}  // namespace ms

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/net/messages/Exchange.h"
+#include "app/rules/ShopGoods.h"
+#include "app/scenes/exchange/ExchangePage.h"
+
+namespace ms {
+
+class DragList;
+class Label;
+class Row;
+class StockTile;
+
+/// A page whose shelves the server stocks, each entry bought once for the page's currency. It shows when the shelves
+/// renew themselves and sells a few refreshes a day.
+class StockedPage final : public NodeOf<StockedPage, ExchangePage> {
+public:
+    struct Look;
+
+    StockedPage(ExchangeShopScene& shop, ExchangePageNumber page);
+
+private:
+    void addRefreshBar();
+    void updateTime(const msg::ReqPvpShopSwap& stock);
+    void addIcon(const std::vector<msg::ShopEntry>& entries);
+    void tapTile(StockTile& tile);
+    void buy(StockTile& tile);
+    /// The refresh dialog.
+    void show();
+    void refresh(int cost);
+    void materialIsNotEnough();
+    int currencyHeld() const;
+    void showPrices();
+
+    const Look& look_;
+    PublicMethod::StockedPage table_;
+    Handle<DragList> grid_;
+    Handle<Row> refreshBar_;
+    Handle<Label> hour_;
+    std::vector<Handle<StockTile>> tiles_;
+    std::optional<int> useRefreshCounts_;
+};
+
+}  // namespace ms

@@ -1,0 +1,287 @@
+#include "app/scenes/expedition/ExpeditionScene.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Dialog.h"
+#include "app/common/Helper.h"
+#include "app/common/RulesPanel.h"
+#include "app/common/Sounds.h"
+#include "app/common/Tab.h"
+#include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
+#include "app/net/messages/Expedition.h"
+#include "app/rules/Expedition.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/expedition/GuardPopup.h"
+#include "app/scenes/expedition/PageItem.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+// Taller than the map, so that the buildings on its upper edge show whole.
+constexpr Rect kWindow{70, 70, 1130, 490};
+constexpr double kSlideSeconds = 0.3;
+constexpr double kSnapSeconds = 0.1;
+constexpr double kSwipeStep = 200;
+constexpr Vec2 kTitleAt{640, 606};
+constexpr Vec2 kPageNameAt{120, 40};
+constexpr Vec2 kDotsAt{640, 48};
+constexpr Vec2 kRulesAt{70, 560};
+constexpr Vec2 kResetAt{1130, 40};
+constexpr Vec2 kResetsLeftAt{1000, 40};
+constexpr double kArrowX = 34;
+constexpr std::uint8_t kPopupDim = 178;
+constexpr const char* kFightLoader = "LoadingScene:expedition";
+/// Over the blurred menu background, under everything else.
+constexpr int kBackdropDepth = -50;
+
+std::string resetsText(const ExpeditionState& record) {
+    return fmt::format("今日可重置{}次", record.surpluseRecoverTimes);
+}
+
+}  // namespace
+
+ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    // Whatever screen led here, the way back is to the city; it stays even when there is nothing to show.
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    if (!app_.user().expedition) return;
+    auto& backdrop = add<Sprite>("data/main/expedition_bg.jpg").anchored(anchor::center).at(screen::center);
+    slides(backdrop.atZ(kBackdropDepth), Slide::none);
+    addControls();
+    addTop(*this);
+    selectPage(currentPage());
+}
+
+void ExpeditionScene::addControls() {
+    auto& swipeArea = add<Node>().sized(screen::width, screen::height).named("swipe");
+    swipeArea.listen({.began = [this](const Touch& touch) { return swipeBegan(touch); },
+                      .moved = [this](const Touch& touch) { swipeMoved(touch); },
+                      .ended = [this](const Touch& touch) { swipeEnded(touch); }});
+    auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("pages");
+    window_ = window;
+    slides(window, Slide::down);
+
+    slides(add<TitlePlaque>("北伐中原").anchored(anchor::center).at(kTitleAt), Slide::down);
+    speedName_ = add<Label>("", style::overlay.sized(24).colored(style::gold)).anchored(anchor::left).at(kPageNameAt);
+    speedName_->named("pageName");
+    pages_ = add<PageDots>().at(kDotsAt);
+
+    auto& rules = add<Button>("data/kit/help.png").named("rules").at(kRulesAt);
+    rules.onTap([this] { questionView(); });
+    auto& reset = add<Button>(ButtonStyle::secondary, "重置", Button::kSmall).named("reset").at(kResetAt);
+    reset.onTap([this] { showResetTimes(); });
+    const ExpeditionState& record = *app_.user().expedition;
+    resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
+    resetsLeft_->named("resetsLeft");
+
+    leftBtn_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
+    rightBtn_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
+    leftBtn_->onTap([this] {
+        playSound("select", "drag");
+        selectPage(index_ - 1);
+    });
+    rightBtn_->onTap([this] {
+        playSound("select", "drag");
+        selectPage(index_ + 1);
+    });
+}
+
+int ExpeditionScene::pageCount() const {
+    const int stages = PublicMethod::crusadeStageCount(app_.db());
+    return (stages + PublicMethod::kStagesPerPage - 1) / PublicMethod::kStagesPerPage;
+}
+
+int ExpeditionScene::currentPage() const {
+    return std::clamp(PublicMethod::crusadePageOf(app_.user().expedition->battleIndex), 1, std::max(1, pageCount()));
+}
+
+std::unique_ptr<PageItem> ExpeditionScene::makePage(int page) {
+    auto item = std::make_unique<PageItem>(
+        app_, page, *app_.user().expedition,
+        PageItem::Actions{.onGuard = [this] { showGuard(); }, .onChest = [this](Button& chest) { openChest(chest); }});
+    item->named("page");
+    // The page's stages stand in screen coordinates.
+    item->setPosition({-kWindow.x, -kWindow.y});
+    return item;
+}
+
+void ExpeditionScene::selectPage(int page) {
+    if (page < 1 || page > pageCount() || isMove_) return;
+    auto& next = window_->adopt(makePage(page));
+    if (!currPageNode_) {
+        index_ = page;
+        currPageNode_ = next;
+        showTitle();
+        setArrows();
+        return;
+    }
+    // A reset from the last page back to the first slides like a step forward.
+    int step = page - index_;
+    if (std::abs(step) > 1) step = step > 0 ? -1 : 1;
+    isMove_ = true;
+    currPageNode_->run(
+        act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x - step * kPageWidth, -kWindow.y}), act::removeSelf()));
+    next.setPosition({-kWindow.x + step * kPageWidth, -kWindow.y});
+    next.run(act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x, -kWindow.y}), act::call([this] {
+                               isMove_ = false;
+                               showTitle();
+                           })));
+    currPageNode_ = next;
+    index_ = page;
+    setArrows();
+}
+
+void ExpeditionScene::rebuildPage() {
+    if (!currPageNode_) return;
+    const Vec2 at = currPageNode_->position();
+    currPageNode_->remove();
+    auto& page = window_->adopt(makePage(index_));
+    page.setPosition(at);
+    currPageNode_ = page;
+    resetsLeft_->setText(resetsText(*app_.user().expedition));
+}
+
+void ExpeditionScene::setArrows() {
+    leftBtn_->setVisible(index_ > 1);
+    leftBtn_->setEnabled(index_ > 1);
+    rightBtn_->setVisible(index_ < pageCount());
+    rightBtn_->setEnabled(index_ < pageCount());
+    pages_->show(index_, pageCount());
+}
+
+void ExpeditionScene::showTitle() {
+    const int first = (index_ - 1) * PublicMethod::kStagesPerPage + 1;
+    const db::CrusadeStage* from = PublicMethod::crusadeStage(app_.db(), first);
+    const db::CrusadeStage* to = PublicMethod::crusadeStage(app_.db(), first + PublicMethod::kStagesPerPage - 1);
+    if (!from || !to) return speedName_->setText("");
+    std::string names = from->name + " — " + to->name;
+    std::erase(names, '\n');
+    speedName_->setText(fmt::format("第{}程  {}", index_, names));
+}
+
+void ExpeditionScene::showGuard() {
+    if (isMove_) return;
+    const ExpeditionState& record = *app_.user().expedition;
+    const db::CrusadeStage* stage = PublicMethod::crusadeStage(app_.db(), record.battleIndex);
+    if (!stage) return;
+    app_.showModule(std::make_unique<GuardPopup>(app_, stage->name, record, [this] { fight(); }), {.alpha = kPopupDim});
+}
+
+void ExpeditionScene::fight() {
+    const int stage = app_.user().expedition->battleIndex;
+    // The popup stays up: a refusal leaves the player in front of the same guard.
+    app_.send(msg::EntryWarBattleMessage{stage}, waitForAck(kWait)).onSuccess(*this, [this] {
+        app_.enterScene(kFightLoader, MyApp::fadeTR());
+    });
+}
+
+void ExpeditionScene::openChest(Button& chest) {
+    if (!app_.hasBagRoom()) return;
+    playSound("common", "ok");
+    chest.setEnabled(false);
+    Handle<Button> held = chest;
+    // Whatever keeps the chest shut, it can be tapped again.
+    const auto reopen = [held]() mutable {
+        if (held) held->setEnabled(true);
+    };
+    app_.send(msg::OpenBoxMessage{app_.user().expedition->battleIndex}, waitFor<msg::OpenBoxRespMessage>(kWait))
+        .onReply<msg::OpenBoxRespMessage>(*this, [this](const auto& reply) { chestOpened(reply); })
+        .onFailure(*this, reopen)
+        .onTimeout(*this, reopen);
+}
+
+void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
+    app_.user().expedition = reply.battleData;
+    // The popup has room for two rows of five, and each entry names its own slot.
+    std::vector<std::pair<int, Reward>> placed;
+    for (const msg::ChestItem& item : reply.rewardList) {
+        const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
+        if (reward && item.itemPlace >= 1 && item.itemPlace <= PublicMethod::kMostChestItems) {
+            placed.emplace_back(item.itemPlace, *reward);
+        }
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<int, Reward>::first);
+    std::vector<Reward> rewards;
+    for (const auto& [place, reward] : placed) rewards.push_back(reward);
+    if (!rewards.empty()) showRewards(app_, rewards, {.perRow = PublicMethod::kStagesPerPage});
+    rebuildPage();
+}
+
+void ExpeditionScene::showResetTimes() {
+    const ExpeditionState& record = *app_.user().expedition;
+    const std::string left = fmt::format("(今日还可以重置{}次)", record.surpluseRecoverTimes);
+    DialogOptions dialog{.text = "是否重置北伐中原？\n" + left};
+    if (record.surpluseRecoverTimes > 0) {
+        dialog.buttons = {{.text = "重置", .name = "confirmReset"}};
+        dialog.listener = [this](int tag) {
+            if (tag == Dialog::kOk) reset();
+        };
+    } else if (PublicMethod::crusadeResetsAtBest(app_.db()) <= record.recoverTimes) {
+        dialog.text = "已无重置次数，请明日再来\n" + left;
+        dialog.buttons = {};
+    } else {
+        dialog.text = "VIP可获得额外的重置次数\n" + left;
+        dialog.buttons = {{.text = "充值", .name = "recharge"}};
+        dialog.listener = [this](int tag) {
+            if (tag == Dialog::kOk) app_.enterScene("ChargeMoneyScene");
+        };
+    }
+    app_.showDialog(std::move(dialog), {.alpha = kPopupDim});
+}
+
+void ExpeditionScene::reset() {
+    app_.send(msg::ResetWarsMessage{}, waitFor<msg::ResetWarsRespMessage>(kWait));
+}
+
+void ExpeditionScene::onRecv(const Message& message) {
+    if (const auto reset = message.as<msg::ResetWarsRespMessage>()) {
+        app_.user().expedition = reset->battleData;
+        if (index_ != 1) return selectPage(1);
+        rebuildPage();
+    }
+}
+
+void ExpeditionScene::questionView() {
+    const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
+    app_.show<RulesPanel>("北伐规则", text, Size{520, 600});
+}
+
+bool ExpeditionScene::swipeBegan(const Touch&) {
+    return true;
+}
+
+void ExpeditionScene::swipeMoved(const Touch& touch) {
+    if (!currPageNode_ || isMove_) return;
+    currPageNode_->setX(-kWindow.x + touch.location.x - touch.start.x);
+}
+
+void ExpeditionScene::swipeEnded(const Touch& touch) {
+    if (!currPageNode_ || isMove_) return;
+    const double dx = touch.location.x - touch.start.x;
+    const bool pastTheEnd = (dx > 0 && index_ == 1) || (dx < 0 && index_ == pageCount());
+    if (std::abs(dx) < kSwipeStep || pastTheEnd) return settle();
+    playSound("select", "drag");
+    selectPage(dx > 0 ? index_ - 1 : index_ + 1);
+}
+
+void ExpeditionScene::settle() {
+    isMove_ = true;
+    currPageNode_->run(
+        act::sequence(act::moveTo(kSnapSeconds, {-kWindow.x, -kWindow.y}), act::call([this] { isMove_ = false; })));
+}
+
+}  // namespace ms

@@ -1,0 +1,96 @@
+#include "app/scenes/expedition/PageItem.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Panel.h"
+#include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/db/ModeRows.h"
+#include "app/rules/Expedition.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+constexpr Vec2 kPictureCentre{645, 295};
+/// The buildings stand on their foot, which the positions name.
+constexpr Vec2 kBuildingAnchor{0.5, 0.1};
+constexpr double kBuildingScale = 0.85;
+constexpr Vec2 kPlateAt{-70, 42};
+constexpr Size kPlate{40, 96};
+constexpr Vec2 kMarkerAt{54, 50};
+constexpr double kGuardSize = 84;
+constexpr double kChestScale = 0.55;
+constexpr double kOpenedScale = 0.42;
+constexpr double kPulseSeconds = 0.6;
+
+/// The guard's portrait, or empty when his general is unknown here.
+std::string guardPortrait(const Database& database, int guardsRoleId) {
+    const db::Gun* general = database.guns.findById(guardsRoleId);
+    return general ? smallPortraitPath(database, general->code) : std::string{};
+}
+
+}  // namespace
+
+PageItem::PageItem(MyApp& app, int page, const ExpeditionState& record, Actions actions)
+    : app_(app), page_(page), actions_(std::move(actions)) {
+    setSize(screen::size);
+    add<Sprite>(fmt::format("data/select/map{}.png", page)).anchored(anchor::center).at(kPictureCentre);
+    add<Sprite>(fmt::format("data/expedition/route{}.png", page)).anchored(anchor::center).at(kPictureCentre);
+    const std::vector<Vec2>* places = app.db().crusadePos.find(fmt::format("map{}", page));
+    if (!places) return;
+    const int first = (page - 1) * PublicMethod::kStagesPerPage;
+    for (int slot = 1; slot <= std::min<int>(PublicMethod::kStagesPerPage, std::ssize(*places)); ++slot) {
+        addStage(first + slot, nth(*places, slot), record);
+    }
+}
+
+void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
+    const db::CrusadeStage* row = PublicMethod::crusadeStage(app_.db(), stage);
+    if (!row) return;
+    auto& icon = add<Node>().at(at).named(fmt::format("stage{}", stage));
+    auto& building = icon.add<Sprite>("data/army/build/" + row->passModel).anchored(kBuildingAnchor);
+    building.setScale(kBuildingScale);
+    const bool ahead = stage > record.battleIndex;
+    building.setGrey(ahead);
+
+    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, kPlate.height).anchored(anchor::center).at(kPlateAt);
+    plate.add<Label>(row->name, style::onPaper.sized(22)).anchored(anchor::center).at(plate.center());
+    if (ahead) return;
+
+    auto& marker = icon.add<Node>().at(kMarkerAt);
+    const bool current = stage == record.battleIndex;
+    if (current && record.isBattlePassed == 0) return addGuard(marker, record);
+    if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
+    marker.add<Sprite>("data/stage/chest.png").scaled(kOpenedScale).named("opened").setGrey(true);
+    marker.add<Sprite>("data/common/tick.png").scaled(0.7).at(10, -10);
+}
+
+void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
+    const std::string portrait = guardPortrait(app_.db(), record.guardsRoleId);
+    // A guard that this client cannot show cannot be fought from here.
+    if (portrait.empty()) return;
+    auto& guard = marker.add<Button>(portrait).named("guard");
+    guard.fitted(kGuardSize, kGuardSize);
+    guard.add<Sprite>("data/kit/selection.png").anchored(anchor::center).at(guard.center()).fitted(120, 120).atZ(-1);
+    guard.onTap([this] { actions_.onGuard(); });
+    guard.run(act::forever(act::sequence(act::scaleBy(kPulseSeconds, 1.08), act::scaleBy(kPulseSeconds, 1 / 1.08))));
+}
+
+void PageItem::addChest(Node& marker) {
+    auto& glow = marker.add<Sprite>("data/kit/glow.png").fitted(150, 150);
+    glow.setAdditive(true);
+    auto& chest = marker.add<Button>("data/stage/chest.png").named("chest");
+    chest.scaled(kChestScale);
+    chest.onTap([this, &chest] { actions_.onChest(chest); });
+    chest.run(act::forever(
+        act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0), act::delay(1))));
+}
+
+}  // namespace ms

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/net/messages/Records.h"
+#include "engine/scene/Node.h"
+
+namespace ms {
+
+class MyApp;
+class Button;
+
+/// One page of the expedition map: its picture and road with five stages, in screen coordinates. Each stage shows
+/// by the chain's record whether it lies behind, holds the current guard or his chest, or lies ahead in grey.
+class PageItem final : public NodeOf<PageItem> {
+public:
+    struct Actions {
+        std::function<void()> onGuard;
+        std::function<void(Button& chest)> onChest;
+    };
+
+    PageItem(MyApp& app, int page, const ExpeditionState& record, Actions actions);
+
+    int page() const { return page_; }
+
+private:
+    void addStage(int stage, Vec2 at, const ExpeditionState& record);
+    void addGuard(Node& icon, const ExpeditionState& record);
+    void addChest(Node& icon);
+
+    MyApp& app_;
+    int page_;
+    Actions actions_;
+};
+
+}  // namespace ms

@@ -1,0 +1,240 @@
+#include "app/scenes/goldmine/GoldHoleScene.h"
+
+#include <fmt/format.h>
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Indicators.h"
+#include "app/common/Panel.h"
+#include "app/common/Sounds.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/GoldMine.h"
+#include "app/rules/GoldMine.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/goldmine/HeroSelect.h"
+#include "app/scenes/goldmine/MineCrew.h"
+#include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/Top.h"
+#include "app/user/User.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+constexpr Vec2 kBoardAt{640, 330};
+constexpr Size kBoard{1180, 560};
+constexpr Vec2 kMineAt{330, 330};
+constexpr double kMineScale = 1.5;
+constexpr Vec2 kOutputAt{700, 500};
+constexpr Vec2 kVipAt{1060, 500};
+constexpr Vec2 kBarAt{860, 410};
+constexpr Size kBar{520, 40};
+constexpr Vec2 kHintAt{860, 370};
+constexpr Vec2 kDispatchAt{740, 290};
+constexpr Vec2 kHarvestAt{990, 290};
+constexpr Vec2 kPlateAt{640, 140};
+constexpr Size kPlate{770, 150};
+/// The strip's window; five generals fit, and more scroll.
+constexpr Size kStrip{610, 132};
+constexpr double kIconPitch = 120;
+constexpr double kFirstIcon = 67.5;
+constexpr int kPickerDepth = 100;
+constexpr double kDrainStep = 0.2;
+constexpr double kDrainShare = 0.1;
+constexpr double kHarvestLock = 0.86;
+constexpr double kHarvestBack = 4;
+
+}  // namespace
+
+GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    auto& board = slides(add<Board>(PanelStyle::night, kBoard.width, kBoard.height), Slide::down);
+    board.anchored(anchor::center).at(kBoardAt);
+    slides(add<TitlePlaque>("黄金矿洞").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoard.height / 2),
+           Slide::down);
+    mine_ = slides(add<ArmatureNode>("data/main/hjkd").at(kMineAt).scaled(kMineScale), Slide::down);
+    mine_->named("mine");
+    addOutput();
+    addStore();
+    addStrip();
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    addTop(*this);
+
+    const User& user = app_.user();
+    produceH_ = user.produce_h;
+    oldHeroList_ = thisHeroList_ = user.heroIndexList;
+    setSelectHero();
+    newbieShow();
+}
+
+void GoldHoleScene::newbieShow() {
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
+}
+
+void GoldHoleScene::addOutput() {
+    auto& row = slides(add<Node>().at(kOutputAt), Slide::down);
+    row.add<Sprite>("data/common/money2.png").anchored(anchor::right).at(-8, 0);
+    output_ = row.add<Label>("", style::caption.sized(30).colored(style::gold)).anchored(anchor::left);
+    output_->named("output");
+    const double bonus = PublicMethod::mineVipBonus(app_.user(), app_.db());
+    if (bonus > 0) {
+        const std::string text = fmt::format("VIP{}+{}%", app_.user().vipLv, numberText(bonus * 100));
+        slides(add<Label>(text, style::caption.sized(26).colored(style::red)), Slide::down)
+            .anchored(anchor::center)
+            .at(kVipAt)
+            .named("vipBonus");
+    }
+}
+
+void GoldHoleScene::addStore() {
+    bar_ = slides(add<Bar>(BarColor::gold, kBar.width, kBar.height), Slide::down);
+    bar_->anchored(anchor::center).at(kBarAt).named("stored");
+    slides(add<Label>("升级主角以提供容纳上限", style::hint), Slide::down).anchored(anchor::center).at(kHintAt);
+    auto& dispatch = add<Button>(ButtonStyle::secondary, "派遣武将").named("dispatch").at(kDispatchAt);
+    dispatch.onTap([this] { openPicker(); });
+    slides(dispatch, Slide::down);
+    harvest_ = slides(add<Button>(ButtonStyle::gold, "收获"), Slide::down);
+    harvest_->named("harvest").at(kHarvestAt).onTap([this] { clickHarvestBtnAction(); });
+    setProduceNumber();
+}
+
+void GoldHoleScene::addStrip() {
+    auto& plate = slides(add<Board>(PanelStyle::insetDark, kPlate.width, kPlate.height), Slide::down);
+    plate.anchored(anchor::center).at(kPlateAt);
+    auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
+    heroBox_ = window.add<Node>();
+    plate.add<Label>("矿洞中的武将", style::caption.sized(22).colored(style::gold))
+        .anchored(anchor::center)
+        .at(plate.center().x, kPlate.height + 18);
+    idle_ =
+        plate.add<Label>("派遣武将进入矿洞，即可按时产出金币", style::hint).anchored(anchor::center).at(plate.center());
+    idle_->named("idleHint");
+    window.listen({.began = [this](const Touch& touch) { return stripBegan(touch); },
+                   .moved = [this](const Touch& touch) { stripMoved(touch); },
+                   .ended = [this](const Touch& touch) { stripEnded(touch); }});
+}
+
+void GoldHoleScene::setSelectHero() {
+    heroBox_->removeChildren();
+    heroBox_->setX(0);
+    const std::vector<Hero> crew = crewOf(app_.user(), thisHeroList_);
+    for (std::size_t k = 0; k < crew.size(); ++k) {
+        heroBox_->add<HeroIcon>(app_.db(), crew[k], HeroIcon::Style::team)
+            .at(kFirstIcon + kIconPitch * static_cast<double>(k), kStrip.height / 2)
+            .named("worker");
+    }
+    heroBox_->setSize({kIconPitch * static_cast<double>(crew.size()), kStrip.height});
+    const double shown = PublicMethod::mineShownYield(app_.user(), app_.db(), produceH_);
+    output_->setText(numberText(shown) + "/小时");
+    idle_->setVisible(crew.empty());
+    hangUpAction(!crew.empty());
+}
+
+void GoldHoleScene::hangUpAction(bool working) {
+    // The mine's lamps burn while someone digs.
+    mine_->play(working ? "stand" : "close", ArmatureNode::kEndless);
+}
+
+void GoldHoleScene::setProduceNumber() {
+    const User& user = app_.user();
+    if (user.produceLimit > 0) {
+        bar_->show(user.produce, user.produceLimit);
+    } else {
+        // A mine without room holds nothing, and its bar stays empty.
+        bar_->show(0, 0).setShare(0);
+    }
+}
+
+void GoldHoleScene::openPicker() {
+    app_.showModule(
+        std::make_unique<HeroSelect>(app_, oldHeroList_, [this](const std::vector<int>& chosen) { dispatch(chosen); }),
+        {.z = kPickerDepth});
+}
+
+void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
+    if (sameCrew(chosen, oldHeroList_)) return;
+    thisHeroList_ = chosen;
+    produceH_ = PublicMethod::mineYield(app_.user(), app_.db(), thisHeroList_);
+    setSelectHero();
+    app_.send(msg::DispatchHeroToMinehole{chosen}, waitForAck(kWait))
+        .onSuccess(*this,
+                   [this] {
+                       oldHeroList_ = thisHeroList_;
+                       app_.user().heroIndexList = oldHeroList_;
+                       app_.user().produce_h = produceH_;
+                   })
+        .onFailure(*this, [this] {
+            logLine("黄金矿洞派遣武将信息提交失败!");
+            thisHeroList_ = oldHeroList_;
+            produceH_ = PublicMethod::mineYield(app_.user(), app_.db(), thisHeroList_);
+            setSelectHero();
+        });
+}
+
+void GoldHoleScene::clickHarvestBtnAction() {
+    const int produce = app_.user().produce;
+    if (produce == 0) return;
+    app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
+        .onSuccess(*this,
+                   [this, produce] {
+                       showToast(fmt::format("金币 +{}", produce), style::gold, kHarvestAt);
+                       harvested();
+                   })
+        .onFailure(*this, [] { logLine("黄金矿洞收获金币信息提交失败!"); });
+}
+
+void GoldHoleScene::harvested() {
+    User& user = app_.user();
+    user.produce = 0;
+    user.isUpperLimit = 0;
+    PublicMethod::updateTask(user, app_.db(), TaskCode::mineHarvest);
+    playSound("goldbug", "goldConvert");
+    bar_->show(0, user.produceLimit);
+    // The bar drains from full, and the button rests until the coins have flown.
+    auto share = std::make_shared<double>(1);
+    bar_->setShare(1);
+    stop(handle_);
+    handle_ = every(kDrainStep, [this, share] {
+        *share = std::max(0.0, *share - kDrainShare);
+        bar_->setShare(*share);
+        if (*share <= 0) stop(handle_);
+    });
+    after(kHarvestLock, [this] {
+        harvest_->setEnabled(false);
+        harvest_->setVisible(false);
+    });
+    after(kHarvestBack, [this] {
+        harvest_->setEnabled(true);
+        harvest_->setVisible(true);
+    });
+}
+
+bool GoldHoleScene::stripBegan(const Touch& touch) {
+    lastTouchX_ = touch.location.x;
+    return true;
+}
+
+void GoldHoleScene::stripMoved(const Touch& touch) {
+    if (heroBox_->width() <= kStrip.width) return;
+    heroBox_->setX(heroBox_->x() + touch.location.x - lastTouchX_);
+    lastTouchX_ = touch.location.x;
+}
+
+void GoldHoleScene::stripEnded(const Touch&) {
+    if (heroBox_->width() <= kStrip.width) return;
+    const double leftmost = kStrip.width - heroBox_->width();
+    heroBox_->run(act::moveTo(0.2, {std::clamp(heroBox_->x(), leftmost, 0.0), 0}, Ease::out));
+}
+
+}  // namespace ms

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/core/GameScene.h"
+
+namespace ms {
+
+class ArmatureNode;
+class Bar;
+class Button;
+class ClipNode;
+class DigitStrip;
+class Label;
+
+/// The gold mine: the generals at work in a strip, their output an hour with the VIP bonus, the gold stored against
+/// the mine's capacity, and the ways to send generals and to collect. It shows the state of the last entry reply,
+/// and does not follow the digging while it is open.
+class GoldHoleScene final : public GameScene {
+public:
+    static constexpr const char* kName = "GoldHoleScene";
+
+    explicit GoldHoleScene(MyApp& app);
+
+    void newbieShow() override;
+
+private:
+    void addOutput();
+    void addStore();
+    void addStrip();
+    void setSelectHero();
+    void setProduceNumber();
+    void hangUpAction(bool working);
+
+    void openPicker();
+    void dispatch(const std::vector<int>& chosen);
+    void clickHarvestBtnAction();
+    void harvested();
+
+    bool stripBegan(const Touch& touch);
+    void stripMoved(const Touch& touch);
+    void stripEnded(const Touch& touch);
+
+    /// The generals in the mine, as the server last accepted them, and as the strip shows them.
+    std::vector<int> oldHeroList_;
+    std::vector<int> thisHeroList_;
+    double produceH_ = 0;
+    double lastTouchX_ = 0;
+    Handle<ArmatureNode> mine_;
+    Handle<Node> heroBox_;
+    Handle<Label> output_;
+    Handle<Label> idle_;
+    Handle<Bar> bar_;
+    Handle<DigitStrip> stored_;
+    Handle<Button> harvest_;
+    TaskId handle_{};
+};
+
+}  // namespace ms

@@ -1,0 +1,110 @@
+// How a fight between two motherships ends: decided once, reported once through its route, settled by the server,
+// and left through the result popup.
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
+#include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/pvp/PvpResultPopup.h"
+#include "app/scenes/pvp/PvpStage.h"
+#include "app/scenes/pvp/PvpStageScene.h"
+#include "engine/nodes/ArmatureNode.h"
+
+namespace ms {
+namespace {
+
+constexpr int kPopupZ = 5000;
+
+void stand(battle::Mother* ship) {
+    if (ship && !ship->death) ship->win();
+}
+
+/// A live room outlives its match in the record; a fight after it must not see a live opponent.
+void forgetLiveMatch(User& user) {
+    user.otherUser.reset();
+    user.pvpEvent = 0;
+    user.isEndPvp = false;
+}
+
+}  // namespace
+
+void PvpStageScene::decide(DuelResult result) {
+    if (state_) return;
+    stopFight(result);
+    showEnd();
+}
+
+void PvpStageScene::stopFight(DuelResult result) {
+    state_ = result;
+    map_->clear = result == DuelResult::win ? 1 : 0;
+    map_->pause(true);
+    stop(frame_);
+    stand(map_->mother.get());
+    stand(map_->otherMother.get());
+    aim_->hideReticle();
+    if (gunUI_->isShowGunUI()) gunUI_->hideGunUI();
+    app_.user().isPvp = false;
+}
+
+void PvpStageScene::timeUp() {
+    // A guard who holds out wins.
+    if (mode_ == DuelMode::expedition) return decide(DuelResult::loss);
+    const battle::Mother* own = map_->mother.get();
+    const battle::OtherMother* other = map_->otherMother.get();
+    decide(byHulls(own ? own->hp : 0, other ? other->hp : 0));
+}
+
+/// The pause panel's quit: a loss, reported at once, with the fight left frozen behind it.
+void PvpStageScene::giveUp() {
+    if (state_) return;
+    stopFight(DuelResult::loss);
+    reported_ = true;
+    route_->report(*this, DuelResult::loss);
+}
+
+void PvpStageScene::showEnd() {
+    auto& words = add<ArmatureNode>("data/arena/pkover").at(screen::center).atZ(kPopupZ).named("fightOver");
+    Handle<ArmatureNode> shown = words;
+    words.onAnimationEvent([this, shown](const AnimationEvent&) mutable {
+        if (!shown || reported_) return;
+        shown.remove();
+        reported_ = true;
+        route_->report(*this, *state_);
+    });
+    words.play("stand");
+}
+
+void PvpStageScene::offerWayBack() {
+    app_.alert("战斗结果未能结算，请返回", [this] { route_->back(*this); });
+}
+
+void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
+    if (popup_) return;
+    state_ = verdict;
+    goldNum_ = gold;
+    mengJiangNum_ = tokens;
+    forgetLiveMatch(app_.user());
+    const battle::Mother* own = map_->mother.get();
+    const battle::OtherMother* other = map_->otherMother.get();
+    const Opponent& rival = user_.pvpPlayerData;
+    const DuelSummary summary{
+        .result = verdict,
+        .elapsed = basedata_->time - time_.value_or(basedata_->time),
+        .gold = goldNum_,
+        .tokens = mengJiangNum_,
+        .rewards = route_->paysRewards(),
+        .own = {user_.name, user_.power, other ? other->sumDamage : 0, own ? own->hp : 0},
+        .other = {rival.playerName, rival.loadout.power, own ? own->sumDamage : 0, other ? other->hp : 0},
+        .rankBefore = user_.arenaData ? std::optional<int>(user_.arenaData->myRank) : std::nullopt,
+        .rankAfter = ranking_,
+    };
+    popup_ = add<PvpResultPopup>(summary, [this] { route_->back(*this); }).atZ(kPopupZ);
+}
+
+void PvpStageScene::rearmContinue() {
+    if (PvpResultPopup* popup = popup_.get()) popup->rearm();
+}
+
+}  // namespace ms

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/battle/Map.h"
+
+namespace ms::db {
+struct DuelRules;
+struct Wave;
+struct MonsterGroup;
+}  // namespace ms::db
+
+namespace ms::battle {
+class Monster;
+}
+
+namespace ms {
+
+/// The battlefield of a fight between two motherships. It lays the fight's background, picks the arena event from
+/// the two sides' mean power and plays its waves of neutral monsters in mid-field, and it is where weak points and
+/// captured monsters enter the field. An expedition fight has no event: ship against ship.
+///
+/// Unit numbers, which match units across a live match: wave monsters carry their group's `no`, a captured monster
+/// keeps the number of the one it replaces, weak points count from 1001.
+class PvpStage final : public battle::Map {
+public:
+    static constexpr int kFirstWeakPoint = 1001;
+
+    /// `meanPower` is ignored in the expedition.
+    PvpStage(battle::BattleContext context, const db::DuelRules& basedata, double meanPower);
+
+    /// Opens the first wave; once, when the fight begins.
+    void start();
+    void update(double dt) override;
+    /// Opens the next wave; false when there is none, which leaves the last one current.
+    bool nextTimeLine();
+
+    /// A neutral monster that a side killed comes back fighting for that side.
+    void refreshMonster(battle::Actor& monster) override;
+    /// A weak point of a ship: `hp` is its whole strength.
+    void refreshMonster(const std::string& code, Vec2 at, battle::Camp camp, double hp) override;
+
+    const db::DuelRules& basedata() const { return basedata_; }
+    const std::string& bgName() const { return bgName_; }
+    /// The current wave, from 1; 0 before the first.
+    int waveIndex() const { return timeIndex; }
+    int foibleNo() const { return foibleNo_; }
+
+private:
+    void spawnDue();
+    void spawnGroup(const db::MonsterGroup& group, std::size_t index);
+    void spawnOne(const db::MonsterGroup& group, Vec2 at);
+    bool spawnedOut() const;
+    void advance();
+    /// On the side that does not host a live match, the field is seen from the other end.
+    bool mirrored() const;
+
+    const db::DuelRules& basedata_;
+    const std::vector<db::Wave>* timeLines_ = nullptr;
+    const db::Wave* timeLine_ = nullptr;
+    std::string bgName_;
+    double tm_ = 0;
+    double appearTime_ = 0;
+    /// Spawns done, per group of the current wave; empty once the group is finished.
+    std::vector<std::optional<int>> repCount_;
+    /// The group that carries the wave's pickup, from 1.
+    int random_ = 0;
+    int foibleNo_ = kFirstWeakPoint - 1;
+};
+
+}  // namespace ms

@@ -1,0 +1,224 @@
+#include "app/scenes/pvp/PvpStageScene.h"
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ModeRows.h"
+#include "app/rules/Loadouts.h"
+#include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/pvp/AiOpponent.h"
+#include "app/scenes/pvp/PvpHud.h"
+#include "app/scenes/pvp/PvpStage.h"
+#include "engine/Engine.h"
+#include "engine/base/OneBased.h"
+#include "engine/widgets/CheckBox.h"
+
+namespace ms {
+namespace {
+
+constexpr int kStageZ = -1;
+constexpr int kAimZ = -2;
+constexpr int kWidgetsZ = 0;
+constexpr int kHudZ = 20;
+constexpr Vec2 kShipAt{-170, -160};
+constexpr Vec2 kOtherShipAt{screen::width + 170, -160};
+constexpr Vec2 kAutoAt{1120, 56};
+/// Automatic aim with nothing to shoot fires at the opponent's side of the field, at a height drawn anew each frame.
+constexpr double kIdleX = 971;
+constexpr int kIdleLow = 30;
+constexpr int kIdleHigh = 610;
+/// The user type of a live opponent who plays himself; the other type is driven by this client.
+constexpr int kConnectedPlayer = 0;
+
+constexpr Vec2 kPauseAt{screen::width / 2 + 130, screen::height - 50};
+
+/// The live match may name an arena of its own; one that this client lacks gives the arena's own rules.
+const db::DuelRules& arenaRow(const Database& database, const User& user) {
+    if (const db::Arena* row = database.pvpArena.find(user.pvpname)) return *row;
+    return database.pvpArena.at("arena01");
+}
+
+/// The expedition stage that the server named, checked; an unknown one fights on the first stage's rules.
+const db::CrusadeStage* expeditionStage(const Database& database, const User& user) {
+    if (!database.crusade || database.crusade->crusade01.empty()) return nullptr;
+    const auto& stages = database.crusade->crusade01;
+    const db::CrusadeStage* stage = findNth(stages, user.expedition ? user.expedition->battleIndex : 1);
+    return stage ? stage : &stages.front();
+}
+
+/// The record that the fight reads, with the mode marked on it first.
+const User& marked(MyApp& app, DuelMode mode) {
+    app.user().isExpedition = mode == DuelMode::expedition;
+    return app.user();
+}
+
+}  // namespace
+
+PvpStageScene::PvpStageScene(MyApp& app, DuelMode mode, std::unique_ptr<DuelRoute> route)
+    : GameScene(app, mode == DuelMode::expedition ? kExpedition : kName),
+      mode_(mode),
+      route_(std::move(route)),
+      user_(marked(app, mode)),
+      random_(app.random().next()) {
+    sendBeacon(*this, kBeacon);
+    if (const db::CrusadeStage* stage = mode_ == DuelMode::expedition ? expeditionStage(app_.db(), user_) : nullptr) {
+        basedata_ = stage;
+        propTask_ = stage->propTask;
+    } else {
+        basedata_ = &arenaRow(app_.db(), user_);
+    }
+    const double meanPower = (user_.power + user_.pvpPlayerData.loadout.power) / 2.0;
+    auto stage = std::make_unique<PvpStage>(battle::BattleContext{app_.db(), user_, random_}, *basedata_, meanPower);
+    stage->scene = this;
+    map_ = &adopt(std::move(stage));
+    map_->setZ(kStageZ);
+    widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
+    widgets_->setSize(screen::size);
+    buildShips();
+    buildControls();
+    // A connected player moves his own ship, once the live match has agreed on the start.
+    if (user_.otherUser && user_.otherUser->userType == kConnectedPlayer)
+        holdStart_ = true;
+    else
+        opponent_ = std::make_unique<AiOpponent>(*map_);
+}
+
+PvpStageScene::~PvpStageScene() = default;
+
+void PvpStageScene::buildShips() {
+    auto own = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
+    own->setPosition(kShipAt);
+    map_->mother = map_->addObj(std::move(own));
+    auto other = std::make_unique<battle::OtherMother>(*map_, user_.pvpPlayerData.loadout, true);
+    other->setPosition(kOtherShipAt);
+    other->setScale(Vec2{-1, 1});
+    map_->otherMother = map_->addObj(std::move(other));
+}
+
+void PvpStageScene::buildControls() {
+    auto& hud = add<PvpHud>(user_.name, user_.pvpPlayerData.playerName).atZ(kHudZ).named("hud");
+    hud_ = hud;
+    aim_ = add<BattleAim>(*map_, hud,
+                          AimHooks{
+                              .menuOpen = [this] { return gunUI_ && gunUI_->isShowGunUI(); },
+                              .menuTouched = [this](Vec2 at) { gunUI_->touched(at); },
+                              .openMenu = [this] { gunUI_->showGunUI(); },
+                              .closeMenu = [this] { gunUI_->hideGunUI(); },
+                              .ignoring = [this] { return state_.has_value(); },
+                              .idleTarget = [this] { return idleTarget(); },
+                              .duel = true,
+                          })
+               .atZ(kAimZ);
+    map_->isAutoCombat = true;
+    auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
+    box.at(kAutoAt).named("auto");
+    box.setSelected(true);
+    box.onToggle([this](bool on) { aim_->setAuto(on); });
+    if (mode_ == DuelMode::expedition) {
+        pause_ = std::make_unique<BattlePause>(
+            app_, *this,
+            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }});
+        pause_->addButton(
+            hud, true, [this] { return state_.has_value(); }, kPauseAt);
+    }
+
+    // The fight goes on while the menu is open.
+    std::array<bool, 5> open{};
+    const UnitLocks& locks = user_.locks();
+    for (const Seat seat : kSeats) open[static_cast<std::size_t>(seat) - 1] = locks[static_cast<Station>(seat)];
+    gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open, GunSwapMenu::Hooks{.pause = [] {}, .resume = [] {}})
+                 .at(BattleAim::kMenuAt)
+                 .atZ(2);
+    hud.showTime(basedata_->time);
+}
+
+void PvpStageScene::onTransitionFinished() {
+    if (!holdStart_) start();
+    maxHp = map_->mother ? map_->mother->maxhp : 0;
+    otherMaxHp = map_->otherMother ? map_->otherMother->maxhp : 0;
+    updateHP();
+    updateHpOther();
+}
+
+void PvpStageScene::onExit() {
+    app_.user().isExpedition = false;
+}
+
+void PvpStageScene::setOpponent(std::unique_ptr<battle::OpponentDriver> driver) {
+    opponent_ = std::move(driver);
+}
+
+void PvpStageScene::start() {
+    if (frame_ != TaskId{} || state_) return;
+    time_ = basedata_->time;
+    frame_ = onUpdate([this](double dt) { update(dt); });
+    map_->start();
+}
+
+Node& PvpStageScene::node() {
+    return *widgets_;
+}
+
+std::optional<battle::DuelFactors> PvpStageScene::basedata() const {
+    battle::DuelFactors factors{.ratio = basedata_->ratio,
+                                .callHp = basedata_->callHp,
+                                .callAtk = basedata_->callAtk,
+                                .callrepair = basedata_->callrepair};
+    factors.propTask = propTask_;
+    return factors;
+}
+
+// The frame
+
+void PvpStageScene::update(double dt) {
+    if (state_ || frozen_) return;
+    if (const std::optional<DuelResult> result = fallen()) return decide(*result);
+    map_->update(dt);
+    aim_->autoAim();
+    countDown(dt);
+    if (!state_ && opponent_) opponent_->frame(dt);
+}
+
+/// The opponent's ship is looked at first, so that two ships falling in one frame give the player the win. A fall
+/// decides at once: the ship's fade-out must not let the clock decide instead.
+std::optional<DuelResult> PvpStageScene::fallen() const {
+    const battle::OtherMother* other = map_->otherMother.get();
+    const battle::Mother* own = map_->mother.get();
+    if (!other || other->death) return DuelResult::win;
+    if (!own || own->death) return DuelResult::loss;
+    return std::nullopt;
+}
+
+void PvpStageScene::countDown(double dt) {
+    if (!time_) return;
+    time_ = std::max(0.0, *time_ - dt);
+    hud_->showTime(*time_);
+    if (*time_ <= 0) timeUp();
+}
+
+void PvpStageScene::freeze(bool paused) {
+    frozen_ = paused;
+    map_->pause(paused);
+    map_->setTreePaused(paused);
+    widgets_->setTreePaused(paused);
+}
+
+Vec2 PvpStageScene::idleTarget() {
+    return {kIdleX, static_cast<double>(random_.between(kIdleLow, kIdleHigh))};
+}
+
+void PvpStageScene::updateHP() {
+    if (const battle::Mother* ship = map_->mother.get())
+        hud_->updateHP(battle::Side::player, ship->hp, ship->maxhp, maxHp);
+}
+
+void PvpStageScene::updateHpOther() {
+    if (const battle::OtherMother* ship = map_->otherMother.get())
+        hud_->updateHP(battle::Side::opponent, ship->hp, ship->maxhp, otherMaxHp);
+}
+
+}  // namespace ms

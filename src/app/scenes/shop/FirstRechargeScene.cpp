@@ -1,0 +1,116 @@
+#include "app/scenes/shop/FirstRechargeScene.h"
+
+#include "app/common/Button.h"
+#include "app/common/Helper.h"
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ShopRows.h"
+#include "app/net/messages/Shops.h"
+#include "app/rules/Bag.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Vec2 kPanelAt{770, 290};
+constexpr Size kPanelSize{860, 480};
+constexpr int kPerLine = 5;
+constexpr double kSlotPitch = 156;
+constexpr double kUpperLineY = 86;
+constexpr double kLowerLineY = -92;
+constexpr Vec2 kButtonAt{0, -190};
+constexpr Vec2 kTitleAt{770, 610};
+constexpr Vec2 kAdviserAt{190, 40};
+constexpr int kPopupPerRow = 5;
+
+Reward rewardOf(const msg::FirstGiftItem& item) {
+    switch (item.itemType) {
+        case GiftKind::equipment: return Reward::equipment(item.itemCode, item.itemNum);
+        case GiftKind::material: return Reward::material(item.itemCode, item.itemNum);
+        case GiftKind::diamond: return Reward::diamond(item.itemNum);
+        case GiftKind::energy: return Reward::energy(item.itemNum);
+        case GiftKind::gold: break;
+    }
+    return Reward::gold(item.itemNum);
+}
+
+}  // namespace
+
+FirstRechargeScene::FirstRechargeScene(MyApp& app) : GameScene(app, kName) {
+    Helper::createBlearBg(*this);
+    slides(add<Sprite>("data/firstRecharge/adviser.png").anchored(anchor::bottom).at(kAdviserAt), Slide::left);
+    slides(add<Sprite>("data/firstRecharge/title.png").named("title").at(kTitleAt), Slide::up);
+    auto& panel = slides(add<Node>().at(kPanelAt), Slide::down);
+    panel.add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height).anchored(anchor::center);
+    panel.add<Label>("首次充值任意金额，即可领取以下豪华大礼", style::overlay.sized(26).colored(style::gold))
+        .at(0, kPanelSize.height / 2 - 34);
+    addRewards(panel);
+    addButton(panel);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::up);
+}
+
+void FirstRechargeScene::addRewards(Node& panel) {
+    for (const db::RechargeGift& gift : app_.db().rechargeGift) {
+        if (gift.place < 1 || gift.place > 2 * kPerLine) continue;
+        const int slot = (gift.place - 1) % kPerLine;
+        const double y = gift.place <= kPerLine ? kUpperLineY : kLowerLineY;
+        panel.add<GoodsIco>(app_, gift.reward, GoodsStyle{.name = true})
+            .withDetail()
+            .named("gift")
+            .at((slot - (kPerLine - 1) / 2.0) * kSlotPitch, y);
+    }
+}
+
+void FirstRechargeScene::addButton(Node& panel) {
+    const int state = app_.user().rechargeState;
+    if (state == firstRecharge::notYet) {
+        button_ = panel.add<Button>(ButtonStyle::primary, "去充值", Button::kLarge).named("pay").at(kButtonAt);
+        button_->onTap([this] { app_.enterScene("ChargeMoneyScene"); });
+    } else if (state == firstRecharge::claimable) {
+        button_ = panel.add<Button>(ButtonStyle::gold, "领取", Button::kLarge).named("receive").at(kButtonAt);
+        button_->onTap([this] { receive(); });
+    } else if (state == firstRecharge::claimed) {
+        addClaimedStamp(panel);
+    }
+}
+
+void FirstRechargeScene::addClaimedStamp(Node& panel) {
+    panel.add<Sprite>("data/shop/artFont2.png").named("claimed").at(kButtonAt);
+}
+
+void FirstRechargeScene::receive() {
+    std::vector<Reward> rewards;
+    for (const db::RechargeGift& gift : app_.db().rechargeGift) rewards.push_back(gift.reward);
+    const BagRoom room = PublicMethod::roomNeeded(rewards);
+    if (!app_.hasBagRoom(room.items, room.stacks)) return;
+    app_.send(msg::ReqReceiveFirstGift{}, waitForAck(10s));
+}
+
+void FirstRechargeScene::onRecv(const Message& message) {
+    if (const auto gift = message.as<msg::GetFirstGift>()) received(*gift);
+}
+
+void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
+    app_.user().rechargeState = firstRecharge::claimed;
+    if (button_) {
+        button_->setVisible(false);
+        button_->setEnabled(false);
+        addClaimedStamp(*button_->parent());
+    }
+    if (!gift.firstGiftList) return;
+    std::vector<msg::FirstGiftItem> items = *gift.firstGiftList;
+    std::ranges::stable_sort(items, {}, &msg::FirstGiftItem::itemPlace);
+    std::vector<Reward> rewards;
+    for (const msg::FirstGiftItem& item : items) rewards.push_back(rewardOf(item));
+    showRewards(app_, rewards, {.title = "首充礼包", .perRow = kPopupPerRow, .closeButton = true});
+}
+
+}  // namespace ms

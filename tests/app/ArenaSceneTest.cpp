@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/Arena.h"
+#include "app/rules/Snapshots.h"
+#include "app/scenes/pvp/DuelRoute.h"
+#include "app/scenes/pvp/PvpStage.h"
+#include "app/scenes/pvp/PvpStageScene.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+
+namespace ms {
+namespace {
+
+/// An arena fight against the player just above, whose ship is empty, a second after it began.
+class ArenaSceneTest : public testing::Test {
+protected:
+    ArenaSceneTest() {
+        journey.play(R"(admin skip-tutorial
+            admin unlock-all
+            login 貂蝉
+            until scene MainScene
+            admin arena-sparring
+            drag 900 300 100 300
+            wait 3
+            tap 800 120
+            until scene UnparalleledReadyScene
+            tap card#1/challenge
+            until scene PvpStageScene
+            wait 1)");
+    }
+
+    PvpStageScene& scene() { return dynamic_cast<PvpStageScene&>(app.scene()); }
+    battle::Mother& own() { return *scene().map().mother; }
+    battle::OtherMother& other() { return *scene().map().otherMother; }
+
+    /// Runs the clock down to that many seconds, with both hulls kept whole and equal.
+    void runDownTo(double seconds) {
+        while (scene().timeLeft().value_or(0) > seconds && !scene().result()) {
+            own().hp = own().maxhp = other().hp = other().maxhp = 1e9;
+            rig.step();
+        }
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST(ArenaClock, WhenTimeIsUpTheGreaterHullWins) {
+    EXPECT_EQ(byHulls(3000, 2999), DuelResult::win);
+    EXPECT_EQ(byHulls(3000, 3000), DuelResult::draw);
+    EXPECT_EQ(byHulls(2999, 3000), DuelResult::loss);
+}
+
+TEST_F(ArenaSceneTest, EqualHullsAtTheEndOfTheClockAreADrawThatTheServerPaysAsOne) {
+    EXPECT_EQ(scene().map().waveIndex(), 1) << "the waves began with the fight";
+    runDownTo(1.0 / 30);
+    own().hp = other().hp = 500;
+    rig.step();
+    ASSERT_EQ(scene().result(), DuelResult::draw);
+    journey.play("until node pvpResult \n expect node drawBanner \n expect text \"战斗用时  1:40\"");
+    journey.play("expect node rewardGold \n expect text 150");
+    journey.play(
+        "tap tapToContinue \n until scene UnparalleledReadyScene \n tap combatLog \n until node combatLogList");
+    journey.play("expect node logRow#1 \n expect text 排名不变");
+}
+
+TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {
+    runDownTo(1);
+    other().onDamage(2e9, other().shapeCenter(), battle::HullDamage::hp);
+    rig.advance(3);
+    ASSERT_EQ(scene().result(), DuelResult::win);
+    EXPECT_GT(scene().timeLeft().value_or(0), 0.5) << "the clock stopped with the kill";
+    scene().decide(DuelResult::loss);
+    EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
+    journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 108");
+}
+
+TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
+    // Someone else settles the fight first, so that the scene's own report is refused.
+    app.send(msg::PvpFightFinish{msg::DuelOutcome::loss, app.user().pvpPlayerData.friendID});
+    rig.advance(1);
+    own().hp = 0;
+    own().onDamage(1, own().shapeCenter(), battle::HullDamage::hp);
+    journey.play("until text 战斗结果未能结算，请返回 \n tap ok \n until scene UnparalleledReadyScene");
+}
+
+TEST(ArenaLiveSeam, AConnectedOpponentHoldsTheFightUntilTheLiveMatchStartsIt) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        login 吕布
+        until scene MainScene
+        drag 900 300 100 300
+        wait 3
+        tap 800 120
+        until scene UnparalleledReadyScene
+        tap card#1/challenge
+        until scene LoadingScene)");
+    rig.app().user().otherUser = OtherUser{.userType = 0};
+    journey.play("until scene PvpStageScene \n wait 2");
+    auto& scene = dynamic_cast<PvpStageScene&>(rig.app().scene());
+    EXPECT_FALSE(scene.timeLeft().has_value());
+    EXPECT_EQ(scene.map().waveIndex(), 0);
+    scene.start();
+    rig.advance(1);
+    EXPECT_LT(scene.timeLeft().value_or(0), 100);
+    EXPECT_EQ(scene.map().waveIndex(), 1);
+}
+
+TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponentAimsAtThePlayersOnceSeen) {
+    rig.advance(6);
+    const battle::Actor* marker = nullptr;
+    for (const auto& unit : scene().map().layer(battle::Layer::summonbullet)) {
+        if (unit && unit->rowType() == 9 && unit->camp == battle::Camp::own) marker = unit.get();
+        if (marker) break;
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_GE(scene().map().foibleNo(), PvpStage::kFirstWeakPoint);
+    rig.advance(1.5);
+    ASSERT_TRUE(other().shoot.has_value());
+    EXPECT_EQ(*other().shoot, marker->position());
+}
+
+/// Keeps what an expedition fight reports, which the expedition's own route sends to the server.
+class RecordingRoute final : public DuelRoute {
+public:
+    explicit RecordingRoute(std::vector<DuelResult>& reports) : reports_(reports) {}
+    void report(PvpStageScene&, DuelResult result) override { reports_.push_back(result); }
+    void back(PvpStageScene&) override {}
+    bool paysRewards() const override { return false; }
+
+private:
+    std::vector<DuelResult>& reports_;
+};
+
+/// The eighth expedition stage against the player's own lineup, with a route that records.
+class ExpeditionFightTest : public testing::Test {
+protected:
+    ExpeditionFightTest() { journey.play("admin skip-tutorial \n login 黄忠 \n until scene MainScene"); }
+
+    /// The stage that the server names, which may be one that the content lacks.
+    void enter(int battleIndex) {
+        User& user = app.user();
+        user.pvpPlayerData = PublicMethod::opponentOf(app.db(), PublicMethod::snapshotOf(user, app.db()));
+        user.expedition = ExpeditionState{.battleIndex = battleIndex};
+        app.enterScene([this](MyApp& app) {
+            return std::make_unique<PvpStageScene>(app, DuelMode::expedition,
+                                                   std::make_unique<RecordingRoute>(reports));
+        });
+        journey.play("until scene PvpStageScene:expedition \n wait 1");
+    }
+
+    PvpStageScene& scene() { return dynamic_cast<PvpStageScene&>(app.scene()); }
+
+    std::vector<DuelResult> reports;
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromThePauseIsOneLoss) {
+    enter(8);
+    EXPECT_TRUE(app.user().isExpedition);
+    EXPECT_EQ(scene().map().bgName(), "map06");
+    EXPECT_EQ(scene().map().arenaEvent, nullptr) << "no neutral monsters, no weak points";
+    EXPECT_GT(scene().timeLeft().value_or(0), 238);
+    journey.play("tap pause \n until node pausePanel \n tap quit \n wait 1");
+    EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
+    EXPECT_TRUE(scene().map().isPaused());
+    scene().decide(DuelResult::win);
+    rig.advance(2);
+    EXPECT_EQ(reports.size(), 1u);
+    app.enterScene("MainScene");
+    journey.play("until scene MainScene");
+    EXPECT_FALSE(app.user().isExpedition) << "a later battle is no expedition fight";
+}
+
+TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownStageIsTheFirst) {
+    enter(99);
+    EXPECT_EQ(scene().map().bgName(), "map04");
+    battle::Mother& own = *scene().map().mother;
+    battle::OtherMother& guard = *scene().map().otherMother;
+    while (!scene().result()) {
+        own.hp = own.maxhp = 2e9;
+        guard.hp = guard.maxhp = 1e9;
+        rig.step();
+    }
+    EXPECT_EQ(scene().result(), DuelResult::loss);
+    rig.advance(2);
+    EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "app/scenes/events/EventRows.h"
+#include "app/scenes/events/EventTimer.h"
+#include "app/scenes/events/RechargeScene.h"
+#include "support/SmallContent.h"
+
+namespace ms {
+namespace {
+
+using db::EventType;
+
+struct Shown {
+    ClaimState state;
+    std::string progress;
+};
+
+/// Each row's state, and what it shows while pending.
+std::vector<Shown> shown(EventType type, const User& user, const Database& database) {
+    std::vector<Shown> rows;
+    for (const EventRow& row : eventRows(type, user, database)) {
+        rows.push_back({row.state, row.state == ClaimState::pending ? row.look.progress : ""});
+    }
+    return rows;
+}
+
+MATCHER_P2(IsShown, state, progress, "") {
+    return arg.state == state && arg.progress == progress;
+}
+
+User withEvent(EventType type, std::vector<int> ids, std::vector<RechargeCount> info) {
+    User user;
+    user.rechargeActivity[static_cast<int>(type)] = {std::move(ids), std::move(info)};
+    return user;
+}
+
+TEST(EventTimer, TellsDaysOnlyBeyondADayAndNeverGoesBelowZero) {
+    const std::pair<double, const char*> cases[] = {
+        {90'061, "1天01时01分"}, {86'500, "24时01分"}, {59, "00时00分"}, {-30, "00时00分"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(eventTimeText(seconds), text) << seconds;
+}
+
+TEST(EventTimer, MovesFromTheEndToTheGoingAndStopsAtZero) {
+    RechargeRecord login{{}, {{2, 90'000}}};
+    EventTimer lingering(EventType::loginReward, login);
+    EXPECT_EQ(lingering.caption(), "活动结束时间：");
+    lingering.advance(2.5);
+    EXPECT_EQ(login.info[0].id, 0);
+    EXPECT_EQ(lingering.caption(), "活动将在：");
+    EXPECT_THAT(lingering.text(), testing::EndsWith("天后消失"));
+    EXPECT_TRUE(lingering.running());
+
+    // The days of recharge are a count, not a time.
+    RechargeRecord days{{}, {{1, 3}}};
+    EventTimer ending(EventType::rechargeDays, days);
+    ending.advance(1.5);
+    ending.advance(60);
+    EXPECT_FALSE(ending.running());
+    EXPECT_EQ(days.info[0].id, 0);
+    EXPECT_EQ(days.info[0].num, 3);
+    EXPECT_EQ(ending.text(), "00时00分");
+}
+
+TEST(EventRows, RankPrizesHoldTheirFirstRankButNotTheirEndRank) {
+    Database database = small::content();
+    database.giftRecharge = {{.id = 1, .type = EventType::rank1, .rank = db::RankSpan{3}},
+                             {.id = 2, .type = EventType::rank1, .rank = db::RankSpan{4, 10}}};
+    const auto ranked = [&](int rank, int secondsLeft) {
+        return shown(EventType::rank1, withEvent(EventType::rank1, {}, {{secondsLeft, 0}, {0, rank}}), database);
+    };
+    using enum ClaimState;
+    EXPECT_THAT(ranked(3, 0), testing::ElementsAre(IsShown(ready, ""), IsShown(pending, "名次:3")));
+    EXPECT_THAT(ranked(9, 0), testing::ElementsAre(IsShown(pending, "未上榜"), IsShown(ready, "")));
+    EXPECT_THAT(ranked(10, 0), testing::ElementsAre(IsShown(pending, "未上榜"), IsShown(pending, "未上榜")));
+    EXPECT_THAT(ranked(4, 600), testing::ElementsAre(IsShown(pending, "未上榜"), IsShown(pending, "名次:4")));
+    EXPECT_THAT(ranked(0, 0), testing::ElementsAre(IsShown(pending, "未上榜"), IsShown(pending, "未上榜")));
+}
+
+TEST(EventRows, TheDailyDiscountOffersOnlyTheDaysPackOnceRecharged) {
+    Database database = small::content();
+    for (int day : {2, 3, 5, 7}) {
+        database.giftRecharge.push_back(
+            {.id = day, .type = EventType::dailyDiscount, .recharge = 60, .equipsDiscount = db::Milestone{day, {}}});
+    }
+    using enum ClaimState;
+    const User recharged = withEvent(EventType::dailyDiscount, {2}, {{5, 3600}, {0, 60}});
+    EXPECT_THAT(shown(EventType::dailyDiscount, recharged, database),
+                testing::ElementsAre(IsShown(claimed, ""), IsShown(pending, "已过期"), IsShown(ready, ""),
+                                     IsShown(pending, "尚未开始")));
+
+    const User shortOfIt = withEvent(EventType::dailyDiscount, {}, {{5, 3600}, {0, 59}});
+    const EventRow today = eventRows(EventType::dailyDiscount, shortOfIt, database)[2];
+    EXPECT_EQ(today.state, pending);
+    EXPECT_EQ(today.pending, EventAction::recharge);
+    EXPECT_FALSE(today.look.goCaption.empty());
+}
+
+TEST(EventRows, FundStepsWaitForThePurchaseAndClaimByTheirPlaceFromZero) {
+    Database database = small::content();
+    database.giftRecharge = {{.id = 6001, .type = EventType::growthFund, .growthFund = {{10, 300}, {20, 500}}}};
+    using enum ClaimState;
+    User notBought = withEvent(EventType::growthFund, {}, {{0, 0}});
+    notBought.lv = 30;
+    EXPECT_THAT(shown(EventType::growthFund, notBought, database),
+                testing::ElementsAre(IsShown(pending, "尚未购买"), IsShown(pending, "尚未购买")));
+
+    User bought = withEvent(EventType::growthFund, {}, {{0, 1}});
+    bought.lv = 10;
+    const auto steps = eventRows(EventType::growthFund, bought, database);
+    EXPECT_THAT(shown(EventType::growthFund, bought, database),
+                testing::ElementsAre(IsShown(ready, ""), IsShown(pending, "进度：10/20")));
+    EXPECT_EQ(steps[0].claimId, 0);
+    EXPECT_EQ(steps[1].key, "60012");
+    EXPECT_EQ(steps[0].rewards, std::vector{Reward::diamond(300)});
+}
+
+TEST(EventRows, OnlyTheMealThatTheServerNamesIsOpenAndCountsRunOut) {
+    Database database = small::content();
+    for (int meal = 1; meal <= 3; ++meal)
+        database.giftRecharge.push_back({.id = meal, .type = EventType::mealEnergy, .giftsLv = meal, .energy = 60});
+    database.giftRecharge.push_back({.id = 20, .type = EventType::limitedBuy, .buyType = 1, .dayLimit = 3});
+    database.giftRecharge.push_back({.id = 21, .type = EventType::limitedBuy, .buyType = 2, .dayLimit = 3});
+    using enum ClaimState;
+
+    EXPECT_THAT(shown(EventType::mealEnergy, withEvent(EventType::mealEnergy, {}, {{2, 0}}), database),
+                testing::ElementsAre(IsShown(pending, "尚未开始"), IsShown(ready, ""), IsShown(pending, "尚未开始")));
+    EXPECT_THAT(shown(EventType::mealEnergy, withEvent(EventType::mealEnergy, {2}, {{2, 0}}), database)[1].state,
+                claimed);
+
+    // A row that the server gave no count is sold out too.
+    EXPECT_THAT(shown(EventType::limitedBuy, withEvent(EventType::limitedBuy, {20}, {{20, 1}}), database),
+                testing::ElementsAre(IsShown(ready, ""), IsShown(pending, "今日已卖完")));
+}
+
+TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
+    Database database = small::content();
+    for (int type = 1; type <= 14; ++type) database.giftRecharge.push_back({.id = type, .type = EventType(type)});
+    User user;
+    EXPECT_EQ(RechargeScene::tabTypes(user, database).size(), 13u);
+    user.pastActivity = {5, 7};
+    const auto tabs = RechargeScene::tabTypes(user, database);
+    EXPECT_EQ(tabs.size(), 11u);
+    for (EventType gone : {EventType::heroEvent, EventType::loginReward, EventType::dailyDiscount})
+        EXPECT_EQ(std::ranges::count(tabs, gone), 0);
+}
+
+}  // namespace
+}  // namespace ms

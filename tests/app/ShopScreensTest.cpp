@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ShopRows.h"
+#include "app/scenes/profile/ExpBar.h"
+#include "app/scenes/shop/VipUI.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/nodes/Label.h"
+
+namespace ms {
+namespace {
+
+/// The daily mission that counts gold purchases.
+constexpr int kGoldMission = 10161;
+
+int progressOf(const User& user, int missionId) {
+    const auto mission = std::ranges::find(user.task_info, missionId, &Mission::id);
+    return mission == user.task_info.end() ? -1 : mission->speed;
+}
+
+class ShopScreens : public testing::Test {
+protected:
+    ShopScreens() { journey.play("admin skip-tutorial \n admin unlock-all \n login 周公瑾 \n until scene MainScene"); }
+
+    std::string textOf(const char* name) {
+        const Node* node = app.scene().find(name);
+        return node ? static_cast<const Label*>(node)->text() : "";
+    }
+    bool shown(const char* name) {
+        const Node* node = app.scene().find(name);
+        return node && node->visible();
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(ShopScreens, OnlyAGoldPurchaseThatTheServerMadeAdvancesTheMissions) {
+    journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
+    const int before = progressOf(app.user(), kGoldMission);
+    ASSERT_GE(before, 0);
+    // The client believes in diamonds that the server does not hold.
+    app.user().diamond = 1000;
+    journey.play("tap pack4 \n tap ok \n until text 钻石不足");
+    EXPECT_EQ(progressOf(app.user(), kGoldMission), before);
+
+    journey.play("tap ok \n tap pack1 \n tap ok \n wait 1");
+    EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
+    EXPECT_EQ(app.user().money, 8000);
+}
+
+TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {
+    journey.play("open GeniusScene \n until scene GeniusScene \n tap vip \n until node vipPanel");
+    EXPECT_EQ(textOf("vipProgress"), "0/100");
+    EXPECT_EQ(textOf("vipShort"), "100");
+    EXPECT_FALSE(shown("vipLeft"));
+    ASSERT_TRUE(shown("vipRight"));
+    const int top = static_cast<int>(app.db().vip.size()) - 1;
+    for (int level = 1; level < top; ++level) journey.play("tap vipRight");
+    EXPECT_FALSE(shown("vipRight"));
+    EXPECT_TRUE(shown("vipLeft"));
+    EXPECT_NE(app.scene().find(fmt::format("vip{}Privileges", top).c_str()), nullptr);
+    for (int level = 1; level < top; ++level) journey.play("tap vipLeft");
+    EXPECT_FALSE(shown("vipLeft"));
+    EXPECT_TRUE(shown("vipRight"));
+    EXPECT_NE(app.scene().find("vip0Privileges"), nullptr);
+}
+
+TEST(VipStanding, TheBarMeasuresAgainstTheNextLevelOrTheTopOnesOwn) {
+    const std::vector<db::Vip> levels{
+        {.vipLv = 0, .recharge = 0}, {.vipLv = 1, .recharge = 100}, {.vipLv = 2, .recharge = 300}};
+    const VipStanding start = vipStanding(levels, 0, 0);
+    EXPECT_EQ(start.threshold, 100);
+    EXPECT_FALSE(start.atTop());
+    EXPECT_EQ(expBarWidth(start.recharged, start.threshold, 207), 0) << "nothing recharged draws no bar";
+    EXPECT_EQ(expBarWidth(1, 100, 207), 15) << "a little still shows";
+    EXPECT_EQ(expBarWidth(900, 300, 207), 207);
+
+    const VipStanding top = vipStanding(levels, 2, 450);
+    EXPECT_TRUE(top.atTop());
+    EXPECT_EQ(top.target, 2);
+    EXPECT_EQ(top.threshold, 300);
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,198 @@
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Arena.h"
+#include "app/net/messages/City.h"
+#include "app/net/messages/RivalState.h"
+#include "app/rules/ArenaRules.h"
+#include "app/rules/Bag.h"
+#include "server/ServerTest.h"
+
+namespace ms::server {
+namespace {
+
+constexpr double kHour = 3600;
+
+class Arena : public ServerTest {
+protected:
+    msg::ArenaDataMessage enter(Client& client) {
+        const Answer answer = send(client, msg::EntryArenaSceneMessage{});
+        EXPECT_TRUE(answer.ok());
+        const std::vector<MsgID> ids = answer.ids();
+        EXPECT_EQ(ids.at(ids.size() - 2), MsgID::ARENA_DATA_MESSAGE) << "the data comes before the acknowledgement";
+        return answer.get<msg::ArenaDataMessage>();
+    }
+    msg::ArenaDataMessage enter() { return enter(*me); }
+
+    /// The first card's player, which the sparring command makes the one just above.
+    std::string spar() {
+        admin("arena-sparring");
+        return enter().lobby.playerInfo.front().roleId;
+    }
+
+    Answer finish(msg::DuelOutcome outcome, const std::string& opponent) {
+        return send(msg::PvpFightFinish{outcome, opponent});
+    }
+
+    int tokens() { return PublicMethod::getMaterialNum(user(), PublicMethod::kArenaToken); }
+};
+
+TEST_F(Arena, ANewcomerJoinsAtTheBottomAndSeesPlayersAboveHimAndHimselfLast) {
+    const ArenaLobby lobby = enter().lobby;
+    const int bottom = lobby.myRank;
+    EXPECT_GT(bottom, 100) << "after the bots";
+    EXPECT_EQ(lobby.surplusChallengeTimes, 5);
+    EXPECT_EQ(lobby.battleCD, 0);
+    EXPECT_EQ(lobby.awardTime, 16 * kHour);
+    ASSERT_EQ(lobby.playerInfo.size(), 5u);
+    EXPECT_EQ(lobby.playerInfo.back().roleId, user().userID);
+    for (std::size_t card = 0; card + 1 < lobby.playerInfo.size(); ++card) {
+        EXPECT_LT(lobby.playerInfo[card].rank, bottom);
+        if (card > 0) {
+            EXPECT_GT(lobby.playerInfo[card].rank, lobby.playerInfo[card - 1].rank) << "best first";
+        }
+    }
+    EXPECT_EQ(enter().lobby.myRank, bottom) << "once on the ladder, always in the same place";
+
+    const auto ranking = send(msg::ReqRankInfoMessage{}).get<msg::RankInfoRespMessage>().rankInfo;
+    ASSERT_EQ(ranking.size(), 50u);
+    EXPECT_EQ(ranking.front().rank, 1);
+    EXPECT_GE(ranking.front().power, ranking.back().power) << "the bots stand by strength";
+}
+
+TEST_F(Arena, AChallengeNeedsACardAChallengeLeftAndNoWaitAndIsReportedOnce) {
+    enter();
+    const auto ranking = send(msg::ReqRankInfoMessage{}).get<msg::RankInfoRespMessage>().rankInfo;
+    EXPECT_EQ(send(msg::EntryFightMessage{user().userID}).failure(), FailType::VALIDATE_MSG_FAIL);
+    EXPECT_FALSE(send(msg::EntryFightMessage{ranking.front().roleId}).ok()) << "the champion is not on the cards";
+    const std::string opponent = spar();
+    EXPECT_FALSE(finish(msg::DuelOutcome::win, opponent).ok()) << "no fight was entered";
+
+    const Answer challenge = send(msg::EntryFightMessage{opponent});
+    ASSERT_TRUE(challenge.ok());
+    EXPECT_EQ(challenge.get<msg::EntryFightRespMessage>().opponent.playerId, opponent);
+    EXPECT_EQ(user().pvpNum, 4);
+    EXPECT_EQ(enter().lobby.battleCD, 300);
+    EXPECT_EQ(send(msg::EntryFightMessage{opponent}).failure(), FailType::SYSTEM_ERROR) << "the wait";
+
+    EXPECT_FALSE(finish(msg::DuelOutcome::win, ranking.front().roleId).ok()) << "not the opponent of this fight";
+    ASSERT_TRUE(finish(msg::DuelOutcome::loss, opponent).ok());
+    EXPECT_FALSE(finish(msg::DuelOutcome::win, opponent).ok()) << "a second report";
+
+    skip(300);
+    edit([](User& user) { user.pvpNum = 0; });
+    admin("arena-challenges 0");
+    EXPECT_EQ(send(msg::EntryFightMessage{spar()}).failure(), FailType::PVP_COUNTS);
+}
+
+TEST_F(Arena, AWinOverTheBetterSwapsTheirPlacesAndBothLogsTellOfIt) {
+    Client& other = logIn("对手");
+    const int otherRank = enter(other).lobby.myRank;
+    enter();
+    const std::string opponent = spar();
+    ASSERT_EQ(opponent, other.playerId);
+    received(other);
+    send(msg::EntryFightMessage{opponent});
+    const int gold = user().money;
+    const Answer answer = finish(msg::DuelOutcome::win, opponent);
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().rank, otherRank);
+    EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().num, 4);
+    const auto settled = answer.get<msg::FightSettleRespMessage>();
+    EXPECT_EQ(settled.fightResult, 1);
+    EXPECT_EQ(settled.goldNum, 200);
+    EXPECT_EQ(settled.mengJiangNum, 5);
+    EXPECT_EQ(user().money, gold + 200);
+    EXPECT_EQ(tokens(), 5);
+    EXPECT_TRUE(received(other).has<msg::FightResultNotifyMessage>()) << "the one who was fought is told";
+    EXPECT_EQ(enter(other).lobby.myRank, otherRank + 1);
+
+    const auto mine = send(msg::FightRecordMessage{}).get<msg::FightRecordRespMessage>().recordList;
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].rankInfo.roleId, opponent);
+    EXPECT_EQ(mine[0].fightType, 1);
+    EXPECT_EQ(mine[0].fightResult, 1);
+    EXPECT_EQ(mine[0].variedRank, 1);
+    skip(90);
+    const auto theirs = send(other, msg::FightRecordMessage{}).get<msg::FightRecordRespMessage>().recordList;
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0].fightType, 2);
+    EXPECT_EQ(theirs[0].fightResult, 2);
+    EXPECT_EQ(theirs[0].variedRank, -1);
+    EXPECT_EQ(theirs[0].fightTime, 90);
+}
+
+TEST_F(Arena, OnlyAWinRisesAndEachOutcomePaysItsOwn) {
+    struct Case {
+        msg::DuelOutcome outcome;
+        int gold;
+        int tokens;
+        int rank;
+    };
+    for (const Case& fight : {Case{msg::DuelOutcome::loss, 100, 1, 101}, Case{msg::DuelOutcome::draw, 150, 2, 101},
+                              Case{msg::DuelOutcome::win, 200, 5, 100}}) {
+        admin("arena-rank 101");
+        skip(300);
+        const std::string opponent = spar();
+        send(msg::EntryFightMessage{opponent});
+        const Answer answer = finish(fight.outcome, opponent);
+        EXPECT_EQ(answer.get<msg::FightSettleRespMessage>().goldNum, fight.gold);
+        EXPECT_EQ(answer.get<msg::FightSettleRespMessage>().mengJiangNum, fight.tokens);
+        EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().rank, fight.rank);
+    }
+}
+
+TEST_F(Arena, DiamondsEndTheWaitAndBuyChallengesAtARisingPrice) {
+    enter();
+    EXPECT_FALSE(send(msg::CleanBattleCdMessage{}).ok()) << "nothing to wait for";
+    send(msg::EntryFightMessage{spar()});
+    edit([](User& user) { user.diamond = 10; });
+    EXPECT_EQ(send(msg::CleanBattleCdMessage{}).failure(), FailType::DIAMOND_LESS);
+    edit([](User& user) { user.diamond = 1000; });
+    ASSERT_TRUE(send(msg::CleanBattleCdMessage{}).ok());
+    EXPECT_EQ(user().diamond, 980);
+    EXPECT_EQ(enter().lobby.battleCD, 0);
+
+    std::vector<int> left;
+    std::vector<int> next;
+    for (int purchase = 0; purchase < 5; ++purchase) {
+        const auto bought = send(msg::BuyChallengeTimesMessage{}).get<msg::BuyChallengeTimesRespMessage>();
+        left.push_back(bought.surplusChallengeTimes);
+        next.push_back(bought.buyTimesFee);
+    }
+    EXPECT_EQ(left, (std::vector<int>{9, 14, 19, 24, 29}));
+    EXPECT_EQ(next, (std::vector<int>{50, 100, 100, 100, 100}));
+    EXPECT_EQ(user().diamond, 980 - 50 - 50 - 100 - 100 - 100);
+    EXPECT_EQ(user().pvpNum, 29);
+
+    skip(24 * kHour);
+    const ArenaLobby lobby = enter().lobby;
+    EXPECT_EQ(lobby.surplusChallengeTimes, 5) << "a new day";
+    EXPECT_EQ(lobby.buyTimesFee, 50);
+}
+
+TEST_F(Arena, TheRankingRewardComesByTheClockAndPaysByRank) {
+    enter();
+    EXPECT_FALSE(send(msg::RecvAwardMessage{}).ok());
+    admin("arena-rank 7");
+    skip(16 * kHour);
+    const int gold = user().money;
+    const Answer answer = send(msg::RecvAwardMessage{});
+    ASSERT_TRUE(answer.has<msg::RecvAwardRespMessage>());
+    const auto award = answer.get<msg::RecvAwardRespMessage>();
+    EXPECT_EQ(award.gold, 500000);
+    EXPECT_EQ(award.demond, 500);
+    EXPECT_EQ(award.mengJiangNum, 1000);
+    EXPECT_EQ(award.awardTime, 16 * kHour);
+    EXPECT_EQ(user().money, gold + 500000);
+    EXPECT_FALSE(send(msg::RecvAwardMessage{}).ok()) << "once each period";
+}
+
+TEST_F(Arena, ALineupLookUpNamesItsPlayer) {
+    const auto reply = send(msg::ReqPlayerFormationMessage{"900050"}).get<msg::ReqPlayerFormationRespMessage>();
+    EXPECT_EQ(reply.friendId, "900050");
+    ASSERT_EQ(reply.sData.size(), 5u);
+    EXPECT_NE(reply.sData.front().heroId, 0);
+    EXPECT_EQ(send(msg::ReqPlayerFormationMessage{"nobody"}).failure(), FailType::VALIDATE_MSG_FAIL);
+}
+
+}  // namespace
+}  // namespace ms::server
