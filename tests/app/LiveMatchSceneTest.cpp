@@ -54,7 +54,10 @@ protected:
     }
 
     void startRival(const msg::SendRoomInfoMessage& room) {
+        // The rival brings a side like the player's own.
         User& user = side.user();
+        user = app.user();
+        user.name = "吕布";
         user.roomID = room.roomHashId;
         user.userHashID = room.currentUserId;
         user.otherUser = OtherUser{room.userinfo.userId, room.userinfo.userType, room.userinfo.isHost};

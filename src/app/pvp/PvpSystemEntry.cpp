@@ -140,7 +140,12 @@ void PvpSystemEntry::fromRelay(const Message& message) {
     } else if (const auto status = message.as<msg::SwitchCommmodeStatusQueryRes>()) {
         onModeStatus(*status);
     } else if (const auto answer = message.as<msg::ReadystateReplyRes>()) {
-        if (answer->ret != kOk) host_.alert("准备状态回复失败");
+        // Each accepted rung is only noted: a dialog for every one would cover the screen five times over.
+        if (answer->ret == kOk) {
+            logLine("准备状态回复成功");
+        } else {
+            host_.alert("准备状态回复失败");
+        }
     } else if (const auto notice = message.as<msg::ReadystateNotice>()) {
         onReadyNotice(*notice);
     } else if (const auto states = message.as<msg::ReadystateQueryRes>()) {

@@ -4,6 +4,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
 #include "app/pvp/BatchCodec.h"
+#include "app/pvp/LiveMatch.h"
 #include "app/pvp/PvpSystemEntry.h"
 #include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
@@ -27,7 +28,7 @@ battle::SkillPickup* findPickup(Node& node, int no) {
 
 }  // namespace
 
-LiveDuel::LiveDuel(PvpStageScene& scene, PvpSystemEntry& controller) : scene_(scene), controller_(controller) {
+LiveDuel::LiveDuel(PvpStageScene& scene, LiveMatch& match) : scene_(scene), match_(&match) {
     scene_.map().actions = &actions_;
     scene_.onEvent(hostEvent::background, [this] { toBackground(); });
     scene_.onEvent(hostEvent::foreground, [] { engine().setPaused(false); });
@@ -35,7 +36,8 @@ LiveDuel::LiveDuel(PvpStageScene& scene, PvpSystemEntry& controller) : scene_(sc
 
 void LiveDuel::frame(double) {
     // One batch a frame at most; what could not be sent is not kept.
-    if (actions_.pvporder > 0) controller_.sendToOpponent(batchOf(actions_));
+    PvpSystemEntry* link = controller();
+    if (link && actions_.pvporder > 0) link->sendToOpponent(batchOf(actions_));
     actions_ = {};
 }
 
@@ -70,10 +72,15 @@ battle::SkillPickup* LiveDuel::pickup(int no) {
     return findPickup(scene_, no);
 }
 
+PvpSystemEntry* LiveDuel::controller() {
+    LiveMatch* match = LiveMatch::of(scene_.app());
+    return match == match_ ? &match->controller() : nullptr;
+}
+
 void LiveDuel::toBackground() {
     if (islocke_) return;
     islocke_ = true;
-    controller_.sendLockNotice();
+    if (PvpSystemEntry* link = controller()) link->sendLockNotice();
     engine().setPaused(true);
 }
 

@@ -6,6 +6,7 @@
 
 namespace ms {
 
+class LiveMatch;
 class PvpStageScene;
 class PvpSystemEntry;
 
@@ -13,7 +14,7 @@ class PvpSystemEntry;
 /// driver, the last step of each frame, which sends what this side did to the other. The scene owns it.
 class LiveDuel final : public LiveFight, public battle::OpponentDriver {
 public:
-    LiveDuel(PvpStageScene& scene, PvpSystemEntry& controller);
+    LiveDuel(PvpStageScene& scene, LiveMatch& match);
 
     void frame(double dt) override;
 
@@ -30,8 +31,11 @@ public:
     void toBackground();
 
 private:
+    /// The match's controller while this fight's match is the one in progress.
+    PvpSystemEntry* controller();
+
     PvpStageScene& scene_;
-    PvpSystemEntry& controller_;
+    const LiveMatch* match_;
     battle::ActionQueue actions_;
     bool islocke_ = false;
 };

@@ -41,15 +41,18 @@ public:
         const auto [gold, gold2] = goldOf(arenaOf(app).rewardGold, result);
         if (LiveMatch* match = LiveMatch::of(app)) match->controller().reportResult(gold, gold2);
 
-        app.listen<msg::OperateResult>(scene, [&scene, result, gold](const msg::OperateResult& answer) {
-            if (answer.wMsgID != MsgID::FIGHTEND_NOTICE || scene.result() != result) return;
-            if (answer.byType != msg::OperateResult::kSuccess) return scene.offerWayBack();
+        auto settled = std::make_shared<bool>(false);
+        app.listen<msg::OperateResult>(scene, [&scene, result, gold, settled](const msg::OperateResult& answer) {
+            if (answer.wMsgID != MsgID::FIGHTEND_NOTICE || *settled) return;
+            *settled = true;
             MyApp& app = scene.app();
             LiveMatch::end(app);
+            if (answer.byType != msg::OperateResult::kSuccess) return scene.offerWayBack();
             scene.settle(result, gold, 0);
             PublicMethod::updateTask(app.user(), app.db(), TaskCode::duelFought);
         });
-        scene.after(kSettleSeconds, [&scene] {
+        scene.after(kSettleSeconds, [&scene, settled] {
+            if (std::exchange(*settled, true)) return;
             LiveMatch::end(scene.app());
             scene.offerWayBack();
         });
@@ -66,7 +69,7 @@ std::unique_ptr<GameScene> liveOrArena(MyApp& app) {
     if (!match) return std::make_unique<PvpStageScene>(app);
 
     auto scene = std::make_unique<PvpStageScene>(app, DuelMode::arena, std::make_unique<LiveRoute>());
-    auto duel = std::make_unique<LiveDuel>(*scene, match->controller());
+    auto duel = std::make_unique<LiveDuel>(*scene, *match);
     match->attachFight(*scene, *duel);
     scene->setOpponent(std::move(duel));
     match->controller().setPvpPlayeStart();
