@@ -21,6 +21,8 @@ public:
 
     /// Throws while no game runs, as during an update.
     MyApp& app();
+    /// Where the server listens.
+    std::uint16_t port() const { return port_; }
     /// The running scene's name, also while no game runs.
     std::string sceneName() const;
     /// The phone host, while the client is one.
@@ -63,6 +65,8 @@ private:
     ManualClock clock_;
     std::shared_ptr<const Database> database_;
     std::uint16_t port_ = 0;
+    /// A free one of its own, so that rigs that run side by side do not meet there.
+    std::uint16_t rendezvousPort_;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
     bool timeoutExpected_ = false;

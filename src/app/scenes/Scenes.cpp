@@ -2,7 +2,6 @@
 
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
-#include "app/pvp/LiveMatch.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
@@ -30,6 +29,7 @@
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/goldmine/GoldHoleScene.h"
 #include "app/scenes/legion/ArmyGroupScene.h"
+#include "app/scenes/live/LiveMatchScenes.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -53,7 +53,6 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
-    scenes.startLiveMatch = LiveMatch::begin;
     scenes.add<ActivityScene>();
     scenes.add<ArmyGroupScene>();
     scenes.add<BagScene>();
@@ -101,6 +100,7 @@ SceneRegistry gameScenes() {
     scenes.factories[PvpStageScene::kExpedition] = [](MyApp& app) {
         return std::make_unique<PvpStageScene>(app, DuelMode::expedition, expeditionRoute());
     };
+    addLiveMatch(scenes);
     return scenes;
 }
 
