@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/user/User.h"
+
+namespace ms::soak {
+
+/// The balances and the bag: what a player must never gain or lose behind his back.
+struct Ledger {
+    int money = 0;
+    int diamond = 0;
+    std::vector<EquipItem> gunEquip;
+    std::vector<MaterialStack> material;
+
+    static Ledger of(const User& user);
+    bool operator==(const Ledger&) const = default;
+};
+
+/// A line for each part that differs, saying what each side holds.
+std::string differences(const Ledger& client, const Ledger& server);
+
+}  // namespace ms::soak
