@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/net/RecordJson.h"
 
 namespace ms::soak {
 
 Ledger Ledger::of(const User& user) {
-    return {user.money, user.diamond, user.gunEquip, user.material};
+    Ledger ledger{user.money, user.diamond, user.gunEquip, {}};
+    std::ranges::sort(ledger.gunEquip, {}, &EquipItem::index);
+    for (const MaterialStack& stack : user.material) ledger.material[stack.materialId] += stack.materialNum;
+    return ledger;
 }
 
 std::string differences(const Ledger& client, const Ledger& server) {

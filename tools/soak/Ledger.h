@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/user/User.h"
 
 namespace ms::soak {
@@ -8,8 +10,10 @@ namespace ms::soak {
 struct Ledger {
     int money = 0;
     int diamond = 0;
+    /// By index, which the server gives.
     std::vector<EquipItem> gunEquip;
-    std::vector<MaterialStack> material;
+    /// Count by material id: each side numbers its stacks itself.
+    std::map<int, int> material;
 
     static Ledger of(const User& user);
     bool operator==(const Ledger&) const = default;
