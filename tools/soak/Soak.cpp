@@ -1,5 +1,6 @@
 #include "soak/Soak.h"
 
+#include "app/core/PlayerRecord.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -77,10 +78,15 @@ void Soak::input() {
     };
     const double roll = uniform(0, 1);
     if (rig_.sceneName() == "LoginScene" && roll < 0.3) return logIn();
+    // Now and then a player does what the lesson asks, or a newcomer would never leave it.
+    if (const auto lit = ScreenReader::find("newbie/hole"); !lit.empty() && roll < 0.4) {
+        return tap(ScreenReader::placeOf(*lit.front()));
+    }
     if (roll < 0.6) return tap(aimed());
     if (roll < 0.72) return tap(anywhere());
     if (roll < 0.8) return drag(chance(0.5) ? aimed() : anywhere(), anywhere());
     if (roll < 0.86) return key(Key::back);
+    if (roll < 0.93) return hold(chance(0.5) ? aimed() : anywhere(), uniform(0.5, 6));
     wait(uniform(0.2, 4));
 }
 
@@ -120,7 +126,7 @@ void Soak::kill() {
     }
     ++tally_.kills;
     note("kill");
-    const bool answered = rig_.sceneName() != "LoginScene" && !rig_.app().session().waiting();
+    const bool answered = rig_.sceneName() != "LoginScene" && !rig_.app().session().waiting() && holdsOwnRecord();
     const Ledger told = Ledger::of(rig_.app().user());
     rig_.stopServer();
     startServer();
@@ -134,6 +140,15 @@ void Soak::tap(Vec2 place) {
     note(fmt::format("tap {:.0f} {:.0f}", place.x, place.y));
     engine().touch(TouchPhase::began, place, kFinger);
     rig_.step();
+    engine().touch(TouchPhase::ended, place, kFinger);
+    wait(kAfterTouchSeconds);
+}
+
+/// As a player keeps firing.
+void Soak::hold(Vec2 place, double seconds) {
+    note(fmt::format("hold {:.0f} {:.0f} for {:.1f} s", place.x, place.y, seconds));
+    engine().touch(TouchPhase::began, place, kFinger);
+    wait(seconds);
     engine().touch(TouchPhase::ended, place, kFinger);
     wait(kAfterTouchSeconds);
 }
@@ -217,7 +232,11 @@ void Soak::compareWithFreshLogin(const std::string& when) {
     rig_.admin("refuse 0");
     if (rig_.sceneName() == "LoginScene") logIn();
     wait(kSettleSeconds);
+    for (int tried = 0; tried < kMostWaysOutTried && !holdsOwnRecord(); ++tried) escape();
+    // Still in a lent record, such as a newcomer's first battle: the real one is not on show to compare.
+    if (!holdsOwnRecord()) return note("not compared: a lent record");
     compareWithFreshLogin(when, Ledger::of(rig_.app().user()));
+    ++tally_.compared;
 }
 
 void Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
@@ -227,6 +246,12 @@ void Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
     const std::string wrong = differences(told, Ledger::of(rig_.app().user()));
     if (!wrong.empty()) throw Error("{}, the record differs from what the client held:\n{}", when, wrong);
     startServer();
+}
+
+/// A tutorial's first battle, a general's trial and the developer's test battle each lend the player a record.
+bool Soak::holdsOwnRecord() {
+    const PlayerRecord& record = rig_.app().record();
+    return !record.isPrepared() && !record.hasStandIn();
 }
 
 double Soak::uniform(double low, double high) {

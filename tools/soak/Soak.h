@@ -26,9 +26,11 @@ struct Tally {
     int kills = 0;
     int killsChecked = 0;
     int escapes = 0;
+    /// Whether the record at the end was compared.
+    int compared = 0;
 };
 
-/// A long stream of random touches, drags, keys and waits on the real client, against the real server, with its
+/// A long stream of random touches, holds, drags, keys and waits on the real client, against the real server, with its
 /// replies delayed, refused and cut off and its link dropped. Any failure is thrown as an `Error` that names the
 /// seed and the input, which replay it.
 class Soak {
@@ -42,6 +44,7 @@ private:
     void disturb();
     void kill();
     void tap(Vec2 place);
+    void hold(Vec2 place, double seconds);
     void drag(Vec2 from, Vec2 to);
     void key(Key pressed);
     void wait(double seconds);
@@ -49,6 +52,7 @@ private:
     void startServer();
     void watchForTraps();
     bool escape();
+    bool holdsOwnRecord();
     /// Lets the client settle with a sound link, then compares what it holds with a fresh login.
     void compareWithFreshLogin(const std::string& when);
     /// Restarts both sides, logs in afresh and throws unless the record matches what the client was told.

@@ -30,8 +30,10 @@ bool soakOne(const Options& options, ms::soak::Plan plan, ms::soak::Tally& total
         total.kills += tally.kills;
         total.killsChecked += tally.killsChecked;
         total.escapes += tally.escapes;
-        fmt::print("seed {}: {} inputs, {} kills ({} checked), {} escapes\n", plan.seed, tally.inputs, tally.kills,
-                   tally.killsChecked, tally.escapes);
+        total.compared += tally.compared;
+        fmt::print("seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
+                   tally.killsChecked, tally.escapes,
+                   tally.compared ? "record compared" : "ended in a lent record, not compared");
         return true;
     } catch (const std::exception& error) {
         fmt::print("FAILED {}\nReplay: soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}\n",
@@ -69,7 +71,9 @@ int main(int argc, char** argv) {
         plan.inputs = options.inputs;
         if (!soakOne(options, plan, total)) return 1;
     }
-    fmt::print("soak: {} inputs over {} seeds in {:.1f} minutes, {} server kills ({} checked), no failure\n",
-               total.inputs, run, elapsedMinutes(), total.kills, total.killsChecked);
+    fmt::print(
+        "soak: {} inputs over {} seeds ({} records compared) in {:.1f} minutes, {} server kills ({} checked), "
+        "no failure\n",
+        total.inputs, run, total.compared, elapsedMinutes(), total.kills, total.killsChecked);
     return 0;
 }
