@@ -230,7 +230,12 @@ void Soak::compareWithFreshLogin(const std::string& when) {
     rig_.thawServer();
     startServer();
     rig_.admin("refuse 0");
-    if (rig_.sceneName() == "LoginScene") logIn();
+    // A dialog of the last lost link may stand in the way.
+    for (int tried = 0; tried < kMostWaysOutTried && rig_.sceneName() == "LoginScene"; ++tried) {
+        escape();
+        logIn();
+    }
+    if (rig_.sceneName() == "LoginScene") throw Error("{}, the player cannot log in again", when);
     wait(kSettleSeconds);
     for (int tried = 0; tried < kMostWaysOutTried && !holdsOwnRecord(); ++tried) escape();
     // Still in a lent record, such as a newcomer's first battle: the real one is not on show to compare.
