@@ -134,6 +134,7 @@ void Rig::startClient() {
     if (phone_) engine_->setHost(std::make_unique<SimulatedHost>(*phone_));
     const auto watch = [this](MyApp& app) {
         app.session().onWaitTimeout([this](MsgID request) {
+            if (timeoutsAllowed_) return;
             if (timeoutExpected_ && !expectedTimeout_) {
                 expectedTimeout_ = request;
             } else {

@@ -42,6 +42,9 @@ public:
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
+    /// Lets a frozen server answer again, with all that reached it meanwhile.
+    void thawServer() { frozen_ = false; }
+    bool serverRuns() const { return server_ != nullptr; }
     /// On the port that it had before; `admin` false refuses every administrator command.
     void startServer(bool admin = true);
     /// Logs an account in and out again, as another device would.
@@ -50,6 +53,8 @@ public:
     void restart();
     /// The next wait that times out is expected, and fails nothing.
     void expectTimeout() { timeoutExpected_ = true; }
+    /// From now on no wait that times out fails anything, as when the link is meant to be unreliable.
+    void allowTimeouts() { timeoutsAllowed_ = true; }
     /// Whether the expected timeout has come.
     bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
     /// Starts the client again as a phone of that channel build, which looks for updates there.
@@ -70,6 +75,7 @@ private:
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
     bool timeoutExpected_ = false;
+    bool timeoutsAllowed_ = false;
     std::optional<MsgID> expectedTimeout_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;
