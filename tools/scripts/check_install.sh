@@ -15,7 +15,8 @@ fail() {
 }
 
 prefix=$dir/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# Naming the component leaves alone install_manifest.txt, the user's list of what a real install put where.
+cmake --install "$build_dir" --prefix "$prefix" --component Unspecified >/dev/null
 for file in bin/mothership bin/mothership-server bin/mothership-play share/mothership/res/index.json \
     share/applications/mothership.desktop share/icons/hicolor/256x256/apps/mothership.png; do
     [ -e "$prefix/$file" ] || fail "nothing installed at $file"
