@@ -32,7 +32,11 @@ port=$((20000 + RANDOM % 20000))
 "$prefix/bin/mothership-play" --port "$port" >"$dir/game.log" 2>&1 &
 launcher_pid=$!
 wait_for_line "$dir/game.log" '^scene LoginScene' $launcher_pid || fail "the installed game did not start"
-game=$(pgrep -P $launcher_pid -x mothership) || fail "the launcher runs no game"
+game=
+for child in $(cat /proc/$launcher_pid/task/*/children); do
+    if [ "$(cat "/proc/$child/comm" 2>/dev/null)" = mothership ]; then game=$child; fi
+done
+[ -n "$game" ] || fail "the launcher runs no game"
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 340 628 click 1
