@@ -7,7 +7,7 @@ and at the last stage.
 import curve
 
 TOUGHNESS = (1.0, 1.2)  # on every monster's hit points; charged skills and elements come on top of the curve
-FEROCITY = (3.0, 3.0)  # on every monster's damage; escaping is easy, so what does reach the ship must tell
+FEROCITY = (3.0, 3.0)  # on the damage of every monster outside the arena
 PRESSURE = (0.55, 0.8)  # the share of the expected firepower that it takes to keep up with a wave
 CROWD = (1.0, 1.35)  # on the size of squads of small fry
 SURGE = 1.25  # on the pressure in a stage's last wave
@@ -42,9 +42,10 @@ def monster_hp(seconds, level):
     return max(1, round(seconds * firepower(level) * at(TOUGHNESS, level)))
 
 
-def monster_damage(percent, level):
+def monster_damage(percent, level, fierce=True):
     """Nothing in the first battle does more than scratch the ship."""
-    damage = percent / 100 * curve.team(level).armour * at(FEROCITY, level) if level else 1
+    ferocity = at(FEROCITY, level) if fierce else 1
+    damage = percent / 100 * curve.team(level).armour * ferocity if level else 1
     return max(1, round(damage)) if percent else 0
 
 

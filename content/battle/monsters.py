@@ -73,7 +73,8 @@ class RowMaker:
         return difficulty.monster_hp(seconds, self.level)
 
     def harm(self, percent):
-        return difficulty.monster_damage(percent, self.level)
+        # Both ships of an arena fight the same monsters, so its rows stay at the plain curve.
+        return difficulty.monster_damage(percent, self.level, fierce=not self.in_arena)
 
     def attack(self, group, entry, breakable=False):
         if breakable:

@@ -51,26 +51,26 @@ LineupMaker::LineupMaker(const Database& database) : database_(database) {
         if (gun.gunPlace) generals_.push_back(&gun);
 }
 
-User LineupMaker::playerAt(double progress) const {
+User LineupMaker::playerAt(double progress, const std::vector<int>& preferred) const {
     User user = PublicMethod::newPlayer(database_, 0);
     const double level = std::min(progress, kEarlyStages) + std::max(0.0, progress - kEarlyStages) * kLevelsPerStage;
     user.lv = std::clamp(static_cast<int>(std::lround(level)), 1, static_cast<int>(database_.playData->player.size()));
     user.exp = nth(database_.playData->player, user.lv);
     user.initialTask = true;
     buildShip(user, progress);
-    seatGenerals(user, progress);
+    seatGenerals(user, progress, preferred);
     PublicMethod::updateStrength(user, database_);
     return user;
 }
 
-User LineupMaker::playerOfPower(double power) const {
+User LineupMaker::playerOfPower(double power, const std::vector<int>& preferred) const {
     double low = 0;
     double high = kFurthest;
     for (int step = 0; step < kSearchSteps; ++step) {
         const double middle = (low + high) / 2;
-        (playerAt(middle).power >= power ? high : low) = middle;
+        (playerAt(middle, preferred).power >= power ? high : low) = middle;
     }
-    return playerAt(high);
+    return playerAt(high, preferred);
 }
 
 void LineupMaker::buildShip(User& user, double progress) const {
@@ -83,14 +83,17 @@ void LineupMaker::buildShip(User& user, double progress) const {
     }
 }
 
-void LineupMaker::seatGenerals(User& user, double progress) const {
+void LineupMaker::seatGenerals(User& user, double progress, const std::vector<int>& preferred) const {
+    std::vector<const db::Gun*> order = generals_;
+    std::ranges::stable_partition(order,
+                                  [&](const db::Gun* gun) { return std::ranges::count(preferred, gun->type) > 0; });
     user.heros.clear();
     user.equip.clear();
     user.teams = {};
     user.position[user.currBase][Station::mainGeneral] = true;
-    auto next = generals_.begin();
+    auto next = order.begin();
     for (const Seat seat : kSeats) {
-        if (progress <= opensAfter(stationOf(seat)) || next == generals_.end()) continue;
+        if (progress <= opensAfter(stationOf(seat)) || next == order.end()) continue;
         user.position[user.currBase][stationOf(seat)] = true;
         user.teams[seat] = train(user, **next++, progress);
     }

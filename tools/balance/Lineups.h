@@ -12,13 +12,14 @@ public:
 
     /// A player who has come `progress` stages along, which need not be whole: level, generals with their stars,
     /// classes and worn equipment, and the mothership's units, with the power and defence that the rules give.
-    User playerAt(double progress) const;
+    /// Generals of the `preferred` types take the first seats, as a player follows a stage's recommendation.
+    User playerAt(double progress, const std::vector<int>& preferred = {}) const;
     /// The least advanced player whose power reaches `power`.
-    User playerOfPower(double power) const;
+    User playerOfPower(double power, const std::vector<int>& preferred = {}) const;
 
 private:
     void buildShip(User& user, double progress) const;
-    void seatGenerals(User& user, double progress) const;
+    void seatGenerals(User& user, double progress, const std::vector<int>& preferred) const;
     int train(User& user, const db::Gun& general, double progress) const;
 
     const Database& database_;

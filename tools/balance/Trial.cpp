@@ -20,7 +20,7 @@ void addChapters(const Database& database, const std::vector<db::Chapter>& chapt
         for (const db::StageGroup& group : chapter)
             for (const std::string& code : group.list) {
                 const db::Stage& row = database.taskInfo.at(code);
-                stages.push_back({kind, code, row.id, ++number, row.fightingCap});
+                stages.push_back({kind, code, row.id, ++number, row.fightingCap, row.fitGuns});
             }
 }
 

@@ -19,6 +19,7 @@ struct StageUnderTest {
     int id = 0;
     int number = 0;  ///< Its place in the campaign, or for an activity the campaign stage that its team matches.
     double fightingCap = 0;
+    std::vector<int> fitGuns;  ///< The general types that it recommends.
 };
 
 /// Every campaign, elite and activity stage, in that order.

@@ -116,8 +116,8 @@ int run(std::size_t workers, const std::vector<std::string>& only, bool battles)
     std::vector<User> players;
     for (const StageUnderTest& stage : stagesOf(database)) {
         if (!only.empty() && std::ranges::find(only, stage.code) == only.end()) continue;
-        User full = maker.playerOfPower(stage.fightingCap);
-        User half = maker.playerOfPower(stage.fightingCap / 2);
+        User full = maker.playerOfPower(stage.fightingCap, stage.fitGuns);
+        User half = maker.playerOfPower(stage.fightingCap / 2, stage.fitGuns);
         figures.push_back({.stage = stage, .fullPower = full.power, .halfPower = half.power});
         players.push_back(std::move(full));
         players.push_back(std::move(half));
