@@ -49,8 +49,10 @@ def monster_damage(percent, level, fierce=True):
     return max(1, round(damage)) if percent else 0
 
 
-def ally_hp(percent, level):
-    return round(percent / 100 * curve.team(level).armour)
+def ally_hp(percent, level, fierce=True):
+    """Allies are worn down by the monsters' damage, so they are as much tougher as it is fiercer."""
+    ferocity = at(FEROCITY, level) if fierce else 1
+    return round(percent / 100 * curve.team(level).armour * ferocity)
 
 
 def purse(level):

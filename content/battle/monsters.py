@@ -53,7 +53,7 @@ class RowMaker:
         kind = self.kind
         row = {
             "resCode": kind.look,
-            "hp": difficulty.ally_hp(kind.hp, self.level) if kind.is_ally else self.fire(kind.hp),
+            "hp": self.toughness(kind.hp),
             "speed": kind.speed,
             "ratio": 1,
             "damage": self.harm(kind.damage),
@@ -68,6 +68,12 @@ class RowMaker:
         if kind.backlash:
             row["rebound"] = self.harm(kind.backlash)
         return row
+
+    def toughness(self, amount):
+        """An ally's is percent of the hull, a foe's seconds of fire."""
+        if self.kind.is_ally:
+            return difficulty.ally_hp(amount, self.level, fierce=not self.in_arena)
+        return self.fire(amount)
 
     def fire(self, seconds):
         return difficulty.monster_hp(seconds, self.level)
