@@ -132,28 +132,33 @@ void Map::updateLayer(Layer layer, double dt) {
 }
 
 void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
-    // Sorting keys side by side, where comparing the objects themselves would chase pointers n log n times.
+    // Plain keys side by side: comparing the objects themselves would chase pointers n log n times, and moving handles
+    // while sorting costs more than moving each once at the end. Crossing paths leave too many pairs out of order for
+    // an insertion into last frame's order to pay.
     struct Key {
         double scale;
         double y;
         int actorIndex;
-        Handle<Actor> object;
+        std::uint32_t from;
     };
     thread_local std::vector<Key> keys;
+    thread_local std::vector<Handle<Actor>> sorted;
     keys.clear();
-    for (Handle<Actor>& handle : objects) {
+    for (std::size_t position = 0; position < objects.size(); ++position) {
         // Entries whose node has gone leave the layer here.
-        if (const Actor* object = handle.get())
-            keys.push_back({object->scale().y, object->y(), object->actorIndex, std::move(handle)});
+        if (const Actor* object = objects[position].get())
+            keys.push_back({object->scale().y, object->y(), object->actorIndex, static_cast<std::uint32_t>(position)});
     }
-    objects.resize(keys.size());
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const auto before = [](const Key& a, const Key& b) {
         if (a.scale != b.scale) return a.scale < b.scale;
         if (a.y != b.y) return a.y > b.y;
         return a.actorIndex < b.actorIndex;
-    });
-    for (std::size_t position = 0; position < keys.size(); ++position)
-        objects[position] = std::move(keys[position].object);
+    };
+    std::sort(keys.begin(), keys.end(), before);
+    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &Key::from)) return;
+    sorted.clear();
+    for (const Key& key : keys) sorted.push_back(std::move(objects[key.from]));
+    objects.swap(sorted);
 }
 
 int Map::zOrderOf(const Actor& object, int position) const {
