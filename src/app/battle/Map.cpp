@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/Helper.h"
-#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Particles.h"
 
 namespace ms::battle {
@@ -57,7 +55,8 @@ Map::Map(BattleContext context)
     : context_(context),
       numX_(cells(screen::width)),
       numY_(cells(screen::height)),
-      cells_(static_cast<std::size_t>(numX_ * numY_)) {
+      cells_(static_cast<std::size_t>(numX_ * numY_)),
+      effects_(*this) {
     setSize(screen::size);
 }
 
@@ -245,20 +244,8 @@ void Map::addParticle(EffectSpec spec, Node* parent) {
 void Map::addEffect(EffectSpec spec, Node* parent) {
     if (spec.file.empty()) return;
     if (!spec.file.ends_with(".xml")) return addParticle(std::move(spec), parent);
-    Helper::ResOptions options;
-    options.noPlay = true;
-    std::unique_ptr<Node> made = Helper::createRes(spec.file, options);
-    auto* armature = dynamic_cast<ArmatureNode*>(made.get());
-    if (!armature) return;
-    Node& effect = (parent ? *parent : *this).adopt(std::move(made));
-    effect.setPosition({spec.x.value_or(0), spec.y.value_or(0)});
-    effect.setZ(kEffectZ);
-    Handle<Node> life(effect);
-    armature->onComplete([life, callback = std::move(spec.callback)]() mutable {
-        life.remove();
-        if (callback) callback();
-    });
-    armature->playFirst(1);
+    effects_.play(parent ? *parent : *this, spec.file, {spec.x.value_or(0), spec.y.value_or(0)}, kEffectZ,
+                  std::move(spec.callback));
 }
 
 Node& Map::addCoin(std::unique_ptr<Node> coin) {
