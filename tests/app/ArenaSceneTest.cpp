@@ -89,22 +89,37 @@ TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
     journey.play("until text 战斗结果未能结算，请返回 \n tap ok \n until scene UnparalleledReadyScene");
 }
 
-TEST(ArenaLiveSeam, AConnectedOpponentHoldsTheFightUntilTheLiveMatchStartsIt) {
+/// What a live match sets on the record while the fight loads.
+class ArenaLiveSeam : public testing::Test {
+protected:
+    PvpStageScene& enterWith(const std::function<void(User&)>& live) {
+        journey.play(R"(admin skip-tutorial
+            admin unlock-all
+            login 吕布
+            until scene MainScene
+            drag 900 300 100 300
+            wait 3
+            tap 800 120
+            until scene UnparalleledReadyScene
+            tap card#1/challenge
+            until scene LoadingScene)");
+        live(rig.app().user());
+        journey.play("until scene PvpStageScene \n wait 2");
+        return dynamic_cast<PvpStageScene&>(rig.app().scene());
+    }
+
     Rig rig;
     Journey journey{rig};
-    journey.play(R"(admin skip-tutorial
-        admin unlock-all
-        login 吕布
-        until scene MainScene
-        drag 900 300 100 300
-        wait 3
-        tap 800 120
-        until scene UnparalleledReadyScene
-        tap card#1/challenge
-        until scene LoadingScene)");
-    rig.app().user().otherUser = OtherUser{.userType = 0};
-    journey.play("until scene PvpStageScene \n wait 2");
-    auto& scene = dynamic_cast<PvpStageScene&>(rig.app().scene());
+};
+
+TEST_F(ArenaLiveSeam, ALinkThatBrokeDuringTheLoadingEndsTheFightAsADraw) {
+    PvpStageScene& scene = enterWith([](User& user) { user.isEndPvp = true; });
+    EXPECT_EQ(scene.result(), DuelResult::draw);
+    EXPECT_FALSE(rig.app().user().isEndPvp);
+}
+
+TEST_F(ArenaLiveSeam, AConnectedOpponentHoldsTheFightUntilTheLiveMatchStartsIt) {
+    PvpStageScene& scene = enterWith([](User& user) { user.otherUser = OtherUser{.userType = 0}; });
     EXPECT_FALSE(scene.timeLeft().has_value());
     EXPECT_EQ(scene.map().waveIndex(), 0);
     scene.start();

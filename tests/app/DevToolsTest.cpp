@@ -14,6 +14,8 @@
 #include "app/scenes/devtools/TestStarBoard.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -137,6 +139,20 @@ TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterI
     rig.advance(2.5);
     EXPECT_EQ(app.currname(), TestStageScene::kName);
     journey.play("wait 1 \n until scene TestScene");
+}
+
+TEST_F(TestBattleTest, WithoutDiamondsNothingPaidIsOfferedAndTheRamStaysShut) {
+    startBattle();
+    EXPECT_EQ(app.scene().find("doubleDrop"), nullptr);
+    const auto* ram = dynamic_cast<const Control*>(app.scene().find("ram"));
+    ASSERT_NE(ram, nullptr);
+    EXPECT_TRUE(ram->visible()) << "the test player has passed the ram's lesson";
+    EXPECT_FALSE(ram->enabled());
+    ProgressTimer& shade = *scene().display.crashCd;
+    EXPECT_EQ(shade.percentage(), 100);
+    const std::size_t before = shade.children().size();
+    scene().refreshCrash();
+    EXPECT_EQ(shade.children().size(), before) << "no flash for a ram that cannot be paid";
 }
 
 TEST_F(TestBattleTest, AStageWonWithoutAStarEndsAsALoss) {

@@ -57,20 +57,20 @@ struct ChannelCase {
 
 TEST_F(PhoneLogin, EachChannelSendsItsOwnPlatformAndWhatItsKitAnswered) {
     const ChannelCase cases[] = {
-        {"android:tencent", "qq", LoginPlatform::qq, "phone-player", true},
-        {"android:tencent", "weixin", LoginPlatform::weixin, "phone-player", true},
-        {"android:baidu", "login", LoginPlatform::baidu, "phone-player", true},
-        {"android:jinshan", "login", LoginPlatform::jinshan, "phone-player", true},
+        {"android:tencent", "qq", LoginPlatform::qq, "手机玩家", true},
+        {"android:tencent", "weixin", LoginPlatform::weixin, "手机玩家", true},
+        {"android:baidu", "login", LoginPlatform::baidu, "手机玩家", true},
+        {"android:jinshan", "login", LoginPlatform::jinshan, "手机玩家", true},
         {"android:vorn:11", "login", LoginPlatform::ucvorn, "android", true},
         {"android:vorn:17", "login", LoginPlatform::xiaomivorn, "android", true},
         {"android:vorn:22", "login", LoginPlatform::qhvorn, "android", true},
         {"android:vorn:41", "login", LoginPlatform::baiduvorn, "android", true},
         {"android:vorn:25", "login", LoginPlatform::vorn, "android", true},
         {"android:vorn:99", "login", LoginPlatform::vorn, "android", true},
-        {"ios:vorn:200", "login", LoginPlatform::iosvorn, "phone-player", true},
-        {"ios:vorn:201", "login", LoginPlatform::hmvorn, "phone-player", true},
-        {"ios:vorn:204", "login", LoginPlatform::kyvorn, "phone-player", true},
-        {"ios:PP", "login", LoginPlatform::PP, "phone-player", false},
+        {"ios:vorn:200", "login", LoginPlatform::iosvorn, "手机玩家", true},
+        {"ios:vorn:201", "login", LoginPlatform::hmvorn, "手机玩家", true},
+        {"ios:vorn:204", "login", LoginPlatform::kyvorn, "手机玩家", true},
+        {"ios:PP", "login", LoginPlatform::PP, "手机玩家", false},
     };
     for (const ChannelCase& channel : cases) {
         SCOPED_TRACE(channel.build);
@@ -190,6 +190,49 @@ TEST_F(PhoneGame, ANewcomersIntroVideoResumesAfterTheBackgroundASecondEarlierAnd
     engine().broadcast(hostEvent::foreground);
     // Two seconds had been played, so two remain from the second second.
     journey.play("wait 1.5 \n expect text 片头动画 \n expect scene LoginScene \n wait 1 \n until scene LoadingScene");
+}
+
+/// An Android phone whose video player never starts.
+class StuckVideoHost final : public Host {
+public:
+    Platform platform() const override { return Platform::android; }
+    BridgeAnswer callAndroid(const std::string& method, const std::string&, const std::vector<BridgeValue>&) override {
+        return method == "getPlatform" ? BridgeAnswer{.text = "test"} : BridgeAnswer{kNoSuchMethod};
+    }
+    std::unique_ptr<VideoPlayer> makeVideoPlayer(const std::string&) override {
+        struct Stuck final : VideoPlayer {
+            void play() override { ++*plays; }
+            void pauseVideo() override {}
+            void resumeVideo() override {}
+            void stopVideo() override {}
+            void seekTo(double) override {}
+            void setFullScreen() override {}
+            int* plays = nullptr;
+        };
+        auto player = std::make_unique<Stuck>();
+        player->plays = &plays;
+        return player;
+    }
+    int plays = 0;
+};
+
+TEST_F(PhoneGame, AVideoThatWillNotStartIsTriedForSixSecondsAndThenSkipped) {
+    auto host = std::make_unique<StuckVideoHost>();
+    StuckVideoHost& stuck = *host;
+    engine().setHost(std::move(host));
+    journey.play("open LoginScene \n login 新人 \n wait 5");
+    EXPECT_EQ(rig.sceneName(), "LoginScene");
+    journey.play("until scene LoadingScene");
+    EXPECT_EQ(stuck.plays, 6);
+}
+
+TEST_F(PhoneGame, OnAnIphoneTheIntroVideoPausesInTheBackground) {
+    rig.becomePhone(ChannelBuild::parse("ios:test"));
+    journey.play("until scene LoginScene \n login 新人 \n until text 片头动画 \n wait 1");
+    engine().broadcast(hostEvent::backgroundIos);
+    journey.play("wait 5 \n expect text 片头动画");
+    engine().broadcast(hostEvent::foregroundIos);
+    journey.play("wait 1.5 \n expect text 片头动画 \n wait 1 \n until scene LoadingScene");
 }
 
 }  // namespace

@@ -154,6 +154,21 @@ TEST(PhoneStoreIos, ACallThatTheBridgeCouldNotMakeLeavesNoOverlay) {
     EXPECT_EQ(rig.app().scene().find("payWait"), nullptr);
 }
 
+TEST(PhoneStoreCards, AreUntouchableUntilTheServerHasSaidHowTheyStand) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 张翼德 \n until scene MainScene");
+    auto fake = std::make_unique<FakeStoreHost>(Platform::android);
+    FakeStoreHost& host = *fake;
+    engine().setHost(std::move(fake));
+    rig.app().user().applogin = LoginPlatform::vorn;
+    // The request for the cards' states goes unanswered, and its curtain lifts after its wait.
+    rig.app().session().onWaitTimeout({});
+    journey.play("server freeze \n open ChargeMoneyScene \n until scene ChargeMoneyScene \n wait 11 \n tap monthCard");
+    EXPECT_EQ(host.calls, 0);
+    EXPECT_EQ(rig.app().scene().find("payWait"), nullptr);
+}
+
 TEST(Order, ProductIdentifiersAndNamesOfEachKindOnEachPlatform) {
     const Buyer buyer{.userID = "abc12345", .accountId = "abc1", .name = "玄德", .lv = 7};
     const struct {

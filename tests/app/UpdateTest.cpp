@@ -140,25 +140,32 @@ TEST_F(PhoneUpdate, AFileThatIsNotTheOneSignedIsRetriedThreeTimesAndThenGivenUp)
     expectPreviousVersion();
 }
 
-TEST_F(PhoneUpdate, AnArchiveThatUnpacksToMoreThanItDeclaresIsNotInstalled) {
+TEST_F(PhoneUpdate, AnArchiveThatHoldsOtherThanItDeclaresIsNotInstalled) {
     const UpdatePackage package = nextVersion();
+    const std::string& tips = package.files.at(kTips);
     const std::string& picture = package.files.at(kPicture);
-    // The archive is the one that was signed; what it unpacks to is not what it declares.
-    const std::string bomb = makeZip({{kTips, std::string(1 << 22, '[')}, {kPicture, picture}});
     const auto entry = [](const std::string& path, const std::string& bytes) {
         return fmt::format(R"({{"path":"{}","size":{},"sha256":"{}")", path, bytes.size(), sha256Hex(bytes));
     };
-    const std::string body = R"({"version":"1.0.1","engineVersion":1,"assets":[)" + entry("1.0.1.zip", bomb) +
-                             R"(,"files":[)" + entry(kTips, package.files.at(kTips)) + "}," + entry(kPicture, picture) +
-                             "}]}]}";
-    server.put("project.manifest", RemoteManifest::sign(body, keys.secretKey));
-    server.put("1.0.1.zip", bomb);
-    startPhone();
-    play(
-        "until text 请检查网络连接和存储空间，再次启动游戏 \n expect text 解压出错: \n wait 6 \n expect scene "
-        "UpdateVersion");
-    EXPECT_FALSE(storageHolds("res"));
-    EXPECT_FALSE(storageHolds("res.new"));
+    // Each archive is the one that was signed; what it unpacks to is not what it declares.
+    const std::vector<std::pair<const char*, std::vector<ZipEntry>>> archives = {
+        {"more bytes than declared", {{kTips, std::string(1 << 22, '[')}, {kPicture, picture}}},
+        {"a file out of the storage", {{kTips, tips}, {kPicture, picture}, {"../escape.txt", "x"}}},
+    };
+    for (const auto& [what, entries] : archives) {
+        SCOPED_TRACE(what);
+        const std::string archive = makeZip(entries);
+        const std::string body = R"({"version":"1.0.1","engineVersion":1,"assets":[)" + entry("1.0.1.zip", archive) +
+                                 R"(,"files":[)" + entry(kTips, tips) + "}," + entry(kPicture, picture) + "}]}]}";
+        server.put("project.manifest", RemoteManifest::sign(body, keys.secretKey));
+        server.put("1.0.1.zip", archive);
+        startPhone();
+        play("until text 请检查网络连接和存储空间，再次启动游戏 \n expect text 解压出错: \n wait 6");
+        EXPECT_EQ(rig.sceneName(), "UpdateVersion");
+        EXPECT_FALSE(storageHolds("res"));
+        EXPECT_FALSE(storageHolds("res.new"));
+        EXPECT_FALSE(std::filesystem::exists(rig.dataDir() / "client/updateAssets/escape.txt"));
+    }
     expectPreviousVersion();
 }
 
@@ -178,16 +185,20 @@ TEST_F(PhoneUpdate, AKillInTheMiddleOfAnInstallLeavesThePreviousVersion) {
     EXPECT_FALSE(storageHolds("res.old"));
 }
 
-TEST_F(PhoneUpdate, AVersionForANewerClientAsksForTheNewClientAndShowsWhereToGetIt) {
+TEST_F(PhoneUpdate, AVersionForANewerClientAsksForTheNewClientAndShowsOnlyTheSignedPictureOfWhereToGetIt) {
     UpdatePackage package = nextVersion();
     package.engineVersion = 2;
+    package.replacementPicture = *readFile(defaultResourceDir() / "data/login/loginBtn.png");
     publish(package);
-    server.put("downloadUrl.png", *readFile(defaultResourceDir() / "data/login/loginBtn.png"));
     startPhone();
     play(
         "until text 无法升级到该版本，请下载最新客户端 \n until node replacement \n wait 6 \n expect scene "
         "UpdateVersion");
     EXPECT_FALSE(storageHolds("res"));
+
+    server.put("downloadUrl.png", *readFile(defaultResourceDir() / "data/login/loginBtnDown.png"));
+    startPhone();
+    play("until text 无法升级到该版本，请下载最新客户端 \n wait 2 \n expect no node replacement");
 }
 
 TEST_F(PhoneUpdate, WithoutWifiTheDownloadWaitsForConsent) {
@@ -203,12 +214,14 @@ TEST_F(PhoneUpdate, WithoutWifiTheDownloadWaitsForConsent) {
     EXPECT_EQ(tip(), "新版本的提示");
 }
 
-TEST_F(PhoneUpdate, AnUnreachableServerIsTriedFourTimes) {
-    startPhone();
+TEST_F(PhoneUpdate, AnUnreachableServerIsTriedFourTimesAndTheBackKeyQuitsAtOnce) {
     rig.becomePhone(ChannelBuild::parse("android:test"), {"http://127.0.0.1:9/", keys.publicKey});
     play(
         "until text 清单下载失败，正在重试...1 \n until text 清单下载失败，正在重试...3 \n"
         "until text 请检查网络连接是否正常，再次启动游戏 \n wait 6 \n expect scene UpdateVersion");
+    // Nothing runs yet that could ask whether to quit.
+    play("key back");
+    EXPECT_TRUE(engine().quitting());
 }
 
 }  // namespace

@@ -97,10 +97,15 @@ TEST_F(Resources, ABurstGoesAwayWithoutEverBeingDrawn) {
     write("burst.plist", R"(<plist><dict><key>texture</key><string>arm/texture.png</string>
         <key>duration</key><real>0</real><key>lifespan</key><real>0.5</real></dict></plist>)");
     const Handle<Node> burst = scene_.add<Particles>("burst.plist").removeWhenFinished();
+    // A wider spread of lives keeps the set until its longest life is over.
+    const Handle<Node> spread = scene_.add<Particles>("burst.plist").removeWhenFinished().setLifeVariance(0.5);
     engine_.advance(0.4);
     EXPECT_TRUE(burst);
     engine_.advance(0.2);
     EXPECT_FALSE(burst);
+    EXPECT_TRUE(spread);
+    engine_.advance(0.5);
+    EXPECT_FALSE(spread);
 }
 
 TEST_F(Resources, WhatIsMissingOrDamagedIsReportedByPath) {

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(EventsServer, ARebateIsClaimedOnceItIsRechargedAndOnlyOnce) {
     EXPECT_FALSE(send(claim(EventType::rechargeRebate, kFirstRebate)).ok());
-    admin("charged 99");
+    admin("charge 30");
     const Answer claimed = send(claim(EventType::rechargeRebate, kFirstRebate));
     ASSERT_TRUE(claimed.ok());
     EXPECT_FALSE(claimed.get<msg::SendRechargeRewards>().item.empty());
@@ -88,7 +88,7 @@ TEST_F(EventsServer, TheFundIsBoughtFromItsVipLevelAndPaysEachStepOnce) {
 
 TEST_F(EventsServer, TheDailyDiscountIsTheDaysAndAsksForTheDaysRecharge) {
     EXPECT_FALSE(send(claim(EventType::dailyDiscount, kFirstDiscount)).ok());
-    admin("charged 60");
+    admin("charge 6");
     auto day = ask(EventType::dailyDiscount);
     EXPECT_EQ(day.info.at(0).id, 1);
     EXPECT_EQ(day.info.at(1).num, 60);
@@ -112,15 +112,15 @@ TEST_F(EventsServer, TheDailyDiscountIsTheDaysAndAsksForTheDaysRecharge) {
 }
 
 TEST_F(EventsServer, RechargesCountTowardsTheHeroTheTiersAndTheDays) {
-    admin("charged 300");
+    admin("charge 30");
     EXPECT_FALSE(send(claim(EventType::firstOfTier, kSixYuanTier)).ok());
     ASSERT_TRUE(send(claim(EventType::firstOfTier, kThirtyYuanTier)).ok());
     EXPECT_FALSE(send(claim(EventType::firstOfTier, kThirtyYuanTier)).ok());
     EXPECT_TRUE(send(claim(EventType::rechargeDays, kOneDayOfRecharge)).ok());
 
     EXPECT_FALSE(send(claim(EventType::heroEvent, kHero)).ok());
-    admin("charged 2700");
-    EXPECT_EQ(ask(EventType::heroEvent).info.at(0).num, 3000);
+    admin("charge 648");
+    EXPECT_EQ(ask(EventType::heroEvent).info.at(0).num, 6780);
     const auto heroes = user().heros.size();
     const Answer hero = send(claim(EventType::heroEvent, kHero));
     ASSERT_TRUE(hero.ok());
@@ -132,7 +132,7 @@ TEST_F(EventsServer, RechargesCountTowardsTheHeroTheTiersAndTheDays) {
 TEST_F(EventsServer, OneWhoHasTheHeroGetsHisTokensInstead) {
     const db::GiftRecharge& row = *PublicMethod::heroEventRow(db);
     admin("grant " + db.guns.findById(row.guns)->code);
-    admin("charged 3000");
+    admin("charge 648");
     const auto heroes = user().heros.size();
     const Answer hero = send(claim(EventType::heroEvent, kHero));
     ASSERT_TRUE(hero.ok());
@@ -153,7 +153,7 @@ TEST_F(EventsServer, LimitedBuysRunOutForTheDayAndComeBack) {
 }
 
 TEST_F(EventsServer, RankPrizesWaitForTheEndOfTheRanking) {
-    admin("charged 100");
+    admin("charge 6");
     auto ranking = ask(EventType::rank3);
     EXPECT_GT(ranking.info.at(0).id, 0);
     EXPECT_EQ(ranking.info.at(1).num, 1);
@@ -168,7 +168,7 @@ TEST_F(EventsServer, RankPrizesWaitForTheEndOfTheRanking) {
 }
 
 TEST_F(EventsServer, StrangeRequestsAreRefusedAndChangeNothing) {
-    admin("charged 5000");
+    admin("charge 648");
     const User before = user();
     const Message strange[] = {msg::RecvEnterRechargeActivity{0},
                                msg::RecvEnterRechargeActivity{15},
@@ -183,8 +183,11 @@ TEST_F(EventsServer, StrangeRequestsAreRefusedAndChangeNothing) {
 }
 
 TEST_F(EventsServer, AFullBagRefusesAClaimAndKeepsItOpen) {
-    admin("charged 99");
-    edit([](User& user) { user.bagSize = static_cast<int>(user.gunEquip.size()); });
+    admin("charge 30");
+    edit([](User& user) {
+        user.vipLv = 0;
+        user.bagSize = static_cast<int>(user.gunEquip.size());
+    });
     EXPECT_EQ(send(claim(EventType::rechargeRebate, kFirstRebate)).failure(), FailType::EQUIP_BAG_SIZE);
     edit([](User& user) { user.bagSize = 300; });
     EXPECT_TRUE(send(claim(EventType::rechargeRebate, kFirstRebate)).ok());

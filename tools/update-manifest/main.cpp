@@ -23,6 +23,7 @@ struct MakeOptions {
     std::string version;
     int engineVersion = kEngineVersion;
     std::optional<std::string> archive;
+    std::optional<Path> replacementPicture;
     Path out;
 };
 
@@ -69,7 +70,8 @@ void makePackage(const MakeOptions& options) {
     if (options.base) {
         std::erase_if(files, [&](const auto& file) { return readFile(*options.base / file.first) == file.second; });
     }
-    const UpdatePackage package{options.version, options.engineVersion, std::move(files), options.archive};
+    UpdatePackage package{options.version, options.engineVersion, std::move(files), options.archive};
+    if (options.replacementPicture) package.replacementPicture = required(*options.replacementPicture);
     const std::string secretKey(trim(required(options.keyFile)));
     for (const auto& [path, bytes] : package.build(secretKey)) write(options.out / path, bytes);
     fmt::print("version {}: {} files\n", options.version, package.files.size());
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
     package->add_option("--version", make.version, "Such as 1.0.1")->required();
     package->add_option("--engine", make.engineVersion, "The client that the version needs");
     package->add_option("--archive", make.archive, "Carry the files in one zip archive of this name");
+    package->add_option("--replacement-picture", make.replacementPicture,
+                        "For a version that needs a new client: the picture that says where to get it");
     package->add_option("--out", make.out, "Where the update server's files go")->required();
 
     CLI::App* installed = flags.add_subcommand("local", "Write the manifest that a client is installed with");

@@ -237,6 +237,7 @@ void Map::addParticle(EffectSpec spec, Node* parent) {
     auto& particles = (parent ? *parent : *this).add<Particles>(spec.file);
     particles.setZ(kEffectZ);
     particles.removeWhenFinished();
+    if (spec.life) particles.setLifeVariance(*spec.life);
     if (spec.x || spec.y) particles.setPosition({spec.x.value_or(0), spec.y.value_or(0)});
     if (spec.callback) particles.add<ExitHook>(std::move(spec.callback));
 }

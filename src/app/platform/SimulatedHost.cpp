@@ -133,8 +133,6 @@ BridgeAnswer SimulatedHost::answerPlatform() const {
 BridgeAnswer SimulatedHost::callAndroid(const std::string& method, const std::string& signature,
                                         const std::vector<BridgeValue>& arguments) {
     const auto is = [&](const char* name, const char* types) { return method == name && signature == types; };
-    const std::string& channel = build_.channel;
-    const std::string token = tokenOf(account_);
     if (is("getPlatform", "()Ljava/lang/String;")) return answerPlatform();
     if (is("IsWifi", "()Z")) return {.flag = wifi_};
     if (is("IsMobile", "()Z")) return {.flag = true};
@@ -153,6 +151,14 @@ BridgeAnswer SimulatedHost::callAndroid(const std::string& method, const std::st
         const bool priced = price != order.end() && price->is_number_integer();
         return pay(priced ? price->get<int>() : 0, *callbackAt(arguments, 0));
     }
+    return androidLogin(method, signature, arguments);
+}
+
+BridgeAnswer SimulatedHost::androidLogin(const std::string& method, const std::string& signature,
+                                         const std::vector<BridgeValue>& arguments) {
+    const auto is = [&](const char* name, const char* types) { return method == name && signature == types; };
+    const std::string& channel = build_.channel;
+    const std::string token = tokenOf(account_);
     if (channel == "baidu" && is("login", "(II)V") && callbackAt(arguments, 1)) {
         switchCallback_ = *callbackAt(arguments, 1);
         later(*callbackAt(arguments, 0), textAnswer(account_ + "," + token));

@@ -23,7 +23,7 @@ struct ChannelBuild {
 /// A call by an unknown name or signature fails as it would on a phone.
 class SimulatedHost final : public Host {
 public:
-    explicit SimulatedHost(ChannelBuild build, std::string account = "phone-player");
+    explicit SimulatedHost(ChannelBuild build, std::string account = "手机玩家");
     ~SimulatedHost() override;
 
     Platform platform() const override { return build_.platform; }
@@ -44,6 +44,8 @@ public:
 
 private:
     BridgeAnswer answerPlatform() const;
+    BridgeAnswer androidLogin(const std::string& method, const std::string& signature,
+                              const std::vector<BridgeValue>& arguments);
     BridgeAnswer pay(int price, BridgeCallback done);
     std::string tokenOf(const std::string& account) const;
     /// Native answers come later, on the main thread.

@@ -68,6 +68,10 @@ RemoteManifest RemoteManifest::parse(std::string_view text, std::string_view pub
         const Json json = Json::parse(body);
         RemoteManifest manifest{json.at("version").get<std::string>(), json.at("engineVersion").get<int>(), {}};
         for (const Json& entry : json.at("assets")) manifest.assets.push_back(assetOf(entry));
+        if (const auto picture = json.find("replacementPicture"); picture != json.end()) {
+            manifest.replacementPicture = fileOf(
+                {{"path", kReplacementPicture}, {"size", picture->at("size")}, {"sha256", picture->at("sha256")}});
+        }
         return manifest;
     } catch (const Json::exception& error) {
         throw Error("the manifest is malformed: {}", error.what());

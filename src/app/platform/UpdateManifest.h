@@ -44,11 +44,14 @@ struct UpdateAsset {
 /// The signed list of what a version consists of.
 struct RemoteManifest {
     static constexpr const char* kFile = "project.manifest";
+    static constexpr const char* kReplacementPicture = "downloadUrl.png";
     static constexpr std::size_t kMaxBytes = 4 << 20;
 
     std::string version;
     int engineVersion = kEngineVersion;
     std::vector<UpdateAsset> assets;
+    /// The picture that says where to get a new client, when the version needs one.
+    std::optional<UpdateFile> replacementPicture;
 
     /// Checks the signature before it reads anything, and refuses a path that could leave the storage folder.
     /// Throws an `Error` that says what is wrong.

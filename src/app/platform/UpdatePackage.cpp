@@ -40,8 +40,12 @@ std::map<std::string, std::string> UpdatePackage::build(const std::string& secre
         for (const auto& [path, content] : files) assets.push_back(entryOf(path, content));
         served.insert(files.begin(), files.end());
     }
-    const std::string body = Json{{"version", version}, {"engineVersion", engineVersion}, {"assets", assets}}.dump(1);
-    served[RemoteManifest::kFile] = RemoteManifest::sign(body, secretKey);
+    Json body{{"version", version}, {"engineVersion", engineVersion}, {"assets", assets}};
+    if (replacementPicture) {
+        body["replacementPicture"] = {{"size", replacementPicture->size()}, {"sha256", sha256Hex(*replacementPicture)}};
+        served[RemoteManifest::kReplacementPicture] = *replacementPicture;
+    }
+    served[RemoteManifest::kFile] = RemoteManifest::sign(body.dump(1), secretKey);
     return served;
 }
 

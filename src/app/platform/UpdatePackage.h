@@ -15,6 +15,8 @@ struct UpdatePackage {
     std::map<std::string, std::string> files;
     /// When set, the files travel in one archive of this name.
     std::optional<std::string> archive;
+    /// For a version that needs a new client: the picture that says where to get it.
+    std::optional<std::string> replacementPicture;
 
     /// Every file that the server must serve, by its path under the package URL: the signed manifest first.
     std::map<std::string, std::string> build(const std::string& secretKey) const;

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
+#include "engine/net/Signing.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -31,8 +32,7 @@ constexpr double kPromptDrop = 150;
 constexpr double kPromptSpread = 150;
 constexpr double kCancelScale = 0.8;
 constexpr double kPictureY = 200;
-constexpr std::size_t kMostPictureBytes = 8 << 20;
-constexpr auto kPictureFile = "downloadUrl.png";
+constexpr auto kPictureFile = RemoteManifest::kReplacementPicture;
 
 std::string transferDetail(const char* prefix, const UpdateNotice& notice) {
     return fmt::format("{}{}, {}, {}, {}", prefix, notice.assetId, notice.message, notice.transferCode,
@@ -212,12 +212,17 @@ void UpdateVersion::askForWifi() {
 }
 
 void UpdateVersion::fetchReplacementPicture() {
-    picture_ = std::make_unique<HttpGet>(assetManager_->packageUrl() + kPictureFile, kMostPictureBytes);
-    picturePoll_ = onUpdate([this](double) {
+    // Only the picture that the signed manifest names is shown.
+    const std::optional<UpdateFile>& expected = assetManager_->remote()->replacementPicture;
+    if (!expected) return;
+    picture_ = std::make_unique<HttpGet>(assetManager_->packageUrl() + kPictureFile, expected->size);
+    picturePoll_ = onUpdate([this, expected = *expected](double) {
         const auto response = picture_->poll();
         if (!response) return;
         stop(picturePoll_);
-        if (response->ok() && engine().files().writeLocal(kPictureFile, response->body)) {
+        const bool genuine =
+            response->ok() && response->body.size() == expected.size && sha256Hex(response->body) == expected.sha256;
+        if (genuine && engine().files().writeLocal(kPictureFile, response->body)) {
             add<Sprite>(kPictureFile).named("replacement").at(screen::cx, kPictureY);
         }
         picture_.reset();

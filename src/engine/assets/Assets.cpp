@@ -105,6 +105,10 @@ void Assets::purge() {
     if (renderer_) renderer_->purge();
 }
 
+void Assets::dropUnusedPictures() {
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void Assets::reload() {
     index_.reset();
     purge();

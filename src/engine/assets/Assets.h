@@ -40,6 +40,8 @@ public:
 
     /// Empties every cache and frees the textures.
     void purge();
+    /// Forgets the pictures that no node shows any more; what is still shown stays cached.
+    void dropUnusedPictures();
     /// As `purge`, and reads the index again: for when the files or the search paths have changed.
     void reload();
 

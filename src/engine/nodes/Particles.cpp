@@ -21,7 +21,7 @@ Particles::Particles(const std::string& path) : data_(engine().assets().particle
 void Particles::restart() {
     particles_.clear();
     age_ = lastDrawnAge_ = 0;
-    nextBirth_ = data_->prewarm && data_->duration != 0 ? -data_->longestLife() : 0;
+    nextBirth_ = data_->prewarm && data_->duration != 0 ? -longestLife() : 0;
     emissionEnd_ = data_->duration < 0 ? std::numeric_limits<double>::infinity() : data_->duration;
 }
 
@@ -29,8 +29,17 @@ void Particles::stopEmitting() {
     emissionEnd_ = std::min(emissionEnd_, age_);
 }
 
+Particles& Particles::setLifeVariance(double seconds) {
+    lifeVariance_ = seconds;
+    return *this;
+}
+
+double Particles::longestLife() const {
+    return data_->lifespan.mean + lifeVariance_.value_or(data_->lifespan.variance);
+}
+
 bool Particles::finished() const {
-    return age_ >= emissionEnd_ + data_->longestLife();
+    return age_ >= emissionEnd_ + longestLife();
 }
 
 Particles& Particles::removeWhenFinished() {
@@ -46,7 +55,7 @@ void Particles::emitUpToNow(Vec2 origin) {
     }
     const Vec2 previous = lastOrigin_.value_or(origin);
     const double sinceDrawn = std::max(age_ - lastDrawnAge_, kStepSeconds);
-    nextBirth_ = std::max(nextBirth_, age_ - data_->longestLife());
+    nextBirth_ = std::max(nextBirth_, age_ - longestLife());
     for (; nextBirth_ <= std::min(age_, emissionEnd_); nextBirth_ += 1 / data_->emissionRate) {
         // Births are spread along the way that the node has come, so that a fast trail has no gaps.
         const double back = std::min(1.0, (age_ - nextBirth_) / sinceDrawn);
@@ -59,7 +68,9 @@ void Particles::emitUpToNow(Vec2 origin) {
 void Particles::spawn(double birth, Vec2 origin) {
     const ParticleData& data = *data_;
     Random& random = engine().effectsRandom();
-    const double life = data.lifespan.roll(random);
+    ParticleData::Spread lifespan = data.lifespan;
+    if (lifeVariance_) lifespan.variance = *lifeVariance_;
+    const double life = lifespan.roll(random);
     if (birth + life <= age_ || std::ssize(particles_) >= data.maxParticles) return;
     const double size = data.startSize.roll(random);
     particles_.push_back({.birth = birth,

@@ -19,6 +19,8 @@ public:
     /// Emission has ended and the last particle is gone.
     bool finished() const;
     Particles& removeWhenFinished();
+    /// Replaces the file's spread of particle lives around their mean.
+    Particles& setLifeVariance(double seconds);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -32,6 +34,7 @@ private:
         double startSize, endSize, rotation, spin;
     };
 
+    double longestLife() const;
     void emitUpToNow(Vec2 origin);
     void spawn(double birth, Vec2 origin);
     void drawParticle(Renderer& renderer, const DrawState& state, const Particle& particle) const;
@@ -44,6 +47,7 @@ private:
     double lastDrawnAge_ = 0;
     std::optional<Vec2> lastOrigin_;
     bool removeWhenFinished_ = false;
+    std::optional<double> lifeVariance_;
 };
 
 }  // namespace ms

@@ -18,6 +18,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/TextBox.h"
 
@@ -201,8 +202,18 @@ void Window::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             if (TextBox* box = engine_.focus()) box->compose(event.edit.text);
             return;
+        case SDL_WINDOWEVENT: return leaveOrReturn(event.window.event);
         default: return;
     }
+}
+
+void Window::leaveOrReturn(int change) {
+    // A phone's host tells when the game leaves the screen; minimising the window is the nearest thing here.
+    const Platform platform = engine_.host().platform();
+    if (platform == Platform::desktop) return;
+    const bool ios = platform == Platform::ios;
+    if (change == SDL_WINDOWEVENT_MINIMIZED) engine_.broadcast(ios ? hostEvent::backgroundIos : hostEvent::background);
+    if (change == SDL_WINDOWEVENT_RESTORED) engine_.broadcast(ios ? hostEvent::foregroundIos : hostEvent::foreground);
 }
 
 void Window::handleKey(int key) {

@@ -40,6 +40,7 @@ private:
 
     void handle(const SDL_Event& event);
     void handleKey(int key);
+    void leaveOrReturn(int change);
     void followFocus();
     /// Where the design area lies, in pixels.
     Rect viewport() const;

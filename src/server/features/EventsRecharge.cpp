@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/rules/Vip.h"
 #include "server/Hooks.h"
 #include "server/features/Events.h"
 
@@ -34,19 +33,7 @@ void countRecharge(Request& request) {
     if (tier > 0 && std::ranges::count(state.tiers, tier) == 0) state.tiers.push_back(tier);
 }
 
-/// As a purchase credits it, for trying the events without the store.
-void recharged(Request& request, Arguments& arguments) {
-    User& user = request.user();
-    const int diamonds = arguments.number(1);
-    user.diamond += diamonds;
-    user.rechargeDiamond += diamonds;
-    user.vipLv = std::max(user.vipLv, PublicMethod::vipLevelFor(request.db(), user.rechargeDiamond));
-}
-
-const Registration registration("eventRecharges", [](Hooks& hooks) {
-    hooks.afterRequest(countRecharge);
-    hooks.command("charged DIAMONDS", recharged);
-});
+const Registration registration("eventRecharges", [](Hooks& hooks) { hooks.afterRequest(countRecharge); });
 
 }  // namespace
 }  // namespace ms::server::events

@@ -8,11 +8,15 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
 
 namespace ms::battle {
 namespace {
+
+constexpr int kCoverZ = 999;
 
 constexpr Vec2 kFriendHeadPlace{789, 54};
 constexpr double kFriendHeadScale = 0.4;
@@ -49,8 +53,13 @@ const db::Wave* Stage::drawFromBand(int number) {
 
 void Stage::changeMap(const std::string& name) {
     if (scene) scene->pause(2);
+    // Covers the frame in which the old scenery is gone and the new one not yet drawn.
+    Handle<Node> cover;
+    if (scene) cover = scene->node().add<ColorLayer>(Color::black()).atZ(kCoverZ);
     swapBackground(name);
+    cover.remove();
     if (scene) scene->resume();
+    engine().assets().dropUnusedPictures();
 }
 
 void Stage::creditDebris(const db::Wave& wave) {

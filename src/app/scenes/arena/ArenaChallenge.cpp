@@ -52,6 +52,7 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
                            user.otherUser.reset();
                            user.pvpEvent = 0;
                            user.isEndPvp = false;
+                           user.pvpname = User{}.pvpname;
                            intoBattlefield();
                        })
             .onFailure(*this, [this] { challenging_ = false; })

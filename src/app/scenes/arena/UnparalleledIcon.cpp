@@ -13,7 +13,6 @@ namespace ms {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr Color kOwnName{97, 255, 106};
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
 
@@ -34,11 +33,12 @@ UnparalleledIcon::UnparalleledIcon(const ArenaPlayer& entry, const User& user) {
     auto& head = own ? add<HeadIcon>(user) : add<HeadIcon>(entry.roleId, entry.headPic);
     head.at(140, kSize.height / 2).setScale(own ? kOwnHeadScale : kHeadScale);
     add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(164, 18);
-    add<Label>(entry.name, style::body.colored(own ? kOwnName : Color::white()))
+    // The lit row is light, so its words are dark.
+    add<Label>(entry.name, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
         .anchored(anchor::left)
         .at(196, 62)
         .named("rowName");
-    add<Label>(fmt::format("战斗力 {}", own ? user.power : entry.power), style::hint)
+    add<Label>(fmt::format("战斗力 {}", own ? user.power : entry.power), own ? style::onPaper.sized(20) : style::hint)
         .anchored(anchor::left)
         .at(196, 28);
 }

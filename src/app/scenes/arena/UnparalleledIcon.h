@@ -8,7 +8,7 @@ namespace ms {
 struct User;
 
 /// One row of the arena ranking: the medal or the rank, the head, level, name and combat power. The player's own row
-/// is lit, names him in green and shows his power as it stands now rather than as the ladder last saw it.
+/// is lit and shows his power as it stands now rather than as the ladder last saw it.
 class UnparalleledIcon final : public NodeOf<UnparalleledIcon> {
 public:
     static constexpr Size kSize{460, 92};

@@ -16,7 +16,7 @@
 #include "app/rules/TeamPower.h"
 #include "app/scenes/arena/OpponentCard.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/city/CityLinks.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
 
@@ -88,7 +88,7 @@ void UnparalleledReadyScene::buildButtons() {
     small("排行", "ranking", 370, ButtonStyle::secondary).onTap([this] { openRanking(); });
     small("规则", "rules", 515, ButtonStyle::blue).onTap([this] { questionView(); });
     panel_->add<Button>(ButtonStyle::gold, "商店", Button::kSmall).at(-510, kBottomY).named("arenaShop").onTap([this] {
-        whenBuilt(app_, "ExchangeShopScene", [this] { app_.enterScene("ExchangeShopScene"); });
+        app_.enterScene<ExchangeShopScene>(ExchangePageNumber::arena);
     });
 }
 

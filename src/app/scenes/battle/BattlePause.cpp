@@ -56,7 +56,7 @@ void BattlePause::CreatePanel() {
         resume(true);
     });
     panel.add<Button>("data/stage/close.png").at(panel.width() / 2 + 110, row).named("quit").onTap([this] {
-        playSound("stage", "exit");
+        if (look_.quitSound) playSound("stage", "exit");
         layer_.remove();
         if (hooks_.quit) hooks_.quit();
     });

@@ -27,6 +27,7 @@ public:
         std::uint8_t dim = 178;
         /// Each digit stands still for its second.
         bool plainCount = false;
+        bool quitSound = true;
     };
 
     BattlePause(MyApp& app, Node& scene, Hooks hooks);

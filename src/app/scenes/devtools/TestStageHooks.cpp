@@ -29,14 +29,14 @@ constexpr int kTipZ = 30;
 // The rush
 
 void TestStageScene::updateEnergy(double amount, std::optional<Vec2> from) {
-    if (!map_->SpartaData) return;
+    SpartaPanel* panel = sparta_.get();
+    if (!panel || !map_->SpartaData) return;
     if (!from) {
         // During the rush, the energy left.
-        if (SpartaPanel* panel = sparta_.get()) panel->show(amount, map_->SpartaData->acceptCond);
-        return;
+        panel->show(amount, map_->SpartaData->acceptCond);
+    } else if (!map_->isPatternType) {
+        panel->flyEnergy(*map_, amount, *from);
     }
-    if (!map_->isPatternType)
-        if (SpartaPanel* panel = sparta_.get()) panel->flyEnergy(*map_, amount, *from);
 }
 
 void TestStageScene::spartaTapped() {

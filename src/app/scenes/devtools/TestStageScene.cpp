@@ -115,17 +115,11 @@ void TestStageScene::buildControls() {
     buildAim();
     pause_ = std::make_unique<BattlePause>(
         app_, *this, BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { leave(); }},
-        BattlePause::Look{.dim = kPanelDim, .plainCount = true});
+        BattlePause::Look{.dim = kPanelDim, .plainCount = true, .quitSound = false});
     if (user_.initialTask) pause_->addButton(hud, true, [this] { return ended_; });
-    controls_ =
-        hud.add<ShipControls>(display, app_.db(), app_.user(), ShipControlsMode{},
-                              ShipControls::Hooks{.mayRam =
-                                                      [this] {
-                                                          const battle::Mother* ship = map_->mother.get();
-                                                          return !gunUI_->isShowGunUI() && ship && !ship->isopenShield;
-                                                      },
-                                                  .ram = [this] { ram(); },
-                                                  .autoAim = {}});
+    controls_ = hud.add<ShipControls>(
+        display, app_.db(), app_.user(), ShipControlsMode{},
+        ShipControls::Hooks{.mayRam = [this] { return mayRam(); }, .ram = [this] { ram(); }, .autoAim = {}});
     buildGunMenu();
     cards_ =
         std::make_unique<NewMonsterCards>(app_.db(), *this, hud,
@@ -246,6 +240,11 @@ void TestStageScene::refreshCrash() {
 
 void TestStageScene::useDiamond(int type) {
     app_.send(msg::UseDiamond{.wType = static_cast<DiamondUse>(type)});
+}
+
+bool TestStageScene::mayRam() const {
+    const battle::Mother* ship = map_->mother.get();
+    return !gunUI_->isShowGunUI() && ship && !ship->isopenShield;
 }
 
 void TestStageScene::ram() {

@@ -87,6 +87,7 @@ private:
     // The frame.
     void update(double dt);
     void freeze(bool paused);
+    bool mayRam() const;
     void ram();
     void controlBtnShow();
 

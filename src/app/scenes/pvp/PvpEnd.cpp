@@ -3,6 +3,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/scenes/battle/BattleAim.h"
@@ -10,7 +11,9 @@
 #include "app/scenes/pvp/PvpResultPopup.h"
 #include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
+#include "app/scenes/pvp/RankSwap.h"
 #include "engine/nodes/ArmatureNode.h"
+#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -100,7 +103,32 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
         .rankBefore = user_.arenaData ? std::optional<int>(user_.arenaData->myRank) : std::nullopt,
         .rankAfter = ranking_,
     };
-    popup_ = add<PvpResultPopup>(summary, [this] { route_->back(*this); }).atZ(kPopupZ);
+    popup_ = add<PvpResultPopup>(summary, [this] { continueOn(); }).atZ(kPopupZ);
+    AudioEngine::getInstance().stopMusic();
+    if (verdict != DuelResult::draw) playSound("fightOver", verdict == DuelResult::win ? "win" : "lose");
+}
+
+/// The player as the ladder now shows him, and the one whose place he took, as he stood before.
+std::optional<std::pair<ArenaPlayer, ArenaPlayer>> PvpStageScene::rankSwap() const {
+    const std::optional<int> before = user_.arenaData ? std::optional<int>(user_.arenaData->myRank) : std::nullopt;
+    if (state_ != DuelResult::win || !ranking_ || !before || *ranking_ >= *before) return std::nullopt;
+    const ArenaPlayer own{user_.userID, user_.pic, user_.lv, *ranking_, user_.name, user_.power};
+    const Opponent& rival = user_.pvpPlayerData;
+    ArenaPlayer displaced{rival.friendID, rival.headicon, 0, *before, rival.playerName, rival.loadout.power};
+    for (const ArenaPlayer& card : user_.arenaData->playerInfo) {
+        if (card.roleId == rival.friendID)
+            displaced = {card.roleId, card.headPic, card.lv, *before, card.name, card.power};
+    }
+    return std::pair{own, displaced};
+}
+
+void PvpStageScene::continueOn() {
+    if (const auto swap = rankSwap(); swap && !shownSwap_) {
+        shownSwap_ = true;
+        add<RankSwap>(swap->first, swap->second, user_, [this] { route_->back(*this); }).atZ(kPopupZ + 1);
+        return;
+    }
+    route_->back(*this);
 }
 
 void PvpStageScene::rearmContinue() {

@@ -2,6 +2,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
@@ -137,11 +138,16 @@ void PvpStageScene::buildControls() {
 }
 
 void PvpStageScene::onTransitionFinished() {
-    if (!holdStart_) start();
     maxHp = map_->mother ? map_->mother->maxhp : 0;
     otherMaxHp = map_->otherMother ? map_->otherMother->maxhp : 0;
     updateHP();
     updateHpOther();
+    // The live link broke while the fight was loading: nobody can win it.
+    if (User& user = app_.user(); user.isEndPvp) {
+        user.isEndPvp = false;
+        return decide(DuelResult::draw);
+    }
+    if (!holdStart_) start();
 }
 
 void PvpStageScene::onExit() {
@@ -157,6 +163,7 @@ void PvpStageScene::start() {
     time_ = basedata_->time;
     frame_ = onUpdate([this](double dt) { update(dt); });
     map_->start();
+    playMusic("fight", "pvpBg");
 }
 
 Node& PvpStageScene::node() {

@@ -102,6 +102,8 @@ private:
     void stopFight(DuelResult result);
     void showEnd();
     void giveUp();
+    void continueOn();
+    std::optional<std::pair<ArenaPlayer, ArenaPlayer>> rankSwap() const;
 
     DuelMode mode_;
     std::unique_ptr<DuelRoute> route_;
@@ -125,6 +127,7 @@ private:
     std::optional<double> time_;
     std::optional<DuelResult> state_;
     bool reported_ = false;
+    bool shownSwap_ = false;
     std::optional<int> ranking_;
     int goldNum_ = 0;
     int mengJiangNum_ = 0;

@@ -34,13 +34,10 @@ std::string userInfoOf(PurchaseKind kind, const Buyer& buyer) {
     return std::to_string(static_cast<int>(kind)) + "_" + server.dump();
 }
 
-std::optional<int> codeIn(const nlohmann::json& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text == "1") return kPaid;
-    }
-    return std::nullopt;
+/// Hosts write the code as a number or as a text.
+bool isPaid(const nlohmann::json& code) {
+    return (code.is_number_integer() && code.get<int>() == kPaid) ||
+           (code.is_string() && code.get<std::string>() == std::to_string(kPaid));
 }
 
 }  // namespace
@@ -98,10 +95,10 @@ std::map<std::string, BridgeValue> iosOrderRecord(const Order& order, BridgeCall
 bool paymentWentThrough(const BridgeAnswer& answer, Platform platform) {
     if (platform == Platform::ios) {
         const auto code = answer.record.find("code");
-        return code != answer.record.end() && code->second == "1";
+        return code != answer.record.end() && code->second == std::to_string(kPaid);
     }
     const nlohmann::json json = nlohmann::json::parse(answer.text, nullptr, false);
-    return json.is_object() && json.contains("code") && codeIn(json["code"]) == kPaid;
+    return json.is_object() && json.contains("code") && isPaid(json["code"]);
 }
 
 }  // namespace ms
