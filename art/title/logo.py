@@ -16,6 +16,8 @@ LOGO_BOX = (-320, -130, 640, 260)
 # Each character with its place, size and tilt.
 LETTERS = ("云", -195, -4, 150, -6), ("舰", -62, -14, 166, -2), ("群", 76, -10, 148, 2), ("英", 204, -2, 150, 5)
 LETTER_HALF = 100
+# The sizes that an installed game gives the desktop.
+DESKTOP_ICON_SIZES = 48, 128, 256
 
 
 def letter(character, size, tilt):
@@ -68,3 +70,5 @@ def application_icon():
 def resources():
     yield "data/logo", opening()
     yield "data/icon/app.png", application_icon()
+    for size in DESKTOP_ICON_SIZES:
+        yield f"sys/icon/{size}.png", application_icon().resized(size)

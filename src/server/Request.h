@@ -91,6 +91,8 @@ public:
     void acknowledge(int dwParam = 0, const std::string& text = {});
     /// A refusal is still reported.
     void withoutAck() { asked_.reset(); }
+    /// The request to acknowledge, while there is one.
+    std::optional<MsgID> asked() const { return asked_; }
 
     // For the core
 

@@ -1,6 +1,8 @@
 #include "app/pvp/BatchApplier.h"
 
+#include "app/battle/monster/SkillPickup.h"
 #include "app/db/MonsterRows.h"
+#include "app/db/ShipRows.h"
 #include "battle/ShipFixture.h"
 #include "pvp/LiveRig.h"
 
@@ -63,6 +65,36 @@ TEST_F(BatchApplierTest, RecordsThatTheOpponentCouldNotHaveSentAreSkipped) {
     apply({.gunSkill = {{1, 1, "skill"}}, .changeHorses = {{2, 3}}});
     EXPECT_EQ(map_.pvpGunSkillCode, "skill");
     EXPECT_EQ(other_.mainGun()->hero().id, "charged_101_1");
+}
+
+TEST_F(BatchApplierTest, TheHostGrantsEachLaserPickupOnce) {
+    // The battle scene of the test, with one pickup on its field.
+    struct OnePickup final : LiveFight {
+        void start() override {}
+        void UDTBreakLine(bool) override {}
+        void pvpWin() override {}
+        void pvpLose() override {}
+        bool islocke() const override { return false; }
+        bool fightRunning() const override { return true; }
+        Map* battleMap() override { return nullptr; }
+        SkillPickup* pickup(int no) override { return no == 2001 ? held : nullptr; }
+        SkillPickup* held = nullptr;
+    } fight;
+    const db::GoodSkill row;
+    SkillPickup pickup(map_, row, PickupKind::laser, true);
+    fight.held = &pickup;
+    ActionQueue queue;
+    map_.actions = &queue;
+
+    const msg::PvpSynchronizationData asked{.suspeSkill = {{1, 3, 2001}}};
+    BatchApplier(user_, db_, fight, map_).apply(asked);
+    BatchApplier(user_, db_, fight, map_).apply(asked);
+    BatchApplier(user_, db_, fight, map_).apply({.suspeSkill = {{1, 3, 2002}}});
+    ASSERT_EQ(queue.suspeSkill.size(), 1u);
+    EXPECT_EQ(queue.suspeSkill[0].type, PickupActionType::grantLaser);
+    EXPECT_EQ(queue.suspeSkill[0].skillNo, 2001);
+    EXPECT_EQ(queue.suspeSkill[0].order, 1);
+    EXPECT_TRUE(pickup.used());
 }
 
 }  // namespace

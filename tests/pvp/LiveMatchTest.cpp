@@ -4,6 +4,7 @@
 
 #include "app/db/ModeRows.h"
 #include "engine/base/Log.h"
+#include "engine/net/Datagram.h"
 #include "pvp/LiveRig.h"
 
 namespace ms {
@@ -28,11 +29,12 @@ protected:
     } quiet;
 
     /// A room for the two sides; the relay link of each connects.
-    void pair(std::uint16_t rendezvousPort) {
+    void pair(std::uint16_t rendezvousPort, std::optional<std::uint16_t> guestRendezvous = {}) {
         const server::LiveRoom& room = rooms.open("host", "guest", random);
         for (int seat = 0; seat < 2; ++seat) {
             auto& side = seat == 0 ? host : guest;
-            if (!side) side = std::make_unique<FakeSide>(seat == 0 ? hostClock : guestClock, rendezvousPort);
+            const std::uint16_t port = seat == 1 ? guestRendezvous.value_or(rendezvousPort) : rendezvousPort;
+            if (!side) side = std::make_unique<FakeSide>(seat == 0 ? hostClock : guestClock, port);
             side->scene = "UnparalleledReadyScene";
             side->fighting = {};
             User& user = side->user();
@@ -71,7 +73,7 @@ protected:
         host->enterFight();
         guest->enterFight();
         // Both have fixed their start once the host's start second has reached the guest.
-        pumpUntil([&] { return host->waiting() && guest->waiting(); });
+        pumpUntil([&] { return guest->controller->startTime().has_value(); });
         for (int second = 0; second < 8; ++second) {
             EXPECT_EQ(host->fighting.starts + guest->fighting.starts, 0) << "started early";
             advance(1);
@@ -125,6 +127,15 @@ TEST_F(LiveMatchTest, WithNoWayToThePeerTheMatchGoesThroughTheRelay) {
     EXPECT_EQ(host->controller->linkMode(), msg::LinkMode::relay);
     EXPECT_EQ(guest->controller->linkMode(), msg::LinkMode::relay);
     EXPECT_EQ(guest->controller->udtNet(), nullptr);
+}
+
+TEST_F(LiveMatchTest, WhenOnlyOneSideReachesTheRendezvousBothGoThroughTheRelay) {
+    const std::uint16_t silent = DatagramHost("127.0.0.1", 0, 1).port();
+    pair(freeRendezvous(), silent);
+    playToStart();
+
+    EXPECT_EQ(host->controller->linkMode(), msg::LinkMode::relay);
+    EXPECT_EQ(guest->controller->linkMode(), msg::LinkMode::relay);
 }
 
 TEST_F(LiveMatchTest, TheSideThatGoesToTheBackgroundLosesAndTheHostReportsOnce) {

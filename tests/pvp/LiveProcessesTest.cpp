@@ -123,12 +123,14 @@ std::string playTwoMatches(std::uint16_t port, std::uint16_t rendezvousPort, std
     const SystemClock clock;
     Player player(port, hosts ? "host" : "guest");
     std::string lines;
-    for (const std::uint16_t rendezvous : {rendezvousPort, blockedPort}) {
-        const std::size_t roomsBefore = player.rooms.size();
+    const std::array rendezvousPorts{rendezvousPort, blockedPort};
+    for (std::size_t match = 0; match < rendezvousPorts.size(); ++match) {
+        const std::uint16_t rendezvous = rendezvousPorts[match];
         const int settledBefore = player.settlements;
         FakeSide side(clock, rendezvous);
         const auto pump = [&](const std::function<bool()>& done) {
-            const Deadline deadline = inSeconds(40);
+            // Generous: the machine may be busy with other tests, or running this under the sanitizers.
+            const Deadline deadline = inSeconds(120);
             while (!done()) {
                 if (std::chrono::steady_clock::now() > deadline) throw Error("stalled: {}", lines);
                 player.poll();
@@ -137,13 +139,17 @@ std::string playTwoMatches(std::uint16_t port, std::uint16_t rendezvousPort, std
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         };
-        // The host pairs itself with the other as soon as the other is online.
+        // The host pairs itself with the other as soon as the other is online, asking twice a second.
+        auto nextAsk = std::chrono::steady_clock::now();
         pump([&] {
-            if (hosts && player.rooms.size() == roomsBefore) player.send(msg::Administor{"live"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return player.rooms.size() > roomsBefore;
+            if (hosts && player.rooms.size() <= match && std::chrono::steady_clock::now() >= nextAsk) {
+                player.send(msg::Administor{"live"});
+                nextAsk += std::chrono::milliseconds(500);
+            }
+            return player.rooms.size() > match;
         });
-        const msg::SendRoomInfoMessage room = player.rooms.back();
+        // A room may come before this side is done with the last match.
+        const msg::SendRoomInfoMessage room = player.rooms[match];
         User& user = side.user();
         user.roomID = room.roomHashId;
         user.userHashID = room.currentUserId;

@@ -56,7 +56,6 @@ public:
         controller->setPvpPlayeStart();
     }
 
-    bool waiting() const { return !timers.empty(); }
     /// Runs the calls that are due on the scene that set them.
     void runTimers() {
         while (!timers.empty() && timers.begin()->first <= clock_.now()) {

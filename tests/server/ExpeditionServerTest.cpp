@@ -58,6 +58,14 @@ TEST_F(ExpeditionServer, EachStageHasItsOwnGuardAndTheyGrowStronger) {
     EXPECT_LT(powers.front(), powers.back());
 }
 
+TEST_F(ExpeditionServer, AStrongerPlayerMeetsStrongerGuards) {
+    edit([](User& user) { user.power = 100; });
+    const int weak = enterMap().power;
+    edit([](User& user) { user.power = 20'000; });
+    skip(Date::at(clock.now()).secondsToMidnight() + 60);
+    EXPECT_GT(enterMap().power, weak) << "the next day's chain is picked for the new power";
+}
+
 TEST_F(ExpeditionServer, AWonFightLeavesAChestThatStandsTheNextGuard) {
     enterMap();
     EXPECT_FALSE(send(msg::EntryWarBattleMessage{2}).ok()) << "not the current stage";

@@ -155,6 +155,23 @@ TEST_F(GeneralsServer, SkillsCostPointsAndGoldAndThePointsComeBackWithTime) {
     EXPECT_EQ(user().skillPointNum, points + 1);
 }
 
+// A pool that fills while the player is away must be settled by that catch-up, or the next one, even on a refused
+// request, would start its countdown again.
+TEST_F(GeneralsServer, APoolThatFillsWhileAwayIsSettledByThatCatchUp) {
+    for (const double away : {30.0, 600.0 * 3 + 7}) {
+        edit([](User& user) {
+            user.skillPointNum = 19;
+            user.nextTime = 30;
+        });
+        skip(away);
+        ASSERT_EQ(user().skillPointNum, 20);
+        EXPECT_GT(user().nextTime, 0);
+        const User settled = user();
+        EXPECT_FALSE(send(Message(MsgID::RECV_SET_PROGRESS_STATUS, "")).ok());
+        EXPECT_TRUE(user() == settled) << "after " << away << " s away";
+    }
+}
+
 TEST_F(GeneralsServer, RefillingThePointsCostsDiamondsForEachMissingPoint) {
     admin("set diamond 10");
     const int missing = 20 - user().skillPointNum;

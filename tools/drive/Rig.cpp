@@ -12,6 +12,7 @@
 #include "engine/assets/Fonts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/net/Datagram.h"
 #include "engine/net/Tcp.h"
 #include "engine/platform/Window.h"
 
@@ -40,7 +41,11 @@ SceneRegistry drivenScenes() {
 
 }  // namespace
 
-Rig::Rig(std::uint64_t seed) : seed_(seed), clock_(startOfTime()), database_(content()) {
+Rig::Rig(std::uint64_t seed)
+    : seed_(seed),
+      clock_(startOfTime()),
+      database_(content()),
+      rendezvousPort_(DatagramHost("127.0.0.1", 0, 1).port()) {
     startServer();
     startClient();
 }
@@ -84,7 +89,11 @@ void Rig::startServer(bool admin) {
     frozen_ = false;
     timeoutExpected_ = false;
     expectedTimeout_.reset();
-    const server::ServerOptions options{.port = port_, .dataDir = dataDir() / "server", .admin = admin, .seed = seed_};
+    const server::ServerOptions options{.port = port_,
+                                        .dataDir = dataDir() / "server",
+                                        .admin = admin,
+                                        .seed = seed_,
+                                        .rendezvousPort = rendezvousPort_};
     server_ = std::make_unique<ServerProcess>(options, *database_, clock_.now());
     port_ = server_->port();
 }
@@ -125,6 +134,7 @@ void Rig::startClient() {
     if (phone_) engine_->setHost(std::make_unique<SimulatedHost>(*phone_));
     const auto watch = [this](MyApp& app) {
         app.session().onWaitTimeout([this](MsgID request) {
+            if (timeoutsAllowed_) return;
             if (timeoutExpected_ && !expectedTimeout_) {
                 expectedTimeout_ = request;
             } else {
@@ -132,12 +142,13 @@ void Rig::startClient() {
             }
         });
     };
-    launcher_ = std::make_unique<Launcher>(LaunchOptions{.scenes = drivenScenes(),
-                                                         .config = Config{.port = port_},
-                                                         .seed = seed_,
-                                                         .updates = updates_,
-                                                         .content = database_,
-                                                         .onStart = watch});
+    launcher_ =
+        std::make_unique<Launcher>(LaunchOptions{.scenes = drivenScenes(),
+                                                 .config = Config{.port = port_, .rendezvousPort = rendezvousPort_},
+                                                 .seed = seed_,
+                                                 .updates = updates_,
+                                                 .content = database_,
+                                                 .onStart = watch});
     launcher_->launch();
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// Throws while no game runs, as during an update.
     MyApp& app();
+    /// Where the server listens.
+    std::uint16_t port() const { return port_; }
     /// The running scene's name, also while no game runs.
     std::string sceneName() const;
     /// The phone host, while the client is one.
@@ -40,6 +42,9 @@ public:
     void stopServer();
     /// Leaves its connections open but silent, until it is started again.
     void freezeServer() { frozen_ = true; }
+    /// Lets a frozen server answer again, with all that reached it meanwhile.
+    void thawServer() { frozen_ = false; }
+    bool serverRuns() const { return server_ != nullptr; }
     /// On the port that it had before; `admin` false refuses every administrator command.
     void startServer(bool admin = true);
     /// Logs an account in and out again, as another device would.
@@ -48,6 +53,8 @@ public:
     void restart();
     /// The next wait that times out is expected, and fails nothing.
     void expectTimeout() { timeoutExpected_ = true; }
+    /// From now on no wait that times out fails anything, as when the link is meant to be unreliable.
+    void allowTimeouts() { timeoutsAllowed_ = true; }
     /// Whether the expected timeout has come.
     bool timedOutAsExpected() const { return timeoutExpected_ && expectedTimeout_.has_value(); }
     /// Starts the client again as a phone of that channel build, which looks for updates there.
@@ -63,9 +70,12 @@ private:
     ManualClock clock_;
     std::shared_ptr<const Database> database_;
     std::uint16_t port_ = 0;
+    /// A free one of its own, so that rigs that run side by side do not meet there.
+    std::uint16_t rendezvousPort_;
     bool frozen_ = false;
     std::optional<MsgID> timedOut_;
     bool timeoutExpected_ = false;
+    bool timeoutsAllowed_ = false;
     std::optional<MsgID> expectedTimeout_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<Engine> engine_;

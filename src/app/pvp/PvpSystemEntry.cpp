@@ -140,7 +140,12 @@ void PvpSystemEntry::fromRelay(const Message& message) {
     } else if (const auto status = message.as<msg::SwitchCommmodeStatusQueryRes>()) {
         onModeStatus(*status);
     } else if (const auto answer = message.as<msg::ReadystateReplyRes>()) {
-        if (answer->ret != kOk) host_.alert("准备状态回复失败");
+        // Each accepted rung is only noted: a dialog for every one would cover the screen five times over.
+        if (answer->ret == kOk) {
+            logLine("准备状态回复成功");
+        } else {
+            host_.alert("准备状态回复失败");
+        }
     } else if (const auto notice = message.as<msg::ReadystateNotice>()) {
         onReadyNotice(*notice);
     } else if (const auto states = message.as<msg::ReadystateQueryRes>()) {
@@ -342,6 +347,7 @@ void PvpSystemEntry::onTimeApply() {
 
 void PvpSystemEntry::onStartTime(std::int64_t startTime) {
     if (isHost()) return;
+    startTime_ = startTime;
     const double delay = static_cast<double>(startTime) - diffTime_.value_or(0) - now();
     later(std::max(0.0, delay), [this] {
         if (LiveFight* fight = host_.fight()) fight->start();

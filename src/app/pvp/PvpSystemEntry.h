@@ -55,6 +55,8 @@ public:
     int userState() const { return userState_; }
     int pvpStart() const { return pvpStart_; }
     std::optional<double> diffTime() const { return diffTime_; }
+    /// The start second on the host's clock, once the non-host has it.
+    std::optional<std::int64_t> startTime() const { return startTime_; }
     /// When the last lock notice went out.
     double updataTime = 0;
 
@@ -117,6 +119,7 @@ private:
     int pvpStart_ = 0;
     std::optional<double> diffTime_;
     std::int64_t sendTime_ = 0;
+    std::optional<std::int64_t> startTime_;
     bool reported_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,7 +2,6 @@
 
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
-#include "app/pvp/LiveMatch.h"
 #include "app/scenes/activity/ActivityScene.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
@@ -23,12 +22,14 @@
 #include "app/scenes/events/RechargeScene.h"
 #include "app/scenes/events/TopUpActivitiesScene.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
+#include "app/scenes/expedition/ExpeditionRoute.h"
 #include "app/scenes/expedition/ExpeditionScene.h"
 #include "app/scenes/friends/FriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/goldmine/GoldHoleScene.h"
 #include "app/scenes/legion/ArmyGroupScene.h"
+#include "app/scenes/live/LiveMatchScenes.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/login/LoginScene.h"
@@ -52,7 +53,6 @@ namespace ms {
 SceneRegistry gameScenes() {
     SceneRegistry scenes;
     scenes.makeNewbie = Newbie::create;
-    scenes.startLiveMatch = LiveMatch::begin;
     scenes.add<ActivityScene>();
     scenes.add<ArmyGroupScene>();
     scenes.add<BagScene>();
@@ -96,6 +96,11 @@ SceneRegistry gameScenes() {
     scenes.add<UnparalleledReadyScene>();
     scenes.add<PvpStageScene>();
     scenes.factories[PvpLoadingScene::kName] = MyApp::factoryOf<PvpLoadingScene>();
+    scenes.factories[PvpLoadingScene::kExpedition] = MyApp::factoryOf<PvpLoadingScene>(DuelMode::expedition);
+    scenes.factories[PvpStageScene::kExpedition] = [](MyApp& app) {
+        return std::make_unique<PvpStageScene>(app, DuelMode::expedition, expeditionRoute());
+    };
+    addLiveMatch(scenes);
     return scenes;
 }
 

@@ -45,6 +45,15 @@ public:
     /// As `purge`, and reads the index again: for when the files or the search paths have changed.
     void reload();
 
+    /// How much each cache holds, to see whether something grows without end.
+    struct Held {
+        std::size_t pictures = 0;
+        std::size_t skeletons = 0;
+        std::size_t particles = 0;
+        bool operator==(const Held&) const = default;
+    };
+    Held held() const { return {pictures_.size(), skeletons_.size(), particles_.size()}; }
+
     Fonts& fonts() { return *fonts_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
 

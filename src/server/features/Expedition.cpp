@@ -42,6 +42,7 @@ double bandMiddle(const db::CrusadeStage& stage) {
 
 /// The power that each stage's guard should come near.
 std::vector<double> targetPowers(const Database& database, int power) {
+    if (!database.crusade || database.crusade->crusade01.empty()) return {};
     const auto& stages = database.crusade->crusade01;
     const auto [lowest, highest] = std::ranges::minmax(stages | std::views::transform(bandMiddle));
     std::vector<double> targets;
@@ -202,6 +203,17 @@ void setStage(Request& request, Arguments& arguments) {
     run.fighting = false;
 }
 
+/// expedition-unarmed: empties the ship of the current stage's guard, so that a fight against him is soon won.
+void unarmGuard(Request& request, Arguments&) {
+    const auto& run = request.state<ExpeditionRun>();
+    const std::string* id = findNth(run.guards, run.battleIndex);
+    require(id != nullptr, "这一关没有守将");
+    User& unarmed = request.editPlayer(*id).user;
+    unarmed.teams = {};
+    unarmed.position[unarmed.currBase] = {};
+    unarmed.power = 0;
+}
+
 const Registration registration("expedition", [](Hooks& hooks) {
     hooks.on(enterMap);
     hooks.on(enterFight);
@@ -210,6 +222,7 @@ const Registration registration("expedition", [](Hooks& hooks) {
     hooks.on(resetChain);
     hooks.onNewDay(newDay);
     hooks.command("expedition STAGE [BEATEN]", setStage);
+    hooks.command("expedition-unarmed", unarmGuard);
 });
 
 }  // namespace

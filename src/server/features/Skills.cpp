@@ -48,6 +48,8 @@ void regenerate(Request& request) {
             ++player.skillPointNum;
             player.nextTime += pointPeriod(database);
         }
+        // A pool that has just filled waits a whole period, as a full one does at the next catch-up.
+        if (player.skillPointNum >= cap) player.nextTime = pointPeriod(database);
         player.nextTime = std::min(player.nextTime, pointPeriod(database));
     });
     clock.counted += std::floor(request.now() - clock.counted);

@@ -17,6 +17,7 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/expedition/PageItem.h"
+#include "app/scenes/pvp/PvpLoadingScene.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -42,9 +43,9 @@ constexpr Vec2 kDotsAt{640, 48};
 constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
 constexpr Vec2 kResetsLeftAt{1000, 40};
+constexpr Vec2 kFinishedAt{640, 548};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
-constexpr const char* kFightLoader = "LoadingScene:expedition";
 /// Over the blurred menu background, under everything else.
 constexpr int kBackdropDepth = -50;
 
@@ -87,6 +88,9 @@ void ExpeditionScene::addControls() {
     const ExpeditionState& record = *app_.user().expedition;
     resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
     resetsLeft_->named("resetsLeft");
+    finished_ = add<Label>("北伐已全部完成，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
+    finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
+    showChainState();
 
     leftBtn_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
     rightBtn_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
@@ -152,7 +156,14 @@ void ExpeditionScene::rebuildPage() {
     auto& page = window_->adopt(makePage(index_));
     page.setPosition(at);
     currPageNode_ = page;
-    resetsLeft_->setText(resetsText(*app_.user().expedition));
+    showChainState();
+}
+
+void ExpeditionScene::showChainState() {
+    const ExpeditionState& record = *app_.user().expedition;
+    resetsLeft_->setText(resetsText(record));
+    const bool last = record.battleIndex >= PublicMethod::crusadeStageCount(app_.db());
+    finished_->setVisible(last && record.isBattlePassed == 1 && record.isOpenBox != 0);
 }
 
 void ExpeditionScene::setArrows() {
@@ -185,7 +196,7 @@ void ExpeditionScene::fight() {
     const int stage = app_.user().expedition->battleIndex;
     // The popup stays up: a refusal leaves the player in front of the same guard.
     app_.send(msg::EntryWarBattleMessage{stage}, waitForAck(kWait)).onSuccess(*this, [this] {
-        app_.enterScene(kFightLoader, MyApp::fadeTR());
+        app_.enterScene(PvpLoadingScene::kExpedition, MyApp::fadeTR());
     });
 }
 
@@ -250,8 +261,9 @@ void ExpeditionScene::reset() {
 void ExpeditionScene::onRecv(const Message& message) {
     if (const auto reset = message.as<msg::ResetWarsRespMessage>()) {
         app_.user().expedition = reset->battleData;
-        if (index_ != 1) return selectPage(1);
-        rebuildPage();
+        if (index_ == 1) return rebuildPage();
+        selectPage(1);
+        showChainState();
     }
 }
 

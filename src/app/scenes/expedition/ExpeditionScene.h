@@ -37,6 +37,8 @@ private:
     void rebuildPage();
     std::unique_ptr<PageItem> makePage(int page);
     void setArrows();
+    /// The resets left, and whether the last chest has been opened so that only a reset is left.
+    void showChainState();
     void showTitle();
 
     void showGuard();
@@ -61,6 +63,7 @@ private:
     Handle<Button> rightBtn_;
     Handle<Label> speedName_;
     Handle<Label> resetsLeft_;
+    Handle<Label> finished_;
 };
 
 }  // namespace ms

@@ -39,6 +39,7 @@ constexpr Vec2 kVipAt{1060, 500};
 constexpr Vec2 kBarAt{860, 410};
 constexpr Size kBar{520, 40};
 constexpr Vec2 kHintAt{860, 370};
+constexpr Vec2 kFullAt{860, 455};
 constexpr Vec2 kDispatchAt{740, 290};
 constexpr Vec2 kHarvestAt{990, 290};
 constexpr Vec2 kPlateAt{640, 140};
@@ -106,6 +107,8 @@ void GoldHoleScene::addStore() {
     slides(dispatch, Slide::down);
     harvest_ = slides(add<Button>(ButtonStyle::gold, "收获"), Slide::down);
     harvest_->named("harvest").at(kHarvestAt).onTap([this] { clickHarvestBtnAction(); });
+    full_ = slides(add<Label>("矿洞已满，请及时收获", style::overlay.sized(22).colored(style::red)), Slide::down);
+    full_->anchored(anchor::center).at(kFullAt).named("fullHint");
     setProduceNumber();
 }
 
@@ -113,7 +116,7 @@ void GoldHoleScene::addStrip() {
     auto& plate = slides(add<Board>(PanelStyle::insetDark, kPlate.width, kPlate.height), Slide::down);
     plate.anchored(anchor::center).at(kPlateAt);
     auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
-    heroBox_ = window.add<Node>();
+    heroBox_ = window.add<Node>().named("crew");
     plate.add<Label>("矿洞中的武将", style::caption.sized(22).colored(style::gold))
         .anchored(anchor::center)
         .at(plate.center().x, kPlate.height + 18);
@@ -148,6 +151,8 @@ void GoldHoleScene::hangUpAction(bool working) {
 
 void GoldHoleScene::setProduceNumber() {
     const User& user = app_.user();
+    // Only a harvest makes room, so a full mine says so.
+    full_->setVisible(user.produceLimit > 0 && user.produce >= user.produceLimit);
     if (user.produceLimit > 0) {
         bar_->show(user.produce, user.produceLimit);
     } else {
@@ -184,7 +189,7 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
 
 void GoldHoleScene::clickHarvestBtnAction() {
     const int produce = app_.user().produce;
-    if (produce == 0) return;
+    if (produce == 0) return showToast("矿洞中还没有金币", style::cream, kHarvestAt);
     app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
         .onSuccess(*this,
                    [this, produce] {
@@ -201,6 +206,7 @@ void GoldHoleScene::harvested() {
     PublicMethod::updateTask(user, app_.db(), TaskCode::mineHarvest);
     playSound("goldbug", "goldConvert");
     bar_->show(0, user.produceLimit);
+    full_->setVisible(false);
     // The bar drains from full, and the button rests until the coins have flown.
     auto share = std::make_shared<double>(1);
     bar_->setShare(1);

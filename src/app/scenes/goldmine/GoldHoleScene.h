@@ -48,6 +48,7 @@ private:
     Handle<Node> heroBox_;
     Handle<Label> output_;
     Handle<Label> idle_;
+    Handle<Label> full_;
     Handle<Bar> bar_;
     Handle<DigitStrip> stored_;
     Handle<Button> harvest_;

@@ -1,0 +1,87 @@
+#include "app/scenes/live/LiveDuel.h"
+
+#include "app/battle/monster/SkillPickup.h"
+#include "app/battle/ship/Mother.h"
+#include "app/battle/ship/OtherMother.h"
+#include "app/pvp/BatchCodec.h"
+#include "app/pvp/LiveMatch.h"
+#include "app/pvp/PvpSystemEntry.h"
+#include "app/scenes/pvp/PvpStage.h"
+#include "app/scenes/pvp/PvpStageScene.h"
+#include "engine/Engine.h"
+#include "engine/platform/Host.h"
+
+namespace ms {
+namespace {
+
+bool stands(const battle::Mother* ship) {
+    return ship && !ship->death && ship->hp > 0;
+}
+
+battle::SkillPickup* findPickup(Node& node, int no) {
+    if (auto* pickup = dynamic_cast<battle::SkillPickup*>(&node); pickup && pickup->no() == no) return pickup;
+    for (Node* child : node.children()) {
+        if (battle::SkillPickup* found = findPickup(*child, no)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LiveDuel::LiveDuel(PvpStageScene& scene, LiveMatch& match) : scene_(scene), match_(&match) {
+    scene_.map().actions = &actions_;
+    scene_.onEvent(hostEvent::background, [this] { toBackground(); });
+    scene_.onEvent(hostEvent::foreground, [] { engine().setPaused(false); });
+}
+
+void LiveDuel::frame(double) {
+    // One batch a frame at most; what could not be sent is not kept.
+    PvpSystemEntry* link = controller();
+    if (link && actions_.pvporder > 0) link->sendToOpponent(batchOf(actions_));
+    actions_ = {};
+}
+
+void LiveDuel::start() {
+    scene_.start();
+}
+
+void LiveDuel::UDTBreakLine(bool decided) {
+    // A decided end is followed by its verdict; otherwise it is a draw while both ships stand, and a fallen ship
+    // decides by itself.
+    if (decided || scene_.result()) return;
+    if (stands(scene_.map().mother.get()) && stands(scene_.map().otherMother.get())) scene_.decide(DuelResult::draw);
+}
+
+void LiveDuel::pvpWin() {
+    scene_.decide(DuelResult::win);
+}
+
+void LiveDuel::pvpLose() {
+    scene_.decide(DuelResult::loss);
+}
+
+bool LiveDuel::fightRunning() const {
+    return scene_.timeLeft().has_value() && scene_.map().waveIndex() > 0;
+}
+
+battle::Map* LiveDuel::battleMap() {
+    return &scene_.map();
+}
+
+battle::SkillPickup* LiveDuel::pickup(int no) {
+    return findPickup(scene_, no);
+}
+
+PvpSystemEntry* LiveDuel::controller() {
+    LiveMatch* match = LiveMatch::of(scene_.app());
+    return match == match_ ? &match->controller() : nullptr;
+}
+
+void LiveDuel::toBackground() {
+    if (islocke_) return;
+    islocke_ = true;
+    if (PvpSystemEntry* link = controller()) link->sendLockNotice();
+    engine().setPaused(true);
+}
+
+}  // namespace ms

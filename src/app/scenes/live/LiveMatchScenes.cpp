@@ -1,0 +1,90 @@
+#include "app/scenes/live/LiveMatchScenes.h"
+
+#include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
+#include "app/net/messages/System.h"
+#include "app/pvp/LiveMatch.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/live/LiveDuel.h"
+#include "app/scenes/pvp/DuelRoute.h"
+#include "app/scenes/pvp/PvpStage.h"
+#include "app/scenes/pvp/PvpStageScene.h"
+
+namespace ms {
+namespace {
+
+/// A settlement that has not come by then will not come: the link to the relay was lost, or the host left.
+constexpr double kSettleSeconds = 20;
+
+/// The gold of both players for this side's result, from the arena's row.
+std::pair<int, int> goldOf(const db::ByOutcome& gold, DuelResult result) {
+    switch (result) {
+        case DuelResult::win: return {gold.win, gold.loss};
+        case DuelResult::loss: return {gold.loss, gold.win};
+        case DuelResult::draw: break;
+    }
+    return {gold.draw, gold.draw};
+}
+
+/// The arena that the relay named, or the first when this client lacks it, as the fight itself picks it.
+const db::Arena& arenaOf(MyApp& app) {
+    const auto& arenas = app.db().pvpArena;
+    const db::Arena* named = arenas.find(app.user().pvpname);
+    return named ? *named : *arenas.begin();
+}
+
+/// The host reports through the relay, which settles both sides; each hears of it on its logic link.
+class LiveRoute final : public DuelRoute {
+public:
+    void report(PvpStageScene& scene, DuelResult result) override {
+        MyApp& app = scene.app();
+        const auto [gold, gold2] = goldOf(arenaOf(app).rewardGold, result);
+        if (LiveMatch* match = LiveMatch::of(app)) match->controller().reportResult(gold, gold2);
+
+        auto settled = std::make_shared<bool>(false);
+        app.listen<msg::OperateResult>(scene, [&scene, result, gold, settled](const msg::OperateResult& answer) {
+            if (answer.wMsgID != MsgID::FIGHTEND_NOTICE || *settled) return;
+            *settled = true;
+            MyApp& app = scene.app();
+            LiveMatch::end(app);
+            if (answer.byType != msg::OperateResult::kSuccess) return scene.offerWayBack();
+            scene.settle(result, gold, 0);
+            PublicMethod::updateTask(app.user(), app.db(), TaskCode::duelFought);
+        });
+        scene.after(kSettleSeconds, [&scene, settled] {
+            if (std::exchange(*settled, true)) return;
+            LiveMatch::end(scene.app());
+            scene.offerWayBack();
+        });
+    }
+
+    void back(PvpStageScene& scene) override { arena_->back(scene); }
+
+private:
+    std::unique_ptr<DuelRoute> arena_ = arenaRoute();
+};
+
+std::unique_ptr<GameScene> liveOrArena(MyApp& app) {
+    LiveMatch* match = LiveMatch::of(app);
+    if (!match) return std::make_unique<PvpStageScene>(app);
+
+    auto scene = std::make_unique<PvpStageScene>(app, DuelMode::arena, std::make_unique<LiveRoute>());
+    auto duel = std::make_unique<LiveDuel>(*scene, *match);
+    match->attachFight(*scene, *duel);
+    scene->setOpponent(std::move(duel));
+    match->controller().setPvpPlayeStart();
+    if (std::exchange(app.user().isEndPvp, false)) {
+        // The link broke while this side was loading.
+        scene->after(0, [fight = scene.get()] { fight->decide(DuelResult::draw); });
+    }
+    return scene;
+}
+
+}  // namespace
+
+void addLiveMatch(SceneRegistry& scenes) {
+    scenes.startLiveMatch = LiveMatch::begin;
+    scenes.factories[PvpStageScene::kName] = liveOrArena;
+}
+
+}  // namespace ms

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+
+namespace ms {
+namespace {
+
+/// The mine's strip holds five generals still, and scrolls more within its ends.
+class MineStrip : public testing::Test {
+protected:
+    void dispatch(int generals) {
+        std::string script = "admin skip-tutorial \n admin unlock-all \n login 黄承彦 \n until scene MainScene \n";
+        const char* codes[] = {"liubei_101_1", "guanyu_101_1", "zhaoyun_101_1", "huangzhong_101_1", "zhangfei_101_1"};
+        for (int k = 1; k < generals; ++k) script += fmt::format("admin grant {} \n", codes[k - 1]);
+        script += "tap goldHole \n until scene GoldHoleScene \n tap dispatch \n until node heroSelect \n";
+        for (int k = 1; k <= generals; ++k) script += fmt::format("tap heroSelect/hero#{} \n", k);
+        script += "tap ok \n until node worker";
+        journey.play(script);
+    }
+
+    /// Where the row stands after a long drag to the left.
+    double rowAfterDragLeft() {
+        journey.play("drag 900 140 200 140 \n wait 1");
+        return app.scene().find("crew")->x();
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(MineStrip, FiveGeneralsStayPut) {
+    dispatch(5);
+    EXPECT_NEAR(rowAfterDragLeft(), 0, 1e-6);
+}
+
+TEST_F(MineStrip, SixGeneralsScrollAndSpringBackToTheirLastOne) {
+    dispatch(6);
+    // Six icons 120 apart in a window of 610.
+    EXPECT_NEAR(rowAfterDragLeft(), 610 - 6 * 120, 1e-6);
+    journey.play("drag 400 140 1000 140 \n wait 1");
+    EXPECT_NEAR(app.scene().find("crew")->x(), 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/core/MyApp.h"
+#include "app/db/ModeRows.h"
+#include "app/net/MsgPacker.h"
+#include "app/net/messages/Login.h"
+#include "app/net/messages/RivalState.h"
+#include "app/net/messages/System.h"
+#include "app/pvp/LiveMatch.h"
+#include "app/scenes/pvp/PvpStageScene.h"
+#include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/net/Tcp.h"
+#include "pvp/LiveRig.h"
+
+namespace ms {
+namespace {
+
+/// The real client in its real scenes against an opponent who is only the network side of a client, both on the
+/// journeys' server. The opponent logs in last, so the pairing makes him the host.
+class LiveMatchSceneTest : public testing::Test {
+protected:
+    LiveMatchSceneTest() {
+        journey.play(R"(admin skip-tutorial
+            admin unlock-all
+            login 貂蝉
+            until scene MainScene)");
+        logInRival();
+        rig.admin("live");
+        pumpUntil([&] { return !rooms.empty(); });
+        startRival(rooms.back());
+    }
+
+    void logInRival() {
+        const auto ask = [&](const Message& request) {
+            inbox.clear();
+            rival_->send(MsgPacker::pack(request));
+            pumpUntil([&] { return !inbox.empty(); });
+            return inbox.front();
+        };
+        connectRival();
+        ask(msg::UserLogin{.account = "rival"});
+        const auto gateway = ask(msg::SelectServer{1, 1}).as<msg::GatewayInfo>();
+        ASSERT_TRUE(gateway);
+        connectRival();
+        ask(msg::NoticeGateLogin{.roleId = gateway->roleId, .sessionID = gateway->sessionID});
+    }
+
+    void connectRival() {
+        rival_.emplace("127.0.0.1", rig.port());
+        pumpUntil([&] { return rival_->state() == TcpStream::State::open; });
+    }
+
+    void startRival(const msg::SendRoomInfoMessage& room) {
+        // The rival brings a side like the player's own.
+        User& user = side.user();
+        user = app.user();
+        user.name = "吕布";
+        user.roomID = room.roomHashId;
+        user.userHashID = room.currentUserId;
+        user.otherUser = OtherUser{room.userinfo.userId, room.userinfo.userType, room.userinfo.isHost};
+        user.pvpServeIp = room.serverAddr;
+        user.pvpPort = room.serverPort;
+        side.controller = std::make_unique<PvpSystemEntry>(side, room.roomToken);
+        side.controller->connect([](bool) {});
+    }
+
+    /// Frames of the client and the server, with the rival's side in between.
+    void pumpUntil(const std::function<bool()>& done) {
+        for (int frames = 0; !done(); ++frames) {
+            ASSERT_LT(frames, 30 * 60) << "a minute of frames went by";
+            rig.step();
+            rivalClock.advance(kStepSeconds);
+            if (rival_) takeRivalMessages();
+            if (side.controller) side.controller->poll();
+            side.runTimers();
+            if (side.scene == "LoadingScene") side.enterFight();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void takeRivalMessages() {
+        rival_->poll();
+        while (const auto frame = rival_->nextFrame()) {
+            const auto message = MsgPacker::unpack(*frame);
+            if (!message) continue;
+            inbox.push_back(*message);
+            if (auto room = message->as<msg::SendRoomInfoMessage>()) rooms.push_back(*room);
+            if (auto result = message->as<msg::OperateResult>(); result && result->wMsgID == MsgID::FIGHTEND_NOTICE)
+                ++rivalSettlements;
+        }
+    }
+
+    PvpStageScene* fight() { return dynamic_cast<PvpStageScene*>(&app.scene()); }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    /// Keeps pace with the client's frames, some way behind its clock.
+    ManualClock rivalClock{1'800'000'000};
+    FakeSide side{rivalClock, app.cfg().rendezvousPort};
+    std::optional<TcpStream> rival_;
+    std::vector<Message> inbox;
+    std::vector<msg::SendRoomInfoMessage> rooms;
+    int rivalSettlements = 0;
+};
+
+TEST_F(LiveMatchSceneTest, ThePlayerIsTakenIntoTheFightAndWinsWhenTheOpponentLeavesTheApp) {
+    pumpUntil([&] { return fight() && fight()->timeLeft() && side.fighting.starts == 1; });
+    ASSERT_NE(LiveMatch::of(app), nullptr);
+    EXPECT_FALSE(LiveMatch::of(app)->controller().isHost());
+
+    side.fighting.background = true;
+    side.controller->sendLockNotice();
+    pumpUntil([&] { return side.fighting.verdict == "lose"; });
+    EXPECT_EQ(fight()->result(), DuelResult::win);
+
+    const db::ByOutcome& gold = app.db().pvpArena.begin()->rewardGold;
+    const int before = app.user().money;
+    side.controller->reportResult(gold.loss, gold.win);
+    pumpUntil([&] { return rivalSettlements == 1 && LiveMatch::of(app) == nullptr; });
+    rig.advance(1);
+    EXPECT_EQ(app.user().money, before + gold.win);
+    EXPECT_FALSE(app.user().otherUser) << "a later fight must not look live";
+}
+
+}  // namespace
+}  // namespace ms
