@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"newcomer", "veteran", "both"}));
     flags.add_option("--kills", options.plan.kills, "Server kills for each seed, each checked against the record");
     flags.add_option("--refuse", options.plan.refusedPercent, "Percent of requests that the server refuses");
-    flags.add_flag("--verbose", options.plan.verbose, "Print every input");
+    flags.add_flag("--verbose", options.plan.verbose, "Print every input, and the log");
     CLI11_PARSE(flags, argc, argv);
-    ms::setLogSink([](std::string_view) {});
+    if (!options.plan.verbose) ms::setLogSink([](std::string_view) {});
 
     const auto began = Clock::now();
     const auto elapsedMinutes = [&] { return std::chrono::duration<double>(Clock::now() - began).count() / 60; };
