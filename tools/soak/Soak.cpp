@@ -209,7 +209,10 @@ void Soak::watchForTraps() {
     }
     const bool long_ = ++sincePlaceChanged_ >= kTrappedInputs && engine().time() - placeSince_ >= kTrappedSeconds;
     if (!long_ || std::ranges::find(kHomes, place) != kHomes.end()) return;
-    if (!escape()) throw Error("no way out of {}: neither the back key nor a back or close button leads on", place);
+    if (!escape()) {
+        throw Error("no way out of {}: neither the back key nor a back or close button leads on{}", place,
+                    rig_.app().session().waiting() ? ", and a reply is awaited" : "");
+    }
     ++tally_.escapes;
 }
 
