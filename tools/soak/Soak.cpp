@@ -132,8 +132,7 @@ void Soak::kill() {
     startServer();
     // What is still in flight may or may not have been kept; all that was answered must have been.
     if (!answered) return;
-    compareWithFreshLogin(fmt::format("after kill {}", tally_.kills), told);
-    ++tally_.killsChecked;
+    if (compareWithFreshLogin(fmt::format("after kill {}", tally_.kills), told)) ++tally_.killsChecked;
 }
 
 void Soak::tap(Vec2 place) {
@@ -243,17 +242,21 @@ void Soak::compareWithFreshLogin(const std::string& when) {
     for (int tried = 0; tried < kMostWaysOutTried && !holdsOwnRecord(); ++tried) escape();
     // Still in a lent record, such as a newcomer's first battle: the real one is not on show to compare.
     if (!holdsOwnRecord()) return note("not compared: a lent record");
-    compareWithFreshLogin(when, Ledger::of(rig_.app().user()));
-    ++tally_.compared;
+    if (compareWithFreshLogin(when, Ledger::of(rig_.app().user()))) ++tally_.compared;
 }
 
-void Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
+bool Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
+    const std::string role = rig_.app().user().userID;
     rig_.restart();
     logIn();
     if (rig_.sceneName() == "LoginScene") throw Error("{}, the fresh login did not get past the login screen", when);
-    const std::string wrong = differences(told, Ledger::of(rig_.app().user()));
+    // Random touches on the server list may have made the player another role, in another zone.
+    const bool sameRole = rig_.app().user().userID == role;
+    const std::string wrong = sameRole ? differences(told, Ledger::of(rig_.app().user())) : "";
     if (!wrong.empty()) throw Error("{}, the record differs from what the client held:\n{}", when, wrong);
+    if (!sameRole) note("not compared: another role");
     startServer();
+    return sameRole;
 }
 
 /// A tutorial's first battle, a general's trial and the developer's test battle each lend the player a record.

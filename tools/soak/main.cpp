@@ -31,9 +31,10 @@ bool soakOne(const Options& options, ms::soak::Plan plan, ms::soak::Tally& total
         total.killsChecked += tally.killsChecked;
         total.escapes += tally.escapes;
         total.compared += tally.compared;
-        fmt::print("seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
-                   tally.killsChecked, tally.escapes,
-                   tally.compared ? "record compared" : "ended in a lent record, not compared");
+        fmt::print(
+            "seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
+            tally.killsChecked, tally.escapes,
+            tally.compared ? "record compared" : "record not compared: a lent record or another role at the end");
         return true;
     } catch (const std::exception& error) {
         fmt::print("FAILED {}\nReplay: soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}\n",
