@@ -129,7 +129,8 @@ std::string playTwoMatches(std::uint16_t port, std::uint16_t rendezvousPort, std
         const int settledBefore = player.settlements;
         FakeSide side(clock, rendezvous);
         const auto pump = [&](const std::function<bool()>& done) {
-            const Deadline deadline = inSeconds(40);
+            // Generous: the machine may be busy with other tests, or running this under the sanitizers.
+            const Deadline deadline = inSeconds(120);
             while (!done()) {
                 if (std::chrono::steady_clock::now() > deadline) throw Error("stalled: {}", lines);
                 player.poll();

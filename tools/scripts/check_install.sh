@@ -6,7 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 build_dir=$(readlink -f "$1")
 dir=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$dir"' EXIT
+game=
+# The launcher waits for its game before it acts on a signal, so the game is stopped first.
+trap 'kill $game $(jobs -p) 2>/dev/null || true; wait; rm -rf "$dir"' EXIT
 
 fail() {
     cat "$dir/game.log" >&2 2>/dev/null || true
@@ -32,7 +34,6 @@ port=$((20000 + RANDOM % 20000))
 "$prefix/bin/mothership-play" --port "$port" >"$dir/game.log" 2>&1 &
 launcher_pid=$!
 wait_for_line "$dir/game.log" '^scene LoginScene' $launcher_pid || fail "the installed game did not start"
-game=
 for child in $(cat /proc/$launcher_pid/task/*/children); do
     if [ "$(cat "/proc/$child/comm" 2>/dev/null)" = mothership ]; then game=$child; fi
 done
