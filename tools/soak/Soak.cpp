@@ -4,6 +4,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/TextBox.h"
 #include "soak/Ledger.h"
 #include "soak/Screen.h"
@@ -209,8 +210,13 @@ void Soak::watchForTraps() {
     const bool long_ = ++sincePlaceChanged_ >= kTrappedInputs && engine().time() - placeSince_ >= kTrappedSeconds;
     if (!long_ || std::ranges::find(kHomes, place) != kHomes.end()) return;
     if (!escape()) {
-        throw Error("no way out of {}: neither the back key nor a back or close button leads on{}", place,
-                    rig_.app().session().waiting() ? ", and a reply is awaited" : "");
+        engine().touch(TouchPhase::began, ms::screen::center, kFinger);
+        const Node* taker = engine().touches().swallowerOf(kFinger);
+        engine().touch(TouchPhase::cancelled, ms::screen::center, kFinger);
+        throw Error(
+            "no way out of {}: neither the back key nor a back or close button leads on{}; the middle of the "
+            "screen belongs to {}",
+            place, rig_.app().session().waiting() ? ", and a reply is awaited" : "", taker ? taker->name() : "nothing");
     }
     ++tally_.escapes;
 }
