@@ -17,9 +17,9 @@ constexpr double kLoginSeconds = 60;
 constexpr double kSettleSeconds = 5;
 constexpr int kDragFrames = 8;
 constexpr int kFinger = 0;
-/// A player who has seen one screen for this many inputs and this long is asked to leave it.
-constexpr long kTrappedInputs = 150;
-constexpr double kTrappedSeconds = 90;
+/// A player who has seen one screen for this many inputs and this long is asked to leave it: longer than a battle.
+constexpr long kTrappedInputs = 200;
+constexpr double kTrappedSeconds = 240;
 constexpr int kMostWaysOutTried = 4;
 constexpr double kDisturbanceChance = 0.02;
 constexpr int kMostFramesBeforeKill = 4;
