@@ -197,5 +197,25 @@ TEST_F(MapTest, AnObjectAddedDuringTheFrameIsUpdatedInIt) {
     EXPECT_EQ(splitter.child->updates, 1);
 }
 
+TEST_F(MapTest, AHitEffectLeavesAsItEndsAndPlaysAgain) {
+    constexpr auto kSpark = "actor/bullet/liubei_hit.xml";
+    const auto effectsOn = [](const Node& parent) { return parent.childCount(); };
+    int ended = 0;
+    for (int round = 0; round < 2; ++round) {
+        map_.addEffect({.file = kSpark, .x = 100, .y = 50, .callback = [&] { ++ended; }});
+        map_.addEffect({.file = kSpark, .callback = [&] { ++ended; }});
+        ASSERT_EQ(effectsOn(map_), 2u);
+        engine_.advance(3);
+        EXPECT_EQ(effectsOn(map_), 0u);
+        EXPECT_EQ(ended, 2 * (round + 1));
+    }
+    // One whose parent goes first never ends, and is not kept.
+    Probe& host = place(Layer::monster, {300, 300});
+    map_.addEffect({.file = kSpark, .callback = [&] { ++ended; }}, &host);
+    host.remove();
+    engine_.advance(3);
+    EXPECT_EQ(ended, 4);
+}
+
 }  // namespace
 }  // namespace ms::battle

@@ -109,23 +109,32 @@ public:
     virtual double hpShown() const { return 0; }
     virtual double rowHpShown() const { return 0; }
 
-    // Fields that the battlefield and the other objects read and write.
+    // Fields that the battlefield and the other objects read and write. Those of every frame come first and lie
+    // together, so that a crowd of thousands of projectiles touches few cache lines.
 
     int actorIndex = 0;
-    std::vector<int> owners;
     CollisionType collisionType = CollisionType::box;
-    Vec2 offset;
-    /// The shape's own size, before any scaling; a circle's is twice its radius each way.
-    Size shape;
-    double r = 0;
-    double r2 = 0;
-    Node* ani = nullptr;
-    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries.
-    std::array<std::uint64_t, kQueryDepth> queryFlag{};
     Map* map = nullptr;
     std::optional<Death> death;
     std::optional<Camp> camp;
     bool untouchabled = false;
+    Vec2 offset;
+    /// The shape's own size, before any scaling; a circle's is twice its radius each way.
+    Size shape;
+    double r = 0;
+    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries.
+    std::array<std::uint64_t, kQueryDepth> queryFlag{};
+
+private:
+    bool inGrid_ = true;
+    mutable double axisDegrees_ = 0;
+    mutable Vec2 axis_{1, 0};
+    mutable std::optional<ShapeBox> logicSize_;
+
+public:
+    double r2 = 0;
+    std::vector<int> owners;
+    Node* ani = nullptr;
     /// Depth above the parent unit, or an absolute depth for a unit that another called in.
     std::optional<int> class_;
 
@@ -138,12 +147,8 @@ private:
     /// `toParent`, keeping the sine and cosine of the last rotation: projectiles move every frame and seldom turn.
     Transform placeInParent() const;
 
-    bool inGrid_ = true;
     /// Empty once the battlefield has gone, so that a late destruction leaves its cells alone.
     Handle<Node> mapLife_;
-    mutable std::optional<ShapeBox> logicSize_;
-    mutable double axisDegrees_ = 0;
-    mutable Vec2 axis_{1, 0};
     Label* debugLabel_ = nullptr;
 };
 

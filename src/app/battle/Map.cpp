@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/Helper.h"
-#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Particles.h"
 
 namespace ms::battle {
@@ -57,7 +55,8 @@ Map::Map(BattleContext context)
     : context_(context),
       numX_(cells(screen::width)),
       numY_(cells(screen::height)),
-      cells_(static_cast<std::size_t>(numX_ * numY_)) {
+      cells_(static_cast<std::size_t>(numX_ * numY_)),
+      effects_(*this) {
     setSize(screen::size);
 }
 
@@ -132,28 +131,33 @@ void Map::updateLayer(Layer layer, double dt) {
 }
 
 void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
-    // Sorting keys side by side, where comparing the objects themselves would chase pointers n log n times.
+    // Plain keys side by side: comparing the objects themselves would chase pointers n log n times, and moving handles
+    // while sorting costs more than moving each once at the end. Crossing paths leave too many pairs out of order for
+    // an insertion into last frame's order to pay.
     struct Key {
         double scale;
         double y;
         int actorIndex;
-        Handle<Actor> object;
+        std::uint32_t from;
     };
     thread_local std::vector<Key> keys;
+    thread_local std::vector<Handle<Actor>> sorted;
     keys.clear();
-    for (Handle<Actor>& handle : objects) {
+    for (std::size_t position = 0; position < objects.size(); ++position) {
         // Entries whose node has gone leave the layer here.
-        if (const Actor* object = handle.get())
-            keys.push_back({object->scale().y, object->y(), object->actorIndex, std::move(handle)});
+        if (const Actor* object = objects[position].get())
+            keys.push_back({object->scale().y, object->y(), object->actorIndex, static_cast<std::uint32_t>(position)});
     }
-    objects.resize(keys.size());
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const auto before = [](const Key& a, const Key& b) {
         if (a.scale != b.scale) return a.scale < b.scale;
         if (a.y != b.y) return a.y > b.y;
         return a.actorIndex < b.actorIndex;
-    });
-    for (std::size_t position = 0; position < keys.size(); ++position)
-        objects[position] = std::move(keys[position].object);
+    };
+    std::sort(keys.begin(), keys.end(), before);
+    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &Key::from)) return;
+    sorted.clear();
+    for (const Key& key : keys) sorted.push_back(std::move(objects[key.from]));
+    objects.swap(sorted);
 }
 
 int Map::zOrderOf(const Actor& object, int position) const {
@@ -241,20 +245,8 @@ void Map::addParticle(EffectSpec spec, Node* parent) {
 void Map::addEffect(EffectSpec spec, Node* parent) {
     if (spec.file.empty()) return;
     if (!spec.file.ends_with(".xml")) return addParticle(std::move(spec), parent);
-    Helper::ResOptions options;
-    options.noPlay = true;
-    std::unique_ptr<Node> made = Helper::createRes(spec.file, options);
-    auto* armature = dynamic_cast<ArmatureNode*>(made.get());
-    if (!armature) return;
-    Node& effect = (parent ? *parent : *this).adopt(std::move(made));
-    effect.setPosition({spec.x.value_or(0), spec.y.value_or(0)});
-    effect.setZ(kEffectZ);
-    Handle<Node> life(effect);
-    armature->onComplete([life, callback = std::move(spec.callback)]() mutable {
-        life.remove();
-        if (callback) callback();
-    });
-    armature->playFirst(1);
+    effects_.play(parent ? *parent : *this, spec.file, {spec.x.value_or(0), spec.y.value_or(0)}, kEffectZ,
+                  std::move(spec.callback));
 }
 
 Node& Map::addCoin(std::unique_ptr<Node> coin) {

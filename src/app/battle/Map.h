@@ -8,6 +8,7 @@
 
 #include "app/battle/Actor.h"
 #include "app/battle/BattleContext.h"
+#include "app/battle/EffectPool.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/scene/Handle.h"
 
@@ -210,6 +211,7 @@ private:
     int numX_;
     int numY_;
     std::vector<std::vector<CellEntry>> cells_;
+    EffectPool effects_;
     bool isPaused_ = false;
 };
 

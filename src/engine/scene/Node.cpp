@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -70,9 +72,9 @@ void Node::enterTree() {
     if (running_ || !alive_) return;
     running_ = true;
     if (!tasks_.empty()) engine().scheduler().enlist(*this);
-    for (Node* child : children()) {
-        if (running_ && child->parent_ == this) child->enterTree();
-    }
+    forEachChildNow([this](Node& child) {
+        if (running_) child.enterTree();
+    });
     if (running_) engine().guard([this] { onEnter(); });
 }
 
@@ -80,9 +82,7 @@ void Node::exitTree() {
     if (!running_) return;
     running_ = false;
     engine().guard([this] { onExit(); });
-    for (Node* child : children()) {
-        if (child->parent_ == this) child->exitTree();
-    }
+    forEachChildNow([](Node& child) { child.exitTree(); });
 }
 
 void Node::killTree() {
@@ -118,6 +118,26 @@ std::vector<Node*> Node::children() const {
     list.reserve(children_.size());
     for (const auto& child : children_) list.push_back(child.get());
     return list;
+}
+
+void Node::forEachChildNow(FunctionRef<void(Node&)> visit) const {
+    // Over a copy, since handlers may change the children; on the stack for the few that most nodes have, as nodes
+    // come and go by the thousand in a crowded frame.
+    constexpr std::size_t kOnStack = 8;
+    sortChildren();
+    std::array<Node*, kOnStack> few{};
+    std::vector<Node*> many;
+    std::span<Node* const> now;
+    if (children_.size() <= kOnStack) {
+        std::ranges::transform(children_, few.begin(), &std::unique_ptr<Node>::get);
+        now = std::span(few).first(children_.size());
+    } else {
+        many = children();
+        now = many;
+    }
+    for (Node* child : now) {
+        if (child->parent_ == this) visit(*child);
+    }
 }
 
 Node* Node::find(std::string_view name) const {

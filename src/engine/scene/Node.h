@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/FunctionRef.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Handle.h"
@@ -216,6 +217,8 @@ private:
     void sortChildren() const;
     void compact() const;
     void renumberChildren() const;
+    /// Calls `visit` on each child there is now, in drawing order, passing over those that leave meanwhile.
+    void forEachChildNow(FunctionRef<void(Node&)> visit) const;
     TaskId addTask(std::unique_ptr<Task> task);
     NodeListeners& listeners();
 
