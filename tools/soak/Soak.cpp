@@ -4,6 +4,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/TextBox.h"
 #include "soak/Ledger.h"
 #include "soak/Screen.h"
@@ -16,9 +17,9 @@ constexpr double kLoginSeconds = 60;
 constexpr double kSettleSeconds = 5;
 constexpr int kDragFrames = 8;
 constexpr int kFinger = 0;
-/// A player who has seen one screen for this many inputs and this long is asked to leave it.
-constexpr long kTrappedInputs = 150;
-constexpr double kTrappedSeconds = 90;
+/// A player who has seen one screen for this many inputs and this long is asked to leave it: longer than a battle.
+constexpr long kTrappedInputs = 200;
+constexpr double kTrappedSeconds = 240;
 constexpr int kMostWaysOutTried = 4;
 constexpr double kDisturbanceChance = 0.02;
 constexpr int kMostFramesBeforeKill = 4;
@@ -132,8 +133,7 @@ void Soak::kill() {
     startServer();
     // What is still in flight may or may not have been kept; all that was answered must have been.
     if (!answered) return;
-    compareWithFreshLogin(fmt::format("after kill {}", tally_.kills), told);
-    ++tally_.killsChecked;
+    if (compareWithFreshLogin(fmt::format("after kill {}", tally_.kills), told)) ++tally_.killsChecked;
 }
 
 void Soak::tap(Vec2 place) {
@@ -209,7 +209,15 @@ void Soak::watchForTraps() {
     }
     const bool long_ = ++sincePlaceChanged_ >= kTrappedInputs && engine().time() - placeSince_ >= kTrappedSeconds;
     if (!long_ || std::ranges::find(kHomes, place) != kHomes.end()) return;
-    if (!escape()) throw Error("no way out of {}: neither the back key nor a back or close button leads on", place);
+    if (!escape()) {
+        engine().touch(TouchPhase::began, ms::screen::center, kFinger);
+        const Node* taker = engine().touches().swallowerOf(kFinger);
+        engine().touch(TouchPhase::cancelled, ms::screen::center, kFinger);
+        throw Error(
+            "no way out of {}: neither the back key nor a back or close button leads on{}; the middle of the "
+            "screen belongs to {}",
+            place, rig_.app().session().waiting() ? ", and a reply is awaited" : "", taker ? taker->name() : "nothing");
+    }
     ++tally_.escapes;
 }
 
@@ -240,17 +248,21 @@ void Soak::compareWithFreshLogin(const std::string& when) {
     for (int tried = 0; tried < kMostWaysOutTried && !holdsOwnRecord(); ++tried) escape();
     // Still in a lent record, such as a newcomer's first battle: the real one is not on show to compare.
     if (!holdsOwnRecord()) return note("not compared: a lent record");
-    compareWithFreshLogin(when, Ledger::of(rig_.app().user()));
-    ++tally_.compared;
+    if (compareWithFreshLogin(when, Ledger::of(rig_.app().user()))) ++tally_.compared;
 }
 
-void Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
+bool Soak::compareWithFreshLogin(const std::string& when, const Ledger& told) {
+    const std::string role = rig_.app().user().userID;
     rig_.restart();
     logIn();
     if (rig_.sceneName() == "LoginScene") throw Error("{}, the fresh login did not get past the login screen", when);
-    const std::string wrong = differences(told, Ledger::of(rig_.app().user()));
+    // Random touches on the server list may have made the player another role, in another zone.
+    const bool sameRole = rig_.app().user().userID == role;
+    const std::string wrong = sameRole ? differences(told, Ledger::of(rig_.app().user())) : "";
     if (!wrong.empty()) throw Error("{}, the record differs from what the client held:\n{}", when, wrong);
+    if (!sameRole) note("not compared: another role");
     startServer();
+    return sameRole;
 }
 
 /// A tutorial's first battle, a general's trial and the developer's test battle each lend the player a record.

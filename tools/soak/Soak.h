@@ -55,8 +55,9 @@ private:
     bool holdsOwnRecord();
     /// Lets the client settle with a sound link, then compares what it holds with a fresh login.
     void compareWithFreshLogin(const std::string& when);
-    /// Restarts both sides, logs in afresh and throws unless the record matches what the client was told.
-    void compareWithFreshLogin(const std::string& when, const Ledger& told);
+    /// Restarts both sides, logs in afresh and throws unless the record matches what the client was told. False when
+    /// the client had been playing another role, so that nothing was compared.
+    bool compareWithFreshLogin(const std::string& when, const Ledger& told);
 
     double uniform(double low, double high);
     bool chance(double probability);

@@ -31,9 +31,10 @@ bool soakOne(const Options& options, ms::soak::Plan plan, ms::soak::Tally& total
         total.killsChecked += tally.killsChecked;
         total.escapes += tally.escapes;
         total.compared += tally.compared;
-        fmt::print("seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
-                   tally.killsChecked, tally.escapes,
-                   tally.compared ? "record compared" : "ended in a lent record, not compared");
+        fmt::print(
+            "seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
+            tally.killsChecked, tally.escapes,
+            tally.compared ? "record compared" : "record not compared: a lent record or another role at the end");
         return true;
     } catch (const std::exception& error) {
         fmt::print("FAILED {}\nReplay: soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}\n",
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"newcomer", "veteran", "both"}));
     flags.add_option("--kills", options.plan.kills, "Server kills for each seed, each checked against the record");
     flags.add_option("--refuse", options.plan.refusedPercent, "Percent of requests that the server refuses");
-    flags.add_flag("--verbose", options.plan.verbose, "Print every input");
+    flags.add_flag("--verbose", options.plan.verbose, "Print every input, and the log");
     CLI11_PARSE(flags, argc, argv);
-    ms::setLogSink([](std::string_view) {});
+    if (!options.plan.verbose) ms::setLogSink([](std::string_view) {});
 
     const auto began = Clock::now();
     const auto elapsedMinutes = [&] { return std::chrono::duration<double>(Clock::now() - began).count() / 60; };
