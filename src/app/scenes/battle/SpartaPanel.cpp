@@ -11,6 +11,7 @@ namespace ms {
 namespace {
 
 constexpr Vec2 kHeadAt{60, 56};
+constexpr Vec2 kIntroAt{-150, -250};
 constexpr Vec2 kBarAt{67, 40};
 constexpr double kTipRange = 154;
 constexpr double kBannerSeconds = 3;
@@ -129,6 +130,18 @@ void SpartaPanel::addEnergy(battle::Map& map, double amount) {
     map.energy = std::min(row->acceptCond, map.energy + amount);
     show(map.energy, row->acceptCond);
     if (map.energy >= row->acceptCond) ready();
+}
+
+void SpartaPanel::playIntro(Node& layer, std::function<void()> done) {
+    auto& intro = layer.add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt).named("spartaIntro");
+    intro.playFirst(1);
+    intro.setPaused(false);
+    Handle<ArmatureNode> handle = intro;
+    intro.onComplete([handle, done = std::move(done)]() mutable {
+        handle.remove();
+        done();
+    });
+    layer.setPaused(false);
 }
 
 void SpartaPanel::hideReadyEffect() {

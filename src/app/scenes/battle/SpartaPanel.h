@@ -37,6 +37,9 @@ public:
     void hideReadyEffect();
     /// The hit counter's caption, for as long as the rush's background is up.
     void showHit(bool shown) { hit_.setVisible(shown); }
+    /// The rush's opening banner on `layer`, which runs `done` as it ends. It plays through the silent pause that
+    /// the rush begins with.
+    static void playIntro(Node& layer, std::function<void()> done);
     /// Where an energy orb flies to.
     static constexpr Vec2 kOrbTarget{215, 40};
 

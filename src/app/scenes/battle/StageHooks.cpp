@@ -4,7 +4,6 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
-#include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
@@ -31,7 +30,6 @@ namespace ms {
 namespace {
 
 constexpr double kTipSeconds = 20;
-constexpr Vec2 kIntroAt{-150, -250};
 constexpr int kTipZ = 30;
 
 }  // namespace
@@ -61,16 +59,7 @@ void StageScene::spartaPattern() {
     isSparta_ = true;
     pause(2);
     sparta_->begin();
-    auto& intro = widgets_->add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt);
-    intro.playFirst(1);
-    // The intro plays through the silent pause that it started.
-    intro.setPaused(false);
-    Handle<ArmatureNode> handle = intro;
-    intro.onComplete([this, handle]() mutable {
-        handle.remove();
-        loadSpartaBg();
-    });
-    widgets_->setPaused(false);
+    SpartaPanel::playIntro(*widgets_, [this] { loadSpartaBg(); });
 }
 
 void StageScene::loadSpartaBg() {

@@ -2,7 +2,6 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
-#include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -21,7 +20,6 @@ namespace ms {
 namespace {
 
 constexpr double kTipSeconds = 8;
-constexpr Vec2 kIntroAt{-150, -250};
 constexpr int kTipZ = 30;
 
 }  // namespace
@@ -52,23 +50,14 @@ void TestStageScene::spartaPattern() {
     // The intro plays behind a layer that keeps the touches off the battle.
     pause(1);
     sparta_->begin();
-    auto& intro = widgets_->add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt).named("spartaIntro");
-    intro.playFirst(1);
-    intro.setPaused(false);
-    Handle<ArmatureNode> handle = intro;
-    intro.onComplete([this, handle]() mutable {
-        handle.remove();
-        loadSpartaBg();
-    });
-    widgets_->setPaused(false);
+    SpartaPanel::playIntro(*widgets_, [this] { loadSpartaBg(); });
 }
 
 void TestStageScene::loadSpartaBg() {
     resume();
     sparta_->showHit(true);
     map_->currClock = 0;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(map_->SpartaData->map))).atZ(0);
+    map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
     aim_->hideReticle();
     map_->isPatternType = 1;
@@ -81,8 +70,7 @@ void TestStageScene::returnFightScenes() {
     map_->energy = 0;
     isSparta_ = false;
     const std::string& background = stageRow().map;
-    map_->bg.remove();
-    map_->bg = map_->adopt(Helper::createStage(app_.db().background(background.empty() ? "map01" : background))).atZ(0);
+    map_->swapBackground(background.empty() ? "map01" : background);
     controlBtnShow();
     if (SpartaPanel* panel = sparta_.get()) panel->end();
 }
