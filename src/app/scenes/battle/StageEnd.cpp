@@ -18,6 +18,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -260,6 +261,8 @@ void StageScene::lose() {
     running_ = false;
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
+    // A step that the battle began leads back to it after the loss.
+    if (liveUser().newbie) PublicMethod::checkNewbie(liveUser(), app_.db());
     playSound("stage", "lose");
     BattleResult result{
         .stage = map_->data, .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->money)};
