@@ -6,6 +6,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/common/Button.h"
+#include "app/common/Countdown.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -34,7 +35,7 @@
 namespace ms {
 namespace {
 
-constexpr double kOfferClose = 5;
+constexpr int kOfferClose = 5;
 constexpr double kStartDelay = 0.3;
 constexpr double kReviveDelay = 2;
 constexpr double kDriveOff = 3;
@@ -73,6 +74,7 @@ void StageScene::onDrop2() {
     content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
     content->add<Label>("消耗", style::body).at(170, 10);
     content->add<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26)).at(205, -6);
+    content->add<TimeCount>(kOfferClose).named("offerCountdown").at(150, -40);
     DialogOptions options;
     options.content = std::move(content);
     options.buttons = {DialogButton{.normal = "data/popUpBox/buy.png", .name = "buyDouble"}};
