@@ -72,9 +72,10 @@ void StageScene::onDrop2() {
     content->setSize({420, 220});
     content->add<ArmatureNode>("data/stage/double").at(210, 150).playFirst(ArmatureNode::kEndless);
     content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
-    content->add<Label>("消耗", style::body).at(170, 10);
-    content->add<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26)).at(205, -6);
-    content->add<TimeCount>(kOfferClose).named("offerCountdown").at(150, -40);
+    auto& cost = content->add<Row>(8).at(150, 16);
+    cost.append<Label>("消耗", style::body);
+    cost.append<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26));
+    content->add<TimeCount>(kOfferClose).named("offerCountdown").at(150, -44);
     DialogOptions options;
     options.content = std::move(content);
     options.buttons = {DialogButton{.normal = "data/popUpBox/buy.png", .name = "buyDouble"}};
