@@ -27,7 +27,7 @@ constexpr double kPanelTop = 590;
 constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
-constexpr Vec2 kBadgeOffset{400, 20};
+constexpr Vec2 kBadgeOffset{300, 86};
 
 /// A place on the friends' board, with its name and week record.
 std::unique_ptr<Node> rankCard(const EndlessEntry& entry, int place, bool own) {
