@@ -96,7 +96,7 @@ TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     app.user().isActivity = true;
     rig.advance(1);
     EXPECT_EQ(map().data->id, stage);
-    EXPECT_EQ(scene().sceneType(), StageScene::kName);
+    EXPECT_EQ(scene().sceneType(), "mission");
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
