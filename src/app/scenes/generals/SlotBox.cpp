@@ -68,8 +68,9 @@ void SlotBox::fill(int slot) {
     const EquipItem* item = hero ? PublicMethod::getPartEquip(user, *hero, slot) : nullptr;
     if (!item) return;
     Button& button = *slots_[slot - 1];
-    auto& icon =
-        button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none}).at(button.center()).named("item");
+    auto& icon = button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none, .rareGlow = true})
+                     .at(button.center())
+                     .named("item");
     icon.setTouchable(false);
     const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (advance.allowed) {
