@@ -6,6 +6,7 @@
 #include "app/db/Database.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/city/CityLinks.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 
@@ -55,7 +56,8 @@ void DefeatHint::addShortcut(const char* name, const char* caption, double x, bo
     const std::string target = scene;
     button.onTap([this, sound, target] {
         playSound("main", sound);
-        whenBuilt(app_, target, [this, target] { app_.enterScene(target); });
+        // The summoning screen needs the free draws that the server sends first.
+        whenBuilt(app_, target, [this, target] { enterFeatureScene(app_, target); });
     });
 }
 
