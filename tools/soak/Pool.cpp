@@ -1,21 +1,29 @@
 #include "soak/Pool.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace ms::soak {
 namespace {
 
-/// A seed that runs in a child, which writes its tally to the pipe when it passes.
+/// The child's status when it has printed its own failure.
+constexpr int kReportedFailure = 3;
+
+/// A seed that runs in a child, which writes its tally to the pipe when it passes. All it prints, a sanitizer's
+/// report too, goes to a file of its own, shown whole when it ends, so that seeds that end together do not mingle.
 struct Child {
     Plan plan;
     int pipe = -1;
+    Path report;
 };
 
 void add(PoolResult& result, const Plan& plan, const Tally& tally) {
@@ -28,24 +36,42 @@ void add(PoolResult& result, const Plan& plan, const Tally& tally) {
     if (plan.start == Start::newcomer) ++result.newcomers;
 }
 
-pid_t start(const Plan& plan, const std::function<std::optional<Tally>(const Plan&)>& runOne, int& readEnd) {
+/// One description of the file for both, so that neither writes over the other.
+void printOnto(const Path& file) {
+    const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (opened < 0 || ::dup2(opened, STDOUT_FILENO) < 0 || ::dup2(opened, STDERR_FILENO) < 0) std::exit(1);
+    ::close(opened);
+}
+
+pid_t start(Child& child, const std::function<std::optional<Tally>(const Plan&)>& runOne) {
+    const Plan& plan = child.plan;
     int ends[2];
     if (::pipe(ends) != 0) throw Error("soak: no pipe for a seed");
     std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t pid = ::fork();
     if (pid < 0) throw Error("soak: cannot start a process for seed {}", plan.seed);
     if (pid == 0) {
         ::close(ends[0]);
+        printOnto(child.report);
         const std::optional<Tally> tally = runOne(plan);
         // The tally is a few words, far below what a pipe takes at once.
         if (tally && ::write(ends[1], &*tally, sizeof(Tally)) != sizeof(Tally)) std::exit(1);
         ::close(ends[1]);
         // exit, not _exit, so that the leak check runs for this seed too.
-        std::exit(tally ? 0 : 1);
+        std::exit(tally ? 0 : kReportedFailure);
     }
     ::close(ends[1]);
-    readEnd = ends[0];
+    child.pipe = ends[0];
     return pid;
+}
+
+void show(const Path& report) {
+    std::ifstream in(report);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    fmt::print("{}", text);
+    std::fflush(stdout);
+    std::filesystem::remove(report);
 }
 
 /// Waits for any child; answers whether it passed.
@@ -59,18 +85,19 @@ bool finishOne(std::map<pid_t, Child>& running, PoolResult& result) {
     Tally tally;
     const bool wrote = ::read(child.pipe, &tally, sizeof(Tally)) == sizeof(Tally);
     ::close(child.pipe);
+    show(child.report);
     const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0 && wrote;
     if (passed) {
         add(result, child.plan, tally);
         return true;
     }
     ++result.failures;
-    if (WIFSIGNALED(status)) {
-        fmt::print("FAILED seed {}: its process died of signal {}\n", child.plan.seed, WTERMSIG(status));
-    } else if (wrote) {
-        // It passed its inputs and then failed at the exit, as a leak check does.
-        fmt::print("FAILED seed {}: its process ended with status {}\n", child.plan.seed, WEXITSTATUS(status));
-    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kReportedFailure) return false;
+    // A crash, a sanitizer's report, or a leak found at the exit after the inputs passed.
+    const std::string how = WIFSIGNALED(status) ? fmt::format("died of signal {}", WTERMSIG(status))
+                                                : fmt::format("ended with status {}", WEXITSTATUS(status));
+    fmt::print("FAILED seed {}: its process {}{}\nReplay: {}\n", child.plan.seed, how,
+               wrote ? " after its inputs passed" : "", replayCommand(child.plan));
     std::fflush(stdout);
     return false;
 }
@@ -92,14 +119,15 @@ PoolResult runPool(const std::vector<Plan>& plans, int jobs, const std::function
         }
         return result;
     }
+    const TemporaryDir reports;
     std::map<pid_t, Child> running;
     for (const Plan& plan : plans) {
         if (result.failures > 0 || !mayStart()) break;
         if (static_cast<int>(running.size()) == jobs) finishOne(running, result);
         if (result.failures > 0) break;
-        int pipe = -1;
-        const pid_t pid = start(plan, runOne, pipe);
-        running.emplace(pid, Child{plan, pipe});
+        Child child{plan, -1, reports.path() / fmt::format("seed-{}.txt", plan.seed)};
+        const pid_t pid = start(child, runOne);
+        running.emplace(pid, child);
     }
     while (!running.empty()) finishOne(running, result);
     return result;

@@ -25,23 +25,18 @@ ms::soak::Start startOf(const Options& options, int run) {
     return options.start == "newcomer" ? ms::soak::Start::newcomer : ms::soak::Start::veteran;
 }
 
-const char* nameOf(ms::soak::Start start) {
-    return start == ms::soak::Start::newcomer ? "newcomer" : "veteran";
-}
-
 /// Runs one seed, printing its line, or how to replay it when it fails.
 std::optional<ms::soak::Tally> soakOne(const ms::soak::Plan& plan) {
     try {
         const ms::soak::Tally tally = ms::soak::Soak(plan).run();
         fmt::print(
-            "seed {} ({}): {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, nameOf(plan.start),
+            "seed {} ({}): {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, ms::soak::nameOf(plan.start),
             tally.inputs, tally.kills, tally.killsChecked, tally.escapes,
             tally.compared ? "record compared" : "record not compared: a lent record or another role at the end");
         std::fflush(stdout);
         return tally;
     } catch (const std::exception& error) {
-        fmt::print("FAILED {}\nReplay: soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}\n",
-                   error.what(), plan.seed, nameOf(plan.start), plan.inputs, plan.kills, plan.refusedPercent);
+        fmt::print("FAILED {}\nReplay: {}\n", error.what(), ms::soak::replayCommand(plan));
         std::fflush(stdout);
         return std::nullopt;
     }
