@@ -29,8 +29,8 @@ struct Player {
     bool everythingOpen = false;
 };
 
-/// Back from the first battle of the tutorial, most features still shut.
-const Player kNewcomer{"newcomer", "login 新兵甲 \n wait 5"};
+/// Back from the first battle of the tutorial, with its lessons on the way and most features still shut.
+const Player kNewcomer{"newcomer", "admin tutorial-step 8 \n login 新兵甲 \n until scene MainScene \n wait 2"};
 const Player kLatePlayer{"late", R"(admin skip-tutorial
 login 老将甲
 admin level 40
