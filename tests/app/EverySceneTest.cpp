@@ -29,6 +29,10 @@ struct Player {
     bool everythingOpen = false;
 };
 
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.name;
+}
+
 /// Back from the first battle of the tutorial, with its lessons on the way and most features still shut.
 const Player kNewcomer{"newcomer", "admin tutorial-step 8 \n login 新兵甲 \n until scene MainScene \n wait 2"};
 const Player kLatePlayer{"late", R"(admin skip-tutorial
