@@ -10,8 +10,8 @@ shift
 export LIBGL_ALWAYS_SOFTWARE=1
 missed=()
 
-"$bin/bench" --benchmark_filter='^heavyStage$' || missed+=("the heaviest stage")
-"$bin/bench" --benchmark_filter='-^heavyStage$' "$@" || missed+=("the benchmarks")
+"$bin/bench" --benchmark_filter='^heavyStage/' || missed+=("the heaviest stage")
+"$bin/bench" --benchmark_filter='-^heavyStage/' "$@" || missed+=("the benchmarks")
 tools/scripts/measure_game.py "$bin" || missed+=("the game's start and idle")
 
 if [ ${#missed[@]} -gt 0 ]; then

@@ -16,11 +16,12 @@ cp -p "$screen" "$kept"
 trap 'cp -p "$kept" "$screen"; rm -rf "$folder" "$kept"' EXIT
 export CCACHE_DISABLE=1
 
-seconds_of() {
+# Milliseconds that a command takes.
+milliseconds_of() {
     local start
-    start=$(date +%s.%N)
+    start=$(date +%s%N)
     "$@" >/dev/null
-    echo "$(date +%s.%N) - $start" | bc
+    echo $((($(date +%s%N) - start) / 1000000))
 }
 
 build_game() {
@@ -28,19 +29,20 @@ build_game() {
 }
 
 missed=0
+# mark NAME MILLISECONDS MARK_SECONDS
 mark() {
     local verdict=ok
-    if (($(echo "$2 > $3" | bc))); then
+    if (($2 > $3 * 1000)); then
         verdict=MISSED
         missed=1
     fi
-    printf '%-6s %s: %.1f s (at most %s)\n' "$verdict" "$1" "$2" "$3"
+    printf '%-6s %s: %d.%d s (at most %s)\n' "$verdict" "$1" $(($2 / 1000)) $(($2 % 1000 / 100)) "$3"
 }
 
 cmake --preset release -B "$folder" >/dev/null
-first=$(seconds_of build_game)
+first=$(milliseconds_of build_game)
 echo "// changed" >>"$screen"
-change=$(seconds_of build_game)
+change=$(milliseconds_of build_game)
 
 echo "on $(nproc) cores, $jobs jobs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 mark "a first build, with no compiler cache" "$first" $first_mark
