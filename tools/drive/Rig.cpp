@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/battle/TestSetting.h"
 #include "app/db/Database.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Login.h"
@@ -50,7 +51,10 @@ Rig::Rig(std::uint64_t seed)
     startClient();
 }
 
-Rig::~Rig() = default;
+/// The battle settings that a journey gave stay with its rig.
+Rig::~Rig() {
+    testSetting.reset();
+}
 
 void Rig::admin(const std::string& command) {
     if (!server_) throw Error("the server is stopped");
