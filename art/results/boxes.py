@@ -98,6 +98,7 @@ def resources():
         speed=(220, 80), gravityY=-200, startSize=(30, 10), endSize=6, startColor="#fff6c8", endColor="#ffd76a00",
         additive=True)
     yield "data/endless/zengjia", sparkle_burst()
+    yield "data/team/advantage", sparkle_burst(90)
     yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)
     yield "data/endless/pmsj_2", flash(620, "#fff1c0", 1.4)
     yield "data/endless/pmsj", rank_up_badge()
