@@ -116,6 +116,11 @@ void Rig::requireOwnServer() const {
     if (elsewhere_) throw Error("the server runs elsewhere");
 }
 
+void Rig::skip(double seconds) {
+    requireOwnServer();
+    clock_.advance(seconds);
+}
+
 void Rig::freezeServer() {
     requireOwnServer();
     frozen_ = true;

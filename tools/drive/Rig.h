@@ -52,7 +52,7 @@ public:
     void step();
     void advance(double seconds);
     /// Moves the wall clock without running frames.
-    void skip(double seconds) { clock_.advance(seconds); }
+    void skip(double seconds);
 
     /// Kills it with SIGKILL.
     void stopServer();
