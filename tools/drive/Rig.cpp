@@ -87,6 +87,12 @@ Window& Rig::window() {
     return *window_;
 }
 
+Window& Rig::showWindow() {
+    window_.reset();
+    window_ = std::make_unique<Window>(*engine_, WindowOptions{.title = "云舰群英"});
+    return *window_;
+}
+
 void Rig::step() {
     clock_.advance(kStepSeconds);
     if (server_ && !frozen_) server_->poll(clock_.now());

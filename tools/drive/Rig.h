@@ -46,6 +46,8 @@ public:
     /// The journey is about to log this account in.
     void beforeLogin(const std::string& account);
     Window& window();
+    /// Opens a window on the display in place of the offscreen one, to measure drawing as a player sees it.
+    Window& showWindow();
     const Path& dataDir() const { return dataDir_.path(); }
 
     /// One frame of both sides. Throws on a trapped error, a missing resource or glyph, or a wait that timed out.

@@ -40,6 +40,11 @@ void pair(Request& request, Arguments& arguments) {
     request.sendTo(opponent, roomPush(rooms, room, 1));
 }
 
+/// A client that cannot reach the relay gives the match up; its room no longer admits either player.
+void leave(Request& request, const msg::RevClientChangePvpState&) {
+    request.liveRooms().closeRoomsOf(request.player().id());
+}
+
 /// The player's own ship fires nothing in the matches to come, which then end by a fallen ship only when the other
 /// side shoots, or else by the clock or a link event.
 void unarmed(Request& request, Arguments&) {
@@ -48,6 +53,7 @@ void unarmed(Request& request, Arguments&) {
 
 const Registration registration("live", [](Hooks& hooks) {
     hooks.command("live [OPPONENT_NAME]", pair);
+    hooks.on(leave);
     hooks.command("live-unarmed", unarmed);
 });
 
