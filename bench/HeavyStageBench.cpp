@@ -22,7 +22,8 @@
 namespace ms::bench {
 namespace {
 
-/// Far enough along for every stage.
+/// Far enough along for every stage, with a general at every station of the ship, seated by drag from the roster's
+/// places on the lineup screen.
 constexpr const char* kPlayer = R"(
 admin skip-tutorial
 login 先锋
@@ -32,7 +33,28 @@ admin clear 200
 admin clear 200 elite
 admin unlock-all
 admin grant diamond 9000
+admin grant guanyu_101_1
+admin grant zhangfei_101_1
+admin grant zhaoyun_101_1
+admin grant huangzhong_101_1
+admin grant zhugeliang_101_1
+admin open-unit 2
+admin open-unit 3
+admin open-unit 4
+admin open-unit 5
 wait 1
+open TeamScene
+wait 1
+drag 153 440 832 460
+wait 1
+drag 290 440 1148 460
+wait 1
+drag 564 440 832 260
+wait 1
+drag 153 290 1148 260
+wait 1
+tap save
+until scene MainScene
 )";
 
 constexpr int kMostHeroLevel = 100;
