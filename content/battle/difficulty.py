@@ -28,7 +28,7 @@ ENDLESS_LEVELS_PER_BAND = 1.7
 RECOMMENDED_SHARE = 0.9  # of the expected team's power, as the briefing recommends it
 TIME_STAR_SLACK = 1.25  # a time limit over the time that the stage should take
 CHEST_SLACK = 1.2
-KILL_STAR_SHARE = 0.85
+KILL_STAR_SHARE = 0.8
 RUSH_SHARE = 0.7  # of a stage's energy, to fill the rush bar
 
 
