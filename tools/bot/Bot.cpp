@@ -1,0 +1,222 @@
+#include "bot/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "app/db/StageRows.h"
+#include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Results.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/Energy.h"
+#include "app/rules/PreparedRecords.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
+#include "app/scenes/results/ResultReport.h"
+#include "bot/Choices.h"
+#include "bot/Fight.h"
+#include "bot/Link.h"
+#include "drive/ServerProcess.h"
+#include "engine/Engine.h"
+
+namespace ms::bot {
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
+constexpr double kWakesAt = 8 * kSecondsPerHour;
+constexpr char kAccount[] = "thrifty";
+
+/// Midnight before Tuesday, 10 March 2026, local time, as the server reckons its days.
+double firstMidnight() {
+    std::tm moment{.tm_mday = 10, .tm_mon = 2, .tm_year = 126, .tm_isdst = -1};
+    return static_cast<double>(std::mktime(&moment));
+}
+
+std::vector<const db::Stage*> campaignOf(const Database& database) {
+    std::vector<const db::Stage*> stages;
+    for (const db::Chapter& chapter : database.tasks)
+        for (const db::StageGroup& group : chapter)
+            for (const std::string& code : group.list) stages.push_back(&database.taskInfo.at(code));
+    return stages;
+}
+
+int starsOn(const User& user, const db::Stage& stage) {
+    const auto record = user.task.find(stage.id);
+    return record == user.task.end() ? 0 : record->second.starNum();
+}
+
+}  // namespace
+
+Bot::Bot(const Database& database, BotOptions options)
+    : database_(database),
+      options_(options),
+      campaign_(campaignOf(database)),
+      firstMidnight_(firstMidnight()),
+      clock_(firstMidnight_ + kWakesAt),
+      dataDir_(std::make_unique<TemporaryDir>()) {
+    const server::ServerOptions serverOptions{
+        .port = 0, .dataDir = dataDir_->path() / "server", .seed = options.seed, .rendezvousPort = 0};
+    server_ = std::make_unique<ServerProcess>(serverOptions, database, clock_.now());
+    engine_ = std::make_unique<Engine>(Files(defaultResourceDir(), {}), battleClock_);
+    engine_->runScene();
+    link_ = std::make_unique<Link>(*server_, clock_, database);
+}
+
+Bot::~Bot() = default;
+
+std::vector<DayReport> Bot::run(const std::function<void(const DayReport&)>& onDay) {
+    std::vector<DayReport> days;
+    link_->logIn(kAccount);
+    if (!link_->user().initialTask) playFirstBattle();
+    takeDailyGifts(*link_);
+    DayReport today{.day = dayNow()};
+    const auto closeDay = [&] {
+        DayReport report = reportOf(today.day);
+        report.energyUsed = today.energyUsed;
+        report.battles = today.battles;
+        report.lost = today.lost;
+        days.push_back(report);
+        if (onDay) onDay(report);
+    };
+    while (true) {
+        tendBetweenBattles();
+        playWhileEnergyLasts(today);
+        if (furthestStage() >= options_.lastStage) break;
+        const std::optional<Target> target = nextTarget();
+        waitForEnergy(target ? target->stage->consume : 1);
+        if (dayNow() == today.day) continue;
+        closeDay();
+        if (dayNow() > options_.days) return days;
+        today = {.day = dayNow()};
+        // A new day: the game is started afresh in the morning.
+        link_->logIn(kAccount);
+        takeDailyGifts(*link_);
+    }
+    closeDay();
+    return days;
+}
+
+void Bot::playFirstBattle() {
+    const db::Stage& row = database_.taskInfo.atId(kFirstBattleStage);
+    User prepared = PublicMethod::getInitialData(link_->user(), database_);
+    prepared.taskID = kFirstBattleStage;
+    const Fought fought = fight(database_, prepared, row, options_.seed);
+    const int stars = fought.won ? starCount(fought.result) : 0;
+    // The result is booked on the real record, as the battle scene puts it back first.
+    link_->ask(msg::PassNewscene{.initialTask = 1});
+    link_->edit().initialTask = true;
+    link_->ask(fightReport(fought.result, sumsOf(link_->user(), database_, fought.result, stars)));
+}
+
+void Bot::tendBetweenBattles() {
+    claimMissions(*link_);
+    summon(*link_);
+    trainGenerals(*link_);
+    buildShip(*link_);
+    seatStrongest(*link_);
+}
+
+void Bot::playWhileEnergyLasts(DayReport& day) {
+    while (const std::optional<Target> target = nextTarget()) {
+        if (link_->user().energy.count < target->stage->consume) return;
+        play(*target, day);
+        tendBetweenBattles();
+        if (furthestStage() >= options_.lastStage) return;
+    }
+}
+
+std::optional<Bot::Target> Bot::nextTarget() {
+    const User& user = link_->user();
+    const int furthest = furthestStage();
+    if (furthest < std::ssize(campaign_)) {
+        const db::Stage& next = *campaign_[static_cast<std::size_t>(furthest)];
+        if (user.lv >= next.playerLv && (!lostAtPower_ || user.power > *lostAtPower_)) return Target{&next, false};
+    }
+    // Too weak for the next stage: the furthest stage won with three stars is swept for its gold, experience and
+    // chest, or failing one the furthest stage won is played again.
+    for (int number = furthest; number >= 1; --number) {
+        const db::Stage& stage = *campaign_[static_cast<std::size_t>(number - 1)];
+        if (starsOn(user, stage) == 3) return Target{&stage, true};
+    }
+    if (furthest >= 1) return Target{campaign_[static_cast<std::size_t>(furthest - 1)], false};
+    return std::nullopt;
+}
+
+void Bot::play(const Target& target, DayReport& day) {
+    const db::Stage& row = *target.stage;
+    if (const Answer entry = link_->ask(msg::EnterStage{StageEntry::campaign, row.id}); entry.refused())
+        throw Error("the server would not open stage {}: {}", row.code, entry.ack->resMst.msg);
+    day.energyUsed += row.consume;
+    ++day.battles;
+    const bool isNext =
+        furthestStage() < std::ssize(campaign_) && campaign_[static_cast<std::size_t>(furthestStage())] == &row;
+    BattleResult result{.stage = &row, .stars = {true, true, true}};
+    int stars = 3;
+    if (!target.sweep) {
+        const Fought fought = fight(database_, link_->user(), row, options_.seed + ++battles_);
+        result = fought.result;
+        stars = fought.won ? starCount(result) : 0;
+    }
+    const Answer booked = link_->ask(fightReport(result, sumsOf(link_->user(), database_, result, stars)));
+    if (booked.refused()) throw Error("the server refused the result of stage {}", row.code);
+    if (stars == 0) {
+        ++day.lost;
+        if (isNext) lostAtPower_ = link_->user().power;
+        return;
+    }
+    if (isNext) lostAtPower_.reset();
+    openFreeChests(row, stars);
+    openFreeStations();
+}
+
+void Bot::openFreeChests(const db::Stage& stage, int stars) {
+    int opened = 0;
+    for (int chest = 0; chest < stars; ++chest) {
+        if (PublicMethod::chestPrice(link_->user(), database_, stage, false, opened) > 0) return;
+        if (!link_->ask(msg::OpenBoxInfo{chest}).refused()) ++opened;
+    }
+}
+
+/// The stations that a win opens for nothing, which the game asks for after each result.
+void Bot::openFreeStations() {
+    const User& user = link_->user();
+    for (const PartKind part : kPartKinds) {
+        const Station station = stationOf(part);
+        if (part == PartKind::hull || user.locks()[station]) continue;
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user, database_, part, 1);
+        if (!first || first->threshold != 0 || !PublicMethod::passesStageGate(user, first->gate)) continue;
+        link_->ask(msg::ReqPosInfo{user.currBase, static_cast<int>(station)});
+    }
+}
+
+void Bot::waitForEnergy(int cost) {
+    const User& user = link_->user();
+    const double period = PublicMethod::energyPeriod(user, database_);
+    const int missing = std::max(1, cost - user.energy.count);
+    const double wait = std::max(1.0, user.energy.cd) + (missing - 1) * period;
+    const double midnight = firstMidnight_ + dayNow() * kSecondsPerDay;
+    // Asleep from midnight, the player is back in the morning with what the night brought.
+    clock_.set(clock_.now() + wait < midnight ? clock_.now() + wait : midnight + kWakesAt);
+}
+
+int Bot::furthestStage() {
+    const User& user = link_->user();
+    int number = 0;
+    while (number < std::ssize(campaign_) && starsOn(user, *campaign_[static_cast<std::size_t>(number)]) > 0) ++number;
+    return number;
+}
+
+int Bot::dayNow() const {
+    return 1 + static_cast<int>(std::floor((clock_.now() - firstMidnight_) / kSecondsPerDay));
+}
+
+DayReport Bot::reportOf(int day) {
+    const User& user = link_->user();
+    const int furthest = furthestStage();
+    DayReport report{.day = day, .level = user.lv, .stage = furthest, .power = user.power};
+    if (furthest < std::ssize(campaign_)) report.nextCap = campaign_[static_cast<std::size_t>(furthest)]->fightingCap;
+    return report;
+}
+
+}  // namespace ms::bot

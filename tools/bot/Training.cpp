@@ -1,0 +1,182 @@
+// Growing the generals and the mothership with what the battles, missions and gifts have brought.
+
+#include <algorithm>
+
+#include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/net/messages/Draws.h"
+#include "app/net/messages/Generals.h"
+#include "app/net/messages/Mothership.h"
+#include "app/rules/Bag.h"
+#include "app/rules/EquipRules.h"
+#include "app/rules/GeneralGrowth.h"
+#include "app/rules/HeroExperience.h"
+#include "app/rules/Hints.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/ShipGrowth.h"
+#include "app/rules/TeamPower.h"
+#include "bot/Choices.h"
+
+namespace ms::bot {
+namespace {
+
+constexpr int kDiamondChests = 3000;
+// Each kind of growth is tried again while it succeeds, up to this many times a visit.
+constexpr int kMostSteps = 200;
+
+/// The generals of the lineup in seat order, then the others.
+std::vector<int> trainingOrder(const User& user) {
+    std::vector<int> order;
+    for (const Seat seat : kSeats)
+        if (const int index = user.teams[seat]; index != 0) order.push_back(index);
+    for (const auto& [index, hero] : user.heros)
+        if (std::ranges::find(order, index) == order.end()) order.push_back(index);
+    return order;
+}
+
+bool isWorn(const User& user, int itemIndex) {
+    return PublicMethod::wearerOf(user, itemIndex).has_value();
+}
+
+/// The best free item of the bag for a slot: the required one, or failing it the highest of its line.
+const EquipItem* bestFor(const User& user, const Database& database, const Hero& hero, int slot) {
+    const std::span<const std::string> required = PublicMethod::requiredEquip(database, hero);
+    if (slot >= std::ssize(required)) return nullptr;
+    for (const WearableLine& line : PublicMethod::getAllDownEquip(database, hero)) {
+        if (line.required != required[static_cast<std::size_t>(slot)]) continue;
+        for (auto code = line.codes.rbegin(); code != line.codes.rend(); ++code)
+            for (const EquipItem& item : user.gunEquip)
+                if (item.equipCode == *code && !isWorn(user, item.index)) return &item;
+    }
+    return nullptr;
+}
+
+/// Fills the empty slots of every general; the server keeps the table the game sends and pushes nothing back.
+void wearEverything(Link& link) {
+    User user = link.user();
+    bool changed = false;
+    for (const int index : trainingOrder(user)) {
+        const Hero& hero = *user.findHero(index);
+        WornItems worn = user.wornBy(index);
+        for (int slot = 0; slot < kEquipSlots; ++slot) {
+            if (worn[static_cast<std::size_t>(slot)] != 0) continue;
+            if (const EquipItem* item = bestFor(user, link.db(), hero, slot)) {
+                worn[static_cast<std::size_t>(slot)] = item->index;
+                user.equip[index] = worn;
+                changed = true;
+            }
+        }
+    }
+    if (!changed) return;
+    msg::EquipSave order;
+    for (const auto& [index, items] : user.equip) order.sData.push_back({index, items});
+    if (link.ask(order).refused()) return;
+    link.edit().equip = user.equip;
+    PublicMethod::updateStrength(link.edit(), link.db());
+}
+
+void advanceClasses(Link& link) {
+    for (const int index : trainingOrder(link.user())) {
+        const User& user = link.user();
+        const Hero& hero = *user.findHero(index);
+        if (!PublicMethod::hasNewClass(user, link.db(), hero) || !PublicMethod::hasHigherClass(link.db(), hero))
+            continue;
+        if (user.money < PublicMethod::classAdvanceCost(user, link.db(), hero).value_or(0)) continue;
+        link.ask(msg::HeroUpgradeGrade{index, user.wornBy(index)});
+    }
+}
+
+/// How many of a soul bring the general to the highest level he may have now, and no further.
+int soulsWanted(const User& user, const Database& database, const Hero& hero, const db::Material& soul, int held) {
+    const int top = std::min(user.lv, PublicMethod::maxHeroLevel(database, hero));
+    if (hero.lv >= top) return 0;
+    for (int count = 1; count < held; ++count) {
+        Hero fed = hero;
+        PublicMethod::grantHeroExp(user, database, fed, soul.exp * count);
+        if (fed.lv >= top) return count;
+    }
+    return held;
+}
+
+void feedSouls(Link& link) {
+    for (const int index : trainingOrder(link.user())) {
+        for (const db::Material& soul : link.db().material) {
+            if (soul.type != db::MaterialType::soul || soul.exp <= 0) continue;
+            const User& user = link.user();
+            const int held = PublicMethod::getMaterialNum(user, soul.id);
+            if (held <= 0) continue;
+            const int wanted = soulsWanted(user, link.db(), *user.findHero(index), soul, held);
+            if (wanted > 0) link.ask(msg::HeroUpgrade{index, soul.code, wanted});
+        }
+    }
+}
+
+void raiseStars(Link& link) {
+    for (const int index : trainingOrder(link.user())) {
+        for (int step = 0; step < kMostSteps; ++step) {
+            const User& user = link.user();
+            const auto cost = PublicMethod::starCost(link.db(), *user.findHero(index));
+            if (!cost || PublicMethod::getMaterialNum(user, link.db(), cost->code) < cost->count) break;
+            if (link.ask(msg::HeroUpgradeStar{index}).refused()) break;
+        }
+    }
+}
+
+/// Every general whom the tokens pay for, and the one a single draw promises, whom the server gives once.
+void recruit(Link& link, bool afterSingleDraw) {
+    for (const db::Gun& row : link.db().guns) {
+        const User& user = link.user();
+        if (!row.gunPlace || PublicMethod::IsHasHero(user, link.db(), row.type, row.forceType)) continue;
+        if (afterSingleDraw || PublicMethod::canRecruit(user, link.db(), row)) link.ask(msg::ReqCallHero{1, row.id});
+    }
+}
+
+}  // namespace
+
+void summon(Link& link) {
+    bool single = false;
+    for (const db::EquipChest& chest : link.db().equipChest) {
+        if (chest.id < kDiamondChests || chest.dropGroup.size() != 1 || chest.diamonds <= 0) continue;
+        for (int step = 0; step < kMostSteps; ++step) {
+            const User& user = link.user();
+            if (user.diamond < chest.diamonds || PublicMethod::judgeEquipBag(user, link.db()) < 1) break;
+            if (link.ask(msg::DrawEquip{chest.id, 0}, MsgID::DRAW_EQUIP_RESULT).refused()) break;
+            single = true;
+        }
+    }
+    // The free draws of the day are single ones too.
+    recruit(link, single || link.user().heros.size() < 2);
+}
+
+void trainGenerals(Link& link) {
+    wearEverything(link);
+    advanceClasses(link);
+    wearEverything(link);
+    feedSouls(link);
+    raiseStars(link);
+}
+
+void buildShip(Link& link) {
+    for (const PartKind part : kPartKinds) {
+        for (int step = 0; step < kMostSteps; ++step) {
+            const User& user = link.user();
+            const Station station = stationOf(part);
+            const auto locks = user.position.find(user.currBase);
+            if (locks == user.position.end() || !locks->second[station]) break;
+            std::vector<const MaterialStack*> stacks;
+            for (const MaterialStack& stack : user.material) stacks.push_back(&stack);
+            const auto picks = PublicMethod::autoFill(user, link.db(), part, stacks);
+            if (picks.empty()) break;
+            std::vector<PublicMethod::PartFeed> feeds;
+            msg::UpgradeMachine order{.motherCode = user.currBase, .positionId = static_cast<int>(station)};
+            for (const auto& pick : picks) {
+                feeds.push_back({pick.materialId, pick.count});
+                order.sData.push_back(std::to_string(pick.materialId) + ":" + std::to_string(pick.count));
+            }
+            if (user.money < PublicMethod::feedTotal(user, link.db(), feeds).gold) break;
+            if (link.ask(order).refused()) break;
+        }
+    }
+}
+
+}  // namespace ms::bot
