@@ -41,6 +41,23 @@ std::vector<const db::Stage*> campaignOf(const Database& database) {
     return stages;
 }
 
+/// Each seated general as level/star/class/items worn, each unit's level, and the purse and bag.
+std::string holdingsOf(const User& user) {
+    std::string text = "lineup";
+    for (const Seat seat : kSeats)
+        if (const Hero* hero = user.findHero(user.teams[seat])) {
+            const WornItems worn = user.wornBy(hero->index);
+            text += fmt::format(" {}:{}/{}/{}/{}", hero->id, hero->lv, hero->star, hero->gradeIndex,
+                                std::ranges::count_if(worn, [](int item) { return item != 0; }));
+        }
+    text += "  units";
+    for (const PartKind part : kPartKinds) text += fmt::format(" {}", user.base()[part].lv);
+    int materials = 0;
+    for (const MaterialStack& stack : user.material) materials += stack.materialNum;
+    return text + fmt::format("  gold {} diamonds {} generals {} items {} materials {} talents {}", user.money,
+                              user.diamond, user.heros.size(), user.gunEquip.size(), materials, user.currTalent);
+}
+
 int starsOn(const User& user, const db::Stage& stage) {
     const auto record = user.task.find(stage.id);
     return record == user.task.end() ? 0 : record->second.starNum();
@@ -214,7 +231,8 @@ int Bot::dayNow() const {
 DayReport Bot::reportOf(int day) {
     const User& user = link_->user();
     const int furthest = furthestStage();
-    DayReport report{.day = day, .level = user.lv, .stage = furthest, .power = user.power};
+    DayReport report{
+        .day = day, .level = user.lv, .stage = furthest, .power = user.power, .holdings = holdingsOf(user)};
     if (furthest < std::ssize(campaign_)) report.nextCap = campaign_[static_cast<std::size_t>(furthest)]->fightingCap;
     return report;
 }

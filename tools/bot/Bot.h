@@ -39,6 +39,8 @@ struct DayReport {
     int energyUsed = 0;
     int battles = 0;
     int lost = 0;
+    /// The generals of the lineup, the units, the purse and the bag, for finding what holds the power back.
+    std::string holdings;
 };
 
 /// A new account played as a thrifty player would, against a server of its own: every battle with automatic aim on

@@ -13,8 +13,13 @@ void takeDailyGifts(Link& link);
 void claimMissions(Link& link);
 /// Single draws from the diamond chest with the diamonds earned, and any general that the tokens or a draw give.
 void summon(Link& link);
-/// Puts on what fits, advances classes, feeds souls and raises stars, for the generals of the lineup first.
+/// Fits the gear, advances classes, feeds souls, raises stars and learns talents, for the generals of the lineup.
 void trainGenerals(Link& link);
+/// Puts on the lineup what fits and advances it towards what the classes require, makes what can be made from pieces,
+/// and sells what no seated general can use once the bag runs short of room.
+void fitGear(Link& link);
+/// The indices of the lineup's generals, in seat order.
+std::vector<int> seatedGenerals(const User& user);
 /// Feeds the mothership's units the materials there are, for the gold that it costs.
 void buildShip(Link& link);
 /// Seats, at each open station, the general who adds most to the power.

@@ -4,9 +4,11 @@
 
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/SkillRows.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Mothership.h"
+#include "app/net/messages/Talents.h"
 #include "app/rules/Bag.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
@@ -14,6 +16,7 @@
 #include "app/rules/Hints.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/ShipGrowth.h"
+#include "app/rules/TalentLearning.h"
 #include "app/rules/TeamPower.h"
 #include "bot/Choices.h"
 
@@ -24,59 +27,8 @@ constexpr int kDiamondChests = 3000;
 // Each kind of growth is tried again while it succeeds, up to this many times a visit.
 constexpr int kMostSteps = 200;
 
-/// The generals of the lineup in seat order, then the others.
-std::vector<int> trainingOrder(const User& user) {
-    std::vector<int> order;
-    for (const Seat seat : kSeats)
-        if (const int index = user.teams[seat]; index != 0) order.push_back(index);
-    for (const auto& [index, hero] : user.heros)
-        if (std::ranges::find(order, index) == order.end()) order.push_back(index);
-    return order;
-}
-
-bool isWorn(const User& user, int itemIndex) {
-    return PublicMethod::wearerOf(user, itemIndex).has_value();
-}
-
-/// The best free item of the bag for a slot: the required one, or failing it the highest of its line.
-const EquipItem* bestFor(const User& user, const Database& database, const Hero& hero, int slot) {
-    const std::span<const std::string> required = PublicMethod::requiredEquip(database, hero);
-    if (slot >= std::ssize(required)) return nullptr;
-    for (const WearableLine& line : PublicMethod::getAllDownEquip(database, hero)) {
-        if (line.required != required[static_cast<std::size_t>(slot)]) continue;
-        for (auto code = line.codes.rbegin(); code != line.codes.rend(); ++code)
-            for (const EquipItem& item : user.gunEquip)
-                if (item.equipCode == *code && !isWorn(user, item.index)) return &item;
-    }
-    return nullptr;
-}
-
-/// Fills the empty slots of every general; the server keeps the table the game sends and pushes nothing back.
-void wearEverything(Link& link) {
-    User user = link.user();
-    bool changed = false;
-    for (const int index : trainingOrder(user)) {
-        const Hero& hero = *user.findHero(index);
-        WornItems worn = user.wornBy(index);
-        for (int slot = 0; slot < kEquipSlots; ++slot) {
-            if (worn[static_cast<std::size_t>(slot)] != 0) continue;
-            if (const EquipItem* item = bestFor(user, link.db(), hero, slot)) {
-                worn[static_cast<std::size_t>(slot)] = item->index;
-                user.equip[index] = worn;
-                changed = true;
-            }
-        }
-    }
-    if (!changed) return;
-    msg::EquipSave order;
-    for (const auto& [index, items] : user.equip) order.sData.push_back({index, items});
-    if (link.ask(order).refused()) return;
-    link.edit().equip = user.equip;
-    PublicMethod::updateStrength(link.edit(), link.db());
-}
-
 void advanceClasses(Link& link) {
-    for (const int index : trainingOrder(link.user())) {
+    for (const int index : seatedGenerals(link.user())) {
         const User& user = link.user();
         const Hero& hero = *user.findHero(index);
         if (!PublicMethod::hasNewClass(user, link.db(), hero) || !PublicMethod::hasHigherClass(link.db(), hero))
@@ -99,7 +51,7 @@ int soulsWanted(const User& user, const Database& database, const Hero& hero, co
 }
 
 void feedSouls(Link& link) {
-    for (const int index : trainingOrder(link.user())) {
+    for (const int index : seatedGenerals(link.user())) {
         for (const db::Material& soul : link.db().material) {
             if (soul.type != db::MaterialType::soul || soul.exp <= 0) continue;
             const User& user = link.user();
@@ -112,12 +64,35 @@ void feedSouls(Link& link) {
 }
 
 void raiseStars(Link& link) {
-    for (const int index : trainingOrder(link.user())) {
+    for (const int index : seatedGenerals(link.user())) {
         for (int step = 0; step < kMostSteps; ++step) {
             const User& user = link.user();
             const auto cost = PublicMethod::starCost(link.db(), *user.findHero(index));
             if (!cost || PublicMethod::getMaterialNum(user, link.db(), cost->code) < cost->count) break;
             if (link.ask(msg::HeroUpgradeStar{index}).refused()) break;
+        }
+    }
+}
+
+/// A point at a time on every talent that may take one, so that the trees grow side by side.
+void learnTalents(Link& link) {
+    for (bool learnt = true; learnt && link.user().currTalent > 0;) {
+        learnt = false;
+        for (const db::TalentRow& row : link.db().talent) {
+            if (link.user().currTalent <= 0) return;
+            if (PublicMethod::talentBlock(link.user(), row) != PublicMethod::TalentBlock::none) continue;
+            const auto result = link.ask(msg::AddTalent{row.id}).find<msg::AddTalentResult>();
+            if (!result) continue;
+            // The game books the point itself when the server accepts it.
+            User& user = link.edit();
+            const auto entry = std::ranges::find(user.talent, row.id, &TalentLevel::id);
+            if (entry == user.talent.end())
+                user.talent.push_back({row.id, result->num});
+            else
+                entry->num = result->num;
+            --user.currTalent;
+            PublicMethod::updateStrength(user, link.db());
+            learnt = true;
         }
     }
 }
@@ -149,11 +124,19 @@ void summon(Link& link) {
 }
 
 void trainGenerals(Link& link) {
-    wearEverything(link);
+    fitGear(link);
     advanceClasses(link);
-    wearEverything(link);
+    fitGear(link);
     feedSouls(link);
     raiseStars(link);
+    learnTalents(link);
+}
+
+std::vector<int> seatedGenerals(const User& user) {
+    std::vector<int> seated;
+    for (const Seat seat : kSeats)
+        if (const int index = user.teams[seat]; index != 0) seated.push_back(index);
+    return seated;
 }
 
 void buildShip(Link& link) {

@@ -20,12 +20,14 @@ struct Marks {
     int goal = 100;
     int horizon = 40;
     int stuck = 3;
+    bool verbose = false;
 };
 
-void print(const DayReport& day) {
+void print(const DayReport& day, bool verbose) {
     const std::string next = day.nextCap ? fmt::format("{:.0f}", *day.nextCap) : "-";
     fmt::print("day {:>2}  level {:>3}  stage {:>3}  power {:>7} / next {:>7}  energy {:>4}  battles {:>3} ({} lost)\n",
                day.day, day.level, day.stage, day.power, next, day.energyUsed, day.battles, day.lost);
+    if (verbose) fmt::print("        {}\n", day.holdings);
     std::fflush(stdout);
 }
 
@@ -54,7 +56,7 @@ int run(std::uint64_t seed, const Marks& marks) {
     const Database database = Database::load(Files(defaultResourceDir(), {}));
     const auto start = std::chrono::steady_clock::now();
     Bot bot(database, {.seed = seed, .days = marks.horizon, .lastStage = std::max(marks.stage, marks.goal)});
-    const std::vector<DayReport> days = bot.run(print);
+    const std::vector<DayReport> days = bot.run([&](const DayReport& day) { print(day, marks.verbose); });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     const std::optional<int> reached = dayOfStage(days, marks.stage);
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     flags.add_option("--horizon", marks.horizon, "... cleared within so many game days")->check(CLI::PositiveNumber);
     flags.add_option("--stuck", marks.stuck, "days in a row without a new stage that count as a dead end")
         ->check(CLI::PositiveNumber);
+    flags.add_flag("--verbose", marks.verbose, "describe the lineup, the units and the bag at each day's end");
     CLI11_PARSE(flags, argc, argv);
     try {
         return ms::bot::run(seed, marks);
