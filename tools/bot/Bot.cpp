@@ -33,9 +33,9 @@ double firstMidnight() {
     return static_cast<double>(std::mktime(&moment));
 }
 
-std::vector<const db::Stage*> campaignOf(const Database& database) {
+std::vector<const db::Stage*> stagesOf(const Database& database, const std::vector<db::Chapter>& chapters) {
     std::vector<const db::Stage*> stages;
-    for (const db::Chapter& chapter : database.tasks)
+    for (const db::Chapter& chapter : chapters)
         for (const db::StageGroup& group : chapter)
             for (const std::string& code : group.list) stages.push_back(&database.taskInfo.at(code));
     return stages;
@@ -50,6 +50,8 @@ std::string holdingsOf(const User& user) {
             text += fmt::format(" {}:{}/{}/{}/{}", hero->id, hero->lv, hero->star, hero->gradeIndex,
                                 std::ranges::count_if(worn, [](int item) { return item != 0; }));
         }
+    text += "  open";
+    for (const Station station : kStations) text += user.locks()[station] ? "1" : "0";
     text += "  units";
     for (const PartKind part : kPartKinds) text += fmt::format(" {}", user.base()[part].lv);
     int materials = 0;
@@ -58,9 +60,21 @@ std::string holdingsOf(const User& user) {
                               user.diamond, user.heros.size(), user.gunEquip.size(), materials, user.currTalent);
 }
 
+const StageRecord* recordOf(const User& user, const db::Stage& stage) {
+    const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
+    const auto record = records.find(stage.id);
+    return record == records.end() ? nullptr : &record->second;
+}
+
 int starsOn(const User& user, const db::Stage& stage) {
-    const auto record = user.task.find(stage.id);
-    return record == user.task.end() ? 0 : record->second.starNum();
+    const StageRecord* record = recordOf(user, stage);
+    return record ? record->starNum() : 0;
+}
+
+/// An elite stage that is open, with attempts left today.
+bool canTry(const User& user, const db::Stage& stage) {
+    const StageRecord* record = recordOf(user, stage);
+    return record && user.lv >= stage.playerLv && (!stage.number || record->sweepCounts < *stage.number);
 }
 
 }  // namespace
@@ -68,7 +82,8 @@ int starsOn(const User& user, const db::Stage& stage) {
 Bot::Bot(const Database& database, BotOptions options)
     : database_(database),
       options_(options),
-      campaign_(campaignOf(database)),
+      campaign_(stagesOf(database, database.tasks)),
+      elite_(stagesOf(database, database.eliteTasks)),
       firstMidnight_(firstMidnight()),
       clock_(firstMidnight_ + kWakesAt),
       dataDir_(std::make_unique<TemporaryDir>()) {
@@ -137,7 +152,7 @@ void Bot::tendBetweenBattles() {
 void Bot::playWhileEnergyLasts(DayReport& day) {
     while (const std::optional<Target> target = nextTarget()) {
         if (link_->user().energy.count < target->stage->consume) return;
-        play(*target, day);
+        if (!play(*target, day)) return;
         tendBetweenBattles();
         if (furthestStage() >= options_.lastStage) return;
     }
@@ -148,9 +163,16 @@ std::optional<Bot::Target> Bot::nextTarget() {
     const int furthest = furthestStage();
     if (furthest < std::ssize(campaign_)) {
         const db::Stage& next = *campaign_[static_cast<std::size_t>(furthest)];
-        if (user.lv >= next.playerLv && (!lostAtPower_ || user.power > *lostAtPower_)) return Target{&next, false};
+        if (user.lv >= next.playerLv && isWorthTrying(next)) return Target{&next, false};
     }
-    // Too weak for the next stage: the furthest stage won with three stars is swept for its gold, experience and
+    // The day's elite attempts bring the generals' tokens: the furthest one open is fought, or swept once it has
+    // three stars.
+    for (auto stage = elite_.rbegin(); stage != elite_.rend(); ++stage) {
+        if (!canTry(user, **stage)) continue;
+        if (starsOn(user, **stage) == 3) return Target{*stage, true};
+        if (isWorthTrying(**stage)) return Target{*stage, false};
+    }
+    // Too weak for anything new: the furthest stage won with three stars is swept for its gold, experience and
     // chest, or failing one the furthest stage won is played again.
     for (int number = furthest; number >= 1; --number) {
         const db::Stage& stage = *campaign_[static_cast<std::size_t>(number - 1)];
@@ -160,18 +182,27 @@ std::optional<Bot::Target> Bot::nextTarget() {
     return std::nullopt;
 }
 
-void Bot::play(const Target& target, DayReport& day) {
+bool Bot::isWorthTrying(const db::Stage& stage) {
+    const auto lost = lostAtPower_.find(stage.id);
+    return lost == lostAtPower_.end() || link_->user().power > lost->second;
+}
+
+bool Bot::play(const Target& target, DayReport& day) {
     const db::Stage& row = *target.stage;
-    if (const Answer entry = link_->ask(msg::EnterStage{StageEntry::campaign, row.id}); entry.refused())
-        throw Error("the server would not open stage {}: {}", row.code, entry.ack->resMst.msg);
+    if (const Answer entry = link_->ask(msg::EnterStage{StageEntry::campaign, row.id}); entry.refused()) {
+        // The refusal brings the server's count of the energy, which the record now holds.
+        if (entry.ack->resMst.ret == FailType::GAS_IS_ZERO) return false;
+        throw Error("the server would not open stage {}: {} {}", row.code, static_cast<int>(entry.ack->resMst.ret),
+                    entry.ack->resMst.msg);
+    }
     day.energyUsed += row.consume;
     ++day.battles;
-    const bool isNext =
-        furthestStage() < std::ssize(campaign_) && campaign_[static_cast<std::size_t>(furthestStage())] == &row;
     BattleResult result{.stage = &row, .stars = {true, true, true}};
     int stars = 3;
     if (!target.sweep) {
         const Fought fought = fight(database_, link_->user(), row, options_.seed + ++battles_);
+        // The day goes on while the battle is fought.
+        clock_.advance(fought.seconds);
         result = fought.result;
         stars = fought.won ? starCount(result) : 0;
     }
@@ -179,12 +210,13 @@ void Bot::play(const Target& target, DayReport& day) {
     if (booked.refused()) throw Error("the server refused the result of stage {}", row.code);
     if (stars == 0) {
         ++day.lost;
-        if (isNext) lostAtPower_ = link_->user().power;
-        return;
+        lostAtPower_[row.id] = link_->user().power;
+        return true;
     }
-    if (isNext) lostAtPower_.reset();
+    lostAtPower_.erase(row.id);
     openFreeChests(row, stars);
-    openFreeStations();
+    openStations(*link_);
+    return true;
 }
 
 void Bot::openFreeChests(const db::Stage& stage, int stars) {
@@ -192,18 +224,6 @@ void Bot::openFreeChests(const db::Stage& stage, int stars) {
     for (int chest = 0; chest < stars; ++chest) {
         if (PublicMethod::chestPrice(link_->user(), database_, stage, false, opened) > 0) return;
         if (!link_->ask(msg::OpenBoxInfo{chest}).refused()) ++opened;
-    }
-}
-
-/// The stations that a win opens for nothing, which the game asks for after each result.
-void Bot::openFreeStations() {
-    const User& user = link_->user();
-    for (const PartKind part : kPartKinds) {
-        const Station station = stationOf(part);
-        if (part == PartKind::hull || user.locks()[station]) continue;
-        const db::PartLevel* first = PublicMethod::getNextLvCond(user, database_, part, 1);
-        if (!first || first->threshold != 0 || !PublicMethod::passesStageGate(user, first->gate)) continue;
-        link_->ask(msg::ReqPosInfo{user.currBase, static_cast<int>(station)});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,10 +66,12 @@ private:
     /// Plays while the energy lasts and the last stage is not cleared.
     void playWhileEnergyLasts(DayReport& day);
     std::optional<Target> nextTarget();
-    /// Throws when the server refuses the entry or the result, which the game never lets happen.
-    void play(const Target& target, DayReport& day);
+    /// Not lost since the power last grew.
+    bool isWorthTrying(const db::Stage& stage);
+    /// False when the energy falls short after all. Throws when the server refuses the entry for another reason, or
+    /// the result, which the game never lets happen.
+    bool play(const Target& target, DayReport& day);
     void openFreeChests(const db::Stage& stage, int stars);
-    void openFreeStations();
     /// Sleeps until the energy pays for `cost`, or to the next morning when that comes first.
     void waitForEnergy(int cost);
     int furthestStage();
@@ -78,6 +81,7 @@ private:
     const Database& database_;
     BotOptions options_;
     std::vector<const db::Stage*> campaign_;
+    std::vector<const db::Stage*> elite_;
     double firstMidnight_ = 0;
     ManualClock clock_;
     ManualClock battleClock_;
@@ -86,8 +90,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Link> link_;
     std::uint64_t battles_ = 0;
-    /// The power at which the next stage was last lost; it is tried again only when the power has grown.
-    std::optional<int> lostAtPower_;
+    /// The power at which each stage was last lost, by id; it is fought again only when the power has grown.
+    std::map<int, int> lostAtPower_;
 };
 
 }  // namespace ms::bot

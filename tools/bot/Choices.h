@@ -20,7 +20,10 @@ void trainGenerals(Link& link);
 void fitGear(Link& link);
 /// The indices of the lineup's generals, in seat order.
 std::vector<int> seatedGenerals(const User& user);
-/// Feeds the mothership's units the materials there are, for the gold that it costs.
+/// Opens each station that the progress allows, for nothing or for the gold that it asks, as the game does after a
+/// win and on the mothership's screen.
+void openStations(Link& link);
+/// Opens what it can, then feeds the mothership's units the materials there are, for the gold that it costs.
 void buildShip(Link& link);
 /// Seats, at each open station, the general who adds most to the power.
 void seatStrongest(Link& link);

@@ -8,6 +8,7 @@
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Mothership.h"
+#include "app/net/messages/Results.h"
 #include "app/net/messages/Talents.h"
 #include "app/rules/Bag.h"
 #include "app/rules/EquipRules.h"
@@ -16,6 +17,7 @@
 #include "app/rules/Hints.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/ShipGrowth.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TalentLearning.h"
 #include "app/rules/TeamPower.h"
 #include "bot/Choices.h"
@@ -139,7 +141,19 @@ std::vector<int> seatedGenerals(const User& user) {
     return seated;
 }
 
+void openStations(Link& link) {
+    const User& user = link.user();
+    for (const PartKind part : kPartKinds) {
+        const Station station = stationOf(part);
+        if (part == PartKind::hull || user.locks()[station]) continue;
+        const db::PartLevel* first = PublicMethod::getNextLvCond(user, link.db(), part, 1);
+        if (!first || first->threshold > user.money || !PublicMethod::passesStageGate(user, first->gate)) continue;
+        link.ask(msg::ReqPosInfo{user.currBase, static_cast<int>(station)});
+    }
+}
+
 void buildShip(Link& link) {
+    openStations(link);
     for (const PartKind part : kPartKinds) {
         for (int step = 0; step < kMostSteps; ++step) {
             const User& user = link.user();
