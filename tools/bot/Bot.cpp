@@ -56,8 +56,10 @@ std::string holdingsOf(const User& user) {
     for (const PartKind part : kPartKinds) text += fmt::format(" {}", user.base()[part].lv);
     int materials = 0;
     for (const MaterialStack& stack : user.material) materials += stack.materialNum;
-    return text + fmt::format("  gold {} diamonds {} generals {} items {} materials {} talents {}", user.money,
-                              user.diamond, user.heros.size(), user.gunEquip.size(), materials, user.currTalent);
+    const auto elite = std::ranges::count_if(user.eliteTask, [](const auto& entry) { return entry.second.cleared(); });
+    return text + fmt::format("  elite {}/{}  gold {} diamonds {} generals {} items {} materials {} talents {}", elite,
+                              user.eliteTask.size(), user.money, user.diamond, user.heros.size(), user.gunEquip.size(),
+                              materials, user.currTalent);
 }
 
 const StageRecord* recordOf(const User& user, const db::Stage& stage) {
@@ -167,9 +169,12 @@ std::optional<Bot::Target> Bot::nextTarget() {
     }
     // The day's elite attempts bring the generals' tokens: the furthest one open is fought, or swept once it has
     // three stars.
+    // The elite map opens its stages on the record as the game does.
+    User opened = user;
+    PublicMethod::checkTask(opened, database_, Difficulty::elite);
     for (auto stage = elite_.rbegin(); stage != elite_.rend(); ++stage) {
-        if (!canTry(user, **stage)) continue;
-        if (starsOn(user, **stage) == 3) return Target{*stage, true};
+        if (!canTry(opened, **stage)) continue;
+        if (starsOn(opened, **stage) == 3) return Target{*stage, true};
         if (isWorthTrying(**stage)) return Target{*stage, false};
     }
     // Too weak for anything new: the furthest stage won with three stars is swept for its gold, experience and
