@@ -177,8 +177,16 @@ std::optional<Bot::Target> Bot::nextTarget() {
         if (starsOn(opened, **stage) == 3) return Target{*stage, true};
         if (isWorthTrying(**stage)) return Target{*stage, false};
     }
-    // Too weak for anything new: the furthest stage won with three stars is swept for its gold, experience and
-    // chest, or failing one the furthest stage won is played again.
+    // Too weak for anything new: a stage won before is played again for the gear that the lineup lacks, swept when
+    // it has three stars.
+    const std::set<std::string> wanted = wantedGear(user, database_);
+    for (int number = furthest; number >= 1 && !wanted.empty(); --number) {
+        const db::Stage& stage = *campaign_[static_cast<std::size_t>(number - 1)];
+        const bool sweep = starsOn(user, stage) == 3;
+        if (drops(database_, stage, wanted, sweep)) return Target{&stage, sweep};
+    }
+    // Or the furthest stage won with three stars is swept for its gold and experience, or failing one the furthest
+    // stage won is played again.
     for (int number = furthest; number >= 1; --number) {
         const db::Stage& stage = *campaign_[static_cast<std::size_t>(number - 1)];
         if (starsOn(user, stage) == 3) return Target{&stage, true};

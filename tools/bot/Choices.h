@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "bot/Link.h"
 
 // What a thrifty player does between battles, each through the game's own requests. None of it spends money, and
@@ -27,5 +30,18 @@ void openStations(Link& link);
 void buildShip(Link& link);
 /// Seats, at each open station, the general who adds most to the power.
 void seatStrongest(Link& link);
+
+}  // namespace ms::bot
+
+namespace ms::db {
+struct Stage;
+}
+
+namespace ms::bot {
+
+/// The codes that would fill an empty slot of a seated general: each one on the line of what the slot requires.
+std::set<std::string> wantedGear(const User& user, const Database& database);
+/// Whether the chests of a stage, or its first alone, can hold one of the codes.
+bool drops(const Database& database, const db::Stage& stage, const std::set<std::string>& codes, bool firstChestOnly);
 
 }  // namespace ms::bot
