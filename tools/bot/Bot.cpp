@@ -131,6 +131,19 @@ std::vector<DayReport> Bot::run(const std::function<void(const DayReport&)>& onD
     return days;
 }
 
+const User& Bot::record() {
+    return link_->user();
+}
+
+User Bot::recordOnServer() {
+    Link fresh(*server_, clock_, database_);
+    fresh.logIn(kAccount);
+    User record = fresh.user();
+    // The bot's own link was logged out by that; it comes back as the game would.
+    link_->logIn(kAccount);
+    return record;
+}
+
 void Bot::playFirstBattle() {
     const db::Stage& row = database_.taskInfo.atId(kFirstBattleStage);
     User prepared = PublicMethod::getInitialData(link_->user(), database_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/db/Database.h"
+#include "app/user/User.h"
 #include "engine/base/Clock.h"
 
 namespace ms {
@@ -54,6 +55,10 @@ public:
 
     /// Plays to the end, calling `onDay` as each day ends.
     std::vector<DayReport> run(const std::function<void(const DayReport&)>& onDay = {});
+
+    /// The record as the bot has kept it, and as a fresh login finds it.
+    const User& record();
+    User recordOnServer();
 
 private:
     struct Target {
