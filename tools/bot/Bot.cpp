@@ -26,6 +26,8 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr double kWakesAt = 8 * kSecondsPerHour;
 constexpr char kAccount[] = "thrifty";
+// A stage that was lost is fought again once the power has grown by this much; the energy goes elsewhere till then.
+constexpr double kRetryGrowth = 1.05;
 
 /// Midnight before Tuesday, 10 March 2026, local time, as the server reckons its days.
 double firstMidnight() {
@@ -123,6 +125,8 @@ std::vector<DayReport> Bot::run(const std::function<void(const DayReport&)>& onD
         closeDay();
         if (dayNow() > options_.days) return days;
         today = {.day = dayNow()};
+        // Battles go differently on another day, so what was lost is tried once more.
+        lostAtPower_.clear();
         // A new day: the game is started afresh in the morning.
         link_->logIn(kAccount);
         takeDailyGifts(*link_);
@@ -210,7 +214,7 @@ std::optional<Bot::Target> Bot::nextTarget() {
 
 bool Bot::isWorthTrying(const db::Stage& stage) {
     const auto lost = lostAtPower_.find(stage.id);
-    return lost == lostAtPower_.end() || link_->user().power > lost->second;
+    return lost == lostAtPower_.end() || link_->user().power >= lost->second * kRetryGrowth;
 }
 
 bool Bot::play(const Target& target, DayReport& day) {
