@@ -230,6 +230,7 @@ bool Bot::play(const Target& target, DayReport& day) {
     BattleResult result{.stage = &row, .stars = {true, true, true}};
     int stars = 3;
     if (!target.sweep) {
+        seatStrongest(*link_, row.fitGuns);
         const Fought fought = fight(database_, link_->user(), row, options_.seed + ++battles_);
         // The day goes on while the battle is fought.
         clock_.advance(fought.seconds);
@@ -240,6 +241,8 @@ bool Bot::play(const Target& target, DayReport& day) {
     if (booked.refused()) throw Error("the server refused the result of stage {}", row.code);
     if (stars == 0) {
         ++day.lost;
+        // Measured on the lineup of most power, which the next battles are fought with unless a stage asks otherwise.
+        seatStrongest(*link_);
         lostAtPower_[row.id] = link_->user().power;
         return true;
     }

@@ -28,8 +28,9 @@ std::vector<int> seatedGenerals(const User& user);
 void openStations(Link& link);
 /// Opens what it can, then feeds the mothership's units the materials there are, for the gold that it costs.
 void buildShip(Link& link);
-/// Seats, at each open station, the general who adds most to the power.
-void seatStrongest(Link& link);
+/// Seats, at each open station, the general who adds most to the power, those of the `preferred` types first, as a
+/// player follows a stage's recommendation.
+void seatStrongest(Link& link, const std::vector<int>& preferred = {});
 
 }  // namespace ms::bot
 

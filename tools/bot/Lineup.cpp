@@ -1,5 +1,6 @@
 // The lineup by power, as the lineup screen keeps it.
 
+#include "app/db/GunRows.h"
 #include "app/net/messages/Campaign.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/TeamPower.h"
@@ -19,18 +20,31 @@ int powerOf(const User& user, const Database& database, const Lineup& team) {
     return PublicMethod::combatPower(database, PublicMethod::makeLoadout(user, team));
 }
 
-Lineup strongest(const User& user, const Database& database) {
-    Lineup team = user.teams;
+bool isPreferred(const Database& database, const Hero& hero, const std::vector<int>& preferred) {
+    const db::Gun* row = database.guns.find(hero.id);
+    return row && std::ranges::find(preferred, row->type) != preferred.end();
+}
+
+/// Each open seat in turn takes the general who adds most power; while a general of a preferred type stands unseated,
+/// the seat goes to one of them.
+Lineup strongest(const User& user, const Database& database, const std::vector<int>& preferred) {
+    Lineup team = preferred.empty() ? user.teams : Lineup{};
     for (int pass = 0; pass < kPasses; ++pass) {
         for (const Seat seat : kSeats) {
             if (!user.locks()[stationOf(seat)]) continue;
+            const bool preferredLeft = std::ranges::any_of(user.heros, [&](const auto& entry) {
+                return !seated(team, entry.first) && isPreferred(database, entry.second, preferred);
+            });
+            if (preferredLeft && team[seat] != 0 && isPreferred(database, *user.findHero(team[seat]), preferred))
+                continue;
             Lineup best = team;
-            int bestPower = powerOf(user, database, team);
+            std::optional<int> bestPower;
+            if (!preferredLeft || team[seat] == 0) bestPower = powerOf(user, database, team);
             for (const auto& [index, hero] : user.heros) {
-                if (seated(team, index)) continue;
+                if (seated(team, index) || (preferredLeft && !isPreferred(database, hero, preferred))) continue;
                 Lineup trial = team;
                 trial[seat] = index;
-                if (const int power = powerOf(user, database, trial); power > bestPower) {
+                if (const int power = powerOf(user, database, trial); !bestPower || power > *bestPower) {
                     best = trial;
                     bestPower = power;
                 }
@@ -43,9 +57,9 @@ Lineup strongest(const User& user, const Database& database) {
 
 }  // namespace
 
-void seatStrongest(Link& link) {
+void seatStrongest(Link& link, const std::vector<int>& preferred) {
     const User& user = link.user();
-    const Lineup team = strongest(user, link.db());
+    const Lineup team = strongest(user, link.db(), preferred);
     if (team == user.teams) return;
     const Loadout side = PublicMethod::makeLoadout(user, team);
     msg::SaveSquad order{.dpow = PublicMethod::combatPower(link.db(), side),

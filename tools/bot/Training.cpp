@@ -26,6 +26,9 @@ namespace ms::bot {
 namespace {
 
 constexpr int kDiamondChests = 3000;
+// Gold draws leave this many draws' worth of gold for the rest, and room in the bag for what battles bring.
+constexpr int kGoldKeptInDraws = 40;
+constexpr int kRoomForDraws = 60;
 // Each kind of growth is tried again while it succeeds, up to this many times a visit.
 constexpr int kMostSteps = 200;
 
@@ -108,15 +111,30 @@ void recruit(Link& link, bool afterSingleDraw) {
     }
 }
 
+/// What a single draw from the chest costs, and what is kept back from it: all the diamonds may go, but gold is also
+/// wanted for classes and units.
+struct DrawBudget {
+    int price = 0;
+    int held = 0;
+    int reserve = 0;
+};
+
+DrawBudget budgetOf(const User& user, const db::EquipChest& chest) {
+    if (chest.id >= kDiamondChests) return {chest.diamonds, user.diamond, 0};
+    return {chest.gold, user.money, kGoldKeptInDraws * chest.gold};
+}
+
 }  // namespace
 
 void summon(Link& link) {
     bool single = false;
     for (const db::EquipChest& chest : link.db().equipChest) {
-        if (chest.id < kDiamondChests || chest.dropGroup.size() != 1 || chest.diamonds <= 0) continue;
+        if (chest.dropGroup.size() != 1) continue;
         for (int step = 0; step < kMostSteps; ++step) {
             const User& user = link.user();
-            if (user.diamond < chest.diamonds || PublicMethod::judgeEquipBag(user, link.db()) < 1) break;
+            const DrawBudget budget = budgetOf(user, chest);
+            if (budget.price <= 0 || budget.held - budget.reserve < budget.price) break;
+            if (PublicMethod::judgeEquipBag(user, link.db()) < kRoomForDraws) break;
             if (link.ask(msg::DrawEquip{chest.id, 0}, MsgID::DRAW_EQUIP_RESULT).refused()) break;
             single = true;
         }
