@@ -388,6 +388,8 @@ void Monster::runDelayedSpawns(double dt) {
 
 void Monster::leave() {
     stopActions();
+    // The growth back from a zoom entry is one of the monster's running actions, and stops with them.
+    growth_.reset();
     delayedSpawns_.clear();
     isleave_ = true;
     for (auto& timer : shootCd_) timer.reset();
