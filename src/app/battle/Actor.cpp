@@ -89,6 +89,21 @@ Actor::Actor(ActorSpec spec) : offset(spec.offset), inGrid_(!spec.noInGrid) {
     }
 }
 
+void Actor::renew() {
+    actorIndex = ++gActorCount;
+    death.reset();
+    untouchabled = false;
+    queryFlag = {};
+    axisDegrees_ = 0;
+    axis_ = {1, 0};
+    logicSize_.reset();
+    owners.clear();
+    class_.reset();
+    setZ(0);
+    setPaused(false);
+    if (ani) ani->setPaused(false);
+}
+
 Actor::~Actor() {
     removeFromGrid();
 }

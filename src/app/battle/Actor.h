@@ -141,6 +141,11 @@ public:
     /// Every object made so far in this run; the first is 1.
     static int actorCount();
 
+protected:
+    /// Makes an object kept after its death a new one of the same build: a new creation number, and nothing left of
+    /// its last life but its picture and shape.
+    void renew();
+
 private:
     friend class Map;
     Transform toField() const;

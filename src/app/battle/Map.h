@@ -9,6 +9,7 @@
 #include "app/battle/Actor.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/EffectPool.h"
+#include "app/battle/bullet/BulletPool.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/scene/Handle.h"
 
@@ -93,6 +94,7 @@ public:
     void addParticle(EffectSpec spec, Node* parent = nullptr);
     /// Coins are not combat objects; they ride on the battlefield.
     Node& addCoin(std::unique_ptr<Node> coin);
+    BulletPool& bulletPool() { return bullets_; }
 
     // The grid
 
@@ -213,6 +215,8 @@ private:
     std::vector<std::vector<CellEntry>> cells_;
     EffectPool effects_;
     bool isPaused_ = false;
+    /// Last, so that the projectiles kept there go while the cells are still whole.
+    BulletPool bullets_;
 };
 
 }  // namespace ms::battle

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/battle/Map.h"
+#include "app/battle/bullet/BulletPool.h"
 #include "app/battle/bullet/ShipAccess.h"
 #include "app/common/Helper.h"
 #include "app/db/BulletRows.h"
@@ -95,9 +96,26 @@ Bullet::Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& onMap, C
     setAnchor(anchor::center);
     for (const std::string& file : row.effect)
         withResources([&] { adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center()); });
+    playPicture(res);
+    setContainer();
+}
+
+void Bullet::playPicture(const db::BulletRes& res) {
     if (res.res.find("xml") != std::string::npos)
         if (auto* skeleton = dynamic_cast<ArmatureNode*>(ani)) skeleton->playFirst(ArmatureNode::kEndless);
-    setContainer();
+}
+
+void Bullet::renew(Camp side) {
+    Actor::renew();
+    camp = side;
+    damage = 0;
+    goal = {};
+    goaldir = 0;
+    hitobj = {};
+    leg_ = {};
+    rage_ = 0;
+    decayClock_ = 0;
+    playPicture(map->context().db.bulletRes.at(row_.res));
 }
 
 void Bullet::set(Vec2 at, double direction, double speed, std::optional<double> duration) {
@@ -118,6 +136,7 @@ void Bullet::update(double dt) {
 
 void Bullet::die() {
     stopActions();
+    if (reusable) return map->bulletPool().keep(*this);
     Actor::die();
 }
 

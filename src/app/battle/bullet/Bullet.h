@@ -97,6 +97,11 @@ public:
     /// The developer's overlay: the kind's zone, then the shape.
     virtual void showData();
 
+    /// Set by the factory: when spent, the projectile goes to the battlefield's `BulletPool` instead of away.
+    bool reusable = false;
+    /// Makes a projectile that the pool kept a new one for `side`, as it was just after it was built.
+    void renew(Camp side);
+
 protected:
     /// The motion of one frame; the plain kind follows its leg and is spent at its end.
     virtual void advance(double dt);
@@ -148,6 +153,7 @@ private:
     void updateMonsterType();
     void decayRage(double dt);
     void setContainer();
+    void playPicture(const db::BulletRes& res);
 
     const db::BulletRow& row_;
     Leg leg_;
