@@ -13,6 +13,8 @@ constexpr int kEffectZ = 9999;
 constexpr int kBossType = 1;
 constexpr int kTimedType = 8;
 constexpr int kWeakPointType = 9;
+/// How many objects ahead of the one it updates a frame asks for the memory of the next.
+constexpr std::size_t kPrefetchAhead = 4;
 
 /// Stamps count across every battlefield; depth counts queries running inside the callbacks of others.
 std::uint64_t gQueryStamp = 0;
@@ -178,10 +180,12 @@ void Map::update(double dt) {
 void Map::updateLayer(Layer layer, double dt) {
     auto& objects = all_[index(layer)];
     const bool sorted = layer == Layer::monster || layer == Layer::summonbullet || layer == Layer::bullet;
-    if (sorted) sortByDepth(objects);
+    static const std::vector<const Actor*> kNone;
+    const std::vector<const Actor*>& order = sorted ? sortByDepth(objects) : kNone;
     const int monsters = static_cast<int>(all_[index(Layer::monster)].size());
     // By index and up to the current end: objects added meanwhile are updated in the same pass.
     for (std::size_t position = 0; position < objects.size(); ++position) {
+        if (position + kPrefetchAhead < order.size()) order[position + kPrefetchAhead]->prefetch();
         Actor* object = objects[position].get();
         if (!object) continue;
         const int place = static_cast<int>(position) + 1;
@@ -193,23 +197,29 @@ void Map::updateLayer(Layer layer, double dt) {
     }
 }
 
-void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
+const std::vector<const Actor*>& Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
     // Plain keys side by side: comparing the objects themselves would chase pointers n log n times, and moving handles
     // while sorting costs more than moving each once at the end. Crossing paths leave too many pairs out of order for
     // an insertion into last frame's order to pay.
     thread_local std::vector<DepthKey> keys;
     thread_local std::vector<Handle<Actor>> sorted;
+    thread_local std::vector<const Actor*> gathered;
+    thread_local std::vector<const Actor*> order;
     keys.clear();
+    gathered.resize(objects.size());
     for (std::size_t position = 0; position < objects.size(); ++position) {
         // Entries whose node has gone leave the layer here.
-        if (const Actor* object = objects[position].get())
+        if (const Actor* object = gathered[position] = objects[position].get())
             keys.push_back({object->scale().y, object->y(), object->actorIndex, static_cast<std::uint32_t>(position)});
     }
     sortDepthKeys(keys);
-    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &DepthKey::from)) return;
+    order.clear();
+    for (const DepthKey& key : keys) order.push_back(gathered[key.from]);
+    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &DepthKey::from)) return order;
     sorted.clear();
     for (const DepthKey& key : keys) sorted.push_back(std::move(objects[key.from]));
     objects.swap(sorted);
+    return order;
 }
 
 int Map::zOrderOf(const Actor& object, int position) const {

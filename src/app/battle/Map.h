@@ -199,7 +199,8 @@ private:
         return static_cast<std::size_t>((row - 1) * numX_ + (column - 1));
     }
     void updateLayer(Layer layer, double dt);
-    void sortByDepth(std::vector<Handle<Actor>>& objects) const;
+    /// Returns the objects in their new order, for as long as nothing is removed for good.
+    const std::vector<const Actor*>& sortByDepth(std::vector<Handle<Actor>>& objects) const;
     int zOrderOf(const Actor& object, int position) const;
     void sweep();
 

@@ -219,17 +219,16 @@ void Bullet::forFreshShips(FunctionRef<void(Actor&)> hit) {
 }
 
 void Bullet::updatePlayerType(double) {
-    const double dmg = damage + rage_;
     for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()}) {
         if (!ship) continue;
-        strikeShip(*ship, dmg);
+        strikeShip(*ship, hitDamage());
         spend();
         hitEffect(nullptr);
     }
     map->queryObjectFirst(
         *this,
         [&](Actor& target) {
-            strike(target, dmg);
+            strike(target, hitDamage());
             spend();
             hitEffect(&target);
         },
@@ -237,10 +236,9 @@ void Bullet::updatePlayerType(double) {
 }
 
 void Bullet::updateMonsterType() {
-    const double dmg = damage + rage_;
     Actor* ship = playerShip();
     if (ship && !map->ishiding && ship->isCollided(*this)) {
-        strikeShip(*ship, dmg);
+        strikeShip(*ship, hitDamage());
         spend();
         hitEffect(nullptr);
     }
@@ -248,7 +246,7 @@ void Bullet::updateMonsterType() {
         *this,
         [&](Actor& unit) {
             spend();
-            strike(unit, dmg, false);
+            strike(unit, hitDamage(), false);
             hitEffect(&unit);
         },
         {Layer::summonbullet}, [&](Actor& unit) { return mayHit(unit); });
