@@ -148,6 +148,7 @@ def _effects():
     yield "data/stage/double", _looping(_icon(things.double_drop(), 120), 1.2, 0.06, "chest")
     yield "data/stage/repair", _looping(_icon(things.revival(), 120), 1.2, 0.06, "wings")
     yield "data/stage/rush1", flash(360, "#ffb347", 0.8)
+    yield "data/team/buzhen", flash(160, "#9fe8ff", 0.6)
     yield "data/newbie/newmonster", _new_monster()
 
 

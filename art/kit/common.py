@@ -166,6 +166,9 @@ def resources():
                             button("立即解锁", "red", 230, 88, size=23, caption_y=62))
     yield "data/popUpBox/popUpBg.png", panel("night", 620, 340)
     yield "data/kit/hand", pointing_hand()
+    # Four- and five-star gear glitters round its cell.
+    yield "data/enlist/RisePrice4", shimmer("#c98bff")
+    yield "data/enlist/RisePrice5", shimmer("#ffb347")
     yield "actor/actorb.png", picture(64, 64, rect(0, 0, 64, 64, "#fff"))
     yield "actor/actorc.png", picture(64, 64, circle(32, 32, 32, "#fff"))
     yield "sys/perlin.jpg", noise()

@@ -73,6 +73,12 @@ def level_up():
                                                                                                            alpha=0)))
 
 
+def rank_up_badge():
+    """A skeleton: the words that tell of a place gained, which spring up and hold."""
+    rig = Skeleton().sprite("ribbon", ribbon("", 300, 70), at=(0, 6)).sprite("word", headline("排名上升", 36))
+    return rig.clip("stand", 1.2, pop("ribbon", 0, 0.3), pop("word", 0.1, 0.4))
+
+
 def sparkle_burst(size=120):
     return flash(size, "#b8ffd8", 0.6)
 
@@ -92,4 +98,7 @@ def resources():
         speed=(220, 80), gravityY=-200, startSize=(30, 10), endSize=6, startColor="#fff6c8", endColor="#ffd76a00",
         additive=True)
     yield "data/endless/zengjia", sparkle_burst()
+    yield "data/team/advantage", sparkle_burst(90)
     yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)
+    yield "data/endless/pmsj_2", flash(620, "#fff1c0", 1.4)
+    yield "data/endless/pmsj", rank_up_badge()

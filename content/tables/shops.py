@@ -19,8 +19,8 @@ def packs():
 
 
 def props():
-    texts = [("双倍掉落", "本场战斗中\n怪物掉落翻倍"), ("死亡复活", "母舰被击毁时\n立即满血复活"),
-             ("雷霆冲撞", "母舰全速突进\n撞开沿途敌人")]
+    texts = [("双倍掉落", "战斗中击毁天祸将得到双\n倍金币"), ("死亡复活", "战斗中守护者死亡后将重\n生并进行雷霆冲撞"),
+             ("雷霆冲撞", "守护者施展雷霆冲撞，消\n灭前方路途上的天祸")]
     return [{"id": 1000 + kind, "code": f"prop{kind:02}", "type": kind, "name": name, "des": des, "limit": 9,
              "buyGold": [1000, 2000, 3000], "buyDiamonds": [10, 20, 30, 50]}
             for kind, (name, des) in enumerate(texts, 1)]

@@ -129,7 +129,8 @@ TEST_F(ArenaLiveSeam, AConnectedOpponentHoldsTheFightUntilTheLiveMatchStartsIt) 
 }
 
 TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponentAimsAtThePlayersOnceSeen) {
-    rig.advance(6);
+    // The empty ship would fall before the first weak points show.
+    runDownTo(scene().timeLeft().value_or(0) - 6);
     const battle::Actor* marker = nullptr;
     for (const auto& unit : scene().map().layer(battle::Layer::summonbullet)) {
         if (unit && unit->rowType() == 9 && unit->camp == battle::Camp::own) marker = unit.get();

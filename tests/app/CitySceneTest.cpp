@@ -89,6 +89,12 @@ TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
     ASSERT_NE(app.scene().find("recruitBtn"), nullptr);
     journey.play("tap close \n open LoadingToScene \n until scene MainScene \n wait 1");
     EXPECT_EQ(app.scene().find("recruitBtn"), nullptr);
+
+    // The summoning shortcut asks for the free draws first, as the city's building does.
+    comeBackBeaten();
+    app.user().remainingTime.clear();
+    journey.play("tap forgeBtn \n until scene LotteryScene");
+    EXPECT_FALSE(app.user().remainingTime.empty());
 }
 
 TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {

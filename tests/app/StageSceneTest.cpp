@@ -8,6 +8,7 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/loading/LoadingScene.h"
@@ -125,6 +126,18 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
     frame();
     EXPECT_TRUE(board.starState()[2]);
     EXPECT_EQ(board.text(2), "完成");
+}
+
+TEST_F(StageSceneTest, ALossWhileAStepIsDueTakesTheStepFromTheSavedProgressAgain) {
+    journey.play("admin set diamond 0 \n wait 1");
+    declineDoubleDrop();
+    User expected = app.user();
+    PublicMethod::checkNewbie(expected, app.db());
+    // A step that the battle moved on, as an overlay's completion does.
+    app.user().newbie = 9999;
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until node loseBox");
+    EXPECT_EQ(app.user().newbie, expected.newbie);
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

@@ -28,5 +28,15 @@ TEST_F(LiveMatchServerTest, AnAdministratorPairsTwoPlayersOnlineAndTheOneWhoAske
     EXPECT_EQ(game->world().liveRooms().find(own.roomHashId), nullptr);
 }
 
+TEST_F(LiveMatchServerTest, APlayerWhoCannotReachTheRelayGivesTheRoomUp) {
+    Client& other = logIn("other");
+    received(other);
+    const auto room = admin("live").get<msg::SendRoomInfoMessage>();
+    ASSERT_NE(game->world().liveRooms().find(room.roomHashId), nullptr);
+
+    EXPECT_TRUE(send(msg::RevClientChangePvpState{}).ok());
+    EXPECT_EQ(game->world().liveRooms().find(room.roomHashId), nullptr);
+}
+
 }  // namespace
 }  // namespace ms::server

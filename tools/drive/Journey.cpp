@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/battle/TestSetting.h"
 #include "app/net/RecordJson.h"
 #include "app/user/User.h"
 #include "drive/ScreenReader.h"
@@ -101,7 +102,7 @@ void Journey::execute(const Words& words) {
         {"restart", &Journey::restart}, {"include", &Journey::include},
         {"tree", &Journey::tree},       {"user", &Journey::user},
         {"shot", &Journey::shot},       {"elsewhere", &Journey::elsewhere},
-        {"phone", &Journey::phone},
+        {"phone", &Journey::phone},     {"setting", &Journey::setting},
     };
     const auto command = kCommands.find(words.front());
     if (command == kCommands.end()) throw Error("no such command");
@@ -259,6 +260,14 @@ void Journey::expect(const Words& words) {
 void Journey::admin(const Words& words) {
     rig_.admin(joined(words));
     rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::setting(const Words& words) {
+    static const std::map<std::string, bool TestSetting::*> kSettings = {{"quiet-field", &TestSetting::quietField}};
+    const auto flag = kSettings.find(joined(words));
+    if (flag == kSettings.end()) throw Error("no such setting");
+    if (!testSetting) testSetting.emplace();
+    (*testSetting).*(flag->second) = true;
 }
 
 void Journey::phone(const Words& words) {

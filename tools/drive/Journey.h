@@ -38,6 +38,7 @@ private:
     void admin(const Words& words);
     void open(const Words& words);
     void phone(const Words& words);
+    void setting(const Words& words);
     void server(const Words& words);
     void restart(const Words& words);
     void include(const Words& words);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/battle/TestSetting.h"
 #include "app/db/Database.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Login.h"
@@ -50,7 +51,10 @@ Rig::Rig(std::uint64_t seed)
     startClient();
 }
 
-Rig::~Rig() = default;
+/// The battle settings that a journey gave stay with its rig.
+Rig::~Rig() {
+    testSetting.reset();
+}
 
 void Rig::admin(const std::string& command) {
     if (!server_) throw Error("the server is stopped");
@@ -59,6 +63,12 @@ void Rig::admin(const std::string& command) {
 
 Window& Rig::window() {
     if (!window_) window_ = std::make_unique<Window>(*engine_, WindowOptions{.offscreen = true});
+    return *window_;
+}
+
+Window& Rig::showWindow() {
+    window_.reset();
+    window_ = std::make_unique<Window>(*engine_, WindowOptions{.title = "云舰群英"});
     return *window_;
 }
 

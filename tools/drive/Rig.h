@@ -30,6 +30,8 @@ public:
     /// Runs an administrator command on the server; throws while it is stopped or when it refuses.
     void admin(const std::string& command);
     Window& window();
+    /// Opens a window on the display in place of the offscreen one, to measure drawing as a player sees it.
+    Window& showWindow();
     const Path& dataDir() const { return dataDir_.path(); }
 
     /// One frame of both sides. Throws on a trapped error, a missing resource or glyph, or a wait that timed out.

@@ -32,6 +32,15 @@ const std::vector<std::string> kVeteranCommands{"level 40",          "clear 40",
 
 }  // namespace
 
+std::string replayCommand(const Plan& plan) {
+    return fmt::format("soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}", plan.seed,
+                       nameOf(plan.start), plan.inputs, plan.kills, plan.refusedPercent);
+}
+
+const char* nameOf(Start start) {
+    return start == Start::newcomer ? "newcomer" : "veteran";
+}
+
 Soak::Soak(const Plan& plan)
     : plan_(plan),
       random_(plan.seed),
@@ -51,9 +60,8 @@ Tally Soak::run() {
         --tally_.inputs;
         compareWithFreshLogin("at the end");
     } catch (const std::exception& error) {
-        throw Error("seed {}, {} start, input {} of {}, in {}:\n{}\nThe screen:\n{}", plan_.seed,
-                    plan_.start == Start::newcomer ? "newcomer" : "veteran", tally_.inputs, plan_.inputs,
-                    rig_.sceneName(), error.what(), ScreenReader::describe());
+        throw Error("seed {}, {} start, input {} of {}, in {}:\n{}\nThe screen:\n{}", plan_.seed, nameOf(plan_.start),
+                    tally_.inputs, plan_.inputs, rig_.sceneName(), error.what(), ScreenReader::describe());
     }
     return tally_;
 }

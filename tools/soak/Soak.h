@@ -30,6 +30,10 @@ struct Tally {
     int compared = 0;
 };
 
+/// The command that plays the plan again.
+std::string replayCommand(const Plan& plan);
+const char* nameOf(Start start);
+
 /// A long stream of random touches, holds, drags, keys and waits on the real client, against the real server, with its
 /// replies delayed, refused and cut off and its link dropped. Any failure is thrown as an `Error` that names the
 /// seed and the input, which replay it.

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/base/Log.h"
+#include "soak/Pool.h"
 #include "soak/Soak.h"
 
 namespace {
@@ -13,6 +15,7 @@ struct Options {
     int seeds = 2;
     long inputs = 1000;
     double minutes = 0;
+    int jobs = 1;
     std::string start = "both";
     ms::soak::Plan plan;
 };
@@ -22,25 +25,20 @@ ms::soak::Start startOf(const Options& options, int run) {
     return options.start == "newcomer" ? ms::soak::Start::newcomer : ms::soak::Start::veteran;
 }
 
-/// Runs one seed; answers whether it passed, printing how to replay it when not.
-bool soakOne(const Options& options, ms::soak::Plan plan, ms::soak::Tally& total) {
+/// Runs one seed, printing its line, or how to replay it when it fails.
+std::optional<ms::soak::Tally> soakOne(const ms::soak::Plan& plan) {
     try {
         const ms::soak::Tally tally = ms::soak::Soak(plan).run();
-        total.inputs += tally.inputs;
-        total.kills += tally.kills;
-        total.killsChecked += tally.killsChecked;
-        total.escapes += tally.escapes;
-        total.compared += tally.compared;
         fmt::print(
-            "seed {}: {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, tally.inputs, tally.kills,
-            tally.killsChecked, tally.escapes,
+            "seed {} ({}): {} inputs, {} kills ({} checked), {} escapes, {}\n", plan.seed, ms::soak::nameOf(plan.start),
+            tally.inputs, tally.kills, tally.killsChecked, tally.escapes,
             tally.compared ? "record compared" : "record not compared: a lent record or another role at the end");
-        return true;
+        std::fflush(stdout);
+        return tally;
     } catch (const std::exception& error) {
-        fmt::print("FAILED {}\nReplay: soak --seed {} --seeds 1 --start {} --inputs {} --kills {} --refuse {}\n",
-                   error.what(), plan.seed, plan.start == ms::soak::Start::newcomer ? "newcomer" : "veteran",
-                   options.inputs, plan.kills, plan.refusedPercent);
-        return false;
+        fmt::print("FAILED {}\nReplay: {}\n", error.what(), ms::soak::replayCommand(plan));
+        std::fflush(stdout);
+        return std::nullopt;
     }
 }
 
@@ -49,10 +47,14 @@ bool soakOne(const Options& options, ms::soak::Plan plan, ms::soak::Tally& total
 int main(int argc, char** argv) {
     Options options;
     CLI::App flags("Random touches, keys and waits on the real client and server, with an unreliable link.", "soak");
+    // A later option wins, so that a caller can shorten a run that a script sets up.
+    flags.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     flags.add_option("--seed", options.firstSeed, "The first seed");
-    flags.add_option("--seeds", options.seeds, "How many seeds, one after another");
+    flags.add_option("--seeds", options.seeds, "How many seeds");
     flags.add_option("--inputs", options.inputs, "Inputs for each seed");
     flags.add_option("--minutes", options.minutes, "Starts no further seed after this long; 0 for no limit");
+    flags.add_option("--jobs", options.jobs, "Seeds that run at once, each in a process of its own")
+        ->check(CLI::Range(1, 256));
     flags.add_option("--start", options.start, "newcomer, veteran, or both in turn")
         ->check(CLI::IsMember({"newcomer", "veteran", "both"}));
     flags.add_option("--kills", options.plan.kills, "Server kills for each seed, each checked against the record");
@@ -63,18 +65,23 @@ int main(int argc, char** argv) {
 
     const auto began = Clock::now();
     const auto elapsedMinutes = [&] { return std::chrono::duration<double>(Clock::now() - began).count() / 60; };
-    ms::soak::Tally total;
-    int run = 0;
-    for (; run < options.seeds && (options.minutes == 0 || elapsedMinutes() < options.minutes); ++run) {
+    std::vector<ms::soak::Plan> plans;
+    for (int run = 0; run < options.seeds; ++run) {
         ms::soak::Plan plan = options.plan;
         plan.seed = options.firstSeed + static_cast<std::uint64_t>(run);
         plan.start = startOf(options, run);
         plan.inputs = options.inputs;
-        if (!soakOne(options, plan, total)) return 1;
+        plans.push_back(plan);
     }
+    const ms::soak::PoolResult result = ms::soak::runPool(
+        plans, options.jobs, [&] { return options.minutes == 0 || elapsedMinutes() < options.minutes; }, soakOne);
+
+    const ms::soak::Tally& total = result.total;
     fmt::print(
-        "soak: {} inputs over {} seeds ({} records compared) in {:.1f} minutes, {} server kills ({} checked), "
-        "no failure\n",
-        total.inputs, run, total.compared, elapsedMinutes(), total.kills, total.killsChecked);
-    return 0;
+        "soak: {} inputs over {} seeds ({} newcomer, {} veteran; {} records compared) in {:.1f} minutes with {} "
+        "jobs, {} server kills ({} checked), {}\n",
+        total.inputs, result.seeds, result.newcomers, result.seeds - result.newcomers, total.compared, elapsedMinutes(),
+        options.jobs, total.kills, total.killsChecked,
+        result.failures == 0 ? "no failure" : fmt::format("{} FAILED", result.failures));
+    return result.failures == 0 ? 0 : 1;
 }

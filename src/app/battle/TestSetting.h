@@ -4,8 +4,9 @@
 
 namespace ms {
 
-/// The developer's debug overlays. The test menu replaces the record each time it is built; outside the test flow
-/// there is none, and battle objects draw nothing. Each overlay is drawn once, when its object is made.
+/// The developer's debug overlays, and the settings that journeys give a battle. The test menu replaces the record
+/// each time it is built; outside the test flow there is none, and battle objects draw nothing. Each overlay is drawn
+/// once, when its object is made.
 struct TestSetting {
     bool monsterShowData = false;  ///< Monsters and summoned units: shape, points, speed and hit points.
     bool bulletShowData = false;   ///< Projectiles: shape and damage area.
@@ -13,6 +14,8 @@ struct TestSetting {
     bool skillShowData = false;
     bool infoShowData = false;
     bool batterShowData = false;
+    /// Arena fights have no event: no neutral monsters, weak points or ship skills, only the two ships.
+    bool quietField = false;
 };
 
 inline std::optional<TestSetting> testSetting;

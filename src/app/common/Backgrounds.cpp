@@ -2,7 +2,9 @@
 #include "app/common/MyButton.h"
 #include "app/common/UiHelpers.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/nodes/Particles.h"
+#include "extension/AudioEngine.h"
 
 namespace ms::Helper {
 namespace {
@@ -121,6 +123,15 @@ Node& createBlearBg(Node& parent) {
 void clearBg() {
     bg.release();
     blearbg.release();
+}
+
+void clearCaches() {
+    clearBg();
+    Assets& assets = engine().assets();
+    assets.dropSkeletons();
+    assets.dropParticles();
+    AudioEngine::dispose();
+    assets.purge();
 }
 
 }  // namespace ms::Helper

@@ -38,6 +38,9 @@ Node& createBg(Node& parent, bool noShade = false);
 Node& createBlearBg(Node& parent);
 /// Both backgrounds are kept between scenes, shown by one at a time, until this is called.
 void clearBg();
+/// Empties what a battle's loading screen empties before it loads: the backgrounds, skeletons, particles,
+/// sounds and the pictures nothing holds.
+void clearCaches();
 
 /// The endlessly scrolling layers of a battle's background; starts its music.
 std::unique_ptr<Node> createStage(const std::vector<db::BackgroundLayer>& layers, std::unique_ptr<Node> node = nullptr);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -121,6 +122,7 @@ void Window::run() {
     using Time = std::chrono::steady_clock;
     const auto step = std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(kStepSeconds));
     auto due = Time::now();
+    bool shown = false;
     while (!engine_.quitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) engine_.guard([&] { handle(event); });
         const auto now = Time::now();
@@ -130,7 +132,10 @@ void Window::run() {
         followFocus();
         if (!(SDL_GetWindowFlags(native_->window) & SDL_WINDOW_MINIMIZED)) {
             draw();
-            SDL_GL_SwapWindow(native_->window);
+            present();
+            // Startup is measured up to this line.
+            if (!std::exchange(shown, true) && engine_.scene())
+                logLine("first frame drawn: {}", engine_.scene()->name());
         }
         std::this_thread::sleep_until(due);
     }
@@ -140,6 +145,10 @@ void Window::draw() {
     renderer_->beginFrame(viewport());
     engine_.draw(*renderer_);
     renderer_->endFrame();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(native_->window);
 }
 
 Bitmap Window::screenshot() {

@@ -32,6 +32,8 @@ public:
     void run();
     /// Draws the scene as it stands, without showing the result.
     void draw();
+    /// Shows what was drawn last.
+    void present();
     Bitmap screenshot();
     Renderer& renderer() { return *renderer_; }
 

@@ -273,19 +273,39 @@ void setChallengesLeft(Request& request, Arguments& arguments) {
     setChallenges(request, joined(request), arguments.number());
 }
 
-/// The player just above is left with an empty ship, and stands alone on the lobby's row: a fight that he cannot
-/// lose to him.
-void sparring(Request& request, Arguments&) {
+/// A ship with no general aboard and every station shut: it fires nothing.
+void unarm(User& user) {
+    user.teams = {};
+    user.position[user.currBase] = {};
+    user.power = 0;
+}
+
+/// The player just above, made the only card of the lobby.
+User& sparringPartner(Request& request) {
     ArenaState& state = joined(request);
     const Ladder& ladder = arena::ladderOf(request);
     const int own = arena::rankOf(ladder, request.player().id());
     require(own > 1, "已经是第一名");
     const std::string& other = ladder.ranks[own - 2];
-    User& unarmed = request.editPlayer(other).user;
-    unarmed.teams = {};
-    unarmed.position[unarmed.currBase] = {};
-    unarmed.power = 0;
     state.shown = {other, request.player().id()};
+    return request.editPlayer(other).user;
+}
+
+/// The player just above is left with an empty ship: a fight that he cannot lose to him.
+void sparring(Request& request, Arguments&) {
+    unarm(sparringPartner(request));
+}
+
+/// Both the player and the one just above fight with empty ships of the same hull, so that neither can hurt the
+/// other and the clock finds their hulls equal.
+void truce(Request& request, Arguments&) {
+    User& partner = sparringPartner(request);
+    User& own = request.user();
+    unarm(own);
+    partner.bases = own.bases;
+    partner.currBase = own.currBase;
+    partner.talent = own.talent;
+    unarm(partner);
 }
 
 void awardNow(Request& request, Arguments&) {
@@ -308,6 +328,7 @@ const Registration registration("arena", [](Hooks& hooks) {
     hooks.command("arena-challenges COUNT", setChallengesLeft);
     hooks.command("arena-award", awardNow);
     hooks.command("arena-sparring", sparring);
+    hooks.command("arena-truce", truce);
 });
 
 }  // namespace

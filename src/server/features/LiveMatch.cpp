@@ -39,7 +39,15 @@ void pair(Request& request, Arguments& arguments) {
     request.sendTo(opponent, roomPush(rooms, room, 1));
 }
 
-const Registration registration("live", [](Hooks& hooks) { hooks.command("live [OPPONENT_NAME]", pair); });
+/// A client that cannot reach the relay gives the match up; its room no longer admits either player.
+void leave(Request& request, const msg::RevClientChangePvpState&) {
+    request.liveRooms().closeRoomsOf(request.player().id());
+}
+
+const Registration registration("live", [](Hooks& hooks) {
+    hooks.command("live [OPPONENT_NAME]", pair);
+    hooks.on(leave);
+});
 
 }  // namespace
 }  // namespace ms::server

@@ -1,5 +1,8 @@
 #include "server/relay/Relay.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/net/pvpNet/PvpMsgPacker.h"
@@ -12,6 +15,11 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kRefused = 1;
+constexpr std::array kRequests{MsgID::VERIFICATION_CLIENT,   MsgID::READYSTATE_REPLY,
+                               MsgID::READYSTATE_QUERY,      MsgID::GENERATEEVENT_APPLY,
+                               MsgID::SWITCH_COMMMODE_APPLY, MsgID::SWITCH_COMMMODE_STATUS_QUERY,
+                               MsgID::REPEAT_DATA,           MsgID::FIGHTEND_APPLY,
+                               MsgID::SWITCH_HOST_APPLY,     MsgID::SWITCH_HOST_VERIFY_REPLY};
 constexpr int kAllRungs =
     READY_CONNECTED | READY_EVENT | READY_COMMUNICATION_START | READY_COMMUNICATION_END | READY_START;
 
@@ -55,7 +63,12 @@ void Relay::close(RelayClient& client) {
     clients_.remove_if([&](const RelayClient& held) { return &held == &client; });
 }
 
+bool Relay::hears(MsgID id) {
+    return std::ranges::find(kRequests, id) != kRequests.end();
+}
+
 void Relay::receive(RelayClient& client, const Message& message) {
+    if (!hears(message.id())) return logLine("relay: {:04X} is not a request of the relay", numberOf(message.id()));
     try {
         if (const auto claim = whole<msg::VerificationClient>(message)) return verify(client, *claim);
         // Nothing but the verification is heard from a client that has not passed it.
@@ -109,7 +122,7 @@ void Relay::dispatch(RelayClient& client, Match& match, const Message& message) 
     } else if (const auto confirm = whole<msg::SwitchHostVerifyReply>(message)) {
         confirmHost(client, match, confirm->token);
     } else {
-        logLine("relay: {:04X} is not a request of the relay", numberOf(message.id()));
+        logLine("relay: a {:04X} that names another room or is cut short", numberOf(message.id()));
     }
 }
 

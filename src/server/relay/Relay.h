@@ -40,6 +40,8 @@ public:
     void close(RelayClient& client);
     /// Never throws.
     void receive(RelayClient& client, const Message& message);
+    /// Whether it is one of the relay's own requests, which are answered; anything else is logged and dropped.
+    static bool hears(MsgID id);
 
 private:
     struct Match {

@@ -71,7 +71,6 @@ ActorSpec hullSpec(const Map& map, const Loadout& side) {
     // Only an arena fight lets the grid find a ship.
     spec.noInGrid = !map.context().isPvp();
     spec.box = Size{row.width, row.height};
-    spec.offset = {row.offsetx, row.offsety};
     auto body = std::make_unique<ArmatureNode>(kShipDir + remouldedArt(db, row, side).body);
     body->play("stand", ArmatureNode::kEndless);
     spec.ani = std::move(body);
@@ -86,6 +85,9 @@ Mother::Mother(Map& map, const Loadout& side, bool inBattle, bool fullCharge)
 Mother::Mother(Map& map, const Loadout& side, bool inBattle, bool fullCharge, Side which)
     : Actor(hullSpec(map, side)), side_(which), loadout_(side), data_(&rowOf(map.context().db, side)) {
     this->map = &map;
+    // The row places the hull box from the body's origin, where an actor's offset counts from its picture's centre.
+    offset = (ani ? ani->position() : Vec2{}) + Vec2{data_->offsetx, data_->offsety} - size().center();
+    sizeDirty();
     res_ = remouldedArt(map.context().db, *data_, loadout_);
     build(inBattle, fullCharge);
 }

@@ -29,6 +29,9 @@ class BattleHost;
 class Gun;
 class Monster;
 
+/// Where every battle stands the player's ship, so that a battle run without a screen meets the same geometry.
+inline constexpr Vec2 kShipInBattle{-170, -160};
+
 /// The player's mothership: the object the monsters attack and the player defends. It carries the lineup as guns,
 /// the stations it has unlocked, the three ship skills (shield, laser cannon, ram) and the hit points whose loss ends
 /// the battle. The host aims it with `attack` and `stopAttack`; monsters, projectiles and its own contact test damage

@@ -48,7 +48,9 @@ BattleRun::BattleRun(const Database& database, const User& user, std::optional<i
     stage_->setZ(kStageZ);
     host_->stage = stage_;
     host_->jumpWaveNum = 1;
-    stage_->mother = stage_->addObj(std::make_unique<Mother>(*stage_, loadout, true, false));
+    auto ship = std::make_unique<Mother>(*stage_, loadout, true, false);
+    ship->setPosition(kShipInBattle);
+    stage_->mother = stage_->addObj(std::move(ship));
     stage_->isAutoCombat = options.autoAim;
     root.onUpdate([this](double dt) { frame(dt); });
 }

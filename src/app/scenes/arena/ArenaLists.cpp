@@ -30,13 +30,19 @@ constexpr Size kDetailFrame{620, 480};
 
 enum class LogResult { won = 1, lost = 2, drawn = 3 };
 
-const char* stampOf(int result) {
+/// A fight's stamp, named by its result.
+struct Stamp {
+    const char* picture;
+    const char* name;
+};
+
+Stamp stampOf(int result) {
     switch (static_cast<LogResult>(result)) {
-        case LogResult::won: return "data/arena/won.png";
-        case LogResult::drawn: return "data/arena/drawn.png";
+        case LogResult::won: return {"data/arena/won.png", "won"};
+        case LogResult::drawn: return {"data/arena/drawn.png", "drawn"};
         case LogResult::lost: break;
     }
-    return "data/arena/lost.png";
+    return {"data/arena/lost.png", "lost"};
 }
 
 std::string rankChange(int varied) {
@@ -53,7 +59,8 @@ public:
         setAnchor(anchor::center);
         add<Board>(PanelStyle::rowDark, kLogRow.width, kLogRow.height).anchored(anchor::center).at(center());
         const ArenaPlayer& other = record.rankInfo;
-        add<Sprite>(stampOf(record.fightResult)).at(40, kLogRow.height - 30).named("result");
+        const Stamp stamp = stampOf(record.fightResult);
+        add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).named(stamp.name);
         add<HeadIcon>(other.roleId, other.headPic).at(110, kLogRow.height / 2).setScale(0.7);
         add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(136, 22);
         add<Label>(other.name, style::body).anchored(anchor::left).at(170, 92).named("logName");

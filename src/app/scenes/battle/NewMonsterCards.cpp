@@ -4,8 +4,10 @@
 #include "app/common/Button.h"
 #include "app/common/Style.h"
 #include "app/db/Database.h"
+#include "app/db/GunRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr std::uint8_t kCardsDim = 178;
 constexpr int kCardsZ = 800;
 constexpr double kCardLineGap = 30;
+constexpr Vec2 kCounterAt{482, 72};
+constexpr double kCounterScale = 0.75;
 
 }  // namespace
 
@@ -28,7 +32,13 @@ void NewMonsterCards::judgeNewMonsterShow(battle::Stage& stage) {
     if (stage.monsterHitCode.empty()) return hitBtn_.remove();
     if (hitBtn_) return;
     auto& button = hud_.add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
-    button.add<ArmatureNode>("data/newbie/newmonster").at(button.center()).playFirst(ArmatureNode::kEndless);
+    auto& face = button.add<ArmatureNode>("data/newbie/newmonster").at(button.center());
+    face.playFirst(ArmatureNode::kEndless);
+    auto& pressed = button.add<Sprite>("data/newbie/hitBtn.png").at(button.center()).shown(false);
+    button.onPress([&face, &pressed](bool down) {
+        face.setVisible(!down);
+        pressed.setVisible(down);
+    });
     button.onTap([this] {
         if (!hooks_.refused || !hooks_.refused()) showNewMonsterHit();
     });
@@ -85,12 +95,21 @@ void NewMonsterCards::addNewMonsterData(Node& mask, std::vector<const db::Introd
         card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);
         y -= kCardLineGap;
     }
+    if (const db::Gun* counter = database_.guns.find(row.NPCcode)) addCounter(card, *counter);
     mask.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 120);
     if (rows.empty()) return;
     auto next = std::make_shared<std::vector<const db::Introduction*>>(std::move(rows));
     card.add<Button>("data/common/ok1.png").at(275, -30).named("nextCard").onTap([this, &mask, next] {
         addNewMonsterData(mask, *next);
     });
+}
+
+/// The general who answers this monster best, marked as its counter.
+void NewMonsterCards::addCounter(Node& card, const db::Gun& general) {
+    auto& frame = card.add<Sprite>("data/common/hero_icon.png").at(kCounterAt).named("counter");
+    frame.setScale(kCounterScale);
+    frame.add<Sprite>(smallPortraitPath(database_, general.code)).fitted(100, 100).at(frame.center());
+    frame.add<Sprite>("data/newbie/bit.png").at(frame.width() - 20, frame.height() - 12);
 }
 
 }  // namespace ms

@@ -14,8 +14,9 @@ class Stage;
 }
 
 namespace db {
+struct Gun;
 struct Introduction;
-}
+}  // namespace db
 
 /// The button that announces monsters new to the player, and the cards it opens: one for each monster of the first
 /// code waiting on the battlefield, over a mask that holds the battle until it is touched.
@@ -38,6 +39,7 @@ private:
     void showNewMonsterHit();
     void closeNewMonsterHit();
     void addNewMonsterData(Node& mask, std::vector<const db::Introduction*> rows);
+    void addCounter(Node& card, const db::Gun& general);
 
     const Database& database_;
     Node& scene_;

@@ -6,6 +6,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/common/Button.h"
+#include "app/common/Countdown.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -18,6 +19,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -33,7 +35,7 @@
 namespace ms {
 namespace {
 
-constexpr double kOfferClose = 5;
+constexpr int kOfferClose = 5;
 constexpr double kStartDelay = 0.3;
 constexpr double kReviveDelay = 2;
 constexpr double kDriveOff = 3;
@@ -70,8 +72,10 @@ void StageScene::onDrop2() {
     content->setSize({420, 220});
     content->add<ArmatureNode>("data/stage/double").at(210, 150).playFirst(ArmatureNode::kEndless);
     content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
-    content->add<Label>("消耗", style::body).at(170, 10);
-    content->add<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26)).at(205, -6);
+    auto& cost = content->add<Row>(8).at(150, 16);
+    cost.append<Label>("消耗", style::body);
+    cost.append<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26));
+    content->add<TimeCount>(kOfferClose).named("offerCountdown").at(150, -44);
     DialogOptions options;
     options.content = std::move(content);
     options.buttons = {DialogButton{.normal = "data/popUpBox/buy.png", .name = "buyDouble"}};
@@ -260,6 +264,8 @@ void StageScene::lose() {
     running_ = false;
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
+    // A step that the battle began leads back to it after the loss.
+    if (liveUser().newbie) PublicMethod::checkNewbie(liveUser(), app_.db());
     playSound("stage", "lose");
     BattleResult result{
         .stage = map_->data, .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->money)};

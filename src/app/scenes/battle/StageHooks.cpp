@@ -50,7 +50,7 @@ void StageScene::updateEnergy(double amount, std::optional<Vec2> from) {
 void StageScene::spartaTapped() {
     const db::Sparta* row = map_->SpartaData;
     const bool lost = map_->clear && *map_->clear == 0;
-    if (isSparta_ || !row || map_->energy < row->acceptCond || lost) return;
+    if (isSparta_ || isWin_ || !row || map_->energy < row->acceptCond || lost) return;
     playSound("stage", "spart");
     spartaPattern();
 }

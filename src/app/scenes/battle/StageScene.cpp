@@ -35,7 +35,6 @@ constexpr int kWidgetsZ = 0;
 constexpr int kAimZ = -2;
 constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
-constexpr Vec2 kShipAt{-170, -160};
 constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
@@ -100,7 +99,7 @@ void StageScene::buildStage() {
 
 void StageScene::buildShip() {
     auto ship = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
-    ship->setPosition(kShipAt);
+    ship->setPosition(battle::kShipInBattle);
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
     // The rush, when it is open for the player.

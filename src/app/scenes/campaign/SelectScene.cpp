@@ -1,7 +1,5 @@
 #include "app/scenes/campaign/SelectScene.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
@@ -27,8 +25,6 @@ namespace {
 constexpr int kBeacon = 11;
 constexpr Rect kWindow{70, 70, 1130, 450};
 constexpr double kSlideSeconds = 0.3;
-constexpr double kSnapSeconds = 0.1;
-constexpr double kSwipeStep = 200;
 constexpr Vec2 kLevelAt{40, 640};
 constexpr Vec2 kTabsAt{200, 612};
 constexpr Vec2 kTitleAt{640, 556};
@@ -49,13 +45,11 @@ SelectScene::SelectScene(MyApp& app, Difficulty difficulty) : GameScene(app, kNa
 }
 
 void SelectScene::addControls() {
-    auto& swipeArea = add<Node>().sized(screen::width, screen::height).atZ(-1).named("swipe");
-    swipeArea.listen({.began = [this](const Touch& touch) { return swipeBegan(touch); },
-                      .moved = [this](const Touch& touch) { swipeMoved(touch); },
-                      .ended = [this](const Touch& touch) { swipeEnded(touch); }});
-    auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("pages");
-    window_ = window;
-    slides(window, Slide::down);
+    pages_ = std::make_unique<PageSlider>(
+        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX},
+        [this](ClipNode& window, int page, bool slides) -> Node& { return makePage(window, page, slides); },
+        [this](int page) { showTitle(page); });
+    slides(pages_->window(), Slide::down);
 
     auto& level = add<Label>(fmt::format("Lv.{}", app_.user().lv), style::heading).anchored(anchor::left).at(kLevelAt);
     level.named("level");
@@ -71,17 +65,6 @@ void SelectScene::addControls() {
     eliteHint_ = add<Label>("通过了普通关卡则开放对应精英关卡", style::overlay.sized(20).colored(style::gold))
                      .anchored(anchor::center)
                      .at(kEliteHintAt);
-    dots_ = add<PageDots>().at(kDotsAt);
-    left_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
-    right_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
-    left_->onTap([this] {
-        playSound("select", "drag");
-        showPage(page_ - 1);
-    });
-    right_->onTap([this] {
-        playSound("select", "drag");
-        showPage(page_ + 1);
-    });
     addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     addDifficultyButton();
 }
@@ -110,46 +93,20 @@ void SelectScene::onEnter() {
 }
 
 void SelectScene::changeGroup(int chapter) {
-    window_->removeChildren();
-    shown_ = {};
     chapter_ = chapter;
     const auto& chapters = difficulty_ == Difficulty::elite ? app_.db().eliteTasks : app_.db().tasks;
     const auto* groups = findNth(chapters, chapter);
-    pageCount_ = groups ? static_cast<int>(groups->size()) : 0;
-    if (pageCount_ == 0) {
-        left_->setVisible(false);
-        right_->setVisible(false);
-        return;
-    }
+    const int pageCount = groups ? static_cast<int>(groups->size()) : 0;
     const int start = PublicMethod::getInSmallClearance(app_.db(), app_.user().taskID).value_or(1);
-    page_ = std::clamp(start, 1, pageCount_);
-    showPage(page_);
+    pages_->reset(pageCount, start);
 }
 
-void SelectScene::showPage(int page) {
+Node& SelectScene::makePage(ClipNode& window, int page, bool slides) {
     app_.user().isActivity = false;
     const auto open = [this](int stageId) { openStage(stageId); };
-    auto& next = window_->add<MapPage>(app_, chapter_, page, difficulty_, open).named("page");
-    // The page's icons stand in screen coordinates.
-    next.setPosition({-kWindow.x, -kWindow.y});
-    if (!shown_) {
-        next.popIn(0);
-        showTitle(page);
-    } else {
-        moving_ = true;
-        const double shift = kPageWidth * (page - page_);
-        shown_->run(act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x - shift, -kWindow.y}), act::removeSelf()));
-        next.setPosition({-kWindow.x + shift, -kWindow.y});
-        next.run(act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x, -kWindow.y}), act::call([this, page] {
-                                   showTitle(page);
-                                   moving_ = false;
-                               })));
-        next.popIn(kSlideSeconds);
-    }
-    shown_ = next;
-    page_ = page;
-    dots_->show(page, pageCount_);
-    setArrows(page);
+    auto& next = window.add<MapPage>(app_, chapter_, page, difficulty_, open).named("page");
+    next.popIn(slides ? kSlideSeconds : 0);
+    return next;
 }
 
 void SelectScene::showTitle(int page) {
@@ -158,13 +115,6 @@ void SelectScene::showTitle(int page) {
     std::string name = nth(nth(chapters, chapter_), page).name;
     std::erase(name, '\n');
     title_ = add<TitlePlaque>(name).anchored(anchor::center).at(kTitleAt).named("title");
-}
-
-void SelectScene::setArrows(int page) {
-    left_->setVisible(page > 1);
-    left_->setEnabled(page > 1);
-    right_->setVisible(page < pageCount_);
-    right_->setEnabled(page < pageCount_);
 }
 
 void SelectScene::switchDifficulty() {
@@ -185,31 +135,6 @@ void SelectScene::switchDifficulty() {
 void SelectScene::openStage(int stageId) {
     app_.user().taskID = stageId;
     app_.enterScene<ReadyScene>(std::optional<int>{}, std::optional<Difficulty>{difficulty_});
-}
-
-bool SelectScene::swipeBegan(const Touch&) {
-    return true;
-}
-
-void SelectScene::swipeMoved(const Touch& touch) {
-    if (!shown_ || moving_) return;
-    shown_->setX(-kWindow.x + touch.location.x - touch.start.x);
-}
-
-void SelectScene::swipeEnded(const Touch& touch) {
-    if (!shown_ || moving_) return;
-    const double dx = touch.location.x - touch.start.x;
-    const bool pastTheEnd = (dx > 0 && page_ == 1) || (dx < 0 && page_ == pageCount_);
-    if (std::abs(dx) < kSwipeStep || pastTheEnd) return settle();
-    // The slide starts from where the finger left the page.
-    playSound("select", "drag");
-    showPage(dx > 0 ? page_ - 1 : page_ + 1);
-}
-
-void SelectScene::settle() {
-    moving_ = true;
-    shown_->run(
-        act::sequence(act::moveTo(kSnapSeconds, {-kWindow.x, -kWindow.y}), act::call([this] { moving_ = false; })));
 }
 
 }  // namespace ms

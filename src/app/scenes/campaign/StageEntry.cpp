@@ -6,6 +6,7 @@
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/shared/EnergyOffer.h"
 #include "app/user/User.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -15,6 +16,7 @@ constexpr Vec2 kEnergySlot{725, screen::height - 44};
 constexpr Vec2 kPlayButton{screen::width - 223, 108};
 constexpr double kFlightSeconds = 1;
 constexpr double kLoaderDelay = 1.1;
+constexpr const char* kGoldIcon = "data/top/goldIcon";
 
 }  // namespace
 
@@ -33,8 +35,14 @@ void requestStage(GameScene& scene, StageTicket ticket, std::function<void()> on
 
 void startBattle(GameScene& scene) {
     MyApp& app = scene.app();
-    auto icon = std::make_unique<Sprite>(app.user().useGold ? "data/top/goldIcon.png" : PriceTag::kEnergy);
-    Sprite& flying = *icon;
+    // While gold pays double, the gold icon flies with its glow.
+    std::unique_ptr<Node> icon = std::make_unique<Sprite>(PriceTag::kEnergy);
+    if (app.user().useGold) {
+        auto gold = std::make_unique<ArmatureNode>(kGoldIcon);
+        gold->playFirst(ArmatureNode::kEndless);
+        icon = std::move(gold);
+    }
+    Node& flying = *icon;
     ModalLayer& layer = app.showCurtain({.alpha = 0, .position = kEnergySlot, .pop = false});
     layer.present(std::move(icon));
     flying.run(act::sequence(act::moveTo(kFlightSeconds, kPlayButton, Ease::backIn),

@@ -4,6 +4,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/net/messages/City.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/city/CityLinks.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -34,10 +35,15 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
     add<Label>("再刷以前的关卡，才可【获得】进阶&招募的【必须材料】", style::overlay.sized(24))
         .anchored(anchor::center)
         .at(60, 50);
+    const auto enter = [this](const char* scene) {
+        return [this, scene] { whenBuilt(app_, scene, [this, scene] { app_.enterScene(scene); }); };
+    };
     addShortcut("recruitBtn", "武将", -120, isOpen(app, Feature::recruit) || isOpen(app, Feature::cultivate), "endless",
-                "EnlistScene");
-    addShortcut("forgeBtn", "将魂召唤", 90, isOpen(app, Feature::draws), "equipShop", "LotteryScene");
-    addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", "ExchangeShopScene");
+                enter("EnlistScene"));
+    // The city enters the summoning screen when the free draws that it needs arrive.
+    addShortcut("forgeBtn", "将魂召唤", 90, isOpen(app, Feature::draws), "equipShop",
+                [this] { app_.send(msg::EquipExtractRequest{}); });
+    addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", enter("ExchangeShopScene"));
     add<Button>("data/kit/close.png")
         .named("close")
         .at(kBacking.width / 2 - 20, kBacking.height / 2 - 20)
@@ -45,17 +51,16 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
 }
 
 void DefeatHint::addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,
-                             const char* scene) {
+                             std::function<void()> action) {
     auto& button = add<Button>(ButtonStyle::secondary, caption, Button::kSmall).named(name).at(x, -40);
     if (!usable) {
         button.setEnabled(false);
         button.setColor(kUnusable);
         return;
     }
-    const std::string target = scene;
-    button.onTap([this, sound, target] {
+    button.onTap([sound, action = std::move(action)] {
         playSound("main", sound);
-        whenBuilt(app_, target, [this, target] { app_.enterScene(target); });
+        action();
     });
 }
 

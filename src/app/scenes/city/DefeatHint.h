@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/common/Panel.h"
 
 namespace ms {
@@ -17,7 +19,7 @@ public:
 
 private:
     void addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,
-                     const char* scene);
+                     std::function<void()> action);
 
     MyApp& app_;
 };

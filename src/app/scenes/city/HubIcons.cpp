@@ -25,6 +25,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
 
@@ -41,6 +42,11 @@ struct HubIcons::Icon {
 namespace {
 
 constexpr double kIconScale = 0.75;
+constexpr const char* kGiftGlitter = "data/stage/xzdjbj1";
+constexpr double kGlitterScale = 0.7;
+constexpr double kShakePause = 2.4;
+constexpr double kShakeStep = 0.08;
+constexpr double kShakeDegrees = 8;
 constexpr double kColumnX = 56;
 constexpr double kRowY = 650;
 /// Under the top bar.
@@ -151,6 +157,14 @@ void HubIcons::addFeatureColumn() {
     addIcon(kSettings).onTap([this] { app_.showModule(std::make_unique<SettingsPanel>(app_)); });
 }
 
+void HubIcons::wrapGift(Button& icon) {
+    // The gift glitters and shakes now and then, so that the events are found.
+    icon.add<ArmatureNode>(kGiftGlitter).playFirst(ArmatureNode::kEndless).at(icon.center()).scaled(kGlitterScale);
+    icon.run(act::forever(act::sequence(act::delay(kShakePause), act::rotateTo(kShakeStep, kShakeDegrees),
+                                        act::rotateTo(kShakeStep, -kShakeDegrees),
+                                        act::rotateTo(kShakeStep, kShakeDegrees), act::rotateTo(kShakeStep, 0))));
+}
+
 void HubIcons::updatetasknumber() {
     const bool open = PublicMethod::isAvailable(app_.user(), app_.db(), Feature::missions);
     const int claimable = open ? PublicMethod::judgeIsGetTask(app_.user(), app_.db()) : 0;
@@ -190,7 +204,9 @@ void HubIcons::addEventBlock() {
     const User& user = app_.user();
     const Database& database = app_.db();
     RedDot::mark(addIcon(kSignIn), user.itemType > 0);
-    RedDot::mark(addIcon(kRechargeEvents), rechargeEventReady(user, database, Date::at(app_.clock().now())));
+    Button& events = addIcon(kRechargeEvents);
+    RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
+    wrapGift(events);
     RedDot::mark(addIcon(kHeroEvent), heroEventReady(user, database));
 
     Button& carnival = addIcon(kCarnival);

@@ -32,6 +32,7 @@ private:
     void addFeatureColumn();
     void addServiceRow();
     void addEventBlock();
+    void wrapGift(Button& icon);
     void addPlayerPanel();
     void addHead();
     void openMissions();

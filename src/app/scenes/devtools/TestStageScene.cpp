@@ -33,7 +33,6 @@ constexpr int kStageZ = -1;
 constexpr int kWidgetsZ = 0;
 constexpr int kAimZ = -2;
 constexpr int kHudZ = 20;
-constexpr Vec2 kShipAt{-170, -160};
 constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kPanelDim = 128;
 constexpr int kRamShown = 6;
@@ -49,7 +48,7 @@ TestStageScene::TestStageScene(MyApp& app) : GameScene(app, kName), user_(app.us
     tipsArr_ = Newbie::getNewbieTipeData(app_.db(), user_.taskID);
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
     widgets_->setSize(screen::size);
-    buildShip(false, kShipAt);
+    buildShip(false, battle::kShipInBattle);
     buildControls();
     volume_ = AudioEngine::getInstance().musicVolume();
 }

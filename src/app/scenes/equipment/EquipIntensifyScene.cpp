@@ -139,7 +139,8 @@ void EquipIntensifyScene::showSlots() {
         slots_->add<Sprite>("data/common/teamPlace.png").at(place).setScale(kSlotScale);
         const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot);
         if (!item) continue;
-        GoodsIco& icon = slots_->add<GoodsIco>(app_, *item).named("slot" + std::to_string(slot));
+        GoodsIco& icon =
+            slots_->add<GoodsIco>(app_, *item, GoodsStyle{.rareGlow = true}).named("slot" + std::to_string(slot));
         icon.at(place).setScale(kSlotScale);
         icon.select(slot_ == slot);
         if (item->intensifyLv > 0) icon.showCount(levelText(item->intensifyLv));

@@ -55,8 +55,8 @@ void HeroEquipRow::fill(Node& slot, int number) {
     const Hero* hero = user.findHero(heroIndex_);
     const EquipItem* item = hero ? PublicMethod::getPartEquip(user, *hero, number) : nullptr;
     if (!item) return;
-    GoodsIco& icon =
-        slot.add<GoodsIco>(app_, Reward::equipment(item->equipCode, 1), GoodsStyle{.amount = GoodsAmount::none});
+    GoodsIco& icon = slot.add<GoodsIco>(app_, Reward::equipment(item->equipCode, 1),
+                                        GoodsStyle{.amount = GoodsAmount::none, .rareGlow = true});
     icon.at(slot.center()).setScale(kSlotScale);
     if (item->intensifyLv > 0) icon.showCount("+" + std::to_string(item->intensifyLv));
     const AdvanceCheck check = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);

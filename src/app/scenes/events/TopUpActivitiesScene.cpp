@@ -18,6 +18,7 @@
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
+#include "engine/nodes/Particles.h"
 #include "engine/scene/Action.h"
 
 namespace ms {
@@ -32,6 +33,8 @@ constexpr Size kBoardSize{1100, 540};
 constexpr Vec2 kFigureAt{380, 318};
 constexpr double kSideX = 830;
 constexpr double kRaysTurn = 40;
+constexpr const char* kGlints = "data/common/jin.plist";
+constexpr double kGlintsY = 40;
 
 int progressOf(const User& user, const db::GiftRecharge& row) {
     if (!user.topUpHero) return 0;
@@ -69,8 +72,14 @@ void TopUpActivitiesScene::build() {
     if (!row) return;
     const db::Gun* general = app_.db().guns.findById(row->guns);
     const db::GunRes* art = general ? app_.db().gunsRes.find(general->resCode) : nullptr;
-    auto& rays = page_->add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2).faded(0.5);
-    rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
+    const bool claimed = isClaimed(app_.user(), *row);
+    // The general waits in a turning light with glints rising round him; once he is claimed the page goes still.
+    if (!claimed) {
+        auto& rays =
+            page_->add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2).faded(0.5);
+        rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
+        page_->add<Particles>(kGlints).at(kFigureAt.x, kGlintsY);
+    }
     if (art) {
         page_->add<Sprite>("data/icon/hero/" + art->res + "_b.png")
             .named("general")
@@ -83,7 +92,7 @@ void TopUpActivitiesScene::build() {
     if (general && !general->introduce.empty()) {
         side.add<Label>(general->introduce, style::body.sized(20).wrapped(420)).anchored(anchor::center).at(0, 330);
     }
-    addProgress(side, *row, isClaimed(app_.user(), *row));
+    addProgress(side, *row, claimed);
 }
 
 void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, bool claimed) {

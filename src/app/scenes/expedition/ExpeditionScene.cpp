@@ -1,7 +1,5 @@
 #include "app/scenes/expedition/ExpeditionScene.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
@@ -9,7 +7,6 @@
 #include "app/common/Helper.h"
 #include "app/common/RulesPanel.h"
 #include "app/common/Sounds.h"
-#include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/net/messages/Expedition.h"
@@ -34,9 +31,6 @@ using namespace std::chrono_literals;
 constexpr auto kWait = 10s;
 // Taller than the map, so that the buildings on its upper edge show whole.
 constexpr Rect kWindow{70, 70, 1130, 490};
-constexpr double kSlideSeconds = 0.3;
-constexpr double kSnapSeconds = 0.1;
-constexpr double kSwipeStep = 200;
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kPageNameAt{120, 40};
 constexpr Vec2 kDotsAt{640, 48};
@@ -64,22 +58,19 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
     slides(backdrop.atZ(kBackdropDepth), Slide::none);
     addControls();
     addTop(*this);
-    selectPage(currentPage());
+    pages_->reset(pageCount(), currentPage());
 }
 
 void ExpeditionScene::addControls() {
-    auto& swipeArea = add<Node>().sized(screen::width, screen::height).named("swipe");
-    swipeArea.listen({.began = [this](const Touch& touch) { return swipeBegan(touch); },
-                      .moved = [this](const Touch& touch) { swipeMoved(touch); },
-                      .ended = [this](const Touch& touch) { swipeEnded(touch); }});
-    auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("pages");
-    window_ = window;
-    slides(window, Slide::down);
+    pages_ = std::make_unique<PageSlider>(
+        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX},
+        [this](ClipNode& window, int page, bool) -> Node& { return makePage(window, page); },
+        [this](int) { showTitle(); });
+    slides(pages_->window(), Slide::down);
 
     slides(add<TitlePlaque>("北伐中原").anchored(anchor::center).at(kTitleAt), Slide::down);
     speedName_ = add<Label>("", style::overlay.sized(24).colored(style::gold)).anchored(anchor::left).at(kPageNameAt);
     speedName_->named("pageName");
-    pages_ = add<PageDots>().at(kDotsAt);
 
     auto& rules = add<Button>("data/kit/help.png").named("rules").at(kRulesAt);
     rules.onTap([this] { questionView(); });
@@ -91,17 +82,6 @@ void ExpeditionScene::addControls() {
     finished_ = add<Label>("北伐已全部完成，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
     finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
     showChainState();
-
-    leftBtn_ = add<Button>("data/common/al1.png").named("left").at(kArrowX, kWindow.center().y);
-    rightBtn_ = add<Button>("data/common/ar1.png").named("right").at(screen::width - kArrowX, kWindow.center().y);
-    leftBtn_->onTap([this] {
-        playSound("select", "drag");
-        selectPage(index_ - 1);
-    });
-    rightBtn_->onTap([this] {
-        playSound("select", "drag");
-        selectPage(index_ + 1);
-    });
 }
 
 int ExpeditionScene::pageCount() const {
@@ -113,50 +93,11 @@ int ExpeditionScene::currentPage() const {
     return std::clamp(PublicMethod::crusadePageOf(app_.user().expedition->battleIndex), 1, std::max(1, pageCount()));
 }
 
-std::unique_ptr<PageItem> ExpeditionScene::makePage(int page) {
-    auto item = std::make_unique<PageItem>(
+Node& ExpeditionScene::makePage(ClipNode& window, int page) {
+    auto& item = window.add<PageItem>(
         app_, page, *app_.user().expedition,
         PageItem::Actions{.onGuard = [this] { showGuard(); }, .onChest = [this](Button& chest) { openChest(chest); }});
-    item->named("page");
-    // The page's stages stand in screen coordinates.
-    item->setPosition({-kWindow.x, -kWindow.y});
-    return item;
-}
-
-void ExpeditionScene::selectPage(int page) {
-    if (page < 1 || page > pageCount() || isMove_) return;
-    auto& next = window_->adopt(makePage(page));
-    if (!currPageNode_) {
-        index_ = page;
-        currPageNode_ = next;
-        showTitle();
-        setArrows();
-        return;
-    }
-    // A reset from the last page back to the first slides like a step forward.
-    int step = page - index_;
-    if (std::abs(step) > 1) step = step > 0 ? -1 : 1;
-    isMove_ = true;
-    currPageNode_->run(
-        act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x - step * kPageWidth, -kWindow.y}), act::removeSelf()));
-    next.setPosition({-kWindow.x + step * kPageWidth, -kWindow.y});
-    next.run(act::sequence(act::moveTo(kSlideSeconds, {-kWindow.x, -kWindow.y}), act::call([this] {
-                               isMove_ = false;
-                               showTitle();
-                           })));
-    currPageNode_ = next;
-    index_ = page;
-    setArrows();
-}
-
-void ExpeditionScene::rebuildPage() {
-    if (!currPageNode_) return;
-    const Vec2 at = currPageNode_->position();
-    currPageNode_->remove();
-    auto& page = window_->adopt(makePage(index_));
-    page.setPosition(at);
-    currPageNode_ = page;
-    showChainState();
+    return item.named("page");
 }
 
 void ExpeditionScene::showChainState() {
@@ -166,26 +107,18 @@ void ExpeditionScene::showChainState() {
     finished_->setVisible(last && record.isBattlePassed == 1 && record.isOpenBox != 0);
 }
 
-void ExpeditionScene::setArrows() {
-    leftBtn_->setVisible(index_ > 1);
-    leftBtn_->setEnabled(index_ > 1);
-    rightBtn_->setVisible(index_ < pageCount());
-    rightBtn_->setEnabled(index_ < pageCount());
-    pages_->show(index_, pageCount());
-}
-
 void ExpeditionScene::showTitle() {
-    const int first = (index_ - 1) * PublicMethod::kStagesPerPage + 1;
+    const int first = (pages_->page() - 1) * PublicMethod::kStagesPerPage + 1;
     const db::CrusadeStage* from = PublicMethod::crusadeStage(app_.db(), first);
     const db::CrusadeStage* to = PublicMethod::crusadeStage(app_.db(), first + PublicMethod::kStagesPerPage - 1);
     if (!from || !to) return speedName_->setText("");
     std::string names = from->name + " — " + to->name;
     std::erase(names, '\n');
-    speedName_->setText(fmt::format("第{}程  {}", index_, names));
+    speedName_->setText(fmt::format("第{}程  {}", pages_->page(), names));
 }
 
 void ExpeditionScene::showGuard() {
-    if (isMove_) return;
+    if (pages_->moving()) return;
     const ExpeditionState& record = *app_.user().expedition;
     const db::CrusadeStage* stage = PublicMethod::crusadeStage(app_.db(), record.battleIndex);
     if (!stage) return;
@@ -229,7 +162,8 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     std::vector<Reward> rewards;
     for (const auto& [place, reward] : placed) rewards.push_back(reward);
     if (!rewards.empty()) showRewards(app_, rewards, {.perRow = PublicMethod::kStagesPerPage});
-    rebuildPage();
+    pages_->rebuild();
+    showChainState();
 }
 
 void ExpeditionScene::showResetTimes() {
@@ -261,8 +195,11 @@ void ExpeditionScene::reset() {
 void ExpeditionScene::onRecv(const Message& message) {
     if (const auto reset = message.as<msg::ResetWarsRespMessage>()) {
         app_.user().expedition = reset->battleData;
-        if (index_ == 1) return rebuildPage();
-        selectPage(1);
+        if (pages_->page() == 1) {
+            pages_->rebuild();
+        } else {
+            pages_->show(1);
+        }
         showChainState();
     }
 }
@@ -270,30 +207,6 @@ void ExpeditionScene::onRecv(const Message& message) {
 void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
     app_.show<RulesPanel>("北伐规则", text, Size{520, 600});
-}
-
-bool ExpeditionScene::swipeBegan(const Touch&) {
-    return true;
-}
-
-void ExpeditionScene::swipeMoved(const Touch& touch) {
-    if (!currPageNode_ || isMove_) return;
-    currPageNode_->setX(-kWindow.x + touch.location.x - touch.start.x);
-}
-
-void ExpeditionScene::swipeEnded(const Touch& touch) {
-    if (!currPageNode_ || isMove_) return;
-    const double dx = touch.location.x - touch.start.x;
-    const bool pastTheEnd = (dx > 0 && index_ == 1) || (dx < 0 && index_ == pageCount());
-    if (std::abs(dx) < kSwipeStep || pastTheEnd) return settle();
-    playSound("select", "drag");
-    selectPage(dx > 0 ? index_ - 1 : index_ + 1);
-}
-
-void ExpeditionScene::settle() {
-    isMove_ = true;
-    currPageNode_->run(
-        act::sequence(act::moveTo(kSnapSeconds, {-kWindow.x, -kWindow.y}), act::call([this] { isMove_ = false; })));
 }
 
 }  // namespace ms

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "app/common/PageSlider.h"
 #include "app/core/GameScene.h"
 
 namespace ms {
 
 class Button;
-class ClipNode;
 class Label;
-class PageDots;
-class PageItem;
 
 namespace msg {
 struct OpenBoxRespMessage;
@@ -20,9 +20,6 @@ struct OpenBoxRespMessage;
 class ExpeditionScene final : public GameScene {
 public:
     static constexpr const char* kName = "ExpeditionScene";
-    /// The page window's width: the distance a page slides.
-    static constexpr double kPageWidth = 1130;
-
     explicit ExpeditionScene(MyApp& app);
 
     void onRecv(const Message& message) override;
@@ -33,10 +30,7 @@ private:
     /// The record's page; a stage number outside the chain shows its nearest page.
     int currentPage() const;
 
-    void selectPage(int page);
-    void rebuildPage();
-    std::unique_ptr<PageItem> makePage(int page);
-    void setArrows();
+    Node& makePage(ClipNode& window, int page);
     /// The resets left, and whether the last chest has been opened so that only a reset is left.
     void showChainState();
     void showTitle();
@@ -49,18 +43,7 @@ private:
     void reset();
     void questionView();
 
-    bool swipeBegan(const Touch& touch);
-    void swipeMoved(const Touch& touch);
-    void swipeEnded(const Touch& touch);
-    void settle();
-
-    int index_ = 0;
-    bool isMove_ = false;
-    Handle<ClipNode> window_;
-    Handle<PageItem> currPageNode_;
-    Handle<PageDots> pages_;
-    Handle<Button> leftBtn_;
-    Handle<Button> rightBtn_;
+    std::unique_ptr<PageSlider> pages_;
     Handle<Label> speedName_;
     Handle<Label> resetsLeft_;
     Handle<Label> finished_;

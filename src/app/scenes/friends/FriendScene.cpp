@@ -4,14 +4,17 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
+#include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/System.h"
+#include "app/rules/Bag.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/friends/FriendDetail.h"
 #include "app/scenes/friends/FriendRow.h"
@@ -22,6 +25,7 @@
 #include "engine/base/OneBased.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/TextBox.h"
 
 namespace ms {
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kBeacon = 18;
 constexpr int kGameList = 2;
+constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
 constexpr Vec2 kFirstRow{380, 440};
 constexpr double kColumnPitch = 540;
@@ -215,10 +220,21 @@ void FriendScene::collect() {
 
 void FriendScene::expandLimit() {
     const db::Globle& globle = *app_.db().globle;
-    app_.confirm(fmt::format("花费{}钻石扩充{}名好友上限？", globle.expansionCost, globle.expansionNum), [this] {
+    auto content = std::make_unique<Node>();
+    Row& line = content->add<Row>(4).anchored(anchor::center);
+    line.append<Label>(fmt::format("花费{}", globle.expansionCost), style::body.sized(26));
+    line.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
+    line.append<Label>(fmt::format("扩充{}名好友上限？", globle.expansionNum), style::body.sized(26));
+    const int cost = globle.expansionCost;
+    const auto answered = [this, cost](int tag) {
         playSound("ready", "gasOk");
+        if (tag != Dialog::kOk) return;
+        if (!PublicMethod::isEnough(app_.user(), cost, Currency::diamond)) return app_.showDiamondShortage();
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
-    });
+    };
+    app_.showDialog(
+        {.content = std::move(content), .buttons = {{.text = "扩充", .name = "expandIt"}}, .listener = answered},
+        kPurchaseLayer);
 }
 
 void FriendScene::search() {

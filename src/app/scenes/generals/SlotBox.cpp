@@ -7,6 +7,7 @@
 #include "app/rules/GeneralGrowth.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Action.h"
 
 namespace ms {
@@ -19,6 +20,9 @@ constexpr double kSlotY = 65;
 constexpr double kSlotSide = 104;
 constexpr double kFillStep = 0.033;
 constexpr double kGatherSeconds = 0.5;
+constexpr double kGlowScale = 1.9;
+constexpr double kGlowPulse = 0.8;
+constexpr int kGlowDim = 90;
 
 }  // namespace
 
@@ -40,6 +44,11 @@ SlotBox::SlotBox(MyApp& app, int heroIndex, Actions actions)
     equipBest_->onTap([this] { actions_.equipBest(); });
     classUp_ = add<Button>(ButtonStyle::primary, "进阶", Button::kSmall).named("classUp").at(kButtonAt);
     classUp_->onTap([this] { actions_.classUp(); });
+    // A class that can be reached glows, so that the way to it is seen.
+    auto& glow = classUp_->add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(classUp_->center()).atZ(-1);
+    glow.setScale(kGlowScale);
+    glow.setAdditive(true);
+    glow.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, kGlowDim), act::fadeTo(kGlowPulse, 255))));
     refresh();
 }
 
@@ -68,8 +77,9 @@ void SlotBox::fill(int slot) {
     const EquipItem* item = hero ? PublicMethod::getPartEquip(user, *hero, slot) : nullptr;
     if (!item) return;
     Button& button = *slots_[slot - 1];
-    auto& icon =
-        button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none}).at(button.center()).named("item");
+    auto& icon = button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none, .rareGlow = true})
+                     .at(button.center())
+                     .named("item");
     icon.setTouchable(false);
     const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (advance.allowed) {

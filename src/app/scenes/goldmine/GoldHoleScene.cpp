@@ -53,6 +53,10 @@ constexpr double kDrainStep = 0.2;
 constexpr double kDrainShare = 0.1;
 constexpr double kHarvestLock = 0.86;
 constexpr double kHarvestBack = 4;
+constexpr double kCoinsLand = 1.5;
+constexpr const char* kCoinSpray = "data/goldHole/djsh_efft.plist";
+constexpr const char* kCoinLanding = "data/goldHole/gold_efft";
+constexpr int kEffectDepth = 60;
 
 }  // namespace
 
@@ -216,6 +220,7 @@ void GoldHoleScene::harvested() {
         bar_->setShare(*share);
         if (*share <= 0) stop(handle_);
     });
+    playCoins();
     after(kHarvestLock, [this] {
         harvest_->setEnabled(false);
         harvest_->setVisible(false);
@@ -223,6 +228,15 @@ void GoldHoleScene::harvested() {
     after(kHarvestBack, [this] {
         harvest_->setEnabled(true);
         harvest_->setVisible(true);
+    });
+}
+
+void GoldHoleScene::playCoins() {
+    // The coins spring from the harvest button and land on the top bar's purse.
+    Helper::playOnce(*this, kCoinSpray, harvest_->position(), kEffectDepth);
+    after(kCoinsLand, [this] {
+        Node* purse = top ? top->find("gold") : nullptr;
+        if (purse) Helper::playOnce(*this, kCoinLanding, purse->node2scene(purse->center()), kEffectDepth);
     });
 }
 

@@ -34,6 +34,7 @@ private:
     void dispatch(const std::vector<int>& chosen);
     void clickHarvestBtnAction();
     void harvested();
+    void playCoins();
 
     bool stripBegan(const Touch& touch);
     void stripMoved(const Touch& touch);

@@ -154,18 +154,9 @@ battle::ResourceSets LoadingScene::collect(const Database& database, const User&
 }
 
 void LoadingScene::onEnter() {
-    clearCaches();
+    Helper::clearCaches();
     loading_ = onUpdate([this](double) { loadStep(); });
     showLoadingInfo();
-}
-
-void LoadingScene::clearCaches() {
-    Helper::clearBg();
-    Assets& assets = engine().assets();
-    assets.dropSkeletons();
-    assets.dropParticles();
-    AudioEngine::dispose();
-    assets.purge();
 }
 
 void LoadingScene::showLoadingInfo() {

@@ -36,7 +36,6 @@ protected:
 
 private:
     void onEnter() override;
-    void clearCaches();
     void showLoadingInfo();
     void loadStep();
 

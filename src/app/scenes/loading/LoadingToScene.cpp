@@ -7,7 +7,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Shapes.h"
-#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -31,7 +30,7 @@ std::vector<std::string> LoadingToScene::preloadFor(std::string_view scene) {
 }
 
 void LoadingToScene::onEnter() {
-    clearCaches();
+    Helper::clearCaches();
     loading_ = onUpdate([this](double) { loadStep(); });
     add<ArmatureNode>(kLoadingAnimation).at(screen::center).play("stand", ArmatureNode::kEndless);
     const auto& tips = app_.db().loadingHit;
@@ -39,15 +38,6 @@ void LoadingToScene::onEnter() {
         const int pick = engine().effectsRandom().between(1, static_cast<int>(tips.size()));
         adopt(Helper::createLabel(nth(tips, pick).desc, style::overlay.sized(22), {screen::cx, kTipY})).named("tip");
     }
-}
-
-void LoadingToScene::clearCaches() {
-    Helper::clearBg();
-    Assets& assets = engine().assets();
-    assets.dropSkeletons();
-    assets.dropParticles();
-    AudioEngine::dispose();
-    assets.purge();
 }
 
 void LoadingToScene::loadStep() {

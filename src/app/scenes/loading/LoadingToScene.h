@@ -19,7 +19,6 @@ public:
 
 private:
     void onEnter() override;
-    void clearCaches();
     void loadStep();
 
     std::string target_;

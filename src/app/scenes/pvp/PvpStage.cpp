@@ -1,5 +1,6 @@
 #include "app/scenes/pvp/PvpStage.h"
 
+#include "app/battle/TestSetting.h"
 #include "app/battle/monster/SummonBullet.h"
 #include "app/common/Helper.h"
 #include "app/db/Database.h"
@@ -32,7 +33,7 @@ PvpStage::PvpStage(battle::BattleContext context, const db::DuelRules& basedata,
         built.setName(bgName_);
         built.setZ(kBackgroundZ);
     });
-    if (context.isExpedition()) return;
+    if (context.isExpedition() || testFlag(&TestSetting::quietField)) return;
     arenaEvent = PublicMethod::arenaEventFor(database, meanPower, context.user.pvpEvent);
     if (!arenaEvent) return;
     foibleInterval = arenaEvent->weaknessTime.value_or(0);

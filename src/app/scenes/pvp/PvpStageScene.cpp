@@ -25,7 +25,6 @@ constexpr int kStageZ = -1;
 constexpr int kAimZ = -2;
 constexpr int kWidgetsZ = 0;
 constexpr int kHudZ = 20;
-constexpr Vec2 kShipAt{-170, -160};
 constexpr Vec2 kOtherShipAt{screen::width + 170, -160};
 constexpr Vec2 kAutoAt{1120, 56};
 /// Automatic aim with nothing to shoot fires at the opponent's side of the field, at a height drawn anew each frame.
@@ -92,7 +91,7 @@ PvpStageScene::~PvpStageScene() = default;
 
 void PvpStageScene::buildShips() {
     auto own = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
-    own->setPosition(kShipAt);
+    own->setPosition(battle::kShipInBattle);
     map_->mother = map_->addObj(std::move(own));
     auto other = std::make_unique<battle::OtherMother>(*map_, user_.pvpPlayerData.loadout, true);
     other->setPosition(kOtherShipAt);

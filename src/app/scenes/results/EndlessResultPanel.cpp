@@ -27,6 +27,7 @@ constexpr double kPanelTop = 590;
 constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
+constexpr Vec2 kBadgeOffset{300, 86};
 
 /// A place on the friends' board, with its name and week record.
 std::unique_ptr<Node> rankCard(const EndlessEntry& entry, int place, bool own) {
@@ -152,7 +153,11 @@ void EndlessResultPanel::showOvertaking() {
     own.weekRecord = shownScore_;
     Node& ownCard = display.adopt(rankCard(own, back_.ranking, true));
     ownCard.anchored(anchor::center).at(kLowerSlot).atZ(1).run(act::moveTo(kSlide, kUpperSlot));
-    display.after(kSlide, [&display] { Helper::playOnce(display, "data/endless/pmsj_1", kUpperSlot, 2); });
+    display.after(kSlide, [&display] {
+        Helper::playOnce(display, "data/endless/pmsj_2", kUpperSlot, -1);
+        Helper::playOnce(display, "data/endless/pmsj_1", kUpperSlot, 2);
+        Helper::playOnce(display, "data/endless/pmsj", kUpperSlot + kBadgeOffset, 3);
+    });
     if (back_.awardGas > 0) {
         display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
         display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);

@@ -13,17 +13,23 @@ namespace {
 
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 
-std::unique_ptr<Node> offerText(const User& user, const Database& database) {
+constexpr double kLineHeight = 44;
+
+/// A stage that found too little energy says so before it asks; the top bar's offer only asks.
+std::unique_ptr<Node> offerText(const User& user, const Database& database, bool ranShort) {
     const TextStyle text = style::body.sized(26);
+    const double top = ranShort ? kLineHeight / 2 : 0;
     auto content = std::make_unique<Node>();
     content->add<ArmatureNode>("data/top/tanks").playFirst(ArmatureNode::kEndless).at(-228, 14);
-    Row& question = content->add<Row>(2).anchored(anchor::center).at(58, 28);
-    question.append<Label>("大人，是否花费", text);
+    if (ranShort) content->add<Label>("大人，气罐不足，", text).anchored(anchor::center).at(58, 28 + top);
+    Row& question = content->add<Row>(2).anchored(anchor::center).at(58, 28 - top);
+    question.append<Label>(ranShort ? "是否花费" : "大人，是否花费", text);
     question.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
     question.append<Label>(
         fmt::format("{}补充{}个气罐？", PublicMethod::energyPrice(user, database), database.globle->buyGas), text);
     const int left = PublicMethod::energyPurchasesLeft(user, database);
-    content->add<Label>(fmt::format("(今日还可以购买{}次)", left), text.sized(22).colored(style::gold)).at(58, -26);
+    content->add<Label>(fmt::format("(今日还可以购买{}次)", left), text.sized(22).colored(style::gold))
+        .at(58, -26 - top);
     return content;
 }
 
@@ -40,13 +46,15 @@ void sayExhausted(MyApp& app) {
 }  // namespace
 
 void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
+    const bool ranShort = use == DiamondUse::stageEnergy;
+    if (ranShort) playSound("ready", "popGas");
     const auto answered = [&app, use, onBought = std::move(onBought)](int tag) {
         playSound("ready", "gasOk");
         if (tag != Dialog::kOk) return;
         playSound("ready", "option");
         buyEnergy(app, use, onBought);
     };
-    app.showDialog({.content = offerText(app.user(), app.db()),
+    app.showDialog({.content = offerText(app.user(), app.db(), ranShort),
                     .buttons = {{.normal = "data/popUpBox/buy.png"}},
                     .listener = answered},
                    kPurchaseLayer);

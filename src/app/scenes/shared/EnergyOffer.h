@@ -8,7 +8,7 @@ namespace ms {
 
 class MyApp;
 
-/// Asks whether to buy today's next refill of energy, and buys it.
+/// Asks whether to buy today's next refill of energy, and buys it. A stage's ask first says that it ran short.
 void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought = {});
 /// Buys it without asking, or leads to the store when the day's purchases or the diamonds have run out.
 /// `onBought` runs once the server has agreed, unless the scene has been left.

@@ -1,11 +1,14 @@
 #include "app/scenes/shared/GoodsIco.h"
 
+#include <algorithm>
+
 #include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/shared/GoodsDetail.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
 namespace {
@@ -14,6 +17,8 @@ constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
 constexpr Color kCheckedTint{96, 96, 96};
 constexpr double kStarSize = 22;
+constexpr int kFirstGlowingStar = 4;
+constexpr int kLastGlowingStar = 5;
 
 struct CurrencyLook {
     const char* icon;
@@ -93,6 +98,13 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     const int color = base_ ? base_->color : lookOf(reward_.kind).color;
     body_.add<Sprite>(fmt::format("data/common/equipBg{}.png", color)).at(kMiddle);
     body_.add<Sprite>(iconOf(app_.db(), reward_)).at(kMiddle);
+    if (style.rareGlow && base_ && reward_.kind == RewardKind::equipment && base_->star >= kFirstGlowingStar) {
+        const int star = std::min(base_->star, kLastGlowingStar);
+        body_.add<ArmatureNode>(fmt::format("data/enlist/RisePrice{}", star))
+            .playFirst(ArmatureNode::kEndless)
+            .at(kMiddle)
+            .atZ(1);
+    }
     if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize).at(kMiddle.x, 7).atZ(2);
 }
 

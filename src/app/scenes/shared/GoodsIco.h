@@ -34,6 +34,8 @@ struct GoodsStyle {
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
     bool stars = true;
+    /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
+    bool rareGlow = false;
 };
 
 /// The one picture of a thing that can be owned or given: an item in the frame of its quality, or a currency.

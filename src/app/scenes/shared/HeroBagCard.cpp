@@ -7,6 +7,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Sprite.h"
@@ -18,17 +19,6 @@ constexpr Size kCard{412, 339};
 constexpr double kValuesX = -10;
 constexpr double kFirstValueY = 60;
 constexpr double kValuePitch = 36;
-
-const char* seatName(SeatKind kind) {
-    switch (kind) {
-        case SeatKind::control: return "主控";
-        case SeatKind::missile: return "导弹";
-        case SeatKind::machineGun: return "机枪";
-        case SeatKind::repair: return "维修";
-        case SeatKind::mainGeneral: return "主将";
-    }
-    return "";
-}
 
 double atLevel(const std::vector<double>& values, int level) {
     return values.empty() ? 0 : nearestNth(values, level);

@@ -21,6 +21,7 @@
 #include "app/scenes/shipyard/FeedCountPopup.h"
 #include "app/scenes/shipyard/Units.h"
 #include "app/user/User.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -37,6 +38,8 @@ constexpr double kSlotGap = 132;
 constexpr double kSlotY = -100;
 constexpr Size kSlotSize{120, 120};
 constexpr double kSlotIconScale = 0.85;
+constexpr double kBarFillSeconds = 0.5;
+constexpr const char* kLevelUpFlash = "data/stage/shengji";
 constexpr const TextStyle& kStatStyle = style::body;
 
 std::string levelText(int level, int top) {
@@ -206,8 +209,40 @@ void PartsUpgradeScene::upgraded(int fromLevel) {
     app_.savePowerDefense();
     const int level = app_.user().base()[part_].lv;
     playSound("mother", "upgrade");
-    Helper::playOnce(*nowLevel_->parent(), "data/stage/shengji", nowLevel_->position() + Vec2{0, 60}, 5);
     showToast(level > fromLevel ? "升至" + std::to_string(level) + "级" : "经验增加", style::jade);
+    if (level <= fromLevel) return playLevelUp([] {});
+    stepLevel(fromLevel, level);
+}
+
+void PartsUpgradeScene::stepLevel(int from, int to) {
+    // Each level gained shows on its own: the levels step, the bar fills to its end, the flash plays.
+    if (from >= to) return layOut();
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    const int top = PublicMethod::maxPartLevel(user, database, part_);
+    const auto prop = [&](int level) { return PublicMethod::getBaseProp(user, database, part_, level); };
+    const auto threshold = [&](int level) {
+        const db::PartLevel* entry = PublicMethod::getNextLvCond(user, database, part_, level);
+        return entry ? entry->threshold : 0;
+    };
+    nowLevel_->setText(levelText(from, top));
+    nextLevel_->setText(levelText(from + 1, top));
+    nowStat_->setText(std::string(shipyard::lookOf(part_).statLabel) + "：" + shipyard::statText(part_, prop(from)));
+    nextStat_->setText("下一级：" + shipyard::statText(part_, prop(from + 1)));
+    increase_->setText("↑" + shipyard::statText(part_, prop(from + 1) - prop(from)));
+    const double span = threshold(from + 1) - threshold(from);
+    expBar_->show(span, span).setShare(0);
+    expBar_->run(act::tween(kBarFillSeconds, [this](double share) { expBar_->setShare(share); }));
+    playLevelUp([this, from, to] { stepLevel(from + 1, to); });
+}
+
+void PartsUpgradeScene::playLevelUp(std::function<void()> then) {
+    auto& flash = static_cast<ArmatureNode&>(
+        Helper::playOnce(*nowLevel_->parent(), kLevelUpFlash, nowLevel_->position() + Vec2{0, 60}, 5));
+    flash.onComplete([&flash, then = std::move(then)] {
+        flash.remove();
+        then();
+    });
 }
 
 void PartsUpgradeScene::layOut() {

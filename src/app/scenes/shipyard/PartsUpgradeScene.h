@@ -43,6 +43,8 @@ private:
     void autoAdd();
     void upgrade();
     void upgraded(int fromLevel);
+    void stepLevel(int from, int to);
+    void playLevelUp(std::function<void()> then);
     /// Decides from the record whether a stage gate blocks the unit; the slots do not change that until the next
     /// upgrade.
     void layOut();

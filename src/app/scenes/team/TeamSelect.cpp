@@ -6,6 +6,7 @@
 
 #include "app/common/Dialog.h"
 #include "app/common/Digits.h"
+#include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
@@ -39,6 +40,7 @@ constexpr PerSeat<SeatLayout> kSeatLayout{{{
 }}};
 
 constexpr double kMainSeatScale = 1.2;
+constexpr const char* kAdvantageFlash = "data/team/advantage";
 constexpr double kNameBelow = 80;
 constexpr double kMainNameBelow = 100;
 constexpr double kPickReach = 40;
@@ -195,7 +197,9 @@ void TeamSelect::showAdvantage(Seat seat, const Hero* hero) {
                                                            PublicMethod::fighterOf(app_.user(), *hero), seat)
                               : 0;
     badge.setVisible(bonus > 0);
-    if (bonus > 0) badge.setText(fmt::format("+{:.0f}%", bonus * 100));
+    if (bonus <= 0) return;
+    badge.setText(fmt::format("+{:.0f}%", bonus * 100));
+    Helper::playOnce(*badge.parent(), kAdvantageFlash, badge.position(), badge.z() + 1);
 }
 
 void TeamSelect::checkPower() {

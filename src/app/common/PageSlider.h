@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Handle.h"
+
+namespace ms {
+
+class Button;
+class ClipNode;
+class Node;
+class PageDots;
+struct Touch;
+
+/// Pages that slide through a clipped window one at a time, by a swipe across the screen or by the arrows beside
+/// the window, with a dot for each page. The scene builds each page; the slider places, slides and swaps them.
+class PageSlider {
+public:
+    struct Layout {
+        /// The window in screen coordinates; a page slides by its width.
+        Rect window;
+        Vec2 dotsAt;
+        /// How far the arrows stand in from the screen's edges.
+        double arrowInset;
+    };
+    /// Adds page `page` to the window and returns it; `slides` says whether it slides in or simply appears.
+    using MakePage = std::function<Node&(ClipNode& window, int page, bool slides)>;
+    /// Told when a page has come to rest: at once when it appears, after its slide when it slides.
+    using Settled = std::function<void(int page)>;
+
+    /// Adds the swipe area, the window, the dots and the arrows to `scene`.
+    PageSlider(Node& scene, Layout layout, MakePage makePage, Settled settled);
+
+    ClipNode& window() { return *window_; }
+    int page() const { return page_; }
+    int pageCount() const { return pageCount_; }
+    bool moving() const { return moving_; }
+
+    /// Drops the pages shown and shows `page` of `pageCount` in place; with no pages only the window stays.
+    void reset(int pageCount, int page);
+    /// Slides to `page`; ignored outside the pages or while a page is moving.
+    void show(int page);
+    /// Builds the page shown again where it stands, as after a change to what it shows.
+    void rebuild();
+
+private:
+    void addArrows(Node& scene);
+    void setArrows();
+    void dragged(const Touch& touch);
+    void released(const Touch& touch);
+    /// Back into place after a swipe too short to turn the page.
+    void settle();
+    Vec2 restingPlace() const;
+
+    Layout layout_;
+    MakePage makePage_;
+    Settled settled_;
+    int page_ = 1;
+    int pageCount_ = 0;
+    bool moving_ = false;
+    Handle<ClipNode> window_;
+    Handle<Node> shown_;
+    Handle<PageDots> dots_;
+    Handle<Button> left_;
+    Handle<Button> right_;
+};
+
+}  // namespace ms
