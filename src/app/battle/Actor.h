@@ -39,7 +39,7 @@ struct ActorSpec {
 
 enum class CollisionType { circle = 0, box = 1 };
 
-/// Objects begin their per-frame fields on a line of their own.
+/// The memory's unit of transfer; a combat object begins its per-frame fields on one of their own.
 inline constexpr std::size_t kCacheLine = 64;
 
 /// How deep queries may run inside the callbacks of other queries and still examine each object once.
@@ -155,7 +155,7 @@ public:
 
 protected:
     /// Makes an object kept after its death a new one of the same build: a new creation number, and nothing left of
-    /// its last life but its picture and shape.
+    /// its last life but its picture and shape. A field that a life changes is reset here.
     void renew();
 
 private:
