@@ -18,7 +18,7 @@ constexpr double kGentlest = 0.85;
 /// The range of a factor: beyond it the stage's trouble is not the damage of its monsters but a trap or a blast, and
 /// scaling would only turn that into a single deadly blow, or take it away.
 constexpr double kLeastFactor = 0.25;
-constexpr double kGreatestFactor = 4;
+constexpr double kGreatestFactor = 6;
 /// What counts as nothing having been taken, so that such a stage rises by the largest step.
 constexpr double kLeastDamage = 0.05;
 
