@@ -44,10 +44,14 @@ OPENINGS = {
 }
 
 
+# Stages whose swift squads of bombers and fliers mostly get away: the kill star asks for fewer.
+KILL_SHARES = {92: 0.6, 94: 0.7}
+
+
 def first_stage():
     waves = [wave("5dl 5dl/slant", monsterHitCode=1), wave("4dm 5dl^ 4dm.", monsterHitCode=2),
-             wave("5dl 4dm+2dl/behind 4dl/dive", waveKind=campaign.SURGE)]
-    waves[2].spawns.sort(key=lambda spawn: spawn.kind)
+             wave("5dl^ 4dm 5dl/slant."), wave("5dl 4dm+2dl/behind 4dl/dive", waveKind=campaign.SURGE)]
+    waves[-1].spawns.sort(key=lambda spawn: spawn.kind)
     return waves
 
 
@@ -126,6 +130,6 @@ def row(stage, waves, roster):
         **campaign.common_row(f"elitetask{number:02}", stage, waves, level, roster),
         **campaign.rewards(unlock, factor=2),
         **rush.stage_fields(max(number, rush.FIRST_STAGE), stage.waves),
-        **stars.conditions(stage.brief.stars, waves, stage.fit),
+        **stars.conditions(stage.brief.stars, waves, stage.fit, KILL_SHARES.get(number, difficulty.KILL_STAR_SHARE)),
         **win_conditions(waves),
     }

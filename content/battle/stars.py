@@ -8,6 +8,7 @@ from battle.kind import Blast
 
 ELEMENT_KILLS = 3
 BOMB_KILLS = 6  # at most, and one for each bomb: a blast takes few along unless it is timed
+BOMB_SHARE = 0.75  # of the bombs: some reach the ship or drift off before they can be shot
 GENERAL_SHARE = 0.2  # of the kills, by the recommended general
 DESCRIPTIONS = {
     12: "张飞", 11: "关羽", 13: "赵云", 17: "庞统", 15: "诸葛", 10: "刘备", 14: "黄忠", 26: "吕蒙", 24: "甘宁", 25: "周瑜",
@@ -28,7 +29,7 @@ def round_up(seconds):
     return 5 * math.ceil(seconds / 5)
 
 
-def conditions(names, waves, fit):
+def conditions(names, waves, fit, kill_share=difficulty.KILL_STAR_SHARE):
     kinds = spawned(waves)
     kills = targets(waves)
     bombs = sum(isinstance(trait, Blast) for name in kinds for trait in KINDS[name].does)
@@ -37,7 +38,7 @@ def conditions(names, waves, fit):
     known = {
         "pass": [1, 1],
         "most": [1, round(0.6 * kills)],
-        "kills": [1, round(difficulty.KILL_STAR_SHARE * kills)],
+        "kills": [1, round(kill_share * kills)],
         "friends": [2, friends // 2 + 1],
         "boss": [3, 1],
         "escort": [4, f"{escort}_1x_01_res"],
@@ -47,7 +48,7 @@ def conditions(names, waves, fit):
         "flame": [7, ELEMENT_KILLS],
         "time": [8, 1, len(waves), round_up(difficulty.TIME_STAR_SLACK * sum(wave.duration() for wave in waves))],
         "team": [9, 1],
-        "bombs": [50, min(bombs, BOMB_KILLS)],
+        "bombs": [50, min(math.floor(BOMB_SHARE * bombs), BOMB_KILLS)],
         "general": [fit[0], round(GENERAL_SHARE * kills)],
     }
     return {f"star{number}": known[name] for number, name in enumerate(names.split(), 1)}
