@@ -73,6 +73,14 @@ def level_up():
                                                                                                            alpha=0)))
 
 
+def forged():
+    """A skeleton: a burst of light and the words that a synthesis worked."""
+    rig = Skeleton().sprite("burst", glow(360, "#ffd98a"), additive=True).sprite("word", headline("合成成功", 44))
+    return rig.clip("stand", 1.2, burst("burst", 0, 0.7, (0.3, 1.6)),
+                    track("word", key(0, scale=0.2, alpha=0, ease="out"), key(0.2, scale=1.15), key(0.3, scale=1),
+                          key(0.85, scale=1), key(1, scale=1.1, alpha=0)))
+
+
 def rank_up_badge():
     """A skeleton: the words that tell of a place gained, which spring up and hold."""
     rig = Skeleton().sprite("ribbon", ribbon("", 300, 70), at=(0, 6)).sprite("word", headline("排名上升", 36))
@@ -90,6 +98,7 @@ def resources():
     yield "data/stage/lose", defeat_banner()
     yield "data/stage/lose2", defeat_smoke()
     yield "data/stage/shengji", level_up()
+    yield "data/synthesis/hccg", forged()
     yield "data/stage/xzdj2", flash(260, "#ffd98a", 0.7)
     yield "data/stage/chest.png", icon(chest("wood"), size=150)
     yield "data/stage/settlementBg2.png", plate(640, 200)

@@ -96,7 +96,7 @@ TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     app.user().isActivity = true;
     rig.advance(1);
     EXPECT_EQ(map().data->id, stage);
-    EXPECT_EQ(scene().sceneType(), StageScene::kName);
+    EXPECT_EQ(scene().sceneType(), "mission");
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
@@ -138,6 +138,29 @@ TEST_F(StageSceneTest, ALossWhileAStepIsDueTakesTheStepFromTheSavedProgressAgain
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until node loseBox");
     EXPECT_EQ(app.user().newbie, expected.newbie);
+}
+
+TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
+    // Each entered the way a player enters it.
+    const struct {
+        const char* road;
+        const char* kind;
+    } cases[] = {
+        {"tap activities \n until scene ActivityScene \n wait 1 \n tap card#1 \n until scene ActivitySelectScene \n"
+         "tap difficulty#1",
+         "activity"},
+        {"tap endless \n until scene EndlessScene \n wait 1 \n tap startEndless", "endless"},
+    };
+    for (const auto& [road, kind] : cases) {
+        Rig rig;
+        Journey journey{rig};
+        journey.play(
+            "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n"
+            "admin set energy 100 \n login 诸葛亮 \n until scene MainScene");
+        journey.play(road);
+        journey.play("until scene StageScene \n wait 1");
+        EXPECT_THAT(rig.app().crashReport(), testing::HasSubstr(fmt::format(",curScene={},", kind)));
+    }
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

@@ -99,6 +99,22 @@ TEST_F(Possessions, ChestPreviewRollsThreeChestsFromTheShownTable) {
     EXPECT_THAT(rollDrops(database, {"a"}, random), ElementsAre(Reward::gold(5)));
 }
 
+TEST(SweepStacks, AMaterialFillsItsFirstStackThenComesInStacksOfItsLimit) {
+    const auto counts = [](std::initializer_list<int> arrivals) {
+        std::vector<Reward> stacks{Reward::gold(100)};
+        for (const int count : arrivals) addStacked(stacks, Reward::material("ore", count), 99);
+        std::vector<int> sizes;
+        for (const Reward& stack : stacks)
+            if (stack.code == "ore") sizes.push_back(stack.count);
+        return sizes;
+    };
+    EXPECT_THAT(counts({250}), ElementsAre(99, 99, 52));
+    EXPECT_THAT(counts({50, 30}), ElementsAre(80));
+    EXPECT_THAT(counts({50, 80}), ElementsAre(99, 31));
+    // Only the first stack is topped up; the rest of a later arrival starts a stack of its own.
+    EXPECT_THAT(counts({120, 10}), ElementsAre(99, 21, 10));
+}
+
 TEST_F(Possessions, AGeneralWearsAsManyOfALineAsHisClassRequires) {
     const int plain = give("sword1");
     const int fine = give("sword2");

@@ -22,11 +22,20 @@ def may_include(layer, other):
     return other in order[:order.index(layer) + 1]
 
 
+SHARED_SCENES = "app/scenes/shared/"
+
+
+def feature_of_shared(name, included):
+    """The screens' shared widgets come before every feature folder, so they may not reach into one."""
+    return name.startswith(SHARED_SCENES) and included.startswith("app/scenes/") and \
+        not included.startswith(SHARED_SCENES)
+
+
 def faults():
     for file in sorted(SOURCES.rglob("*.*")):
         name = file.relative_to(SOURCES).as_posix()
         for included in re.findall(r'^#include "(.+)"', file.read_text(encoding="utf-8"), re.MULTILINE):
-            if not may_include(layer_of(name), layer_of(included)):
+            if not may_include(layer_of(name), layer_of(included)) or feature_of_shared(name, included):
                 yield f"src/{name} may not include {included}"
 
 

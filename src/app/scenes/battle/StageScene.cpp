@@ -284,8 +284,10 @@ void StageScene::useCollideCounts() {
 }
 
 std::string StageScene::sceneType() const {
-    if (mode_ == Mode::trial) return "Test";
-    return map_->isEndless ? "endless" : name();
+    // The crash report names the kind of battle; the mode is the one the scene started with.
+    if (mode_ == Mode::activity) return "activity";
+    if (map_->isEndless) return "endless";
+    return mode_ == Mode::trial ? "Test" : "mission";
 }
 
 // The ram

@@ -21,6 +21,7 @@
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 
 namespace ms {
@@ -33,6 +34,9 @@ constexpr Size kListSize{700, 400};
 constexpr Size kCell{175, 200};
 constexpr Vec2 kTabsAt{40, 542};
 constexpr Vec2 kRightAt{1015, 300};
+constexpr const char* kSuccessFlash = "data/synthesis/hccg";
+constexpr Vec2 kSuccessAt{640, 380};
+constexpr int kSuccessDepth = 100;
 constexpr Size kRightSize{470, 470};
 constexpr double kLineGap = 30;
 
@@ -123,7 +127,14 @@ void EquipSynthesisScene::synthesised() {
     playSound("bag", "forgeSucced");
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);
-    if (selected_) showRewards(app_, {Reward::equipment(entries_.at(*selected_)->code, 1)}, {.title = "合成成功"});
+    if (!selected_) return;
+    // The success flashes over the screen first; then the piece that was made is shown.
+    const std::string made = entries_.at(*selected_)->code;
+    auto& flash = static_cast<ArmatureNode&>(Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth));
+    flash.onComplete([this, &flash, made] {
+        flash.remove();
+        showRewards(app_, {Reward::equipment(made, 1)}, {.title = "合成成功"});
+    });
 }
 
 }  // namespace ms

@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 
 namespace ms {
 namespace {
@@ -18,6 +19,8 @@ constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
 constexpr Size kSmall{110, 50};
 constexpr std::size_t kNameCharacters = 6;
+constexpr double kTakeAwayDelay = 0.2;
+constexpr double kSlideSeconds = 0.2;
 
 }  // namespace
 
@@ -35,8 +38,10 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
 
 void GiftsPanel::drawRows() {
     list_->clear();
+    rows_.clear();
     for (const msg::GasGift& gift : gifts_) {
         auto& row = list_->append<Node>().sized(kRow.width, kRow.height);
+        rows_.emplace_back(gift.friendId, row);
         row.add<Board>(PanelStyle::rowDark, kRow.width, kRow.height - 8).anchored(anchor::center).at(row.center());
         row.add<HeadIcon>(gift.friendId, gift.headicon).at(60, 45).setScale(0.5);
         row.add<Label>(firstCharacters(gift.friendName, kNameCharacters), style::body.sized(22))
@@ -66,8 +71,25 @@ void GiftsPanel::collect(std::vector<std::string> ids) {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
         app.user().isHaveEnergy = static_cast<int>(gifts.size());
-        if (self) self->drawRows();
+        if (self) self->takeAway(ids);
         changed();
+    });
+}
+
+/// A moment after the server agrees, the collected rows go and those below them move up into their places.
+void GiftsPanel::takeAway(const std::vector<std::string>& ids) {
+    after(kTakeAwayDelay, [this, ids] {
+        double rise = 0;
+        for (const auto& [id, row] : rows_) {
+            if (!row) continue;
+            if (std::ranges::find(ids, id) != ids.end()) {
+                row->remove();
+                rise += kRow.height;
+            } else if (rise > 0) {
+                row->run(act::moveBy(kSlideSeconds, {0, rise}));
+            }
+        }
+        after(kSlideSeconds, [this] { drawRows(); });
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/Panel.h"
@@ -22,6 +24,7 @@ public:
 private:
     void drawRows();
     void collect(std::vector<std::string> ids);
+    void takeAway(const std::vector<std::string>& ids);
 
     MyApp& app_;
     Node& host_;
@@ -29,6 +32,7 @@ private:
     std::function<void()> changed_;
     Handle<DragList> list_;
     Handle<Button> collectAll_;
+    std::vector<std::pair<std::string, Handle<Node>>> rows_;
 };
 
 }  // namespace ms

@@ -7,17 +7,6 @@
 
 namespace ms {
 
-const char* seatName(SeatKind kind) {
-    switch (kind) {
-        case SeatKind::control: return "主控";
-        case SeatKind::missile: return "导弹";
-        case SeatKind::machineGun: return "机枪";
-        case SeatKind::repair: return "维修";
-        case SeatKind::mainGeneral: return "主将";
-    }
-    return "";
-}
-
 Seat seatOf(SeatKind kind) {
     for (const Seat seat : kSeats) {
         if (seatKindOf(seat) == kind) return seat;

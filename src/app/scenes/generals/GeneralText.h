@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/db/Kinds.h"
+#include "app/scenes/shared/SeatNames.h"
 #include "engine/scene/Node.h"
 
 // What the generals' screens write the same way.
 
 namespace ms {
 
-/// "主控", "导弹", "机枪", "维修" or "主将".
-const char* seatName(SeatKind kind);
 /// The lineup seat that takes a seat kind's bonus.
 Seat seatOf(SeatKind kind);
 /// "Lv" and the level in digit pictures, left-aligned on the node's origin.

@@ -7,6 +7,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/scene/Action.h"
 
 namespace ms {
@@ -15,6 +16,9 @@ namespace {
 constexpr double kStep = 1;
 constexpr Vec2 kFigureAt{-180, 20};
 constexpr double kTextX = 230;
+constexpr const char* kBurst = "data/LotteryScene/recruitBurst";
+constexpr const char* kBackLight = "data/LotteryScene/recruitBack";
+constexpr int kLightDepth = -1;
 
 /// Shows the node after a delay with the pop that dialogs open with.
 void reveal(Node& node, double delay) {
@@ -28,7 +32,12 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
     outClose = true;
     named("recruitReveal");
     playSound("enlist", "recruitSucceed");
-    add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2.2).faded(0.6);
+    // A burst where the general will stand, then the light that stays behind him.
+    auto& burst = static_cast<ArmatureNode&>(Helper::playOnce(*this, kBurst, kFigureAt, kLightDepth));
+    burst.onComplete([this, &burst] {
+        burst.remove();
+        adopt(Helper::createRes(kBackLight)).at(kFigureAt).atZ(kLightDepth);
+    });
     const db::GunRes* art = app.db().gunsRes.find(row.resCode);
     if (!art) return;
     reveal(add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(kFigureAt), kStep);

@@ -89,8 +89,12 @@ void WinBox::awaitBooking(Exchange& exchange) {
 /// The goods of a repeated sweep come ahead of the acknowledgement that reveals the box.
 void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
     sweepGoods_.clear();
+    // Materials come in the stacks that the bag would hold them in.
     for (const GoodsCount& item : result.item) {
-        if (const auto reward = PublicMethod::rewardOfGoods(app_.db(), item)) sweepGoods_.push_back(*reward);
+        const auto reward = PublicMethod::rewardOfGoods(app_.db(), item);
+        if (!reward) continue;
+        const db::Material* row = app_.db().material.findById(item.id);
+        PublicMethod::addStacked(sweepGoods_, *reward, row ? row->limit : 0);
     }
     for (const auto& item : result.equip) {
         // Pieces of one kind share a cell.

@@ -7,8 +7,8 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
-#include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/SeatNames.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Sprite.h"
 
