@@ -92,12 +92,13 @@ void advance(Link& link) {
 /// What the lineup's empty slots call for, made from pieces where the recipe allows, the highest of the line first.
 void synthesise(Link& link) {
     for (const int index : seatedGenerals(link.user())) {
-        const User& user = link.user();
-        const Hero& hero = *user.findHero(index);
+        // What is made comes by pushes, which may move the record's entries.
+        const Hero hero = *link.user().findHero(index);
+        const WornItems worn = link.user().wornBy(index);
         const WearableLines lines = PublicMethod::getAllDownEquip(link.db(), hero);
         const std::vector<const WearableLine*> slots = slotLines(link.db(), hero, lines);
         for (std::size_t slot = 0; slot < slots.size() && slot < kEquipSlots; ++slot) {
-            if (user.wornBy(index)[slot] != 0 || !slots[slot]) continue;
+            if (worn[slot] != 0 || !slots[slot]) continue;
             for (auto code = slots[slot]->codes.rbegin(); code != slots[slot]->codes.rend(); ++code) {
                 const db::Equip* row = link.db().equip.find(*code);
                 if (!row || row->synthesis.empty() || PublicMethod::judgeEquipBag(link.user(), link.db()) < 1) continue;
