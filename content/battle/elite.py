@@ -11,6 +11,7 @@ from battle.waves import Wave, at, wave
 OPENS_AFTER = 10
 PLAYS_PER_DAY = 3
 LEAST_OPENING = 9  # monsters in a first wave
+FIRST_PRESSURE = 0.4  # squads of the first stage follow loosely, so that it is not over at once
 LAST_UNANNOUNCED = 80  # up to here an elite stage gives no warning before its last wave
 
 # Join the middle waves, from the stage named on; each wave takes the next in turn.
@@ -49,9 +50,10 @@ KILL_SHARES = {92: 0.6, 94: 0.7}
 
 
 def first_stage():
-    waves = [wave("5dl 5dl/slant", monsterHitCode=1), wave("4dm 5dl^ 4dm.", monsterHitCode=2),
-             wave("5dl^ 4dm 5dl/slant."), wave("5dl 4dm+2dl/behind 4dl/dive", waveKind=campaign.SURGE)]
-    waves[-1].spawns.sort(key=lambda spawn: spawn.kind)
+    waves = [wave("5dl 5dl/slant", FIRST_PRESSURE, monsterHitCode=1),
+             wave("4dm 5dl^ 4dm.", FIRST_PRESSURE, monsterHitCode=2),
+             wave("5dl 4dm+2dl/behind 4dl/dive", FIRST_PRESSURE, waveKind=campaign.SURGE)]
+    waves[2].spawns.sort(key=lambda spawn: spawn.kind)
     return waves
 
 
