@@ -68,6 +68,7 @@ DOWN, UP = (532, 448, 364, 280, 196), (168, 252, 336, 420, 504)
 PINCH, MIXED = (532, 168, 448, 252, 350), (476, 196, 392, 532, 252, 336)
 ALL_WAYS = ("_0", "_1", "_2", "_3")
 
+
 def cannons(path, *entries):
     return put("boss02_pao", f"hd_boss02_pao_0{path}", *entries)
 
@@ -93,7 +94,7 @@ def kegs(time):
             + put("bomb", "hd_bomb_path", (time, 1654, 476), (time, 1654, 252)))
 
 
-# The easy gold hunt and air raid have no other threat: rammers and torpedoes that a team short of power cannot stop.
+# The easy gold hunt and air raid have no other threat: rammers, which a team short of power cannot stop in time.
 GUARDS = (rammers(4, (448,)), rammers(3, (504, 168)), rammers(4, (448, 280)))
 
 GOLD_HUNT = [

@@ -45,7 +45,7 @@ OPENINGS = {
 }
 
 
-# Stages whose swift squads of bombers and fliers mostly get away: the kill star asks for fewer.
+# Stages whose swift bombers and fliers often get away: their kill star asks for fewer.
 KILL_SHARES = {92: 0.6, 94: 0.7}
 
 
