@@ -217,6 +217,8 @@ void StageScene::victory() {
 void StageScene::clearBattleButtons() {
     pause_->showButton(false);
     cards_->retire();
+    controls_->setVisible(false);
+    if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
     stars_.remove();
     starPlate_.remove();
 }
