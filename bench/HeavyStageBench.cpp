@@ -6,20 +6,24 @@
 
 #include "HeaviestStage.h"
 #include "Marks.h"
+#include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "drive/Journey.h"
 #include "drive/Rig.h"
+#include "drive/ScreenReader.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Window.h"
 
 namespace ms::bench {
 namespace {
 
-/// Far enough along for every stage, with the strongest generals that the administrator can give.
+/// Far enough along for every stage, with a general at every station of the ship, seated by drag from the roster's
+/// places on the lineup screen.
 constexpr const char* kPlayer = R"(
 admin skip-tutorial
 login 先锋
@@ -27,27 +31,61 @@ until scene MainScene
 admin level 100
 admin clear 200
 admin clear 200 elite
-admin heroes 100 5
 admin unlock-all
 admin grant diamond 9000
+admin grant guanyu_101_1
+admin grant zhangfei_101_1
+admin grant zhaoyun_101_1
+admin grant huangzhong_101_1
+admin grant zhugeliang_101_1
+admin open-unit 2
+admin open-unit 3
+admin open-unit 4
+admin open-unit 5
 wait 1
+open TeamScene
+wait 1
+drag 153 440 832 460
+wait 1
+drag 290 440 1148 460
+wait 1
+drag 564 440 832 260
+wait 1
+drag 153 290 1148 260
+wait 1
+tap save
+until scene MainScene
 )";
 
-/// From the briefing, past the warning that the player is weaker than the stage and the offers of supplies and doubled
-/// drops, into the battle, with the ship aiming by itself.
-constexpr const char* kIntoBattle = R"(
-until scene ReadyScene
-wait 1
-tap play
-tap fight
-until node propsBack
-tap 640 120
-until scene StageScene
-until node doubleDrop
-tap close
-until no node doubleDrop
-tap auto
-)";
+constexpr int kMostHeroLevel = 100;
+constexpr int kHeroLevelStep = 5;
+
+/// Raises the generals until the lineup has the power that the stage recommends, as the ranking's player had.
+int matchPower(Rig& rig, Journey& journey, double power) {
+    int reached = 0;
+    for (int level = kHeroLevelStep; level <= kMostHeroLevel && reached < power; level += kHeroLevelStep) {
+        journey.play(fmt::format("admin heroes {} 3\nwait 0.5\n", level));
+        User player = rig.app().user();
+        reached = PublicMethod::checkPower(player, rig.app().db());
+    }
+    return reached;
+}
+
+/// The battle being played, or null once it has been left.
+StageScene* battleOf(Rig& rig) {
+    return dynamic_cast<StageScene*>(&rig.app().scene());
+}
+
+/// From the briefing into the battle, past a warning when the player is weaker than the stage asks and the offers of
+/// supplies and doubled drops, with the ship aiming by itself.
+void enterBattle(Rig& rig, Journey& journey) {
+    journey.play("until scene ReadyScene\nwait 1\ntap play\nwait 1\n");
+    if (!ScreenReader::find("strengthen").empty()) journey.play("tap fight\n");
+    journey.play("until node propsBack\ntap 640 120\nuntil scene StageScene\nwait 2\n");
+    if (!ScreenReader::find("doubleDrop").empty()) journey.play("tap close\nuntil no node doubleDrop\n");
+    journey.play("until node auto\n");
+    if (!battleOf(rig)->map().isAutoCombat) journey.play("tap auto\n");
+}
 
 constexpr double kMostBattleSeconds = 150;
 constexpr double kFramesMark = 30;
@@ -90,22 +128,25 @@ void heavyStage(benchmark::State& state) {
     Rig rig;
     Journey journey(rig);
     journey.play(kPlayer);
+    fmt::print("  a lineup of power {} for a stage that recommends {}\n", matchPower(rig, journey, stage.fightingCap),
+               stage.fightingCap);
     Window& window = rig.showWindow();
     const Difficulty difficulty = stage.kind == balance::StageKind::elite ? Difficulty::elite : Difficulty::normal;
     rig.app().enterScene<ReadyScene>(std::optional<int>{stage.id}, std::optional<Difficulty>{difficulty});
-    journey.play(kIntoBattle);
+    enterBattle(rig, journey);
 
     std::vector<double> frames;
     StageLoad most{stage};
     for (auto _ : state) {
-        while (rig.sceneName() == "StageScene" && std::ssize(frames) * kStepSeconds < kMostBattleSeconds) {
+        for (StageScene* battle = battleOf(rig);
+             battle && !battle->map().clear && std::ssize(frames) * kStepSeconds < kMostBattleSeconds;
+             battle = battleOf(rig)) {
+            most.keepHeavier(loadNow(battle->map(), stage));
             frames.push_back(secondsOf([&] {
                 rig.step();
                 window.draw();
                 window.present();
             }));
-            if (auto* battle = dynamic_cast<StageScene*>(&rig.app().scene()))
-                most.keepHeavier(loadNow(battle->map(), stage));
         }
     }
     fmt::print("  drawn: at most {} monsters and {} projectiles at once\n", most.monsters, most.projectiles);

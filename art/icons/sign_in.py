@@ -1,11 +1,31 @@
-"""The badge on a sign-in day whose reward is doubled from a VIP level on."""
+"""The sign-in boxes' lights, and the badge on a day whose reward is doubled from a VIP level on."""
 
 from kit.captions import badge
+from kit.lights import glint, glow, halo_loop
+from lib.motion import burst, flicker
+from lib.skeleton import Skeleton
 
 # The levels of the VIP table.
 VIP_LEVELS = range(1, 11)
+READY_GLINTS = 6
+READY_SECONDS = 1.6
+WARM_WHITE = "#fff1c0"
+
+
+def ready_sparkle():
+    """A skeleton: a box that can be opened shimmers, and glints rise from it, for ever."""
+    rig = Skeleton().sprite("shine", glow(130, WARM_WHITE), additive=True)
+    tracks = [flicker("shine", 0.35, cycles=2)]
+    for step in range(READY_GLINTS):
+        name = f"glint{step}"
+        rig.sprite(name, glint(28), at=(-50 + 20 * step, 30), additive=True)
+        start = 0.6 * step / READY_GLINTS
+        tracks.append(burst(name, start, start + 0.4, (0.5, 1.0), 0, -80))
+    return rig.clip("stand", READY_SECONDS, tracks)
 
 
 def resources():
     for level in VIP_LEVELS:
         yield f"data/sign/vip{level}.png", badge(f"V{level}双倍", "purple", 18)
+    yield "data/sign/receive1", ready_sparkle()
+    yield "data/sign/receive2", halo_loop(220)

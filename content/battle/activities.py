@@ -4,7 +4,7 @@ from itertools import cycle
 
 import curve
 import loot
-from battle import stars
+from battle import difficulty, stars
 from battle.waves import Wave, at
 
 LEVELS = (15, 30, 45)
@@ -14,6 +14,12 @@ EVERY_DAY = [1, 2, 3, 4, 5, 6, 0]
 
 # By difficulty.
 OPENS_AFTER = (8, 30, 45)
+# By series and difficulty: how many stages ahead of its level the recommended team is, where a stray bomb or a boss's
+# blast costs more hull than the team of that level has.
+POWER_LEAD = ((0, 0, 0), (0, 20, 20), (12, 12, 12))
+# By series: on the monsters' hit points and damage, so that a boss fight outlasts its opening and can be survived.
+TOUGHNESS = (1, 1, 2.5)
+FEROCITY = (1, 1, 0.4)
 TERMS = (
     {"level": "I", "attack": 50, "gold": 200, "consume": 15, "victory": 100},
     {"level": "II", "attack": 100, "gold": 500, "consume": 20, "victory": 300},
@@ -163,6 +169,10 @@ def script(waves, grade, roster):
     return [{"desc": "第1波", "task": f"task{level}", **wave.record(roster, level)} for level, wave in levelled]
 
 
+def bands(field, factor):
+    return {field: [[-difficulty.ANY_POWER, difficulty.ANY_POWER, factor]]} if factor != 1 else {}
+
+
 def stage_row(series, grade, records):
     name, prize, _, background, scripts = SERIES[series]
     suffix = f"{series}{grade + 1}"
@@ -173,11 +183,13 @@ def stage_row(series, grade, records):
     return {
         "id": FIRST_STAGE_ID + 3 * series + grade + 1, "name": name, "desc": prize, "map": background,
         "worldcode": f"WorldActivities{suffix}", "sparta": "", "passId": curve.stage_id(OPENS_AFTER[grade]),
-        "fightingCap": curve.team(LEVELS[grade]).power, "star1": 0, "star2": round(0.6 * kills),
+        "fightingCap": curve.team(LEVELS[grade] + POWER_LEAD[series][grade]).power, "star1": 0, "star2": round(0.6 * kills),
         "star3": round(0.9 * kills), "victoryPlayerExp": victory, "victoryGunsExp": victory,
         "losePlayerExp": victory // 10, "loseGunsExp": victory // 10, "doubleDrop": [50, 100],
         "drop": loot.chests(f"activities{suffix}"), "willFall": loot.will_fall(f"activities{suffix}"),
         "monsters": list(dict.fromkeys(group["monster"] for wave in records for group in wave["monsterGroup"])),
+        **bands("monsterHp", TOUGHNESS[series]),
+        **bands("monsterDam", FEROCITY[series]),
         **terms,
     }
 

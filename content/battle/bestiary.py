@@ -27,7 +27,7 @@ SWARMS = {
     "dl": Kind("dl01", 0.45, 100, 1.5, formation="wedge"),
     "dm": Kind("dm02", 0.8, 75, 2, formation="block"),
     "fdm": Kind("dm01", 0.5, 150, 2, formation="weave"),
-    "dl_end": Kind("dl02", 0.7, 140, 2.5, formation="wedge", temperament="fiery"),
+    "dl_end": Kind("dl02", 0.7, 140, 1.5, formation="wedge", temperament="fiery"),
     "dm_end": Kind("dm01", 1, 110, 2.5, formation="block", route="dm"),
     "feng": Kind("feng01", 0.25, 170, 1, route="dl"),
 }
@@ -37,7 +37,7 @@ RAMMERS = {
     "ds": Kind("ds01", 2.2, 100, 6, gold=1),
     "dfd": Kind("dfd01", 1.2, 110, 7),
     "swfd": Kind("swfd01", 4, 55, 12, wear=0.6, gold=2, temperament="armoured"),
-    "sgbx": Kind("sgbx01", 0.9, 100, 3, formation="pincer"),
+    "sgbx": Kind("sgbx01", 0.9, 100, 2, formation="pincer"),
     "zdr": Kind("zdr01", 0.4, 130, 5, formation="slant"),
     "dqsb": Kind("dqsb01", 1.4, 110, 4, formation="wall"),
     "fxb": Kind("fxb01", 2.6, 110, 4, (Melee(2, every=2),), stay=24, gold=1),
@@ -46,12 +46,12 @@ RAMMERS = {
 
 # They keep their distance: go and get them.
 SHOOTERS = {
-    "xfd": Kind("fd02", 1, 100, 2, (Shot("m_jian", 0.8, every=3),), stay=22),
-    "xfd2": Kind("fd03", 1.6, 100, 2, (Shot("m_jian", 0.6, every=3.5, fan=FAN3),), stay=22, gold=1),
-    "jp": Kind("jp01", 2.4, 80, 3, (Shot("m_jipao", 0.45, every=4, burst=4),), stay=24, gold=1,
+    "xfd": Kind("fd02", 1, 100, 2, (Shot("m_jian", 0.6, every=3),), stay=22),
+    "xfd2": Kind("fd03", 1.6, 100, 2, (Shot("m_jian", 0.35, every=3.5, fan=FAN3),), stay=22, gold=1),
+    "jp": Kind("jp01", 2.4, 80, 3, (Shot("m_jipao", 0.35, every=4, burst=4),), stay=24, gold=1,
                temperament="conductive"),
-    "zfsb": Kind("zfsb01", 1.4, 100, 3, (Shot("m_fu", 1.1, every=3),), formation="wall", stay=22),
-    "xl": Kind("xl01", 5, 70, 5, (Shot("m_xl", 7, every=7, first=5, breakable=True), Core((-110, 0))),
+    "zfsb": Kind("zfsb01", 1.4, 100, 3, (Shot("m_fu", 0.7, every=3),), formation="wall", stay=22),
+    "xl": Kind("xl01", 5, 70, 5, (Shot("m_xl", 3.5, every=7, first=5, breakable=True), Core((-110, 0))),
                stay=30, gold=2, temperament="armoured"),
 }
 
@@ -76,7 +76,7 @@ BLOCKERS = {
     "hd_dun": Kind("hd_dun", 1.8, 75, 1, counts=False, temperament="armoured", route="hd"),
     "zaw": Kind("zaw", 4, 90, 6, stay=15, temperament="armoured"),
     "zaw02": Kind("zaw02", 3, 90, 5, formation="gate", stay=14, temperament="armoured"),
-    "pz": Kind("pz", 1, 180, 2, wear=1, counts=False, fields={"ratio": 0, "showHp": 1}),
+    "pz": Kind("pz", 1, 180, 1, wear=1, counts=False, fields={"ratio": 0, "showHp": 1}),
 }
 
 # They make the others worse: take them first.
@@ -94,7 +94,7 @@ SUPPORT = {
 # They come out of the background, untouchable until they are close.
 ENTRANTS = {
     "wr": Kind("wr01", 0.6, 100, 3, formation="slant"),
-    "ysg": Kind("ysg01", 1.5, 100, 2, (Shot("m_guihuo", 1.3, every=3, first=4.5),), stay=24, temperament="frosty"),
+    "ysg": Kind("ysg01", 1.5, 100, 2, (Shot("m_guihuo", 1.0, every=3, first=4.5),), stay=24, temperament="frosty"),
 }
 
 # Wait them out.
@@ -151,7 +151,7 @@ def boss(look, hp, *does, stay=120, route="boss"):
 
 
 def great_shot(bullet, damage, **more):
-    return Shot(bullet, damage, every=10, first=7, breakable=True, **more)
+    return Shot(bullet, damage / 2, every=10, first=7, breakable=True, **more)
 
 
 CHAMPIONS = {

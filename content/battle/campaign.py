@@ -140,6 +140,7 @@ def row(stage, roster):
         **rewards(number),
         **rush.stage_fields(number, stage.waves),
         **stars.conditions(stage.brief.stars, stage.waves, stage.fit),
+        **difficulty.damage_bands(f"task{number:02}"),
         **OPENING_ROWS.get(number, {}),
     }
 

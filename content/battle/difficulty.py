@@ -4,10 +4,13 @@ A monster's level is the number of the campaign stage that it was made for. A pa
 and at the last stage.
 """
 
+import json
+from pathlib import Path
+
 import curve
 
 TOUGHNESS = (1.0, 1.2)  # on every monster's hit points; charged skills and elements come on top of the curve
-FEROCITY = (3.0, 3.0)  # on the damage of every monster outside the arena
+FEROCITY = (6.0, 3.0)  # on the damage of every monster outside the arena
 PRESSURE = (0.55, 0.8)  # the share of the expected firepower that it takes to keep up with a wave
 CROWD = (1.0, 1.35)  # on the size of squads of small fry
 SURGE = 1.25  # on the pressure in a stage's last wave
@@ -25,8 +28,14 @@ ENDLESS_LEVELS_PER_BAND = 1.7
 RECOMMENDED_SHARE = 0.9  # of the expected team's power, as the briefing recommends it
 TIME_STAR_SLACK = 1.25  # a time limit over the time that the stage should take
 CHEST_SLACK = 1.2
-KILL_STAR_SHARE = 0.85
+KILL_STAR_SHARE = 0.8
 RUSH_SHARE = 0.7  # of a stage's energy, to fill the rush bar
+
+
+# What `balance --calibrate` measured: for each campaign and elite stage, the factor on its monsters' damage that
+# lets a lineup at its recommended power come through with about the share of its hull that the check aims at.
+STAGE_DAMAGE = json.loads(Path(__file__).with_name("stage_damage.json").read_text())
+ANY_POWER = 9999999  # a power band that every player falls in
 
 
 def at(knob, level):
@@ -69,6 +78,12 @@ def elite_factors(stage):
     level = elite_level(stage)
     return (round(ELITE_TOUGHNESS * firepower(level) / firepower(stage), 3),
             round(curve.team(level).armour / curve.team(stage).armour, 3))
+
+
+def damage_bands(code, factor=1):
+    """The stage row's power bands on its monsters' damage, when it has any."""
+    factor = round(factor * STAGE_DAMAGE.get(code, 1), 3)
+    return {"monsterDam": [[-ANY_POWER, ANY_POWER, factor]]} if factor != 1 else {}
 
 
 def endless_level(band):

@@ -11,7 +11,6 @@ from battle.waves import Wave, at, wave
 OPENS_AFTER = 10
 PLAYS_PER_DAY = 3
 LEAST_OPENING = 9  # monsters in a first wave
-ANY_POWER = 9999999
 LAST_UNANNOUNCED = 80  # up to here an elite stage gives no warning before its last wave
 
 # Join the middle waves, from the stage named on; each wave takes the next in turn.
@@ -122,7 +121,8 @@ def row(stage, waves, roster):
         "passId": curve.stage_id(unlock),
         "playerLv": curve.required_level(unlock), "consume": 12, "number": PLAYS_PER_DAY, "doubleDrop": [20, 30],
         "limitDrop": campaign.timed_chest(waves, 15),
-        "monsterHp": [[-ANY_POWER, ANY_POWER, hp]], "monsterDam": [[-ANY_POWER, ANY_POWER, damage]],
+        "monsterHp": [[-difficulty.ANY_POWER, difficulty.ANY_POWER, hp]],
+        **difficulty.damage_bands(f"elitetask{number:02}", damage),
         **campaign.common_row(f"elitetask{number:02}", stage, waves, level, roster),
         **campaign.rewards(unlock, factor=2),
         **rush.stage_fields(max(number, rush.FIRST_STAGE), stage.waves),

@@ -21,6 +21,8 @@ constexpr double kChampionsFrom = 0.92;
 constexpr int kFirstBotId = 900001;
 constexpr std::uint64_t kBotSeed = 208;
 constexpr int kLevelsPerSeat = 6;
+/// How far the strongest of the ordinary bots has come.
+constexpr double kTopOfTheField = 0.9;
 
 /// Makes players who have come a given share of the way through everything that grows.
 class BotMaker {
@@ -31,14 +33,14 @@ public:
         }
     }
 
-    /// Most are beginners, so that a new player finds equals.
+    /// Most are beginners, so that a new player finds equals: the weakest have come no further than he has.
     static double progressOf(int number) {
         if (number >= kBotCount) {
             const double step = (1 - kChampionsFrom) / (kChampions - 1);
             return kChampionsFrom + step * (number - kBotCount);
         }
         const double rank = number / (kBotCount - 1.0);
-        return 0.02 + 0.88 * rank * rank;
+        return kTopOfTheField * rank * rank;
     }
 
     User make(int number) {
@@ -82,7 +84,8 @@ private:
         bot.equip.clear();
         std::vector<const db::Gun*> free = generals_;
         for (const Seat seat : kSeats) {
-            if (static_cast<int>(seat) > 2 + bot.lv / kLevelsPerSeat) break;
+            // A beginner has one general, and a seat opens every few levels.
+            if (static_cast<int>(seat) > 1 + bot.lv / kLevelsPerSeat) break;
             const db::Gun* general = random_.pick(free);
             std::erase(free, general);
             bot.position[bot.currBase][stationOf(seat)] = true;

@@ -29,9 +29,15 @@ protected:
             tap 800 120
             until scene UnparalleledReadyScene
             tap card#1/challenge
-            until scene PvpStageScene
-            wait 1)");
+            until scene PvpStageScene)");
+        // An empty ship falls to the first shots.
+        for (int frame = 0; frame < kFramesASecond; ++frame) {
+            keepWhole();
+            rig.step();
+        }
     }
+
+    static constexpr int kFramesASecond = 30;
 
     PvpStageScene& scene() { return dynamic_cast<PvpStageScene&>(app.scene()); }
     battle::Mother& own() { return *scene().map().mother; }
@@ -40,10 +46,12 @@ protected:
     /// Runs the clock down to that many seconds, with both hulls kept whole and equal.
     void runDownTo(double seconds) {
         while (scene().timeLeft().value_or(0) > seconds && !scene().result()) {
-            own().hp = own().maxhp = other().hp = other().maxhp = 1e9;
+            keepWhole();
             rig.step();
         }
     }
+
+    void keepWhole() { own().hp = own().maxhp = other().hp = other().maxhp = 1e9; }
 
     Rig rig;
     Journey journey{rig};

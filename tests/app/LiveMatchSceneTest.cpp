@@ -126,5 +126,19 @@ TEST_F(LiveMatchSceneTest, ThePlayerIsTakenIntoTheFightAndWinsWhenTheOpponentLea
     EXPECT_FALSE(app.user().otherUser) << "a later fight must not look live";
 }
 
+TEST_F(LiveMatchSceneTest, ASettlementThatComesBeforeThePlayerSawTheEndWaitsForHisOwnVerdict) {
+    pumpUntil([&] { return fight() && fight()->timeLeft() && side.fighting.starts == 1; });
+    // The host's view of the fight ended first.
+    const db::ByOutcome& gold = app.db().pvpArena.begin()->rewardGold;
+    side.controller->reportResult(gold.win, gold.loss);
+    pumpUntil([&] { return rivalSettlements == 1; });
+    rig.advance(1);
+    ASSERT_FALSE(fight()->result()) << "the fight goes on until this side sees its end";
+
+    fight()->decide(DuelResult::loss);
+    journey.play("until node pvpResult \n expect node lossBanner");
+    EXPECT_EQ(LiveMatch::of(app), nullptr);
+}
+
 }  // namespace
 }  // namespace ms

@@ -195,6 +195,38 @@ TEST_F(PlainBulletTest, RageIsCappedDecaysToZeroAndAddsToAHit) {
     EXPECT_EQ(faint.rage(), 0);
 }
 
+TEST_F(PlainBulletTest, ASpentShotFliesAgainForItsRowAsIfNew) {
+    Target& first = monster({200, 600});
+    Bullet& spent = fire("charged", {170, 600});
+    spent.addBuff({"fury"});
+    const Handle<Bullet> held(spent);
+    const int firstIndex = spent.actorIndex;
+    step();
+    ASSERT_THAT(first.hits, ElementsAre(130));
+    EXPECT_FALSE(held) << "a kept projectile is gone for those who held it";
+
+    EXPECT_NE(&fire("shot", {100, 100}), &spent) << "another row makes its own";
+    Bullet& again = fire("charged", {100, 300}, 90, Camp::opponent, 50);
+    Bullet& fresh = fire("charged", {100, 300}, 90, Camp::opponent, 50);
+    ASSERT_EQ(&again, &spent);
+    EXPECT_GT(again.actorIndex, firstIndex);
+    step(3);
+    for (const Bullet* shot : {&again, &fresh}) {
+        EXPECT_FALSE(shot->spent());
+        EXPECT_EQ(shot->camp, Camp::opponent);
+        EXPECT_EQ(shot->rage(), 0);
+        EXPECT_EQ(shot->damage, 50);
+        EXPECT_EQ(shot->position(), fresh.position());
+        EXPECT_EQ(shot->rotation(), fresh.rotation());
+        EXPECT_EQ(shot->shapeCenter(), fresh.shapeCenter());
+        EXPECT_EQ(shot->getSize().width, fresh.getSize().width);
+        EXPECT_FALSE(shot->paused());
+    }
+    Target& second = monster({again.x(), again.y() + 25});
+    step();
+    EXPECT_THAT(second.hits, ElementsAre(50, 50)) << "both strike with their own damage alone";
+}
+
 TEST_F(PlainBulletTest, AMissingEffectIsReportedAndTheFrameGoesOn) {
     addRow("dim", BulletKind::jichu, [](db::BulletRow& row) { row.special.effect = "gone.plist"; });
     Target& grunt = monster({200, 100});

@@ -135,6 +135,32 @@ TEST_F(MapTest, DepthOrdersByScaleThenHeightThenAge) {
     EXPECT_EQ(low.updates, 1);
 }
 
+TEST_F(MapTest, ACrowdTakesTheSameDepthOrderAsAFew) {
+    // Enough for the crowd's way of sorting, with shared heights where age decides, then one far off that bunches the
+    // rest into one bucket, then a change of scale that sends the frame back to the plain way.
+    std::vector<Probe*> crowd;
+    for (int index = 0; index < 300; ++index)
+        crowd.push_back(&place(Layer::bullet, {100, index % 7 == 0 ? 360 : random_.real(0, 720)}));
+    const auto expectOrder = [&] {
+        std::vector<Probe*> expected = crowd;
+        std::ranges::stable_sort(expected, [](const Probe* a, const Probe* b) {
+            if (a->scale().y != b->scale().y) return a->scale().y < b->scale().y;
+            return a->y() > b->y();
+        });
+        std::vector<Actor*> order;
+        for (const auto& handle : map_.layer(Layer::bullet)) order.push_back(handle.get());
+        EXPECT_TRUE(std::ranges::equal(order, expected));
+    };
+    map_.update(kStepSeconds);
+    expectOrder();
+    crowd[6]->setPosition({100, -1e300});
+    map_.update(kStepSeconds);
+    expectOrder();
+    crowd[5]->setScale(2);
+    map_.update(kStepSeconds);
+    expectOrder();
+}
+
 TEST_F(MapTest, TheSweepRemovesTheDeadAndKeepsTheTally) {
     Probe::deaths = 0;
     Probe& boss = place(Layer::monster, {100, 100}, 10, 1, "boss_07");

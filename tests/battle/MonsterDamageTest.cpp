@@ -94,6 +94,16 @@ TEST_F(DamageTest, AnAutomaticKillStaysAutomaticAndIsDealtOnce) {
     EXPECT_DOUBLE_EQ(parent.hp, 840);
 }
 
+TEST_F(DamageTest, ALinkedCompanionThatWearsItsParentOutKillsIt) {
+    withCompanion(db::HpShare::linked);
+    Monster& parent = spawn("parent", {500, 300});
+    Monster& child = *monstersIn(Layer::monster).at(0);
+    parent.hp = 100;
+    child.onDamage(hit(150));
+    EXPECT_DOUBLE_EQ(parent.hp, -50);
+    EXPECT_EQ(parent.death, Death::killed);
+}
+
 TEST_F(DamageTest, ASharedCompanionDragsItsParentDownAndDiesWithIt) {
     withCompanion(db::HpShare::shared);
     Monster& parent = spawn("parent", {500, 300});

@@ -24,6 +24,20 @@ TEST_F(MotherTest, HitPointsAddTheGeneralsArmourToTheHullAndTakeTheMainSeatsBonu
     EXPECT_DOUBLE_EQ(ship(loadout({"plain_101_1"})).maxhp, 100);
 }
 
+TEST_F(MotherTest, TheHullBoxStandsAtTheRowsOffsetFromTheBodysOrigin) {
+    db::MotherShip row = *db_.motherShip.find("mother_01");
+    row.width = 300, row.height = 550, row.offsetx = 264, row.offsety = 463;
+    db_.motherShip.put("mother_01", row);
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    mother.setPosition(kShipInBattle);
+    const Vec2 origin = kShipInBattle + (mother.ani ? mother.ani->position() : Vec2{});
+    ASSERT_GT(mother.size().height, 0) << "a picture whose centre lies off the origin";
+    const ShapeBox& box = mother.getSize();
+    EXPECT_DOUBLE_EQ(box.x, origin.x + 264);
+    EXPECT_DOUBLE_EQ(box.y, origin.y + 463);
+    EXPECT_DOUBLE_EQ(box.height, 550);
+}
+
 TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZero) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     EXPECT_EQ(mother.onDamage(400, {}, HullDamage::hp), Death::spentOnShip);

@@ -29,8 +29,11 @@ TEST(BattleSetup, EveryTrialSeatsItsGeneralAlone) {
     const Database& database = testDatabase();
     User player = newPlayer(database, 0);
     player.teams[Seat::repair] = addHero(player, database, database.guns.at("guanyu_101_1")).index;
+    // Left the activity screen by the top bar, which keeps the activity flag.
+    player.isActivity = true;
     for (const db::GunTry& row : database.gunsTry) {
         const User trial = oldMother(player, database, row.guns).value();
+        EXPECT_FALSE(trial.isActivity) << "a trial is a campaign stage";
         EXPECT_EQ(trial.teams, (Lineup{{1, 0, 0, 0, 0}}));
         EXPECT_EQ(database.guns.at(trial.heros.at(1).id).shortName(), row.guns);
         EXPECT_EQ(database.taskInfo.atId(trial.taskID).worldcode, row.world);

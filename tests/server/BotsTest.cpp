@@ -22,7 +22,7 @@ TEST(Bots, TheyReachFromABeginnersStrengthUpAndAreTheSameEveryTime) {
     }
     User beginner = PublicMethod::newPlayer(testDatabase(), 0);
     const int power = PublicMethod::checkPower(beginner, testDatabase());
-    EXPECT_LT(bots.front().power, 3 * power);
+    EXPECT_LT(bots.front().power, 1.5 * power) << "a beginner meets his equals";
     EXPECT_GT(bots.back().power, 20 * power);
 }
 

@@ -59,15 +59,25 @@ struct Tally {
     int battles = 0;
 };
 
+}  // namespace
+
+bool fullPowerWins(const StageFigures& figures) {
+    return wins(figures.full) >= kFullWins;
+}
+
+bool halfPowerLoses(const StageFigures& figures) {
+    return figures.stage.number < kHalfFrom || wins(figures.half) <= kHalfWinsAtMost;
+}
+
+namespace {
+
 /// The faults of one stage, as short words; empty when it keeps every rule.
 std::string judge(const StageFigures& figures, Tally& tally) {
     std::string faults;
-    const int full = wins(figures.full);
     const double median = medianSeconds(figures.full);
     const std::array<int, 3> stars = starCounts(figures.full);
-    if (full < kFullWins) faults += " too-hard", ++tally.fullFailed;
-    if (figures.stage.number >= kHalfFrom && wins(figures.half) > kHalfWinsAtMost)
-        faults += " too-easy", ++tally.halfFailed;
+    if (!fullPowerWins(figures)) faults += " too-hard", ++tally.fullFailed;
+    if (!halfPowerLoses(figures)) faults += " too-easy", ++tally.halfFailed;
     if (median < kShortest || median > kLongest)
         faults += median < kShortest ? " short" : " long", ++tally.lengthFailed;
     if (std::ranges::count(stars, 0) > 0) faults += " star-never", ++tally.starFailed;

@@ -18,6 +18,11 @@ struct StageFigures {
     std::vector<Outcome> half;
 };
 
+/// The rules of winning: the full-power lineup wins on nearly every seed, and from the tenth stage on the half-power
+/// one loses on most.
+bool fullPowerWins(const StageFigures& figures);
+bool halfPowerLoses(const StageFigures& figures);
+
 /// Prints a line per stage and a summary, each broken rule named; the count of broken rules.
 int report(const std::vector<StageFigures>& figures);
 /// A line for each battle, for looking into a stage.

@@ -1,6 +1,8 @@
-// balance [--jobs N] [--only CODE ...] [--battles]: plays every campaign, elite and activity stage on ten seeds with
-// automatic aim, with a lineup at the stage's recommended power and one at half of it, prints the figures of each stage
-// and a summary, and fails when a rule of difficulty is broken. The battles are shared among worker processes.
+// balance [--jobs N] [--only CODE ...] [--battles] [--calibrate FILE]: plays every campaign, elite and activity stage
+// on ten seeds with automatic aim, with a lineup at the stage's recommended power and one at half of it, prints the
+// figures of each stage and a summary, and fails when a rule of difficulty is broken. The battles are shared among
+// worker processes.
+// --calibrate rescales the stages' damage factors in FILE by what it measured.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "app/db/Database.h"
+#include "balance/Calibration.h"
 #include "balance/Lineups.h"
 #include "balance/Report.h"
 #include "engine/Engine.h"
@@ -108,7 +111,7 @@ void runAll(const Database& database, std::vector<StageFigures>& figures, const 
             throw Error("battles of {} are missing", stage.stage.code);
 }
 
-int run(std::size_t workers, const std::vector<std::string>& only, bool battles) {
+int run(std::size_t workers, const std::vector<std::string>& only, bool battles, const std::string& calibration) {
     const Files files(defaultResourceDir(), {});
     const Database database = Database::load(files);
     const LineupMaker maker(database);
@@ -126,6 +129,7 @@ int run(std::size_t workers, const std::vector<std::string>& only, bool battles)
     runAll(database, figures, players, workers);
     if (battles) listBattles(figures);
     const int broken = report(figures);
+    if (!calibration.empty()) calibrate(figures, calibration);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fmt::print("{} battles in {:.0f} s on {} workers\n", figures.size() * 2 * kSeeds, took.count(), workers);
     return broken == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -142,9 +146,12 @@ int main(int argc, char** argv) {
     bool battles = false;
     flags.add_option("--only", only, "stage codes to play, instead of all");
     flags.add_flag("--battles", battles, "list every battle");
+    std::string calibration;
+    flags.add_option("--calibrate", calibration,
+                     "the table of the stages' damage factors (content/battle/stage_damage.json) to rescale");
     CLI11_PARSE(flags, argc, argv);
     try {
-        return ms::balance::run(workers, only, battles);
+        return ms::balance::run(workers, only, battles, calibration);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -7,10 +7,12 @@
 
 #include "app/battle/TestSetting.h"
 #include "app/net/RecordJson.h"
+#include "app/pvp/LiveMatch.h"
 #include "app/user/User.h"
 #include "drive/ScreenReader.h"
 #include "engine/base/OneBased.h"
 #include "engine/base/Text.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/ScrollView.h"
@@ -64,6 +66,13 @@ bool compare(const std::string& actual, const std::string& relation, const std::
     throw Error("{} is none of = != < >", relation);
 }
 
+/// An iPhone's host has events of its own.
+const char* leftEvent(bool leaving) {
+    const bool ios = engine().host().platform() == Platform::ios;
+    if (leaving) return ios ? hostEvent::backgroundIos : hostEvent::background;
+    return ios ? hostEvent::foregroundIos : hostEvent::foreground;
+}
+
 }  // namespace
 
 void Journey::play(std::istream& lines, const Path& source) {
@@ -92,17 +101,32 @@ void Journey::playFile(const Path& file) {
 
 void Journey::execute(const Words& words) {
     static const std::map<std::string, void (Journey::*)(const Words&)> kCommands = {
-        {"login", &Journey::login},     {"tap", &Journey::tap},
-        {"hold", &Journey::hold},       {"drag", &Journey::drag},
-        {"reveal", &Journey::reveal},   {"type", &Journey::type},
-        {"key", &Journey::key},         {"wait", &Journey::wait},
-        {"skip", &Journey::skip},       {"until", &Journey::until},
-        {"expect", &Journey::expect},   {"admin", &Journey::admin},
-        {"open", &Journey::open},       {"server", &Journey::server},
-        {"restart", &Journey::restart}, {"include", &Journey::include},
-        {"tree", &Journey::tree},       {"user", &Journey::user},
-        {"shot", &Journey::shot},       {"elsewhere", &Journey::elsewhere},
-        {"phone", &Journey::phone},     {"setting", &Journey::setting},
+        {"login", &Journey::login},
+        {"tap", &Journey::tap},
+        {"hold", &Journey::hold},
+        {"drag", &Journey::drag},
+        {"reveal", &Journey::reveal},
+        {"type", &Journey::type},
+        {"key", &Journey::key},
+        {"wait", &Journey::wait},
+        {"skip", &Journey::skip},
+        {"until", &Journey::until},
+        {"expect", &Journey::expect},
+        {"admin", &Journey::admin},
+        {"open", &Journey::open},
+        {"server", &Journey::server},
+        {"restart", &Journey::restart},
+        {"include", &Journey::include},
+        {"tree", &Journey::tree},
+        {"user", &Journey::user},
+        {"shot", &Journey::shot},
+        {"elsewhere", &Journey::elsewhere},
+        {"phone", &Journey::phone},
+        {"setting", &Journey::setting},
+        {"say", &Journey::say},
+        {"background", &Journey::background},
+        {"foreground", &Journey::foreground},
+        {"link", &Journey::link},
     };
     const auto command = kCommands.find(words.front());
     if (command == kCommands.end()) throw Error("no such command");
@@ -150,6 +174,7 @@ void Journey::touch(TouchPhase phase, Vec2 place) {
 }
 
 void Journey::login(const Words& words) {
+    rig_.beforeLogin(joined(words));
     tap({"account"});
     engine().focus()->setText(joined(words));
     if (trace_) trace_->type(joined(words));
@@ -268,6 +293,30 @@ void Journey::setting(const Words& words) {
     if (flag == kSettings.end()) throw Error("no such setting");
     if (!testSetting) testSetting.emplace();
     (*testSetting).*(flag->second) = true;
+}
+
+void Journey::say(const Words& words) {
+    fmt::print("{}\n", joined(words));
+    std::fflush(stdout);
+}
+
+/// What a phone's host says when the game leaves the screen and when it comes back. In the background the game runs
+/// no frames, so only `wait` and `foreground` make sense there.
+void Journey::background(const Words&) {
+    engine().broadcast(leftEvent(true));
+    rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::foreground(const Words&) {
+    engine().broadcast(leftEvent(false));
+    rig_.advance(kAfterTouchSeconds);
+}
+
+void Journey::link(const Words&) {
+    LiveMatch* match = LiveMatch::of(rig_.app());
+    const msg::LinkMode mode = match ? match->controller().linkMode() : msg::LinkMode::none;
+    fmt::print("link {}\n", mode == msg::LinkMode::peer ? "peer" : mode == msg::LinkMode::relay ? "relay" : "none");
+    std::fflush(stdout);
 }
 
 void Journey::phone(const Words& words) {

@@ -39,6 +39,10 @@ private:
     void open(const Words& words);
     void phone(const Words& words);
     void setting(const Words& words);
+    void say(const Words& words);
+    void background(const Words& words);
+    void foreground(const Words& words);
+    void link(const Words& words);
     void server(const Words& words);
     void restart(const Words& words);
     void include(const Words& words);

@@ -1,11 +1,13 @@
 #include "drive/Rig.h"
 
 #include <ctime>
+#include <thread>
 
 #include "app/battle/TestSetting.h"
 #include "app/db/Database.h"
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Login.h"
+#include "app/net/messages/System.h"
 #include "app/platform/Launcher.h"
 #include "app/scenes/Scenes.h"
 #include "drive/ServerProcess.h"
@@ -26,6 +28,9 @@ double startOfTime() {
     return static_cast<double>(std::mktime(&moment));
 }
 
+/// Long enough for an answer from a busy server.
+constexpr double kSideAnswerSeconds = 30;
+
 std::shared_ptr<const Database> content() {
     static const auto database = std::make_shared<const Database>(Database::load(Files(defaultResourceDir(), {})));
     return database;
@@ -42,12 +47,16 @@ SceneRegistry drivenScenes() {
 
 }  // namespace
 
-Rig::Rig(std::uint64_t seed)
+Rig::Rig(std::uint64_t seed, std::optional<ServerElsewhere> elsewhere)
     : seed_(seed),
-      clock_(startOfTime()),
+      elsewhere_(elsewhere),
+      wallStart_(std::chrono::steady_clock::now()),
+      clock_(elsewhere ? SystemClock().now() : startOfTime()),
+      clockStart_(clock_.now()),
       database_(content()),
-      rendezvousPort_(DatagramHost("127.0.0.1", 0, 1).port()) {
-    startServer();
+      port_(elsewhere ? elsewhere->port : 0),
+      rendezvousPort_(elsewhere ? elsewhere->rendezvousPort : DatagramHost("127.0.0.1", 0, 1).port()) {
+    if (!elsewhere_) startServer();
     startClient();
 }
 
@@ -57,8 +66,20 @@ Rig::~Rig() {
 }
 
 void Rig::admin(const std::string& command) {
+    if (elsewhere_) {
+        if (!loginBegun_) return beforeLogin_.push_back(command);
+        return adminOverLink(command);
+    }
     if (!server_) throw Error("the server is stopped");
     server_->admin(clock_.now(), command);
+}
+
+void Rig::beforeLogin(const std::string& account) {
+    loginBegun_ = true;
+    if (beforeLogin_.empty()) return;
+    TcpStream stream("127.0.0.1", port_);
+    logInOnSide(stream, account);
+    for (const std::string& command : std::exchange(beforeLogin_, {})) adminOnSide(stream, command);
 }
 
 Window& Rig::window() {
@@ -75,8 +96,15 @@ Window& Rig::showWindow() {
 void Rig::step() {
     clock_.advance(kStepSeconds);
     if (server_ && !frozen_) server_->poll(clock_.now());
+    keepPace();
     engine_->step();
     checkHealth();
+}
+
+void Rig::keepPace() const {
+    if (!elsewhere_) return;
+    const std::chrono::duration<double> played(clock_.now() - clockStart_);
+    std::this_thread::sleep_until(wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(played));
 }
 
 void Rig::advance(double seconds) {
@@ -90,7 +118,22 @@ void Rig::checkHealth() {
     if (!missing.empty()) throw Error("no glyph for {}", encodeUtf8(missing));
 }
 
+void Rig::requireOwnServer() const {
+    if (elsewhere_) throw Error("the server runs elsewhere");
+}
+
+void Rig::skip(double seconds) {
+    requireOwnServer();
+    clock_.advance(seconds);
+}
+
+void Rig::freezeServer() {
+    requireOwnServer();
+    frozen_ = true;
+}
+
 void Rig::stopServer() {
+    requireOwnServer();
     server_.reset();
 }
 
@@ -109,19 +152,48 @@ void Rig::startServer(bool admin) {
 }
 
 void Rig::logInElsewhere(const std::string& account) {
-    constexpr double kRoundTripSeconds = 0.2;
     TcpStream stream("127.0.0.1", port_);
-    const auto ask = [&](const Message& request) {
+    logInOnSide(stream, account);
+}
+
+void Rig::logInOnSide(TcpStream& stream, const std::string& account) {
+    ask(stream, msg::UserLogin{.account = account}, MsgID::SEND_SERVER_TABLE);
+    const auto gateway = ask(stream, msg::SelectServer{1, 1}, MsgID::GATEWAY_INFO).as<msg::GatewayInfo>();
+    if (!gateway || gateway->ret != msg::GatewayInfo::kSuccess) throw Error("the server did not hand {} over", account);
+    ask(stream, msg::NoticeGateLogin{.roleId = gateway->roleId, .sessionID = gateway->sessionID},
+        MsgID::SEND_MAIL_COUNTS);
+}
+
+/// Runs frames until the answer comes, leaving what else arrives unread.
+Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
+    stream.poll();
+    stream.send(MsgPacker::pack(request));
+    for (auto frames = std::lround(kSideAnswerSeconds / kStepSeconds); frames > 0; --frames) {
+        step();
         stream.poll();
-        stream.send(MsgPacker::pack(request));
-        advance(kRoundTripSeconds);
-        stream.poll();
-        return MsgPacker::unpack(stream.nextFrame().value_or("")).value_or(Message(MsgID{}));
-    };
-    ask(msg::UserLogin{.account = account});
-    const auto gateway = ask(msg::SelectServer{1, 1}).as<msg::GatewayInfo>();
-    if (!gateway) throw Error("the server did not hand {} over", account);
-    ask(msg::NoticeGateLogin{.roleId = gateway->roleId, .sessionID = gateway->sessionID});
+        while (const auto frame = stream.nextFrame()) {
+            const auto message = MsgPacker::unpack(*frame);
+            if (message && message->id() == awaited) return *message;
+        }
+    }
+    throw Error("no answer {} to message {}", numberOf(awaited), numberOf(request.id()));
+}
+
+void Rig::adminOnSide(TcpStream& stream, const std::string& command) {
+    const auto answer = ask(stream, msg::Administor{command}, MsgID::OPERATE_RESULT).as<msg::OperateResult>();
+    if (!answer || answer->byType != msg::OperateResult::kSuccess)
+        throw Error("\"{}\" was refused: {}", command, answer ? answer->resMst.msg : "");
+}
+
+void Rig::adminOverLink(const std::string& command) {
+    auto answer = std::make_shared<std::optional<bool>>();
+    Node& owner = app().scene();
+    app().send(msg::Administor{command}).onSuccess(owner, [answer] { *answer = true; }).onFailure(owner, [answer] {
+        *answer = false;
+    });
+    for (auto frames = std::lround(kSideAnswerSeconds / kStepSeconds); frames > 0 && !*answer; --frames) step();
+    if (!*answer) throw Error("\"{}\" had no answer", command);
+    if (!**answer) throw Error("\"{}\" was refused", command);
 }
 
 MyApp& Rig::app() {
@@ -177,7 +249,7 @@ void Rig::stopClient() {
 
 void Rig::restart() {
     stopClient();
-    startServer();
+    if (!elsewhere_) startServer();
     startClient();
 }
 

@@ -23,8 +23,8 @@ void keepLogLine(std::string_view line) {
     if (recentLog.size() > kLogLinesKept) recentLog.pop_front();
 }
 
-int play(const std::string& file, std::uint64_t seed) {
-    ms::Rig rig(seed);
+int play(const std::string& file, std::uint64_t seed, std::optional<ms::ServerElsewhere> elsewhere) {
+    ms::Rig rig(seed, elsewhere);
     try {
         ms::Journey journey(rig, trace ? &*trace : nullptr);
         file == "-" ? journey.play(std::cin, "input") : journey.playFile(file);
@@ -49,16 +49,22 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     bool verbose = false;
     std::string traceFile;
+    ms::ServerElsewhere elsewhere{.rendezvousPort = ms::Config{}.rendezvousPort};
     CLI::App flags("Plays a journey on the real client and server; see docs/journeys.md.", "drive");
     flags.add_option("file", file, "The journey, or - for standard input")->required();
     flags.add_option("--seed", seed, "Seed of both sides");
     flags.add_flag("--verbose", verbose, "Print the whole log as it comes");
     flags.add_option("--trace", traceFile, "Write the inputs and scenes to this file, for play_window.py");
+    auto* serverPort = flags.add_option("--server-port", elsewhere.port,
+                                        "Play against the server that listens there, on the wall clock");
+    flags.add_option("--rendezvous-port", elsewhere.rendezvousPort, "Where that server's live matches meet")
+        ->needs(serverPort)
+        ->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
     try {
         if (!traceFile.empty()) trace.emplace(traceFile);
         if (!verbose || trace) ms::setLogSink(verbose ? printAndKeep : keepLogLine);
-        return play(file, seed);
+        return play(file, seed, *serverPort ? std::optional(elsewhere) : std::nullopt);
     } catch (const std::exception& error) {
         fmt::print(stderr, "drive: {}\n", error.what());
         return 1;

@@ -49,7 +49,7 @@ int Actor::actorCount() {
     return gActorCount;
 }
 
-Actor::Actor(ActorSpec spec) : offset(spec.offset), inGrid_(!spec.noInGrid) {
+Actor::Actor(ActorSpec spec) : inGrid_(!spec.noInGrid), offset(spec.offset) {
     actorIndex = ++gActorCount;
 
     std::optional<Size> shapeSize;
@@ -89,8 +89,31 @@ Actor::Actor(ActorSpec spec) : offset(spec.offset), inGrid_(!spec.noInGrid) {
     }
 }
 
+void Actor::renew() {
+    actorIndex = ++gActorCount;
+    death.reset();
+    untouchabled = false;
+    queryFlag = {};
+    axisDegrees_ = 0;
+    axis_ = {1, 0};
+    logicSize_.reset();
+    owners.clear();
+    class_.reset();
+    setZ(0);
+    setPaused(false);
+    if (ani) ani->setPaused(false);
+}
+
 Actor::~Actor() {
     removeFromGrid();
+}
+
+void Actor::prefetch() const {
+    const auto* node = reinterpret_cast<const char*>(this);
+    const auto* hot = reinterpret_cast<const char*>(&map);
+    for (const char* line :
+         {node, node + kCacheLine, hot, hot + kCacheLine, hot + 2 * kCacheLine, node + sizeof(Actor)})
+        __builtin_prefetch(line);
 }
 
 void Actor::update(double) {}

@@ -39,6 +39,9 @@ struct ActorSpec {
 
 enum class CollisionType { circle = 0, box = 1 };
 
+/// The memory's unit of transfer; a combat object begins its per-frame fields on one of their own.
+inline constexpr std::size_t kCacheLine = 64;
+
 /// How deep queries may run inside the callbacks of other queries and still examine each object once.
 inline constexpr std::size_t kQueryDepth = 6;
 
@@ -72,6 +75,10 @@ public:
     /// The object moved, scaled or changed shape.
     void sizeDirty() { logicSize_.reset(); }
     Vec2 shapeCenter() const { return {getSize().x, getSize().y}; }
+
+    /// Asks the memory for the lines that a frame reads, ahead of the frame that reads them: those of the node, the
+    /// per-frame fields here, and the first line of the class that derives, where it keeps its own.
+    void prefetch() const;
 
     /// Whether the object lives in the grid; its cells are `owners`.
     bool isInGrid() const { return inGrid_; }
@@ -109,29 +116,34 @@ public:
     virtual double hpShown() const { return 0; }
     virtual double rowHpShown() const { return 0; }
 
-    // Fields that the battlefield and the other objects read and write. Those of every frame come first and lie
-    // together, so that a crowd of thousands of projectiles touches few cache lines.
+    // Fields that the battlefield and the other objects read and write. Those of every frame come first, from the
+    // start of a cache line, so that each of thousands of projectiles costs three lines here and no more.
 
-    int actorIndex = 0;
-    CollisionType collisionType = CollisionType::box;
-    Map* map = nullptr;
+    alignas(kCacheLine) Map* map = nullptr;
     std::optional<Death> death;
     std::optional<Camp> camp;
     bool untouchabled = false;
+
+private:
+    bool inGrid_ = true;
+
+public:
+    int actorIndex = 0;
+    CollisionType collisionType = CollisionType::box;
     Vec2 offset;
     /// The shape's own size, before any scaling; a circle's is twice its radius each way.
     Size shape;
     double r = 0;
-    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries.
-    std::array<std::uint64_t, kQueryDepth> queryFlag{};
 
 private:
-    bool inGrid_ = true;
     mutable double axisDegrees_ = 0;
     mutable Vec2 axis_{1, 0};
     mutable std::optional<ShapeBox> logicSize_;
 
 public:
+    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries.
+    std::array<std::uint64_t, kQueryDepth> queryFlag{};
+
     double r2 = 0;
     std::vector<int> owners;
     Node* ani = nullptr;
@@ -140,6 +152,11 @@ public:
 
     /// Every object made so far in this run; the first is 1.
     static int actorCount();
+
+protected:
+    /// Makes an object kept after its death a new one of the same build: a new creation number, and nothing left of
+    /// its last life but its picture and shape. A field that a life changes is reset here.
+    void renew();
 
 private:
     friend class Map;

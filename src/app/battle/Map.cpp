@@ -13,6 +13,8 @@ constexpr int kEffectZ = 9999;
 constexpr int kBossType = 1;
 constexpr int kTimedType = 8;
 constexpr int kWeakPointType = 9;
+/// How many objects ahead of the one it updates a frame asks for the memory of the next.
+constexpr std::size_t kPrefetchAhead = 4;
 
 /// Stamps count across every battlefield; depth counts queries running inside the callbacks of others.
 std::uint64_t gQueryStamp = 0;
@@ -44,6 +46,69 @@ protected:
 private:
     std::function<void()> callback_;
 };
+
+/// Where an object stands in the drawing order of its layer: larger scales in front, then lower, then younger.
+struct DepthKey {
+    double scale;
+    double y;
+    int actorIndex;
+    std::uint32_t from;
+};
+
+bool drawnBefore(const DepthKey& a, const DepthKey& b) {
+    if (a.scale != b.scale) return a.scale < b.scale;
+    if (a.y != b.y) return a.y > b.y;
+    return a.actorIndex < b.actorIndex;
+}
+
+/// Whether the keys can go into buckets by height alone: one scale, and heights that are numbers.
+bool bucketsHold(const std::vector<DepthKey>& keys) {
+    return std::ranges::all_of(keys,
+                               [&](const DepthKey& key) { return key.scale == keys[0].scale && std::isfinite(key.y); });
+}
+
+void insertionSort(std::vector<DepthKey>::iterator begin, std::vector<DepthKey>::iterator end) {
+    for (auto next = begin; next != end; ++next)
+        for (auto at = next; at != begin && drawnBefore(*at, *(at - 1)); --at) std::iter_swap(at, at - 1);
+}
+
+/// Sorts as `drawnBefore` does. A crowd that shares one scale spreads over the height, so that with as many buckets as
+/// keys, by height, each holds a few: the sort takes time in proportion to the crowd, instead of n log n comparisons
+/// that guess wrong half of the time.
+void sortDepthKeys(std::vector<DepthKey>& keys) {
+    constexpr std::size_t kFewestForBuckets = 64;
+    if (keys.size() < kFewestForBuckets || !bucketsHold(keys)) return std::sort(keys.begin(), keys.end(), drawnBefore);
+    const auto [low, high] = std::ranges::minmax(keys, {}, &DepthKey::y);
+    const double top = high.y;
+    const double span = top - low.y;
+    if (!(span > 0) || !std::isfinite(span)) return std::sort(keys.begin(), keys.end(), drawnBefore);
+    // Rounding keeps both steps monotonic, so a higher key never lands in a later bucket.
+    const std::size_t last = keys.size() - 1;
+    const double perUnit = static_cast<double>(last) / span;
+    const auto bucketOf = [&](const DepthKey& key) {
+        return std::min(last, static_cast<std::size_t>((top - key.y) * perUnit));
+    };
+    thread_local std::vector<std::uint32_t> starts;
+    thread_local std::vector<DepthKey> bucketed;
+    starts.assign(keys.size() + 1, 0);
+    for (const DepthKey& key : keys) ++starts[bucketOf(key) + 1];
+    for (std::size_t bucket = 1; bucket < starts.size(); ++bucket) starts[bucket] += starts[bucket - 1];
+    bucketed.resize(keys.size());
+    for (const DepthKey& key : keys) bucketed[starts[bucketOf(key)]++] = key;
+    // Each bucket's keys now end where the next bucket's begin. Heights that bunch up make a large bucket, which the
+    // general sort takes.
+    constexpr std::ptrdiff_t kMostToInsert = 16;
+    auto begin = bucketed.begin();
+    for (std::size_t bucket = 0; bucket < keys.size(); ++bucket) {
+        const auto end = bucketed.begin() + starts[bucket];
+        if (end - begin > kMostToInsert)
+            std::sort(begin, end, drawnBefore);
+        else
+            insertionSort(begin, end);
+        begin = end;
+    }
+    keys.swap(bucketed);
+}
 
 int cells(double length) {
     return static_cast<int>(std::ceil(length / Map::kGridSize));
@@ -115,10 +180,12 @@ void Map::update(double dt) {
 void Map::updateLayer(Layer layer, double dt) {
     auto& objects = all_[index(layer)];
     const bool sorted = layer == Layer::monster || layer == Layer::summonbullet || layer == Layer::bullet;
-    if (sorted) sortByDepth(objects);
+    static const std::vector<const Actor*> kNone;
+    const std::vector<const Actor*>& order = sorted ? sortByDepth(objects) : kNone;
     const int monsters = static_cast<int>(all_[index(Layer::monster)].size());
     // By index and up to the current end: objects added meanwhile are updated in the same pass.
     for (std::size_t position = 0; position < objects.size(); ++position) {
+        if (position + kPrefetchAhead < order.size()) order[position + kPrefetchAhead]->prefetch();
         Actor* object = objects[position].get();
         if (!object) continue;
         const int place = static_cast<int>(position) + 1;
@@ -130,34 +197,29 @@ void Map::updateLayer(Layer layer, double dt) {
     }
 }
 
-void Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
+const std::vector<const Actor*>& Map::sortByDepth(std::vector<Handle<Actor>>& objects) const {
     // Plain keys side by side: comparing the objects themselves would chase pointers n log n times, and moving handles
     // while sorting costs more than moving each once at the end. Crossing paths leave too many pairs out of order for
     // an insertion into last frame's order to pay.
-    struct Key {
-        double scale;
-        double y;
-        int actorIndex;
-        std::uint32_t from;
-    };
-    thread_local std::vector<Key> keys;
+    thread_local std::vector<DepthKey> keys;
     thread_local std::vector<Handle<Actor>> sorted;
+    thread_local std::vector<const Actor*> gathered;
+    thread_local std::vector<const Actor*> order;
     keys.clear();
+    gathered.resize(objects.size());
     for (std::size_t position = 0; position < objects.size(); ++position) {
         // Entries whose node has gone leave the layer here.
-        if (const Actor* object = objects[position].get())
+        if (const Actor* object = gathered[position] = objects[position].get())
             keys.push_back({object->scale().y, object->y(), object->actorIndex, static_cast<std::uint32_t>(position)});
     }
-    const auto before = [](const Key& a, const Key& b) {
-        if (a.scale != b.scale) return a.scale < b.scale;
-        if (a.y != b.y) return a.y > b.y;
-        return a.actorIndex < b.actorIndex;
-    };
-    std::sort(keys.begin(), keys.end(), before);
-    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &Key::from)) return;
+    sortDepthKeys(keys);
+    order.clear();
+    for (const DepthKey& key : keys) order.push_back(gathered[key.from]);
+    if (keys.size() == objects.size() && std::ranges::is_sorted(keys, {}, &DepthKey::from)) return order;
     sorted.clear();
-    for (const Key& key : keys) sorted.push_back(std::move(objects[key.from]));
+    for (const DepthKey& key : keys) sorted.push_back(std::move(objects[key.from]));
     objects.swap(sorted);
+    return order;
 }
 
 int Map::zOrderOf(const Actor& object, int position) const {

@@ -9,6 +9,7 @@
 #include "app/battle/Actor.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/EffectPool.h"
+#include "app/battle/bullet/BulletPool.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/scene/Handle.h"
 
@@ -93,6 +94,7 @@ public:
     void addParticle(EffectSpec spec, Node* parent = nullptr);
     /// Coins are not combat objects; they ride on the battlefield.
     Node& addCoin(std::unique_ptr<Node> coin);
+    BulletPool& bulletPool() { return bullets_; }
 
     // The grid
 
@@ -197,7 +199,8 @@ private:
         return static_cast<std::size_t>((row - 1) * numX_ + (column - 1));
     }
     void updateLayer(Layer layer, double dt);
-    void sortByDepth(std::vector<Handle<Actor>>& objects) const;
+    /// Returns the objects in their new order, for as long as nothing is removed for good.
+    const std::vector<const Actor*>& sortByDepth(std::vector<Handle<Actor>>& objects) const;
     int zOrderOf(const Actor& object, int position) const;
     void sweep();
 
@@ -213,6 +216,8 @@ private:
     std::vector<std::vector<CellEntry>> cells_;
     EffectPool effects_;
     bool isPaused_ = false;
+    /// Last, so that the projectiles kept there go while the cells are still whole.
+    BulletPool bullets_;
 };
 
 }  // namespace ms::battle

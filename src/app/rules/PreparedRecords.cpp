@@ -11,6 +11,8 @@ namespace {
 /// The player's record without generals, on the given mothership with every station open.
 User preparedCopy(const User& user, const db::ShipSetup& setup) {
     User copy = user;
+    // Its battle is a campaign stage, though the activity screen may have been left without clearing the flag.
+    copy.isActivity = false;
     copy.heros.clear();
     copy.teams = {};
     copy.currBase = setup.motherCode;

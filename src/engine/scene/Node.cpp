@@ -68,6 +68,11 @@ void Node::reparent(Node& parent) {
     if (auto owned = detach()) parent.attach(std::move(owned));
 }
 
+void Node::releaseHandles() {
+    if (life_) *life_ = false;
+    life_.reset();
+}
+
 void Node::enterTree() {
     if (running_ || !alive_) return;
     running_ = true;

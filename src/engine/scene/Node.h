@@ -71,6 +71,9 @@ public:
     std::unique_ptr<Node> detach();
     /// Moves to another parent, keeping its actions and its own coordinates.
     void reparent(Node& parent);
+    /// Empties every handle to the node as if it had gone, while it stays alive: for a detached node that is kept to
+    /// be used again as a new one, which must not be mistaken for the old by those who held it.
+    void releaseHandles();
 
     Node* parent() const { return parent_; }
     /// A copy in drawing order, safe to walk while the tree changes.

@@ -14,6 +14,7 @@
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
 #include "server/features/ArenaLadder.h"
+#include "server/features/Unarmed.h"
 
 namespace ms::server {
 namespace {
@@ -271,13 +272,6 @@ void placeOnLadder(Request& request, Arguments& arguments) {
 
 void setChallengesLeft(Request& request, Arguments& arguments) {
     setChallenges(request, joined(request), arguments.number());
-}
-
-/// A ship with no general aboard and every station shut: it fires nothing.
-void unarm(User& user) {
-    user.teams = {};
-    user.position[user.currBase] = {};
-    user.power = 0;
 }
 
 /// The player just above, made the only card of the lobby.

@@ -16,6 +16,7 @@
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
+#include "server/features/Unarmed.h"
 
 namespace ms::server {
 namespace {
@@ -208,10 +209,7 @@ void unarmGuard(Request& request, Arguments&) {
     const auto& run = request.state<ExpeditionRun>();
     const std::string* id = findNth(run.guards, run.battleIndex);
     require(id != nullptr, "这一关没有守将");
-    User& unarmed = request.editPlayer(*id).user;
-    unarmed.teams = {};
-    unarmed.position[unarmed.currBase] = {};
-    unarmed.power = 0;
+    unarm(request.editPlayer(*id).user);
 }
 
 const Registration registration("expedition", [](Hooks& hooks) {

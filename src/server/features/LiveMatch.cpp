@@ -3,6 +3,7 @@
 
 #include "app/net/messages/RivalState.h"
 #include "server/Hooks.h"
+#include "server/features/Unarmed.h"
 
 namespace ms::server {
 namespace {
@@ -44,9 +45,16 @@ void leave(Request& request, const msg::RevClientChangePvpState&) {
     request.liveRooms().closeRoomsOf(request.player().id());
 }
 
+/// The player's own ship fires nothing in the matches to come, which then end by a fallen ship only when the other
+/// side shoots, or else by the clock or a link event.
+void unarmed(Request& request, Arguments&) {
+    unarm(request.user());
+}
+
 const Registration registration("live", [](Hooks& hooks) {
     hooks.command("live [OPPONENT_NAME]", pair);
     hooks.on(leave);
+    hooks.command("live-unarmed", unarmed);
 });
 
 }  // namespace

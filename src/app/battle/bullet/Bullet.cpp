@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/battle/Map.h"
+#include "app/battle/bullet/BulletPool.h"
 #include "app/battle/bullet/ShipAccess.h"
 #include "app/common/Helper.h"
 #include "app/db/BulletRows.h"
@@ -95,9 +96,26 @@ Bullet::Bullet(const db::BulletRow& row, const db::BulletRes& res, Map& onMap, C
     setAnchor(anchor::center);
     for (const std::string& file : row.effect)
         withResources([&] { adopt(Helper::createRes(bulletPath(file))).setPosition(shape.center()); });
+    playPicture(res);
+    setContainer();
+}
+
+void Bullet::playPicture(const db::BulletRes& res) {
     if (res.res.find("xml") != std::string::npos)
         if (auto* skeleton = dynamic_cast<ArmatureNode*>(ani)) skeleton->playFirst(ArmatureNode::kEndless);
-    setContainer();
+}
+
+void Bullet::renew(Camp side) {
+    Actor::renew();
+    camp = side;
+    damage = 0;
+    goal = {};
+    goaldir = 0;
+    hitobj = {};
+    leg_ = {};
+    rage_ = 0;
+    decayClock_ = 0;
+    playPicture(map->context().db.bulletRes.at(row_.res));
 }
 
 void Bullet::set(Vec2 at, double direction, double speed, std::optional<double> duration) {
@@ -118,6 +136,7 @@ void Bullet::update(double dt) {
 
 void Bullet::die() {
     stopActions();
+    if (reusable) return map->bulletPool().keep(*this);
     Actor::die();
 }
 
@@ -200,17 +219,16 @@ void Bullet::forFreshShips(FunctionRef<void(Actor&)> hit) {
 }
 
 void Bullet::updatePlayerType(double) {
-    const double dmg = damage + rage_;
     for (Actor* ship : {touchedPlayerShip(), touchedOpponentShip()}) {
         if (!ship) continue;
-        strikeShip(*ship, dmg);
+        strikeShip(*ship, hitDamage());
         spend();
         hitEffect(nullptr);
     }
     map->queryObjectFirst(
         *this,
         [&](Actor& target) {
-            strike(target, dmg);
+            strike(target, hitDamage());
             spend();
             hitEffect(&target);
         },
@@ -218,10 +236,9 @@ void Bullet::updatePlayerType(double) {
 }
 
 void Bullet::updateMonsterType() {
-    const double dmg = damage + rage_;
     Actor* ship = playerShip();
     if (ship && !map->ishiding && ship->isCollided(*this)) {
-        strikeShip(*ship, dmg);
+        strikeShip(*ship, hitDamage());
         spend();
         hitEffect(nullptr);
     }
@@ -229,7 +246,7 @@ void Bullet::updateMonsterType() {
         *this,
         [&](Actor& unit) {
             spend();
-            strike(unit, dmg, false);
+            strike(unit, hitDamage(), false);
             hitEffect(&unit);
         },
         {Layer::summonbullet}, [&](Actor& unit) { return mayHit(unit); });

@@ -62,6 +62,11 @@ private:
 /// while the projectile is on screen, the hit test and the rage decay. Spending a projectile marks it dead; the
 /// battlefield removes it at the end of the frame, so the rest of that frame's hit test still runs.
 class Bullet : public Actor {
+    // What every frame reads, on a cache line of its own (see `Actor`).
+    alignas(kCacheLine) Leg leg_;
+    const db::BulletRow& row_;
+    const db::Holder* holderData_ = nullptr;
+
 public:
     Bullet(const db::BulletRow& row, Map& map, Camp camp);
 
@@ -97,6 +102,11 @@ public:
     /// The developer's overlay: the kind's zone, then the shape.
     virtual void showData();
 
+    /// Set by the factory: when spent, the projectile goes to the battlefield's `BulletPool` instead of away.
+    bool reusable = false;
+    /// Makes a projectile that the pool kept a new one for `side`, as it was just after it was built.
+    void renew(Camp side);
+
 protected:
     /// The motion of one frame; the plain kind follows its leg and is spent at its end.
     virtual void advance(double dt);
@@ -104,6 +114,8 @@ protected:
     virtual void updatePlayerType(double dt);
 
     void spend() { death = Death::removed; }
+    /// What a hit of the kind's own deals: its damage and its rage.
+    double hitDamage() const { return damage + rage_; }
     /// Moves the centre and forgets the cached shape.
     void placeAt(Vec2 at);
     /// Turns the picture to point along a direction.
@@ -148,10 +160,8 @@ private:
     void updateMonsterType();
     void decayRage(double dt);
     void setContainer();
+    void playPicture(const db::BulletRes& res);
 
-    const db::BulletRow& row_;
-    Leg leg_;
-    const db::Holder* holderData_ = nullptr;
     double rage_ = 0;
     double decayClock_ = 0;
     double rageStep_ = 0;

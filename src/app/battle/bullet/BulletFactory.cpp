@@ -5,6 +5,7 @@
 
 #include "app/battle/Map.h"
 #include "app/battle/TestSetting.h"
+#include "app/battle/bullet/BulletPool.h"
 #include "app/battle/bullet/Explosive.h"
 #include "app/battle/bullet/Laser.h"
 #include "app/battle/bullet/Lightning.h"
@@ -80,9 +81,12 @@ std::vector<Actor*> newBullet(const std::string& code, const BulletAttack& attac
         return {};
     }
     if (row->type == BulletKind::xianjing) at = trapPoint(*map, camp, at);
-    std::unique_ptr<Bullet> bullet;
-    withResources([&] { bullet = make(*row, attack, *map, camp); });
+    // The developer's overlay adds to a projectile what a kept one must not carry into its next flight.
+    const bool reusable = BulletPool::keeps(*row) && !testFlag(&TestSetting::bulletShowData);
+    std::unique_ptr<Bullet> bullet = reusable ? map->bulletPool().take(*row, camp) : nullptr;
+    if (!bullet) withResources([&] { bullet = make(*row, attack, *map, camp); });
     if (!bullet) return {};
+    bullet->reusable = reusable;
     bullet->goal = at;
     bullet->goaldir = direction;
     bullet->set(at, direction, row->speed);

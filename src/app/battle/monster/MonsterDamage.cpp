@@ -66,7 +66,11 @@ void Monster::updataHP() {
     }
     hp -= pending_ * row_->ratio;
     Monster* parent = matrix_.get();
-    if (parent && hpShare_ == db::HpShare::linked) parent->hp -= pending_;
+    if (parent && hpShare_ == db::HpShare::linked) {
+        parent->hp -= pending_;
+        // Else a parent worn out through its weak part would stand on, past the reach of every shot.
+        if (parent->hp <= 0 && !parent->death) parent->death = autocoin_ ? Death::killedAutomatically : Death::killed;
+    }
     if (parent && hpShare_ == db::HpShare::shared) {
         parent->hp = std::min(parent->hp, hp);
         if (parent->death) death = parent->death;

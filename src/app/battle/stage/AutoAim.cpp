@@ -17,12 +17,12 @@ bool aimable(const Monster& monster) {
 
 }  // namespace
 
-std::optional<Vec2> autoAimTarget(const Map& map, Vec2 origin) {
+std::optional<Vec2> autoAimTarget(const Map& map, Vec2 origin, bool spareRebounding) {
     std::optional<Vec2> best;
     double nearest = 0;
     for (const Handle<Actor>& handle : map.layer(Layer::monster)) {
         const auto* monster = dynamic_cast<const Monster*>(handle.get());
-        if (!monster || !aimable(*monster)) continue;
+        if (!monster || !aimable(*monster) || (spareRebounding && monster->isRebound())) continue;
         const Vec2 centre = monster->shapeCenter();
         const double distance =
             (centre.x - origin.x) * (centre.x - origin.x) + (centre.y - origin.y) * (centre.y - origin.y);

@@ -4,6 +4,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/AutoAim.h"
 #include "app/db/ModeRows.h"
+#include "app/user/User.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -73,7 +74,8 @@ void BattleRun::aim() {
     Gun* gun = ship ? ship->mainGun() : nullptr;
     if (!gun) return;
     const Vec2 origin = stage_->fieldPoint(*gun, gun->shootPoint());
-    if (const std::optional<Vec2> target = autoAimTarget(*stage_, origin))
+    const bool activity = stage_->context().user.isActivity;
+    if (const std::optional<Vec2> target = autoAimTarget(*stage_, origin, activity))
         ship->attack(*target);
     else
         ship->stopAttack();

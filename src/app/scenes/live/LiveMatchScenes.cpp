@@ -33,26 +33,27 @@ const db::Arena& arenaOf(MyApp& app) {
     return named ? *named : *arenas.begin();
 }
 
-/// The host reports through the relay, which settles both sides; each hears of it on its logic link.
+/// The host reports through the relay, which settles both sides; each hears of it on its logic link. The host's own
+/// view of the fight may decide it before this side's does, so the settlement is heard from the start of the fight
+/// and kept until this side has reported too.
 class LiveRoute final : public DuelRoute {
 public:
+    void watch(PvpStageScene& scene) {
+        scene.app().listen<msg::OperateResult>(scene, [this, &scene](const msg::OperateResult& answer) {
+            if (answer.wMsgID != MsgID::FIGHTEND_NOTICE || accepted_) return;
+            accepted_ = answer.byType == msg::OperateResult::kSuccess;
+            if (reported_) settle(scene);
+        });
+    }
+
     void report(PvpStageScene& scene, DuelResult result) override {
+        reported_ = result;
         MyApp& app = scene.app();
         const auto [gold, gold2] = goldOf(arenaOf(app).rewardGold, result);
         if (LiveMatch* match = LiveMatch::of(app)) match->controller().reportResult(gold, gold2);
-
-        auto settled = std::make_shared<bool>(false);
-        app.listen<msg::OperateResult>(scene, [&scene, result, gold, settled](const msg::OperateResult& answer) {
-            if (answer.wMsgID != MsgID::FIGHTEND_NOTICE || *settled) return;
-            *settled = true;
-            MyApp& app = scene.app();
-            LiveMatch::end(app);
-            if (answer.byType != msg::OperateResult::kSuccess) return scene.offerWayBack();
-            scene.settle(result, gold, 0);
-            PublicMethod::updateTask(app.user(), app.db(), TaskCode::duelFought);
-        });
-        scene.after(kSettleSeconds, [&scene, settled] {
-            if (std::exchange(*settled, true)) return;
+        if (accepted_) return settle(scene);
+        scene.after(kSettleSeconds, [this, &scene] {
+            if (std::exchange(done_, true)) return;
             LiveMatch::end(scene.app());
             scene.offerWayBack();
         });
@@ -61,14 +62,30 @@ public:
     void back(PvpStageScene& scene) override { arena_->back(scene); }
 
 private:
+    void settle(PvpStageScene& scene) {
+        if (std::exchange(done_, true)) return;
+        MyApp& app = scene.app();
+        LiveMatch::end(app);
+        if (!*accepted_) return scene.offerWayBack();
+        scene.settle(*reported_, goldOf(arenaOf(app).rewardGold, *reported_).first, 0);
+        PublicMethod::updateTask(app.user(), app.db(), TaskCode::duelFought);
+    }
+
     std::unique_ptr<DuelRoute> arena_ = arenaRoute();
+    std::optional<DuelResult> reported_;
+    /// Whether the server took the result, once it has answered.
+    std::optional<bool> accepted_;
+    bool done_ = false;
 };
 
 std::unique_ptr<GameScene> liveOrArena(MyApp& app) {
     LiveMatch* match = LiveMatch::of(app);
     if (!match) return std::make_unique<PvpStageScene>(app);
 
-    auto scene = std::make_unique<PvpStageScene>(app, DuelMode::arena, std::make_unique<LiveRoute>());
+    auto route = std::make_unique<LiveRoute>();
+    LiveRoute& live = *route;
+    auto scene = std::make_unique<PvpStageScene>(app, DuelMode::arena, std::move(route));
+    live.watch(*scene);
     auto duel = std::make_unique<LiveDuel>(*scene, *match);
     match->attachFight(*scene, *duel);
     scene->setOpponent(std::move(duel));

@@ -172,13 +172,9 @@ void SignInScene::changeAllBox() {
         const bool ready = !claimed && signedDays >= boxDays(box);
         place.find(fmt::format("box{}", box))->setGrey(!ready);
         if (ready) {
-            place.add<ArmatureNode>("data/common/renwuguang")
-                .named("ready")
-                .scaled(0.6)
-                .playFirst(ArmatureNode::kEndless);
+            place.add<ArmatureNode>("data/sign/receive1").named("ready").playFirst(ArmatureNode::kEndless);
             if (!glowGiven) {
-                auto& glow = place.add<Sprite>("data/kit/glow.png").named("glow").fitted(150, 150).atZ(-1);
-                glow.setAdditive(true);
+                place.add<ArmatureNode>("data/sign/receive2").named("glow").atZ(-1).playFirst(ArmatureNode::kEndless);
                 glowGiven = true;
             }
         }
