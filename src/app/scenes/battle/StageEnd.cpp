@@ -221,6 +221,7 @@ void StageScene::clearBattleButtons() {
     if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
     stars_.remove();
     starPlate_.remove();
+    tipsui_.remove();
 }
 
 void StageScene::restoreFirstBattleRecord() {
