@@ -79,24 +79,31 @@ double medianFrame(int projectiles) {
     return median(seconds);
 }
 
-/// The quickest of a few rounds, so that other work on the machine does not pass for the battle's own cost.
-double quickestFrame(int projectiles) {
-    constexpr int kRounds = 3;
-    double quickest = 1e9;
-    for (int round = 0; round < kRounds; ++round) quickest = std::min(quickest, medianFrame(projectiles));
+struct FieldFrames {
+    double busy = 1e9;
+    double crowded = 1e9;
+};
+
+/// The quickest of a few rounds of each field, taken in turn, so that other work on the machine neither passes for
+/// the battle's own cost nor falls on one field alone.
+FieldFrames quickestFrames() {
+    constexpr int kRounds = 5;
+    FieldFrames quickest;
+    for (int round = 0; round < kRounds; ++round) {
+        quickest.busy = std::min(quickest.busy, medianFrame(500));
+        quickest.crowded = std::min(quickest.crowded, medianFrame(5000));
+    }
     return quickest;
 }
 
 void heavyField(benchmark::State& state) {
-    double busy = 0;
-    double crowded = 0;
+    FieldFrames frames;
     for (auto _ : state) {
-        busy = quickestFrame(500);
-        crowded = quickestFrame(5000);
-        state.SetIterationTime(busy);
+        frames = quickestFrames();
+        state.SetIterationTime(frames.busy);
     }
-    markAtMost("battle, a frame of 100 monsters, 500 projectiles and 300 coins", busy * 1000, 1, "ms");
-    markAtMost("battle, ten times the projectiles", crowded / busy, 12, "times the cost");
+    markAtMost("battle, a frame of 100 monsters, 500 projectiles and 300 coins", frames.busy * 1000, 1, "ms");
+    markAtMost("battle, ten times the projectiles", frames.crowded / frames.busy, 12, "times the cost");
 }
 BENCHMARK(heavyField)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -122,8 +122,10 @@ TEST(ElementContainer, RageIsFlatCappedAndDecays) {
     apply(container, buff(db::BuffType::rage, 30), 1);
     apply(container, buff(db::BuffType::rage, 30), 99999);
     EXPECT_DOUBLE_EQ(container.rageValue(), 50);
+    EXPECT_EQ(container.rageShown(2), 2);
     container.tick(1);
     EXPECT_DOUBLE_EQ(container.rageValue(), 45);
+    EXPECT_EQ(container.rageShown(2), 1) << "floor(45 / 50) + 1";
 }
 
 TEST(ElementContainer, TwoChargesDischargeOnceWithTheirSumAfterTheLast) {

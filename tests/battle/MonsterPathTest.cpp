@@ -124,6 +124,29 @@ TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
     EXPECT_DOUBLE_EQ(monster.scale().x, 1);
 }
 
+TEST_F(PathTest, LeavingStopsTheGrowthBackFromAZoomEntry) {
+    monsterRow("m", 100, 100).time = 0.6;
+    db::Path zoom = relativePath({{-50, 0}});
+    zoom.zoom = 0.5;
+    pathGroup("in", db::PathType::once, {zoom});
+    pathGroup("main", db::PathType::once, {relativePath({{0, 40}}), relativePath({{-50, 100}})});
+    pathGroup("run", db::PathType::once, {relativePath({{0, 10}})});
+    db::MonsterGroup group;
+    group.route = {"in", "main", "run"};
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+    monster.setMonsterLocation(1);
+    frames(15);
+    ASSERT_FALSE(monster.isLeaving());
+    // The stay of 0.6 s runs out halfway through the one-second growth.
+    frames(4);
+    ASSERT_TRUE(monster.isLeaving());
+    const double scale = monster.scale().x;
+    EXPECT_LT(scale, 1);
+    frames(30);
+    EXPECT_DOUBLE_EQ(monster.scale().x, scale);
+    EXPECT_TRUE(monster.untouchabled);
+}
+
 TEST_F(PathTest, ColdSlowsTheWalkTowardsTheFrozenShare) {
     db::Monster& row = monsterRow("m", 1000, 60);
     row.holder = "ice";

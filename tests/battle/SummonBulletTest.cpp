@@ -51,6 +51,18 @@ TEST_F(SummonTest, AGunsSummonTakesItsSharesAndAnOpponentsIsMirrored) {
     EXPECT_DOUBLE_EQ(theirs.hp, 100) << "a plain attack gives no shares";
 }
 
+TEST_F(SummonTest, AnEntryWithoutAPlaceStandsWhereTheShotIsOnEitherSide) {
+    monsterRow("archer", 100);
+    db::SummonedUnit unplaced = entry({});
+    unplaced.pos.reset();
+    const db::BulletRow row = summoning({unplaced});
+    for (const Camp camp : {Camp::own, Camp::opponent}) {
+        const std::vector<Actor*> units = SummonBullet::sumonMonster(row, {50}, {300, 200}, map_, camp);
+        ASSERT_EQ(units.size(), 1u);
+        EXPECT_EQ(units[0]->position(), (Vec2{300, 200}));
+    }
+}
+
 TEST_F(SummonTest, AnExpeditionMultipliesTheSummonedHitPoints) {
     user_.isExpedition = true;
     host_.factors = DuelFactors{1, 2, 1, 1};

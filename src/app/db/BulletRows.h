@@ -55,7 +55,8 @@ struct SummonedUnit {
     std::string monsterCode;
     /// Empty for a unit that heads for `dpos`.
     std::string pathGroup;
-    Vec2 pos;
+    /// Where a unit stands; a unit without one stands where the shot is.
+    std::optional<Vec2> pos;
     std::optional<Vec2> dpos;
     double HPCoefficient = 0;
     double attackCoefficient = 0;

@@ -178,7 +178,11 @@ int ElementContainer::armourShown(int n) const {
 }
 
 int ElementContainer::rageShown(int n) const {
-    return row_ && row_->rage ? levelShown(rageValue_, row_->rage->limit, n) : 0;
+    if (!row_ || !row_->rage || rageValue_ <= 0 || n <= 0) return 0;
+    // Unlike cold and armour, rage counts whole limits: one aura below the limit, two at it.
+    const double limit = row_->rage->limit;
+    if (limit <= 0) return n;
+    return std::min(static_cast<int>(std::floor(rageValue_ / limit)) + 1, n);
 }
 
 double ElementContainer::heatCast() const {

@@ -53,13 +53,13 @@ void SummonBullet::aimAt(std::optional<double> stopX) {
     hasTarget_ = true;
 }
 
-std::vector<Actor*> SummonBullet::sumonMonster(const db::BulletRow& row, const BulletAttack& attack, Vec2, Map& map,
-                                               Camp camp) {
+std::vector<Actor*> SummonBullet::sumonMonster(const db::BulletRow& row, const BulletAttack& attack, Vec2 shot,
+                                               Map& map, Camp camp) {
     std::vector<Actor*> units;
     const DuelFactors factors = map.scene ? map.scene->basedata().value_or(DuelFactors{}) : DuelFactors{};
     for (const db::SummonedUnit& entry : row.special.units) {
-        Vec2 point = entry.pos;
-        if (camp == Camp::opponent) point.x = mirrored(point.x);
+        Vec2 point = entry.pos.value_or(shot);
+        if (camp == Camp::opponent && entry.pos) point.x = mirrored(point.x);
         auto unit = newMonster(entry.monsterCode, point, map, nullptr, entry.pathGroup, false, camp, entry.fixedXpos);
         if (!unit) continue;
         if (camp == Camp::opponent) unit->setScale(Vec2{-unit->scale().x, unit->scale().y});
@@ -82,7 +82,8 @@ std::vector<Actor*> SummonBullet::sumonMonster(const db::BulletRow& row, const B
 std::vector<Actor*> SummonBullet::spawnMonsters(const db::BulletRow& row, Map& map, Vec2 at) {
     std::vector<Actor*> spawned;
     for (const db::SummonedUnit& entry : row.special.units) {
-        auto monster = Monster::newMonster(entry.monsterCode, at + entry.pos, map, nullptr, entry.pathGroup);
+        auto monster =
+            Monster::newMonster(entry.monsterCode, at + entry.pos.value_or(Vec2{}), map, nullptr, entry.pathGroup);
         if (!monster) continue;
         Monster& added = map.addObj(std::move(monster));
         if (entry.pathGroup.empty() && entry.dpos) added.walkTo(*entry.dpos);

@@ -113,7 +113,7 @@ void TestStageScene::offerRevive(int price) {
         if (tag != Dialog::kOk) return lose();
         after(kStartDelay, [this] {
             retry();
-            if (Node* bar = widgets_->find(kBossBar)) bar->remove();
+            if (Node* bar = find(kBossBar)) bar->remove();
             if (SpartaPanel* panel = sparta_.get()) panel->hideReadyEffect();
         });
     };
