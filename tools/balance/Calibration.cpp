@@ -15,6 +15,10 @@ namespace {
 constexpr double kLargestStep = 2;
 /// The least step of a stage that breaks a rule, so that it moves even when its damage looks right.
 constexpr double kGentlest = 0.85;
+/// The range of a factor: beyond it the stage's trouble is not the damage of its monsters but a trap or a blast, and
+/// scaling would only turn that into a single deadly blow, or take it away.
+constexpr double kLeastFactor = 0.25;
+constexpr double kGreatestFactor = 6;
 /// What counts as nothing having been taken, so that such a stage rises by the largest step.
 constexpr double kLeastDamage = 0.05;
 
@@ -61,7 +65,7 @@ void calibrate(const std::vector<StageFigures>& figures, const Path& path) {
         const double step = stepFor(stage);
         if (step == 1) continue;
         const double factor = factors.contains(stage.stage.code) ? factors[stage.stage.code] : 1;
-        factors[stage.stage.code] = std::round(factor * step * 1000) / 1000;
+        factors[stage.stage.code] = std::round(std::clamp(factor * step, kLeastFactor, kGreatestFactor) * 1000) / 1000;
     }
     writeFactors(factors, path);
     fmt::print("damage factors of {} stages written to {}\n", figures.size(), path.string());

@@ -12,8 +12,8 @@ namespace ms::balance {
 constexpr double kDamageAimedAt = 0.6;
 
 /// Rescales, in the table of damage factors at `path` (stage code to factor), the factor of every campaign and elite
-/// stage that was played, by how far the full-power lineups' median damage lay from `kDamageAimedAt`. The damage
-/// taken follows the factor closely, so a run or two after each change of content settles it.
+/// stage that was played and broke a rule of winning, towards the damage of `kDamageAimedAt`; the others keep theirs.
+/// A few runs after a change of content settle it.
 void calibrate(const std::vector<StageFigures>& figures, const Path& path);
 
 }  // namespace ms::balance
