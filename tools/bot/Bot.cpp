@@ -200,7 +200,7 @@ std::optional<Bot::Target> Bot::nextTarget() {
     for (int number = furthest; number >= 1 && !wanted.empty(); --number) {
         const db::Stage& stage = *campaign_[static_cast<std::size_t>(number - 1)];
         const bool sweep = starsOn(user, stage) == 3;
-        if (drops(database_, stage, wanted, sweep)) return Target{&stage, sweep};
+        if ((sweep || isWorthTrying(stage)) && drops(database_, stage, wanted, sweep)) return Target{&stage, sweep};
     }
     // Or the furthest stage won with three stars is swept for its gold and experience, or failing one the furthest
     // stage won is played again.

@@ -45,7 +45,9 @@ void signIn(Link& link) {
 }
 
 void drawFree(Link& link) {
-    for (const auto& [chest, seconds] : link.user().remainingTime)
+    // A draw's pushes replace the timers.
+    const std::map<int, int> timers = link.user().remainingTime;
+    for (const auto& [chest, seconds] : timers)
         if (seconds <= 0) link.ask(msg::DrawEquip{chest, 1}, MsgID::DRAW_EQUIP_RESULT);
 }
 

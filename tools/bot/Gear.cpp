@@ -15,8 +15,9 @@
 namespace ms::bot {
 namespace {
 
-// Room kept in the bag for what the battles and the draws bring.
-constexpr int kRoomKept = 40;
+// Room kept in the bag for what the battles and the draws bring, and the spare items of a kind kept for advancing.
+constexpr int kRoomKept = 100;
+constexpr int kSparesKept = 3;
 constexpr int kMostSteps = 200;
 
 /// The wearable line of each slot of the general's class, in slot order.
@@ -91,12 +92,13 @@ void advance(Link& link) {
 /// What the lineup's empty slots call for, made from pieces where the recipe allows, the highest of the line first.
 void synthesise(Link& link) {
     for (const int index : seatedGenerals(link.user())) {
-        const User& user = link.user();
-        const Hero& hero = *user.findHero(index);
+        // What is made comes by pushes, which may move the record's entries.
+        const Hero hero = *link.user().findHero(index);
+        const WornItems worn = link.user().wornBy(index);
         const WearableLines lines = PublicMethod::getAllDownEquip(link.db(), hero);
         const std::vector<const WearableLine*> slots = slotLines(link.db(), hero, lines);
         for (std::size_t slot = 0; slot < slots.size() && slot < kEquipSlots; ++slot) {
-            if (user.wornBy(index)[slot] != 0 || !slots[slot]) continue;
+            if (worn[slot] != 0 || !slots[slot]) continue;
             for (auto code = slots[slot]->codes.rbegin(); code != slots[slot]->codes.rend(); ++code) {
                 const db::Equip* row = link.db().equip.find(*code);
                 if (!row || row->synthesis.empty() || PublicMethod::judgeEquipBag(link.user(), link.db()) < 1) continue;
@@ -107,7 +109,8 @@ void synthesise(Link& link) {
     }
 }
 
-/// Unworn items off every line that the lineup's classes call for, once the bag is nearly full.
+/// Once the bag is nearly full: unworn items off every line that the lineup's classes call for, and of those on a
+/// line, all but a few of each kind, which advancing may consume.
 void sellSpares(Link& link) {
     const User& user = link.user();
     if (PublicMethod::judgeEquipBag(user, link.db()) >= kRoomKept) return;
@@ -115,10 +118,13 @@ void sellSpares(Link& link) {
     for (const int index : seatedGenerals(user))
         for (const WearableLine& line : PublicMethod::getAllDownEquip(link.db(), *user.findHero(index)))
             wanted.insert(line.codes.begin(), line.codes.end());
+    std::map<std::string, int> kept;
     msg::SellEquip order;
-    for (const EquipItem& item : user.gunEquip)
-        if (!PublicMethod::judgeIsEquip(user, item) && !wanted.contains(item.equipCode))
-            order.sData.push_back(item.index);
+    for (const EquipItem& item : user.gunEquip) {
+        if (PublicMethod::judgeIsEquip(user, item)) continue;
+        if (wanted.contains(item.equipCode) && ++kept[item.equipCode] <= kSparesKept) continue;
+        order.sData.push_back(item.index);
+    }
     if (!order.sData.empty()) link.ask(order);
 }
 

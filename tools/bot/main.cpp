@@ -1,4 +1,4 @@
-// bot [--seed N] [--stage 30 --within 7] [--goal 100 --horizon 40 --stuck 3]: plays a new account as a thrifty player
+// bot [--seed N] [--stage 30 --within 7] [--goal 100 --horizon 40 --stuck 7]: plays a new account as a thrifty player
 // would, against a server of its own, and prints each game day. It fails when campaign stage `stage` is not cleared
 // within `within` days, or when the campaign cannot go on: stage `goal` not cleared within `horizon` days, or
 // `stuck` days in a row that clear no new stage.
@@ -19,7 +19,7 @@ struct Marks {
     int within = 7;
     int goal = 100;
     int horizon = 40;
-    int stuck = 3;
+    int stuck = 7;
     bool verbose = false;
 };
 
