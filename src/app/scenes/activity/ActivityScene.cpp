@@ -118,7 +118,8 @@ void ActivityScene::addCard(const db::ActivitySeries& series, int position) {
     card.add<Label>(series.startTime, style::caption.sized(24).colored(style::gold))
         .anchored(anchor::center)
         .at(card.width() / 2, 80);
-    card.add<Label>(series.desc, style::body.sized(22)).anchored(anchor::center).at(card.width() / 2, 44);
+    // The card is paper: its plain words are ink.
+    card.add<Label>(series.desc, style::onPaper.sized(22)).anchored(anchor::center).at(card.width() / 2, 44);
     if (!open) {
         card.setGrey(true);
         const db::Stage* gate = series.passId ? app_.db().taskInfo.findById(*series.passId) : nullptr;

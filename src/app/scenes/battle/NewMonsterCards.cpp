@@ -29,7 +29,7 @@ NewMonsterCards::NewMonsterCards(const Database& database, Node& scene, Node& hu
 
 void NewMonsterCards::judgeNewMonsterShow(battle::Stage& stage) {
     stage_ = &stage;
-    if (stage.monsterHitCode.empty()) return hitBtn_.remove();
+    if (retired_ || stage.monsterHitCode.empty()) return hitBtn_.remove();
     if (hitBtn_) return;
     auto& button = hud_.add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
     auto& face = button.add<ArmatureNode>("data/newbie/newmonster").at(button.center());
@@ -43,6 +43,11 @@ void NewMonsterCards::judgeNewMonsterShow(battle::Stage& stage) {
         if (!hooks_.refused || !hooks_.refused()) showNewMonsterHit();
     });
     hitBtn_ = button;
+}
+
+void NewMonsterCards::retire() {
+    retired_ = true;
+    hitBtn_.remove();
 }
 
 void NewMonsterCards::showNewMonsterHit() {

@@ -34,6 +34,8 @@ public:
 
     /// Shows the button while codes wait on the battlefield, and removes it when none do.
     void judgeNewMonsterShow(battle::Stage& stage);
+    /// Takes the button away for good, once the battle is over.
+    void retire();
 
 private:
     void showNewMonsterHit();
@@ -49,6 +51,7 @@ private:
     Handle<Node> hitBtn_;
     Handle<Node> newMonster_;
     bool isopenMonsterHit_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace ms

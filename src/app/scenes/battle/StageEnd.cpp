@@ -21,7 +21,9 @@
 #include "app/net/messages/System.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StageScene.h"
@@ -211,6 +213,17 @@ void StageScene::victory() {
                             })));
 }
 
+// The result comes up over the battle: what can still be tapped or read there would show through it.
+void StageScene::clearBattleButtons() {
+    pause_->showButton(false);
+    cards_->retire();
+    controls_->setVisible(false);
+    if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
+    stars_.remove();
+    starPlate_.remove();
+    tipsui_.remove();
+}
+
 void StageScene::restoreFirstBattleRecord() {
     app_.send(msg::PassNewscene{.initialTask = 1});
     app_.record().recoverUser();
@@ -256,11 +269,13 @@ void StageScene::win() {
         result.timeDropNum = timeChests_->timeDropNum();
         result.passTimeBox = timeChests_->passTimeBox();
     }
+    clearBattleButtons();
     showWin(app_, std::move(result));
 }
 
 void StageScene::lose() {
     if (std::exchange(ended_, true)) return;
+    clearBattleButtons();
     running_ = false;
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
@@ -278,6 +293,7 @@ void StageScene::lose() {
 
 void StageScene::isTestHero() {
     if (std::exchange(ended_, true)) return;
+    clearBattleButtons();
     running_ = false;
     app_.record().recoverUser();
     auto& layer = add<ColorLayer>(Color::black(kTrialDim)).atZ(kTrialZ);
@@ -293,6 +309,7 @@ void StageScene::isTestHero() {
 
 void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
+    clearBattleButtons();
     running_ = false;
     // Or the next stage entered would be taken for another endless run.
     liveUser().isEndless = false;

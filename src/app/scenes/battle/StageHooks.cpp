@@ -148,6 +148,7 @@ void StageScene::newbieShow() {
 }
 
 void StageScene::newbietipsShow() {
+    if (ended_) return;
     const auto tip = std::ranges::find_if(
         tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
     if (tip == tipsArr_.end()) return;

@@ -157,7 +157,7 @@ void StageScene::buildControls() {
     if (map_->SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
-        hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
+        starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
         timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get());
     }
     controls_->controlBtnShow(liveUser());

@@ -114,6 +114,7 @@ private:
     void endlessFinish(bool quit);
     void quitFromPause();
     void restoreFirstBattleRecord();
+    void clearBattleButtons();
     void ram();
     bool mayRam() const;
 
@@ -140,6 +141,7 @@ private:
     Handle<GunSwapMenu> gunUI_;
     Handle<ShipControls> controls_;
     Handle<StarBoard> stars_;
+    Handle<Node> starPlate_;
     Handle<SpartaPanel> sparta_;
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;

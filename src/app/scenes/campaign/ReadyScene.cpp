@@ -18,13 +18,15 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kPageAt{560, 345};
-constexpr double kArrowInset = 492;
-constexpr Vec2 kPlayAt{screen::width - 140, 108};
-constexpr Vec2 kSweepAt{screen::width - 140, 210};
-constexpr Vec2 kRepeatAt{screen::width - 140, 300};
+// The next arrow stands between the page and the column of buttons, clear of both.
+constexpr Vec2 kPageAt{540, 345};
+constexpr double kArrowInset = 480;
+constexpr Vec2 kPlayAt{screen::width - 130, 108};
+constexpr Vec2 kSweepAt{screen::width - 130, 210};
+constexpr Vec2 kRepeatAt{screen::width - 130, 300};
 constexpr Vec2 kBookAt{90, 50};
-constexpr Vec2 kAttemptsAt{screen::width - 100, 380};
+// Above the arrow, where the attempts read apart from it.
+constexpr Vec2 kAttemptsAt{screen::width - 80, 430};
 constexpr double kPopDelay = 0.2;
 constexpr double kPopSeconds = 0.25;
 

@@ -1,5 +1,7 @@
 #include "app/scenes/carnival/OpenServerScene.h"
 
+#include <algorithm>
+
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
@@ -156,7 +158,8 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
     const bool claimed = std::ranges::count(user.carnivalCodes, task.code) > 0;
     const int need = isStageTask(task) ? 1 : task.target();
     const bool done = isStageTask(task) ? progress == 1 : need <= progress;
-    const int shownProgress = isStageTask(task) ? (done || claimed ? 1 : 0) : progress;
+    // Past the goal the count stops at it: "2000/100" reads as a fault.
+    const int shownProgress = isStageTask(task) ? (done || claimed ? 1 : 0) : std::min(progress, need);
     const CarnivalGroup* group = shownGroup();
     // An unfinished task can still be done only while its group runs.
     const bool canGo = isToday() && group && group->time > 0;

@@ -32,7 +32,8 @@ constexpr int kBeacon = 3;
 constexpr std::uint8_t kVeil = 127;
 constexpr Vec2 kDiamondChestAt{440, 320};
 constexpr Vec2 kGoldChestAt{880, 320};
-constexpr Size kBand{1280, 358};
+/// Wider than the screen, so that the band runs off both edges instead of showing its corners.
+constexpr Size kBand{1320, 358};
 
 constexpr Size kTenBoard{880, 470};
 constexpr Size kOneBoard{440, 300};

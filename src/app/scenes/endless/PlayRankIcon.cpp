@@ -17,7 +17,6 @@ namespace ms {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr Color kOwnName{98, 255, 106};
 constexpr double kOwnHeadScale = 0.7;
 constexpr double kHeadScale = 0.55;
 constexpr Size kDetail{640, 440};
@@ -46,16 +45,21 @@ PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : e
     const bool mine = entry.name == app.user().userID;
     auto& head = mine ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.name, entry.icon);
     head.at(140, 46).setScale(mine ? kOwnHeadScale : kHeadScale);
-    add<Label>(entry.playerId, style::body.colored(own ? kOwnName : Color::white()))
+    // The lit row is light, so its plain words are dark.
+    add<Label>(entry.playerId, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
         .anchored(anchor::left)
         .at(200, 62)
         .named("rankName");
-    add<Label>(fmt::format("战斗力 {}", entry.power), style::hint).anchored(anchor::left).at(200, 26);
+    add<Label>(fmt::format("战斗力 {}", entry.power), own ? style::onPaper.sized(20) : style::hint)
+        .anchored(anchor::left)
+        .at(200, 26);
     add<Label>(std::to_string(entry.weekRecord), style::caption.sized(32).colored(style::gold))
         .anchored(anchor::center)
         .at(400, 46)
         .named("weekRecord");
-    add<Label>(fmt::format("突破第{}波", entry.waveNum), style::body.sized(20)).anchored(anchor::center).at(500, 46);
+    add<Label>(fmt::format("突破第{}波", entry.waveNum), (own ? style::onPaper : style::body).sized(20))
+        .anchored(anchor::center)
+        .at(500, 46);
 }
 
 namespace {

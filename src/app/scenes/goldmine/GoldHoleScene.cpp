@@ -149,8 +149,13 @@ void GoldHoleScene::setSelectHero() {
 }
 
 void GoldHoleScene::hangUpAction(bool working) {
-    // The mine's lamps burn while someone digs.
-    mine_->play(working ? "stand" : "close", ArmatureNode::kEndless);
+    // The mine moves while someone digs, and stands still when nobody does: its locked look would tell a player
+    // that the open mine is shut.
+    if (working) {
+        mine_->play("stand", ArmatureNode::kEndless);
+    } else {
+        mine_->play("stand").stop();
+    }
 }
 
 void GoldHoleScene::setProduceNumber() {

@@ -7,6 +7,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/scenes/battle/BattleAim.h"
+#include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/pvp/PvpResultPopup.h"
 #include "app/scenes/pvp/PvpStage.h"
@@ -48,6 +49,9 @@ void PvpStageScene::stopFight(DuelResult result) {
     stand(map_->otherMother.get());
     aim_->hideReticle();
     if (gunUI_->isShowGunUI()) gunUI_->hideGunUI();
+    // The fight's own buttons have nothing more to do, and would show through the result.
+    if (Node* box = autoBox_.get()) box->setVisible(false);
+    if (pause_) pause_->showButton(false);
     app_.user().isPvp = false;
 }
 

@@ -116,6 +116,7 @@ void PvpStageScene::buildControls() {
     map_->isAutoCombat = true;
     auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
     box.at(kAutoAt).named("auto");
+    autoBox_ = box;
     box.setSelected(true);
     box.onToggle([this](bool on) { aim_->setAuto(on); });
     if (mode_ == DuelMode::expedition) {

@@ -120,6 +120,7 @@ private:
     Handle<PvpHud> hud_;
     Handle<BattleAim> aim_;
     Handle<GunSwapMenu> gunUI_;
+    Handle<Node> autoBox_;
     Handle<PvpResultPopup> popup_;
     TaskId frame_{};
     bool holdStart_ = false;

@@ -117,7 +117,8 @@ void EndlessResultPanel::addDrops(Node& panel) {
 
 void EndlessResultPanel::addMoney(Node& panel) {
     const Raised money = PublicMethod::endlessMoney(app_.user(), app_.db(), result_.money);
-    const Vec2 place{screen::cx + 110, 255};
+    // Beside the fragments, or alone in the middle when none fell.
+    const Vec2 place{result_.drops.empty() ? screen::cx - 30 : screen::cx + 110, 255};
     panel.add<Sprite>("data/top/money.png").at(place);
     panel.add<Label>(fmt::format("×{}", money.total), style::caption)
         .named("money")

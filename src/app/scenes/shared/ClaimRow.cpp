@@ -12,6 +12,8 @@ constexpr double kMargin = 24;
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
 constexpr double kActionWidth = 150;
+constexpr double kGoDrop = 18;
+constexpr double kProgressRise = 36;
 /// A claimed row sinks back, so that the goals still open stand out.
 constexpr Color kClaimedShade{150, 145, 165};
 
@@ -43,11 +45,13 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
         if (onClaim_ && state_ == ClaimState::ready) onClaim_();
     });
     go_ = add<Button>(ButtonStyle::secondary, options_.goCaption.empty() ? "前往" : options_.goCaption, Button::kSmall);
-    go_->named("go").at(action.x, action.y - 18).onTap([this] {
+    // With the progress above it, the pair sits centred where the claim button stands.
+    const bool progressed = !options_.progress.empty();
+    go_->named("go").at(action.x, progressed ? action.y - kGoDrop : action.y).onTap([this] {
         if (onGo_) onGo_();
     });
     // Above the way to the goal, or in the middle when there is none.
-    const double progressY = options_.goCaption.empty() ? action.y : action.y + 36;
+    const double progressY = options_.goCaption.empty() ? action.y : action.y + kProgressRise;
     progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, progressY);
     claimed_ =
         add<Label>(options_.claimedCaption, style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
