@@ -142,9 +142,17 @@ TEST_F(PathTest, LeavingStopsTheGrowthBackFromAZoomEntry) {
     ASSERT_TRUE(monster.isLeaving());
     const double scale = monster.scale().x;
     EXPECT_LT(scale, 1);
-    frames(30);
-    EXPECT_DOUBLE_EQ(monster.scale().x, scale);
     EXPECT_TRUE(monster.untouchabled);
+    // The monster is gone once its short way out ends; until then its size holds.
+    const Handle<Monster> leaving = monster;
+    int framesSeen = 0;
+    for (; framesSeen < 30 && leaving; ++framesSeen) {
+        frames(1);
+        if (leaving) {
+            EXPECT_DOUBLE_EQ(leaving->scale().x, scale);
+        }
+    }
+    EXPECT_GE(framesSeen, 5);
 }
 
 TEST_F(PathTest, ColdSlowsTheWalkTowardsTheFrozenShare) {
