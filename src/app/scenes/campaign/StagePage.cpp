@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
@@ -34,6 +35,7 @@ constexpr double kDropScale = 0.7;
 constexpr double kGeneralsY = -190;
 constexpr double kGeneralPitch = 100;
 constexpr double kGeneralScale = 0.72;
+constexpr const char* kStillTopFrame = "data/common/frame5_4.png";
 constexpr double kCaptionAbove = 56;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
@@ -157,8 +159,11 @@ void StagePage::addGeneral(int type, Vec2 at) {
     const Hero* owned = PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType);
     const std::string frame =
         owned ? gradeFramePath(app_.db(), row->code, owned->gradeIndex) : "data/common/hero_icon.png";
-    auto& button = holder.add<Button>(frame).named("fit");
+    // The top class's frame is an animation, which a button cannot wear: it stands over the still gold frame.
+    const bool animated = !frame.ends_with(".png");
+    auto& button = holder.add<Button>(animated ? kStillTopFrame : frame).named("fit");
     button.at(at).scaled(kGeneralScale);
+    if (animated) button.adopt(Helper::createRes(frame)).anchored(anchor::center).at(button.center());
     button.add<Sprite>(smallPortraitPath(app_.db(), row->code)).anchored(anchor::center).at(button.center());
     if (owned) {
         button.onTap([this] { app_.enterScene("TeamScene"); });
