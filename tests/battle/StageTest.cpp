@@ -155,6 +155,19 @@ TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpaw
     EXPECT_EQ(stage().targetCount(), 3);
 }
 
+TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) {
+    play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
+    seconds(3);
+    EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
+    EXPECT_EQ(host_.newbieShows, 2);
+    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_FALSE(stage().clear) << "a monster is still on the field";
+    removeAll();
+    frames(2);
+    EXPECT_EQ(stage().clear, 1);
+    EXPECT_EQ(stage().nextTimeCounts, 2);
+}
+
 TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
     play({});
     frames(1);
