@@ -190,12 +190,12 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     db::Wave second = first;
     second.monsterHitCode = {5, 6};
     play({first, second});
-    // A code whose own place holds another card takes the first card of that code.
+    // A code whose own place holds another card waits for the last card of that code.
     db_.introduceNew = {{.code = 1},
                         {.code = 2},
                         {.code = 4},
-                        {.code = 3, .delay = 2},
                         {.code = 3, .delay = 9},
+                        {.code = 3, .delay = 2},
                         {.code = 5, .delay = 1}};
     seconds(1.9);
     EXPECT_EQ(host_.newMonsterChecks, 0);
@@ -260,6 +260,25 @@ TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
     ASSERT_NE(intruder, nullptr);
     EXPECT_TRUE(intruder->isBarkInto);
     EXPECT_EQ(stage().monster_count, 2) << "break-in monsters are not counted";
+}
+
+TEST_F(StageTest, ABreakInArmedWhileAnotherIsUnderWaySpawnsOnItsClockBeforeItsWarning) {
+    db_.breakInto.put("in", {.code = "in", .rate = 1, .time = 1, .monsterGroup = {group("dummy", 0)}});
+    db_.breakInto.put("again", {.code = "again", .rate = 1, .time = 5, .monsterGroup = {group("dummy", 1)}});
+    db::Wave first = wave({group("dummy", 0)});
+    first.breakInto = "in";
+    db::Wave second = wave({group("dummy", 0)});
+    second.breakInto = "again";
+    play({first, second, wave({group("dummy", 30)})});
+    seconds(2);
+    ASSERT_EQ(stage().targetCount(), 2) << "the first break-in has begun";
+    removeAll();
+    seconds(0.5);
+    ASSERT_EQ(stage().currIndex, 2);
+    removeAll();
+    seconds(1);
+    EXPECT_EQ(stage().targetCount(), 1) << "the second break-in's group, due 1 s after its wave began";
+    EXPECT_TRUE(stage().breakIn.armed()) << "its warning is still to come";
 }
 
 TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
