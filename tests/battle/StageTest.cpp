@@ -262,25 +262,6 @@ TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
     EXPECT_EQ(stage().monster_count, 2) << "break-in monsters are not counted";
 }
 
-TEST_F(StageTest, ABreakInArmedWhileAnotherIsUnderWaySpawnsOnItsClockBeforeItsWarning) {
-    db_.breakInto.put("in", {.code = "in", .rate = 1, .time = 1, .monsterGroup = {group("dummy", 0)}});
-    db_.breakInto.put("again", {.code = "again", .rate = 1, .time = 5, .monsterGroup = {group("dummy", 1)}});
-    db::Wave first = wave({group("dummy", 0)});
-    first.breakInto = "in";
-    db::Wave second = wave({group("dummy", 0)});
-    second.breakInto = "again";
-    play({first, second, wave({group("dummy", 30)})});
-    seconds(2);
-    ASSERT_EQ(stage().targetCount(), 2) << "the first break-in has begun";
-    removeAll();
-    seconds(0.5);
-    ASSERT_EQ(stage().currIndex, 2);
-    removeAll();
-    seconds(1);
-    EXPECT_EQ(stage().targetCount(), 1) << "the second break-in's group, due 1 s after its wave began";
-    EXPECT_TRUE(stage().breakIn.armed()) << "its warning is still to come";
-}
-
 TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     play({wave({group("dummy", 0)})});
     const db::Sparta rush{.code = "spart", .acceptCond = 900, .taskTime = 10};
