@@ -9,6 +9,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/StageNavigation.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -57,13 +58,8 @@ int progressSoFar(const User& user, const Database& database, const db::Mission&
         case TaskCode::machineGunLevel: return reached(partLevel(user, PartKind::machineGun));
         case TaskCode::repairLevel: return reached(partLevel(user, PartKind::repair));
         case TaskCode::playerLevel: return reached(user.lv);
-        case TaskCode::starsGained: {
-            int stars = 0;
-            for (const auto* records : {&user.task, &user.eliteTask}) {
-                for (const auto& [id, record] : *records) stars += record.starNum();
-            }
-            return stars;
-        }
+        case TaskCode::starsGained:
+            return PublicMethod::totalStars(user.task) + PublicMethod::totalStars(user.eliteTask);
         case TaskCode::recharged: return user.rechargeDiamond;
         default: return 0;
     }
