@@ -33,6 +33,7 @@ constexpr int kGoldPackPrice = 60;
 constexpr int kSmallestPackYuan = 6;
 constexpr int kSmallestPackDiamonds = 60;
 constexpr const char* kMeteorite = "yt_4x_02";
+constexpr int kUnbeatenScore = 100'000'000;
 
 /// Done by the day's first visit, which the server marks when it hands the day's missions out.
 constexpr int kDailyVisit = 19;
@@ -46,6 +47,7 @@ bool countsUp(int code) {
         case itemOfStar:
         case endlessScore:
         case endlessWave:
+        case endlessMedals:
         case controlLevel:
         case hullLevel:
         case missileLevel:
@@ -197,6 +199,20 @@ protected:
         ASSERT_GE(user().lv, level);
     }
 
+    /// Weeks that end with the best score among friends, until the board shows that many medals of the place.
+    void endFirstOnTheBoard(int place, int medals) {
+        ASSERT_EQ(place, 1) << "a run can only be sure of the first place";
+        const auto firsts = [&] {
+            const auto board = send(msg::ReqEndlessInfo{}).get<msg::FriendEndless>();
+            return board.sData.at(board.ranking - 1).first;
+        };
+        for (int week = 0; firsts() < medals; ++week) {
+            ASSERT_LT(week, medals) << "a week ended first earned no medal";
+            runEndless(kUnbeatenScore, 5);
+            skip(7 * kSecondsPerDay);
+        }
+    }
+
     void giveEnergyToAFriend() {
         admin("friends 1");
         ASSERT_TRUE(send(msg::GiveGasToFriend{user().GEnergyfriend.front().friendID, 2}).ok());
@@ -257,6 +273,7 @@ protected:
             case itemOfStar: return synthesise(fmt::format("dao_w_{}", wanted));
             case endlessScore: return runEndless(*row.taskNum, 5);
             case endlessWave: return runEndless(100, *row.taskNum);
+            case endlessMedals: return endFirstOnTheBoard(wanted, *row.taskNum);
             case controlLevel: return upgradePartTo(PartKind::control, wanted);
             case hullLevel: return upgradePartTo(PartKind::hull, wanted);
             case missileLevel: return upgradePartTo(PartKind::missile, wanted);
@@ -301,13 +318,11 @@ std::vector<int> missionsOfClass(db::MissionClass missionClass) {
     return ids;
 }
 
-/// The first mission of each story chain; a chain hands out its next mission as each is claimed. The places on the
-/// endless friend board are not kept week by week, so that chain has no deed to count.
+/// The first mission of each story chain; a chain hands out its next mission as each is claimed.
 std::vector<int> storyChains() {
     std::vector<int> firsts;
     for (const int id : missionsOfClass(db::MissionClass::story)) {
-        const db::Mission& row = *testDatabase().tasks2.find(id);
-        if (!row.after && row.type != static_cast<int>(TaskCode::endlessMedals)) firsts.push_back(id);
+        if (!testDatabase().tasks2.find(id)->after) firsts.push_back(id);
     }
     return firsts;
 }
