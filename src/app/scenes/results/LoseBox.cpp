@@ -117,19 +117,15 @@ void LoseBox::tapBack() {
 
 void LoseBox::playAgain() {
     playSound("stage", "again");
-    User& user = app_.user();
     msg::EnterStage entry{StageEntry::campaign, result_.stage->id};
     if (result_.activity) {
-        const auto* row = app_.db().activity.find(user.ActivityCode);
+        const auto* row = app_.db().activity.find(app_.user().ActivityCode);
         if (!row) return;
         entry = {StageEntry::activity, row->id};
-    } else {
-        user.taskID = result_.stage->id;
     }
     // The box waits for the answer, so that a refusal leaves it and its way back.
     buttons_->setVisible(false);
-    app_.send(entry, waitForAck())
-        .onSuccess(*this, [this] { app_.enterScene("LoadingScene", MyApp::fadeTR()); })
+    enterStageFromResult(app_, *this, entry.wType, entry.dwMissionID)
         .onFailure(*this, [this] { buttons_->setVisible(true); })
         .onTimeout(*this, [this] { buttons_->setVisible(true); });
 }

@@ -1,5 +1,7 @@
 #include "app/scenes/results/WinEndScreen.h"
 
+#include "app/scenes/results/ResultReport.h"
+
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -222,7 +224,6 @@ void WinEndScreen::tapNext() {
 
 void WinEndScreen::goNext() {
     if (!nextStage_) return;
-    app_.user().taskID = *nextStage_;
     enterStage(StageEntry::campaign, *nextStage_);
 }
 
@@ -233,15 +234,12 @@ void WinEndScreen::playAgain() {
         if (const auto* row = app_.db().activity.find(user.ActivityCode)) enterStage(StageEntry::activity, row->id);
         return;
     }
-    app_.user().taskID = result_.stage->id;
     enterStage(StageEntry::campaign, result_.stage->id);
 }
 
 void WinEndScreen::enterStage(StageEntry kind, int id) {
     // The box stays while the entry is pending, and a refusal leaves its buttons to try again or go back.
-    app_.send(msg::EnterStage{kind, id}, waitForAck()).onSuccess(*this, [this] {
-        app_.enterScene("LoadingScene", MyApp::fadeTR());
-    });
+    enterStageFromResult(app_, *this, kind, id);
 }
 
 }  // namespace ms
