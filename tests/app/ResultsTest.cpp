@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
 #include "app/db/TextRows.h"
 #include "app/rules/HeroExperience.h"
 #include "app/rules/Inventory.h"
@@ -8,6 +10,8 @@
 #include "app/scenes/results/WinEndScreen.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
+#include "drive/Rig.h"
+#include "engine/nodes/Sprite.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -82,6 +86,38 @@ TEST(ResultLayout, ChestItemsAndFeatureIconsStandWhereThePlayerCanSeeThem) {
         EXPECT_GT(x - 56, 0) << "icons are 112 wide";
         EXPECT_LT(x + 56, screen::width);
     }
+}
+
+TEST(ChestItems, EachEntryIsDrawnAsItsKindAsks) {
+    Rig rig;
+    const Database& database = rig.app().db();
+    const auto picture = [](const Node& icon) {
+        const auto* sprite = dynamic_cast<const Sprite*>(icon.find("picture"));
+        return sprite && sprite->picture() ? sprite->picture()->path : "";
+    };
+    const db::Material& material = *database.material.begin();
+    const db::Equip& equip = *database.equip.begin();
+
+    const auto diamonds = drawChestItem(database, {1, 30});
+    EXPECT_EQ(picture(*diamonds), "data/common/diamondbig.png");
+    EXPECT_DOUBLE_EQ(diamonds->find("picture")->scale().x, 0.7);
+    EXPECT_EQ(diamonds->find("amount")->shownText(), "30");
+    EXPECT_EQ(picture(*drawChestItem(database, {2, 500})), "data/common/moneybig.png");
+
+    const auto several = drawChestItem(database, {material.id, 3});
+    EXPECT_EQ(picture(*several), "data/icon/material/" + material.res + ".png");
+    EXPECT_EQ(several->find("name")->shownText(), material.name);
+    ASSERT_NE(several->find("count"), nullptr);
+    EXPECT_EQ(several->find("count")->children().front()->shownText(), "3");
+    EXPECT_EQ(drawChestItem(database, {material.id, 1})->find("count"), nullptr) << "one needs no badge";
+    const auto gear = drawChestItem(database, {equip.id, 2});
+    EXPECT_EQ(picture(*gear), "data/icon/equip/" + equip.res + ".png");
+    EXPECT_EQ(gear->find("count"), nullptr) << "equipment is never counted";
+
+    const auto unknown = drawChestItem(database, {987654, 1});
+    EXPECT_NE(unknown->find("frame"), nullptr) << "an id that names nothing is the bare frame";
+    EXPECT_EQ(unknown->find("picture"), nullptr);
+    EXPECT_EQ(drawChestItem(database, {material.id, 0})->childCount(), 0U);
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {
