@@ -53,11 +53,9 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
 void LoseBox::report() {
     const User& user = app_.user();
     if (!result_.activity) {
-        msg::FightFinish loss = fightReport(result_, sums_);
-        // Only the campaign's own records keep timed chests.
-        const auto record = user.task.find(result_.stage->id);
-        loss.passTimeBox = record == user.task.end() ? std::vector<int>{} : record->second.passTimeBox;
-        app_.send(loss, waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
+        // The timed chests won in this battle are reported with it, as a win reports them: the server pays what
+        // the box shows from those flags.
+        app_.send(fightReport(result_, sums_), waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
         return;
     }
     if (const auto activity = activityReport(user, app_.db(), result_, sums_)) app_.send(*activity, waitForAck());

@@ -16,6 +16,7 @@ namespace ms {
 namespace {
 
 constexpr int kMoney = 260;
+/// Those of the first stage's timed chest, won in the battle.
 constexpr int kTimedDiamonds = 5;
 
 }  // namespace
@@ -52,7 +53,8 @@ BattleResult ResultPreviewScene::resultOf(int stars) const {
     BattleResult result{.stage = app_.db().taskInfo.findById(kFirstCampaignStage),
                         .money = kMoney,
                         .monsterCount = 24,
-                        .timeDropNum = kTimedDiamonds};
+                        .timeDropNum = kTimedDiamonds,
+                        .passTimeBox = {1}};
     for (int star = 0; star < stars; ++star) result.stars[star] = true;
     return result;
 }
@@ -62,8 +64,11 @@ void ResultPreviewScene::win(int stars) {
 }
 
 void ResultPreviewScene::lose() {
-    enterThen(
-        [this] { showLose(app_, {.stage = app_.db().taskInfo.findById(kFirstCampaignStage), .money = kMoney / 2}); });
+    enterThen([this] {
+        BattleResult result = resultOf(0);
+        result.money = kMoney / 2;
+        showLose(app_, std::move(result));
+    });
 }
 
 void ResultPreviewScene::endless() {
