@@ -6,10 +6,12 @@
 #include "app/rules/HeroExperience.h"
 #include "app/rules/Inventory.h"
 #include "app/scenes/results/ChestDrops.h"
+#include "app/scenes/results/ResultParts.h"
 #include "app/scenes/results/ResultReport.h"
 #include "app/scenes/results/WinEndScreen.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
+#include "drive/Journey.h"
 #include "drive/Rig.h"
 #include "engine/nodes/Sprite.h"
 #include "support/SmallContent.h"
@@ -118,6 +120,20 @@ TEST(ChestItems, EachEntryIsDrawnAsItsKindAsks) {
     EXPECT_NE(unknown->find("frame"), nullptr) << "an id that names nothing is the bare frame";
     EXPECT_EQ(unknown->find("picture"), nullptr);
     EXPECT_EQ(drawChestItem(database, {material.id, 0})->childCount(), 0U);
+}
+
+TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 孙叔弼 \n until scene MainScene");
+    MyApp& app = rig.app();
+    Hero& hero = app.user().heros.begin()->second;
+    for (const int star : {1, 3, 4}) {
+        hero.star = star;
+        const HeroExpFrame frame(app, hero, 10, false);
+        ASSERT_NE(frame.find("stars"), nullptr);
+        EXPECT_EQ(frame.find("stars")->childCount(), static_cast<std::size_t>(star));
+    }
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {
