@@ -12,6 +12,7 @@
 #include "app/db/StageRows.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/results/ChestDrops.h"
 #include "app/scenes/results/ResultParts.h"
@@ -122,6 +123,10 @@ void WinBox::bookProgress() {
     const Database& database = app_.db();
     if (result_.activity) {
         PublicMethod::updateTask(user, database, TaskCode::activityWon);
+        // The server takes the attempt off its own count without a push.
+        const auto series = PublicMethod::getTaskId(database, user.ActivityCode);
+        const auto left = series ? user.openActivity.find(*series) : user.openActivity.end();
+        if (left != user.openActivity.end() && left->second > 0) --left->second;
         return;
     }
     const db::Stage& stage = *campaignStage(result_);
@@ -208,6 +213,10 @@ void WinBox::addChestPanel() {
     const std::string hint =
         free > 0 ? fmt::format("点击宝箱领取奖励，VIP可多开{}个免费宝箱", free) : "点击宝箱领取奖励";
     hint_ = panel.add<Label>(hint, style::caption.colored(style::gold)).named("chestHint").at(screen::cx, 180);
+    if (free > 0) {
+        Node& plate = panel.add<Board>(PanelStyle::insetDark, 250, 56).named("freeChests").at(screen::cx, 120);
+        plate.add<VipBonusMark>(vipBonusText(app_.user().vipLv, fmt::format("{}?", free))).at(20, plate.center().y);
+    }
 }
 
 void WinBox::addChest(Node& panel, int index, double x) {
