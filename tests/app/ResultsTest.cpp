@@ -131,8 +131,8 @@ TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
     for (const int star : {1, 3, 4}) {
         hero.star = star;
         const HeroExpFrame frame(app, hero, 10, false);
-        ASSERT_NE(frame.find("stars"), nullptr);
-        EXPECT_EQ(frame.find("stars")->childCount(), static_cast<std::size_t>(star));
+        ASSERT_NE(frame.find("heroStars"), nullptr);
+        EXPECT_EQ(frame.find("heroStars")->childCount(), static_cast<std::size_t>(star));
     }
 }
 

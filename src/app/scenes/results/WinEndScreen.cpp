@@ -21,11 +21,13 @@
 namespace ms {
 namespace {
 
-constexpr double kButtonY = 170;
-constexpr double kLineY = 300;
-constexpr double kIconY = 430;
-constexpr double kTitleY = 600;
+constexpr double kButtonY = 373;
+constexpr double kLineY = 250;
+constexpr double kIconY = 515;
+constexpr double kTitleY = 655;
 constexpr double kHeroIconStep = 120;
+constexpr double kFirstHeroIcon = -45;
+constexpr double kHeroNameScale = 0.75;
 constexpr double kFeatureIconStep = 128;
 constexpr double kRightmostIcon = 1217;
 
@@ -89,7 +91,7 @@ WinEndScreen::WinEndScreen(MyApp& app, const BattleResult& result, int stars, st
     setName("winEnd");
     setVisible(false);
     add<TitlePlaque>(stars > 0 ? "战斗胜利" : "战斗结束").at(screen::cx, kTitleY);
-    add<StarRow>(stars, 3, 56).at(screen::cx, kTitleY - 80);
+    add<StarRow>(stars, 3, 44).at(screen::cx, kTitleY - 58);
     add<Board>(PanelStyle::night, 1000, 110).at(screen::cx, kButtonY);
     back_ = &add<Button>(ButtonStyle::secondary, "返回").named("back").at(388, kButtonY);
     back_->onTap([this] { tapBack(); });
@@ -131,19 +133,23 @@ void WinEndScreen::addGeneralIcons() {
     const auto record = user.task.find(stageId);
     const bool replayed = record != user.task.end() && record->second.cleared();
     if (!(stageId == kFirstBattleStage && user.initialTask) && !replayed) return;
-    Node& icons = add().named("newGenerals").at(120, kIconY);
+    Node& icons = add().named("newGenerals").at(165, kIconY);
     int placed = 0;
     for (const db::Gun& row : app_.db().guns) {
         if (row.passId != stageId || row.star != 1) continue;
         const db::GunRes* look = app_.db().gunsRes.find(row.resCode);
         if (!look) continue;
-        auto& icon = icons.add<Button>("data/common/hero_icon.png").named("general").at(kHeroIconStep * placed++, 0);
+        auto& icon = icons.add<Button>("data/common/hero_icon.png")
+                         .named("general")
+                         .at(kFirstHeroIcon + kHeroIconStep * placed++, 0);
         icon.add<Sprite>(fmt::format("data/icon/hero/{}_s.png", look->res)).fitted(96, 96).at(icon.center());
-        icon.add<Label>(look->name, style::overlay.sized(20)).at(icon.center() - Vec2{0, 66});
+        icon.add<Sprite>(fmt::format("data/icon/heroname/{}.png", look->res))
+            .scaled(kHeroNameScale)
+            .at(icon.center() - Vec2{0, 66});
         icon.onTap([this] { app_.enterScene("EnlistScene"); });
         icon.setEnabled(app_.scenes().factories.contains("EnlistScene"));
     }
-    if (placed > 0) icons.add<Label>("可招募", style::caption.colored(style::gold)).at(0, 80);
+    if (placed > 0) icons.add<Label>("可招募", style::caption.colored(style::gold)).at(kFirstHeroIcon, 80);
 }
 
 void WinEndScreen::addFeatureIcons() {
@@ -181,17 +187,21 @@ bool WinEndScreen::addNextStage() {
     underpowered_ = power < next->fightingCap;
     Node& line = add<Board>(PanelStyle::insetDark, 760, 64).named("nextLine").at(screen::cx, kLineY);
     const double middle = line.center().y;
-    line.add<Label>("下一关：" + next->name, style::body.sized(28)).anchored(anchor::left).at(30, middle);
+    Label& name = line.add<Label>("下一关:  " + next->name, style::body.sized(28)).anchored(anchor::left);
+    name.at(30, middle);
     if (next->type == db::StageType::elite) {
-        line.add<Label>("精英", style::caption.sized(24).colored(style::red)).at(360, middle);
+        line.add<Label>("精英", style::caption.sized(24).colored(style::red))
+            .named("eliteMark")
+            .anchored(anchor::left)
+            .at(name.x() + name.width() + 8, middle);
     }
-    line.add<Label>(fmt::format("战斗力 {}/", numberText(next->fightingCap)), style::body)
-        .anchored(anchor::right)
-        .at(640, middle);
-    line.add<Label>(std::to_string(power), style::body.colored(underpowered_ ? style::red : style::jade))
+    const TextStyle& powerStyle = style::body;
+    Label& cap = line.add<Label>(fmt::format("战斗力：{}/", next->fightingCap), powerStyle).anchored(anchor::left);
+    cap.at(470, middle);
+    line.add<Label>(std::to_string(power), underpowered_ ? powerStyle.colored(style::red) : powerStyle)
         .named("power")
         .anchored(anchor::left)
-        .at(642, middle);
+        .at(cap.x() + cap.width(), middle);
     return true;
 }
 
@@ -217,7 +227,7 @@ void WinEndScreen::tapNext() {
                              app_.enterScene("MainScene");
                          } else if (tag == 2) {
                              playSound("stage", "next");
-                             goNext();
+                             fightOn();
                          }
                      }});
 }
@@ -225,6 +235,15 @@ void WinEndScreen::tapNext() {
 void WinEndScreen::goNext() {
     if (!nextStage_) return;
     enterStage(StageEntry::campaign, *nextStage_);
+}
+
+/// Past the power warning the box goes first; the entry then belongs to the scene.
+void WinEndScreen::fightOn() {
+    if (!nextStage_) return;
+    MyApp& app = app_;
+    const int next = *nextStage_;
+    leave_();
+    enterStageFromResult(app, app.scene(), StageEntry::campaign, next);
 }
 
 void WinEndScreen::playAgain() {
