@@ -9,6 +9,7 @@
 #include "app/scenes/results/ResultParts.h"
 #include "app/scenes/results/ResultReport.h"
 #include "app/scenes/results/WinEndScreen.h"
+#include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
 #include "drive/Journey.h"
@@ -134,6 +135,23 @@ TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
         ASSERT_NE(frame.find("heroStars"), nullptr);
         EXPECT_EQ(frame.find("heroStars")->childCount(), static_cast<std::size_t>(star));
     }
+}
+
+TEST(CurrencyPopup, ListsEachCurrencyGivenInItsOrderFromTheTop) {
+    const auto kinds = [](const std::vector<Reward>& rewards) {
+        std::vector<RewardKind> listed;
+        for (const Reward& reward : creditedCurrencies(rewards)) listed.push_back(reward.kind);
+        return listed;
+    };
+    EXPECT_THAT(kinds({Reward::energy(5), Reward::material("m1", 2), Reward::gold(0)}),
+                ElementsAre(RewardKind::gold, RewardKind::energy))
+        << "a currency given as 0 is still listed; items are not";
+    EXPECT_THAT(currencyRowHeights(1), SizeIs(1));
+    const std::vector<double> two = currencyRowHeights(2);
+    EXPECT_DOUBLE_EQ(two[0] - two[1], 80);
+    const std::vector<double> three = currencyRowHeights(3);
+    EXPECT_DOUBLE_EQ(three[0] - three[1], 75);
+    EXPECT_DOUBLE_EQ(three[1] - three[2], 75);
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {
