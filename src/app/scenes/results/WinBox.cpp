@@ -230,21 +230,27 @@ void WinBox::addChest(Node& panel, int index, double x) {
 void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     constexpr int kPerRow = 5;
     constexpr Size kCell{125, 175};
+    constexpr double kMargin = 50;
+    constexpr double kTallest = 620;
+    constexpr double kGoodsScale = 0.85;
     const int count = static_cast<int>(goods.size());
     const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
-    constexpr double kTallest = 620;
-    const double height = std::clamp(rows * kCell.height + 80, 420.0, kTallest);
-    const double fit = std::min(1.0, (kTallest - 80) / (rows * kCell.height));
-    panel_->add<Board>(PanelStyle::night, 790, height).at(screen::center);
-    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + height / 2);
-    Node& list = panel_->add().named("sweepGoods").at(screen::cx, screen::cy - 20).scaled(fit);
-    const double across = std::min(count, kPerRow);
+    const int across = std::max(1, std::min(count, kPerRow));
+    // The panel takes the size of the goods and a margin round them, within the screen.
+    const double fit = std::min(1.0, (kTallest - 2 * kMargin) / (rows * kCell.height));
+    const Size goodsSize{across * kCell.width * fit, rows * kCell.height * fit};
+    const Size size{goodsSize.width + 2 * kMargin, goodsSize.height + 2 * kMargin};
+    panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
+    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + size.height / 2);
+    // A cell's name plate stands above its square.
+    const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale * fit;
+    Node& list = panel_->add().named("sweepGoods").at(screen::center - Vec2{0, plateShift}).scaled(fit);
     for (int j = 0; j < count; ++j) {
-        const Vec2 place{(j % kPerRow - (across - 1) / 2) * kCell.width,
+        const Vec2 place{(j % kPerRow - (across - 1) / 2.0) * kCell.width,
                          ((rows - 1) / 2.0 - j / kPerRow) * kCell.height};
         list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true, .amount = GoodsAmount::several})
             .at(place)
-            .scaled(0.85);
+            .scaled(kGoodsScale);
     }
 }
 

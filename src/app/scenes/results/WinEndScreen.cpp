@@ -31,6 +31,8 @@ constexpr double kHeroNameScale = 0.75;
 constexpr double kFeatureIconStep = 128;
 constexpr double kRightmostIcon = 1217;
 
+constexpr int kActivitiesCode = 9;
+
 struct FeatureShortcut {
     int code;
     const char* icon;
@@ -165,9 +167,11 @@ void WinEndScreen::addFeatureIcons() {
         add<Button>(fmt::format("data/stage/newSystem/{}.png", shortcut.icon))
             .named("feature")
             .at(xs[i], kIconY)
-            .onTap([this, scene = std::string(shortcut.scene)] {
-                leave_();
-                enterFeatureScene(app_, scene);
+            .onTap([this, code = shortcut.code, scene = std::string(shortcut.scene)] {
+                MyApp& app = app_;
+                // The activities open at once, over the box; every other shortcut takes it away first.
+                if (code != kActivitiesCode) leave_();
+                enterFeatureScene(app, scene);
             });
     }
     if (!shortcuts.empty())
