@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint8_t kDim = 190;
 constexpr double kButtonY = 200;
+constexpr double kGeneralsY = 445;
 
 }  // namespace
 
@@ -34,7 +35,14 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
     content.add<ArmatureNode>("data/stage/lose2").playFirst(ArmatureNode::kEndless).at(screen::cx, 560).atZ(-1);
     content.add<ArmatureNode>("data/stage/lose").playFirst().at(screen::cx, 560);
     content.add<Sprite>("data/stage/settlementBg2.png").at(screen::cx, 215).atZ(-1);
-    content.adopt(heroExpRow(app_, result_.stage->loseGunsExp, true)).at(screen::cx, 445);
+    // The generals' row lies on a plate of its own, grey as they are.
+    Node& generals = content.adopt(heroExpRow(app_, result_.stage->loseGunsExp, true)).at(screen::cx, kGeneralsY);
+    const double plateWidth = std::max<double>(1, generals.childCount()) * HeroExpFrame::kSpacing + 30;
+    content.add<Board>(PanelStyle::insetDark, plateWidth, 180)
+        .named("generalsPlate")
+        .at(screen::cx, kGeneralsY - 22)
+        .atZ(-1)
+        .setGrey(true);
     addEarnings(content);
     content.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 
