@@ -81,7 +81,7 @@ void LoseBox::addEarnings(Node& content) {
     }
     if (sums_.money.bonus > 0) showRisingBonus(money, {300, 0}, numberText(sums_.money.bonus));
     if (sums_.diamonds.total <= 0) return;
-    Node& diamonds = addEarning(content, {kLeft, 144}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    Node& diamonds = addTimedChestEarning(content, {kLeft, 144}, sums_.diamonds.total);
     if (sums_.diamonds.vip > 0) {
         content.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(760, 144);
         showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));

@@ -130,4 +130,11 @@ Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std
     return line;
 }
 
+Node& addTimedChestEarning(Node& parent, Vec2 place, int diamonds) {
+    Node& line = addEarning(parent, place, "限时宝箱", "data/top/diamond.png", diamonds);
+    Sprite& chest = line.add<Sprite>("data/stage/mixbox.png").named("timedChest").fitted(52, 52).at(-40, 0);
+    chest.add<Sprite>("data/kit/check_on.png").named("obtained").fitted(26, 26).at(chest.width() - 4, 6);
+    return line;
+}
+
 }  // namespace ms

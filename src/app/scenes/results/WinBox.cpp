@@ -192,8 +192,7 @@ void WinBox::addEarnings(Node& banner) {
     }
     if (sums_.money.bonus > 0) showRisingBonus(moneyLine, {300, 0}, numberText(sums_.money.bonus));
     if (sums_.diamonds.total <= 0) return;
-    Node& diamonds =
-        addEarning(banner, {kLeft, kTop - 3 * kStep}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    Node& diamonds = addTimedChestEarning(banner, {kLeft, kTop - 3 * kStep}, sums_.diamonds.total);
     if (sums_.diamonds.vip > 0) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(kRight, kTop - 3 * kStep);
         showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));
