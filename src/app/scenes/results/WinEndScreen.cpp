@@ -28,6 +28,8 @@ constexpr double kTitleY = 655;
 constexpr double kHeroIconStep = 120;
 constexpr double kFirstHeroIcon = -45;
 constexpr double kHeroNameScale = 0.75;
+/// More icons than this stand without a base.
+constexpr std::size_t kMostBased = 3;
 constexpr double kFeatureIconStep = 128;
 constexpr double kRightmostIcon = 1217;
 
@@ -151,7 +153,12 @@ void WinEndScreen::addGeneralIcons() {
         icon.onTap([this] { app_.enterScene("EnlistScene"); });
         icon.setEnabled(app_.scenes().factories.contains("EnlistScene"));
     }
-    if (placed > 0) icons.add<Label>("可招募", style::caption.colored(style::gold)).at(kFirstHeroIcon, 80);
+    if (placed == 0) return;
+    icons.add<Label>("可招募", style::caption.colored(style::gold)).at(kFirstHeroIcon, 80);
+    if (placed <= static_cast<int>(kMostBased)) {
+        const double middle = kFirstHeroIcon + kHeroIconStep * (placed - 1) / 2.0;
+        icons.add<Sprite>(fmt::format("data/stage/openHero{}.png", placed)).named("heroBase").at(middle, 0).atZ(-1);
+    }
 }
 
 void WinEndScreen::addFeatureIcons() {
@@ -174,8 +181,14 @@ void WinEndScreen::addFeatureIcons() {
                 enterFeatureScene(app, scene);
             });
     }
-    if (!shortcuts.empty())
-        add<Label>("新功能开启", style::caption.colored(style::gold)).at(xs.back() - 60, kIconY + 90);
+    if (shortcuts.empty()) return;
+    add<Label>("新功能开启", style::caption.colored(style::gold)).at(xs.back() - 60, kIconY + 90);
+    if (shortcuts.size() <= kMostBased) {
+        add<Sprite>(fmt::format("data/stage/openSystem{}.png", shortcuts.size()))
+            .named("featureBase")
+            .at((xs.front() + xs.back()) / 2, kIconY)
+            .atZ(-1);
+    }
 }
 
 bool WinEndScreen::addNextStage() {
