@@ -227,28 +227,34 @@ void WinBox::addChest(Node& panel, int index, double x) {
 }
 
 void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
+    // The briefing's layout: five a row, 125 apart, rows 155 apart from y 200 down, in a node 625 wide and 175 a
+    // row high (25 more for a single row); the panel is that node and 50 round it.
     constexpr int kPerRow = 5;
-    constexpr Size kCell{125, 175};
+    constexpr double kPitch = 125;
+    constexpr double kRowPitch = 155;
+    constexpr double kFirstRowY = 200;
+    constexpr double kNodeWidth = 625;
+    constexpr double kRowHeight = 175;
+    constexpr double kSingleRowExtra = 25;
     constexpr double kMargin = 50;
     constexpr double kTallest = 620;
     constexpr double kGoodsScale = 0.85;
     const int count = static_cast<int>(goods.size());
     const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
-    const int across = std::max(1, std::min(count, kPerRow));
-    // The panel takes the size of the goods and a margin round them, within the screen.
-    const double fit = std::min(1.0, (kTallest - 2 * kMargin) / (rows * kCell.height));
-    const Size goodsSize{across * kCell.width * fit, rows * kCell.height * fit};
-    const Size size{goodsSize.width + 2 * kMargin, goodsSize.height + 2 * kMargin};
+    const Size node{kNodeWidth, rows * kRowHeight + (rows == 1 ? kSingleRowExtra : 0)};
+    // Many rows are shrunk to stay on the screen.
+    const double fit = std::min(1.0, (kTallest - 2 * kMargin) / node.height);
+    const Size size{node.width * fit + 2 * kMargin, node.height * fit + 2 * kMargin};
     panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
     panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + size.height / 2);
-    // A cell's name plate stands above its square.
-    const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale * fit;
-    Node& list = panel_->add().named("sweepGoods").at(screen::center - Vec2{0, plateShift}).scaled(fit);
+    // The rows' own middle stands in the middle of the panel.
+    const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
+    const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
+    Node& list = panel_->add().named("sweepGoods").at(screen::center).scaled(fit);
     for (int j = 0; j < count; ++j) {
-        const Vec2 place{(j % kPerRow - (across - 1) / 2.0) * kCell.width,
-                         ((rows - 1) / 2.0 - j / kPerRow) * kCell.height};
+        const Vec2 place{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
         list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true, .amount = GoodsAmount::several})
-            .at(place)
+            .at(place - middle - Vec2{0, plateShift})
             .scaled(kGoodsScale);
     }
 }
