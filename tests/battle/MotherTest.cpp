@@ -1,6 +1,7 @@
 #include "ShipFixture.h"
 #include "app/battle/monster/Monster.h"
 #include "app/db/MonsterRows.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
 namespace {
@@ -36,6 +37,24 @@ TEST_F(MotherTest, TheHullBoxStandsAtTheRowsOffsetFromTheBodysOrigin) {
     EXPECT_DOUBLE_EQ(box.x, origin.x + 264);
     EXPECT_DOUBLE_EQ(box.y, origin.y + 463);
     EXPECT_DOUBLE_EQ(box.height, 550);
+}
+
+TEST_F(MotherTest, APortraitHangsOnTheHullSlotItsSeatNamesAndEveryGunOnTheMainSeats) {
+    db::MotherShip row = *db_.motherShip.find("mother_01");
+    row.bones[static_cast<std::size_t>(Seat::missile) - 1] = {"tower", {10, 20}};
+    db_.motherShip.put("mother_01", row);
+    Mother& mother = ship(loadout({"plain_101_1", "", "charged_101_1"}));
+    auto& body = dynamic_cast<ArmatureNode&>(*mother.ani);
+    const Node& tower = body.slot("tower");
+    ASSERT_EQ(tower.children().size(), 1u);
+    EXPECT_EQ(tower.children()[0]->position(), (Vec2{10, 20}));
+    EXPECT_EQ(mother.gun(Seat::missile)->parent(), &body.slot("guajie"));
+
+    mother.changeGun(Seat::missile);
+    // The former main general's portrait shows on the seat he went to.
+    ASSERT_EQ(tower.children().size(), 1u);
+    EXPECT_TRUE(tower.children()[0]->visible());
+    EXPECT_EQ(tower.children()[0]->position(), (Vec2{10, 20}));
 }
 
 TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZero) {

@@ -166,7 +166,9 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
     const Database& db = map->context().db;
     if (!fighter || fighter->id.empty() || !db.guns.find(fighter->id)) return;
     const db::SeatMount& main = data_->bones[slotOf(Seat::mainGeneral)];
-    auto& gun = mount_->adopt(std::make_unique<Gun>(*fighter, loadout_, *map, seat, side_, fullCharge));
+    // Every gun stands where the main general does; only the main one shows.
+    auto& gun =
+        seatPoint(Seat::mainGeneral).adopt(std::make_unique<Gun>(*fighter, loadout_, *map, seat, side_, fullCharge));
     gun.setPosition(main.offset);
     gun.setZ(kGunZ);
     map->addObj(static_cast<Actor&>(gun));
@@ -174,11 +176,17 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
 
     const db::GunRes* res = db.gunsRes.find(db.guns.find(fighter->id)->resCode);
     if (!res) return;
-    auto& portrait = mount_->add<Sprite>(kPortraitDir + res->res + "_p.png");
+    auto& portrait = seatPoint(seat).add<Sprite>(kPortraitDir + res->res + "_p.png");
     portrait.at(data_->bones[slotOf(seat)].offset).atZ(portraitZ(seat));
     // The main general's full figure stands where his portrait would.
     portrait.setVisible(seat != Seat::mainGeneral);
     gunHead_[slotOf(seat)] = portrait;
+}
+
+Node& Mother::seatPoint(Seat seat) const {
+    const std::string& bone = data_->bones[slotOf(seat)].bone;
+    if (body_ && !bone.empty() && body_->hasSlot(bone)) return body_->slot(bone);
+    return *mount_;
 }
 
 Gun* Mother::gun(Seat seat) const {
@@ -389,10 +397,12 @@ void Mother::changeGun(Seat seat) {
 
     std::swap(gunHead_[main], gunHead_[other]);
     if (Node* portrait = gunHead_[other].get()) {
+        if (Node& point = seatPoint(seat); portrait->parent() != &point) portrait->reparent(point);
         portrait->at(data_->bones[other].offset).atZ(portraitZ(seat));
         portrait->setVisible(true);
     }
     if (Node* portrait = gunHead_[main].get()) {
+        if (Node& point = seatPoint(Seat::mainGeneral); portrait->parent() != &point) portrait->reparent(point);
         portrait->at(data_->bones[main].offset).atZ(portraitZ(Seat::mainGeneral));
         portrait->setVisible(false);
     }

@@ -140,6 +140,8 @@ protected:
 private:
     void build(bool inBattle, bool fullCharge);
     void mountSeat(Seat seat, bool fullCharge);
+    /// The hull slot that a seat's row names, or the hull's mount when the hull has no such slot.
+    Node& seatPoint(Seat seat) const;
     Node& addPiece(const std::string& path, Vec2 at, int z);
     void addStation(StationKind kind, const std::string& rowCode, std::vector<Handle<ArmatureNode>> animations,
                     Handle<Node> body);
