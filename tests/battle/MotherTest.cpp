@@ -91,6 +91,13 @@ TEST_F(MotherTest, AHalfStrengthShieldLastsFiveSecondsAndStopsExactlyOneHit) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     ASSERT_TRUE(mother.openShield(SkillUse::freeOf(0.5)));
     EXPECT_TRUE(mother.isopenShield);
+    // Turned to face the field, from half a hull off the screen's left edge, at the screen's middle height.
+    ASSERT_TRUE(mother.shieldEffect());
+    const Rect bubble = mother.shieldEffect()->boundsInParent();
+    EXPECT_DOUBLE_EQ(mother.shieldEffect()->scale().x, -1);
+    EXPECT_NEAR(bubble.x, -150, 1e-6);
+    EXPECT_NEAR(bubble.center().y, screen::cy, 1e-6);
+    EXPECT_GT(bubble.width, 0);
     EXPECT_EQ(mother.onDamage(300, {}, HullDamage::maxHp), Death::killedAutomatically);
     EXPECT_DOUBLE_EQ(mother.maxhp, 1100);
     EXPECT_FALSE(mother.isopenShield);

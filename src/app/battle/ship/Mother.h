@@ -106,6 +106,8 @@ public:
     const SkillClock& laserClock() const { return bigGunTime_; }
     const SkillClock& shieldClock() const { return shieldTime_; }
     const SkillClock& ramClock() const { return crashTime_; }
+    /// The shield's picture on the host, while one is up.
+    Node* shieldEffect() const { return shield_.get(); }
     /// Free rams left in this battle.
     int freeRams() const { return freeRams_; }
     /// The camp of the ship's own projectiles and units.
@@ -168,6 +170,7 @@ private:
     bool pastTutorialStep(int step) const;
     void skillClocks(double dt);
     void endShield();
+    Node& placeShield(ArmatureNode& effect) const;
     void shieldSpark(double y);
     void laserStrike();
     void spendRam();

@@ -133,15 +133,24 @@ bool Mother::openShield(SkillUse use) {
     isopenShield = true;
     if (map->scene) {
         showShade(map->scene->display.hundunCd, kFullShade);
-        if (!shield_) {
-            Node& host = map->scene->node();
-            auto& effect = host.add<ArmatureNode>(kShield);
-            effect.play("stand", ArmatureNode::kEndless);
-            effect.setPosition(host.scene2node(map->node2scene(shapeCenter())));
-            shield_ = effect;
-        }
+        if (!shield_) shield_ = placeShield(map->scene->node().add<ArmatureNode>(kShield));
     }
     return true;
+}
+
+Node& Mother::placeShield(ArmatureNode& effect) const {
+    effect.play("stand", ArmatureNode::kEndless);
+    // Its right-centre point stands half a hull off the screen's edge, and the picture is turned to face the field,
+    // so that the bubble spreads over the ship. The opponent's is the same seen in a mirror.
+    const Rect drawn = effect.bounds();
+    const Vec2 rightMiddle{drawn.right(), drawn.y + drawn.height / 2};
+    if (side_ == Side::player) {
+        effect.setScale(Vec2{-1, 1});
+        effect.setPosition(Vec2{-data_->width / 2 + rightMiddle.x, screen::cy - rightMiddle.y});
+    } else {
+        effect.setPosition(Vec2{screen::width + data_->width / 2 - rightMiddle.x, screen::cy - rightMiddle.y});
+    }
+    return effect;
 }
 
 void Mother::endShield() {
