@@ -79,6 +79,19 @@ TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZer
     EXPECT_EQ(mother.onDamage(10, {}, HullDamage::hp), std::nullopt);
 }
 
+TEST_F(MotherTest, ShakesRestartedByHitsInQuickSuccessionLeaveTheBattlefieldWhereItWas) {
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    const Vec2 rest = map_.position();
+    for (int hit = 0; hit < 5; ++hit) {
+        mother.onDamage(10, {}, HullDamage::maxHp);
+        frames(3);
+        EXPECT_NE(map_.position(), rest) << "a hit of the maximum shakes the battlefield";
+    }
+    frames(10);
+    EXPECT_NEAR(map_.position().x, rest.x, 1e-9);
+    EXPECT_NEAR(map_.position().y, rest.y, 1e-9);
+}
+
 TEST_F(MotherTest, ADuelLeavesTheEndOfTheFightToItsScene) {
     user_.isExpedition = true;
     Mother& mother = ship(loadout({"plain_101_1"}));

@@ -15,6 +15,7 @@
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/TalentCommFun.h"
 #include "app/user/User.h"
+#include "engine/Engine.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
@@ -256,14 +257,25 @@ std::optional<Death> Mother::onDamage(double damage, Vec2 at, HullDamage kind) {
             maxhp = 0;
             fall();
         } else {
-            map->stop(shake_);
-            shake_ = map->run(act::shake(kShakeSeconds, kShakeStrength));
+            shakeField();
         }
     }
     if (duel) sendPvpMotherHp();
     updateTitle();
     hurtTint();
     return Death::spentOnShip;
+}
+
+void Mother::shakeField() {
+    // A restart takes the tremble over where it stands: stopping a running shake would leave the battlefield
+    // wherever it happened to be, and hits in quick succession would walk it away from its place.
+    map->stop(shake_);
+    shake_ = map->run(act::tween(kShakeSeconds, [field = map, applied = shakeApplied_](double t) {
+        Random& random = engine().effectsRandom();
+        const Vec2 offset = Vec2{random.real(-1, 1), random.real(-1, 1)} * (kShakeStrength * (1 - t * t));
+        field->setPosition(field->position() + (offset - *applied));
+        *applied = offset;
+    }));
 }
 
 void Mother::hurtTint() {

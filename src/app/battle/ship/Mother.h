@@ -156,6 +156,7 @@ private:
     void spawnWeakPoints(const db::ArenaEvent& event);
     void sendPvpMotherHp();
     void hurtTint();
+    void shakeField();
 
     // Skills.
     void chooseSkillRow();
@@ -195,6 +196,8 @@ private:
     std::optional<std::pair<bool, bool>> hidden_;
     std::optional<std::pair<bool, bool>> ramSwitched_;
     TaskId shake_{};
+    /// How far the running shake has moved the battlefield; it outlives a restart, which carries on from it.
+    std::shared_ptr<Vec2> shakeApplied_ = std::make_shared<Vec2>();
 
     const db::MotherShipSkill* skill_ = nullptr;
     SkillValues laserValues_;
