@@ -4,6 +4,7 @@
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
 #include "app/battle/ship/Mother.h"
+#include "app/common/Style.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/ShopRows.h"
@@ -29,6 +30,9 @@ constexpr auto kEndlessSkills = "Endless";
 constexpr auto kExpeditionSkills = "Pvp01";
 constexpr double kFullShade = 100;
 constexpr int kPriceSize = 28;
+constexpr double kPriceIconScale = 0.5;
+constexpr Vec2 kPriceIconShift{14, 0};
+constexpr Vec2 kPriceTextShift{2, 0};
 constexpr Vec2 kRushAt{screen::cx - 163, 450};
 /// The paid uses are free until the tutorial has passed these steps.
 constexpr int kShieldTutorialStep = 5;
@@ -243,11 +247,12 @@ void Mother::spendRam() {
         if (freeRams_ == 0) {
             if (Node* tag = host->display.diamondBg.get()) {
                 tag->removeChildren();
-                tag->add<Sprite>(kDiamondIcon).anchored(anchor::center).at(tag->center());
-                TextStyle style;
-                style.size = kPriceSize;
+                // Laid out as the plate of a player who starts with no free rams: the small icon, then the price.
+                tag->add<Sprite>(kDiamondIcon).scaled(kPriceIconScale).at(tag->center() - kPriceIconShift);
                 const int price = map->context().db.moneyData ? map->context().db.moneyData->skillCollide : 0;
-                tag->add<Label>(std::to_string(price), style).anchored(anchor::left).at(tag->center());
+                tag->add<Label>(std::to_string(price), style::caption.sized(kPriceSize))
+                    .anchored(anchor::left)
+                    .at(tag->center() + kPriceTextShift);
             }
         } else if (Label* count = host->display.crashFreeTimes.get()) {
             count->setText(std::to_string(freeRams_));
