@@ -64,6 +64,7 @@ public:
         }
     }
 
+    bool isOpen() const { return stream_->state() == TcpStream::State::open; }
     void send(const std::string& bytes) { stream_->send(bytes); }
     void send(const Message& message) { send(MsgPacker::pack(message)); }
 
@@ -88,10 +89,12 @@ private:
 /// Waits for an `M`, while `beside` goes on.
 template <MessageRecord M>
 M await(Link& link, const std::function<void()>& beside) {
-    for (;;) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (auto wanted = link.take<M>()) return *wanted;
         beside();
     }
+    throw Error("no message {} came", numberOf(M::kId));
 }
 
 std::unique_ptr<Link> logIn(std::uint16_t port, const std::string& account, const std::function<void()>& beside) {
@@ -117,12 +120,13 @@ void serverFlood(benchmark::State& state) {
     double baseline = 0;
     double peak = 0;
     double after = 0;
+    int answered = 0;
     for (auto _ : state) {
         const auto flooder = logIn(port, "flooder", [] {});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         baseline = server.residentMegabytes();
 
-        int answered = 0;
+        answered = 0;
         const auto readFlood = [&] {
             flooder->take<msg::RankInfoRespMessage>(&answered);
             peak = std::max(peak, server.residentMegabytes());
@@ -134,11 +138,12 @@ void serverFlood(benchmark::State& state) {
             await<msg::RankInfoRespMessage>(*other, readFlood);
         });
         state.SetIterationTime(delay);
-        while (answered < kFloodRequests) readFlood();
+        while (answered < kFloodRequests && flooder->isOpen()) readFlood();
         after = server.residentMegabytes();
     }
     markAtMost("server flood, another player's login and request", delay, 0.5, "s");
     markAtMost("server flood, memory growth at its height", peak - baseline, 32, "MB");
+    markAtLeast("server flood, answers to the link that floods and reads", answered, kFloodRequests, "answers");
     fmt::print("server flood: {:.1f} MB resident before, {:.1f} MB at most, {:.1f} MB after\n", baseline, peak, after);
 }
 BENCHMARK(serverFlood)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
