@@ -1,6 +1,12 @@
 // One connection that floods the server over a real socket, and another player who must still get through.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Arena.h"
@@ -9,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/net/Tcp.h"
+#include "server/Gate.h"
 #include "server/Server.h"
 #include "support/Content.h"
 
@@ -118,6 +125,56 @@ TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {
     server.poll();
     for (int reads = 0; reads < 100'000 && flooder->state() == TcpStream::State::open; ++reads) flooder->take();
     EXPECT_EQ(flooder->state(), TcpStream::State::lost);
+}
+
+/// Holds the process to a few descriptors more than it has open, as a small limit on a shared machine would.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(int more) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+        rlimit lower = saved_;
+        lower.rlim_cur = static_cast<rlim_t>(open + more);
+        setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+/// A connection that never says a word, on one descriptor.
+class Silent {
+public:
+    explicit Silent(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw Error("cannot connect");
+        }
+    }
+    Silent(const Silent&) = delete;
+    ~Silent() { ::close(socket_); }
+
+private:
+    int socket_;
+};
+
+TEST_F(Flood, SilentConnectionsBeyondTheDescriptorsLeaveRoomForANewPlayer) {
+    constexpr int kSilent = 300;
+    // Room for the silent ones' own ends, the server's ends of as many as it keeps outside, and the newcomer.
+    const DescriptorLimit limit(kSilent + Gate::kMostOutside + 16);
+    std::vector<std::unique_ptr<Silent>> silent;
+    try {
+        for (int i = 0; i < kSilent; ++i) {
+            silent.push_back(std::make_unique<Silent>(server.port()));
+            server.poll();
+        }
+    } catch (const Error&) {
+        // The descriptors ran out: it is the newcomer who must still get in.
+    }
+    EXPECT_EQ(silent.size(), kSilent) << "the server let go of no descriptor";
+    int polls = 0;
+    EXPECT_NO_THROW(logIn("newcomer", polls));
 }
 
 }  // namespace
