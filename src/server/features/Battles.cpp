@@ -117,7 +117,9 @@ Closed closeBattle(Request& request, int stageId, StageEntry kind) {
     }
     require(battle.stage == stageId && battle.kind == kind, "这场战斗已经结算过了");
     battle.stage = 0;
-    return {request.now() - battle.enteredAt, request.state<DoubleDrops>().paidAt >= battle.enteredAt};
+    // Activities offer no double drop.
+    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().paidAt >= battle.enteredAt;
+    return {request.now() - battle.enteredAt, doubled};
 }
 
 /// Refuses gold beyond what the stage's monsters, the rush and the bonuses could have paid in that time.
