@@ -14,8 +14,9 @@
 namespace ms::server {
 namespace {
 
-/// The battle steps 30 times a second. The hits that the whole lineup lands, on all units together, stay far below
-/// two a step even in the busiest second of the strongest lineups; the coins paid per hit are bounded by it.
+/// The battle steps 30 times a second. The hits that the whole lineup lands, on all units together, stay below two a
+/// step even in the busiest second of the strongest lineups, and far below on the whole; the coins paid per hit are
+/// bounded by it.
 constexpr double kStepsPerSecond = 30;
 constexpr double kMostHitsPerSecond = 2 * kStepsPerSecond;
 /// A timer shorter than a step fires once a step.

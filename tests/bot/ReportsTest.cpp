@@ -36,8 +36,12 @@ protected:
         link_.logIn("honest");
     }
 
-    /// The battle has taken its time on the server's clock too.
-    void spend(double seconds) { serverClock_.advance(seconds); }
+    /// The battle has taken its time on the server's clock too; tells how long it lasted there.
+    double spend(double seconds) {
+        const double entered = serverClock_.now();
+        serverClock_.advance(seconds);
+        return serverClock_.now() - entered;
+    }
 
     /// What the server would let a report of this stage claim, on the record as it is now.
     double most(const db::StageBase& stage, bool activity, int stars, double seconds) {
@@ -60,13 +64,13 @@ TEST_F(Reports, HonestCampaignReportsAreBookedAndInflatedOnesRefused) {
         const db::Stage& stage = db.taskInfo.at(code);
         ASSERT_FALSE(link_.ask(msg::EnterStage{StageEntry::campaign, stage.id}).refused()) << code;
         const Fought fought = fight(db, link_.user(), stage, 7);
-        spend(fought.seconds);
+        const double lasted = spend(fought.seconds);
         const int stars = fought.won ? starCount(fought.result) : 0;
         const msg::FightFinish report = fightReport(fought.result, sumsOf(link_.user(), db, fought.result, stars));
         ASSERT_GT(fought.result.money, 0) << code << " drops coins";
 
         msg::FightFinish inflated = report;
-        inflated.dwGetMoney = static_cast<int>(most(stage, false, stars, fought.seconds)) + 1;
+        inflated.dwGetMoney = static_cast<int>(most(stage, false, stars, lasted)) + 1;
         const int before = link_.user().money;
         const Answer refused = link_.ask(inflated);
         EXPECT_TRUE(refused.refused()) << code << " claimed " << inflated.dwGetMoney;
@@ -110,7 +114,7 @@ TEST_F(Reports, HonestActivityReportsAreBookedAndInflatedOnesRefused) {
         if (link_.ask(msg::EnterStage{StageEntry::activity, stage.id}).refused()) continue;
         double seconds = 0;
         const BattleResult result = activityBattle(db, link_.user(), stage, seconds);
-        spend(seconds);
+        const double lasted = spend(seconds);
         User reporter = link_.user();
         reporter.ActivityCode = stage.code;
         const int stars = starCount(result);
@@ -118,7 +122,7 @@ TEST_F(Reports, HonestActivityReportsAreBookedAndInflatedOnesRefused) {
         ASSERT_GT(result.money, 0) << stage.code << " drops coins";
 
         msg::ActivFinish inflated = report;
-        inflated.dwGetMoney = static_cast<int>(most(stage, true, stars, seconds)) + 1;
+        inflated.dwGetMoney = static_cast<int>(most(stage, true, stars, lasted)) + 1;
         const int before = link_.user().money;
         EXPECT_TRUE(link_.ask(inflated).refused()) << stage.code << " claimed " << inflated.dwGetMoney;
         EXPECT_EQ(link_.user().money, before);
@@ -160,8 +164,8 @@ TEST_F(Reports, AnHonestEndlessRunIsBookedAndInflatedOnesRefused) {
     const EndlessRun run = endlessRun(db, link_.user());
     ASSERT_GT(run.report.waveNum, 3);
     ASSERT_FALSE(run.report.item.empty());
-    spend(run.seconds);
-    const server::EndlessLimit limit = server::mostOfEndless(db, link_.user(), run.seconds, run.report.waveNum, false);
+    const double lasted = spend(run.seconds);
+    const server::EndlessLimit limit = server::mostOfEndless(db, link_.user(), lasted, run.report.waveNum, false);
     const auto refused = [&](const std::function<void(msg::EndlessFinish&)>& change) {
         msg::EndlessFinish inflated = run.report;
         change(inflated);
