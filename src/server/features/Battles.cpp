@@ -193,7 +193,7 @@ void sweepRepeatedly(Request& request, const db::Stage& stage) {
     StageRecord& record = recordsOf(user, stage)[stage.id];
     require(record.starNum() == kStarFlags, "三星通关后才能扫荡");
     // The entry has paid for the first clear; a stage that costs nothing is swept once.
-    const int affordable = stage.consume > 0 ? 1 + user.energy.count / stage.consume : 1;
+    const int affordable = stage.consume > 0 ? cappedSum(1, user.energy.count / stage.consume) : 1;
     const int allowed = stage.number ? *stage.number - record.sweepCounts : kMostCampaignSweeps;
     const int clears = std::max(1, std::min(affordable, allowed));
     const std::vector<EquipItem> itemsBefore = user.gunEquip;
@@ -254,9 +254,9 @@ void activFinish(Request& request, const msg::ActivFinish& report) {
         found(request.db().activity.findById(report.activId), FailType::SYSTEM_ERROR, "没有这一关");
     const Closed battle = closeBattle(request, stage.id, StageEntry::activity);
     require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
-    requireEarnable(request, stage, true, report.dwScore, report.dwGetMoney, battle);
-    User& user = request.user();
     const bool won = report.isWin == 1 && report.dwScore > 0;
+    requireEarnable(request, stage, true, won ? report.dwScore : 0, report.dwGetMoney, battle);
+    User& user = request.user();
     request.grant(Reward::gold(report.dwGetMoney));
     PublicMethod::grantBattleExp(user, request.db(), won ? stage.victoryPlayerExp : stage.losePlayerExp,
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);
