@@ -8,6 +8,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/StageNavigation.h"
 #include "engine/base/OneBased.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -125,16 +126,23 @@ TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {
     EXPECT_NE(board.sData[0].item[0].heroId, 0) << "the main general";
 }
 
-class Activities : public ServerTest {};
+class Activities : public ServerTest {
+protected:
+    /// Opens the activity for two attempts.
+    void open(const db::ActivityStage& stage) {
+        const int series = *PublicMethod::getTaskId(db, stage.code);
+        edit([&](User& user) {
+            user.openActivity[series] = 2;
+            user.energy.count = 100;
+            if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
+        });
+    }
+};
 
 TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
     const db::ActivityStage& stage = *db.activity.begin();
     const int series = *PublicMethod::getTaskId(db, stage.code);
-    edit([&](User& user) {
-        user.openActivity[series] = 2;
-        user.energy.count = 100;
-        if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
-    });
+    open(stage);
     const auto enter = [&] { return send(msg::EnterStage{StageEntry::activity, stage.id}); };
     const auto finish = [&](int won, int money = 0) {
         skip(60);
@@ -156,6 +164,22 @@ TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
 
     edit([&](User& user) { user.openActivity[series] = 0; });
     EXPECT_FALSE(enter().ok());
+}
+
+// The coins that each hit knocks out of a carrier grow with the fight's length.
+TEST_F(Activities, HitsPayOnlyForTheTimeThatTheFightLasted) {
+    const auto carriers = std::ranges::find_if(db.activity, [&](const db::ActivityStage& stage) {
+        return mostOfStage(db, user(), stage, 60, false).coins > mostOfStage(db, user(), stage, 0, false).coins;
+    });
+    ASSERT_NE(carriers, db.activity.end());
+    open(*carriers);
+    const int claimed = static_cast<int>(mostReportedGold(db, user(), *carriers, true, 0, 60, false));
+    const msg::ActivFinish loss{.activId = carriers->id, .taskId = carriers->id, .dwGetMoney = claimed};
+    ASSERT_TRUE(send(msg::EnterStage{StageEntry::activity, carriers->id}).ok());
+    skip(5);
+    EXPECT_EQ(send(loss).failure(), FailType::SYSTEM_ERROR);
+    skip(55);
+    EXPECT_TRUE(send(loss).ok());
 }
 
 }  // namespace
