@@ -8,6 +8,7 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
@@ -78,8 +79,10 @@ TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond) << "limited to the full bar";
 
     journey.play("tap spartaHead");
+    EXPECT_FALSE(app.scene().find("rushOn")->visible()) << "its caption waits for the opening banner";
     rig.advance(3);
     EXPECT_EQ(map().isPatternType, 1);
+    EXPECT_TRUE(app.scene().find("rushOn")->visible());
     // Kills during the rush give no energy.
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(1);
@@ -161,6 +164,26 @@ TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
         journey.play("until scene StageScene \n wait 1");
         EXPECT_THAT(rig.app().crashReport(), testing::HasSubstr(fmt::format(",curScene={},", kind)));
     }
+}
+
+TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeeps) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play(
+        "admin skip-tutorial \n admin clear 12 \n admin level 20 \n admin set energy 100 \n login 诸葛亮 \n"
+        "until scene MainScene \n tap activities \n until scene ActivityScene \n wait 1 \n tap card#1 \n"
+        "until scene ActivitySelectScene \n tap difficulty#1 \n until scene StageScene \n wait 2");
+    auto& scene = dynamic_cast<StageScene&>(app.scene());
+    const int series = *PublicMethod::getTaskId(app.db(), scene.map().data->code);
+    const int before = app.user().openActivity.at(series);
+    scene.map().killed = 1000;
+    scene.map().clear = 1;
+    journey.play("until node winBox \n wait 5");
+    EXPECT_EQ(app.user().openActivity.at(series), before - 1);
+    // What the server counted is what a fresh login brings.
+    journey.play("restart \n login 诸葛亮 \n until scene MainScene");
+    EXPECT_EQ(rig.app().user().openActivity.at(series), before - 1);
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

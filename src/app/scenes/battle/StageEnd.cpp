@@ -19,6 +19,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
@@ -330,6 +331,15 @@ void StageScene::quitFromPause() {
 
 // Server replies
 
+/// The server takes a won activity's attempt off its own count without saying so.
+void StageScene::activityBooked() {
+    if (isEndLose_ || mode_ != Mode::activity || !map_->data) return;
+    const std::optional<int> series = PublicMethod::getTaskId(app_.db(), map_->data->code);
+    if (!series) return;
+    const auto left = liveUser().openActivity.find(*series);
+    if (left != liveUser().openActivity.end() && left->second > 0) --left->second;
+}
+
 void StageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
@@ -337,6 +347,8 @@ void StageScene::onRecv(const Message& message) {
         // A refused double drop must not double the coins.
         if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop)) map_->drop2x = false;
         isCanEmploy();
+    } else if (result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
+        activityBooked();
     } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
         app_.enterScene("LoadingScene", MyApp::fadeTR());
     }

@@ -64,7 +64,7 @@ void StageScene::spartaPattern() {
 
 void StageScene::loadSpartaBg() {
     resume();
-    sparta_->showHit(true);
+    sparta_->rushOn();
     map_->currClock = 0;
     map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);

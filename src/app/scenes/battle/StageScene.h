@@ -113,6 +113,7 @@ private:
     void isTestHero();
     void endlessFinish(bool quit);
     void quitFromPause();
+    void activityBooked();
     void restoreFirstBattleRecord();
     void clearBattleButtons();
     void ram();

@@ -55,7 +55,7 @@ void TestStageScene::spartaPattern() {
 
 void TestStageScene::loadSpartaBg() {
     resume();
-    sparta_->showHit(true);
+    sparta_->rushOn();
     map_->currClock = 0;
     map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
