@@ -12,10 +12,10 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
-#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -120,30 +120,12 @@ void StageScene::dramaShow() {
 // The tutorial
 
 void StageScene::newbieShow() {
-    const User& user = liveUser();
-    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
-    const bool due = step && step->trigger_Scene + "Scene" == kName && map_->data &&
-                     Newbie::IsAddNewbie(user, app_.db(), map_->data->id, map_->timeIndex);
-    if (!newbieNode && due && !dramaStar) {
-        NewbieOptions options;
-        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                newbieShow();
-            };
-        } else {
-            options.onStart = [this] { pause(2); };
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                resume();
-                newbieShow();
-            };
-        }
-        app_.addNewbie(*this, std::move(options));
-        controls_->controlBtnShow(liveUser());
-    }
+    const bool shown =
+        map_->data &&
+        showBattleTutorial(
+            app_, *this, map_->data->id, map_->timeIndex, dramaStar,
+            {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
+    if (shown) controls_->controlBtnShow(liveUser());
     newbietipsShow();
 }
 

@@ -8,9 +8,9 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
-#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/shared/Newbie.h"
@@ -107,29 +107,10 @@ void TestStageScene::dramaShow() {
 // The tutorial and the tips
 
 void TestStageScene::newbieShow() {
-    const User& user = app_.user();
-    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
-    const bool due = step && step->trigger_Scene + "Scene" == kName &&
-                     Newbie::IsAddNewbie(user, app_.db(), user_.taskID, map_->timeIndex);
-    if (due && !dramaStar) {
-        NewbieOptions options;
-        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                newbieShow();
-            };
-        } else {
-            options.onStart = [this] { pause(2); };
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                resume();
-            };
-        }
-        app_.addNewbie(*this, std::move(options));
-        controlBtnShow();
-    }
+    const bool shown = showBattleTutorial(
+        app_, *this, user_.taskID, map_->timeIndex, dramaStar,
+        {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
+    if (shown) controlBtnShow();
     newbietipsShow();
 }
 

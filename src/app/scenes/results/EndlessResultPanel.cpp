@@ -163,7 +163,7 @@ void EndlessResultPanel::showOvertaking() {
         display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
         display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);
     }
-    display.add<Button>(ButtonStyle::primary, "确定").named("ok").at(screen::cx, 120).onTap([this] {
+    display.add<Button>("data/common/okMin1.png").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");
         setVisible(false);
         leaveEndless(app_, *this);
