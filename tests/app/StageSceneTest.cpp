@@ -8,6 +8,7 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/net/messages/Results.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
@@ -184,6 +185,24 @@ TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeeps) {
     // What the server counted is what a fresh login brings.
     journey.play("restart \n login 诸葛亮 \n until scene MainScene");
     EXPECT_EQ(rig.app().user().openActivity.at(series), before - 1);
+}
+
+TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n admin set diamond 0 \n"
+        "login 诸葛亮 \n until scene MainScene \n tap endless \n until scene EndlessScene \n wait 1 \n"
+        "tap startEndless \n until scene StageScene \n wait 1");
+    // The run is reported behind the scene's back, so that its own report is refused.
+    app.send(msg::EndlessFinish{});
+    journey.play("wait 1");
+    dynamic_cast<StageScene&>(app.scene()).map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until text 这场战斗已经结算过了 \n wait 3");
+    EXPECT_EQ(app.scene().name(), StageScene::kName);
+    EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
+    journey.play("tap ok \n until scene EndlessScene");
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

@@ -30,6 +30,7 @@
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/results/EndlessResultPanel.h"
 #include "app/scenes/results/Results.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
@@ -330,6 +331,11 @@ void StageScene::quitFromPause() {
 }
 
 // Server replies
+
+void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) {
+    // The server's reason for refusing a run's report has been read: on to the lobby without a result.
+    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_, *this);
+}
 
 /// The server takes a won activity's attempt off its own count without saying so.
 void StageScene::activityBooked() {

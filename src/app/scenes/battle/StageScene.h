@@ -69,6 +69,7 @@ public:
 
     // The scene.
     void onRecv(const Message& message) override;
+    void onOperateResult(const msg::OperateResult& result, int tag) override;
     std::string sceneType() const override;
     void resumeAfterNewbie() override { resume(); }
 

@@ -28,6 +28,7 @@ constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
 constexpr Vec2 kBadgeOffset{300, 86};
+constexpr Size kScoreDigit{40, 68};
 
 /// A place on the friends' board, with its name and week record.
 std::unique_ptr<Node> rankCard(const EndlessEntry& entry, int place, bool own) {
@@ -77,7 +78,7 @@ void EndlessResultPanel::addScore(Node& panel) {
     const User& user = app_.user();
     const Raised score = PublicMethod::endlessScore(user, app_.db(), result_.score);
     shownScore_ = score.total;
-    auto& digits = panel.add<NumberLabel>(score.total, "data/common/five/%d.png").named("score");
+    auto& digits = panel.add<NumberLabel>(score.total, "data/common/five/%d.png", kScoreDigit).named("score");
     digits.anchored(anchor::center).at(screen::cx - 20, 500);
     panel.add<Label>("分", style::caption.sized(34))
         .anchored(anchor::left)

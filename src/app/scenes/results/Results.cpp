@@ -9,6 +9,7 @@
 #include "app/db/MissionRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/System.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/StageNavigation.h"
@@ -96,8 +97,12 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
                        showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
                    })
         // The run is over whatever the server said: on to the lobby, or to the city.
-        .onFailure(scene, [&app, &scene] { leaveEndless(app, scene); })
         .onTimeout(scene, [&app, &scene] { leaveEndless(app, scene); });
+    // A refusal with the server's own words waits until the player has read them (see StageScene).
+    app.listen<msg::OperateResult>(scene, [&app, &scene](const msg::OperateResult& refusal) {
+        if (refusal.wMsgID == MsgID::ENDLESS_FINISH && !refusal.succeeded() && refusal.resMst.msg.empty())
+            leaveEndless(app, scene);
+    });
 }
 
 void leaveBattle(MyApp& app, const db::StageBase& stage, int stars) {
