@@ -8,6 +8,7 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
@@ -33,6 +34,12 @@ protected:
     void declineDoubleDrop() { journey.play("tap close \n until no node doubleDrop \n wait 1"); }
     StageScene& scene() { return dynamic_cast<StageScene&>(app.scene()); }
     battle::Stage& map() { return scene().map(); }
+
+    static int countNamed(const Node& node, const std::string& name) {
+        int count = node.name() == name ? 1 : 0;
+        for (const Node* child : node.children()) count += countNamed(*child, name);
+        return count;
+    }
 
     void touch(Vec2 at) {
         engine().touch(TouchPhase::began, at);
@@ -112,6 +119,30 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     EXPECT_EQ(map().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
         << "the revived ship is in its layer once";
+}
+
+TEST_F(StageSceneTest, HeldAndLetGoAsTheShipFallsTheBattleSpendsOneRevive) {
+    app.send(msg::SupplementProp{msg::PropKind::revive});
+    journey.play("wait 1 \n expect user resurgence = 1");
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    // As the cards or a story line hold the battle and let it go while the fall waits for its revive.
+    journey.play("wait 0.5");
+    scene().pause(2);
+    scene().resume();
+    journey.play("wait 8");
+    EXPECT_EQ(app.user().resurgence, 0);
+    EXPECT_FALSE(map().mother->death);
+    journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 500");
+}
+
+TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("wait 0.2 \n tap pause \n tap continue \n wait 8");
+    EXPECT_EQ(countNamed(app.scene(), "reviveOffer"), 1);
+    journey.play("tap revive \n wait 8");
+    journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 450");
 }
 
 TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {

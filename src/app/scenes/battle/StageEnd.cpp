@@ -179,7 +179,9 @@ void StageScene::onRetry() {
         map_->addObj(static_cast<battle::Actor&>(ship));
     ship.motherRetry();
     ship.updateTitle();
-    running_ = true;
+    frameHeld_ = false;
+    // A revive that lands while the pause panel is up runs once the panel's count is over.
+    running_ = !pause_->paused();
     // A boss that fell with the ship still wins the battle.
     if (map_->boosDie) map_->clear = 1;
     ship.crash(battle::SkillUse::freeOf());

@@ -192,6 +192,7 @@ void StageScene::update(double dt) {
     if (friendlyLossDefeat()) return;
     if (map_->clear) {
         running_ = false;
+        frameHeld_ = true;
         return onStageEnd(*map_->clear);
     }
     controls_->updateHiding(*map_, liveUser(), engine().clock().now());
@@ -227,7 +228,7 @@ void StageScene::freeze(bool paused) {
     map_->pause(paused);
     map_->setTreePaused(paused);
     widgets_->setTreePaused(paused);
-    running_ = !paused && frame_ != TaskId{} && !ended_;
+    running_ = !paused && frame_ != TaskId{} && !ended_ && !frameHeld_;
 }
 
 void StageScene::changeGun(Vec2 at) {

@@ -156,6 +156,9 @@ private:
     TaskId tipHide_{};
     TaskId frame_{};
     bool running_ = false;
+    /// The frame stopped on the map's result: a resume leaves it stopped, and only a revive lets it run again, or
+    /// a fall that is paused and resumed would be offered its revive twice.
+    bool frameHeld_ = false;
     bool isWin_ = false;
     bool isLose_ = false;
     bool isEndLose_ = false;

@@ -161,8 +161,11 @@ void EndlessResultPanel::showOvertaking() {
         Helper::playOnce(display, "data/endless/pmsj", kUpperSlot + kBadgeOffset, 3);
     });
     if (back_.awardGas > 0) {
-        display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
-        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);
+        display.add<Sprite>(PriceTag::kEnergy).at(screen::cx - 30, 220);
+        display.add<Label>(fmt::format("×{}", back_.awardGas), style::caption)
+            .named("awardGas")
+            .anchored(anchor::left)
+            .at(screen::cx, 220);
     }
     display.add<Button>("data/common/okMin1.png").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");

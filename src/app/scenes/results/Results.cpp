@@ -34,7 +34,7 @@ public:
         add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
         // Advice that names a screen the game does not have leads to the city.
         const bool known = app.scenes().factories.contains(hint.scene);
-        add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
+        add<Button>("data/common/ok1.png").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
             app.enterScene<LoadingToScene>(known ? scene : "MainScene");
         });
     }
