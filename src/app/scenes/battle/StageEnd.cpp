@@ -225,7 +225,7 @@ void StageScene::clearBattleButtons() {
     if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
     stars_.remove();
     starPlate_.remove();
-    tipsui_.remove();
+    tips_.hide();
 }
 
 void StageScene::restoreFirstBattleRecord() {

@@ -27,12 +27,7 @@
 #include "engine/widgets/Control.h"
 
 namespace ms {
-namespace {
-
-constexpr double kTipSeconds = 20;
-constexpr int kTipZ = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 // The rush
 
@@ -130,16 +125,7 @@ void StageScene::newbieShow() {
 }
 
 void StageScene::newbietipsShow() {
-    if (ended_) return;
-    const auto tip = std::ranges::find_if(
-        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
-    if (tip == tipsArr_.end()) return;
-    const std::string picture = "data/newbietips/" + tip->pic + ".png";
-    tipsArr_.erase(tip);
-    tipsui_.remove();
-    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
-    stop(tipHide_);
-    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+    if (!ended_) tips_.show(*this, map_->timeIndex);
 }
 
 // New monsters

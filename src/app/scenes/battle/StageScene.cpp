@@ -16,6 +16,7 @@
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -38,6 +39,7 @@ constexpr int kHudZ = 20;
 constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
+constexpr double kTipSeconds = 20;
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void StageScene::buildStage() {
     }
     if (storyAllowed() && map_->data) {
         story_.emplace(user_, app_.db(), map_->data->id);
-        tipsArr_ = Newbie::getNewbieTipeData(app_.db(), map_->data->id);
+        tips_ = BattleTips(Newbie::getNewbieTipeData(app_.db(), map_->data->id), kTipSeconds);
     }
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
     widgets_->setSize(screen::size);

@@ -7,6 +7,7 @@
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
 #include "app/scenes/battle/BattleStart.h"
+#include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
 #include "app/user/User.h"
@@ -147,13 +148,11 @@ private:
     Handle<SpartaPanel> sparta_;
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;
-    Handle<Node> tipsui_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
     std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
-    std::vector<db::NewbieTip> tipsArr_;
-    TaskId tipHide_{};
+    BattleTips tips_;
     TaskId frame_{};
     bool running_ = false;
     /// The frame stopped on the map's result: a resume leaves it stopped, and only a revive lets it run again, or

@@ -17,12 +17,7 @@
 #include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
-namespace {
-
-constexpr double kTipSeconds = 8;
-constexpr int kTipZ = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 // The rush
 
@@ -115,15 +110,7 @@ void TestStageScene::newbieShow() {
 }
 
 void TestStageScene::newbietipsShow() {
-    const auto tip = std::ranges::find_if(
-        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
-    if (tip == tipsArr_.end()) return;
-    const std::string picture = "data/newbietips/" + tip->pic + ".png";
-    tipsArr_.erase(tip);
-    tipsui_.remove();
-    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
-    stop(tipHide_);
-    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+    tips_.show(*this, map_->timeIndex);
 }
 
 }  // namespace ms
