@@ -198,24 +198,34 @@ TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
     }
 }
 
-TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeeps) {
+TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALostOneIsNot) {
     Rig rig;
     Journey journey{rig};
-    MyApp& app = rig.app();
+    const std::string enter =
+        "tap activities \n until scene ActivityScene \n wait 1 \n tap card#1 \n until scene ActivitySelectScene \n"
+        "tap difficulty#1 \n until scene StageScene \n wait 2";
     journey.play(
         "admin skip-tutorial \n admin clear 12 \n admin level 20 \n admin set energy 100 \n login 诸葛亮 \n"
-        "until scene MainScene \n tap activities \n until scene ActivityScene \n wait 1 \n tap card#1 \n"
-        "until scene ActivitySelectScene \n tap difficulty#1 \n until scene StageScene \n wait 2");
-    auto& scene = dynamic_cast<StageScene&>(app.scene());
-    const int series = *PublicMethod::getTaskId(app.db(), scene.map().data->code);
-    const int before = app.user().openActivity.at(series);
+        "until scene MainScene");
+    journey.play(enter);
+    const auto series = [&rig] {
+        auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
+        return *PublicMethod::getTaskId(rig.app().db(), scene.map().data->code);
+    }();
+    const auto left = [&rig, series] { return rig.app().user().openActivity.at(series); };
+    const int before = left();
+    journey.play("tap pause \n tap quit \n until node loseBox \n wait 5");
+    EXPECT_EQ(left(), before) << "a lost attempt is not counted";
+
+    journey.play("tap 640 360 \n wait 1 \n tap again \n until scene StageScene \n wait 2");
+    auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
     scene.map().killed = 1000;
     scene.map().clear = 1;
     journey.play("until node winBox \n wait 5");
-    EXPECT_EQ(app.user().openActivity.at(series), before - 1);
+    EXPECT_EQ(left(), before - 1);
     // What the server counted is what a fresh login brings.
     journey.play("restart \n login 诸葛亮 \n until scene MainScene");
-    EXPECT_EQ(rig.app().user().openActivity.at(series), before - 1);
+    EXPECT_EQ(left(), before - 1);
 }
 
 TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
