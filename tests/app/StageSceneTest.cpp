@@ -136,6 +136,16 @@ TEST_F(StageSceneTest, HeldAndLetGoAsTheShipFallsTheBattleSpendsOneRevive) {
     journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 500");
 }
 
+TEST_F(StageSceneTest, ABattleQuitWhileItsFallWaitsForTheReviveKeepsTheProp) {
+    app.send(msg::SupplementProp{msg::PropKind::revive});
+    journey.play("wait 1");
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("wait 0.2 \n tap pause \n tap quit \n until node loseBox \n wait 5");
+    EXPECT_EQ(app.user().resurgence, 1);
+    EXPECT_TRUE(map().mother->death);
+}
+
 TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
     declineDoubleDrop();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);

@@ -138,11 +138,15 @@ void StageScene::onStageEnd(int result) {
 void StageScene::offerRevive() {
     const User& user = liveUser();
     const bool activity = mode_ == Mode::activity;
+    // A battle given up from the pause panel meanwhile spends nothing on its ship.
     if (!activity && user.resurgence > 0)
-        return void(after(kReviveDelay, [this] { useProp(static_cast<int>(msg::PropKind::revive)); }));
+        return void(after(kReviveDelay, [this] {
+            if (!ended_) useProp(static_cast<int>(msg::PropKind::revive));
+        }));
     const int price = priceOf(app_.db(), &db::MoneyData::rebirth);
     if (activity || user.diamond < price) return defeat();
     after(kReviveDelay, [this, price] {
+        if (ended_) return;
         auto text = std::make_unique<Node>();
         text->add<Label>("大人，胜利在望，要花费", style::body).at(0, 40);
         auto& cost = text->add<Row>(8).at(-60, -16);

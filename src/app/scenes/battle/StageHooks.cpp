@@ -83,9 +83,11 @@ void StageScene::returnFightScenes() {
 
 void StageScene::showDrama(const db::Story& row) {
     if (isLose_) return;
-    auto& drama = add<Drama>(row, *this).atZ(Drama::kZ);
+    const bool dialogue = row.type == db::StoryType::dialogue;
+    // A timed line stays under any dialogue that follows it.
+    auto& drama = add<Drama>(row, *this).atZ(dialogue ? Drama::kZ : Drama::kZ - 1);
     drama.setName("drama");
-    if (row.type == db::StoryType::dialogue) {
+    if (dialogue) {
         pause(2);
         dramaStar = true;
     }
