@@ -249,10 +249,12 @@ TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
     // The run is reported behind the scene's back, so that its own report is refused.
     app.send(msg::EndlessFinish{});
     journey.play("wait 1");
+    const auto missions = app.user().task_info;
     dynamic_cast<StageScene&>(app.scene()).map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until text 这场战斗已经结算过了 \n wait 3");
     EXPECT_EQ(app.scene().name(), StageScene::kName);
     EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
+    EXPECT_NE(app.user().task_info, missions) << "the run counts for the missions as its report leaves";
     journey.play("tap ok \n until scene EndlessScene");
 }
 

@@ -77,6 +77,9 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
         report.item.push_back({row->id, amount});
         fragments.push_back(Reward::material(row->code, amount));
     }
+    // The run counts for the missions as its report leaves; one given up does not count for the carnival.
+    PublicMethod::countEndlessRun(user, database, result.score, result.wave);
+    if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
     Node& scene = app.scene();
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
@@ -92,8 +95,6 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
                                          })
         .onSuccess(scene,
                    [&app, result, back, board, formerPlace] {
-                       PublicMethod::countEndlessRun(app.user(), app.db(), result.score, result.wave);
-                       if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
                        showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
                    })
         // The run is over whatever the server said: on to the lobby, or to the city.
