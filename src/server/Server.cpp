@@ -4,6 +4,7 @@
 
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/System.h"
+#include "app/rules/MissionProgress.h"
 #include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "server/Gate.h"
@@ -77,6 +78,7 @@ void Server::settle(const LiveRoom& room, const msg::FightendNotice& result) {
         const int gold = seat.hashId == result.userID ? result.gold : result.gold2;
         const Game::Outcome outcome = game_->run(seat.playerId, [gold](Request& request) {
             request.grant(Reward::gold(gold));
+            PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
             request.reply(msg::OperateResult{MsgID::FIGHTEND_NOTICE, msg::OperateResult::kSuccess});
         });
         gate_->deliver(outcome.deliveries);

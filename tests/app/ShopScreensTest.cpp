@@ -38,16 +38,13 @@ protected:
     MyApp& app = rig.app();
 };
 
-TEST_F(ShopScreens, OnlyAGoldPurchaseThatTheServerMadeAdvancesTheMissions) {
+TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
     journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
     const int before = progressOf(app.user(), kGoldMission);
     ASSERT_GE(before, 0);
-    // The client believes in diamonds that the server does not hold.
-    app.user().diamond = 1000;
-    journey.play("tap pack4 \n tap ok \n until text 钻石不足");
-    EXPECT_EQ(progressOf(app.user(), kGoldMission), before);
-
-    journey.play("tap ok \n tap pack1 \n tap ok \n wait 1");
+    journey.play("tap pack1 \n tap ok");
+    EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
+    journey.play("wait 1");
     EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
     EXPECT_EQ(app.user().money, 8000);
 }

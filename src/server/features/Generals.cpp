@@ -94,7 +94,9 @@ void classUp(Request& request, const msg::HeroUpgradeGrade& order) {
         consumed.push_back(*user.findItem(itemIndex));
         PublicMethod::removeEquip(user, itemIndex);
     }
-    request.grant(PublicMethod::advanceRefunds(database, consumed));
+    std::vector<Reward> refunds = PublicMethod::advanceRefunds(database, consumed);
+    std::erase_if(refunds, [](const Reward& refund) { return refund.count == 0; });
+    request.grant(refunds);
     ++hero.gradeIndex;
     PublicMethod::unlockSkills(database, hero);
     PublicMethod::updateStrength(user, database);
