@@ -70,6 +70,18 @@ TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
     EXPECT_FALSE(map().isPaused());
 }
 
+TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
+    declineDoubleDrop();
+    journey.play("until no node doubleDrop \n wait 3");
+    const Node& marker = *app.scene().find("taskIcon");
+    journey.play("tap pause \n until node pausePanel");
+    const double at = marker.x();
+    journey.play("wait 10");
+    EXPECT_DOUBLE_EQ(marker.x(), at);
+    journey.play("tap continue \n wait 5");
+    EXPECT_GT(marker.x(), at);
+}
+
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
     EXPECT_FALSE(map().drop2x);

@@ -230,6 +230,8 @@ void StageScene::freeze(bool paused) {
     map_->pause(paused);
     map_->setTreePaused(paused);
     widgets_->setTreePaused(paused);
+    // The wave bar's marker moves by itself along the wave, and waits with the battle.
+    if (Node* bar = display.taskBar.get()) bar->setTreePaused(paused);
     running_ = !paused && frame_ != TaskId{} && !ended_ && !frameHeld_;
 }
 
