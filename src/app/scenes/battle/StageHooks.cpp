@@ -15,6 +15,7 @@
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleStory.h"
 #include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/NewMonsterCards.h"
@@ -96,20 +97,9 @@ void StageScene::showDrama(const db::Story& row) {
 void StageScene::dramaShow() {
     if (isLose_) return;
     // A trial keeps its story to itself, but its boss still ends it.
-    if (story_ && mode_ != Mode::trial && !newbieNode) {
-        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
-            if (row->delay <= 0) return showDrama(*row);
-            after(row->delay, [this, row] { showDrama(*row); });
-            return;
-        }
-    }
-    const battle::Mother* ship = map_->mother.get();
-    // A boss that falls with the ship wins only once the ship is revived.
-    if (map_->boosDie && ship && !ship->death && !map_->clear) {
-        map_->clear = 1;
-        map_->mother->win();
-        return;
-    }
+    const auto show = [this](const db::Story& row) { showDrama(row); };
+    if (story_ && mode_ != Mode::trial && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (winOnFallenBoss(*map_)) return;
     if (map_->data && Newbie::IsAddNewbie(liveUser(), app_.db(), map_->data->id, map_->timeIndex)) return newbieShow();
     newbietipsShow();
 }

@@ -10,6 +10,7 @@
 #include "app/db/TextRows.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleStory.h"
 #include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/devtools/TestStageScene.h"
@@ -82,19 +83,9 @@ void TestStageScene::showDrama(const db::Story& row) {
 }
 
 void TestStageScene::dramaShow() {
-    if (story_ && !newbieNode) {
-        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
-            if (row->delay <= 0) return showDrama(*row);
-            after(row->delay, [this, row] { showDrama(*row); });
-            return;
-        }
-    }
-    battle::Mother* ship = map_->mother.get();
-    if (map_->boosDie && ship && !ship->death && !map_->clear) {
-        map_->clear = 1;
-        ship->win();
-        return;
-    }
+    const auto show = [this](const db::Story& row) { showDrama(row); };
+    if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (winOnFallenBoss(*map_)) return;
     if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->timeIndex)) return newbieShow();
     newbietipsShow();
 }
