@@ -346,10 +346,7 @@ void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) 
 /// The server takes a won activity's attempt off its own count without saying so.
 void StageScene::activityBooked() {
     if (isEndLose_ || mode_ != Mode::activity || !map_->data) return;
-    const std::optional<int> series = PublicMethod::getTaskId(app_.db(), map_->data->code);
-    if (!series) return;
-    const auto left = liveUser().openActivity.find(*series);
-    if (left != liveUser().openActivity.end() && left->second > 0) --left->second;
+    PublicMethod::useActivityAttempt(liveUser(), app_.db(), map_->data->code);
 }
 
 void StageScene::onRecv(const Message& message) {

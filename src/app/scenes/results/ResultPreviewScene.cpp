@@ -11,6 +11,8 @@
 #include "app/db/StageScript.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
+#include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/scenes/results/Results.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -91,6 +93,14 @@ void ResultPreviewScene::activityWin() {
     app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
         showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});
     });
+}
+
+// Stands in for the battle scene, which takes a won attempt off the count as the server acknowledges it.
+void ResultPreviewScene::onRecv(const Message& message) {
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
+        PublicMethod::useActivityAttempt(app_.user(), app_.db(), app_.user().ActivityCode);
+    }
 }
 
 void ResultPreviewScene::endless() {
