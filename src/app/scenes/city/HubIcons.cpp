@@ -58,6 +58,15 @@ constexpr double kHeadSize = 84;
 
 using Icon = HubIcons::Icon;
 
+const Node* shownButtonAt(const Node& node, Vec2 scenePoint) {
+    for (const Node* child : node.children()) {
+        if (!child->visible()) continue;
+        if (dynamic_cast<const Button*>(child) && child->hitTest(scenePoint)) return child;
+        if (const Node* found = shownButtonAt(*child, scenePoint)) return found;
+    }
+    return nullptr;
+}
+
 // The missions icon stands where the tutorial's hole for it is.
 constexpr Icon kMissions{
     "missions", "data/icon/feature/missions_button.png", {kColumnX, 500}, Feature::missions, "TaskScene", "task"};
@@ -253,6 +262,10 @@ void HubIcons::addHead() {
         }
     }
     head.add<HeadIcon>(user).at(head.center());
+}
+
+const Node* HubIcons::iconAt(Vec2 scenePoint) const {
+    return shownButtonAt(*this, scenePoint);
 }
 
 }  // namespace ms

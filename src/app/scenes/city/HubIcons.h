@@ -24,6 +24,8 @@ public:
     void updatetasknumber();
     /// The player's name, level, experience or VIP level has changed.
     void refreshPlayer();
+    /// The shown icon under a point of the screen, if any.
+    const Node* iconAt(Vec2 scenePoint) const;
 
     struct Icon;
 
