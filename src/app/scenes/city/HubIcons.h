@@ -6,6 +6,7 @@ namespace ms {
 
 class Bar;
 class Button;
+class DigitStrip;
 class Label;
 class MyApp;
 
@@ -47,7 +48,7 @@ private:
     Handle<Button> mail_;
     Handle<Label> name_;
     Handle<Label> level_;
-    Handle<Label> vip_;
+    Handle<DigitStrip> vip_;
     Handle<Bar> exp_;
 };
 
