@@ -3,6 +3,7 @@
 #include "app/core/MyApp.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
+#include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
@@ -95,6 +96,18 @@ TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
     app.user().remainingTime.clear();
     journey.play("tap forgeBtn \n until scene LotteryScene");
     EXPECT_FALSE(app.user().remainingTime.empty());
+}
+
+TEST_F(CityScene, TheEquipmentLessonThatHasNoWordsTakesTheStarLessonsPlace) {
+    journey.play("admin clear 5 \n open LoadingToScene \n until scene MainScene");
+    app.user().trigger.clear();
+    auto& city = dynamic_cast<GameScene&>(app.scene());
+    showLesson(city, SideLesson::starUp);
+    rig.step();
+    ASSERT_NE(city.find("newbie"), nullptr);
+    showLesson(city, SideLesson::equipAdvance);
+    rig.step();
+    EXPECT_EQ(city.find("newbie"), nullptr);
 }
 
 TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {

@@ -6,6 +6,7 @@
 #include "app/scenes/city/Buildings.h"
 #include "app/scenes/city/CityScroll.h"
 #include "app/scenes/city/CreditTimers.h"
+#include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
 #include "support/Content.h"
 
@@ -131,6 +132,28 @@ TEST(GiftCodes, RewardsAreListedGoldFirstAndUnknownRowsAreLeftOut) {
         ElementsAre(Reward::gold(100), Reward::material(material.code, 5), Reward::equipment(equipment.code, 1)));
     EXPECT_THAT(PublicMethod::giftRewards("not json", database), testing::IsEmpty());
     EXPECT_THAT(PublicMethod::giftRewards(R"({"gold": "many", "mate": 3})", database), testing::IsEmpty());
+}
+
+TEST(GiftCodes, RewardsFillRowsOfFourFromTheBottomUp) {
+    struct Case {
+        std::size_t count;
+        Size size;
+        std::vector<Vec2> places;
+    };
+    // Places are from the popup's centre: the bottom row stands 110 above the bottom edge, rows 150 apart.
+    const std::vector<Case> cases{
+        {2, {490, 250}, {{75, -15}, {-75, -15}}},
+        {3, {710, 250}, {{150, -15}, {0, -15}, {-150, -15}}},
+        {4, {710, 250}, {{75, -15}, {-75, -15}, {-225, -15}, {225, -15}}},
+        {5, {710, 400}, {{75, -90}, {-75, -90}, {-225, -90}, {225, -90}, {0, 60}}},
+        {6, {710, 400}, {{75, -90}, {-75, -90}, {-225, -90}, {225, -90}, {75, 60}, {-75, 60}}},
+        {7, {710, 400}, {{75, -90}, {-75, -90}, {-225, -90}, {225, -90}, {150, 60}, {0, 60}, {-150, 60}}},
+    };
+    for (const Case& c : cases) {
+        const RewardGrid grid = bottomUpGrid(c.count);
+        EXPECT_EQ(grid.size, c.size) << c.count;
+        EXPECT_EQ(grid.places, c.places) << c.count;
+    }
 }
 
 }  // namespace

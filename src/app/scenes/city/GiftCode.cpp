@@ -44,7 +44,11 @@ void GiftCodeDialog::exchange() {
 
 void showGiftGood(MyApp& app, std::string_view json) {
     showRewards(app, PublicMethod::giftRewards(json, app.db()),
-                {.title = "礼包奖励", .perRow = 4, .celebrate = true, .closeButton = true});
+                {.title = "礼包奖励",
+                 .layout = RewardLayout::bottomUp,
+                 .celebrate = false,
+                 .closeButton = true,
+                 .soundGroup = ""});
 }
 
 }  // namespace ms

@@ -8,6 +8,7 @@
 #include "app/rules/Hints.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/DefeatHint.h"
+#include "app/scenes/city/HubIcons.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/city/RenameDialog.h"
 #include "app/scenes/shared/Newbie.h"
@@ -57,11 +58,24 @@ void MainScene::newbieShow(bool force) {
         app_.addNewbie(*this);
         return;
     }
-    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase != TouchPhase::ended) return;
-        app_.removeNewbie(*this);
-        newbieShow(false);
-    }});
+    // The step is done by the tap it asks for: one that began in the hole, and so reached the city, and that ends on
+    // what it began on. A tap on the ground beside a building leaves the step in place.
+    app_.addNewbie(*this,
+                   {.onTouch = [this, passed = std::optional<int>{}](TouchPhase phase, const Touch& touch) mutable {
+                       if (phase == TouchPhase::began) passed = touch.id;
+                       if (phase != TouchPhase::ended || passed != touch.id) return;
+                       passed.reset();
+                       if (!reachesControl(touch)) return;
+                       app_.removeNewbie(*this);
+                       newbieShow(false);
+                   }});
+}
+
+bool MainScene::reachesControl(const Touch& touch) const {
+    const city::Building* building = city::buildingAt(gesture_.start, gesture_.offset);
+    if (building && city::onScreen(*building, gesture_.offset).contains(touch.location)) return true;
+    const Node* icon = icons_->iconAt(touch.start);
+    return icon && icon == icons_->iconAt(touch.location);
 }
 
 void MainScene::showSideLessons() {

@@ -55,8 +55,19 @@ constexpr double kMailBesideRecharge = 485;
 constexpr double kMailAlone = 398;
 constexpr Vec2 kHead{63, 658};
 constexpr double kHeadSize = 84;
+constexpr Vec2 kVipAt{122, 652};
+constexpr double kVipDigitScale = 0.5;
 
 using Icon = HubIcons::Icon;
+
+const Node* shownButtonAt(const Node& node, Vec2 scenePoint) {
+    for (const Node* child : node.children()) {
+        if (!child->visible()) continue;
+        if (dynamic_cast<const Button*>(child) && child->hitTest(scenePoint)) return child;
+        if (const Node* found = shownButtonAt(*child, scenePoint)) return found;
+    }
+    return nullptr;
+}
 
 // The missions icon stands where the tutorial's hole for it is.
 constexpr Icon kMissions{
@@ -223,8 +234,8 @@ void HubIcons::addPlayerPanel() {
     name_ = add<Label>("", style::overlay.sized(20)).anchored(anchor::center).at(kHead.x, 596).named("playerName");
     level_ = add<Label>("", style::caption.sized(24)).anchored(anchor::left).at(122, 690).named("playerLevel");
     exp_ = add<Bar>(BarColor::jade, 100, 12).at(kHead.x, 576).named("exp");
-    vip_ =
-        add<Label>("", style::caption.sized(22).colored(style::gold)).anchored(anchor::left).at(122, 652).named("vip");
+    add<Label>("VIP", style::caption.sized(22).colored(style::gold)).anchored(anchor::left).at(kVipAt).named("vip");
+    vip_ = add<DigitStrip>(Digits::gold).named("vipLevel").scaled(kVipDigitScale).atZ(1);
     refreshPlayer();
 
     const User& user = app_.user();
@@ -236,7 +247,9 @@ void HubIcons::refreshPlayer() {
     const User& user = app_.user();
     name_->setText(user.name);
     level_->setText(fmt::format("Lv.{}", user.lv));
-    vip_->setText(fmt::format("VIP{}", user.vipLv));
+    vip_->show(user.vipLv);
+    const Node& label = *find("vip");
+    vip_->setPosition({label.boundsInParent().right() + vip_->width() * kVipDigitScale / 2 + 2, kVipAt.y});
     const auto& needs = app_.db().playData->player;
     const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
     exp_->setShare(target > 0 ? user.exp / target : 0);
@@ -253,6 +266,10 @@ void HubIcons::addHead() {
         }
     }
     head.add<HeadIcon>(user).at(head.center());
+}
+
+const Node* HubIcons::iconAt(Vec2 scenePoint) const {
+    return shownButtonAt(*this, scenePoint);
 }
 
 }  // namespace ms

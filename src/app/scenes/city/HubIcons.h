@@ -6,6 +6,7 @@ namespace ms {
 
 class Bar;
 class Button;
+class DigitStrip;
 class Label;
 class MyApp;
 
@@ -24,6 +25,8 @@ public:
     void updatetasknumber();
     /// The player's name, level, experience or VIP level has changed.
     void refreshPlayer();
+    /// The shown icon under a point of the screen, if any.
+    const Node* iconAt(Vec2 scenePoint) const;
 
     struct Icon;
 
@@ -45,7 +48,7 @@ private:
     Handle<Button> mail_;
     Handle<Label> name_;
     Handle<Label> level_;
-    Handle<Label> vip_;
+    Handle<DigitStrip> vip_;
     Handle<Bar> exp_;
 };
 

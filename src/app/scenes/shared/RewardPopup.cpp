@@ -26,6 +26,15 @@ constexpr double kCreditBottom = 62;
 constexpr Size kCreditBar{440, 64};
 constexpr std::array kCreditOrder{RewardKind::gold, RewardKind::diamond, RewardKind::energy, RewardKind::collide};
 
+// The bottom-up popup.
+constexpr int kGridRow = 4;
+constexpr double kGridStep = 150;
+constexpr double kGridWide = 710;
+constexpr double kGridNarrow = 490;
+constexpr double kGridRoom = 100;
+constexpr double kGridBase = 40;
+constexpr double kGridCloseInset = 20;
+
 const char* creditIcon(RewardKind kind) {
     switch (kind) {
         case RewardKind::gold: return "data/top/money.png";
@@ -68,10 +77,30 @@ std::vector<double> currencyRowHeights(std::size_t rows) {
     return heights;
 }
 
+RewardGrid bottomUpGrid(std::size_t count) {
+    const int n = static_cast<int>(count);
+    const int rows = (n + kGridRow - 1) / kGridRow;
+    const Size size{n <= 2 ? kGridNarrow : kGridWide, kGridStep * rows + kGridRoom};
+    const int lastRowLength = n - (rows - 1) * kGridRow;
+    RewardGrid grid{.size = size, .places = {}};
+    for (int i = 1; i <= n; ++i) {
+        const int row = (i + kGridRow - 1) / kGridRow;
+        const int m = i % kGridRow;
+        double x = -kGridStep * (m - 2) - kGridStep / 2;
+        if (row == rows && n % 2 == 1) x = lastRowLength == 1 ? 0 : -kGridStep * (m - 2);
+        grid.places.push_back({x, row * kGridStep - kGridBase - size.height / 2});
+    }
+    return grid;
+}
+
 RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) : app_(app) {
     setName("rewards");
     if (options.layout == RewardLayout::currencies) {
         addCurrencies(rewards, options);
+        return;
+    }
+    if (options.layout == RewardLayout::bottomUp) {
+        addBottomUp(rewards, options);
         return;
     }
     Node& list = add().atZ(1);
@@ -161,9 +190,21 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
     onClose(options.onClose);
 }
 
+void RewardPopup::addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options) {
+    const RewardGrid grid = bottomUpGrid(rewards.size());
+    addFrame(options.title, grid.size);
+    if (Node* close = find("close"))
+        close->setPosition(center() + grid.size.center() - Vec2{kGridCloseInset, kGridCloseInset});
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        add<GoodsIco>(app_, rewards[i], GoodsStyle{.name = true}).named("reward").at(center() + grid.places[i]).atZ(1);
+    if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
+    onClose(options.onClose);
+}
+
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) {
     const bool credit = options.layout == RewardLayout::currencies;
     ModalOptions modal{.alpha = 178};
+    if (options.layout == RewardLayout::bottomUp) modal = {};
     modal.pop = !credit;
     return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), modal);
 }

@@ -15,6 +15,8 @@ enum class RewardLayout {
     /// What a purchase credits: a bar for each currency, gold, diamonds, energy and ram charges in that order, with
     /// its icon and amount, on a panel of a fixed width. Items are not listed.
     currencies,
+    /// Rows of four that fill from the bottom up, on a panel of a fixed width; see `bottomUpGrid`.
+    bottomUp,
 };
 
 struct RewardOptions {
@@ -43,6 +45,7 @@ private:
     Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
+    void addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options);
 
     MyApp& app_;
 };
@@ -53,5 +56,13 @@ RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardO
 std::vector<Reward> creditedCurrencies(const std::vector<Reward>& rewards);
 /// Where the currency popup's bars stand, from the top, above its bottom edge.
 std::vector<double> currencyRowHeights(std::size_t rows);
+
+/// The bottom-up popup: its size, and where each cell stands from its centre. The first four cells fill the bottom
+/// row from the middle outwards, right before left; an odd last row is centred.
+struct RewardGrid {
+    Size size;
+    std::vector<Vec2> places;
+};
+RewardGrid bottomUpGrid(std::size_t count);
 
 }  // namespace ms

@@ -76,8 +76,13 @@ Label& Top::addPurse(const Purse& purse, std::function<void()> onBuy) {
 }
 
 void Top::refresh() {
-    diamonds_->setText(withThousands(app_.user().diamond));
-    gold_->setText(withThousands(app_.user().money));
+    const auto redraw = [](Label& label, std::optional<std::int64_t>& shown, std::int64_t amount) {
+        if (shown == amount) return;
+        label.setText(withThousands(amount));
+        shown = amount;
+    };
+    redraw(*diamonds_, shownDiamonds_, app_.user().diamond);
+    redraw(*gold_, shownGold_, app_.user().money);
 }
 
 void Top::updateEnergy() {

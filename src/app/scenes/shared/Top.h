@@ -34,6 +34,9 @@ private:
     Handle<Node> tooltip_;
     Handle<Label> nextPoint_;
     Handle<Label> allPoints_;
+    /// What the labels show, so that an unchanged amount is not redrawn.
+    std::optional<std::int64_t> shownDiamonds_;
+    std::optional<std::int64_t> shownGold_;
 };
 
 /// Gives a scene its bar, above the scene's own widgets.

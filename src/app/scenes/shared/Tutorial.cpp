@@ -59,7 +59,13 @@ void showLesson(GameScene& scene, SideLesson lesson) {
     const int code = static_cast<int>(lesson);
     const db::NewbieStep* row = scene.app().db().triggerNewbie.find(code);
     // Asking for an overlay removes the one that is there, and would complete a step that nobody has seen.
-    if (row && needsLesson(scene.app(), lesson) && !showsChainStep(scene)) showLessonRow(scene, *row, code);
+    if (!needsLesson(scene.app(), lesson) || showsChainStep(scene)) return;
+    // A lesson without a row still takes the place of the one shown before it, and shows nothing.
+    if (!row) {
+        scene.app().addNewbie(scene, {.code = code});
+        return;
+    }
+    showLessonRow(scene, *row, code);
 }
 
 void finishLesson(MyApp& app, SideLesson lesson) {
