@@ -61,6 +61,29 @@ TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
     EXPECT_FALSE(map().isPaused());
 }
 
+TEST_F(StageSceneTest, TheSwapMenuDimsTheFieldFromItsFirstFrameUntilItCloses) {
+    declineDoubleDrop();
+    touch({207, 275});
+    EXPECT_NE(app.scene().find("dimmer"), nullptr) << "dimmed as the menu opens, before its pause";
+    EXPECT_FALSE(map().isPaused());
+    touch({900, 400});
+    EXPECT_EQ(app.scene().find("dimmer"), nullptr);
+}
+
+TEST_F(StageSceneTest, TheRamLeavesAShakeThatAlreadyRunsAlone) {
+    declineDoubleDrop();
+    const Vec2 rest = map().position();
+    // A gentle shake that outlasts the ram's delay.
+    map().run(act::shake(3, 1));
+    journey.play("tap ram");
+    double furthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.step();
+        furthest = std::max(furthest, (map().position() - rest).length());
+    }
+    EXPECT_LE(furthest, 1.5) << "the ram's own shake of 50 would have added to it";
+}
+
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
     EXPECT_FALSE(map().drop2x);

@@ -94,6 +94,7 @@ private:
     void hitFlash();
     void freeze(bool paused);
     void changeGun(Vec2 at);
+    void dimBattlefield(bool on);
 
     // Double drop and revive.
     void decideDoubleDrop();
