@@ -70,6 +70,7 @@ public:
     // The scene.
     void onRecv(const Message& message) override;
     std::string sceneType() const override;
+    bool inBattle() const override { return true; }
     void resumeAfterNewbie() override { resume(); }
 
     battle::Stage& map() { return *map_; }

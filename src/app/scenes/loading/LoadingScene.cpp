@@ -93,8 +93,10 @@ void addGeneral(const Database& database, const Hero& hero, battle::ResourceSets
 
 void addFirstWave(const Database& database, const User& user, BattleStart& start, Random& random,
                   battle::ResourceSets& into) {
-    if (start.kind == BattleKind::duel) return;
-    if (start.kind == BattleKind::endless) {
+    const BattleKind kind = start.kind.value_or(markedBattle(user));
+    // A duel loads its own waves.
+    if (isDuel(kind)) return;
+    if (kind == BattleKind::endless) {
         const db::EndlessBand* band = database.endless ? findNth(database.endless->band, 1) : nullptr;
         if (!band || band->waves.empty()) return;
         start.firstWave = findNth(database.monsterWave, random.pick(band->waves));
@@ -109,7 +111,7 @@ void addFirstWave(const Database& database, const User& user, BattleStart& start
         return;
     }
     const db::StageBase* row = nullptr;
-    if (user.isActivity && start.kind == BattleKind::stage) {
+    if (kind == BattleKind::activity) {
         row = database.activity.find(user.ActivityCode);
         into.skeletons.insert("data/stage/Sparta_hit");
     } else if (const auto code = PublicMethod::getTaskCode(database, user.taskID)) {
@@ -124,8 +126,9 @@ void addFirstWave(const Database& database, const User& user, BattleStart& start
 
 LoadingScene::LoadingScene(MyApp& app, BattleStart start) : GameScene(app, kName), start_(std::move(start)) {
     add<ColorLayer>(Color::black()).atZ(-1);
-    // The endless lobby marks the run on the record; the run clears the mark when it ends.
-    if (start_.kind == BattleKind::stage && app_.user().isEndless) start_.kind = BattleKind::endless;
+    // The battle is marked here, where it starts, and nowhere before: a screen left by any road leaves no mark.
+    start_.kind = start_.kind.value_or(markedBattle(app_.user()));
+    markBattle(app_.user(), start_.kind);
     if (start_.kind == BattleKind::trial) app_.record().startTrial(start_.trialHero);
     battle::ResourceSets sets = collect(app_.db(), app_.user(), start_, app_.random());
     skeletons_.assign(sets.skeletons.begin(), sets.skeletons.end());

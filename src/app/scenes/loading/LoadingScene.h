@@ -28,6 +28,7 @@ public:
     /// Everything a PvE battle of this record needs before its first wave; for the endless mode also the first wave,
     /// drawn here so that the battle starts with what was loaded.
     static battle::ResourceSets collect(const Database& database, const User& user, BattleStart& start, Random& random);
+    bool inBattle() const override { return true; }
 
 protected:
     /// Enters the battle. A derived loading screen may enter another.
