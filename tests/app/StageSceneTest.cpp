@@ -84,6 +84,20 @@ TEST_F(StageSceneTest, TheRamLeavesAShakeThatAlreadyRunsAlone) {
     EXPECT_LE(furthest, 1.5) << "the ram's own shake of 50 would have added to it";
 }
 
+TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLost) {
+    declineDoubleDrop();
+    const auto& row = static_cast<const db::Stage&>(*map().data);
+    ASSERT_FALSE(row.limitDrop.empty());
+    const db::TimedChest& chest = row.limitDrop.front();
+    // The wave after the chest's begins, in time.
+    map().timeIndex = chest.wave + 1;
+    rig.step();
+    EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("admin set diamond 0 \n until node loseBox");
+    EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
+}
+
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
     EXPECT_FALSE(map().drop2x);

@@ -163,7 +163,7 @@ void StageScene::buildControls() {
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
-        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get());
+        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get(), &liveUser());
     }
     controls_->controlBtnShow(liveUser());
 }
