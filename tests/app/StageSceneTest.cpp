@@ -15,6 +15,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 
 namespace ms {
 namespace {
@@ -198,6 +199,22 @@ TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
         journey.play("until scene StageScene \n wait 1");
         EXPECT_THAT(rig.app().crashReport(), testing::HasSubstr(fmt::format(",curScene={},", kind)));
     }
+}
+
+TEST(LoadingSceneTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene");
+    const std::size_t cached = engine().assets().held().skeletons;
+    app.enterScene(MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::stage}), MyApp::fadeTR());
+    rig.advance(0.5);
+    ASSERT_EQ(app.currname(), LoadingScene::kName);
+    EXPECT_EQ(app.scene().find("tip"), nullptr) << "nothing is shown or loaded while the fade runs";
+    EXPECT_EQ(engine().assets().held().skeletons, cached);
+    rig.advance(1);
+    EXPECT_NE(app.scene().find("tip"), nullptr);
+    journey.play("until scene StageScene");
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

@@ -16,6 +16,7 @@
 #include "app/scenes/battle/StageScene.h"
 #include "app/user/User.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
@@ -156,8 +157,12 @@ battle::ResourceSets LoadingScene::collect(const Database& database, const User&
     return sets;
 }
 
-void LoadingScene::onEnter() {
+void LoadingScene::onTransitionFinished() {
+    // Once the screen before is gone, so that what it showed can be let go.
     Helper::clearCaches();
+    const Assets::Held held = engine().assets().held();
+    logLine("caches after clearing: {} pictures, {} skeletons, {} particle files", held.pictures, held.skeletons,
+            held.particles);
     loading_ = onUpdate([this](double) { loadStep(); });
     showLoadingInfo();
 }
@@ -178,15 +183,20 @@ void LoadingScene::loadStep() {
     } else if (!sounds_.empty()) {
         AudioEngine::preloadEffect(sounds_.back());
         sounds_.pop_back();
-    } else if (!skeletons_.empty()) {
-        assets.skeleton(skeletons_.back());
-        skeletons_.pop_back();
-    } else if (!entering_) {
-        // Loads finish within their frame here, so the battle follows the last one.
-        entering_ = true;
+    } else if (loadCount_ < skeletons_.size()) {
+        assets.skeleton(skeletons_[loadCount_++]);
+        skeletonLoaded();
+    } else {
         stop(loading_);
-        after(kEnterDelay, [this] { changeScene(); });
     }
+}
+
+void LoadingScene::skeletonLoaded() {
+    // The battle follows the load before the last; the last still starts on the next frame. Counting from 0 again
+    // lets that last completion lead nowhere.
+    if (++iResSyncCount_ + 1 != skeletons_.size()) return;
+    iResSyncCount_ = 0;
+    after(kEnterDelay, [this] { changeScene(); });
 }
 
 void LoadingScene::changeScene() {

@@ -36,16 +36,19 @@ protected:
     const BattleStart& start() const { return start_; }
 
 private:
-    void onEnter() override;
+    void onTransitionFinished() override;
     void showLoadingInfo();
     void loadStep();
+    void skeletonLoaded();
 
     BattleStart start_;
     std::vector<std::string> skeletons_;
     std::vector<std::string> sounds_;
     std::vector<std::string> particles_;
+    /// The next skeleton to load, and how many have loaded since the last count that led on.
+    std::size_t loadCount_ = 0;
+    std::size_t iResSyncCount_ = 0;
     TaskId loading_{};
-    bool entering_ = false;
 };
 
 }  // namespace ms
