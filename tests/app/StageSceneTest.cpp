@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
@@ -97,6 +98,51 @@ TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLos
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("admin set diamond 0 \n until node loseBox");
     EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
+}
+
+TEST_F(StageSceneTest, TheAimingFingerKeepsTheReticleWhileOtherFingersWorkTheZones) {
+    declineDoubleDrop();
+    battle::Mother& ship = *map().mother;
+    journey.play("tap auto");
+    EXPECT_FALSE(map().isAutoCombat);
+    EXPECT_FALSE(ship.mainGun()->shooting) << "turning automatic aim off stops the main gun at once";
+
+    const auto step = [&](TouchPhase phase, Vec2 at, int finger) {
+        engine().touch(phase, at, finger);
+        rig.step();
+    };
+    step(TouchPhase::began, {800, 400}, 0);
+    EXPECT_TRUE(app.scene().find("aim")->visible());
+    EXPECT_EQ(ship.shoot, Vec2(729, 518)) << "above and left of the finger";
+    step(TouchPhase::began, {900, 300}, 1);
+    step(TouchPhase::moved, {950, 350}, 1);
+    EXPECT_EQ(ship.shoot, Vec2(729, 518)) << "a second finger neither moves nor steals the aim";
+    step(TouchPhase::moved, {820, 420}, 0);
+    EXPECT_EQ(ship.shoot, Vec2(749, 538));
+    step(TouchPhase::began, {207, 275}, 2);
+    EXPECT_TRUE(app.scene().find("gunMenu")->visible()) << "a further finger's tap on a zone still acts";
+    step(TouchPhase::ended, {207, 275}, 2);
+    step(TouchPhase::ended, {820, 420}, 0);
+    EXPECT_FALSE(app.scene().find("aim")->visible());
+    EXPECT_FALSE(ship.mainGun()->shooting);
+}
+
+TEST_F(StageSceneTest, HidingLastsFromTheFrameAfterThePressToTheFrameAfterTheRelease) {
+    declineDoubleDrop();
+    battle::Mother& ship = *map().mother;
+    const bool battery = ship.isBatteryActive();
+    engine().touch(TouchPhase::began, app.scene().find("hiding")->boundsInScene().center(), 0);
+    rig.step();
+    rig.step();
+    EXPECT_TRUE(map().ishiding);
+    EXPECT_EQ(ship.opacity(), 127);
+    EXPECT_FALSE(ship.isBatteryActive());
+    engine().touch(TouchPhase::ended, app.scene().find("hiding")->boundsInScene().center(), 0);
+    rig.step();
+    rig.step();
+    EXPECT_FALSE(map().ishiding);
+    EXPECT_EQ(ship.opacity(), 255);
+    EXPECT_EQ(ship.isBatteryActive(), battery);
 }
 
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
