@@ -243,8 +243,8 @@ bool Node::hasActions() const {
 }
 
 bool Node::shaking() const {
-    return std::ranges::any_of(tasks_,
-                               [](const auto& task) { return task->action && !task->stopped && task->action->shakes(); });
+    return std::ranges::any_of(
+        tasks_, [](const auto& task) { return task->action && !task->stopped && task->action->shakes(); });
 }
 
 void Node::setPaused(bool paused) {
