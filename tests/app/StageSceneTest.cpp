@@ -247,7 +247,7 @@ TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
     }
 }
 
-TEST(LoadingSceneTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
+TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();

@@ -192,10 +192,10 @@ void LoadingScene::loadStep() {
 }
 
 void LoadingScene::skeletonLoaded() {
-    // The battle follows the load before the last; the last still starts on the next frame. Counting from 0 again
-    // lets that last completion lead nowhere.
-    if (++iResSyncCount_ + 1 != skeletons_.size()) return;
-    iResSyncCount_ = 0;
+    // The battle follows the load before the last (the only one, when there is one); the last still starts on the
+    // next frame, and leads nowhere.
+    if (entering_ || ++iResSyncCount_ + 1 < skeletons_.size()) return;
+    entering_ = true;
     after(kEnterDelay, [this] { changeScene(); });
 }
 

@@ -45,10 +45,11 @@ private:
     std::vector<std::string> skeletons_;
     std::vector<std::string> sounds_;
     std::vector<std::string> particles_;
-    /// The next skeleton to load, and how many have loaded since the last count that led on.
+    /// The next skeleton to load, and how many have loaded.
     std::size_t loadCount_ = 0;
     std::size_t iResSyncCount_ = 0;
     TaskId loading_{};
+    bool entering_ = false;
 };
 
 }  // namespace ms
