@@ -11,6 +11,7 @@ from random import Random
 from backgrounds import flora, land, masonry, places
 from backgrounds.masonry import sketched
 from backgrounds.sky import HEIGHT, WIDTH, lucky_cloud, scatter
+from kit.captions import badge
 from lib.palette import INK, darker, lighter
 from lib.picture import picture
 from lib.svg import blur, clipped, ellipse, group, inked, line, linear, mirrored, path, polygon, radial, rect
@@ -187,3 +188,4 @@ def resources():
         yield f"data/army/build/{name}.png", picture(144, 144, ground, inked(drawing, width=2.2),
                                                      view=(-86, -156, 172, 172))
     yield "data/main/expedition_bg.jpg", _expedition_backdrop()
+    yield "data/select/eliteTag.png", badge("精英", "red", 24)

@@ -5,7 +5,7 @@ from icons.things import chest
 from kit.captions import headline, ribbon
 from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
-from kit.panels import plate
+from kit.panels import band, plate
 from lib.motion import burst, flicker, key, pop, pulse, spin, track
 from lib.particles import particles
 from lib.picture import centered
@@ -102,6 +102,10 @@ def resources():
     yield "data/stage/xzdj2", flash(260, "#ffd98a", 0.7)
     yield "data/stage/chest.png", icon(chest("wood"), size=150)
     yield "data/stage/settlementBg2.png", plate(640, 200)
+    # The bases under the win's shortcuts, for one to three icons: generals 120 px apart, features 128.
+    for count in (1, 2, 3):
+        yield f"data/stage/openHero{count}.png", band(120 * count + 60, 170)
+        yield f"data/stage/openSystem{count}.png", band(128 * count + 60, 170)
     yield "data/stage/star123.plist", particles(
         "data/kit/glint.png", maxParticles=40, emissionRate=400, duration=0.1, lifespan=(0.8, 0.3), angle=(90, 180),
         speed=(220, 80), gravityY=-200, startSize=(30, 10), endSize=6, startColor="#fff6c8", endColor="#ffd76a00",

@@ -30,6 +30,7 @@ def twinkle(count=6):
 def resources():
     yield "data/common/expbig.png", icon(experience())
     yield "data/intensify/gunName.png", plate(96, 26, rim=None, fill="#9c2428", opacity=0.92)
+    yield "data/bag/materialNumBg.png", plate(46, 28, rim=None)
     yield "data/synthesis/iconBg.png", centered(108, 108, rect(-53, -53, 106, 106, "#140e1c", 11, opacity=0.6))
     yield "data/stage/xzdjbj1", twinkle()
     yield "data/stage/xzdjbj2", halo_loop(280)

@@ -87,7 +87,11 @@ LESSONS = [
     [step("Main", "campaign", "接下来就看主公的了。", "通过<font>第5关</font>，会有一位名将前来投奔。", stage=3)],
     [step("Main", "summoning", "听说常山有位白马将军……", "再去<font>将魂召唤</font>看看！", stage=5),
      step("Lottery", "diamond draw", "<font>钻石召唤</font>能请到更难得的将魂。")],
-    play(6, "别忘了让赵将军上阵。前方还有硬仗！", after=5, won="赵将军果然<font>一身是胆</font>！"),
+    [step("Main", "camp", "赵将军来了！去<font>军营</font>让他上阵。", stage=5),
+     # His card is the third; the control seat opens for nothing.
+     step("Team", "everywhere", "先点一下<font>主控台</font>把它解锁，", "再把赵云<font>拖上去</font>，保存阵容。",
+          operation_type=DRAG, finger_pos=[427, 440, 832, 260], npc_pos=None, talk_pos=[200, 330])],
+    play(6, "前方还有硬仗，<font>出征</font>！", after=5, won="赵将军果然<font>一身是胆</font>！"),
     [step("Main", "portrait", "历经数战，主公也该有所领悟了。", "点击头像，学习<font>天赋</font>。", stage=6),
      step("Genius", "everywhere", "每升一级都有天赋点，挑喜欢的学吧。", "往后的路，就交给主公了！")],
 ]

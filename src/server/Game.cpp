@@ -157,6 +157,7 @@ void Game::runCommand(Request& request, const std::string& line) const {
     const Hooks::Command& command = findCommand(arguments);
     arguments.setUsage(command.usage);
     command.run(request, arguments);
+    request.pushMissions();
     if (!arguments.empty()) arguments.refuseWithUsage();
 }
 

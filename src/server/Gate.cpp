@@ -53,7 +53,9 @@ std::string accountKeyOf(const msg::UserLogin& login) {
 }  // namespace
 
 Client& Gate::open(std::string serverAddress, std::uint16_t serverPort) {
-    return clients_.emplace_back(Client{std::move(serverAddress), serverPort});
+    const auto isOutside = [](const Client& client) { return client.playerId.empty() && !client.dropped; };
+    if (std::ranges::count_if(clients_, isOutside) >= kMostOutside) drop(*std::ranges::find_if(clients_, isOutside));
+    return clients_.emplace_back(Client{std::move(serverAddress), serverPort, clock_.now()});
 }
 
 void Gate::close(Client& client) {
@@ -166,6 +168,14 @@ void Gate::sendHeartbeats() {
         client.lastHeartbeat = clock_.now();
         client.outbox.push_back(msg::HeartBeat{});
         if (++client.unansweredHeartbeats > kMaxUnansweredHeartbeats) drop(client);
+    }
+}
+
+void Gate::closeLateLogins() {
+    for (Client& client : clients_) {
+        if (!client.playerId.empty() || client.dropped) continue;
+        const double allowed = client.accountKey.empty() ? kLoginSeconds : kLobbySeconds;
+        if (clock_.now() - client.openedAt > allowed) drop(client);
     }
 }
 

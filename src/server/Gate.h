@@ -16,6 +16,7 @@ namespace ms::server {
 struct Client {
     std::string serverAddress;  ///< where this client reached the server
     std::uint16_t serverPort = 0;
+    double openedAt = 0;
     std::vector<Message> outbox;
     bool dropped = false;
 
@@ -32,6 +33,12 @@ class Gate {
 public:
     static constexpr double kHeartbeatSeconds = 30;
     static constexpr double kTicketSeconds = 120;
+    /// A connection has this long to log in to an account or at the gate...
+    static constexpr double kLoginSeconds = 15;
+    /// ...and then this long to choose a zone.
+    static constexpr double kLobbySeconds = 300;
+    /// When more connections wait outside the gate, the one that has waited longest goes.
+    static constexpr int kMostOutside = 128;
 
     Gate(Game& game, const Clock& clock) : game_(game), clock_(clock) {}
 
@@ -41,6 +48,8 @@ public:
     /// Never throws. A client that breaks the order of the login road is dropped.
     void receive(Client& client, const Message& message);
     void sendHeartbeats();
+    /// Drops the connections that have not come through the gate in time.
+    void closeLateLogins();
 
     /// Runs an administrator command for the online player who entered last. While nobody is online, it waits for
     /// the next gate login. Throws `Error` when the command is refused.

@@ -98,6 +98,9 @@ public:
 
     /// Pushes the whole record instead of what changed.
     void pushWholeRecord() { wholeRecord_ = true; }
+    /// The client counts the missions by itself, from what it asked for and was pushed; a change that it has not
+    /// seen, such as an administrator command's, pushes them too.
+    void pushMissions() { missions_ = true; }
     /// Stores the changes and gives the messages. The request is spent afterwards.
     Deliveries commit();
 
@@ -120,6 +123,7 @@ private:
     std::optional<MsgID> asked_;
     std::vector<Message> firstReplies_;
     bool wholeRecord_ = false;
+    bool missions_ = false;
 };
 
 }  // namespace ms::server

@@ -1,9 +1,12 @@
 #include "server/Server.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/System.h"
+#include "app/rules/MissionProgress.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "server/Gate.h"
@@ -11,14 +14,35 @@
 #include "server/relay/RendezvousServer.h"
 
 namespace ms::server {
+namespace {
+
+// Each link is served in turn, a few requests at a time, so that one that floods delays the others by one turn.
+constexpr int kTurnRequests = 16;
+constexpr std::size_t kTurnBytes = 64 << 10;
+/// A link that leaves this much of its answers unread is not served until it reads them...
+constexpr std::size_t kBackedUpBytes = kTurnBytes;
+/// ...and is dropped when it has not read them in this time, or when pushes pile up beyond this much.
+constexpr double kReaderSeconds = 30;
+constexpr std::size_t kMostUnsent = 1 << 20;
+
+}  // namespace
 
 struct Server::Connection {
     std::unique_ptr<TcpStream> stream;
     Client* client = nullptr;
+    std::string answers;  ///< packed, to go out in one write
+    std::optional<double> backedUpSince;
+
+    void pack() {
+        for (const Message& message : std::exchange(client->outbox, {})) {
+            answers += MsgPacker::pack(message);
+        }
+    }
 };
 
 Server::Server(const ServerOptions& options, const Database& database, const Clock& clock)
-    : listener_(std::make_unique<TcpListener>(options.bindAddress, options.port)),
+    : clock_(clock),
+      listener_(std::make_unique<TcpListener>(options.bindAddress, options.port)),
       game_(std::make_unique<Game>(options.dataDir, database, clock, options.seed, options.admin)),
       gate_(std::make_unique<Gate>(*game_, clock)) {
     World& world = game_->world();
@@ -51,20 +75,49 @@ std::uint16_t Server::rendezvousPort() const {
 }
 
 void Server::poll() {
+    accept();
+    for (Connection& connection : connections_) {
+        serveTurn(connection);
+    }
+    gate_->sendHeartbeats();
+    gate_->closeLateLogins();
+    relayServer_->poll();
+    if (rendezvous_) rendezvous_->poll();
+    flush();
+}
+
+void Server::accept() {
     while (auto stream = listener_->accept()) {
         Client& client = gate_->open(stream->localAddress(), port());
         connections_.push_back({std::move(stream), &client});
     }
-    for (auto& [stream, client] : connections_) {
-        stream->poll();
-        while (const auto frame = stream->nextFrame()) {
-            if (const auto message = MsgPacker::unpack(*frame)) gate_->receive(*client, *message);
-        }
+}
+
+/// The frames beyond the budget wait in the stream, whose input is bounded too.
+void Server::serveTurn(Connection& connection) {
+    connection.stream->poll();
+    if (awaitsReader(connection)) return;
+    for (int served = 0; served < kTurnRequests && connection.answers.size() < kTurnBytes; ++served) {
+        const auto frame = connection.stream->nextFrame();
+        if (!frame) return;
+        if (const auto message = MsgPacker::unpack(*frame)) gate_->receive(*connection.client, *message);
+        connection.pack();
     }
-    gate_->sendHeartbeats();
-    relayServer_->poll();
-    if (rendezvous_) rendezvous_->poll();
-    flush();
+}
+
+bool Server::awaitsReader(Connection& connection) {
+    const std::size_t unsent = connection.stream->unsent();
+    if (unsent < kBackedUpBytes) {
+        connection.backedUpSince.reset();
+        return false;
+    }
+    const double since = connection.backedUpSince.value_or(clock_.now());
+    connection.backedUpSince = since;
+    if (unsent > kMostUnsent || clock_.now() - since > kReaderSeconds) {
+        logLine("server: dropped a client that does not read its answers");
+        connection.client->dropped = true;
+    }
+    return true;
 }
 
 void Server::admin(const std::string& command) {
@@ -77,6 +130,7 @@ void Server::settle(const LiveRoom& room, const msg::FightendNotice& result) {
         const int gold = seat.hashId == result.userID ? result.gold : result.gold2;
         const Game::Outcome outcome = game_->run(seat.playerId, [gold](Request& request) {
             request.grant(Reward::gold(gold));
+            PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
             request.reply(msg::OperateResult{MsgID::FIGHTEND_NOTICE, msg::OperateResult::kSuccess});
         });
         gate_->deliver(outcome.deliveries);
@@ -85,14 +139,13 @@ void Server::settle(const LiveRoom& room, const msg::FightendNotice& result) {
 }
 
 void Server::flush() {
-    for (auto& [stream, client] : connections_) {
+    for (Connection& connection : connections_) {
         // One write, so that the client handles a whole answer within one of its frames.
-        std::string frames;
-        for (const Message& message : std::exchange(client->outbox, {})) {
-            frames += MsgPacker::pack(message);
+        connection.pack();
+        connection.stream->send(std::exchange(connection.answers, {}));
+        if (connection.client->dropped || connection.stream->state() != TcpStream::State::open) {
+            gate_->close(*std::exchange(connection.client, nullptr));
         }
-        stream->send(frames);
-        if (client->dropped || stream->state() != TcpStream::State::open) gate_->close(*std::exchange(client, nullptr));
     }
     std::erase_if(connections_, [](const Connection& connection) { return !connection.client; });
 }

@@ -62,9 +62,13 @@ public:
 private:
     struct Connection;
 
+    void accept();
+    void serveTurn(Connection& connection);
+    bool awaitsReader(Connection& connection);
     void flush();
     void settle(const LiveRoom& room, const msg::FightendNotice& result);
 
+    const Clock& clock_;
     std::unique_ptr<TcpListener> listener_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Gate> gate_;

@@ -3,6 +3,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/rules/Hints.h"
 #include "app/rules/Inventory.h"
 #include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
@@ -124,6 +125,19 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     EXPECT_FALSE(all[3].owned);
     EXPECT_TRUE(stageCleared(user, *all[3].row));
     EXPECT_FALSE(stageCleared(user, *all.back().row));
+
+    // 赵云's row names no stage: that does not lift him as if his stage were won. Once the stage of a later card is
+    // won, that card comes first of those that can not be recruited.
+    ASSERT_FALSE(all[3].row->passId);
+    const auto named = std::ranges::find_if(all, [](const RosterEntry& e) { return !e.owned && e.row->passId; });
+    ASSERT_NE(named, all.end());
+    const int stage = *named->row->passId;
+    user.task[stage] = {.id = stage, .star = {true, false, false}};
+    const std::vector<RosterEntry> again = rosterOf(user, app.db(), std::nullopt);
+    const auto waiting = std::ranges::find_if(
+        again, [&](const RosterEntry& e) { return !e.owned && !PublicMethod::canRecruit(user, app.db(), *e.row); });
+    ASSERT_NE(waiting, again.end());
+    EXPECT_EQ(waiting->row->code, named->row->code);
 
     // A seat kind's tab holds only its own generals, and each general once.
     for (const SeatKind kind : kRosterTabs) {

@@ -8,6 +8,7 @@
 #include "app/rules/FunctionGates.h"
 #include "engine/base/Clock.h"
 #include "engine/net/Tcp.h"
+#include "engine/nodes/Sprite.h"
 #include "server/Server.h"
 #include "support/Content.h"
 
@@ -189,6 +190,20 @@ TEST_F(LoggedIn, TheRelayIsTriedThreeTimesBeforeTheClientDropsOut) {
     ASSERT_EQ(attempts.size(), 3u);
     EXPECT_NEAR(attempts.back() - attempts.front(), 6, 0.1);
     EXPECT_EQ(app.session().net().sendID(), MsgID::REV_CLIENT_CHANGE_PVP_STATE);
+}
+
+TEST_F(LoggedIn, TheOwnPortraitWaitsForPortraitsToBeOnOffer) {
+    User player = app.user();
+    player.pic = "caocao";
+    const auto shown = [&] {
+        auto& icon = app.scene().add<HeadIcon>(player);
+        const auto* picture = static_cast<const Sprite&>(*icon.children().back()).picture();
+        return picture ? picture->path : "";
+    };
+    player.headIcon.clear();
+    EXPECT_EQ(shown(), "data/icon/head/head.png");
+    player.headIcon = {"caocao"};
+    EXPECT_EQ(shown(), "data/icon/hero/caocao_s.png");
 }
 
 TEST_F(LoggedIn, AnAvatarIsFetchedOnceAndOnlyWhenItIsSmall) {

@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
 #include "app/db/TextRows.h"
 #include "app/rules/HeroExperience.h"
 #include "app/rules/Inventory.h"
 #include "app/scenes/results/ChestDrops.h"
+#include "app/scenes/results/ResultParts.h"
 #include "app/scenes/results/ResultReport.h"
 #include "app/scenes/results/WinEndScreen.h"
+#include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
+#include "drive/Journey.h"
+#include "drive/Rig.h"
+#include "engine/nodes/Sprite.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -82,6 +89,69 @@ TEST(ResultLayout, ChestItemsAndFeatureIconsStandWhereThePlayerCanSeeThem) {
         EXPECT_GT(x - 56, 0) << "icons are 112 wide";
         EXPECT_LT(x + 56, screen::width);
     }
+}
+
+TEST(ChestItems, EachEntryIsDrawnAsItsKindAsks) {
+    Rig rig;
+    const Database& database = rig.app().db();
+    const auto picture = [](const Node& icon) {
+        const auto* sprite = dynamic_cast<const Sprite*>(icon.find("picture"));
+        return sprite && sprite->picture() ? sprite->picture()->path : "";
+    };
+    const db::Material& material = *database.material.begin();
+    const db::Equip& equip = *database.equip.begin();
+
+    const auto diamonds = drawChestItem(database, {1, 30});
+    EXPECT_EQ(picture(*diamonds), "data/common/diamondbig.png");
+    EXPECT_DOUBLE_EQ(diamonds->find("picture")->scale().x, 0.7);
+    EXPECT_EQ(diamonds->find("amount")->shownText(), "30");
+    EXPECT_EQ(picture(*drawChestItem(database, {2, 500})), "data/common/moneybig.png");
+
+    const auto several = drawChestItem(database, {material.id, 3});
+    EXPECT_EQ(picture(*several), "data/icon/material/" + material.res + ".png");
+    EXPECT_EQ(several->find("name")->shownText(), material.name);
+    ASSERT_NE(several->find("count"), nullptr);
+    EXPECT_EQ(several->find("count")->children().front()->shownText(), "3");
+    EXPECT_EQ(drawChestItem(database, {material.id, 1})->find("count"), nullptr) << "one needs no badge";
+    const auto gear = drawChestItem(database, {equip.id, 2});
+    EXPECT_EQ(picture(*gear), "data/icon/equip/" + equip.res + ".png");
+    EXPECT_EQ(gear->find("count"), nullptr) << "equipment is never counted";
+
+    const auto unknown = drawChestItem(database, {987654, 1});
+    EXPECT_NE(unknown->find("frame"), nullptr) << "an id that names nothing is the bare frame";
+    EXPECT_EQ(unknown->find("picture"), nullptr);
+    EXPECT_EQ(drawChestItem(database, {material.id, 0})->childCount(), 0U);
+}
+
+TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 孙叔弼 \n until scene MainScene");
+    MyApp& app = rig.app();
+    Hero& hero = app.user().heros.begin()->second;
+    for (const int star : {1, 3, 4}) {
+        hero.star = star;
+        const HeroExpFrame frame(app, hero, 10, false);
+        ASSERT_NE(frame.find("heroStars"), nullptr);
+        EXPECT_EQ(frame.find("heroStars")->childCount(), static_cast<std::size_t>(star));
+    }
+}
+
+TEST(CurrencyPopup, ListsEachCurrencyGivenInItsOrderFromTheTop) {
+    const auto kinds = [](const std::vector<Reward>& rewards) {
+        std::vector<RewardKind> listed;
+        for (const Reward& reward : creditedCurrencies(rewards)) listed.push_back(reward.kind);
+        return listed;
+    };
+    EXPECT_THAT(kinds({Reward::energy(5), Reward::material("m1", 2), Reward::gold(0)}),
+                ElementsAre(RewardKind::gold, RewardKind::energy))
+        << "a currency given as 0 is still listed; items are not";
+    EXPECT_THAT(currencyRowHeights(1), SizeIs(1));
+    const std::vector<double> two = currencyRowHeights(2);
+    EXPECT_DOUBLE_EQ(two[0] - two[1], 80);
+    const std::vector<double> three = currencyRowHeights(3);
+    EXPECT_DOUBLE_EQ(three[0] - three[1], 75);
+    EXPECT_DOUBLE_EQ(three[1] - three[2], 75);
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {

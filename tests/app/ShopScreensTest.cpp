@@ -4,6 +4,7 @@
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/scenes/profile/ExpBar.h"
+#include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -38,16 +39,13 @@ protected:
     MyApp& app = rig.app();
 };
 
-TEST_F(ShopScreens, OnlyAGoldPurchaseThatTheServerMadeAdvancesTheMissions) {
+TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
     journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
     const int before = progressOf(app.user(), kGoldMission);
     ASSERT_GE(before, 0);
-    // The client believes in diamonds that the server does not hold.
-    app.user().diamond = 1000;
-    journey.play("tap pack4 \n tap ok \n until text 钻石不足");
-    EXPECT_EQ(progressOf(app.user(), kGoldMission), before);
-
-    journey.play("tap ok \n tap pack1 \n tap ok \n wait 1");
+    journey.play("tap pack1 \n tap ok");
+    EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
+    journey.play("wait 1");
     EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
     EXPECT_EQ(app.user().money, 8000);
 }
@@ -67,6 +65,36 @@ TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenA
     EXPECT_FALSE(shown("vipLeft"));
     EXPECT_TRUE(shown("vipRight"));
     EXPECT_NE(app.scene().find("vip0Privileges"), nullptr);
+}
+
+// Half of six or more on a first line, the odd one on the second; five or fewer on one line; 150 apart, centred.
+TEST(FirstGiftSlots, EachPlaceStandsInTheSlotOfItsLine) {
+    struct Case {
+        int count;
+        int place;
+        std::optional<double> x;
+        int line;  // 1 above, 2 below, 0 alone
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0},     {2, 1, -75, 0},  {2, 2, 75, 0},  {5, 1, -300, 0}, {5, 5, 300, 0},
+        {7, 3, 150, 1},   {7, 4, -225, 2}, {7, 7, 225, 2}, {9, 4, 225, 1},  {9, 5, -300, 2},
+        {10, 10, 300, 2}, {6, 0, {}, 0},   {4, 5, {}, 0},  {12, 1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Vec2> slot = firstGiftSlot(c.count, c.place);
+        ASSERT_EQ(slot.has_value(), c.x.has_value()) << c.count << " " << c.place;
+        if (!slot) continue;
+        EXPECT_EQ(slot->x, *c.x) << c.count << " " << c.place;
+        const std::optional<Vec2> first = firstGiftSlot(c.count, 1);
+        const std::optional<Vec2> last = firstGiftSlot(c.count, c.count);
+        if (c.line == 1) {
+            EXPECT_GT(slot->y, last->y);
+        } else if (c.line == 2) {
+            EXPECT_LT(slot->y, first->y);
+        } else {
+            EXPECT_EQ(slot->y, last->y);
+        }
+    }
 }
 
 TEST(VipStanding, TheBarMeasuresAgainstTheNextLevelOrTheTopOnesOwn) {

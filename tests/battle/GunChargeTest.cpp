@@ -1,4 +1,5 @@
 #include "ShipFixture.h"
+#include "app/db/ItemRows.h"
 
 namespace ms::battle {
 namespace {
@@ -39,6 +40,28 @@ TEST_F(GunChargeTest, ASideGunFillsItsLayersAndThenRestsAtZero) {
     EXPECT_DOUBLE_EQ(side.storageValue(), 0);
 }
 
+TEST_F(GunChargeTest, TheChargeRateCountsAnItemAtItsOwnLevelNotItsIntensifiedOne) {
+    db::Equip boots;
+    boots.code = "boots";
+    boots.id = 7;
+    boots.speed = {0.5, 1};
+    db_.equip.put("boots", boots);
+    db::GunStorage row = *db_.gunsStorage.find("charged_x");
+    row.equipSpeed = 1;
+    db_.gunsStorage.put("charged_x", row);
+    // Level 1, intensified once: the loadout reads its lists at position 2.
+    user_.heros[3] = Hero{.index = 3, .id = "charged_101_1"};
+    user_.teams[Seat::machineGun] = 3;
+    user_.gunEquip.push_back(EquipItem{.index = 11, .equipId = 7, .equipLv = 1, .intensifyLv = 1});
+    user_.equip[3] = {11, 0, 0, 0, 0};
+    Loadout side = loadout({"plain_101_1", "charged_101_1"});
+    side.teams[Seat::machineGun]->equip = {WornItem{7, 2}};
+
+    EXPECT_DOUBLE_EQ(ship(side).gun(Seat::machineGun)->rateRecovery(), 20 * 1.5);
+    // An opponent's snapshot gives each item one level, which counts as it stands.
+    EXPECT_DOUBLE_EQ(opponent(side).gun(Seat::machineGun)->rateRecovery(), 20 * 2.0);
+}
+
 TEST_F(GunChargeTest, ABoostCompletesOneLayerAndALaterPickupReplacesAGrantNotYetTaken) {
     Mother& mother = ship(loadout({"plain_101_1", "charged_101_1"}));
     const Gun& side = *mother.gun(Seat::machineGun);
@@ -64,6 +87,8 @@ TEST_F(GunChargeTest, TheFirstLearntSkillWithAChargeRowChoosesItAndAMissingOneFa
     Loadout side = loadout({"charged_101_1", "charged_101_1", "charged_101_1"});
     side.teams[Seat::mainGeneral]->skills = {{302, 0}, {301, 1}, {302, 1}};
     side.teams[Seat::machineGun]->skills = {{303, 1}, {302, 1}};
+    // A level that its skill's list does not reach names no row either.
+    side.teams[Seat::missile]->skills = {{302, 2}, {302, 1}};
     Mother& mother = ship(side, true);
     EXPECT_EQ(mother.gun(Seat::mainGeneral)->storage()->code, "charged_y");
     EXPECT_EQ(mother.gun(Seat::mainGeneral)->storageLayer(), 3);

@@ -1,6 +1,7 @@
 #include "ShipFixture.h"
 #include "app/battle/monster/Monster.h"
 #include "app/db/MonsterRows.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
 namespace {
@@ -38,6 +39,24 @@ TEST_F(MotherTest, TheHullBoxStandsAtTheRowsOffsetFromTheBodysOrigin) {
     EXPECT_DOUBLE_EQ(box.height, 550);
 }
 
+TEST_F(MotherTest, APortraitHangsOnTheHullSlotItsSeatNamesAndEveryGunOnTheMainSeats) {
+    db::MotherShip row = *db_.motherShip.find("mother_01");
+    row.bones[static_cast<std::size_t>(Seat::missile) - 1] = {"tower", {10, 20}};
+    db_.motherShip.put("mother_01", row);
+    Mother& mother = ship(loadout({"plain_101_1", "", "charged_101_1"}));
+    auto& body = dynamic_cast<ArmatureNode&>(*mother.ani);
+    const Node& tower = body.slot("tower");
+    ASSERT_EQ(tower.children().size(), 1u);
+    EXPECT_EQ(tower.children()[0]->position(), (Vec2{10, 20}));
+    EXPECT_EQ(mother.gun(Seat::missile)->parent(), &body.slot("guajie"));
+
+    mother.changeGun(Seat::missile);
+    // The former main general's portrait shows on the seat he went to.
+    ASSERT_EQ(tower.children().size(), 1u);
+    EXPECT_TRUE(tower.children()[0]->visible());
+    EXPECT_EQ(tower.children()[0]->position(), (Vec2{10, 20}));
+}
+
 TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZero) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     EXPECT_EQ(mother.onDamage(400, {}, HullDamage::hp), Death::spentOnShip);
@@ -60,6 +79,19 @@ TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZer
     EXPECT_EQ(mother.onDamage(10, {}, HullDamage::hp), std::nullopt);
 }
 
+TEST_F(MotherTest, ShakesRestartedByHitsInQuickSuccessionLeaveTheBattlefieldWhereItWas) {
+    Mother& mother = ship(loadout({"plain_101_1"}));
+    const Vec2 rest = map_.position();
+    for (int hit = 0; hit < 5; ++hit) {
+        mother.onDamage(10, {}, HullDamage::maxHp);
+        frames(3);
+        EXPECT_NE(map_.position(), rest) << "a hit of the maximum shakes the battlefield";
+    }
+    frames(10);
+    EXPECT_NEAR(map_.position().x, rest.x, 1e-9);
+    EXPECT_NEAR(map_.position().y, rest.y, 1e-9);
+}
+
 TEST_F(MotherTest, ADuelLeavesTheEndOfTheFightToItsScene) {
     user_.isExpedition = true;
     Mother& mother = ship(loadout({"plain_101_1"}));
@@ -72,6 +104,13 @@ TEST_F(MotherTest, AHalfStrengthShieldLastsFiveSecondsAndStopsExactlyOneHit) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     ASSERT_TRUE(mother.openShield(SkillUse::freeOf(0.5)));
     EXPECT_TRUE(mother.isopenShield);
+    // Turned to face the field, from half a hull off the screen's left edge, at the screen's middle height.
+    ASSERT_TRUE(mother.shieldEffect());
+    const Rect bubble = mother.shieldEffect()->boundsInParent();
+    EXPECT_DOUBLE_EQ(mother.shieldEffect()->scale().x, -1);
+    EXPECT_NEAR(bubble.x, -150, 1e-6);
+    EXPECT_NEAR(bubble.center().y, screen::cy, 1e-6);
+    EXPECT_GT(bubble.width, 0);
     EXPECT_EQ(mother.onDamage(300, {}, HullDamage::maxHp), Death::killedAutomatically);
     EXPECT_DOUBLE_EQ(mother.maxhp, 1100);
     EXPECT_FALSE(mother.isopenShield);

@@ -91,5 +91,32 @@ TEST_F(StageRunTest, OneSeedGivesOneBattle) {
     EXPECT_NE(course(10), first) << "the seed decides";
 }
 
+TEST_F(StageRunTest, LooksDrawnOrNotDecideNothing) {
+    const int stageId = db_.taskInfo.at("task30").id;
+    const auto course = [&](bool looks) {
+        std::vector<std::vector<double>> states;
+        {
+            BattleRun run(db_, player_, stageId, loadout_, {.seed = 9, .timeLimit = 120});
+            Node& landing = engine_.scene()->add<Node>();
+            if (looks) run.host().display.moneyEff = landing;
+            while (run.step()) {
+                // A window's effects draw from the engine's generator as they like.
+                if (looks)
+                    for (int draw = 0; draw < 7; ++draw) engine_.effectsRandom().next();
+                states.push_back(stateOf(run.stage()));
+            }
+            landing.remove();
+        }
+        engine_.step();
+        return states;
+    };
+    const auto headless = course(false);
+    const auto shown = course(true);
+    ASSERT_GT(headless.size(), 300u);
+    ASSERT_EQ(headless.size(), shown.size());
+    for (std::size_t frame = 0; frame < headless.size(); ++frame)
+        ASSERT_EQ(headless[frame], shown[frame]) << "frame " << frame;
+}
+
 }  // namespace
 }  // namespace ms::battle

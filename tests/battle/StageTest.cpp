@@ -155,6 +155,19 @@ TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpaw
     EXPECT_EQ(stage().targetCount(), 3);
 }
 
+TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) {
+    play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
+    seconds(3);
+    EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
+    EXPECT_EQ(host_.newbieShows, 2);
+    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_FALSE(stage().clear) << "a monster is still on the field";
+    removeAll();
+    frames(2);
+    EXPECT_EQ(stage().clear, 1);
+    EXPECT_EQ(stage().nextTimeCounts, 2);
+}
+
 TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
     play({});
     frames(1);
@@ -177,12 +190,12 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     db::Wave second = first;
     second.monsterHitCode = {5, 6};
     play({first, second});
-    // A code whose own place holds another card takes the first card of that code.
+    // A code whose own place holds another card waits for the last card of that code.
     db_.introduceNew = {{.code = 1},
                         {.code = 2},
                         {.code = 4},
-                        {.code = 3, .delay = 2},
                         {.code = 3, .delay = 9},
+                        {.code = 3, .delay = 2},
                         {.code = 5, .delay = 1}};
     seconds(1.9);
     EXPECT_EQ(host_.newMonsterChecks, 0);

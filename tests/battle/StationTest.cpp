@@ -50,6 +50,19 @@ TEST_F(StationTest, TheMachineGunFiresABurstOfThreeAtTheNearestTargetOnceACooldo
     EXPECT_EQ(bullets().size(), 6u);
 }
 
+TEST_F(StationTest, ABurstsLaterRoundsLeaveEvenWhileTheBattleIsPaused) {
+    Mother& mother = armed();
+    mother.setBatteryActive(false);
+    dummy(Layer::monster, mother.part(StationKind::machineGun)->muzzle() + Vec2{300, 0});
+    frames(1);
+    ASSERT_EQ(bullets().size(), 1u);
+    const PausedActions held = engine_.pauseAllActions();
+    map_.pause(true);
+    for (int frame = 0; frame < 8; ++frame) engine_.step();
+    EXPECT_EQ(bullets().size(), 3u);
+    engine_.resumeActions(held);
+}
+
 TEST_F(StationTest, AtEqualDistanceTheEarlierLayerWinsAndATargetBehindIsShotStraightUp) {
     Mother& mother = armed();
     const Vec2 muzzle = mother.part(StationKind::machineGun)->muzzle();

@@ -97,15 +97,20 @@ TEST_F(SummonTest, TheStrongerSideOfADuelSurvivesAndTakesTheOthersStrength) {
         bool unitDies;
         bool monsterDies;
         double unitHpAfter;
+        std::optional<double> monsterShare = std::nullopt;
     };
     const std::vector<Case> cases{
         {"a", 1, 150, false, true, 50},
         {"b", 0.5, 100, true, true, 200},
         {"c", 0.25, 150, true, false, 200},
+        // A monster's row may share its hit points too: 1000 × 0.1 in place of its blow of 999.
+        {"d", 1, 999, false, true, 100, 0.1},
     };
     for (const Case& expected : cases) {
         monsterRow("unit_" + expected.code, 200).callCimitDamage = expected.share;
-        monsterRow("brute_" + expected.code, 1000).limitDamage = expected.monsterLimit;
+        db::Monster& brute = monsterRow("brute_" + expected.code, 1000);
+        brute.limitDamage = expected.monsterLimit;
+        brute.callCimitDamage = expected.monsterShare;
     }
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.code);

@@ -137,19 +137,21 @@ TEST_F(WavePlanTest, ABreakInWaitsForItsWarningAndThenKeepsItsOwnClock) {
     EXPECT_EQ(spawned[1], &row.monsterGroup[1]);
 }
 
-TEST_F(WavePlanTest, ASecondBreakInReplacesTheFirstAndWaitsForItsOwnWarning) {
+TEST_F(WavePlanTest, ASecondBreakInReplacesTheFirstsGroupsAndSpawnsBeforeItsOwnWarning) {
     Random random(5);
     const db::BreakIn first = breakIn(1, 1, {group("walker", 0), group("walker", 20)});
-    const db::BreakIn second = breakIn(1, 3, {group("stayer", 0)});
+    const db::BreakIn second = breakIn(1, 3, {group("stayer", 2)});
     BreakInRun run;
     ASSERT_TRUE(run.arm(first, random));
     untilDue(run);
     ASSERT_TRUE(run.arm(second, random));
-    EXPECT_FALSE(run.running());
+    EXPECT_TRUE(run.running()) << "once begun, break-ins stay under way";
     std::vector<const db::MonsterGroup*> spawned;
-    EXPECT_NEAR(untilDue(run, &spawned).value(), 3, 2 * kFrame);
+    EXPECT_NEAR(untilDue(run, &spawned).value(), 2, 2 * kFrame) << "on its clock, restarted at its arming";
     EXPECT_EQ(spawned.front(), &second.monsterGroup[0]);
+    EXPECT_TRUE(run.armed()) << "its warning is still to come";
     EXPECT_FALSE(untilDue(run, nullptr, 25)) << "the first one's last group was dropped";
+    EXPECT_FALSE(run.armed());
 }
 
 TEST_F(WavePlanTest, MergingKeepsWhatIsLoadedAndReleasesWhatIsNotWanted) {

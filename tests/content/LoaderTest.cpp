@@ -93,5 +93,15 @@ TEST(Table, KeepsFileOrderAndLetsAMergedRowWin) {
     EXPECT_THROW(first.at("b"), Error);
 }
 
+TEST(Table, AReplacingRowWithAnotherIdIsNoLongerFoundByTheOldOne) {
+    db::Table<db::Gun> table;
+    table.put("z", {.code = "z", .id = 1});
+    table.put("z", {.code = "z", .id = 7, .star = 2});
+
+    EXPECT_EQ(table.findById(1), nullptr);
+    EXPECT_EQ(table.atId(7).star, 2);
+    EXPECT_EQ(table.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ms

@@ -67,7 +67,9 @@ TEST_F(StageTables, StarConditionsAndDefaultsAreTyped) {
         "a": {"id": 1, "type": 0, "name": "", "worldcode": "", "playerLv": 0, "drop": [], "doubleDrop": [],
               "star1": [1, 1], "star2": [8, 2, 4, 75], "star3": [16, 9]},
         "b": {"id": 2, "type": 1, "name": "", "worldcode": "", "playerLv": 0, "drop": [], "doubleDrop": [],
-              "star1": [1, 25], "star2": [4, "liubei_1x_01_res"], "star3": [50, 3], "sparta": ""}})");
+              "star1": [1, 25], "star2": [4, "liubei_1x_01_res"], "star3": [50, 3], "sparta": ""},
+        "c": {"id": 3, "type": 0, "name": "", "worldcode": "", "playerLv": 0, "drop": [], "doubleDrop": [],
+              "star1": [8, 12], "star2": [8, 2, 4], "star3": [1, 1]}})");
     const Database database = load();
     const db::Stage& a = database.taskInfo.at("a");
     const db::Stage& b = database.taskInfo.atId(2);
@@ -81,6 +83,15 @@ TEST_F(StageTables, StarConditionsAndDefaultsAreTyped) {
     EXPECT_EQ(std::get<db::star::ElementKills>(b.stars[2]).killId, db::kKillByBomb);
     EXPECT_EQ(std::pair(a.map, a.sparta), std::pair(std::string("map01"), std::string("spart_11")));
     EXPECT_EQ(b.sparta, "");
+
+    // A type 8 without its time is a general's kills.
+    const db::Stage& c = database.taskInfo.at("c");
+    const auto kills = [&](int star) {
+        const auto& condition = std::get<db::star::GeneralKills>(c.stars[star]);
+        return std::pair(condition.generalType, condition.count);
+    };
+    EXPECT_EQ(kills(0), std::pair(8, 12));
+    EXPECT_EQ(kills(1), std::pair(8, 2));
 }
 
 TEST_F(StageTables, HalfAnActionDoesNothing) {

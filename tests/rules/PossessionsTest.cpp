@@ -136,6 +136,14 @@ TEST_F(Possessions, AGeneralWearsAsManyOfALineAsHisClassRequires) {
     EXPECT_EQ(getAlikeEquip(requiredEquip(database, starter())).front(), (CodeCount{"sword2", 2}));
 }
 
+TEST_F(Possessions, AGeneralWhoWearsNothingMayPutOnAnyItem) {
+    // Class 1 wears its sword line only up to the first sword.
+    const EquipItem fine = *user.findItem(give("sword2"));
+    EXPECT_TRUE(allowWear(user, database, starter(), fine));
+    user.equip[1] = {give("mail1")};
+    EXPECT_FALSE(allowWear(user, database, starter(), fine));
+}
+
 TEST_F(Possessions, AnItemAdvancesWithItsClassAndWithCopiesThatNoOtherGeneralWears) {
     user.equip[1] = {give("sword1")};
     const int copy = give("sword1");

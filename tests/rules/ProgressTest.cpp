@@ -165,7 +165,7 @@ TEST_F(Progress, EachTaskCodeHasItsRule) {
     }
 }
 
-TEST_F(Progress, AOneStepMissionDoneTwiceStaysClaimable) {
+TEST_F(Progress, AOneStepMissionIsClaimableAtExactlyOneAndACountedOneFromItsTarget) {
     database.tasks2.put(1, {.id = 1, .type = 2});
     database.tasks2.put(2, {.id = 2, .type = 2, .taskNum = 2});
     database.tasks2.put(3, {.id = 3, .missionClasses = db::MissionClass::unlisted3, .type = 2});
@@ -173,7 +173,9 @@ TEST_F(Progress, AOneStepMissionDoneTwiceStaysClaimable) {
     updateTask(user, database, TaskCode::stageWon);
     EXPECT_EQ(judgeIsGetTask(user, database), 1);
     updateTask(user, database, TaskCode::stageWon);
-    EXPECT_EQ(judgeIsGetTask(user, database), 2);
+    EXPECT_FALSE(isComplete(database, user.task_info[0])) << "a one-step mission is done at 1, not beyond";
+    EXPECT_TRUE(isComplete(database, user.task_info[1]));
+    EXPECT_EQ(judgeIsGetTask(user, database), 1);
 }
 
 TEST_F(Progress, EnergyComesBackUpToTheCap) {

@@ -11,8 +11,11 @@ using namespace PublicMethod;
 
 TEST(Texts, NoticeFormatTakesItsParametersInOrder) {
     const NoticeParams params{{"param1", "甲%s"}, {"param2", "乙"}};
-    const std::pair<const char*, const char*> cases[] = {
-        {"%s招募了%s!", "甲%s招募了乙!"}, {"50%的%", "50%的"}, {"%s%s%s。", "甲%s乙%。"}, {"%%s", "%%s"}};
+    const std::pair<const char*, const char*> cases[] = {{"%s招募了%s!", "甲%s招募了乙!"},
+                                                         {"50%的%", "50%的"},
+                                                         {"%s%s%s。", "甲%s乙%。"},
+                                                         {"%%s", "%%s"},
+                                                         {"%s%s%ss", "甲%s乙%s"}};
     for (const auto& [format, text] : cases) EXPECT_EQ(replaceWords(format, params), text);
 }
 

@@ -1,6 +1,8 @@
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
+#include "app/net/messages/Generals.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Talents.h"
 #include "server/ServerTest.h"
@@ -80,6 +82,18 @@ TEST_F(DrawsServer, TheTenGoldDrawKeepsItsPromiseOfAFineItem) {
             return row && db.equip.find(row->code) && row->star >= 3;
         });
         EXPECT_TRUE(fine) << draw;
+    }
+}
+
+// The starter general who joins after a single draw is the one whose soul it shows.
+TEST_F(DrawsServer, ASingleDrawBringsTheSoulOfTheStarterStillToCome) {
+    for (const auto& [chest, starter] : {std::pair{kGoldOne, "guanyu_101_1"}, {kDiamondOne, "zhaoyun_101_1"}}) {
+        const db::Gun& row = db.guns.at(starter);
+        admin("set diamond 1000");
+        const auto items = send(msg::DrawEquip{chest, 1}).get<msg::DrawEquipResult>().item;
+        ASSERT_EQ(items.size(), 1u) << starter;
+        EXPECT_EQ(items[0].id, row.pieces->materialId) << starter;
+        EXPECT_TRUE(send(msg::ReqCallHero{1, row.id}).ok()) << starter;
     }
 }
 

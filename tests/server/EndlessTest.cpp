@@ -67,6 +67,33 @@ TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {
     EXPECT_NE(board.sData[0].item[0].heroId, 0) << "the main general";
 }
 
+TEST_F(Endless, AWeekEndsWithAMedalForThePlaceOnTheBoardThoughAFriendHasPlayedOn) {
+    Client& other = logIn("friend");
+    const std::string otherId = other.playerId;
+    const std::string ownId = me->playerId;
+    edit([&](User& user) { user.GEnergyfriend.push_back({.friendID = otherId}); });
+    arrange(other, [&](Request& request) { request.user().GEnergyfriend.push_back({.friendID = ownId}); });
+    send(msg::ReqEnterEndless{});
+    finish(500);
+    send(other, msg::ReqEnterEndless{});
+    send(other, msg::EndlessFinish{.score = 900, .waveNum = 6});
+
+    // The friend's first run of the new week comes before this player's week is settled.
+    clock.advance(7 * kSecondsPerDay);
+    send(other, msg::ReqEnterEndless{});
+    send(other, msg::EndlessFinish{.score = 10, .waveNum = 1});
+    const auto entryOf = [&](const std::string& id) {
+        const auto board = send(msg::ReqEndlessInfo{}).get<msg::FriendEndless>().sData;
+        return *std::ranges::find(board, id, &EndlessEntry::name);
+    };
+    EXPECT_EQ(std::tuple(entryOf(otherId).first, entryOf(otherId).second), std::tuple(1, 0));
+    EXPECT_EQ(std::tuple(entryOf(ownId).first, entryOf(ownId).second), std::tuple(0, 1));
+
+    // A week is settled once.
+    skip(kSecondsPerDay);
+    EXPECT_EQ(entryOf(ownId).second, 1);
+}
+
 class Activities : public ServerTest {};
 
 TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {

@@ -115,7 +115,7 @@ TEST_F(GeneralsServer, TheWearTableTakesEachOwnedItemOnceAndOnlyWhereItFits) {
     EXPECT_GT(user().power, power);
 }
 
-TEST_F(GeneralsServer, AClassAdvanceConsumesTheSetAndRefundsEachItemsOwnStrengthening) {
+TEST_F(GeneralsServer, AClassAdvanceConsumesTheSetAndRefundsTheirStrengtheningTogether) {
     admin("set gold 10000");
     const std::array<int, 5> set = wearFirstClassSet();
     edit([&](User& player) {
@@ -134,7 +134,8 @@ TEST_F(GeneralsServer, AClassAdvanceConsumesTheSetAndRefundsEachItemsOwnStrength
     EXPECT_TRUE(user().gunEquip.empty());
     EXPECT_EQ(user().wornBy(kZhangfei), (WornItems{}));
     const int unit = db.material.at("qh_1x_02").strengThenCost->exp;
-    EXPECT_EQ(held("qh_1x_02") - refundsBefore, int(100 * 0.8 / unit) + int(300 * 0.8 / unit));
+    // Each intensified item's entry is worked out from the experience of both.
+    EXPECT_EQ(held("qh_1x_02") - refundsBefore, 2 * int(400 * 0.8 / unit));
     EXPECT_EQ(send(msg::HeroUpgradeGrade{kZhangfei, {}}).failure(), FailType::CHECK_ITEM_NOT_PASS);
 }
 

@@ -28,8 +28,6 @@ struct DuelFactors {
 /// skipped.
 struct HostDisplay {
     Handle<Node> moneyEff;
-    /// Where coins fly to, when the host shows its money elsewhere than at the top left.
-    std::optional<Vec2> moneyCounter;
     Handle<ProgressTimer> hundunCd;
     Handle<ProgressTimer> zhupaoCd;
     Handle<ProgressTimer> crashCd;

@@ -20,6 +20,12 @@ std::string portraitPath(const std::string& name) {
     return isPlainName ? "data/icon/hero/" + name + "_s.png" : kDefaultPicture;
 }
 
+/// A player who logged in without a social network shows his chosen portrait only once portraits are on offer.
+std::string ownIcon(const User& user) {
+    if (PublicMethod::isSocialLogin(user) || !user.headIcon.empty()) return user.pic;
+    return "";
+}
+
 }  // namespace
 
 HeadIcon::HeadIcon(const std::string& accountId, const std::string& icon) : NodeOf(kDefaultPicture) {
@@ -30,7 +36,7 @@ HeadIcon::HeadIcon(const std::string& accountId, const std::string& icon) : Node
     }
 }
 
-HeadIcon::HeadIcon(const User& user) : HeadIcon(user.userID, user.pic) {}
+HeadIcon::HeadIcon(const User& user) : HeadIcon(user.userID, ownIcon(user)) {}
 
 HeadIcon::~HeadIcon() = default;
 

@@ -32,7 +32,8 @@ Bar& Bar::show(double value, double limit) {
     return setShare(limit > 0 ? value / limit : 1);
 }
 
-StarRow::StarRow(int lit, int total, double starSize) : starSize_(starSize) {
+StarRow::StarRow(int lit, int total, double starSize, std::optional<double> pitch)
+    : starSize_(starSize), pitch_(pitch.value_or(starSize)) {
     setAnchor(anchor::center);
     show(lit, total);
 }
@@ -44,9 +45,9 @@ void StarRow::show(int lit, int total) {
     for (int i = 0; i < count; ++i) {
         add<Sprite>(i < lit ? "data/kit/star_on.png" : "data/kit/star_off.png")
             .fitted(starSize_, starSize_)
-            .at((i + 0.5) * starSize_, starSize_ / 2);
+            .at(starSize_ / 2 + i * pitch_, starSize_ / 2);
     }
-    sized(count * starSize_, starSize_);
+    sized(count > 0 ? starSize_ + (count - 1) * pitch_ : 0, starSize_);
 }
 
 RedDot::RedDot() : NodeOf("data/kit/red_dot.png") {

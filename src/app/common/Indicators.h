@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/common/UiHelpers.h"
 
 // Small things that show a state. All are anchored at their centre.
@@ -27,13 +29,14 @@ private:
 /// Stars in a row, the first few lit.
 class StarRow : public NodeOf<StarRow> {
 public:
-    /// With `total` above `lit`, the rest are shown dark.
-    explicit StarRow(int lit, int total = 0, double starSize = 32);
+    /// With `total` above `lit`, the rest are shown dark. Stars stand `pitch` apart, by default edge to edge.
+    explicit StarRow(int lit, int total = 0, double starSize = 32, std::optional<double> pitch = {});
 
     void show(int lit, int total = 0);
 
 private:
     double starSize_;
+    double pitch_;
 };
 
 /// The mark of something waiting, with an optional count.

@@ -81,10 +81,13 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
     showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price))).setY(kPriceY);
 }
 
-void MyApp::showDiamondShortage() {
+void MyApp::showDiamondShortage(std::function<void()> onPay) {
     showDialog({.content = diamondsAnd("你需要更多的钻石～"),
                 .buttons = {{.normal = "data/popUpBox/pay.png", .pressed = "data/popUpBox/pay2.png", .name = "pay"}},
-                .listener = onButton([this] { enterScene("ChargeMoneyScene"); })},
+                .listener = onButton([this, onPay = std::move(onPay)] {
+                    if (onPay) onPay();
+                    enterScene("ChargeMoneyScene");
+                })},
                kOfferLayer);
 }
 

@@ -105,7 +105,8 @@ public:
     /// When the player is short, shows a dialog that leads to where the currency is got.
     bool isEnough(int cost, Currency currency);
     /// "你需要更多的钻石～", with a way to the diamond store.
-    void showDiamondShortage();
+    /// `onPay` runs before the store opens, for a screen that must close as well.
+    void showDiamondShortage(std::function<void()> onPay = {});
     /// False, after showing `clearBag`, unless that many items and material stacks still fit.
     bool hasBagRoom(int items = 1, int stacks = 1);
     /// Says that the bag is full, with a way to it.

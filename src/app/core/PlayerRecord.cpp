@@ -4,6 +4,7 @@
 
 #include "app/core/SceneParts.h"
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
 #include "app/rules/PreparedRecords.h"
 #include "engine/base/Clock.h"
@@ -21,6 +22,11 @@ void PlayerRecord::onMsg(const Message& message) {
         apply(*oldUser_, message);
         // The chapter scan must not move a prepared battle to another stage.
         user_.taskID = stage;
+    }
+    if (enteredStage_) {
+        user_.taskID = *enteredStage_;
+        const auto result = message.as<msg::OperateResult>();
+        if (result && result->wMsgID == MsgID::ENTER_STAGE) enteredStage_.reset();
     }
 
     if (message.id() != MsgID::PLAYER_INFO && message.id() != MsgID::GAS_INFO) return;
@@ -48,7 +54,13 @@ void PlayerRecord::updateEnergy() {
     if (top && tick == EnergyTick::counting) top->setEnergyCD(user_.energy.cd);
 }
 
+void PlayerRecord::holdEnteredStage(int stageId) {
+    enteredStage_ = stageId;
+    user_.taskID = stageId;
+}
+
 void PlayerRecord::startLogin() {
+    enteredStage_.reset();
     User fresh;
     fresh.applogin = user_.applogin;
     fresh.volume = user_.volume;

@@ -45,6 +45,12 @@ public:
     /// Before each scene switch.
     void sceneSwitching();
 
+    /// Makes a stage current for an entry that is on its way. The pushes that come with the answer rescan the
+    /// chapters, which would move the current stage on to the first unstarred one and load another battle than the
+    /// one entered; the stage stays put until the server has answered the entry.
+    void holdEnteredStage(int stageId);
+    void releaseEnteredStage() { enteredStage_.reset(); }
+
 private:
     void install(User prepared);
     void apply(User& user, const Message& message);
@@ -54,6 +60,7 @@ private:
     std::function<TopBar*()> topBar_;
     User user_;
     std::optional<User> oldUser_;
+    std::optional<int> enteredStage_;
     bool standIn_ = false;
     bool keepStandIn_ = false;
     Timer energyTimer_;

@@ -42,7 +42,8 @@ struct Mission {
     /// The story mission that must be claimed before this one is handed out.
     std::optional<int> after;
 
-    bool isComplete(double counter) const { return taskNum ? *taskNum <= counter : counter >= 1; }
+    /// A one-step mission is done at exactly 1: its counter is set, never summed.
+    bool isComplete(double counter) const { return taskNum ? *taskNum <= counter : counter == 1; }
     /// The fixed rewards, in the order of the fields.
     std::vector<Reward> rewards() const;
 };

@@ -51,11 +51,10 @@ public:
         if (isNew) {
             rows_.push_back(std::move(row));
         } else {
+            forgetId(position);
             rows_[position] = std::move(row);
         }
-        if constexpr (requires { requires std::is_integral_v<decltype(Row::id)>; }) {
-            byId_.try_emplace(rows_[position].id, position);
-        }
+        if constexpr (hasId) byId_.try_emplace(rows_[position].id, position);
     }
 
     /// Takes in every row of another table; its rows win.
@@ -66,6 +65,16 @@ public:
     }
 
 private:
+    static constexpr bool hasId = requires { requires std::is_integral_v<decltype(Row::id)>; };
+
+    // A replacing row may carry another id: the old id must stop finding it.
+    void forgetId(std::size_t position) {
+        if constexpr (hasId) {
+            const auto found = byId_.find(rows_[position].id);
+            if (found != byId_.end() && found->second == position) byId_.erase(found);
+        }
+    }
+
     template <class Index, class Wanted>
     const Row* rowAt(const Index& index, Wanted wanted) const {
         const auto found = index.find(wanted);

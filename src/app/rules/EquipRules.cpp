@@ -83,9 +83,11 @@ std::vector<CodeCount> getWear(const User& user, const Hero& hero, const Wearabl
 
 bool allowWear(const User& user, const Database& database, const Hero& hero, const EquipItem& item) {
     const WearableLines lines = getAllDownEquip(database, hero);
+    const std::vector<CodeCount> worn = getWear(user, hero, lines);
+    // Nothing counted against any line yet: every item may go on.
+    if (worn.empty()) return true;
     const WearableLine* line = lineOf(lines, item.equipCode);
     if (!line) return false;
-    const std::vector<CodeCount> worn = getWear(user, hero, lines);
     const auto onLine = std::ranges::find(worn, line->required, &CodeCount::code);
     return onLine == worn.end() || onLine->sum < std::ranges::count(requiredEquip(database, hero), line->required);
 }

@@ -11,6 +11,12 @@
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
+namespace {
+
+// More than any bag holds; keeps the cast to a count defined.
+constexpr double kMostRefund = 1e9;
+
+}  // namespace
 
 int maxHeroLevel(const Database& database, const Hero& hero) {
     const db::Gun* row = database.guns.find(hero.id);
@@ -42,16 +48,20 @@ bool hasNewClass(const User& user, const Database& database, const Hero& hero) {
 }
 
 std::vector<Reward> advanceRefunds(const Database& database, const std::vector<EquipItem>& consumed) {
-    std::vector<Reward> refunds;
+    double totalExp = 0;
+    std::vector<const db::MaterialReturn*> entries;
     for (const EquipItem& item : consumed) {
         const db::Equip* row = database.equip.find(item.equipCode);
-        if (item.intensifyLv <= 0 || !row || row->materialReturn.empty()) continue;
-        const db::MaterialReturn& back = row->materialReturn.front();
-        const db::Material* material = database.material.find(back.code);
+        if (item.intensifyLv <= 0 || !row) continue;
+        totalExp += item.intensifyExp;
+        if (!row->materialReturn.empty()) entries.push_back(&row->materialReturn.front());
+    }
+    std::vector<Reward> refunds;
+    for (const db::MaterialReturn* back : entries) {
+        const db::Material* material = database.material.find(back->code);
         if (!material || !material->strengThenCost || material->strengThenCost->exp <= 0) continue;
-        const int amount = static_cast<int>(
-            std::floor(roundTo14Digits(item.intensifyExp * back.proportion / material->strengThenCost->exp)));
-        if (amount > 0) refunds.push_back(Reward::material(back.code, amount));
+        const double amount = std::floor(roundTo14Digits(totalExp * back->proportion / material->strengThenCost->exp));
+        refunds.push_back(Reward::material(back->code, static_cast<int>(std::clamp(amount, 0.0, kMostRefund))));
     }
     return refunds;
 }

@@ -21,8 +21,8 @@ std::optional<db::ItemCount> starCost(const Database& database, const Hero& hero
 bool hasHigherClass(const Database& database, const Hero& hero);
 /// Whether he wears five items that are, code for code and count for count, what his class advance consumes.
 bool hasNewClass(const User& user, const Database& database, const Hero& hero);
-/// The strengthening materials that consuming these items gives back, one entry for each intensified item. Each is
-/// worked out from that item's own experience.
+/// The strengthening materials that consuming these items gives back, one entry for each intensified item, in
+/// order. Each entry is worked out from the experience of all of them together, and may be 0.
 std::vector<Reward> advanceRefunds(const Database& database, const std::vector<EquipItem>& consumed);
 /// The skill points that refill the pool, and their price in diamonds.
 int missingSkillPoints(const User& user, const Database& database);

@@ -1,5 +1,7 @@
 #include "app/rules/NoticeText.h"
 
+#include <utility>
+
 namespace ms::PublicMethod {
 
 // Bytes will do: neither '%' nor 's' occurs inside a longer UTF-8 character.
@@ -7,17 +9,21 @@ std::string replaceWords(std::string_view format, const NoticeParams& params) {
     std::string text;
     int nextParam = 1;
     bool afterPercent = false;
+    // A "%s" without a parameter is lost, and its '%' goes before whatever character follows.
+    bool dangling = false;
     for (const char byte : format) {
-        if (afterPercent && byte == 's') {
-            const auto param = params.find("param" + std::to_string(nextParam));
-            // Without a parameter the 's' is lost and its '%' waits for the next character.
-            if (param == params.end()) continue;
-            text += param->second;
-            ++nextParam;
-            afterPercent = false;
-        } else if (afterPercent) {
+        if (std::exchange(dangling, false)) {
             text += {'%', byte};
-            afterPercent = false;
+        } else if (std::exchange(afterPercent, false)) {
+            const auto param = byte == 's' ? params.find("param" + std::to_string(nextParam)) : params.end();
+            if (param != params.end()) {
+                text += param->second;
+                ++nextParam;
+            } else if (byte == 's') {
+                dangling = true;
+            } else {
+                text += {'%', byte};
+            }
         } else if (byte == '%') {
             afterPercent = true;
         } else {

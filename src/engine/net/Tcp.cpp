@@ -119,6 +119,10 @@ void TcpStream::send(std::string_view bytes) {
     socket_->write();
 }
 
+std::size_t TcpStream::unsent() const {
+    return socket_->output.size();
+}
+
 std::optional<std::string> TcpStream::nextFrame() {
     return socket_->input.next();
 }

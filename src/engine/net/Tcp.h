@@ -34,6 +34,8 @@ public:
 
     /// Writes, or queues what the socket cannot take yet. A failure shows as `State::lost`.
     void send(std::string_view bytes);
+    /// What was sent but not yet taken by the socket.
+    std::size_t unsent() const;
     /// The next received frame, without its length.
     std::optional<std::string> nextFrame();
 

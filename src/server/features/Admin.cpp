@@ -9,7 +9,9 @@
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
+#include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
 #include "server/World.h"
@@ -55,20 +57,31 @@ void setBalance(Request& request, Arguments& arguments) {
 }
 
 /// Goes by way of experience, so that all that comes with a level comes too.
-void raiseLevel(Request& request, Arguments& arguments) {
+void raisePlayer(Request& request, int level) {
     const std::vector<int>& thresholds = request.db().playData->player;
-    const int level = arguments.number(request.user().lv, static_cast<int>(thresholds.size()));
     request.grant({RewardKind::playerExp, {}, std::max(0, nth(thresholds, level) - request.user().exp)});
 }
 
-/// Every general the player has, at one level and star, to try a stage with a team of a given strength.
+void raiseLevel(Request& request, Arguments& arguments) {
+    const int most = static_cast<int>(request.db().playData->player.size());
+    raisePlayer(request, arguments.number(request.user().lv, most));
+}
+
+/// Every general the player has, at one level and star, to try a stage with a team of a given strength. As with
+/// souls, a general has the experience where his level begins, within his row's levels and the player's, which
+/// rises to meet him.
 void setHeroes(Request& request, Arguments& arguments) {
-    const int level = arguments.number(1, static_cast<int>(request.db().playData->player.size()));
+    const Database& database = request.db();
+    const int level = arguments.number(1, static_cast<int>(database.playData->player.size()));
     const int star = arguments.numberOr(0, 0, Arguments::kLargest);
+    if (level > request.user().lv) raisePlayer(request, level);
     for (Hero& hero : request.user().heros | std::views::values) {
-        hero.lv = level;
-        if (star > 0) hero.star = std::min(star, request.db().guns.at(hero.id).highestStar());
+        const db::Gun& row = database.guns.at(hero.id);
+        if (star > 0) hero.star = std::min(star, row.highestStar());
+        hero.lv = std::clamp(level, 1, std::max(1, PublicMethod::maxHeroLevel(database, hero)));
+        hero.exp = hero.lv > 1 ? nth(row.lvexp, hero.lv - 1) : 0;
     }
+    PublicMethod::updateStrength(request.user(), database);
 }
 
 void setVip(Request& request, Arguments& arguments) {

@@ -10,6 +10,7 @@
 #include "app/net/messages/City.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/ArenaRules.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
@@ -179,6 +180,8 @@ void fightFinish(Request& request, const msg::PvpFightFinish& report) {
                      .variedRank = risen,
                      .at = request.now()});
     tellOpponent(request, report.roleId, result, risen);
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::arenaSettled);
 
     const db::Arena& row = arenaRow(request);
     const auto paid = [&](const db::ByOutcome& amounts) {

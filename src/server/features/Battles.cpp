@@ -5,6 +5,7 @@
 #include "app/rules/Drops.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/HeroExperience.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
@@ -232,6 +233,7 @@ void activFinish(Request& request, const msg::ActivFinish& report) {
     PublicMethod::grantBattleExp(user, request.db(), won ? stage.victoryPlayerExp : stage.losePlayerExp,
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);
     if (!won) return;
+    PublicMethod::updateTask(user, request.db(), TaskCode::activityWon);
     // The client lowers its count of attempts by itself.
     if (const auto series = PublicMethod::getTaskId(request.db(), stage.code)) {
         request.quietly([&](User& user) { --user.openActivity[*series]; });

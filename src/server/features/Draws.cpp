@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Drops.h"
+#include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
@@ -88,6 +90,18 @@ void promise(Request& request, std::string_view general) {
     if (std::ranges::find(promised, general) == promised.end()) promised.emplace_back(general);
 }
 
+/// While a single draw's starter general is still to come, it brings his soul, so that the card drawn is the
+/// general who then joins.
+void bringStarter(Request& request, const db::EquipChest& chest, std::vector<Reward>& drawn) {
+    const Database& database = request.db();
+    const db::Gun* starter = database.guns.find(starterOf(chest.id));
+    if (!starter || !starter->pieces || drawn.empty()) return;
+    if (PublicMethod::IsHasHero(request.user(), database, starter->type, starter->forceType)) return;
+    if (const db::Material* soul = database.material.findById(starter->pieces->materialId)) {
+        drawn = {Reward::material(soul->code, 1)};
+    }
+}
+
 void draw(Request& request, const msg::DrawEquip& order) {
     const Database& database = request.db();
     const db::EquipChest& chest =
@@ -101,7 +115,9 @@ void draw(Request& request, const msg::DrawEquip& order) {
     }
 
     msg::DrawEquipResult result{.itemNum = draws};
-    for (const Reward& reward : roll(request, chest)) {
+    std::vector<Reward> drawn = roll(request, chest);
+    if (draws == 1) bringStarter(request, chest, drawn);
+    for (const Reward& reward : drawn) {
         request.grant(reward);
         if (const db::Item* row = database.findItem(reward.code)) result.item.push_back({row->id, reward.count});
     }

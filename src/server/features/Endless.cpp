@@ -1,6 +1,7 @@
 // The endless mode: a run is opened, reported once, and placed on the leaderboard of the player and his friends.
 
 #include <algorithm>
+#include <array>
 
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
@@ -9,6 +10,7 @@
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
+#include "app/rules/MissionProgress.h"
 #include "server/Hooks.h"
 #include "server/features/CarnivalCount.h"
 
@@ -26,12 +28,35 @@ struct EndlessState {
     int highRecord = 0;
     int waveNum = 0;
     double weekRecordTime = 0;
-    MS_FIELDS(running, week, weekRecord, highRecord, waveNum, weekRecordTime)
+    /// The record of the week before `week`, which the places of that week are settled by.
+    int lastWeek = 0;
+    int lastWeekRecord = 0;
+    double lastWeekRecordTime = 0;
+    /// The weeks ended first, second and third on the friend board, up to `medalsWeek`.
+    std::array<int, 3> medals{};
+    int medalsWeek = 0;
+    MS_FIELDS(running, week, weekRecord, highRecord, waveNum, weekRecordTime, lastWeek, lastWeekRecord,
+              lastWeekRecordTime, medals, medalsWeek)
 };
 
-/// A record of an earlier week counts as none.
+/// A record of any other week counts as none.
 int weekRecordOf(const EndlessState& state, int week) {
-    return state.week == week ? state.weekRecord : 0;
+    if (state.week == week) return state.weekRecord;
+    return state.lastWeek == week ? state.lastWeekRecord : 0;
+}
+
+double weekRecordTimeOf(const EndlessState& state, int week) {
+    return state.week != week && state.lastWeek == week ? state.lastWeekRecordTime : state.weekRecordTime;
+}
+
+/// A record of a new week keeps the one before it, for that week's places.
+void startWeek(EndlessState& state, int week) {
+    if (state.week == week) return;
+    state.lastWeek = state.week;
+    state.lastWeekRecord = state.weekRecord;
+    state.lastWeekRecordTime = state.weekRecordTime;
+    state.week = week;
+    state.weekRecord = 0;
 }
 
 /// The lineup as the leaderboard's card shows it.
@@ -54,15 +79,17 @@ EndlessEntry entryOf(const Player& player, int week, const Database& database) {
             .weekRecord = weekRecordOf(state, week),
             .highRecord = state.highRecord,
             .waveNum = state.waveNum,
-            .weekRecordTime = static_cast<std::int64_t>(state.weekRecordTime),
+            .weekRecordTime = static_cast<std::int64_t>(weekRecordTimeOf(state, week)),
+            .first = state.medals[0],
+            .second = state.medals[1],
+            .third = state.medals[2],
             .power = user.power,
             .defense = user.defense,
             .item = lineupOf(user, database)};
 }
 
-/// The player and his friends, best first; of equal scores, the earlier one.
-std::vector<EndlessEntry> leaderboard(Request& request) {
-    const int week = request.today().weekNumber();
+/// The player and his friends, best first in that week; of equal scores, the earlier one.
+std::vector<EndlessEntry> leaderboard(Request& request, int week) {
     const Database& database = request.db();
     std::vector<EndlessEntry> board{entryOf(request.player(), week, database)};
     for (const FriendRecord& friendRecord : request.user().GEnergyfriend) {
@@ -83,9 +110,34 @@ std::vector<EndlessEntry> leaderboard(Request& request) {
     return board;
 }
 
+std::vector<EndlessEntry> leaderboard(Request& request) {
+    return leaderboard(request, request.today().weekNumber());
+}
+
 int placeOf(const std::vector<EndlessEntry>& board, const std::string& id) {
     const auto own = std::ranges::find(board, id, &EndlessEntry::name);
     return static_cast<int>(own - board.begin()) + 1;
+}
+
+/// The medals count for the missions as the board shows them.
+void countMedals(Request& request, const std::array<int, 3>& medals) {
+    for (int place = 1; place <= std::ssize(medals); ++place) {
+        PublicMethod::updateTask(request.user(), request.db(), TaskCode::endlessMedals,
+                                 {.num = medals[place - 1], .ranking = place});
+    }
+}
+
+/// The last week that ended with a record of the player's earns its medal once, by his place among his friends then.
+void settleLastWeek(Request& request) {
+    const int thisWeek = request.today().weekNumber();
+    auto& state = request.state<EndlessState>();
+    const int ended = state.week < thisWeek ? state.week : state.lastWeek;
+    if (ended <= state.medalsWeek || weekRecordOf(state, ended) <= 0) return;
+    state.medalsWeek = ended;
+    const int place = placeOf(leaderboard(request, ended), request.player().id());
+    if (place > std::ssize(state.medals)) return;
+    ++state.medals[place - 1];
+    countMedals(request, state.medals);
 }
 
 void enterEndless(Request& request, const msg::ReqEnterEndless&) {
@@ -123,11 +175,10 @@ void endlessFinish(Request& request, const msg::EndlessFinish& report) {
     const int week = request.today().weekNumber();
     msg::EndlessFinishBack back;
     if (score > weekRecordOf(state, week)) {
-        state = {.week = week,
-                 .weekRecord = score,
-                 .highRecord = state.highRecord,
-                 .waveNum = report.waveNum,
-                 .weekRecordTime = request.now()};
+        startWeek(state, week);
+        state.weekRecord = score;
+        state.waveNum = report.waveNum;
+        state.weekRecordTime = request.now();
         back.weekRecord = 1;
     }
     if (score > state.highRecord) {
@@ -147,6 +198,7 @@ void sendLeaderboard(Request& request, const msg::ReqEndlessInfo&) {
         user.ranking = place;
         user.friendInfo = board;
     });
+    countMedals(request, request.state<EndlessState>().medals);
     request.reply(msg::FriendEndless{place, request.user().EndlessFag, std::move(board)});
 }
 
@@ -154,6 +206,7 @@ const Registration registration("endless", [](Hooks& hooks) {
     hooks.on(enterEndless);
     hooks.on(endlessFinish);
     hooks.on(sendLeaderboard);
+    hooks.onNewDay(settleLastWeek);
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rules/Numbers.h"
 #include "server/Hooks.h"
 #include "server/features/Events.h"
 
@@ -25,8 +26,8 @@ void countRecharge(Request& request) {
     const int diamonds = request.user().rechargeDiamond - request.before().rechargeDiamond;
     if (diamonds <= 0) return;
     EventsState& state = eventsState(request);
-    state.rechargedToday += diamonds;
-    state.heroProgress += diamonds;
+    state.rechargedToday = cappedSum(state.rechargedToday, diamonds);
+    state.heroProgress = cappedSum(state.heroProgress, diamonds);
     const int today = request.today().dayNumber();
     if (std::ranges::count(state.rechargeDays, today) == 0) state.rechargeDays.push_back(today);
     const int tier = tierOf(request.db(), diamonds);

@@ -13,6 +13,7 @@
 #include "app/rules/Drops.h"
 #include "app/rules/Expedition.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
@@ -137,6 +138,7 @@ void reportFight(Request& request, const msg::WarBattleResultMessage& report) {
     auto& run = request.state<ExpeditionRun>();
     require(run.fighting && report.index == run.battleIndex, "这场战斗已经结算过了");
     run.fighting = false;
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
     if (report.fightResult == kWin) {
         run.isBattlePassed = 1;
         run.isOpenBox = 0;

@@ -12,6 +12,7 @@
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/TeamPower.h"
+#include "server/Amounts.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -22,7 +23,7 @@ void sellEquip(Request& request, const msg::SellEquip& order) {
     User& user = request.user();
     require(!order.sData.empty(), FailType::SELL_ITEM_BAG_IS_NULL);
     std::set<int> sold;
-    int gold = 0;
+    WideAmount gold = 0;
     for (const int itemIndex : order.sData) {
         const EquipItem& item = found(user.findItem(itemIndex), FailType::EQUIP_CODE_NOT_EXIST);
         require(sold.insert(itemIndex).second, FailType::SELL_ITEM_NUMS_LESS);
@@ -30,21 +31,21 @@ void sellEquip(Request& request, const msg::SellEquip& order) {
         gold += PublicMethod::sellPrice(database.equip.atId(item.equipId));
     }
     for (const int itemIndex : sold) PublicMethod::removeEquip(user, itemIndex);
-    request.grant(Reward::gold(gold));
+    request.grant(Reward::gold(cappedAmount(gold)));
 }
 
 /// Repeated entries of one material add up, so that two entries cannot sell one stack twice.
 void sellItem(Request& request, const msg::SellItem& order) {
     const Database& database = request.db();
     require(!order.sData.empty(), FailType::SELL_ITEM_BAG_IS_NULL);
-    int gold = 0;
+    WideAmount gold = 0;
     for (const GoodsCount& entry : order.sData) {
         const db::Material& row = found(database.material.findById(entry.id), FailType::ITEM_NOT_EXIST);
         require(entry.goodNum > 0, FailType::SELL_ITEM_NUMS_LESS);
         require(PublicMethod::takeMaterial(request.user(), row.id, entry.goodNum), FailType::SELL_ITEM_NUMS_LESS);
-        gold += row.price * entry.goodNum;
+        gold += WideAmount{row.price} * entry.goodNum;
     }
-    request.grant(Reward::gold(gold));
+    request.grant(Reward::gold(cappedAmount(gold)));
 }
 
 struct Feed {
@@ -74,20 +75,20 @@ void intensify(Request& request, const msg::RecvGetIntensifyLv& order) {
     const db::Equip& row = database.equip.atId(item.equipId);
     require(item.intensifyLv < PublicMethod::intensifyCap(row), FailType::EQUIP_LV_LESS);
 
-    int exp = 0;
-    int gold = 0;
+    WideAmount exp = 0;
+    WideAmount gold = 0;
     for (const std::string& entry : order.sData) {
         const Feed feed = parseFeed(entry);
         const db::Material& material = found(database.material.findById(feed.materialId), FailType::ITEM_NOT_EXIST);
         require(material.strengThenCost.has_value(), FailType::ITEM_NOT_EXIST);
         require(PublicMethod::takeMaterial(user, material.id, feed.count), FailType::ITEM_LESS);
-        exp += feed.count * material.strengThenCost->exp;
-        gold += feed.count * material.strengThenCost->gold;
+        exp += WideAmount{feed.count} * material.strengThenCost->exp;
+        gold += WideAmount{feed.count} * material.strengThenCost->gold;
     }
     require(exp > 0, FailType::ITEM_LESS);
-    request.pay(Reward::gold(gold));
+    request.pay(Reward::gold(payableAmount(gold, FailType::GOLD_OR_DIAMOND_LESS)));
     // Experience beyond the top level would be lost anyway; keep the record at the cap.
-    item.intensifyExp = std::min(item.intensifyExp + exp, row.exp.back());
+    item.intensifyExp = static_cast<int>(std::min<WideAmount>(item.intensifyExp + exp, row.exp.back()));
     item.intensifyLv = PublicMethod::intensifyLevel(row, item.intensifyExp);
     PublicMethod::updateStrength(user, database);
 }

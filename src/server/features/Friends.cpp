@@ -6,6 +6,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
+#include "app/rules/MissionProgress.h"
 #include "engine/base/Text.h"
 #include "server/Hooks.h"
 
@@ -108,6 +109,7 @@ void giveGas(Request& request, const msg::GiveGasToFriend& order) {
         else
             earlier->gas += kGiftEnergy;
     }
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::energyGiven);
     request.reply(msg::GiveGasToFriendResult{order.friendID, kGiftsADay - static_cast<int>(state.givenToday.size())});
 }
 

@@ -14,6 +14,7 @@
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
+#include "server/Amounts.h"
 #include "server/Hooks.h"
 #include "server/features/StarterPromise.h"
 
@@ -63,7 +64,7 @@ void levelUp(Request& request, const msg::HeroUpgrade& order) {
     require(hero.lv < PublicMethod::maxHeroLevel(database, hero) && hero.lv < user.lv, FailType::HERO_LV_IS_MAX);
     request.pay(Reward::material(soul.code, order.materialNum));
     const int before = hero.lv;
-    PublicMethod::grantHeroExp(user, database, hero, soul.exp * order.materialNum);
+    PublicMethod::grantHeroExp(user, database, hero, cappedAmount(WideAmount{soul.exp} * order.materialNum));
     hero.lv = std::min(hero.lv, PublicMethod::maxHeroLevel(database, hero));
     if (hero.lv > before) PublicMethod::updateTask(user, database, TaskCode::generalLevelUp);
     PublicMethod::updateStrength(user, database);
@@ -94,7 +95,9 @@ void classUp(Request& request, const msg::HeroUpgradeGrade& order) {
         consumed.push_back(*user.findItem(itemIndex));
         PublicMethod::removeEquip(user, itemIndex);
     }
-    request.grant(PublicMethod::advanceRefunds(database, consumed));
+    std::vector<Reward> refunds = PublicMethod::advanceRefunds(database, consumed);
+    std::erase_if(refunds, [](const Reward& refund) { return refund.count == 0; });
+    request.grant(refunds);
     ++hero.gradeIndex;
     PublicMethod::unlockSkills(database, hero);
     PublicMethod::updateStrength(user, database);

@@ -10,6 +10,7 @@
 #include "app/net/messages/HubState.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/GoldMine.h"
+#include "app/rules/MissionProgress.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -90,6 +91,7 @@ void harvest(Request& request, const msg::GetGoldMine& order) {
     mine.stored -= order.produce;
     request.grant(Reward::gold(order.produce));
     request.user().isUpperLimit = 0;
+    PublicMethod::updateTask(request.user(), request.db(), TaskCode::mineHarvest);
 }
 
 /// mine-gold GOLD: fills the mine with that much, up to its capacity.

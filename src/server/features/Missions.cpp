@@ -9,6 +9,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/StageNavigation.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -28,6 +29,42 @@ bool isHeld(const User& user, int id) {
     return std::ranges::find(user.task_info, id, &Mission::id) != user.task_info.end();
 }
 
+int partLevel(const User& user, PartKind part) {
+    return user.base()[part].lv;
+}
+
+/// A story mission about what the player has rather than what he does next starts from what he has already reached:
+/// one handed out after its level was passed could otherwise never be done.
+int progressSoFar(const User& user, const Database& database, const db::Mission& row) {
+    const int wanted = row.typeNum.value_or(0);
+    const auto reached = [wanted](int value) { return value >= wanted ? 1 : 0; };
+    switch (static_cast<TaskCode>(row.type)) {
+        case TaskCode::generalGained: return static_cast<int>(user.heros.size());
+        case TaskCode::generalOfStar: {
+            int best = 0;
+            for (const auto& [index, hero] : user.heros) best = std::max(best, hero.star);
+            return reached(best);
+        }
+        case TaskCode::itemOfStar: {
+            int best = 0;
+            for (const EquipItem& item : user.gunEquip) {
+                if (const db::Equip* equip = database.equip.findById(item.equipId)) best = std::max(best, equip->star);
+            }
+            return reached(best);
+        }
+        case TaskCode::controlLevel: return reached(partLevel(user, PartKind::control));
+        case TaskCode::hullLevel: return reached(partLevel(user, PartKind::hull));
+        case TaskCode::missileLevel: return reached(partLevel(user, PartKind::missile));
+        case TaskCode::machineGunLevel: return reached(partLevel(user, PartKind::machineGun));
+        case TaskCode::repairLevel: return reached(partLevel(user, PartKind::repair));
+        case TaskCode::playerLevel: return reached(user.lv);
+        case TaskCode::starsGained:
+            return PublicMethod::totalStars(user.task) + PublicMethod::totalStars(user.eliteTask);
+        case TaskCode::recharged: return user.rechargeDiamond;
+        default: return 0;
+    }
+}
+
 /// The story missions whose turn has come; answers those that are new.
 std::vector<Mission> handOutStory(Request& request) {
     User& user = request.user();
@@ -37,7 +74,7 @@ std::vector<Mission> handOutStory(Request& request) {
         if (row.missionClasses != db::MissionClass::story || claimed.contains(row.id) || isHeld(user, row.id)) continue;
         if (row.after && !claimed.contains(*row.after)) continue;
         if (user.lv < row.lvRequirements) continue;
-        added.push_back({row.id, 0});
+        added.push_back({row.id, progressSoFar(user, request.db(), row)});
         user.task_info.push_back(added.back());
     }
     return added;

@@ -5,6 +5,7 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Shops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Numbers.h"
 #include "app/rules/Vip.h"
 #include "server/Hooks.h"
 
@@ -50,7 +51,7 @@ msg::SendMonthWeekCardInfo cardInfo(Request& request) {
 
 void recharged(Request& request, int diamonds) {
     User& user = request.user();
-    user.rechargeDiamond += diamonds;
+    user.rechargeDiamond = cappedSum(user.rechargeDiamond, diamonds);
     user.vipLv = std::max(user.vipLv, PublicMethod::vipLevelFor(request.db(), user.rechargeDiamond));
     if (user.rechargeState == firstRecharge::notYet) user.rechargeState = firstRecharge::claimable;
 }

@@ -4,6 +4,7 @@
 #include "app/battle/Map.h"
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
@@ -43,12 +44,8 @@ Coin::Coin(Map& map, double value) : map_(map), money_(value) {
 }
 
 void Coin::flyToCounter() {
-    const double x = map_.random().between(kCounterLeft, kCounterRight);
-    const std::optional<Vec2> counter = map_.scene ? map_.scene->display.moneyCounter : std::nullopt;
-    if (counter) {
-        run(act::sequence(act::moveTo(kFlightSeconds, *counter), act::call([this] { arrive(); })));
-        return;
-    }
+    // Where a coin lands is a look: it draws from the engine's generator, never from the battle's.
+    const double x = engine().effectsRandom().between(kCounterLeft, kCounterRight);
     if (map_.scene)
         if (Node* effect = map_.scene->display.moneyEff.get()) {
             effect->setAnchor(anchor::bottomLeft);

@@ -127,6 +127,12 @@ public:
 
     /// Set by the director on break-in monsters, whose boss ends no stage.
     bool isBarkInto = false;
+    /// The strength that a unit's duel compares: the max-HP blow, or, for a row with a share of hit points, that
+    /// share of them, which then stays the blow.
+    double duelStrength();
+    /// The mark of a side that loses a duel: automatic when its last hit was.
+    Death duelDeath() const { return lastHitAutomatic_ ? Death::killedAutomatically : Death::killed; }
+
     /// The live match's peer reported this one dead, so it is not reported back.
     bool isSend = false;
     /// The arena field's respawn path and mirror mark.

@@ -166,6 +166,11 @@ void Monster::takeContactResult(std::optional<Death> code) {
     parent->hp = 0;
 }
 
+double Monster::duelStrength() {
+    if (row_->callCimitDamage) limitDamage = hp * *row_->callCimitDamage;
+    return limitDamage;
+}
+
 bool Monster::isRebound() const {
     return row_->rebound != 0 || row_->limitRebound != 0;
 }

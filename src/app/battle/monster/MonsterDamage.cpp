@@ -11,6 +11,7 @@
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
+#include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms::battle {
@@ -197,8 +198,9 @@ void Monster::dropCoins(double amount, Vec2 at, bool asBoss) {
         for (int coin = 1; coin <= kBossCoins; ++coin) {
             const double spreadX = width() / 4;
             const double spreadY = height() / 4;
-            const Vec2 place{at.x + map->random().real(-spreadX, spreadX),
-                             at.y + map->random().real(-spreadY, spreadY)};
+            // Where a coin falls decides nothing: the engine's generator, never the battle's.
+            Random& looks = engine().effectsRandom();
+            const Vec2 place{at.x + looks.real(-spreadX, spreadX), at.y + looks.real(-spreadY, spreadY)};
             Coin::drop(*map, coin - 1 <= extra ? amount : 0, place);
         }
         return;

@@ -12,6 +12,7 @@
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "extension/AudioEngine.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::string_view kEffectFolder = "actor/monster/";
 constexpr auto kDebris = "actor/monster/suipian.plist";
+constexpr int kDebrisAbove = 2;
 constexpr double kBossBarShrinkSeconds = 1;
 constexpr double kBounceSeconds = 0.1;
 constexpr double kBounceScale = 1.15;
@@ -60,7 +62,7 @@ void Monster::die() {
 
     if (death != Death::removed) {
         if (rewarded) dieOnDamage();
-        map->addParticle({kDebris, at.x, at.y, {}, {}});
+        engine().guard([&] { Helper::playOnce(*map, kDebris, at, z() + kDebrisAbove); });
         bounce();
         playBlastEffects(removeDelay);
         if (rewarded) payRewards(removeDelay);

@@ -105,15 +105,6 @@ bool SummonBullet::hostileTo(const Actor& other) const {
     return theirs != camp.value_or(Camp::hostile) && !other.death && !other.untouchabled;
 }
 
-Death SummonBullet::ownDeath() const {
-    return lastHitAutomatic_ ? Death::killedAutomatically : Death::killed;
-}
-
-double SummonBullet::duelStrength() {
-    if (row().callCimitDamage) limitDamage = hp * *row().callCimitDamage;
-    return limitDamage;
-}
-
 void SummonBullet::checkHit() {
     const Layers layers =
         map->context().isDuel() ? Layers{Layer::summonbullet} : Layers{Layer::monster, Layer::summonbullet};
@@ -122,22 +113,20 @@ void SummonBullet::checkHit() {
         [&](Actor& touched) {
             auto* other = dynamic_cast<Monster*>(&touched);
             if (!other) return;
-            auto* unit = dynamic_cast<SummonBullet*>(other);
             const double mine = duelStrength();
-            const double theirs = unit ? unit->duelStrength() : other->limitDamage;
-            const auto otherDeath = [&] { return unit ? unit->ownDeath() : Death::killed; };
+            const double theirs = other->duelStrength();
             DamageInfo blow;
             if (theirs > mine) {
-                death = ownDeath();
+                death = duelDeath();
                 blow.dmg = mine;
                 other->onDamage(blow);
             } else if (theirs == mine) {
-                death = ownDeath();
-                other->death = otherDeath();
+                death = duelDeath();
+                other->death = other->duelDeath();
             } else {
                 blow.dmg = theirs;
                 onDamage(blow);
-                other->death = otherDeath();
+                other->death = other->duelDeath();
             }
         },
         layers, [this](Actor& other) { return hostileTo(other); });

@@ -36,9 +36,6 @@ public:
     Layer layer() const override { return Layer::summonbullet; }
     void update(double dt) override;
 
-    /// The strength that a duel compares; a row with a share of hit points fixes it from them.
-    double duelStrength();
-
     double shootAddAtk = 0;
     double healthAdd = 0;
     bool isGunSkill = false;
@@ -53,7 +50,6 @@ private:
     void aimAt(std::optional<double> stopX);
     void checkHit();
     bool hostileTo(const Actor& other) const;
-    Death ownDeath() const;
     DuelFactors factors() const;
 
     bool hasTarget_ = false;

@@ -121,6 +121,8 @@ private:
     // Charge
     void chooseStorage();
     void setRate();
+    /// The speed values of the general's worn items.
+    double wornSpeed() const;
     void charge(double dt);
     void subShots(double dt);
     void takeBoost();

@@ -6,9 +6,12 @@
 #include "app/common/Style.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/SkillRows.h"
 #include "app/rules/HeroAttributes.h"
+#include "app/rules/Numbers.h"
 #include "app/rules/TalentCommFun.h"
+#include "app/user/User.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
@@ -46,9 +49,9 @@ void Gun::chooseStorage() {
     for (const SkillLevel& skill : hero_.skills) {
         if (skill.skillLv <= 0) continue;
         const db::GunSkill* row = db.gunSkill.find(skill.skillID);
-        const std::string* named = row ? findNth(row->storage, skill.skillLv) : nullptr;
-        if (!named || named->empty()) continue;
-        storage_ = db.gunsStorage.find(*named);
+        if (!row || row->storage.empty()) continue;
+        // The first skill with a charge list decides, even when its level names nothing there.
+        if (const std::string* named = findNth(row->storage, skill.skillLv)) storage_ = db.gunsStorage.find(*named);
         break;
     }
     if (!storage_) storage_ = db.gunsStorage.find(data_->xskill);
@@ -72,10 +75,29 @@ void Gun::chooseStorage() {
     layerLabel_ = label;
 }
 
+double Gun::wornSpeed() const {
+    const Database& db = map->context().db;
+    double sum = 0;
+    const auto add = [&](int equipId, int level) {
+        if (const db::Equip* row = db.equip.findById(equipId)) sum += valueAtLevel(row->speed, level);
+    };
+    // The player's items count at their own level: intensifying one does not quicken the charge.
+    const User& user = map->context().user;
+    if (const Hero* owner = camp_ == Side::player ? user.heroAt(gunidx_) : nullptr; owner && owner->id == hero_.id) {
+        for (const int index : user.wornBy(owner->index))
+            if (const EquipItem* item = user.findItem(index)) add(item->equipId, item->equipLv);
+        return sum;
+    }
+    for (const WornItem& item : hero_.equip)
+        if (item.id > 0) add(item.id, item.lv);
+    return sum;
+}
+
 void Gun::setRate() {
     if (!storage_) return;
     const Database& db = map->context().db;
-    const double speed = PublicMethod::gunAttribute(db, side_.talent, hero_, Attribute::speed);
+    // The items' own speed, without the talents that raise their totals elsewhere.
+    const double speed = wornSpeed();
     const double base = type_ == Kind::main ? storage_->controlRecoverEnergy : storage_->recoverEnergy;
     rate_recovery_ = speed > 0 ? base * (1 + storage_->equipSpeed * speed) : base;
     rate_recovery_ += PublicMethod::gunSkillAttr(db, side_, TeamBuff::charge);

@@ -15,6 +15,7 @@
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/TalentCommFun.h"
 #include "app/user/User.h"
+#include "engine/Engine.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
@@ -166,7 +167,9 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
     const Database& db = map->context().db;
     if (!fighter || fighter->id.empty() || !db.guns.find(fighter->id)) return;
     const db::SeatMount& main = data_->bones[slotOf(Seat::mainGeneral)];
-    auto& gun = mount_->adopt(std::make_unique<Gun>(*fighter, loadout_, *map, seat, side_, fullCharge));
+    // Every gun stands where the main general does; only the main one shows.
+    auto& gun =
+        seatPoint(Seat::mainGeneral).adopt(std::make_unique<Gun>(*fighter, loadout_, *map, seat, side_, fullCharge));
     gun.setPosition(main.offset);
     gun.setZ(kGunZ);
     map->addObj(static_cast<Actor&>(gun));
@@ -174,11 +177,17 @@ void Mother::mountSeat(Seat seat, bool fullCharge) {
 
     const db::GunRes* res = db.gunsRes.find(db.guns.find(fighter->id)->resCode);
     if (!res) return;
-    auto& portrait = mount_->add<Sprite>(kPortraitDir + res->res + "_p.png");
+    auto& portrait = seatPoint(seat).add<Sprite>(kPortraitDir + res->res + "_p.png");
     portrait.at(data_->bones[slotOf(seat)].offset).atZ(portraitZ(seat));
     // The main general's full figure stands where his portrait would.
     portrait.setVisible(seat != Seat::mainGeneral);
     gunHead_[slotOf(seat)] = portrait;
+}
+
+Node& Mother::seatPoint(Seat seat) const {
+    const std::string& bone = data_->bones[slotOf(seat)].bone;
+    if (body_ && !bone.empty() && body_->hasSlot(bone)) return body_->slot(bone);
+    return *mount_;
 }
 
 Gun* Mother::gun(Seat seat) const {
@@ -248,14 +257,25 @@ std::optional<Death> Mother::onDamage(double damage, Vec2 at, HullDamage kind) {
             maxhp = 0;
             fall();
         } else {
-            map->stop(shake_);
-            shake_ = map->run(act::shake(kShakeSeconds, kShakeStrength));
+            shakeField();
         }
     }
     if (duel) sendPvpMotherHp();
     updateTitle();
     hurtTint();
     return Death::spentOnShip;
+}
+
+void Mother::shakeField() {
+    // A restart takes the tremble over where it stands: stopping a running shake would leave the battlefield
+    // wherever it happened to be, and hits in quick succession would walk it away from its place.
+    map->stop(shake_);
+    shake_ = map->run(act::tween(kShakeSeconds, [field = map, applied = shakeApplied_](double t) {
+        Random& random = engine().effectsRandom();
+        const Vec2 offset = Vec2{random.real(-1, 1), random.real(-1, 1)} * (kShakeStrength * (1 - t * t));
+        field->setPosition(field->position() + (offset - *applied));
+        *applied = offset;
+    }));
 }
 
 void Mother::hurtTint() {
@@ -389,10 +409,12 @@ void Mother::changeGun(Seat seat) {
 
     std::swap(gunHead_[main], gunHead_[other]);
     if (Node* portrait = gunHead_[other].get()) {
+        if (Node& point = seatPoint(seat); portrait->parent() != &point) portrait->reparent(point);
         portrait->at(data_->bones[other].offset).atZ(portraitZ(seat));
         portrait->setVisible(true);
     }
     if (Node* portrait = gunHead_[main].get()) {
+        if (Node& point = seatPoint(Seat::mainGeneral); portrait->parent() != &point) portrait->reparent(point);
         portrait->at(data_->bones[main].offset).atZ(portraitZ(Seat::mainGeneral));
         portrait->setVisible(false);
     }

@@ -106,6 +106,8 @@ public:
     const SkillClock& laserClock() const { return bigGunTime_; }
     const SkillClock& shieldClock() const { return shieldTime_; }
     const SkillClock& ramClock() const { return crashTime_; }
+    /// The shield's picture on the host, while one is up.
+    Node* shieldEffect() const { return shield_.get(); }
     /// Free rams left in this battle.
     int freeRams() const { return freeRams_; }
     /// The camp of the ship's own projectiles and units.
@@ -140,6 +142,8 @@ protected:
 private:
     void build(bool inBattle, bool fullCharge);
     void mountSeat(Seat seat, bool fullCharge);
+    /// The hull slot that a seat's row names, or the hull's mount when the hull has no such slot.
+    Node& seatPoint(Seat seat) const;
     Node& addPiece(const std::string& path, Vec2 at, int z);
     void addStation(StationKind kind, const std::string& rowCode, std::vector<Handle<ArmatureNode>> animations,
                     Handle<Node> body);
@@ -152,6 +156,7 @@ private:
     void spawnWeakPoints(const db::ArenaEvent& event);
     void sendPvpMotherHp();
     void hurtTint();
+    void shakeField();
 
     // Skills.
     void chooseSkillRow();
@@ -166,6 +171,7 @@ private:
     bool pastTutorialStep(int step) const;
     void skillClocks(double dt);
     void endShield();
+    Node& placeShield(ArmatureNode& effect) const;
     void shieldSpark(double y);
     void laserStrike();
     void spendRam();
@@ -190,6 +196,8 @@ private:
     std::optional<std::pair<bool, bool>> hidden_;
     std::optional<std::pair<bool, bool>> ramSwitched_;
     TaskId shake_{};
+    /// How far the running shake has moved the battlefield; it outlives a restart, which carries on from it.
+    std::shared_ptr<Vec2> shakeApplied_ = std::make_shared<Vec2>();
 
     const db::MotherShipSkill* skill_ = nullptr;
     SkillValues laserValues_;

@@ -285,13 +285,15 @@ void MotherEquip::gunShoot() {
     attack.atk = gunDamage();
     const Camp camp = campOf(side_);
     BulletFactory::newBullet(bullet, attack, from, direction, &map, camp);
+    std::erase_if(followUps_, [](const Timer& timer) { return !timer.active(); });
     for (const double delay : kBurstDelays) {
         const Vec2 offset{std::round(4 * map.random().unit() - 2) * kBurstStep,
                           std::round(5 * map.random().unit() - 2) * kBurstStep};
-        // The timer belongs to the battlefield, so it goes with it.
-        map.after(delay, [&map, bullet, attack, at = from + offset, direction, camp] {
-            BulletFactory::newBullet(bullet, attack, at, direction, &map, camp);
-        });
+        // Not the battlefield's own action, which a pause would hold; a battlefield that is gone takes none.
+        followUps_.push_back(
+            engine().after(delay, [field = Handle<Map>(map), bullet, attack, at = from + offset, direction, camp] {
+                if (Map* onMap = field.get()) BulletFactory::newBullet(bullet, attack, at, direction, onMap, camp);
+            }));
     }
 }
 

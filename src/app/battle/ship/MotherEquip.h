@@ -5,6 +5,7 @@
 
 #include "app/battle/ship/ShipSide.h"
 #include "app/db/Kinds.h"
+#include "engine/Engine.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Handle.h"
 
@@ -103,6 +104,8 @@ private:
     Vec2 autoTargetPoint_;
     Handle<Actor> autoTarget_;
     std::optional<double> launchAt_;
+    /// The later rounds of bursts, due whether or not the battle pauses meanwhile.
+    std::vector<Timer> followUps_;
 };
 
 }  // namespace ms::battle

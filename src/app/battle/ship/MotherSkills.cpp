@@ -4,6 +4,7 @@
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
 #include "app/battle/ship/Mother.h"
+#include "app/common/Style.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/ShopRows.h"
@@ -29,6 +30,9 @@ constexpr auto kEndlessSkills = "Endless";
 constexpr auto kExpeditionSkills = "Pvp01";
 constexpr double kFullShade = 100;
 constexpr int kPriceSize = 28;
+constexpr double kPriceIconScale = 0.5;
+constexpr Vec2 kPriceIconShift{14, 0};
+constexpr Vec2 kPriceTextShift{2, 0};
 constexpr Vec2 kRushAt{screen::cx - 163, 450};
 /// The paid uses are free until the tutorial has passed these steps.
 constexpr int kShieldTutorialStep = 5;
@@ -133,15 +137,24 @@ bool Mother::openShield(SkillUse use) {
     isopenShield = true;
     if (map->scene) {
         showShade(map->scene->display.hundunCd, kFullShade);
-        if (!shield_) {
-            Node& host = map->scene->node();
-            auto& effect = host.add<ArmatureNode>(kShield);
-            effect.play("stand", ArmatureNode::kEndless);
-            effect.setPosition(host.scene2node(map->node2scene(shapeCenter())));
-            shield_ = effect;
-        }
+        if (!shield_) shield_ = placeShield(map->scene->node().add<ArmatureNode>(kShield));
     }
     return true;
+}
+
+Node& Mother::placeShield(ArmatureNode& effect) const {
+    effect.play("stand", ArmatureNode::kEndless);
+    // Its right-centre point stands half a hull off the screen's edge, and the picture is turned to face the field,
+    // so that the bubble spreads over the ship. The opponent's is the same seen in a mirror.
+    const Rect drawn = effect.bounds();
+    const Vec2 rightMiddle{drawn.right(), drawn.y + drawn.height / 2};
+    if (side_ == Side::player) {
+        effect.setScale(Vec2{-1, 1});
+        effect.setPosition(Vec2{-data_->width / 2 + rightMiddle.x, screen::cy - rightMiddle.y});
+    } else {
+        effect.setPosition(Vec2{screen::width + data_->width / 2 - rightMiddle.x, screen::cy - rightMiddle.y});
+    }
+    return effect;
 }
 
 void Mother::endShield() {
@@ -234,11 +247,12 @@ void Mother::spendRam() {
         if (freeRams_ == 0) {
             if (Node* tag = host->display.diamondBg.get()) {
                 tag->removeChildren();
-                tag->add<Sprite>(kDiamondIcon).anchored(anchor::center).at(tag->center());
-                TextStyle style;
-                style.size = kPriceSize;
+                // Laid out as the plate of a player who starts with no free rams: the small icon, then the price.
+                tag->add<Sprite>(kDiamondIcon).scaled(kPriceIconScale).at(tag->center() - kPriceIconShift);
                 const int price = map->context().db.moneyData ? map->context().db.moneyData->skillCollide : 0;
-                tag->add<Label>(std::to_string(price), style).anchored(anchor::left).at(tag->center());
+                tag->add<Label>(std::to_string(price), style::caption.sized(kPriceSize))
+                    .anchored(anchor::left)
+                    .at(tag->center() + kPriceTextShift);
             }
         } else if (Label* count = host->display.crashFreeTimes.get()) {
             count->setText(std::to_string(freeRams_));

@@ -15,8 +15,7 @@ bool BreakInRun::arm(const db::BreakIn& row, Random& random) {
     if (random.between(1, kPercent) > row.rate * kPercent) return false;
     row_ = &row;
     armed_ = true;
-    // A break-in under way gives way, and the new one waits for its own warning.
-    running_ = false;
+    // A break-in under way stays under way: the new one's groups count from this wave's start, before its warning.
     delay_ = 0;
     clock_ = 0;
     spawned_.assign(row.monsterGroup.size(), 0);

@@ -15,7 +15,8 @@ struct MonsterGroup;
 namespace ms::battle {
 
 /// A break-in: armed by chance at a wave's start, it shows its warning after the row's delay and then spawns its own
-/// groups on its own clock, across later waves if need be. Arming another replaces it with its unspawned groups.
+/// groups on its own clock, across later waves if need be. Once one has begun, break-ins stay under way: arming another
+/// replaces the groups and restarts the clock at once, while its warning still waits for its delay.
 class BreakInRun {
 public:
     /// Rolls the row's chance; true when it armed.

@@ -101,7 +101,10 @@ void Stage::update(double dt) {
 
 void Stage::endWave() {
     if (timeLine && timeLine->activation == db::Activation::timed) {
-        if (appearTime >= timeLine->time && !nextTimeLine() && !boosDie && targetCount() == 0) win();
+        if (appearTime < timeLine->time) return;
+        // The last wave's time asks for a next wave once; the field is then cleared before the battle is won.
+        if (!scriptEnded_ && !nextTimeLine()) scriptEnded_ = true;
+        if (scriptEnded_ && !boosDie && targetCount() == 0) win();
         return;
     }
     // The host ends a battle whose boss has fallen.

@@ -1,5 +1,6 @@
 // Starting waves and spawning their groups.
 #include <algorithm>
+#include <ranges>
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/monster/Monster.h"
@@ -18,12 +19,12 @@ namespace {
 
 constexpr double kTaskBarShrink = 0.5;
 
-/// The card's delay: the row at the code's own place when it matches, else the first row of that code.
+/// The card's delay: the row at the code's own place when it matches, else the last row of that code.
 double introductionDelay(const std::vector<db::Introduction>& cards, int code) {
     const db::Introduction* card = findNth(cards, code);
     if (!card || card->code != code) {
-        const auto found = std::ranges::find(cards, code, &db::Introduction::code);
-        card = found == cards.end() ? nullptr : &*found;
+        const auto found = std::ranges::find(cards | std::views::reverse, code, &db::Introduction::code);
+        card = found == std::ranges::rend(cards) ? nullptr : &*found;
     }
     return card ? card->delay : 0;
 }

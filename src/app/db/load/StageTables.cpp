@@ -26,7 +26,14 @@ StarCondition readCondition(Fields& in, int type) {
         case 3: in.skip({"unused"}); return star::DefeatBoss{};
         case 4: return star::ProtectGeneral{next<std::string>(in, "general")};
         case 5: return star::Survive{next<double>(in, "seconds")};
-        case 8: return star::ClearInTime{next<int>(in, "first"), next<int>(in, "last"), next<double>(in, "seconds")};
+        case 8: {
+            // Without its time, a type 8 counts the kills of the general of type 8, like any other type.
+            const int first = next<int>(in, "first");
+            int last = 0;
+            double seconds = 0;
+            if (in.may("last", last) && in.may("seconds", seconds)) return star::ClearInTime{first, last, seconds};
+            return star::GeneralKills{type, first};
+        }
         case 9: in.skip({"unused"}); return star::RecommendedTeam{};
         case kKillByCold:
         case kKillByFire:

@@ -93,7 +93,6 @@ void BattleHud::buildMoney(bool goldIcon) {
     add<Sprite>(goldIcon ? "data/stage/money2.png" : "data/top/money.png").at(kMoneyAt - Vec2{70, 0});
     auto& effect = add<ArmatureNode>("data/stage/jb").at(kMoneyAt - Vec2{70, 0}).shown(false);
     display_.moneyEff = effect;
-    display_.moneyCounter = kMoneyAt - Vec2{70, 0};
     money_ = add<Label>("0", style::caption.sized(28)).at(kMoneyAt + Vec2{30, 0}).named("money");
 }
 

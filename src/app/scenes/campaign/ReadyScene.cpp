@@ -56,7 +56,7 @@ void ReadyScene::addFrame() {
     });
     if (difficulty_ == Difficulty::elite) {
         attempts_ = add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kAttemptsAt).named("attempts");
-        addAttempts_ = add<Button>("data/common/addBtn.png").named("addAttempts").at(kAttemptsAt + Vec2{40, 0});
+        addAttempts_ = add<Button>("data/kit/plus.png").named("addAttempts").at(kAttemptsAt + Vec2{30, 0});
         addAttempts_->onTap([this] { offerReset(); });
     }
 }

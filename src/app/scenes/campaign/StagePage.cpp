@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Dialog.h"
+#include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
@@ -14,6 +16,7 @@
 #include "app/rules/Loadouts.h"
 #include "app/rules/StarConditions.h"
 #include "app/rules/TeamPower.h"
+#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
@@ -34,6 +37,11 @@ constexpr double kDropScale = 0.7;
 constexpr double kGeneralsY = -190;
 constexpr double kGeneralPitch = 100;
 constexpr double kGeneralScale = 0.72;
+constexpr const char* kStillTopFrame = "data/common/frame5_4.png";
+constexpr double kChestAmountX = 110;
+// A drop is not the player's yet: its advance costs would run off the bottom of the screen below the middle.
+constexpr bool kWithoutAdvance = false;
+constexpr ModalOptions kDropDetailLayer{.alpha = 178, .position = screen::center + Vec2{0, -45}};
 constexpr double kCaptionAbove = 56;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
@@ -80,9 +88,10 @@ void StagePage::addFacts() {
     auto& name = holder.add<Label>(stage_.name, style::heading.sized(36)).anchored(anchor::left).at(kLeftColumn, 225);
     name.named("stageName");
     if (difficulty_ == Difficulty::elite) {
-        holder.add<Label>("精英", style::caption.sized(24).colored(style::red))
+        holder.add<Sprite>("data/select/eliteTag.png")
             .anchored(anchor::left)
-            .at(kLeftColumn + name.width() + 16, 225);
+            .at(kLeftColumn + name.width() + 16, 225)
+            .named("eliteTag");
     }
     holder.add<Label>(stage_.desc, kSmallInk.wrapped(500)).anchored(anchor::topLeft).at(kLeftColumn, 84);
 
@@ -117,11 +126,12 @@ void StagePage::addTimedChest() {
     }
     if (!anyLeft) {
         holder.add<Label>("已领取", style::caption.sized(24).colored(style::darkRed))
-            .anchored(anchor::center)
+            .anchored(anchor::left)
+            .at(kChestAmountX, 0)
             .named("chestClaimed");
         return;
     }
-    auto& row = holder.add<Row>(6).anchored(anchor::left).at(110, 0);
+    auto& row = holder.add<Row>(6).anchored(anchor::left).at(kChestAmountX, 0);
     row.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
     row.append<Label>(std::to_string(stage_.limitDrop.front().diamonds), kInk).named("chestDiamonds");
     row.layOut();
@@ -133,12 +143,24 @@ void StagePage::addDrops() {
     for (std::size_t i = 0; i < stage_.willFall.size(); ++i) {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
+        const std::optional<Reward> reward = app_.db().rewardOf(stage_.willFall[i], 0);
         holder.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none})
-            .withDetail()
+            .onTap([this, reward] {
+                if (reward) showDropDetail(*reward);
+            })
             .scaled(kDropScale)
             .at(45 + kDropPitch * i, 0)
             .named("drop");
     }
+}
+
+void StagePage::showDropDetail(const Reward& item) {
+    app_.showModule(
+        std::make_unique<Dialog>(DialogOptions{.content = std::make_unique<GoodsDetail>(app_, item, kWithoutAdvance),
+                                               .buttons = {},
+                                               .background = false,
+                                               .dimensions = GoodsDetail::kSize}),
+        kDropDetailLayer);
 }
 
 void StagePage::addGenerals() {
@@ -157,8 +179,11 @@ void StagePage::addGeneral(int type, Vec2 at) {
     const Hero* owned = PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType);
     const std::string frame =
         owned ? gradeFramePath(app_.db(), row->code, owned->gradeIndex) : "data/common/hero_icon.png";
-    auto& button = holder.add<Button>(frame).named("fit");
+    // The top class's frame is an animation, which a button cannot wear: it stands over the still gold frame.
+    const bool animated = !frame.ends_with(".png");
+    auto& button = holder.add<Button>(animated ? kStillTopFrame : frame).named("fit");
     button.at(at).scaled(kGeneralScale);
+    if (animated) button.adopt(Helper::createRes(frame)).anchored(anchor::center).at(button.center());
     button.add<Sprite>(smallPortraitPath(app_.db(), row->code)).anchored(anchor::center).at(button.center());
     if (owned) {
         button.onTap([this] { app_.enterScene("TeamScene"); });

@@ -6,6 +6,7 @@
 namespace ms {
 
 class MyApp;
+struct Reward;
 namespace db {
 struct Stage;
 }
@@ -25,6 +26,8 @@ private:
     void addFacts();
     void addTimedChest();
     void addDrops();
+    /// The item's detail with only a close button, a little below the middle.
+    void showDropDetail(const Reward& item);
     void addGenerals();
     void addGeneral(int type, Vec2 at);
 

@@ -52,6 +52,7 @@ void MainScene::newbieShow(bool force) {
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
     if (step && step->type == db::NewbieStyle::hubBubble) app_.removeNewbie(*this);
     if (!Newbie::IsAddNewbie(user, app_.db()) || (user.newbie == kNamedStep && !force)) return;
+    showCityHome();
     if (nextStepIsHere(app_)) {
         app_.addNewbie(*this);
         return;
@@ -64,7 +65,10 @@ void MainScene::newbieShow(bool force) {
 }
 
 void MainScene::showSideLessons() {
-    if (PublicMethod::isUpgradeStar(app_.user(), app_.db()) > 0) showLesson(*this, SideLesson::starUp);
+    if (PublicMethod::isUpgradeStar(app_.user(), app_.db()) > 0 && needsLesson(app_, SideLesson::starUp)) {
+        showCityHome();
+        showLesson(*this, SideLesson::starUp);
+    }
     if (PublicMethod::judgeEquipStar(app_.user(), app_.db()) > 0) showLesson(*this, SideLesson::equipAdvance);
 }
 

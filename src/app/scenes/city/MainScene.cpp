@@ -171,6 +171,13 @@ void MainScene::remember(const LayerXs& xs) {
     app_.user().offsetPoint = {xs.far, xs.middle, xs.near};
 }
 
+void MainScene::showCityHome() {
+    for (Node* layer : {far_.get(), middle_.get(), near_.get()}) layer->stopActions();
+    placeLayers({});
+    remember({});
+    judgeIsShowTip(true);
+}
+
 double MainScene::nearOffset() const {
     return app_.user().offsetPoint[2];
 }

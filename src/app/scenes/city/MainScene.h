@@ -47,6 +47,8 @@ private:
     void addPlate(Node& layer, const std::string& picture, Vec2 at, std::string name);
     void addEdgeHints();
     void placeLayers(const city::LayerXs& xs);
+    /// The tutorial's holes are laid out on the city at its left end, so a lesson brings the city back there.
+    void showCityHome();
     city::LayerXs layerXs() const;
     void remember(const city::LayerXs& xs);
     double nearOffset() const;

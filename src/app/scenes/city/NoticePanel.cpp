@@ -5,7 +5,9 @@
 #include "app/core/MyApp.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
 #include "engine/widgets/ScrollView.h"
+#include "extension/Ui.h"
 
 namespace ms {
 namespace {
@@ -21,6 +23,8 @@ constexpr int kTextSize = 20;
 constexpr int kAboveEverything = 10;
 constexpr double kTabHeight = 60;
 constexpr Color kResting{140, 130, 150};
+constexpr Color kLinkColor = style::gold;
+constexpr double kLinkInset = 20;
 constexpr const char* kTabNames[] = {"公告", "活动"};
 
 bool strictlyInside(const Rect& area, Vec2 point) {
@@ -79,34 +83,38 @@ ScrollView& NoticePanel::newList() {
 
 void NoticePanel::showTitles() {
     ScrollView& list = newList();
-    std::vector<const Notice*> shown;
+    // Copies: a notice that arrives while the board is open replaces the list that these would point into.
+    std::vector<Notice> shown;
     for (const Notice& notice : app_.user().noticeInfo.noticeData) {
-        if (notice.type == tab_) shown.push_back(&notice);
+        if (notice.type == tab_) shown.push_back(notice);
     }
     const double row = kTitlePlate.height + kTitleGap;
     const double length = std::max(kList.height, row * static_cast<double>(shown.size()));
     list.setContentLength(length);
     double top = length;
-    for (const Notice* notice : shown) {
-        auto& title = list.content().add<Button>(ButtonStyle::secondary, notice->title, kTitlePlate);
+    for (Notice& notice : shown) {
+        auto& title = list.content().add<Button>(ButtonStyle::secondary, notice.title, kTitlePlate);
         title.named("noticeTitle").at(kList.width / 2, top - row / 2);
-        title.onTap([this, notice] { showNotice(*notice); });
+        title.onTap([this, notice = std::move(notice)] { showNotice(notice); });
         top -= row;
     }
 }
 
 void NoticePanel::showNotice(const Notice& notice) {
     ScrollView& list = newList();
-    auto& text = list.content().add<Label>(notice.content, style::body.sized(kTextSize).wrapped(kList.width - 20));
-    constexpr Size kBackLink{120, 40};
-    const double backRow = kBackLink.height + kBackGap;
+    Node& content = list.content();
+    auto& text = content.add<Label>(notice.content, style::body.sized(kTextSize).wrapped(kList.width - 20));
+    auto& link = content.add<ui::Text>("<<返回", style::body.sized(kTextSize).colored(kLinkColor),
+                                       [this](ui::Text&) { showTitles(); });
+    link.named("noticeBack");
+    const double backRow = link.height() + kBackGap;
     const double length = std::max(kList.height, backRow + text.height());
     list.setContentLength(length);
     text.anchored(anchor::topLeft).at(10, length - backRow);
-
-    auto& link = list.content().add<Button>(ButtonStyle::blue, "<<返回", kBackLink).named("noticeBack");
-    link.at(kList.width - 80, length - backRow / 2);
-    link.onTap([this] { showTitles(); });
+    link.anchored(anchor::bottomRight).at(kList.width - kLinkInset, length - backRow / 2 - link.height() / 2);
+    content.add<Shapes>()
+        .line({0, 0}, {link.width(), 0}, 1, kLinkColor)
+        .at(kList.width - kLinkInset - link.width(), length - backRow / 2 - link.height() / 2);
 }
 
 }  // namespace ms

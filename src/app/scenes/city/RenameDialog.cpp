@@ -5,6 +5,7 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Profile.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/shared/RenamePrice.h"
 #include "engine/base/OneBased.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/TextBox.h"
@@ -46,10 +47,8 @@ void RenameDialog::modify() {
         app_.alert("你还未输入任何名称！");
         return;
     }
-    const int price = app_.db().moneyData->modifyName;
-    if (isFirst_ != 0 && app_.user().diamond < price) {
-        close();
-        app_.showDiamondShortage();
+    if (!canPayRename(app_, isFirst_)) {
+        app_.showDiamondShortage([this] { close(); });
         return;
     }
     close();

@@ -1,5 +1,7 @@
 #include "app/scenes/draws/LotteryIcon.h"
 
+#include <fmt/format.h>
+
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
 #include "app/common/Helper.h"
@@ -7,6 +9,7 @@
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
+#include "app/db/StageRows.h"
 #include "app/rules/Bag.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/draws/FreeDraws.h"
@@ -115,7 +118,9 @@ void LotteryIcon::tapped(Draw& draw, bool single) {
     const User& user = app_.user();
     // The diamond chest's single draw opens with a stage, free or not.
     if (single && currency_ == Currency::diamond && !PublicMethod::clearance(user, kDiamondSingleStage)) {
-        app_.alert("通过荆州篇5获得");
+        // The stage as the content names it, so that the lock names the stage that opens it.
+        const db::Stage* stage = app_.db().taskInfo.findById(kDiamondSingleStage);
+        app_.alert(fmt::format("通过{}获得", stage ? stage->name : "荆州篇5"));
         return;
     }
     if (!draw.free && !app_.isEnough(draw.price, currency_)) return;

@@ -8,6 +8,7 @@
 #include "app/net/messages/System.h"
 #include "app/rules/EquipLines.h"
 #include "app/rules/EquipRules.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/equipment/RecipeRow.h"
 #include "app/scenes/shared/EquipHost.h"
 #include "app/scenes/shared/GoodsIco.h"
@@ -85,6 +86,11 @@ void EquipAdvanced::advance() {
     app_.send(msg::EquipUpgrade{itemIndex_}, waitForAck(30s))
         .onSuccess(*this,
                    [this] {
+                       User& user = app_.user();
+                       PublicMethod::updateTask(user, app_.db(), TaskCode::equipAdvance);
+                       if (const EquipItem* item = user.findItem(itemIndex_))
+                           PublicMethod::updateTask(user, app_.db(), TaskCode::itemOfStar,
+                                                    {.star = app_.db().equip.atId(item->equipId).star});
                        if (onAnswer) onAnswer(true);
                    })
         .onFailure(*this, [this] {

@@ -14,6 +14,7 @@
 #include "app/net/messages/Equipment.h"
 #include "app/rules/EquipLines.h"
 #include "app/rules/Forge.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/equipment/RecipeRow.h"
 #include "app/scenes/shared/GoodsDetail.h"
@@ -124,6 +125,7 @@ void EquipSynthesisScene::synthesise() {
 }
 
 void EquipSynthesisScene::synthesised() {
+    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::synthesis);
     playSound("bag", "forgeSucced");
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);

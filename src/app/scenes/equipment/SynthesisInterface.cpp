@@ -8,6 +8,7 @@
 #include "app/db/StageRows.h"
 #include "app/net/messages/Equipment.h"
 #include "app/rules/Forge.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/campaign/ReadyScene.h"
 #include "app/scenes/equipment/RecipeRow.h"
@@ -119,6 +120,7 @@ void SynthesisInterface::synthesise(const std::string& code, int gold) {
         return;
     }
     app_.send(msg::ReqEquipSynthesis{1, code}, waitForAck(10s)).onSuccess(*this, [this, code] {
+        PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::synthesis);
         // Redraw with the new amounts before anyone closes the panel.
         selectIcon(selectIndex_);
         if (onSynthesised) onSynthesised(code);

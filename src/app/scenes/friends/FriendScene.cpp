@@ -15,6 +15,7 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Bag.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/friends/FriendDetail.h"
 #include "app/scenes/friends/FriendRow.h"
@@ -263,6 +264,7 @@ void FriendScene::onRecv(const Message& message) {
         user.surPlusNum = gift->surplusNum;
         const auto given = std::ranges::find(user.GEnergyfriend, gift->friendID, &FriendRecord::friendID);
         if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
+        PublicMethod::updateTask(user, app_.db(), TaskCode::energyGiven);
         refreshCounters();
         return drawPage();
     }

@@ -14,6 +14,7 @@
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/shared/HeroIcon.h"
@@ -163,8 +164,16 @@ void HeroUpgrade::tap() {
 
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
+    const int levelBefore = app_.user().findHero(heroIndex_)->lv;
     app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
-        .onSuccess(*this, [this] { onLevelled_(); })
+        .onSuccess(*this,
+                   [this, levelBefore] {
+                       // Souls that raise no level count for nothing, as the server counts them.
+                       const Hero* hero = app_.user().findHero(heroIndex_);
+                       if (hero && hero->lv > levelBefore)
+                           PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::generalLevelUp);
+                       onLevelled_();
+                   })
         .onFailure(*this, [this] { restart(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);

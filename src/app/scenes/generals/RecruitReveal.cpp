@@ -16,6 +16,8 @@ namespace {
 constexpr double kStep = 1;
 constexpr Vec2 kFigureAt{-180, 20};
 constexpr double kTextX = 230;
+constexpr double kStarSize = 60;
+constexpr double kStarPitch = 75;
 constexpr const char* kBurst = "data/LotteryScene/recruitBurst";
 constexpr const char* kBackLight = "data/LotteryScene/recruitBack";
 constexpr int kLightDepth = -1;
@@ -42,7 +44,7 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
     if (!art) return;
     reveal(add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(kFigureAt), kStep);
     reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
-    reveal(add<StarRow>(row.star, 0, 56).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
+    reveal(add<StarRow>(row.star, 0, kStarSize, kStarPitch).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
     if (row.introduce.empty()) return;
     auto& intro = add<Board>(PanelStyle::paper, 420, 190).anchored(anchor::center).at(kTextX, -80);
     intro.add<Label>(row.introduce, style::onPaper.sized(20).wrapped(370)).anchored(anchor::center).at(intro.center());

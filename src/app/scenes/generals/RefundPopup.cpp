@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/common/Style.h"
+#include "app/core/MyApp.h"
 #include "app/scenes/shared/GoodsIco.h"
 
 namespace ms {
@@ -17,18 +18,22 @@ RefundPopup::RefundPopup(MyApp& app, const std::vector<Reward>& refunds) {
     outClose = true;
     named("refunds");
     const int rows = std::ssize(refunds) > kMostInARow ? 2 : 1;
-    addFrame("获得返还的强化材料", {720, 220.0 + rows * 200});
+    addFrame("获得返还的强化材料", {720, 240.0 + rows * 220});
     // Four or five stand two above the rest.
     const int firstRow = rows == 2 ? 2 : static_cast<int>(refunds.size());
     for (int i = 0; i < std::ssize(refunds); ++i) {
         const bool first = i < firstRow;
         const int inRow = first ? firstRow : static_cast<int>(refunds.size()) - firstRow;
         const int column = first ? i : i - firstRow;
-        const Vec2 at{(column - (inRow - 1) / 2.0) * kPitch, rows == 2 && !first ? -120.0 : (rows == 2 ? 110.0 : 10.0)};
+        const Vec2 at{(column - (inRow - 1) / 2.0) * kPitch, rows == 2 && !first ? -130.0 : (rows == 2 ? 120.0 : 20.0)};
         add<GoodsIco>(app, refunds[i], GoodsStyle{.amount = GoodsAmount::none}).at(at);
         add<Label>(fmt::format("x{}", refunds[i].count), style::caption.sized(36))
             .anchored(anchor::center)
             .at(at.x, at.y - 85);
+        add<Label>(GoodsIco::nameOf(app.db(), refunds[i]), style::body.sized(20))
+            .anchored(anchor::center)
+            .at(at.x, at.y - 120)
+            .named("refundName");
     }
 }
 

@@ -43,7 +43,9 @@ std::vector<RosterEntry> rosterOf(const User& user, const Database& database, st
         const bool recruitable = !e.owned && PublicMethod::canRecruit(user, database, *e.row);
         const int level = e.owned ? e.owned->lv : 0;
         const db::ClassColor color = e.owned ? classOf(database, *e.owned) : db::ClassColor{};
-        return std::tuple{e.owned != nullptr, level, color, recruitable, stageCleared(user, *e.row)};
+        // Only a stage that was named and won lifts a card; no stage at all does not.
+        const bool starred = e.row->passId && PublicMethod::clearance(user, *e.row->passId);
+        return std::tuple{e.owned != nullptr, level, color, recruitable, starred};
     };
     std::ranges::stable_sort(entries, std::greater{}, rank);
     return entries;

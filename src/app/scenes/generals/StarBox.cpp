@@ -17,6 +17,12 @@
 #include "engine/scene/Action.h"
 
 namespace ms {
+namespace {
+
+// The count grows leftwards from here as its numbers lengthen.
+constexpr double kCountRight = StarBox::kSize.width / 2 + 60;
+
+}  // namespace
 
 StarBox::StarBox(MyApp& app, int heroIndex, std::function<void()> onStarred)
     : NodeOf(PanelStyle::night, kSize.width, kSize.height),
@@ -33,7 +39,7 @@ StarBox::StarBox(MyApp& app, int heroIndex, std::function<void()> onStarred)
         add<Sprite>("data/icon/material/" + token.res + ".png").anchored(anchor::center).at(kSize.width / 2, 225);
     }
     add<Label>("将令", style::body).anchored(anchor::center).at(kSize.width / 2, 165);
-    count_ = add<Label>("", style::caption.sized(32)).anchored(anchor::center).at(kSize.width / 2, 130).named("tokens");
+    count_ = add<Label>("", style::caption.sized(32)).anchored(anchor::right).at(kCountRight, 130).named("tokens");
     glow_ = add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(kSize.width / 2, 78).scaled(1.4);
     glow_->run(act::forever(act::sequence(act::fadeTo(0.6, 0.3), act::fadeTo(0.6, 1))));
     button_ = add<Button>(ButtonStyle::primary, "升星", Button::kSmall).named("starUp").at(kSize.width / 2, 78);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr Vec2 kHeadAt{85, 100};
 constexpr double kHeadSide = 110;
+// The head drawn anew after a pick stands a little larger and higher.
+constexpr HeadLook kRedrawnHead{.scale = 1.15, .raise = 4};
 constexpr double kTextLeft = 165;
 constexpr double kBarWidth = 207;
 constexpr int kPickerZ = 60;
@@ -74,12 +76,12 @@ void ProfilePanel::refresh() {
     power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));
 }
 
-void ProfilePanel::addHead() {
+void ProfilePanel::addHead(const HeadLook& look) {
     if (head_) head_->remove();
     const User& user = app_.user();
     auto& head = add<Node>().sized(kHeadSide, kHeadSide).anchored(anchor::center).at(kHeadAt).named("head");
     head_ = head;
-    head.add<HeadIcon>(user).at(head.center()).scaled(isSocial(user) ? 0.9 : 1);
+    head.add<HeadIcon>(user).at(head.center() + Vec2{0, look.raise}).scaled(isSocial(user) ? 0.9 : look.scale);
     if (isSocial(user) || user.headIcon.empty()) return;
     head.add<Control>(Size{kHeadSide, kHeadSide}).named("changeHead").at(head.center()).onTap([this] { openPicker(); });
 }
@@ -96,7 +98,7 @@ void ProfilePanel::headSaved(bool accepted) {
         app_.user().pic = chosen_;
         if (picker_) picker_->close();
     }
-    addHead();
+    addHead(kRedrawnHead);
 }
 
 }  // namespace ms

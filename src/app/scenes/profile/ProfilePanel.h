@@ -11,6 +11,12 @@ class ChangeIcon;
 class Label;
 class MyApp;
 
+/// How large the head is drawn, and how far above its place.
+struct HeadLook {
+    double scale = 1;
+    double raise = 0;
+};
+
 /// The player at a glance, in the corner of the talent screen: head, name, level, combat power, experience and
 /// VIP level, with the ways to rename and to pick another head.
 class ProfilePanel final : public NodeOf<ProfilePanel> {
@@ -25,7 +31,7 @@ public:
     void headSaved(bool accepted);
 
 private:
-    void addHead();
+    void addHead(const HeadLook& look = {});
     void addExperience();
     void openPicker();
 

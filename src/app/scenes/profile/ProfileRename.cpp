@@ -6,6 +6,7 @@
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Profile.h"
+#include "app/scenes/shared/RenamePrice.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
@@ -34,7 +35,7 @@ ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFi
                                          .maxLength = kLongestName});
     input_->named("newName").anchored(anchor::center).at(0, 10);
     if (paid) {
-        const int price = app.db().moneyData ? app.db().moneyData->modifyName : kUnknownPrice;
+        const int price = renamePrice(app.db()).value_or(kUnknownPrice);
         auto& line = add<Row>(6).anchored(anchor::center).at(0, -45);
         line.append<Label>("改名需要", style::hint);
         line.append<Sprite>("data/top/diamond.png").scaled(0.5);
@@ -49,10 +50,9 @@ void ProfileRename::modify() {
         app_.alert("你还未输入任何名称！");
         return;
     }
-    const int price = app_.db().moneyData ? app_.db().moneyData->modifyName : kUnknownPrice;
-    if (isFirst_ != 0 && app_.user().diamond < price) {
-        close();
-        app_.showDiamondShortage();
+    if (!canPayRename(app_, isFirst_)) {
+        // The dialog stays under the shortage, and goes only with the way to the store.
+        app_.showDiamondShortage([this] { close(); });
         return;
     }
     close();

@@ -48,6 +48,9 @@ public:
                     scene.settle(verdictOf(settled.fightResult, result), settled.goldNum, settled.mengJiangNum);
                     PublicMethod::updateTask(scene.app().user(), scene.app().db(), TaskCode::arenaSettled);
                 })
+            .onSuccess(
+                scene,
+                [&scene] { PublicMethod::updateTask(scene.app().user(), scene.app().db(), TaskCode::duelFought); })
             .onFailure(scene, [&scene] { scene.offerWayBack(); })
             .onTimeout(scene, [&scene] { scene.offerWayBack(); });
     }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint8_t kDim = 190;
 constexpr double kButtonY = 200;
+constexpr double kGeneralsY = 445;
 
 }  // namespace
 
@@ -34,7 +35,14 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
     content.add<ArmatureNode>("data/stage/lose2").playFirst(ArmatureNode::kEndless).at(screen::cx, 560).atZ(-1);
     content.add<ArmatureNode>("data/stage/lose").playFirst().at(screen::cx, 560);
     content.add<Sprite>("data/stage/settlementBg2.png").at(screen::cx, 215).atZ(-1);
-    content.adopt(heroExpRow(app_, result_.stage->loseGunsExp, true)).at(screen::cx, 445);
+    // The generals' row lies on a plate of its own, grey as they are.
+    Node& generals = content.adopt(heroExpRow(app_, result_.stage->loseGunsExp, true)).at(screen::cx, kGeneralsY);
+    const double plateWidth = std::max<double>(1, generals.childCount()) * HeroExpFrame::kSpacing + 30;
+    content.add<Board>(PanelStyle::insetDark, plateWidth, 180)
+        .named("generalsPlate")
+        .at(screen::cx, kGeneralsY - 22)
+        .atZ(-1)
+        .setGrey(true);
     addEarnings(content);
     content.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 
@@ -53,11 +61,9 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
 void LoseBox::report() {
     const User& user = app_.user();
     if (!result_.activity) {
-        msg::FightFinish loss = fightReport(result_, sums_);
-        // Only the campaign's own records keep timed chests.
-        const auto record = user.task.find(result_.stage->id);
-        loss.passTimeBox = record == user.task.end() ? std::vector<int>{} : record->second.passTimeBox;
-        app_.send(loss, waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
+        // The timed chests won in this battle are reported with it, as a win reports them: the server pays what
+        // the box shows from those flags.
+        app_.send(fightReport(result_, sums_), waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
         return;
     }
     if (const auto activity = activityReport(user, app_.db(), result_, sums_)) app_.send(*activity, waitForAck());
@@ -75,7 +81,7 @@ void LoseBox::addEarnings(Node& content) {
     }
     if (sums_.money.bonus > 0) showRisingBonus(money, {300, 0}, numberText(sums_.money.bonus));
     if (sums_.diamonds.total <= 0) return;
-    Node& diamonds = addEarning(content, {kLeft, 144}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    Node& diamonds = addTimedChestEarning(content, {kLeft, 144}, sums_.diamonds.total);
     if (sums_.diamonds.vip > 0) {
         content.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(760, 144);
         showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));
@@ -116,19 +122,15 @@ void LoseBox::tapBack() {
 
 void LoseBox::playAgain() {
     playSound("stage", "again");
-    User& user = app_.user();
     msg::EnterStage entry{StageEntry::campaign, result_.stage->id};
     if (result_.activity) {
-        const auto* row = app_.db().activity.find(user.ActivityCode);
+        const auto* row = app_.db().activity.find(app_.user().ActivityCode);
         if (!row) return;
         entry = {StageEntry::activity, row->id};
-    } else {
-        user.taskID = result_.stage->id;
     }
     // The box waits for the answer, so that a refusal leaves it and its way back.
     buttons_->setVisible(false);
-    app_.send(entry, waitForAck())
-        .onSuccess(*this, [this] { app_.enterScene("LoadingScene", MyApp::fadeTR()); })
+    enterStageFromResult(app_, *this, entry.wType, entry.dwMissionID)
         .onFailure(*this, [this] { buttons_->setVisible(true); })
         .onTimeout(*this, [this] { buttons_->setVisible(true); });
 }

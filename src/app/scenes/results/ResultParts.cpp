@@ -18,6 +18,7 @@ constexpr double kBarWidth = 104;
 constexpr double kBonusDelay = 1;
 constexpr double kGlyphOverlap = 3;
 constexpr double kBadgeRoom = 54;
+constexpr double kStarStep = 27;
 
 std::string framePath(const db::Gun& row, const Hero& hero) {
     const db::ClassColor* color = findNth(row.color, hero.gradeIndex);
@@ -54,7 +55,8 @@ HeroExpFrame::HeroExpFrame(MyApp& app, const Hero& hero, int gained, bool grey) 
         picture.add<Sprite>(fmt::format("data/icon/hero/{}_s.png", look->res)).fitted(kPortrait - 8, kPortrait - 8);
     picture.add<Sprite>("data/common/lvBg.png").at(-36, 38);
     Label& level = picture.add<Label>(fmt::format("Lv{}", hero.lv), style::overlay.sized(18)).at(-36, 38);
-    picture.add<StarRow>(row->star, 0, 22).at(0, -44);
+    // The stars that the general has now, as his lineup shows them, not those that he was recruited with.
+    picture.add<StarRow>(hero.star, 0, kStarStep).named("heroStars").at(0, -44);
     if (grey) picture.setGrey(true);
 
     Bar& bar = add<Bar>(BarColor::jade, kBarWidth, 16).at(0, -74);
@@ -125,6 +127,13 @@ Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std
     line.add<Label>(fmt::format("+{}", amount), style::caption.sized(26).colored(style::gold))
         .anchored(anchor::left)
         .at(iconX + 30, 0);
+    return line;
+}
+
+Node& addTimedChestEarning(Node& parent, Vec2 place, int diamonds) {
+    Node& line = addEarning(parent, place, "限时宝箱", "data/top/diamond.png", diamonds);
+    Sprite& chest = line.add<Sprite>("data/stage/mixbox.png").named("timedChest").fitted(52, 52).at(-40, 0);
+    chest.add<Sprite>("data/kit/check_on.png").named("obtained").fitted(26, 26).at(chest.width() - 4, 6);
     return line;
 }
 

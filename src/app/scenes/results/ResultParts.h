@@ -44,4 +44,8 @@ void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double
 /// An icon and "+amount" after a caption, as the rewards of a result are listed; it starts at its left edge.
 Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std::string& icon, int amount);
 
+/// The diamonds of the timed chests won in the battle: the chest's case with the mark of a chest obtained, before
+/// the earning's line.
+Node& addTimedChestEarning(Node& parent, Vec2 place, int diamonds);
+
 }  // namespace ms

@@ -10,12 +10,14 @@
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
 #include "app/scenes/results/Results.h"
+#include "app/user/BattleFlags.h"
 #include "app/user/User.h"
 
 namespace ms {
 namespace {
 
 constexpr int kMoney = 260;
+/// Those of the first stage's timed chest, won in the battle.
 constexpr int kTimedDiamonds = 5;
 
 }  // namespace
@@ -23,7 +25,7 @@ constexpr int kTimedDiamonds = 5;
 ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     add<Label>("战斗结算预览", style::heading).at(screen::cx, 640);
-    const std::array<std::pair<const char*, std::function<void()>>, 7> choices{{
+    const std::array<std::pair<const char*, std::function<void()>>, 8> choices{{
         {"三星胜利", [this] { win(3); }},
         {"一星胜利", [this] { win(1); }},
         {"战斗失败", [this] { lose(); }},
@@ -31,8 +33,10 @@ ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
         {"剧情对话", [this] { story(static_cast<int>(db::StoryType::dialogue)); }},
         {"战中旁白", [this] { story(static_cast<int>(db::StoryType::instantPlot)); }},
         {"未入关结算", [this] { showWin(app_, resultOf(2)); }},
+        {"活动胜利", [this] { activityWin(); }},
     }};
-    const std::array<const char*, 7> names{"win3", "win1", "lose", "endless", "dialogue", "plot", "unentered"};
+    const std::array<const char*, 8> names{"win3",     "win1", "lose",      "endless",
+                                           "dialogue", "plot", "unentered", "activityWin"};
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const double x = screen::cx + (static_cast<double>(i % 3) - 1) * 260;
         const double y = 420 - static_cast<double>(i / 3) * 120;
@@ -52,7 +56,8 @@ BattleResult ResultPreviewScene::resultOf(int stars) const {
     BattleResult result{.stage = app_.db().taskInfo.findById(kFirstCampaignStage),
                         .money = kMoney,
                         .monsterCount = 24,
-                        .timeDropNum = kTimedDiamonds};
+                        .timeDropNum = kTimedDiamonds,
+                        .passTimeBox = {1}};
     for (int star = 0; star < stars; ++star) result.stars[star] = true;
     return result;
 }
@@ -62,8 +67,24 @@ void ResultPreviewScene::win(int stars) {
 }
 
 void ResultPreviewScene::lose() {
-    enterThen(
-        [this] { showLose(app_, {.stage = app_.db().taskInfo.findById(kFirstCampaignStage), .money = kMoney / 2}); });
+    enterThen([this] {
+        BattleResult result = resultOf(0);
+        result.money = kMoney / 2;
+        showLose(app_, std::move(result));
+    });
+}
+
+/// The first activity stage, entered as its series' screen enters it.
+void ResultPreviewScene::activityWin() {
+    if (app_.db().activity.begin() == app_.db().activity.end()) return;
+    const db::ActivityStage& row = *app_.db().activity.begin();
+    User& user = app_.user();
+    // Marked as the battle would be, so that the box's own roads read it as an activity.
+    markBattle(user, BattleKind::activity);
+    user.ActivityCode = row.code;
+    app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
+        showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});
+    });
 }
 
 void ResultPreviewScene::endless() {

@@ -23,6 +23,7 @@ private:
     BattleResult resultOf(int stars) const;
     void win(int stars);
     void lose();
+    void activityWin();
     void endless();
     void story(int type);
 };

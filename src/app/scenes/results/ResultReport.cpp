@@ -1,5 +1,7 @@
 #include "app/scenes/results/ResultReport.h"
 
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/StageRows.h"
 
 namespace ms {
@@ -49,6 +51,13 @@ std::optional<msg::ActivFinish> activityReport(const User& user, const Database&
                             .taskId = result.stage->id,
                             .dwScore = sums.stars,
                             .dwGetMoney = sums.reported};
+}
+
+Exchange& enterStageFromResult(MyApp& app, Node& owner, StageEntry kind, int id) {
+    if (kind == StageEntry::campaign) app.record().holdEnteredStage(id);
+    return app.send(msg::EnterStage{kind, id}, waitForAck())
+        .onSuccess(owner, [&app] { app.enterScene("LoadingScene", MyApp::fadeTR()); })
+        .onTimeout(owner, [&app] { app.record().releaseEnteredStage(); });
 }
 
 }  // namespace ms

@@ -8,6 +8,9 @@
 
 namespace ms {
 
+class Exchange;
+class Node;
+
 /// The sums of a battle's result, each with what the talents and the VIP level added to it.
 struct ResultSums {
     int stars = 0;
@@ -25,6 +28,10 @@ msg::FightFinish fightReport(const BattleResult& result, const ResultSums& sums,
 /// Null when the activity that the player entered names no row.
 std::optional<msg::ActivFinish> activityReport(const User& user, const Database& database, const BattleResult& result,
                                                const ResultSums& sums);
+
+/// Asks the server into a stage from a result box, and enters the loader once it has taken the entry. A campaign
+/// stage is made current and held there through the answer, so that the battle that loads is the one entered.
+Exchange& enterStageFromResult(MyApp& app, Node& owner, StageEntry kind, int id);
 
 /// Asks for every mothership station that the player's progress now opens for nothing.
 void requestFreeStations(MyApp& app);

@@ -12,6 +12,7 @@
 #include "app/db/StageRows.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/results/ChestDrops.h"
 #include "app/scenes/results/ResultParts.h"
@@ -122,6 +123,10 @@ void WinBox::bookProgress() {
     const Database& database = app_.db();
     if (result_.activity) {
         PublicMethod::updateTask(user, database, TaskCode::activityWon);
+        // The server takes the attempt off its own count without a push.
+        const auto series = PublicMethod::getTaskId(database, user.ActivityCode);
+        const auto left = series ? user.openActivity.find(*series) : user.openActivity.end();
+        if (left != user.openActivity.end() && left->second > 0) --left->second;
         return;
     }
     const db::Stage& stage = *campaignStage(result_);
@@ -187,8 +192,7 @@ void WinBox::addEarnings(Node& banner) {
     }
     if (sums_.money.bonus > 0) showRisingBonus(moneyLine, {300, 0}, numberText(sums_.money.bonus));
     if (sums_.diamonds.total <= 0) return;
-    Node& diamonds =
-        addEarning(banner, {kLeft, kTop - 3 * kStep}, "限时宝箱", "data/top/diamond.png", sums_.diamonds.total);
+    Node& diamonds = addTimedChestEarning(banner, {kLeft, kTop - 3 * kStep}, sums_.diamonds.total);
     if (sums_.diamonds.vip > 0) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, numberText(sums_.diamonds.vip))).at(kRight, kTop - 3 * kStep);
         showRisingBonus(diamonds, {300, 0}, numberText(sums_.diamonds.vip));
@@ -208,6 +212,10 @@ void WinBox::addChestPanel() {
     const std::string hint =
         free > 0 ? fmt::format("点击宝箱领取奖励，VIP可多开{}个免费宝箱", free) : "点击宝箱领取奖励";
     hint_ = panel.add<Label>(hint, style::caption.colored(style::gold)).named("chestHint").at(screen::cx, 180);
+    if (free > 0) {
+        Node& plate = panel.add<Board>(PanelStyle::insetDark, 250, 56).named("freeChests").at(screen::cx, 120);
+        plate.add<VipBonusMark>(vipBonusText(app_.user().vipLv, fmt::format("{}?", free))).at(20, plate.center().y);
+    }
 }
 
 void WinBox::addChest(Node& panel, int index, double x) {
@@ -219,23 +227,35 @@ void WinBox::addChest(Node& panel, int index, double x) {
 }
 
 void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
+    // The briefing's layout: five a row, 125 apart, rows 155 apart from y 200 down, in a node 625 wide and 175 a
+    // row high (25 more for a single row); the panel is that node and 50 round it.
     constexpr int kPerRow = 5;
-    constexpr Size kCell{125, 175};
+    constexpr double kPitch = 125;
+    constexpr double kRowPitch = 155;
+    constexpr double kFirstRowY = 200;
+    constexpr double kNodeWidth = 625;
+    constexpr double kRowHeight = 175;
+    constexpr double kSingleRowExtra = 25;
+    constexpr double kMargin = 50;
+    constexpr double kTallest = 620;
+    constexpr double kGoodsScale = 0.85;
     const int count = static_cast<int>(goods.size());
     const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
-    constexpr double kTallest = 620;
-    const double height = std::clamp(rows * kCell.height + 80, 420.0, kTallest);
-    const double fit = std::min(1.0, (kTallest - 80) / (rows * kCell.height));
-    panel_->add<Board>(PanelStyle::night, 790, height).at(screen::center);
-    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + height / 2);
-    Node& list = panel_->add().named("sweepGoods").at(screen::cx, screen::cy - 20).scaled(fit);
-    const double across = std::min(count, kPerRow);
+    const Size node{kNodeWidth, rows * kRowHeight + (rows == 1 ? kSingleRowExtra : 0)};
+    // Many rows are shrunk to stay on the screen.
+    const double fit = std::min(1.0, (kTallest - 2 * kMargin) / node.height);
+    const Size size{node.width * fit + 2 * kMargin, node.height * fit + 2 * kMargin};
+    panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
+    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + size.height / 2);
+    // The rows' own middle stands in the middle of the panel.
+    const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
+    const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
+    Node& list = panel_->add().named("sweepGoods").at(screen::center).scaled(fit);
     for (int j = 0; j < count; ++j) {
-        const Vec2 place{(j % kPerRow - (across - 1) / 2) * kCell.width,
-                         ((rows - 1) / 2.0 - j / kPerRow) * kCell.height};
+        const Vec2 place{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
         list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true, .amount = GoodsAmount::several})
-            .at(place)
-            .scaled(0.85);
+            .at(place - middle - Vec2{0, plateShift})
+            .scaled(kGoodsScale);
     }
 }
 

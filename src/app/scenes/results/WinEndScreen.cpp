@@ -1,5 +1,7 @@
 #include "app/scenes/results/WinEndScreen.h"
 
+#include "app/scenes/results/ResultReport.h"
+
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -19,13 +21,19 @@
 namespace ms {
 namespace {
 
-constexpr double kButtonY = 170;
-constexpr double kLineY = 300;
-constexpr double kIconY = 430;
-constexpr double kTitleY = 600;
+constexpr double kButtonY = 373;
+constexpr double kLineY = 250;
+constexpr double kIconY = 515;
+constexpr double kTitleY = 655;
 constexpr double kHeroIconStep = 120;
+constexpr double kFirstHeroIcon = -45;
+constexpr double kHeroNameScale = 0.75;
+/// More icons than this stand without a base.
+constexpr std::size_t kMostBased = 3;
 constexpr double kFeatureIconStep = 128;
 constexpr double kRightmostIcon = 1217;
+
+constexpr int kActivitiesCode = 9;
 
 struct FeatureShortcut {
     int code;
@@ -87,7 +95,7 @@ WinEndScreen::WinEndScreen(MyApp& app, const BattleResult& result, int stars, st
     setName("winEnd");
     setVisible(false);
     add<TitlePlaque>(stars > 0 ? "战斗胜利" : "战斗结束").at(screen::cx, kTitleY);
-    add<StarRow>(stars, 3, 56).at(screen::cx, kTitleY - 80);
+    add<StarRow>(stars, 3, 44).at(screen::cx, kTitleY - 58);
     add<Board>(PanelStyle::night, 1000, 110).at(screen::cx, kButtonY);
     back_ = &add<Button>(ButtonStyle::secondary, "返回").named("back").at(388, kButtonY);
     back_->onTap([this] { tapBack(); });
@@ -129,19 +137,28 @@ void WinEndScreen::addGeneralIcons() {
     const auto record = user.task.find(stageId);
     const bool replayed = record != user.task.end() && record->second.cleared();
     if (!(stageId == kFirstBattleStage && user.initialTask) && !replayed) return;
-    Node& icons = add().named("newGenerals").at(120, kIconY);
+    Node& icons = add().named("newGenerals").at(165, kIconY);
     int placed = 0;
     for (const db::Gun& row : app_.db().guns) {
         if (row.passId != stageId || row.star != 1) continue;
         const db::GunRes* look = app_.db().gunsRes.find(row.resCode);
         if (!look) continue;
-        auto& icon = icons.add<Button>("data/common/hero_icon.png").named("general").at(kHeroIconStep * placed++, 0);
+        auto& icon = icons.add<Button>("data/common/hero_icon.png")
+                         .named("general")
+                         .at(kFirstHeroIcon + kHeroIconStep * placed++, 0);
         icon.add<Sprite>(fmt::format("data/icon/hero/{}_s.png", look->res)).fitted(96, 96).at(icon.center());
-        icon.add<Label>(look->name, style::overlay.sized(20)).at(icon.center() - Vec2{0, 66});
+        icon.add<Sprite>(fmt::format("data/icon/heroname/{}.png", look->res))
+            .scaled(kHeroNameScale)
+            .at(icon.center() - Vec2{0, 66});
         icon.onTap([this] { app_.enterScene("EnlistScene"); });
         icon.setEnabled(app_.scenes().factories.contains("EnlistScene"));
     }
-    if (placed > 0) icons.add<Label>("可招募", style::caption.colored(style::gold)).at(0, 80);
+    if (placed == 0) return;
+    icons.add<Label>("可招募", style::caption.colored(style::gold)).at(kFirstHeroIcon, 80);
+    if (placed <= static_cast<int>(kMostBased)) {
+        const double middle = kFirstHeroIcon + kHeroIconStep * (placed - 1) / 2.0;
+        icons.add<Sprite>(fmt::format("data/stage/openHero{}.png", placed)).named("heroBase").at(middle, 0).atZ(-1);
+    }
 }
 
 void WinEndScreen::addFeatureIcons() {
@@ -157,13 +174,21 @@ void WinEndScreen::addFeatureIcons() {
         add<Button>(fmt::format("data/stage/newSystem/{}.png", shortcut.icon))
             .named("feature")
             .at(xs[i], kIconY)
-            .onTap([this, scene = std::string(shortcut.scene)] {
-                leave_();
-                enterFeatureScene(app_, scene);
+            .onTap([this, code = shortcut.code, scene = std::string(shortcut.scene)] {
+                MyApp& app = app_;
+                // The activities open at once, over the box; every other shortcut takes it away first.
+                if (code != kActivitiesCode) leave_();
+                enterFeatureScene(app, scene);
             });
     }
-    if (!shortcuts.empty())
-        add<Label>("新功能开启", style::caption.colored(style::gold)).at(xs.back() - 60, kIconY + 90);
+    if (shortcuts.empty()) return;
+    add<Label>("新功能开启", style::caption.colored(style::gold)).at(xs.back() - 60, kIconY + 90);
+    if (shortcuts.size() <= kMostBased) {
+        add<Sprite>(fmt::format("data/stage/openSystem{}.png", shortcuts.size()))
+            .named("featureBase")
+            .at((xs.front() + xs.back()) / 2, kIconY)
+            .atZ(-1);
+    }
 }
 
 bool WinEndScreen::addNextStage() {
@@ -179,17 +204,21 @@ bool WinEndScreen::addNextStage() {
     underpowered_ = power < next->fightingCap;
     Node& line = add<Board>(PanelStyle::insetDark, 760, 64).named("nextLine").at(screen::cx, kLineY);
     const double middle = line.center().y;
-    line.add<Label>("下一关：" + next->name, style::body.sized(28)).anchored(anchor::left).at(30, middle);
+    Label& name = line.add<Label>("下一关:  " + next->name, style::body.sized(28)).anchored(anchor::left);
+    name.at(30, middle);
     if (next->type == db::StageType::elite) {
-        line.add<Label>("精英", style::caption.sized(24).colored(style::red)).at(360, middle);
+        line.add<Label>("精英", style::caption.sized(24).colored(style::red))
+            .named("eliteMark")
+            .anchored(anchor::left)
+            .at(name.x() + name.width() + 8, middle);
     }
-    line.add<Label>(fmt::format("战斗力 {}/", numberText(next->fightingCap)), style::body)
-        .anchored(anchor::right)
-        .at(640, middle);
-    line.add<Label>(std::to_string(power), style::body.colored(underpowered_ ? style::red : style::jade))
+    const TextStyle& powerStyle = style::body;
+    Label& cap = line.add<Label>(fmt::format("战斗力：{}/", next->fightingCap), powerStyle).anchored(anchor::left);
+    cap.at(470, middle);
+    line.add<Label>(std::to_string(power), underpowered_ ? powerStyle.colored(style::red) : powerStyle)
         .named("power")
         .anchored(anchor::left)
-        .at(642, middle);
+        .at(cap.x() + cap.width(), middle);
     return true;
 }
 
@@ -214,15 +243,23 @@ void WinEndScreen::tapNext() {
                              app_.enterScene("MainScene");
                          } else if (tag == 2) {
                              playSound("stage", "next");
-                             goNext();
+                             fightOn();
                          }
                      }});
 }
 
 void WinEndScreen::goNext() {
     if (!nextStage_) return;
-    app_.user().taskID = *nextStage_;
     enterStage(StageEntry::campaign, *nextStage_);
+}
+
+/// Past the power warning the box goes first; the entry then belongs to the scene.
+void WinEndScreen::fightOn() {
+    if (!nextStage_) return;
+    MyApp& app = app_;
+    const int next = *nextStage_;
+    leave_();
+    enterStageFromResult(app, app.scene(), StageEntry::campaign, next);
 }
 
 void WinEndScreen::playAgain() {
@@ -232,15 +269,12 @@ void WinEndScreen::playAgain() {
         if (const auto* row = app_.db().activity.find(user.ActivityCode)) enterStage(StageEntry::activity, row->id);
         return;
     }
-    app_.user().taskID = result_.stage->id;
     enterStage(StageEntry::campaign, result_.stage->id);
 }
 
 void WinEndScreen::enterStage(StageEntry kind, int id) {
     // The box stays while the entry is pending, and a refusal leaves its buttons to try again or go back.
-    app_.send(msg::EnterStage{kind, id}, waitForAck()).onSuccess(*this, [this] {
-        app_.enterScene("LoadingScene", MyApp::fadeTR());
-    });
+    enterStageFromResult(app_, *this, kind, id);
 }
 
 }  // namespace ms

@@ -26,6 +26,7 @@ private:
     void tapBack();
     void tapNext();
     void goNext();
+    void fightOn();
     void playAgain();
     void enterStage(StageEntry kind, int id);
 

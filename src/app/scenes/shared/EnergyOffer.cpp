@@ -63,8 +63,9 @@ void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
 void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
     if (app.user().diamond < PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
-    app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [&app, onBought = std::move(onBought)] {
-        PublicMethod::updateTask(app.user(), app.db(), TaskCode::energyBought);
+    // The board counts the purchase as it leaves; the server's next list corrects a refused one.
+    PublicMethod::updateTask(app.user(), app.db(), TaskCode::energyBought);
+    app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [onBought = std::move(onBought)] {
         if (onBought) onBought();
     });
 }

@@ -17,6 +17,24 @@ constexpr double kFootRoom = 30;
 constexpr double kNoteHeight = 40;
 constexpr double kTallest = 590;
 
+// The currency popup.
+constexpr double kCreditWidth = 610;
+constexpr double kCreditBase = 105;
+constexpr double kCreditRow = 75;
+constexpr double kCreditTitle = 63;
+constexpr double kCreditBottom = 62;
+constexpr Size kCreditBar{440, 64};
+constexpr std::array kCreditOrder{RewardKind::gold, RewardKind::diamond, RewardKind::energy, RewardKind::collide};
+
+const char* creditIcon(RewardKind kind) {
+    switch (kind) {
+        case RewardKind::gold: return "data/top/money.png";
+        case RewardKind::diamond: return "data/top/diamond.png";
+        case RewardKind::energy: return "data/top/energy.png";
+        default: return "data/stage/crash.png";
+    }
+}
+
 /// How many cells each row holds, from the top.
 std::vector<int> rowLengths(int count, int perRow) {
     if (count <= 3) return {count};
@@ -34,8 +52,28 @@ void popIn(Node& node, std::size_t place) {
 
 }  // namespace
 
+std::vector<Reward> creditedCurrencies(const std::vector<Reward>& rewards) {
+    std::vector<Reward> listed;
+    for (const RewardKind kind : kCreditOrder) {
+        for (const Reward& reward : rewards)
+            if (reward.kind == kind) listed.push_back(reward);
+    }
+    return listed;
+}
+
+std::vector<double> currencyRowHeights(std::size_t rows) {
+    const double step = rows == 2 ? 80 : kCreditRow;
+    std::vector<double> heights;
+    for (std::size_t i = 0; i < rows; ++i) heights.push_back(kCreditBottom + step * static_cast<double>(rows - 1 - i));
+    return heights;
+}
+
 RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) : app_(app) {
     setName("rewards");
+    if (options.layout == RewardLayout::currencies) {
+        addCurrencies(rewards, options);
+        return;
+    }
     Node& list = add().atZ(1);
     const Size room = options.layout == RewardLayout::lines ? addLines(list, rewards)
                                                             : addCells(list, rewards, std::max(options.perRow, 1));
@@ -93,8 +131,41 @@ Size RewardPopup::addLines(Node& list, const std::vector<Reward>& rewards) {
     return {kLine.width, static_cast<double>(rewards.size()) * kLine.height};
 }
 
+void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options) {
+    outClose = true;
+    const std::vector<Reward> listed = creditedCurrencies(rewards);
+    const double rows = static_cast<double>(listed.size());
+    const double height = kCreditBase + kCreditRow * rows;
+    const double bottom = -height / 2;
+    add<Board>(PanelStyle::night, kCreditWidth, height);
+    add<TitlePlaque>(options.title).at(0, bottom + kCreditTitle + kCreditRow * rows).atZ(1);
+    const std::vector<double> heights = currencyRowHeights(listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const Reward& reward = listed[i];
+        Board& bar = add<Board>(PanelStyle::rowDark, kCreditBar.width, kCreditBar.height)
+                         .named("credit")
+                         .at(0, bottom + heights[i])
+                         .atZ(1);
+        Sprite& icon = bar.add<Sprite>(creditIcon(reward.kind)).at(70, bar.center().y);
+        if (reward.kind == RewardKind::collide) icon.setScale(0.7);
+        bar.add<Label>(std::to_string(reward.count), style::caption.sized(32))
+            .anchored(anchor::left)
+            .at(130, bar.center().y);
+        popIn(bar, i);
+    }
+    if (options.celebrate) {
+        Helper::playOnce(*this, "data/common/renwuguang", {0, -bottom}, -1);
+        Helper::playOnce(*this, "data/stage/lihua.plist", {0, -bottom}, 2);
+    }
+    if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
+    onClose(options.onClose);
+}
+
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) {
-    return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), {.alpha = 178});
+    const bool credit = options.layout == RewardLayout::currencies;
+    ModalOptions modal{.alpha = 178};
+    modal.pop = !credit;
+    return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), modal);
 }
 
 }  // namespace ms

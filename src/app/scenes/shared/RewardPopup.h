@@ -12,6 +12,9 @@ enum class RewardLayout {
     cells,
     /// A bar for each reward, with its icon, name and amount.
     lines,
+    /// What a purchase credits: a bar for each currency, gold, diamonds, energy and ram charges in that order, with
+    /// its icon and amount, on a panel of a fixed width. Items are not listed.
+    currencies,
 };
 
 struct RewardOptions {
@@ -39,10 +42,16 @@ private:
     /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
     Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
+    void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
 
     MyApp& app_;
 };
 
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options = {});
+
+/// The currencies among the rewards, in the order that the currency popup lists them.
+std::vector<Reward> creditedCurrencies(const std::vector<Reward>& rewards);
+/// Where the currency popup's bars stand, from the top, above its bottom edge.
+std::vector<double> currencyRowHeights(std::size_t rows);
 
 }  // namespace ms

@@ -11,6 +11,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Mothership.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/ShipGrowth.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
@@ -203,6 +204,7 @@ void PartsUpgradeScene::upgrade() {
 
 void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
+    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::partUpgrade);
     slots_.fill(std::nullopt);
     buildGrid();
     layOut();

@@ -112,7 +112,7 @@ void ChargeMoneyScene::updateMonthWeek(const msg::SendMonthWeekCardInfo& info) {
 void ChargeMoneyScene::onRecv(const Message& message) {
     if (const auto info = message.as<msg::SendMonthWeekCardInfo>()) return updateMonthWeek(*info);
     if (const auto claimed = message.as<msg::SendMonthWeekCardRewards>())
-        showRewards(app_, {Reward::diamond(claimed->diamondNum)});
+        showRewards(app_, {Reward::diamond(claimed->diamondNum)}, {.layout = RewardLayout::currencies});
 }
 
 }  // namespace ms

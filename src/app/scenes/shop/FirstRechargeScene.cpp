@@ -10,7 +10,7 @@
 #include "app/rules/Bag.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/GoodsIco.h"
-#include "app/scenes/shared/RewardPopup.h"
+#include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -21,15 +21,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Vec2 kPanelAt{770, 290};
-constexpr Size kPanelSize{860, 480};
+constexpr Size kPanelSize{860, 510};
 constexpr int kPerLine = 5;
 constexpr double kSlotPitch = 156;
-constexpr double kUpperLineY = 86;
-constexpr double kLowerLineY = -92;
-constexpr Vec2 kButtonAt{0, -190};
+constexpr double kUpperLineY = 100;
+constexpr double kLowerLineY = -74;
+constexpr Vec2 kButtonAt{0, -205};
 constexpr Vec2 kTitleAt{770, 610};
 constexpr Vec2 kAdviserAt{190, 40};
-constexpr int kPopupPerRow = 5;
 
 Reward rewardOf(const msg::FirstGiftItem& item) {
     switch (item.itemType) {
@@ -106,11 +105,9 @@ void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
         addClaimedStamp(*button_->parent());
     }
     if (!gift.firstGiftList) return;
-    std::vector<msg::FirstGiftItem> items = *gift.firstGiftList;
-    std::ranges::stable_sort(items, {}, &msg::FirstGiftItem::itemPlace);
-    std::vector<Reward> rewards;
-    for (const msg::FirstGiftItem& item : items) rewards.push_back(rewardOf(item));
-    showRewards(app_, rewards, {.title = "首充礼包", .perRow = kPopupPerRow, .closeButton = true});
+    std::vector<PlacedReward> placed;
+    for (const msg::FirstGiftItem& item : *gift.firstGiftList) placed.push_back({rewardOf(item), item.itemPlace});
+    app_.showModule(std::make_unique<FirstGiftPopup>(app_, placed));
 }
 
 }  // namespace ms

@@ -115,9 +115,9 @@ void ShopScene::confirmGold(const db::ShopPack& pack) {
 }
 
 void ShopScene::buyGold(const db::ShopPack& pack) {
-    // The missions count a purchase only once the server has made it.
-    app_.send(msg::UseDiamond{.dwRMB = pack.cost, .wType = DiamondUse::goldPack}, waitFor<msg::PlayerInfo>(10s))
-        .onSuccess(*this, [this] { PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::goldBought); });
+    // The board counts the purchase as it leaves; the server's next list corrects a refused one.
+    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::goldBought);
+    app_.send(msg::UseDiamond{.dwRMB = pack.cost, .wType = DiamondUse::goldPack}, waitFor<msg::PlayerInfo>(10s));
 }
 
 void ShopScene::newbieShow() {

@@ -1,0 +1,45 @@
+#include "app/scenes/shop/FirstGiftPopup.h"
+
+#include "app/common/Helper.h"
+#include "app/common/Sounds.h"
+#include "app/scenes/shared/GoodsIco.h"
+
+namespace ms {
+namespace {
+
+constexpr int kMostInALine = 5;
+constexpr int kOneLineAtMost = 5;
+constexpr double kSlotPitch = 150;
+constexpr double kLineGap = 190;
+constexpr Size kOneLine{820, 330};
+constexpr Size kTwoLines{820, 520};
+constexpr double kBelowTitle = 20;
+
+}  // namespace
+
+std::optional<Vec2> firstGiftSlot(int count, int place) {
+    const int first = count > kOneLineAtMost ? count / 2 : count;
+    const int second = count - first;
+    const bool onFirst = place <= first;
+    const int slot = onFirst ? place : place - first;
+    const int inLine = onFirst ? first : second;
+    if (place < 1 || slot > inLine || inLine > kMostInALine) return std::nullopt;
+    const double x = (slot - (inLine + 1) / 2.0) * kSlotPitch;
+    if (second == 0) return Vec2{x, -kBelowTitle};
+    return Vec2{x, (onFirst ? kLineGap / 2 : -kLineGap / 2) - kBelowTitle};
+}
+
+FirstGiftPopup::FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift) {
+    named("firstGift");
+    const int count = static_cast<int>(gift.size());
+    addFrame("首充礼包", count > kOneLineAtMost ? kTwoLines : kOneLine);
+    for (const PlacedReward& entry : gift) {
+        const std::optional<Vec2> slot = firstGiftSlot(count, entry.place);
+        if (!slot) continue;
+        add<GoodsIco>(app, entry.reward, GoodsStyle{.name = true}).named("giftItem").at(*slot);
+    }
+    Helper::playOnce(*this, "data/common/renwuguang", {0, 0}, -1);
+    playSound("task", "gainAward");
+}
+
+}  // namespace ms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/common/Panel.h"
+#include "app/db/Reward.h"
+
+namespace ms {
+
+class MyApp;
+
+/// One reward of the first-recharge gift and the slot that the server names for it, counted from 1.
+struct PlacedReward {
+    Reward reward;
+    int place = 0;
+};
+
+/// Where a gift of `count` entries puts the entry of `place`: six or more stand half on a first line and the rest on
+/// a second (the second takes the odd one), five or fewer on one line; a line's slots are centred 150 apart. None
+/// for a place that has no slot.
+std::optional<Vec2> firstGiftSlot(int count, int place);
+
+/// What the first recharge brought, each entry in the slot that its place names.
+class FirstGiftPopup final : public NodeOf<FirstGiftPopup, Panel> {
+public:
+    FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift);
+};
+
+}  // namespace ms

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/net/Message.h"
+#include "app/net/messages/HubState.h"
+#include "drive/Journey.h"
+
+namespace ms {
+namespace {
+
+// The server may send its notices again while the board is open: the titles shown must still open what they named.
+TEST(NoticeBoard, ATitleStillOpensItsNoticeAfterTheListIsReplaced) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 孙仲谋 \n until scene MainScene \n tap notice \n until node noticeTitle");
+
+    msg::NoticeInfo replacement{.no = 9};
+    for (int i = 0; i < 40; ++i) replacement.sData.push_back({.title = "新的", .type = 1, .content = "新的内容"});
+    rig.app().onMsg(Message(replacement));
+
+    journey.play("tap 更新说明 \n expect text 优化了主城的滑动手感 \n tap noticeBack \n expect node noticeTitle");
+}
+
+}  // namespace
+}  // namespace ms

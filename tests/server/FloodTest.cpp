@@ -1,0 +1,181 @@
+// One connection that floods the server over a real socket, and another player who must still get through.
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/net/MsgPacker.h"
+#include "app/net/messages/Arena.h"
+#include "app/net/messages/Login.h"
+#include "app/net/messages/System.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Date.h"
+#include "engine/net/Tcp.h"
+#include "server/Gate.h"
+#include "server/Server.h"
+#include "support/Content.h"
+
+namespace ms::server {
+namespace {
+
+/// A rank list answers a four-byte request with some two kilobytes.
+constexpr int kFloodRequests = 16'384;
+
+class Link {
+public:
+    /// The listening socket completes the connection before the server accepts it.
+    explicit Link(std::uint16_t port) : stream_("127.0.0.1", port) {
+        for (int tries = 0; tries < 10'000 && stream_.state() == TcpStream::State::connecting; ++tries) stream_.poll();
+    }
+
+    void send(const Message& message) { stream_.send(MsgPacker::pack(message)); }
+    void sendBytes(const std::string& bytes) { stream_.send(bytes); }
+
+    /// What has arrived since the last time.
+    std::vector<Message> take() {
+        stream_.poll();
+        std::vector<Message> messages;
+        while (const auto frame = stream_.nextFrame()) messages.push_back(*MsgPacker::unpack(*frame));
+        return messages;
+    }
+
+    TcpStream::State state() const { return stream_.state(); }
+
+private:
+    TcpStream stream_;
+};
+
+class Flood : public testing::Test {
+protected:
+    /// Polls the server, and lets `beside` read, until `link` is sent an `M`; counts the polls.
+    template <MessageRecord M>
+    M await(
+        Link& link, int& polls, const std::function<void()>& beside = [] {}) {
+        for (int tries = 0; tries < 100'000; ++tries) {
+            server.poll();
+            ++polls;
+            beside();
+            for (const Message& message : link.take()) {
+                if (auto wanted = message.asWhole<M>()) return *wanted;
+            }
+        }
+        throw Error("no message {} came", numberOf(M::kId));
+    }
+
+    /// The whole login road, as the client walks it.
+    std::unique_ptr<Link> logIn(
+        const std::string& account, int& polls, const std::function<void()>& beside = [] {}) {
+        Link lobby(server.port());
+        lobby.send(msg::UserLogin{.account = account});
+        await<msg::SendServerTable>(lobby, polls, beside);
+        lobby.send(msg::SelectServer{1, 1});
+        const auto gateway = await<msg::GatewayInfo>(lobby, polls, beside);
+
+        auto link = std::make_unique<Link>(server.port());
+        link->send(msg::NoticeGateLogin{.roleId = gateway.roleId, .sessionID = gateway.sessionID});
+        EXPECT_TRUE(await<msg::OperateResult>(*link, polls, beside).succeeded());
+        return link;
+    }
+
+    static std::string flood() {
+        std::string requests;
+        for (int i = 0; i < kFloodRequests; ++i) requests += MsgPacker::pack(msg::ReqRankInfoMessage{});
+        return requests;
+    }
+
+    ManualClock clock{static_cast<double>(Date{2026, 6, 10, 12}.toSeconds())};
+    Server server{{.port = 0, .rendezvousPort = 0}, testDatabase(), clock};
+};
+
+TEST_F(Flood, TheLinksAreServedInTurnSoThatAnotherPlayerGetsThroughWhileOneFloods) {
+    int polls = 0;
+    const auto flooder = logIn("flooder", polls);
+    flooder->sendBytes(flood());
+    int answered = 0;
+    const auto readFlood = [&] {
+        answered += static_cast<int>(std::ranges::count_if(flooder->take(), &Message::is<msg::RankInfoRespMessage>));
+    };
+
+    polls = 0;
+    const auto other = logIn("other", polls, readFlood);
+    other->send(msg::ReqRankInfoMessage{});
+    await<msg::RankInfoRespMessage>(*other, polls, readFlood);
+    EXPECT_LT(answered, kFloodRequests / 4) << "the flood is still going on after " << polls << " polls";
+
+    // The flooder loses nothing: it is served at its turns, as long as it reads.
+    while (answered < kFloodRequests && flooder->state() == TcpStream::State::open) {
+        server.poll();
+        readFlood();
+    }
+    EXPECT_EQ(answered, kFloodRequests);
+}
+
+TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {
+    int polls = 0;
+    const auto flooder = logIn("flooder", polls);
+    flooder->sendBytes(flood());
+    // Until the socket's buffers are full and the answers wait in the server.
+    for (int turn = 0; turn < 2'000; ++turn) server.poll();
+
+    clock.advance(60);
+    server.poll();
+    for (int reads = 0; reads < 100'000 && flooder->state() == TcpStream::State::open; ++reads) flooder->take();
+    EXPECT_EQ(flooder->state(), TcpStream::State::lost);
+}
+
+/// Holds the process to a few descriptors more than it has open, as a small limit on a shared machine would.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(int more) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+        rlimit lower = saved_;
+        lower.rlim_cur = static_cast<rlim_t>(open + more);
+        setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+/// A connection that never says a word, on one descriptor.
+class Silent {
+public:
+    explicit Silent(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw Error("cannot connect");
+        }
+    }
+    Silent(const Silent&) = delete;
+    ~Silent() { ::close(socket_); }
+
+private:
+    int socket_;
+};
+
+TEST_F(Flood, SilentConnectionsBeyondTheDescriptorsLeaveRoomForANewPlayer) {
+    constexpr int kSilent = 300;
+    // Room for the silent ones' own ends, the server's ends of as many as it keeps outside, and the newcomer.
+    const DescriptorLimit limit(kSilent + Gate::kMostOutside + 16);
+    std::vector<std::unique_ptr<Silent>> silent;
+    try {
+        for (int i = 0; i < kSilent; ++i) {
+            silent.push_back(std::make_unique<Silent>(server.port()));
+            server.poll();
+        }
+    } catch (const Error&) {
+        // The descriptors ran out: it is the newcomer who must still get in.
+    }
+    EXPECT_EQ(silent.size(), kSilent) << "the server let go of no descriptor";
+    int polls = 0;
+    EXPECT_NO_THROW(logIn("newcomer", polls));
+}
+
+}  // namespace
+}  // namespace ms::server
