@@ -40,7 +40,7 @@ TEST_F(EndlessResult, AClimbShowsTheOvertakenFriendBelowThePlayersNewPlace) {
     journey.play("tap 640 360 \n wait 1");
     EXPECT_EQ(textOf("friendRank"), "第2名 孙仲谋 本周最高 9000分 ");
     EXPECT_EQ(textOf("ownRank"), "第1名 赵子龙 本周最高 9500分 ");
-    EXPECT_TRUE(app.scene().find("awardGas"));
+    journey.play("expect text ×5");
     journey.play("expect node ok");
 }
 

@@ -178,9 +178,11 @@ TEST_F(Results, ABattleTellsEachStoryOnceAtItsWaveInItsOrder) {
     database.storyData.put(2, {.id = 2, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 3});
     database.storyData.put(3, {.id = 3, .trigger_Animation = db::StoryAnimation{0, id}, .sort = 2});
     database.storyData.put(4, {.id = 4, .trigger_Conditions = db::StoryTrigger{id, 3, 1}, .sort = 0});
+    database.storyData.put(5, {.id = 5, .trigger_Conditions = db::StoryTrigger{id, 1, 1}, .sort = 0});
     StoryQueue queue(user, database, id);
     const auto idOf = [](const db::Story* row) { return row ? row->id : 0; };
-    EXPECT_EQ(idOf(queue.takeDue(1)), 3) << "the opening row, on the first offer";
+    EXPECT_EQ(idOf(queue.takeDue(1)), 5);
+    EXPECT_EQ(idOf(queue.takeDue(1)), 3) << "the stage's own row waits for the next offer, not the first only";
     EXPECT_EQ(idOf(queue.takeDue(1)), 0);
     EXPECT_EQ(idOf(queue.takeDue(2)), 0) << "phase 2 waits a wave";
     EXPECT_EQ(idOf(queue.takeDue(3)), 4);

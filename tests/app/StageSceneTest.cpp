@@ -9,6 +9,9 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/net/messages/Campaign.h"
+#include "app/net/messages/Results.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
@@ -33,6 +36,12 @@ protected:
     void declineDoubleDrop() { journey.play("tap close \n until no node doubleDrop \n wait 1"); }
     StageScene& scene() { return dynamic_cast<StageScene&>(app.scene()); }
     battle::Stage& map() { return scene().map(); }
+
+    static int countNamed(const Node& node, const std::string& name) {
+        int count = node.name() == name ? 1 : 0;
+        for (const Node* child : node.children()) count += countNamed(*child, name);
+        return count;
+    }
 
     void touch(Vec2 at) {
         engine().touch(TouchPhase::began, at);
@@ -145,6 +154,18 @@ TEST_F(StageSceneTest, HidingLastsFromTheFrameAfterThePressToTheFrameAfterTheRel
     EXPECT_EQ(ship.isBatteryActive(), battery);
 }
 
+TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
+    declineDoubleDrop();
+    journey.play("until no node doubleDrop \n wait 3");
+    const Node& marker = *app.scene().find("taskIcon");
+    journey.play("tap pause \n until node pausePanel");
+    const double at = marker.x();
+    journey.play("wait 10");
+    EXPECT_DOUBLE_EQ(marker.x(), at);
+    journey.play("tap continue \n wait 5");
+    EXPECT_GT(marker.x(), at);
+}
+
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
     EXPECT_FALSE(map().drop2x);
@@ -162,8 +183,10 @@ TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond) << "limited to the full bar";
 
     journey.play("tap spartaHead");
+    EXPECT_FALSE(app.scene().find("rushOn")->visible()) << "its caption waits for the opening banner";
     rig.advance(3);
     EXPECT_EQ(map().isPatternType, 1);
+    EXPECT_TRUE(app.scene().find("rushOn")->visible());
     // Kills during the rush give no energy.
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(1);
@@ -192,6 +215,40 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     EXPECT_EQ(map().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
         << "the revived ship is in its layer once";
+}
+
+TEST_F(StageSceneTest, HeldAndLetGoAsTheShipFallsTheBattleSpendsOneRevive) {
+    app.send(msg::SupplementProp{msg::PropKind::revive});
+    journey.play("wait 1 \n expect user resurgence = 1");
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    // As the cards or a story line hold the battle and let it go while the fall waits for its revive.
+    journey.play("wait 0.5");
+    scene().pause(2);
+    scene().resume();
+    journey.play("wait 8");
+    EXPECT_EQ(app.user().resurgence, 0);
+    EXPECT_FALSE(map().mother->death);
+    journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 500");
+}
+
+TEST_F(StageSceneTest, ABattleQuitWhileItsFallWaitsForTheReviveKeepsTheProp) {
+    app.send(msg::SupplementProp{msg::PropKind::revive});
+    journey.play("wait 1");
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("wait 0.2 \n tap pause \n tap quit \n until node loseBox \n wait 5");
+    EXPECT_EQ(app.user().resurgence, 1);
+    EXPECT_TRUE(map().mother->death);
+}
+
+TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("wait 0.2 \n tap pause \n tap continue \n wait 8");
+    EXPECT_EQ(countNamed(app.scene(), "reviveOffer"), 1);
+    journey.play("tap revive \n wait 8");
+    journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 450");
 }
 
 TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
@@ -261,6 +318,56 @@ TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
     rig.advance(1);
     EXPECT_NE(app.scene().find("tip"), nullptr);
     journey.play("until scene StageScene");
+}
+
+TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALostOneIsNot) {
+    Rig rig;
+    Journey journey{rig};
+    const std::string enter =
+        "tap activities \n until scene ActivityScene \n wait 1 \n tap card#1 \n until scene ActivitySelectScene \n"
+        "tap difficulty#1 \n until scene StageScene \n wait 2";
+    journey.play(
+        "admin skip-tutorial \n admin clear 12 \n admin level 20 \n admin set energy 100 \n login 诸葛亮 \n"
+        "until scene MainScene");
+    journey.play(enter);
+    const auto series = [&rig] {
+        auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
+        return *PublicMethod::getTaskId(rig.app().db(), scene.map().data->code);
+    }();
+    const auto left = [&rig, series] { return rig.app().user().openActivity.at(series); };
+    const int before = left();
+    journey.play("tap pause \n tap quit \n until node loseBox \n wait 5");
+    EXPECT_EQ(left(), before) << "a lost attempt is not counted";
+
+    journey.play("tap 640 360 \n wait 1 \n tap again \n until scene StageScene \n wait 2");
+    auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
+    scene.map().killed = 1000;
+    scene.map().clear = 1;
+    journey.play("until node winBox \n wait 5");
+    EXPECT_EQ(left(), before - 1);
+    // What the server counted is what a fresh login brings.
+    journey.play("restart \n login 诸葛亮 \n until scene MainScene");
+    EXPECT_EQ(left(), before - 1);
+}
+
+TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n admin set diamond 0 \n"
+        "login 诸葛亮 \n until scene MainScene \n tap endless \n until scene EndlessScene \n wait 1 \n"
+        "tap startEndless \n until scene StageScene \n wait 1");
+    // The run is reported behind the scene's back, so that its own report is refused.
+    app.send(msg::EndlessFinish{});
+    journey.play("wait 1");
+    const auto missions = app.user().task_info;
+    dynamic_cast<StageScene&>(app.scene()).map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until text 这场战斗已经结算过了 \n wait 3");
+    EXPECT_EQ(app.scene().name(), StageScene::kName);
+    EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
+    EXPECT_NE(app.user().task_info, missions) << "the run counts for the missions as its report leaves";
+    journey.play("tap ok \n until scene EndlessScene");
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

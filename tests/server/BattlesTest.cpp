@@ -9,12 +9,16 @@
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/rules/Vip.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
 namespace {
 
 using testing::ElementsAre;
+
+/// Long enough for any stage, so that nothing is refused for its haste.
+constexpr double kBattleSeconds = 90;
 
 class Battles : public ServerTest {
 protected:
@@ -30,9 +34,15 @@ protected:
     Answer enter(int id) { return send(msg::EnterStage{StageEntry::campaign, id}); }
 
     Answer report(int stars, int money = 100, std::vector<int> passTimeBox = {}) {
+        return reportOf(stage, stars, money, std::move(passTimeBox));
+    }
+
+    /// After the battle's time.
+    Answer reportOf(const db::Stage& fought, int stars, int money, std::vector<int> passTimeBox = {}) {
         std::vector<int> flags(3, 0);
         std::fill_n(flags.begin(), stars, 1);
-        return send(msg::FightFinish{.dwMission = stage.id,
+        skip(kBattleSeconds);
+        return send(msg::FightFinish{.dwMission = fought.id,
                                      .dwScore = stars,
                                      .dwGetMoney = money,
                                      .passTimeBox = std::move(passTimeBox),
@@ -86,7 +96,7 @@ TEST_F(Battles, TheBestStarsAreKeptAndEveryAttemptCounts) {
 
 TEST_F(Battles, ALossPaysItsExperienceButNoStarsOrChests) {
     ASSERT_TRUE(enter(stage.id).ok());
-    ASSERT_TRUE(report(0, 40).ok());
+    ASSERT_TRUE(report(0, 0).ok());
     EXPECT_FALSE(user().task.at(stage.id).cleared());
     EXPECT_EQ(user().exp, stage.losePlayerExp);
     EXPECT_FALSE(send(msg::OpenBoxInfo{0}).ok());
@@ -96,6 +106,68 @@ TEST_F(Battles, TheStarsMustAgreeWithTheScore) {
     ASSERT_TRUE(enter(stage.id).ok());
     EXPECT_FALSE(send(msg::FightFinish{.dwMission = stage.id, .dwScore = 3, .stars = {1, 0, 0}}).ok());
     EXPECT_FALSE(send(msg::FightFinish{.dwMission = stage.id, .dwScore = 1, .stars = {1, 0, 0, 0}}).ok());
+}
+
+TEST_F(Battles, GoldBeyondWhatTheStageHoldsIsRefusedAndPaysNothing) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& rich = db.taskInfo.at("task08");
+    ASSERT_TRUE(enter(rich.id).ok());
+    const double most = mostReportedGold(db, user(), rich, false, 3, kBattleSeconds, false);
+    ASSERT_GT(most, PublicMethod::baseStarGold(rich, 3) * 2) << "the stage's coins count";
+    const User before = user();
+    for (const int claimed : {700'000'000, std::numeric_limits<int>::max(), static_cast<int>(most) + 1}) {
+        const Answer refused = reportOf(rich, 3, claimed);
+        EXPECT_EQ(refused.failure(), FailType::SYSTEM_ERROR) << claimed;
+        EXPECT_EQ(user().money, before.money);
+        EXPECT_EQ(user().exp, before.exp);
+        EXPECT_EQ(user().task.at(rich.id).sweepCounts, before.task.at(rich.id).sweepCounts);
+    }
+    EXPECT_TRUE(reportOf(rich, 3, static_cast<int>(most)).ok()) << "the refusals kept the battle open";
+    EXPECT_GT(user().money, before.money + static_cast<int>(most) - 1);
+}
+
+TEST_F(Battles, TheFirstBattleCannotRaiseTheGoldPastItsOwnCoins) {
+    const int gold = user().money;
+    const auto first = [&](int money) {
+        return send(
+            msg::FightFinish{.dwMission = kFirstBattleStage, .dwScore = 3, .dwGetMoney = money, .stars = {1, 1, 1}});
+    };
+    EXPECT_EQ(first(std::numeric_limits<int>::max()).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_EQ(user().money, gold);
+    EXPECT_TRUE(first(0).ok()) << "the refused report did not use up the first battle";
+}
+
+TEST_F(Battles, ADoubleDropBoughtForTheBattleDoublesItsCoins) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& rich = db.taskInfo.at("task08");
+    const double single = mostReportedGold(db, user(), rich, false, 3, kBattleSeconds, false);
+    const double doubled = mostReportedGold(db, user(), rich, false, 3, kBattleSeconds, true);
+    ASSERT_GT(doubled, single + 1);
+    const int claimed = static_cast<int>(single) + 1;
+
+    ASSERT_TRUE(enter(rich.id).ok());
+    EXPECT_FALSE(reportOf(rich, 3, claimed).ok());
+    edit([](User& user) { user.diamond = 100; });
+    ASSERT_TRUE(send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop}).ok());
+    EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+
+    // It holds for that battle only.
+    ASSERT_TRUE(enter(rich.id).ok());
+    EXPECT_FALSE(reportOf(rich, 3, claimed).ok());
+    edit([](User& user) { user.doubleNum = 1; });
+    ASSERT_TRUE(send(msg::ReqUseProp{msg::PropKind::doubleDrop}).ok());
+    EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+}
+
+TEST_F(Battles, AReportMustNameTheStageEntered) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& other = db.taskInfo.at("task05");
+    ASSERT_TRUE(enter(other.id).ok());
+    EXPECT_FALSE(report(3, 0).ok());
+    EXPECT_TRUE(reportOf(other, 3, 0).ok());
 }
 
 TEST_F(Battles, TimedChestsPayOnceForAllBattles) {

@@ -1,19 +1,37 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/StageNavigation.h"
+#include "engine/base/OneBased.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
 namespace {
 
+/// Long enough to reach the fourth wave.
+constexpr double kRunSeconds = 120;
+
+/// The material that the first endless wave drops as its fragments.
+const db::Material& firstFragment(const Database& database) {
+    const int wave = database.endless->band.front().waves.front();
+    return database.material.at(findNth(database.monsterWave, wave)->debrisCode);
+}
+
 class Endless : public ServerTest {
 protected:
     Answer finish(int score, std::vector<GoodsCount> items = {}) {
-        return send(msg::EndlessFinish{.score = score, .waveNum = 4, .money = 50, .item = std::move(items)});
+        return finish({.score = score, .waveNum = 4, .money = 50, .item = std::move(items)});
+    }
+    /// After the run's time.
+    Answer finish(const msg::EndlessFinish& report, Client* client = nullptr) {
+        skip(kRunSeconds);
+        return send(client ? *client : *me, report);
     }
 };
 
@@ -33,7 +51,7 @@ TEST_F(Endless, ARunIsReportedOnceWithItsPlaceBeforeTheAcknowledgement) {
 }
 
 TEST_F(Endless, TheFragmentsAreKeptButNotPushedBecauseTheClientAddsThem) {
-    const db::Material& fragment = *db.material.begin();
+    const db::Material& fragment = firstFragment(db);
     send(msg::ReqEnterEndless{});
     const Answer answer = finish(10, {{fragment.id, 3}});
     ASSERT_TRUE(answer.ok());
@@ -44,10 +62,51 @@ TEST_F(Endless, TheFragmentsAreKeptButNotPushedBecauseTheClientAddsThem) {
     EXPECT_FALSE(finish(10, {{-5, 3}}).ok()) << "an unknown material";
 }
 
+TEST_F(Endless, AReportBeyondWhatTheWavesHoldIsRefusedAndGrantsNothing) {
+    const int fragment = firstFragment(db).id;
+    const int other = std::ranges::find_if(db.material, [&](const db::Material& row) {
+                          return row.id != fragment && row.code.find("debris") == std::string::npos;
+                      })->id;
+    const msg::EndlessFinish honest{.score = 100, .waveNum = 4, .money = 50, .item = {{fragment, 3}}};
+    const auto with = [&](const std::function<void(msg::EndlessFinish&)>& change) {
+        msg::EndlessFinish report = honest;
+        change(report);
+        return report;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::vector<msg::EndlessFinish> inflated{
+        with([](auto& report) { report.money = kMost; }),
+        with([](auto& report) { report.score = kMost; }),
+        with([](auto& report) { report.waveNum = 10'000; }),
+        with([&](auto& report) {
+            report.item = {{fragment, 999'999}};
+        }),
+        with([&](auto& report) {
+            report.item = {{other, 1}};
+        }),
+        with([&](auto& report) {
+            report.item = {{fragment, 3}, {fragment, 3}};
+        }),
+    };
+    for (const msg::EndlessFinish& report : inflated) {
+        send(msg::ReqEnterEndless{});
+        const User before = user();
+        EXPECT_EQ(finish(report).failure(), FailType::SYSTEM_ERROR)
+            << report.money << " " << report.score << " " << report.waveNum << " " << report.item.size();
+        EXPECT_EQ(user().money, before.money);
+        EXPECT_EQ(user().material, before.material);
+        EXPECT_EQ(user().task, before.task);
+    }
+    // Thirty waves do not fit in a few seconds.
+    send(msg::ReqEnterEndless{});
+    EXPECT_FALSE(send(with([](auto& report) { report.waveNum = 30; })).ok());
+    EXPECT_TRUE(finish(honest).ok()) << "the refusals kept the run open";
+}
+
 TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {
     Client& other = logIn("friend");
     send(other, msg::ReqEnterEndless{});
-    send(other, msg::EndlessFinish{.score = 500, .waveNum = 6});
+    finish({.score = 500, .waveNum = 6}, &other);
     const std::string otherId = other.playerId;
     edit([&](User& user) { user.GEnergyfriend.push_back({.friendID = otherId}); });
 
@@ -76,7 +135,7 @@ TEST_F(Endless, AWeekEndsWithAMedalForThePlaceOnTheBoardThoughAFriendHasPlayedOn
     send(msg::ReqEnterEndless{});
     finish(500);
     send(other, msg::ReqEnterEndless{});
-    send(other, msg::EndlessFinish{.score = 900, .waveNum = 6});
+    finish({.score = 900, .waveNum = 6}, &other);
 
     // The friend's first run of the new week comes before this player's week is settled.
     clock.advance(7 * kSecondsPerDay);
@@ -94,24 +153,37 @@ TEST_F(Endless, AWeekEndsWithAMedalForThePlaceOnTheBoardThoughAFriendHasPlayedOn
     EXPECT_EQ(entryOf(ownId).second, 1);
 }
 
-class Activities : public ServerTest {};
+class Activities : public ServerTest {
+protected:
+    /// Opens the activity for two attempts.
+    void open(const db::ActivityStage& stage) {
+        const int series = *PublicMethod::getTaskId(db, stage.code);
+        edit([&](User& user) {
+            user.openActivity[series] = 2;
+            user.energy.count = 100;
+            if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
+        });
+    }
+};
 
 TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
     const db::ActivityStage& stage = *db.activity.begin();
     const int series = *PublicMethod::getTaskId(db, stage.code);
-    edit([&](User& user) {
-        user.openActivity[series] = 2;
-        user.energy.count = 100;
-        if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
-    });
+    open(stage);
     const auto enter = [&] { return send(msg::EnterStage{StageEntry::activity, stage.id}); };
-    const auto finish = [&](int won) {
-        return send(msg::ActivFinish{.isWin = won, .activId = stage.id, .taskId = stage.id, .dwScore = won * 2});
+    const auto finish = [&](int won, int money = 0) {
+        skip(60);
+        return send(msg::ActivFinish{
+            .isWin = won, .activId = stage.id, .taskId = stage.id, .dwScore = won * 2, .dwGetMoney = money});
     };
     ASSERT_TRUE(enter().ok());
     ASSERT_TRUE(finish(0).ok());
     EXPECT_EQ(user().openActivity.at(series), 2);
     ASSERT_TRUE(enter().ok());
+    const int gold = user().money;
+    EXPECT_EQ(finish(1, std::numeric_limits<int>::max()).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_EQ(user().money, gold);
+    EXPECT_EQ(user().openActivity.at(series), 2);
     ASSERT_TRUE(finish(1).ok());
     EXPECT_EQ(user().openActivity.at(series), 1);
     EXPECT_FALSE(finish(1).ok());
@@ -119,6 +191,22 @@ TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
 
     edit([&](User& user) { user.openActivity[series] = 0; });
     EXPECT_FALSE(enter().ok());
+}
+
+// The coins that each hit knocks out of a carrier grow with the fight's length.
+TEST_F(Activities, HitsPayOnlyForTheTimeThatTheFightLasted) {
+    const auto carriers = std::ranges::find_if(db.activity, [&](const db::ActivityStage& stage) {
+        return mostOfStage(db, user(), stage, 60, false).coins > mostOfStage(db, user(), stage, 0, false).coins;
+    });
+    ASSERT_NE(carriers, db.activity.end());
+    open(*carriers);
+    const int claimed = static_cast<int>(mostReportedGold(db, user(), *carriers, true, 0, 60, false));
+    const msg::ActivFinish loss{.activId = carriers->id, .taskId = carriers->id, .dwGetMoney = claimed};
+    ASSERT_TRUE(send(msg::EnterStage{StageEntry::activity, carriers->id}).ok());
+    skip(5);
+    EXPECT_EQ(send(loss).failure(), FailType::SYSTEM_ERROR);
+    skip(55);
+    EXPECT_TRUE(send(loss).ok());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -33,7 +34,8 @@ constexpr int kGoldPackPrice = 60;
 constexpr int kSmallestPackYuan = 6;
 constexpr int kSmallestPackDiamonds = 60;
 constexpr const char* kMeteorite = "yt_4x_02";
-constexpr int kUnbeatenScore = 100'000'000;
+/// Bots run no endless races, so any score is first among them.
+constexpr int kUnbeatenScore = 1000;
 
 /// Done by the day's first visit, which the server marks when it hands the day's missions out.
 constexpr int kDailyVisit = 19;
@@ -129,9 +131,23 @@ protected:
         ASSERT_TRUE(send(msg::ActivFinish{.isWin = 1, .activId = stage.id, .taskId = stage.id, .dwScore = 2}).ok());
     }
 
+    /// A run that reaches at least that wave with that score, and lasts as long as the waves need.
     void runEndless(int score, int wave) {
         send(msg::ReqEnterEndless{});
-        ASSERT_TRUE(send(msg::EndlessFinish{.score = score, .waveNum = wave, .money = 10}).ok());
+        double seconds = 60;
+        int waves = wave;
+        for (;;) {
+            const EndlessLimit limit = mostOfEndless(db, user(), seconds, waves, false);
+            if (limit.waves < waves) {
+                seconds *= 2;
+            } else if (limit.haul.score < score) {
+                ++waves;
+            } else {
+                break;
+            }
+        }
+        skip(seconds);
+        ASSERT_TRUE(send(msg::EndlessFinish{.score = score, .waveNum = waves, .money = 10}).ok());
     }
 
     void synthesise(const std::string& code) {

@@ -32,7 +32,7 @@ Raised withShares(double amount, double talent, double vip) {
         bonus += amount * share;
         amount = roundUp(amount + amount * share);
     }
-    return {static_cast<int>(amount), bonus, vip};
+    return {cappedInt(amount), bonus, vip};
 }
 
 }  // namespace
@@ -50,37 +50,38 @@ Raised battleMoney(const User& user, const Database& database, int collected, bo
     const double fromItems = collected * getSumGold(database, makeLoadout(user));
     if (activity) {
         const int bonus = roundUp(fromItems);
-        const double total = TalentCommFun::withShare(database, user.talent, Talent::activityGold, collected + bonus);
+        const double total = TalentCommFun::withShare(database, user.talent, Talent::activityGold,
+                                                      static_cast<double>(collected) + bonus);
         return {roundUp(total), static_cast<double>(bonus)};
     }
     const double vip = judgeVipCond(database, user.vipLv).battleGold;
     const int bonus = roundUp(fromItems + (collected + fromItems) * vip);
-    return {collected + bonus, static_cast<double>(bonus), vip};
+    return {cappedSum(collected, bonus), static_cast<double>(bonus), vip};
 }
 
 Raised timedChestDiamonds(const User& user, const Database& database, int diamonds) {
     if (diamonds <= 0) return {};
     const int extra = judgeVipCond(database, user.vipLv).chestDiamonds;
-    return {diamonds + extra, static_cast<double>(extra), static_cast<double>(extra)};
+    return {cappedSum(diamonds, extra), static_cast<double>(extra), static_cast<double>(extra)};
 }
 
 Raised endlessScore(const User& user, const Database& database, int score) {
     Raised raised = withShares(score, talentOf(user, database, Talent::endlessScore),
                                judgeVipCond(database, user.vipLv).endlessScore);
-    raised.bonus = raised.total - score;
+    raised.bonus = static_cast<double>(raised.total) - score;
     return raised;
 }
 
 Raised endlessFragments(const User& user, const Database& database, int count) {
     const double vip = judgeVipCond(database, user.vipLv).endlessDebris;
     const int total = roundUp((count + talentOf(user, database, Talent::endlessDrops)) * (1 + vip));
-    return {total, static_cast<double>(total - count), vip};
+    return {total, static_cast<double>(total) - count, vip};
 }
 
 Raised endlessMoney(const User& user, const Database& database, int money) {
     const double vip = judgeVipCond(database, user.vipLv).endlessGold;
     const int bonus = roundUp(money * vip);
-    return {money + bonus, static_cast<double>(bonus), vip};
+    return {cappedSum(money, bonus), static_cast<double>(bonus), vip};
 }
 
 int freeChests(const User& user, const Database& database, bool activity) {

@@ -10,9 +10,16 @@
 
 namespace ms {
 
+/// For amounts worked out wide: the nearest int, stopping at the ends of the range; nothing for a value that is
+/// not a number.
+inline int cappedInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX}));
+}
+
 /// Rounds up, without letting binary noise turn an exact 7 into 8.
 inline int roundUp(double value) {
-    return static_cast<int>(std::ceil(roundTo14Digits(value)));
+    return cappedInt(std::ceil(roundTo14Digits(value)));
 }
 
 /// For counts that come from outside: stops at the ends of the range instead of overflowing.

@@ -111,6 +111,13 @@ std::optional<int> getTaskId(const Database& database, std::string_view activity
     return id;
 }
 
+void useActivityAttempt(User& user, const Database& database, std::string_view activityCode) {
+    const std::optional<int> series = getTaskId(database, activityCode);
+    if (!series) return;
+    const auto left = user.openActivity.find(*series);
+    if (left != user.openActivity.end() && left->second > 0) --left->second;
+}
+
 std::optional<int> getNextTaskID(const Database& database, int stageId) {
     const auto walk = walkTo(database, stageId);
     if (!walk || walk->position + 1 == walk->places.size()) return std::nullopt;

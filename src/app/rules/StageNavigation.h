@@ -21,6 +21,8 @@ std::optional<std::string> getTaskCode(const Database& database, int stageId);
 std::optional<std::string> getAtiveTaskCode(const Database& database, int activityStageId);
 /// The id of the activity series that holds the stage; it keys `User::openActivity`.
 std::optional<int> getTaskId(const Database& database, std::string_view activityCode);
+/// A won attempt of the activity stage, taken off its series' count as the server takes it off its own.
+void useActivityAttempt(User& user, const Database& database, std::string_view activityCode);
 
 /// Stops at the end of a chapter.
 std::optional<int> getNextTaskID(const Database& database, int stageId);

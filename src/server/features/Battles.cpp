@@ -6,7 +6,9 @@
 #include "app/rules/Earnings.h"
 #include "app/rules/HeroExperience.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Numbers.h"
 #include "app/rules/StageNavigation.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
 
@@ -14,6 +16,9 @@ namespace ms::server {
 namespace {
 
 constexpr int kStarFlags = 3;
+/// The scripted first battle has no entry to time it from; it is over well within this.
+constexpr double kFirstBattleSeconds = 600;
+constexpr auto kOverclaimed = "战斗结果与关卡不符";
 
 /// The battle that the player has paid for and not yet reported, and the chests of the last win.
 struct BattleState {
@@ -21,6 +26,8 @@ struct BattleState {
     /// The stage or activity stage entered; 0 when none is open.
     int stage = 0;
     StageEntry kind = StageEntry::campaign;
+    /// When it was entered: what a fight can earn grows with its length.
+    double enteredAt = 0;
     bool firstBattleReported = false;
     /// What each chest of the last win holds; empty once the next battle is entered.
     std::vector<std::vector<GoodsCount>> chests;
@@ -29,7 +36,7 @@ struct BattleState {
     /// The stage whose prices the chests have.
     int chestStage = 0;
     bool activityChests = false;
-    MS_FIELDS(stage, kind, firstBattleReported, chests, opened, openedChests, chestStage, activityChests)
+    MS_FIELDS(stage, kind, enteredAt, firstBattleReported, chests, opened, openedChests, chestStage, activityChests)
 };
 
 const db::Stage& stageOf(const Request& request, int id) {
@@ -85,24 +92,43 @@ void enterStage(Request& request, const msg::EnterStage& order) {
         throw;
     }
     auto& battle = request.state<BattleState>();
-    battle =
-        BattleState{.stage = order.dwMissionID, .kind = order.wType, .firstBattleReported = battle.firstBattleReported};
+    battle = BattleState{.stage = order.dwMissionID,
+                         .kind = order.wType,
+                         .enteredAt = request.now(),
+                         .firstBattleReported = battle.firstBattleReported};
     request.replyFirst(before);
 }
 
 // The report
 
-/// Takes the open battle of that stage; a report without one, or a second one, is refused. The scripted first
-/// battle is played without an entry, and reported once.
-void closeBattle(Request& request, int stageId, StageEntry kind) {
+/// How long the battle that is being reported lasted, and whether its drops were doubled.
+struct Closed {
+    double seconds = 0;
+    bool doubled = false;
+};
+
+/// Takes the open battle of that stage; a report without one, for another stage, or a second one, is refused. The
+/// scripted first battle is played without an entry, and reported once.
+Closed closeBattle(Request& request, int stageId, StageEntry kind) {
     auto& battle = request.state<BattleState>();
     if (stageId == kFirstBattleStage && kind == StageEntry::campaign) {
         require(!battle.firstBattleReported, "这场战斗已经结算过了");
         battle.firstBattleReported = true;
-        return;
+        return {kFirstBattleSeconds, false};
     }
     require(battle.stage == stageId && battle.kind == kind, "这场战斗已经结算过了");
     battle.stage = 0;
+    // Activities offer no double drop.
+    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().paidAt >= battle.enteredAt;
+    return {request.now() - battle.enteredAt, doubled};
+}
+
+/// Refuses gold beyond what the stage's monsters, the rush and the bonuses could have paid in that time.
+void requireEarnable(Request& request, const db::StageBase& stage, bool activity, int stars, int gold,
+                     const Closed& battle) {
+    require(
+        gold <= mostReportedGold(request.db(), request.user(), stage, activity, stars, battle.seconds, battle.doubled),
+        FailType::SYSTEM_ERROR, kOverclaimed);
 }
 
 std::array<bool, kStarFlags> starFlags(const std::vector<int>& reported) {
@@ -168,7 +194,7 @@ void sweepRepeatedly(Request& request, const db::Stage& stage) {
     StageRecord& record = recordsOf(user, stage)[stage.id];
     require(record.starNum() == kStarFlags, "三星通关后才能扫荡");
     // The entry has paid for the first clear; a stage that costs nothing is swept once.
-    const int affordable = stage.consume > 0 ? 1 + user.energy.count / stage.consume : 1;
+    const int affordable = stage.consume > 0 ? cappedSum(1, user.energy.count / stage.consume) : 1;
     const int allowed = stage.number ? *stage.number - record.sweepCounts : kMostCampaignSweeps;
     const int clears = std::max(1, std::min(affordable, allowed));
     const std::vector<EquipItem> itemsBefore = user.gunEquip;
@@ -200,11 +226,13 @@ void sweepRepeatedly(Request& request, const db::Stage& stage) {
 
 void fightFinish(Request& request, const msg::FightFinish& report) {
     const db::Stage& stage = stageOf(request, report.dwMission);
-    closeBattle(request, stage.id, StageEntry::campaign);
+    const Closed battle = closeBattle(request, stage.id, StageEntry::campaign);
     require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
     const auto stars = starFlags(report.stars);
     require(std::ranges::count(stars, true) == report.dwScore, FailType::SYSTEM_ERROR);
+    // A sweep is paid by the server's own rule, whatever the report says.
     if (report.sweepType == msg::FightFinish::Sweep::repeated) return sweepRepeatedly(request, stage);
+    requireEarnable(request, stage, false, report.dwScore, report.dwGetMoney, battle);
     User& user = request.user();
     const Database& database = request.db();
     const bool won = report.dwScore > 0;
@@ -213,7 +241,7 @@ void fightFinish(Request& request, const msg::FightFinish& report) {
     const int starBonus = won ? PublicMethod::starGold(user, database, stage, report.dwScore).total -
                                     PublicMethod::baseStarGold(stage, report.dwScore)
                               : 0;
-    request.grant(Reward::gold(report.dwGetMoney + starBonus));
+    request.grant(Reward::gold(cappedSum(report.dwGetMoney, starBonus)));
     request.grant(Reward::diamond(bookTimedChests(user, database, stage, report.passTimeBox)));
     PublicMethod::grantBattleExp(user, database, won ? stage.victoryPlayerExp : stage.losePlayerExp,
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);
@@ -225,10 +253,11 @@ void fightFinish(Request& request, const msg::FightFinish& report) {
 void activFinish(Request& request, const msg::ActivFinish& report) {
     const db::ActivityStage& stage =
         found(request.db().activity.findById(report.activId), FailType::SYSTEM_ERROR, "没有这一关");
-    closeBattle(request, stage.id, StageEntry::activity);
+    const Closed battle = closeBattle(request, stage.id, StageEntry::activity);
     require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
-    User& user = request.user();
     const bool won = report.isWin == 1 && report.dwScore > 0;
+    requireEarnable(request, stage, true, won ? report.dwScore : 0, report.dwGetMoney, battle);
+    User& user = request.user();
     request.grant(Reward::gold(report.dwGetMoney));
     PublicMethod::grantBattleExp(user, request.db(), won ? stage.victoryPlayerExp : stage.losePlayerExp,
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);

@@ -6,6 +6,7 @@
 #include "app/db/ShopRows.h"
 #include "app/rules/Energy.h"
 #include "app/rules/MissionProgress.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -36,7 +37,9 @@ void buy(Request& request, const msg::UseDiamond& order) {
         case DiamondUse::goldPack: return buyGold(request, order.dwRMB);
         case DiamondUse::stageEnergy:
         case DiamondUse::topBarEnergy: return buyEnergy(request);
-        case DiamondUse::doubleDrop: return request.pay(Reward::diamond(prices.doubleGold));
+        case DiamondUse::doubleDrop:
+            request.state<DoubleDrops>().paidAt = request.now();
+            return request.pay(Reward::diamond(prices.doubleGold));
         case DiamondUse::revive: return request.pay(Reward::diamond(prices.rebirth));
         case DiamondUse::laserOrRam: return request.pay(Reward::diamond(prices.skillHurt));
         case DiamondUse::shield: return request.pay(Reward::diamond(prices.skillDefense));

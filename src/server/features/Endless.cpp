@@ -11,6 +11,7 @@
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 #include "server/features/CarnivalCount.h"
 
@@ -19,11 +20,13 @@ namespace ms::server {
 namespace {
 
 constexpr int kLeastOnBoard = 8;
+constexpr auto kOverclaimed = "战斗结果与关卡不符";
 
 struct EndlessState {
     static constexpr auto kName = "endless";
     bool running = false;
-    int week = 0;  ///< The `Date::weekNumber` that `weekRecord` belongs to.
+    double enteredAt = 0;  ///< What a run can earn grows with its length.
+    int week = 0;          ///< The `Date::weekNumber` that `weekRecord` belongs to.
     int weekRecord = 0;
     int highRecord = 0;
     int waveNum = 0;
@@ -35,7 +38,7 @@ struct EndlessState {
     /// The weeks ended first, second and third on the friend board, up to `medalsWeek`.
     std::array<int, 3> medals{};
     int medalsWeek = 0;
-    MS_FIELDS(running, week, weekRecord, highRecord, waveNum, weekRecordTime, lastWeek, lastWeekRecord,
+    MS_FIELDS(running, enteredAt, week, weekRecord, highRecord, waveNum, weekRecordTime, lastWeek, lastWeekRecord,
               lastWeekRecordTime, medals, medalsWeek)
 };
 
@@ -143,18 +146,33 @@ void settleLastWeek(Request& request) {
 void enterEndless(Request& request, const msg::ReqEnterEndless&) {
     request.withoutAck();
     require(request.user().teams[Seat::mainGeneral] != 0, "主将台上必须有一名武将");
-    request.state<EndlessState>().running = true;
+    auto& state = request.state<EndlessState>();
+    state.running = true;
+    state.enteredAt = request.now();
 }
 
-/// The fragments, which come with their bonuses, as the client adds them to its bag.
-std::vector<Reward> fragmentsOf(const Request& request, const std::vector<GoodsCount>& items) {
+/// The fragments, which come with their bonuses, as the client adds them to its bag. Only those that the waves
+/// drop, each kind once and no more than the waves that the time allowed could drop.
+std::vector<Reward> fragmentsOf(Request& request, const std::vector<GoodsCount>& items,
+                                const std::map<std::string, int>& most) {
     std::vector<Reward> fragments;
     for (const GoodsCount& item : items) {
         const db::Material& row = found(request.db().material.findById(item.id), FailType::SYSTEM_ERROR);
-        require(item.goodNum >= 0, FailType::SYSTEM_ERROR);
+        const auto limit = most.find(row.code);
+        require(limit != most.end() && item.goodNum >= 0, FailType::SYSTEM_ERROR, kOverclaimed);
+        require(std::ranges::none_of(fragments, [&](const Reward& other) { return other.code == row.code; }),
+                FailType::SYSTEM_ERROR, kOverclaimed);
+        require(item.goodNum <= PublicMethod::endlessFragments(request.user(), request.db(), limit->second).total,
+                FailType::SYSTEM_ERROR, kOverclaimed);
         fragments.push_back(Reward::material(row.code, item.goodNum));
     }
     return fragments;
+}
+
+/// Refuses money, score or waves beyond what the endless waves could have given in the run's time.
+void requireEarnable(const msg::EndlessFinish& report, const EndlessLimit& limit) {
+    require(report.waveNum <= limit.waves && report.money <= limit.haul.coins && report.score <= limit.haul.score,
+            FailType::SYSTEM_ERROR, kOverclaimed);
 }
 
 void endlessFinish(Request& request, const msg::EndlessFinish& report) {
@@ -163,7 +181,11 @@ void endlessFinish(Request& request, const msg::EndlessFinish& report) {
     require(report.score >= 0 && report.money >= 0 && report.waveNum >= 0, FailType::SYSTEM_ERROR);
     state.running = false;
     User& user = request.user();
-    const auto fragments = fragmentsOf(request, report.item);
+    const bool doubled = request.state<DoubleDrops>().paidAt >= state.enteredAt;
+    const EndlessLimit limit =
+        mostOfEndless(request.db(), user, request.now() - state.enteredAt, report.waveNum, doubled);
+    requireEarnable(report, limit);
+    const auto fragments = fragmentsOf(request, report.item, limit.fragments);
     request.quietly([&](User& user) {
         for (const Reward& fragment : fragments) PublicMethod::grant(user, request.db(), fragment);
     });

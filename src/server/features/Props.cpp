@@ -4,6 +4,7 @@
 #include "app/net/messages/Results.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -15,6 +16,7 @@ void takeProp(Request& request, msg::PropKind kind) {
     require(kind == msg::PropKind::doubleDrop || kind == msg::PropKind::revive, FailType::SYSTEM_ERROR);
     require(held > 0, FailType::ITEM_LESS);
     --held;
+    if (kind == msg::PropKind::doubleDrop) request.state<DoubleDrops>().paidAt = request.now();
 }
 
 void useProp(Request& request, const msg::ReqUseProp& order) {

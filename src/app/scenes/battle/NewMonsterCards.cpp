@@ -20,6 +20,9 @@ constexpr std::uint8_t kCardsDim = 178;
 constexpr int kCardsZ = 800;
 constexpr double kCardLineGap = 30;
 constexpr Vec2 kCounterAt{482, 72};
+// The description wraps in the column right of the picture; a wider box would run past the frame.
+constexpr Vec2 kDescribeAt{270, 200};
+constexpr Size kDescribeBox{250, 70};
 constexpr double kCounterScale = 0.75;
 
 }  // namespace
@@ -94,7 +97,10 @@ void NewMonsterCards::addNewMonsterData(Node& mask, std::vector<const db::Introd
     }
     card.add<Sprite>("data/MonsterBook/namebase.png").at(390, 225);
     card.add<Label>(row.name, style::caption.sized(26)).at(390, 225);
-    card.add<Label>(row.describe, style::body.sized(20)).anchored(anchor::topLeft).at(270, 200).shrinkTo(260);
+    card.add<Label>(row.describe, style::body.sized(20).wrapped(kDescribeBox.width, kDescribeBox.height))
+        .anchored(anchor::topLeft)
+        .at(kDescribeAt)
+        .named("describe");
     double y = 120;
     for (const std::string& line : row.character) {
         card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);

@@ -82,6 +82,10 @@ void SpartaPanel::begin() {
         effect->setVisible(true);
         effect->playFirst(ArmatureNode::kEndless);
     }
+}
+
+void SpartaPanel::rushOn() {
+    hit_.setVisible(true);
     combatHit_.setVisible(true);
 }
 

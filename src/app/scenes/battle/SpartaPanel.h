@@ -35,8 +35,8 @@ public:
     /// Back to collecting from nothing, without the banner, as after a revive.
     void reset();
     void hideReadyEffect();
-    /// The hit counter's caption, for as long as the rush's background is up.
-    void showHit(bool shown) { hit_.setVisible(shown); }
+    /// The rush's scenery is up, after its opening banner: its captions show until it ends.
+    void rushOn();
     /// The rush's opening banner on `layer`, which runs `done` as it ends. It plays through the silent pause that
     /// the rush begins with.
     static void playIntro(Node& layer, std::function<void()> done);

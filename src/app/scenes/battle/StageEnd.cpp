@@ -19,6 +19,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
@@ -29,6 +30,7 @@
 #include "app/scenes/battle/StageScene.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/results/EndlessResultPanel.h"
 #include "app/scenes/results/Results.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
@@ -136,11 +138,15 @@ void StageScene::onStageEnd(int result) {
 void StageScene::offerRevive() {
     const User& user = liveUser();
     const bool activity = mode_ == Mode::activity;
+    // A battle given up from the pause panel meanwhile spends nothing on its ship.
     if (!activity && user.resurgence > 0)
-        return void(after(kReviveDelay, [this] { useProp(static_cast<int>(msg::PropKind::revive)); }));
+        return void(after(kReviveDelay, [this] {
+            if (!ended_) useProp(static_cast<int>(msg::PropKind::revive));
+        }));
     const int price = priceOf(app_.db(), &db::MoneyData::rebirth);
     if (activity || user.diamond < price) return defeat();
     after(kReviveDelay, [this, price] {
+        if (ended_) return;
         auto text = std::make_unique<Node>();
         text->add<Label>("大人，胜利在望，要花费", style::body).at(0, 40);
         auto& cost = text->add<Row>(8).at(-60, -16);
@@ -177,7 +183,9 @@ void StageScene::onRetry() {
         map_->addObj(static_cast<battle::Actor&>(ship));
     ship.motherRetry();
     ship.updateTitle();
-    running_ = true;
+    frameHeld_ = false;
+    // A revive that lands while the pause panel is up runs once the panel's count is over.
+    running_ = !pause_->paused();
     // A boss that fell with the ship still wins the battle.
     if (map_->boosDie) map_->clear = 1;
     ship.crash(battle::SkillUse::freeOf());
@@ -221,7 +229,7 @@ void StageScene::clearBattleButtons() {
     if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
     stars_.remove();
     starPlate_.remove();
-    tipsui_.remove();
+    tips_.hide();
 }
 
 void StageScene::restoreFirstBattleRecord() {
@@ -328,6 +336,17 @@ void StageScene::quitFromPause() {
 
 // Server replies
 
+void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) {
+    // The server's reason for refusing a run's report has been read: on to the lobby without a result.
+    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_, *this);
+}
+
+/// The server takes a won activity's attempt off its own count without saying so.
+void StageScene::activityBooked() {
+    if (isEndLose_ || mode_ != Mode::activity || !map_->data) return;
+    PublicMethod::useActivityAttempt(liveUser(), app_.db(), map_->data->code);
+}
+
 void StageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
@@ -335,6 +354,8 @@ void StageScene::onRecv(const Message& message) {
         // A refused double drop must not double the coins.
         if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop)) map_->drop2x = false;
         isCanEmploy();
+    } else if (result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
+        activityBooked();
     } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
         app_.enterScene("LoadingScene", MyApp::fadeTR());
     }

@@ -12,10 +12,11 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
-#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleStory.h"
+#include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -27,12 +28,7 @@
 #include "engine/widgets/Control.h"
 
 namespace ms {
-namespace {
-
-constexpr double kTipSeconds = 20;
-constexpr int kTipZ = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 // The rush
 
@@ -64,7 +60,7 @@ void StageScene::spartaPattern() {
 
 void StageScene::loadSpartaBg() {
     resume();
-    sparta_->showHit(true);
+    sparta_->rushOn();
     map_->currClock = 0;
     map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
@@ -88,9 +84,11 @@ void StageScene::returnFightScenes() {
 
 void StageScene::showDrama(const db::Story& row) {
     if (isLose_) return;
-    auto& drama = add<Drama>(row, *this).atZ(Drama::kZ);
+    const bool dialogue = row.type == db::StoryType::dialogue;
+    // A timed line stays under any dialogue that follows it.
+    auto& drama = add<Drama>(row, *this).atZ(dialogue ? Drama::kZ : Drama::kZ - 1);
     drama.setName("drama");
-    if (row.type == db::StoryType::dialogue) {
+    if (dialogue) {
         pause(2);
         dramaStar = true;
     }
@@ -99,20 +97,9 @@ void StageScene::showDrama(const db::Story& row) {
 void StageScene::dramaShow() {
     if (isLose_) return;
     // A trial keeps its story to itself, but its boss still ends it.
-    if (story_ && mode_ != Mode::trial && !newbieNode) {
-        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
-            if (row->delay <= 0) return showDrama(*row);
-            after(row->delay, [this, row] { showDrama(*row); });
-            return;
-        }
-    }
-    const battle::Mother* ship = map_->mother.get();
-    // A boss that falls with the ship wins only once the ship is revived.
-    if (map_->boosDie && ship && !ship->death && !map_->clear) {
-        map_->clear = 1;
-        map_->mother->win();
-        return;
-    }
+    const auto show = [this](const db::Story& row) { showDrama(row); };
+    if (story_ && mode_ != Mode::trial && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (winOnFallenBoss(*map_)) return;
     if (map_->data && Newbie::IsAddNewbie(liveUser(), app_.db(), map_->data->id, map_->timeIndex)) return newbieShow();
     newbietipsShow();
 }
@@ -120,44 +107,17 @@ void StageScene::dramaShow() {
 // The tutorial
 
 void StageScene::newbieShow() {
-    const User& user = liveUser();
-    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
-    const bool due = step && step->trigger_Scene + "Scene" == kName && map_->data &&
-                     Newbie::IsAddNewbie(user, app_.db(), map_->data->id, map_->timeIndex);
-    if (!newbieNode && due && !dramaStar) {
-        NewbieOptions options;
-        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                newbieShow();
-            };
-        } else {
-            options.onStart = [this] { pause(2); };
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                resume();
-                newbieShow();
-            };
-        }
-        app_.addNewbie(*this, std::move(options));
-        controls_->controlBtnShow(liveUser());
-    }
+    const bool shown =
+        map_->data &&
+        showBattleTutorial(
+            app_, *this, map_->data->id, map_->timeIndex, dramaStar,
+            {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
+    if (shown) controls_->controlBtnShow(liveUser());
     newbietipsShow();
 }
 
 void StageScene::newbietipsShow() {
-    if (ended_) return;
-    const auto tip = std::ranges::find_if(
-        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
-    if (tip == tipsArr_.end()) return;
-    const std::string picture = "data/newbietips/" + tip->pic + ".png";
-    tipsArr_.erase(tip);
-    tipsui_.remove();
-    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
-    stop(tipHide_);
-    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+    if (!ended_) tips_.show(*this, map_->timeIndex);
 }
 
 // New monsters

@@ -16,6 +16,7 @@
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/battle/NewMonsterCards.h"
 #include "app/scenes/battle/ShipControls.h"
@@ -41,6 +42,7 @@ constexpr double kHitFlashFade = 0.8;
 constexpr double kRamShakeAfter = 1;
 constexpr double kRamShake = 0.3;
 constexpr double kRamShakeStrength = 50;
+constexpr double kTipSeconds = 20;
 
 }  // namespace
 
@@ -94,7 +96,7 @@ void StageScene::buildStage() {
     }
     if (storyAllowed() && map_->data) {
         story_.emplace(user_, app_.db(), map_->data->id);
-        tipsArr_ = Newbie::getNewbieTipeData(app_.db(), map_->data->id);
+        tips_ = BattleTips(Newbie::getNewbieTipeData(app_.db(), map_->data->id), kTipSeconds);
     }
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
     widgets_->setSize(screen::size);
@@ -197,6 +199,7 @@ void StageScene::update(double dt) {
     if (friendlyLossDefeat()) return;
     if (map_->clear) {
         running_ = false;
+        frameHeld_ = true;
         return onStageEnd(*map_->clear);
     }
     controls_->updateHiding(*map_, liveUser(), engine().clock().now());
@@ -232,7 +235,9 @@ void StageScene::freeze(bool paused) {
     map_->pause(paused);
     map_->setTreePaused(paused);
     widgets_->setTreePaused(paused);
-    running_ = !paused && frame_ != TaskId{} && !ended_;
+    // The wave bar's marker moves by itself along the wave, and waits with the battle.
+    if (Node* bar = display.taskBar.get()) bar->setTreePaused(paused);
+    running_ = !paused && frame_ != TaskId{} && !ended_ && !frameHeld_;
 }
 
 void StageScene::changeGun(Vec2 at) {

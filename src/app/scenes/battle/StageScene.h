@@ -7,6 +7,7 @@
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
 #include "app/scenes/battle/BattleStart.h"
+#include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
 #include "app/user/User.h"
@@ -69,6 +70,7 @@ public:
 
     // The scene.
     void onRecv(const Message& message) override;
+    void onOperateResult(const msg::OperateResult& result, int tag) override;
     std::string sceneType() const override;
     bool inBattle() const override { return true; }
     void resumeAfterNewbie() override { resume(); }
@@ -115,6 +117,7 @@ private:
     void isTestHero();
     void endlessFinish(bool quit);
     void quitFromPause();
+    void activityBooked();
     void restoreFirstBattleRecord();
     void clearBattleButtons();
     void ram();
@@ -147,15 +150,16 @@ private:
     Handle<SpartaPanel> sparta_;
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;
-    Handle<Node> tipsui_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
     std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
-    std::vector<db::NewbieTip> tipsArr_;
-    TaskId tipHide_{};
+    BattleTips tips_;
     TaskId frame_{};
     bool running_ = false;
+    /// The frame stopped on the map's result: a resume leaves it stopped, and only a revive lets it run again, or
+    /// a fall that is paused and resumed would be offered its revive twice.
+    bool frameHeld_ = false;
     bool isWin_ = false;
     bool isLose_ = false;
     bool isEndLose_ = false;

@@ -8,21 +8,17 @@
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
-#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
+#include "app/scenes/battle/BattleStory.h"
+#include "app/scenes/battle/BattleTutorial.h"
 #include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
-namespace {
-
-constexpr double kTipSeconds = 8;
-constexpr int kTipZ = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 // The rush
 
@@ -55,7 +51,7 @@ void TestStageScene::spartaPattern() {
 
 void TestStageScene::loadSpartaBg() {
     resume();
-    sparta_->showHit(true);
+    sparta_->rushOn();
     map_->currClock = 0;
     map_->swapBackground(map_->SpartaData->map);
     pause_->showButton(false);
@@ -87,19 +83,9 @@ void TestStageScene::showDrama(const db::Story& row) {
 }
 
 void TestStageScene::dramaShow() {
-    if (story_ && !newbieNode) {
-        if (const db::Story* row = story_->takeDue(map_->timeIndex)) {
-            if (row->delay <= 0) return showDrama(*row);
-            after(row->delay, [this, row] { showDrama(*row); });
-            return;
-        }
-    }
-    battle::Mother* ship = map_->mother.get();
-    if (map_->boosDie && ship && !ship->death && !map_->clear) {
-        map_->clear = 1;
-        ship->win();
-        return;
-    }
+    const auto show = [this](const db::Story& row) { showDrama(row); };
+    if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (winOnFallenBoss(*map_)) return;
     if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->timeIndex)) return newbieShow();
     newbietipsShow();
 }
@@ -107,42 +93,15 @@ void TestStageScene::dramaShow() {
 // The tutorial and the tips
 
 void TestStageScene::newbieShow() {
-    const User& user = app_.user();
-    const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
-    const bool due = step && step->trigger_Scene + "Scene" == kName &&
-                     Newbie::IsAddNewbie(user, app_.db(), user_.taskID, map_->timeIndex);
-    if (due && !dramaStar) {
-        NewbieOptions options;
-        if (step->trigger_type == db::NewbieTrigger::runningBattle) {
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                newbieShow();
-            };
-        } else {
-            options.onStart = [this] { pause(2); };
-            options.onTouch = [this](TouchPhase phase, const Touch&) {
-                if (phase != TouchPhase::began) return;
-                app_.removeNewbie(*this);
-                resume();
-            };
-        }
-        app_.addNewbie(*this, std::move(options));
-        controlBtnShow();
-    }
+    const bool shown = showBattleTutorial(
+        app_, *this, user_.taskID, map_->timeIndex, dramaStar,
+        {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
+    if (shown) controlBtnShow();
     newbietipsShow();
 }
 
 void TestStageScene::newbietipsShow() {
-    const auto tip = std::ranges::find_if(
-        tipsArr_, [this](const db::NewbieTip& entry) { return entry.trigger_Conditions.wave == map_->timeIndex; });
-    if (tip == tipsArr_.end()) return;
-    const std::string picture = "data/newbietips/" + tip->pic + ".png";
-    tipsArr_.erase(tip);
-    tipsui_.remove();
-    tipsui_ = add<Sprite>(picture).at(screen::center).atZ(kTipZ).named("tip");
-    stop(tipHide_);
-    tipHide_ = after(kTipSeconds, [this] { tipsui_.remove(); });
+    tips_.show(*this, map_->timeIndex);
 }
 
 }  // namespace ms

@@ -39,13 +39,14 @@ constexpr int kRamShown = 6;
 constexpr double kShakeAfter = 1;
 constexpr double kShake = 0.3;
 constexpr double kShakeStrength = 50;
+constexpr double kTipSeconds = 8;
 
 }  // namespace
 
 TestStageScene::TestStageScene(MyApp& app) : GameScene(app, kName), user_(app.user()), random_(app.random().next()) {
     map_ = &buildStage(0);
     story_.emplace(user_, app_.db(), user_.taskID);
-    tipsArr_ = Newbie::getNewbieTipeData(app_.db(), user_.taskID);
+    tips_ = BattleTips(Newbie::getNewbieTipeData(app_.db(), user_.taskID), kTipSeconds);
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
     widgets_->setSize(screen::size);
     buildShip(false, battle::kShipInBattle);

@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
+#include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/story/Drama.h"
 #include "app/scenes/story/StoryQueue.h"
 #include "app/user/User.h"
@@ -122,13 +123,11 @@ private:
     Handle<TestStarBoard> stars_;
     Handle<SpartaPanel> sparta_;
     Handle<ModalLayer> spartaLayer_;
-    Handle<Node> tipsui_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> chests_;
     std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
-    std::vector<db::NewbieTip> tipsArr_;
-    TaskId tipHide_{};
+    BattleTips tips_;
     TaskId frame_{};
     /// Seconds since the battlefield's outcome, while it runs on.
     std::optional<double> endDelay_;

@@ -28,6 +28,7 @@ constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
 constexpr Vec2 kBadgeOffset{300, 86};
+constexpr Size kScoreDigit{40, 68};
 
 /// A place on the friends' board, with its name and week record.
 std::unique_ptr<Node> rankCard(const EndlessEntry& entry, int place, bool own) {
@@ -77,7 +78,7 @@ void EndlessResultPanel::addScore(Node& panel) {
     const User& user = app_.user();
     const Raised score = PublicMethod::endlessScore(user, app_.db(), result_.score);
     shownScore_ = score.total;
-    auto& digits = panel.add<NumberLabel>(score.total, "data/common/five/%d.png").named("score");
+    auto& digits = panel.add<NumberLabel>(score.total, "data/common/five/%d.png", kScoreDigit).named("score");
     digits.anchored(anchor::center).at(screen::cx - 20, 500);
     panel.add<Label>("分", style::caption.sized(34))
         .anchored(anchor::left)
@@ -160,10 +161,13 @@ void EndlessResultPanel::showOvertaking() {
         Helper::playOnce(display, "data/endless/pmsj", kUpperSlot + kBadgeOffset, 3);
     });
     if (back_.awardGas > 0) {
-        display.add<Label>("奖励体力", style::caption).at(screen::cx - 60, 220);
-        display.add<PriceTag>(PriceTag::kEnergy, back_.awardGas).named("awardGas").at(screen::cx + 50, 220);
+        display.add<Sprite>(PriceTag::kEnergy).at(screen::cx - 30, 220);
+        display.add<Label>(fmt::format("×{}", back_.awardGas), style::caption)
+            .named("awardGas")
+            .anchored(anchor::left)
+            .at(screen::cx, 220);
     }
-    display.add<Button>(ButtonStyle::primary, "确定").named("ok").at(screen::cx, 120).onTap([this] {
+    display.add<Button>("data/common/okMin1.png").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");
         setVisible(false);
         leaveEndless(app_, *this);

@@ -6,23 +6,32 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
+#include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/scenes/results/Results.h"
 #include "app/user/BattleFlags.h"
 #include "app/user/User.h"
+#include "engine/base/OneBased.h"
 
 namespace ms {
 namespace {
 
-constexpr int kMoney = 260;
+// The first stage drops no coins, and the server takes no more than a stage could pay.
+constexpr int kMoney = 0;
 /// Those of the first stage's timed chest, won in the battle.
 constexpr int kTimedDiamonds = 5;
 
 }  // namespace
 
 ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
+    // The server holds an endless result to what the run's time allows, so the run begins here and a journey can
+    // let it last before it is reported.
+    app_.send(msg::ReqEnterEndless{});
     Helper::createBlearBg(*this);
     add<Label>("战斗结算预览", style::heading).at(screen::cx, 640);
     const std::array<std::pair<const char*, std::function<void()>>, 8> choices{{
@@ -68,8 +77,9 @@ void ResultPreviewScene::win(int stars) {
 
 void ResultPreviewScene::lose() {
     enterThen([this] {
+        // The first stage drops no coins.
         BattleResult result = resultOf(0);
-        result.money = kMoney / 2;
+        result.money = 0;
         showLose(app_, std::move(result));
     });
 }
@@ -87,13 +97,20 @@ void ResultPreviewScene::activityWin() {
     });
 }
 
+// Stands in for the battle scene, which takes a won attempt off the count as the server acknowledges it.
+void ResultPreviewScene::onRecv(const Message& message) {
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
+        PublicMethod::useActivityAttempt(app_.user(), app_.db(), app_.user().ActivityCode);
+    }
+}
+
 void ResultPreviewScene::endless() {
-    app_.send(msg::ReqEnterEndless{});
-    auto material = app_.db().material.begin();
-    const db::Material& first = *material;
-    const db::Material& second = *++material;
-    showEndlessResult(
-        app_, {.score = 12800, .money = 640, .wave = 9, .seconds = 257, .drops = {{first.code, 6}, {second.code, 3}}});
+    // The fragments that the first wave drops.
+    const Database& database = app_.db();
+    const db::Wave* first = findNth(database.monsterWave, database.endless->band.front().waves.front());
+    showEndlessResult(app_,
+                      {.score = 12800, .money = 640, .wave = 9, .seconds = 257, .drops = {{first->debrisCode, 9}}});
 }
 
 void ResultPreviewScene::story(int type) {

@@ -15,6 +15,7 @@ public:
 
     explicit ResultPreviewScene(MyApp& app);
 
+    void onRecv(const Message& message) override;
     void dramaShow() override {}
     void resume() override {}
 

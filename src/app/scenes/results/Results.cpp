@@ -9,6 +9,7 @@
 #include "app/db/MissionRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/System.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/StageNavigation.h"
@@ -33,7 +34,7 @@ public:
         add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
         // Advice that names a screen the game does not have leads to the city.
         const bool known = app.scenes().factories.contains(hint.scene);
-        add<Button>(ButtonStyle::primary, "确定").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
+        add<Button>("data/common/ok1.png").named("ok").at(0, -70).onTap([&app, scene = hint.scene, known] {
             app.enterScene<LoadingToScene>(known ? scene : "MainScene");
         });
     }
@@ -76,6 +77,9 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
         report.item.push_back({row->id, amount});
         fragments.push_back(Reward::material(row->code, amount));
     }
+    // The run counts for the missions as its report leaves; one given up does not count for the carnival.
+    PublicMethod::countEndlessRun(user, database, result.score, result.wave);
+    if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
     Node& scene = app.scene();
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
@@ -91,13 +95,15 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
                                          })
         .onSuccess(scene,
                    [&app, result, back, board, formerPlace] {
-                       PublicMethod::countEndlessRun(app.user(), app.db(), result.score, result.wave);
-                       if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
                        showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
                    })
         // The run is over whatever the server said: on to the lobby, or to the city.
-        .onFailure(scene, [&app, &scene] { leaveEndless(app, scene); })
         .onTimeout(scene, [&app, &scene] { leaveEndless(app, scene); });
+    // A refusal with the server's own words waits until the player has read them (see StageScene).
+    app.listen<msg::OperateResult>(scene, [&app, &scene](const msg::OperateResult& refusal) {
+        if (refusal.wMsgID == MsgID::ENDLESS_FINISH && !refusal.succeeded() && refusal.resMst.msg.empty())
+            leaveEndless(app, scene);
+    });
 }
 
 void leaveBattle(MyApp& app, const db::StageBase& stage, int stars) {

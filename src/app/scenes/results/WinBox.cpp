@@ -122,11 +122,8 @@ void WinBox::bookProgress() {
     User& user = app_.user();
     const Database& database = app_.db();
     if (result_.activity) {
+        // The battle scene takes the attempt off the count as the server acknowledges the win.
         PublicMethod::updateTask(user, database, TaskCode::activityWon);
-        // The server takes the attempt off its own count without a push.
-        const auto series = PublicMethod::getTaskId(database, user.ActivityCode);
-        const auto left = series ? user.openActivity.find(*series) : user.openActivity.end();
-        if (left != user.openActivity.end() && left->second > 0) --left->second;
         return;
     }
     const db::Stage& stage = *campaignStage(result_);

@@ -1,7 +1,6 @@
 #include "app/scenes/story/StoryQueue.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/db/TextRows.h"
 #include "app/scenes/story/Drama.h"
@@ -23,10 +22,9 @@ StoryQueue::StoryQueue(const User& user, const Database& database, int stageId)
 }
 
 const db::Story* StoryQueue::takeDue(int wave) {
-    const bool first = !std::exchange(offered_, true);
-    const auto due = std::ranges::find_if(rows_, [&](const db::Story* row) {
-        return dueAt(*row, wave) || (first && row->trigger_Animation && !row->trigger_Conditions);
-    });
+    // A row bound to the whole stage is due at every offer until it is told.
+    const auto due =
+        std::ranges::find_if(rows_, [&](const db::Story* row) { return row->trigger_Animation || dueAt(*row, wave); });
     if (due == rows_.end()) return nullptr;
     const db::Story* row = *due;
     rows_.erase(due);

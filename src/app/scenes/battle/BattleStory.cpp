@@ -1,0 +1,30 @@
+#include "app/scenes/battle/BattleStory.h"
+
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/Stage.h"
+#include "app/db/TextRows.h"
+#include "app/scenes/story/StoryQueue.h"
+
+namespace ms {
+
+bool tellDueStory(Node& scene, StoryQueue& story, int wave, std::function<void(const db::Story&)> show) {
+    const db::Story* row = story.takeDue(wave);
+    if (!row) return false;
+    if (row->delay <= 0) {
+        show(*row);
+    } else {
+        scene.after(row->delay, [row, show = std::move(show)] { show(*row); });
+    }
+    return true;
+}
+
+bool winOnFallenBoss(battle::Stage& map) {
+    battle::Mother* ship = map.mother.get();
+    // A boss that falls with the ship wins only once the ship is revived.
+    if (!map.boosDie || !ship || ship->death || map.clear) return false;
+    map.clear = 1;
+    ship->win();
+    return true;
+}
+
+}  // namespace ms

@@ -1,0 +1,226 @@
+#include "server/FightLimits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/FunctionGates.h"
+#include "engine/base/OneBased.h"
+
+namespace ms::server {
+namespace {
+
+/// The battle steps 30 times a second. The hits that the whole lineup lands, on all units together, stay below two a
+/// step even in the busiest second of the strongest lineups, and far below on the whole; the coins paid per hit are
+/// bounded by it.
+constexpr double kStepsPerSecond = 30;
+constexpr double kMostHitsPerSecond = 2 * kStepsPerSecond;
+/// A timer shorter than a step fires once a step.
+constexpr double kShortestTimer = 1 / kStepsPerSecond;
+/// Calls within calls: deeper than any content goes, and a row that calls itself ends here.
+constexpr int kDeepestCall = 4;
+/// A double drop gives each coin a twin.
+constexpr double kDoubleDrop = 2;
+/// The double-gold privilege doubles what the result box reports.
+constexpr double kDoubleGold = 2;
+/// The rush takes a step or so to end after its time runs out.
+constexpr double kRushSlack = 1;
+/// No endless wave is over sooner than this, even when its monsters all come at once and fall at once.
+constexpr double kShortestWave = 1;
+/// Bounds the walk through the endless bands, however short the waves.
+constexpr int kMostEndlessWaves = 100000;
+
+/// How often a timer fires within `life` seconds; the last interval repeats for ever.
+double firings(const db::Intervals& intervals, double life) {
+    double elapsed = 0;
+    double count = 0;
+    for (const double interval : intervals) {
+        elapsed += std::max(interval, kShortestTimer);
+        if (elapsed > life) return count;
+        ++count;
+    }
+    if (intervals.empty()) return count;
+    return count + std::floor((life - elapsed) / std::max(intervals.back(), kShortestTimer));
+}
+
+double dropped(const db::GoldDrop& gold) {
+    if (const double* amount = std::get_if<double>(&gold)) return std::max(*amount, 0.0);
+    double sum = 0;
+    for (const db::CoinDrop& drop : std::get<std::vector<db::CoinDrop>>(gold)) sum += std::max(drop.value, 0.0);
+    return sum;
+}
+
+double perHit(const db::Monster& row) {
+    double sum = 0;
+    for (const db::CoinDrop& drop : row.attackGood) sum += std::max(drop.value, 0.0);
+    return sum;
+}
+
+/// Values what units can bring over a fight of a given length. The coins paid per hit are not in a unit's worth:
+/// the hits of the whole fight are bounded, and each pays at most what the richest unit met pays.
+class Appraiser {
+public:
+    Appraiser(const Database& database, double seconds) : db_(database), seconds_(std::max(seconds, 0.0)) {}
+
+    Haul unit(const std::string& code, int depth = 0) const {
+        const db::Monster* row = db_.monsters.find(code);
+        if (!row || depth > kDeepestCall) return {};
+        const double life = lifeOf(*row);
+        mostPerHit_ = std::max(mostPerHit_, perHit(*row));
+        Haul haul{
+            .coins = dropped(row->gold), .energy = std::max(row->energy, 0.0), .score = std::max(row->score, 0.0)};
+        for (const db::Companion& companion : row->groupModule) {
+            const double renewals = companion.timingConditions
+                                        ? std::floor(life / std::max(*companion.timingConditions, kShortestTimer))
+                                        : 0;
+            haul += unit(companion.moduleCode, depth + 1) * (1 + renewals);
+        }
+        for (const db::WeakPart& part : row->cancelModule)
+            haul += unit(part.cancelMonster, depth + 1) * firings(part.cancelTime, life);
+        for (const db::ShootAttack& attack : row->attackModule.shoot)
+            if (attack.call) haul += unit(attack.call->call, depth + 1) * firings(attack.attackTime, life);
+        return haul;
+    }
+
+    Haul groups(const std::vector<db::MonsterGroup>& groups) const {
+        Haul haul;
+        for (const db::MonsterGroup& group : groups) {
+            const double spawns = std::max(group.rep.count, 1) * static_cast<double>(group.pos.size());
+            haul += unit(group.monster) * spawns;
+        }
+        return haul;
+    }
+
+    Haul wave(const db::Wave& wave) const {
+        Haul haul = groups(wave.monsterGroup);
+        for (const db::GuideLine& line : wave.guideGroup) haul += unit(line.monster);
+        if (const db::BreakIn* breakIn = db_.breakInto.find(wave.breakInto)) haul += groups(breakIn->monsterGroup);
+        return haul;
+    }
+
+    double seconds() const { return seconds_; }
+    /// The coins that hits can have paid in the whole fight, for the units appraised so far.
+    double hitCoins() const { return mostPerHit_ * kMostHitsPerSecond * seconds_; }
+
+private:
+    /// A unit leaves or dies on its own timer, and in any case with the fight.
+    double lifeOf(const db::Monster& row) const {
+        double life = seconds_;
+        for (const double timer : {row.time, row.deadTime})
+            if (timer > 0) life = std::min(life, timer);
+        return life;
+    }
+
+    const Database& db_;
+    double seconds_;
+    mutable double mostPerHit_ = 0;
+};
+
+/// The rush pays for every hit while it lasts, and the energy of the kills decides how often it comes.
+double rushCoins(const Database& database, const User& user, const std::string& code, double energy, double seconds) {
+    if (!PublicMethod::isAvailable(user, database, Feature::sparta)) return 0;
+    const db::Sparta* row = database.sparta.find(code.empty() ? "spart_11" : code);
+    if (!row || row->getgold <= 0) return 0;
+    const double rushes = row->acceptCond > 0 ? std::floor(energy / row->acceptCond) : seconds;
+    const double rushing = std::min(seconds, rushes * (std::max(row->taskTime, 0) + kRushSlack));
+    return rushing * kMostHitsPerSecond * row->getgold;
+}
+
+/// The shortest time in which the monsters of a wave can all have come.
+double shortestWave(const db::Wave& wave) {
+    double last = 0;
+    for (const db::MonsterGroup& group : wave.monsterGroup)
+        last = std::max(last, group.time + group.rep.dt * (std::max(group.rep.count, 1) - 1));
+    if (wave.activation == db::Activation::timed) last = std::min(last, wave.time);
+    return std::max(last, kShortestWave);
+}
+
+/// What the richest wave of an endless band brings, and how soon the quickest is over.
+struct Band {
+    Haul richest;
+    double shortest = 0;
+    std::map<std::string, int> fragments;
+};
+
+Band bandOf(const Database& database, const Appraiser& appraiser, const db::EndlessBand& row) {
+    Band band;
+    bool any = false;
+    for (const int position : row.waves) {
+        const db::Wave* wave = findNth(database.monsterWave, position);
+        if (!wave) continue;
+        const Haul worth = appraiser.wave(*wave);
+        band.richest = {std::max(band.richest.coins, worth.coins), std::max(band.richest.energy, worth.energy),
+                        std::max(band.richest.score, worth.score)};
+        band.shortest = any ? std::min(band.shortest, shortestWave(*wave)) : shortestWave(*wave);
+        any = true;
+        if (wave->debrisNum && *wave->debrisNum > 0) {
+            int& most = band.fragments[wave->debrisCode];
+            most = std::max(most, *wave->debrisNum);
+        }
+    }
+    if (!any) band.shortest = kShortestWave;
+    return band;
+}
+
+}  // namespace
+
+Haul& Haul::operator+=(const Haul& other) {
+    coins += other.coins;
+    energy += other.energy;
+    score += other.score;
+    return *this;
+}
+
+Haul Haul::operator*(double times) const {
+    return {coins * times, energy * times, score * times};
+}
+
+Haul mostOfStage(const Database& database, const User& user, const db::StageBase& stage, double seconds, bool doubled) {
+    const Appraiser appraiser(database, seconds);
+    Haul haul;
+    for (const db::Wave& wave : database.script(stage.worldcode)) haul += appraiser.wave(wave);
+    haul.coins += appraiser.hitCoins() + rushCoins(database, user, stage.sparta, haul.energy, appraiser.seconds());
+    if (doubled) haul.coins *= kDoubleDrop;
+    return haul;
+}
+
+EndlessLimit mostOfEndless(const Database& database, const User& user, double seconds, int waves, bool doubled) {
+    EndlessLimit limit;
+    const db::Endless* endless = database.endless.get();
+    if (!endless) return limit;
+    const Appraiser appraiser(database, seconds);
+    std::vector<Band> bands;
+    for (const db::EndlessBand& band : endless->band) bands.push_back(bandOf(database, appraiser, band));
+    if (bands.empty()) return limit;
+    // The bands come in turn, and after the last the first again; each wave is taken at the worth of the richest
+    // that its band can draw, and as over in the time of the quickest.
+    double elapsed = 0;
+    for (int wave = 1; wave <= kMostEndlessWaves; ++wave) {
+        const Band& band = bands[static_cast<std::size_t>(wave - 1) % bands.size()];
+        if (wave > 1 && elapsed > appraiser.seconds()) break;
+        limit.waves = wave;
+        elapsed += band.shortest;
+        if (wave > waves) continue;
+        limit.haul += band.richest;
+        for (const auto& [code, count] : band.fragments) limit.fragments[code] += count;
+    }
+    limit.haul.coins +=
+        appraiser.hitCoins() + rushCoins(database, user, endless->sparta, limit.haul.energy, appraiser.seconds());
+    if (doubled) limit.haul.coins *= kDoubleDrop;
+    return limit;
+}
+
+double mostReportedGold(const Database& database, const User& user, const db::StageBase& stage, bool activity,
+                        int stars, double seconds, bool doubled) {
+    const double coins = std::ceil(mostOfStage(database, user, stage, seconds, doubled).coins);
+    const int collected = static_cast<int>(std::min(coins, 1e9));
+    const double money = PublicMethod::battleMoney(user, database, collected, activity).total;
+    const double starPart = stars > 0 ? PublicMethod::baseStarGold(stage, stars) : 0;
+    return (money + starPart) * kDoubleGold;
+}
+
+}  // namespace ms::server

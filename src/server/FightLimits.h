@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/db/Database.h"
+#include "app/net/RecordJson.h"
+#include "app/user/User.h"
+
+// The most that a fight can have earned, worked out from the content alone, so that a report claiming more is
+// refused. Each bound is generous where the battle depends on the player's play (how often he hits, how long a
+// unit lives), and exact where the content fixes it.
+
+namespace ms::db {
+struct StageBase;
+}
+
+namespace ms::server {
+
+/// When the player last paid for double drops, with a prop or diamonds: they double the coins of the fight that is
+/// open then.
+struct DoubleDrops {
+    static constexpr auto kName = "doubleDrops";
+    double paidAt = -1;
+    MS_FIELDS(paidAt)
+};
+
+/// What the kills of a fight can add up to, before any bonus.
+struct Haul {
+    double coins = 0;
+    double energy = 0;
+    double score = 0;
+
+    Haul& operator+=(const Haul& other);
+    Haul operator*(double times) const;
+};
+
+/// A fight of a campaign or activity stage that lasted `seconds`, with the rush, and the coins doubled when
+/// `doubled`.
+Haul mostOfStage(const Database& database, const User& user, const db::StageBase& stage, double seconds, bool doubled);
+
+struct EndlessLimit {
+    Haul haul;
+    int waves = 0;  ///< The most that the time allows.
+    /// The fragments of each material code, before any bonus.
+    std::map<std::string, int> fragments;
+};
+
+/// An endless run that lasted `seconds`: the most waves that it can have reached, and what the first `waves` of
+/// them can have brought.
+EndlessLimit mostOfEndless(const Database& database, const User& user, double seconds, int waves, bool doubled);
+
+/// The gold that a campaign or activity report may claim: the battle money with its bonus, the stars' share, and
+/// the double gold that the result box may have applied.
+double mostReportedGold(const Database& database, const User& user, const db::StageBase& stage, bool activity,
+                        int stars, double seconds, bool doubled);
+
+}  // namespace ms::server
