@@ -65,7 +65,8 @@ def _ship_buttons():
     yield "skillCd.png", centered(96, 96, circle(0, 0, 44, "#140e1cb0"))
     yield "shield.png", _round_icon(things.shield(), "blue", 96)
     yield "laser.png", _round_icon(things.laser(), "red", 96)
-    yield "hiding.png", _round_icon(things.warship(), "blue", 92)
+    # Captioned like the other controls, so that it reads as one and not as a mark on the hull.
+    yield "hiding.png", button("隐蔽", "blue", 128, 64)
     yield "autoOff.png", button("自动瞄准", "grey", 170, 64)
     yield "autoOn.png", button("自动瞄准", "jade", 170, 64)
     yield "aim.png", centered(80, 80, inked(circle(0, 0, 26, stroke="#ff6b5a", stroke_width=5), width=2),
@@ -82,6 +83,7 @@ def _star_pictures():
     yield "starProgress.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
     yield "starComplete.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
     yield "starPlate.png", panel("paper", 560, 76)
+    yield "talkMark.png", centered(20, 20, inked(polygon([(0, -8), (7, 0), (0, 8), (-7, 0)], "gold"), width=2))
     yield "mixbox.png", _icon(things.chest("red"), 48)
 
 

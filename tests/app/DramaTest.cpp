@@ -63,6 +63,21 @@ TEST_F(DramaTest, NarrationShowsNoNameAndNoPortrait) {
     EXPECT_FALSE(showing("portrait"));
 }
 
+TEST_F(DramaTest, ALineThatKeepsThePortraitKeepsItsSide) {
+    db::StoryLine right = said("关羽", "一", "hero/guanyu_b.png");
+    right.side = db::StorySide::right;
+    db::StoryLine again = said("关羽", "二", "hero/guanyu_b.png");
+    again.side.reset();
+    show({.talk = {right, again}});
+    const double x = scene_.find("drama")->find("line")->x();
+    const Rect portrait = scene_.find("drama")->find("portrait")->boundsInScene();
+    EXPECT_GT(portrait.x, screen::cx) << "on the right";
+    EXPECT_LT(portrait.x, screen::width - 200) << "and on the screen";
+    tap(screen::center);
+    EXPECT_EQ(scene_.find("drama")->find("line")->shownText(), "二");
+    EXPECT_EQ(scene_.find("drama")->find("line")->x(), x) << "beside the right portrait, not in the middle";
+}
+
 TEST_F(DramaTest, InstantLinesRunOnTheirTimersAndLetTouchesThrough) {
     int touched = 0;
     scene_.add().sized(screen::width, screen::height).listen({.began = [&](const Touch&) { return ++touched, true; }});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
@@ -18,6 +19,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 
 namespace ms {
 namespace {
@@ -68,6 +70,88 @@ TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
     EXPECT_TRUE(map().isPaused());
     touch({900, 400});
     EXPECT_FALSE(map().isPaused());
+}
+
+TEST_F(StageSceneTest, TheSwapMenuDimsTheFieldFromItsFirstFrameUntilItCloses) {
+    declineDoubleDrop();
+    touch({207, 275});
+    EXPECT_NE(app.scene().find("dimmer"), nullptr) << "dimmed as the menu opens, before its pause";
+    EXPECT_FALSE(map().isPaused());
+    touch({900, 400});
+    EXPECT_EQ(app.scene().find("dimmer"), nullptr);
+}
+
+TEST_F(StageSceneTest, TheRamLeavesAShakeThatAlreadyRunsAlone) {
+    declineDoubleDrop();
+    const Vec2 rest = map().position();
+    // A gentle shake that outlasts the ram's delay.
+    map().run(act::shake(3, 1));
+    journey.play("tap ram");
+    double furthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.step();
+        furthest = std::max(furthest, (map().position() - rest).length());
+    }
+    EXPECT_LE(furthest, 1.5) << "the ram's own shake of 50 would have added to it";
+}
+
+TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLost) {
+    declineDoubleDrop();
+    const auto& row = static_cast<const db::Stage&>(*map().data);
+    ASSERT_FALSE(row.limitDrop.empty());
+    const db::TimedChest& chest = row.limitDrop.front();
+    // The wave after the chest's begins, in time.
+    map().timeIndex = chest.wave + 1;
+    rig.step();
+    EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("admin set diamond 0 \n until node loseBox");
+    EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
+}
+
+TEST_F(StageSceneTest, TheAimingFingerKeepsTheReticleWhileOtherFingersWorkTheZones) {
+    declineDoubleDrop();
+    battle::Mother& ship = *map().mother;
+    journey.play("tap auto");
+    EXPECT_FALSE(map().isAutoCombat);
+    EXPECT_FALSE(ship.mainGun()->shooting) << "turning automatic aim off stops the main gun at once";
+
+    const auto step = [&](TouchPhase phase, Vec2 at, int finger) {
+        engine().touch(phase, at, finger);
+        rig.step();
+    };
+    step(TouchPhase::began, {800, 400}, 0);
+    EXPECT_TRUE(app.scene().find("aim")->visible());
+    EXPECT_EQ(ship.shoot, Vec2(729, 518)) << "above and left of the finger";
+    step(TouchPhase::began, {900, 300}, 1);
+    step(TouchPhase::moved, {950, 350}, 1);
+    EXPECT_EQ(ship.shoot, Vec2(729, 518)) << "a second finger neither moves nor steals the aim";
+    step(TouchPhase::moved, {820, 420}, 0);
+    EXPECT_EQ(ship.shoot, Vec2(749, 538));
+    step(TouchPhase::began, {207, 275}, 2);
+    EXPECT_TRUE(app.scene().find("gunMenu")->visible()) << "a further finger's tap on a zone still acts";
+    step(TouchPhase::ended, {207, 275}, 2);
+    step(TouchPhase::ended, {820, 420}, 0);
+    EXPECT_FALSE(app.scene().find("aim")->visible());
+    EXPECT_FALSE(ship.mainGun()->shooting);
+}
+
+TEST_F(StageSceneTest, HidingLastsFromTheFrameAfterThePressToTheFrameAfterTheRelease) {
+    declineDoubleDrop();
+    battle::Mother& ship = *map().mother;
+    const bool battery = ship.isBatteryActive();
+    engine().touch(TouchPhase::began, app.scene().find("hiding")->boundsInScene().center(), 0);
+    rig.step();
+    rig.step();
+    EXPECT_TRUE(map().ishiding);
+    EXPECT_EQ(ship.opacity(), 127);
+    EXPECT_FALSE(ship.isBatteryActive());
+    engine().touch(TouchPhase::ended, app.scene().find("hiding")->boundsInScene().center(), 0);
+    rig.step();
+    rig.step();
+    EXPECT_FALSE(map().ishiding);
+    EXPECT_EQ(ship.opacity(), 255);
+    EXPECT_EQ(ship.isBatteryActive(), battery);
 }
 
 TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
@@ -218,6 +302,22 @@ TEST(CrashReportTest, NamesTheKindOfBattleThatWasRunning) {
         journey.play("until scene StageScene \n wait 1");
         EXPECT_THAT(rig.app().crashReport(), testing::HasSubstr(fmt::format(",curScene={},", kind)));
     }
+}
+
+TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene");
+    const std::size_t cached = engine().assets().held().skeletons;
+    app.enterScene(MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::stage}), MyApp::fadeTR());
+    rig.advance(0.5);
+    ASSERT_EQ(app.currname(), LoadingScene::kName);
+    EXPECT_EQ(app.scene().find("tip"), nullptr) << "nothing is shown or loaded while the fade runs";
+    EXPECT_EQ(engine().assets().held().skeletons, cached);
+    rig.advance(1);
+    EXPECT_NE(app.scene().find("tip"), nullptr);
+    journey.play("until scene StageScene");
 }
 
 TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALostOneIsNot) {

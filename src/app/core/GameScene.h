@@ -40,6 +40,8 @@ public:
     virtual void resumeAfterNewbie() {}
     /// Whether Android's back key asks to quit the game here.
     virtual bool exitsOnBackKey() const { return true; }
+    /// A battle's loading screen or the battle itself: entering any other scene ends the battle's mark on the record.
+    virtual bool inBattle() const { return false; }
 
     /// Has a node slide when the scene is entered and left; it must stand at its place by then.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
+#include "app/user/BattleFlags.h"
 #include "engine/base/Log.h"
 
 namespace ms {
@@ -51,6 +52,8 @@ void MyApp::enterSceneImm(const SceneFactory& make, std::optional<Transition> tr
     // Before the next scene reads the record.
     record_->sceneSwitching();
     std::unique_ptr<GameScene> built = make(*this);
+    // However the battle was left, the record no longer tells a battle.
+    if (!built->inBattle()) markBattle(user(), std::nullopt);
     lastname_ = std::exchange(currname_, built->name());
     logLine("scene {}", currname_);
     built->slideIn();

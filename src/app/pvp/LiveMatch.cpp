@@ -10,10 +10,7 @@ class LiveMatch::AnyScreenLobby final : public LiveLobby {
 public:
     explicit AnyScreenLobby(MyApp& app) : app_(app) {}
 
-    void intoBattlefield() override {
-        app_.user().isPvp = true;
-        app_.enterScene(kLoadingScene, MyApp::fadeTR());
-    }
+    void intoBattlefield() override { app_.enterScene(kLoadingScene, MyApp::fadeTR()); }
 
 private:
     MyApp& app_;

@@ -4,6 +4,7 @@
 
 #include "app/db/GunRows.h"
 #include "app/db/StageRows.h"
+#include "app/user/BattleFlags.h"
 
 namespace ms::PublicMethod {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 /// The player's record without generals, on the given mothership with every station open.
 User preparedCopy(const User& user, const db::ShipSetup& setup) {
     User copy = user;
-    // Its battle is a campaign stage, though the activity screen may have been left without clearing the flag.
-    copy.isActivity = false;
+    // Its battle is a campaign stage, whatever the player's record was last marked with.
+    markBattle(copy, BattleKind::stage);
     copy.heros.clear();
     copy.teams = {};
     copy.currBase = setup.motherCode;

@@ -187,13 +187,31 @@ Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 position, Eas
     });
 }
 
+namespace {
+
+class Shake final : public ActionStep {
+public:
+    explicit Shake(Action trembling) : trembling_(std::move(trembling)) {}
+
+    void start(Node& node) override { trembling_->start(node); }
+    std::optional<double> advance(Node& node, double dt, const bool& stopped) override {
+        return trembling_->advance(node, dt, stopped);
+    }
+    bool shakes() const override { return true; }
+
+private:
+    Action trembling_;
+};
+
+}  // namespace
+
 Action shake(double seconds, double strength) {
-    return timed(seconds, Ease::linear, [=](Node& node) {
+    return std::make_unique<Shake>(timed(seconds, Ease::linear, [=](Node& node) {
         return follow(node, [=](double t) {
             Random& random = engine().effectsRandom();
             return Vec2{random.real(-1, 1), random.real(-1, 1)} * (strength * (1 - t * t));
         });
-    });
+    }));
 }
 
 Action scaleTo(double seconds, double scale, Ease ease) {

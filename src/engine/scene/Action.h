@@ -39,6 +39,8 @@ public:
     /// Nothing while it runs; when it ends, the part of `dt` that it did not use.
     /// `stopped` turns true when a callback stops the action or removes its node.
     virtual std::optional<double> advance(Node& node, double dt, const bool& stopped) = 0;
+    /// Whether it trembles the node, so that a second shake may leave a running one alone.
+    virtual bool shakes() const { return false; }
 };
 
 using Action = std::unique_ptr<ActionStep>;

@@ -242,6 +242,11 @@ bool Node::hasActions() const {
     return std::ranges::any_of(tasks_, [](const auto& task) { return task->action && !task->stopped; });
 }
 
+bool Node::shaking() const {
+    return std::ranges::any_of(
+        tasks_, [](const auto& task) { return task->action && !task->stopped && task->action->shakes(); });
+}
+
 void Node::setPaused(bool paused) {
     // A node resting in the scheduler has its missed steps replayed before a pause holds them.
     if (scheduleSlot_ >= 0 && paused != paused_) engine().scheduler().wake(*this);

@@ -178,6 +178,8 @@ public:
     void stop(TaskId id);
     void stopActions();
     bool hasActions() const;
+    /// A shake of `act::shake` runs on the node.
+    bool shaking() const;
     /// Holds the node's own actions, timers, per-frame callbacks and animation.
     void setPaused(bool paused);
     /// The same for the node and all below it.

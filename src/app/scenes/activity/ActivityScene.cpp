@@ -56,7 +56,6 @@ bool passes(const User& user, std::optional<int> passId) {
 
 ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
     // This screen asks for the day's attempts itself, and shows them once they come.
-    app.user().isActivity = true;
     sendBeacon(*this, kBeacon);
     app.send(msg::ReqAvtivInfo{});
     Helper::createBlearBg(*this);
@@ -75,10 +74,7 @@ ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
     towardsEarlier_ = add<Button>("data/common/ar1.png").named("earlier").at(screen::width - 40, kWindow.center().y);
     static_cast<Button&>(*towardsLater_).onTap([this] { moveStrip(strip_->x() - kArrowStep, kRestEnd); });
     static_cast<Button&>(*towardsEarlier_).onTap([this] { moveStrip(strip_->x() + kArrowStep, kRestEnd); });
-    addBackButton(*this, [this] {
-        app_.user().isActivity = false;
-        app_.enterScene("MainScene");
-    });
+    addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     addTop(*this);
     buildCards();
     newbieShow();

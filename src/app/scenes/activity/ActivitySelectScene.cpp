@@ -105,11 +105,9 @@ void ActivitySelectScene::press(const std::string& difficultyCode, int stageId) 
 
 void ActivitySelectScene::enter(int stageId) {
     if (starting_) return;
-    // The loader and the result read the activity from the record.
-    app_.user().isActivity = true;
     requestStage(*this, {StageEntry::activity, stageId, series_->consume}, [this] {
         starting_ = true;
-        startBattle(*this);
+        startBattle(*this, BattleKind::activity);
     });
 }
 

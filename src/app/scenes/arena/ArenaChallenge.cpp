@@ -64,7 +64,6 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
 }
 
 void UnparalleledReadyScene::intoBattlefield() {
-    app_.user().isPvp = true;
     app_.enterScene(PvpLoadingScene::kName, MyApp::fadeTR());
 }
 

@@ -37,14 +37,13 @@ std::string withThousands(double value) {
     return digits;
 }
 
-/// The monster icon of a boss resource row: its skeleton's name with ".png".
+/// The head icon of a boss resource row: its skeleton's path, folder kept, up to its first "." and then "png".
 std::string bossIcon(const Database& database, const std::string& resCode) {
     const db::MonsterRes* res = database.monsterRes.find(resCode);
     if (!res) return {};
-    std::string name = res->res;
-    if (const auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    if (const auto dot = name.find('.'); dot != std::string::npos) name = name.substr(0, dot);
-    return "data/icon/monstericon/" + name + ".png";
+    const std::string& path = res->res;
+    const auto dot = path.find('.');
+    return "data/icon/monstericon/" + (dot == std::string::npos ? path + "." : path.substr(0, dot + 1)) + "png";
 }
 
 }  // namespace

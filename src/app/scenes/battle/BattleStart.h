@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/user/BattleFlags.h"
 
 namespace ms::db {
 struct Wave;
@@ -9,13 +12,10 @@ struct Wave;
 
 namespace ms {
 
-/// Which kind of battle the loading screen leads into. Campaign, elite, activity and the first battle are told apart
-/// by the player's record; a duel is a fight between two motherships, which has no stage waves to load.
-enum class BattleKind { stage, endless, trial, duel };
-
-/// What the loading screen hands to the battle.
+/// What the loading screen is told of the battle to start, and hands on to it.
 struct BattleStart {
-    BattleKind kind = BattleKind::stage;
+    /// Absent: another battle of the kind being played, as a replay asks for; a stage when none is.
+    std::optional<BattleKind> kind;
     /// The trial's general, by his code up to its first underscore.
     std::string trialHero;
     /// Endless: the first wave, drawn while loading, and its skeletons, already loaded.

@@ -79,6 +79,7 @@ std::string GunSwapMenu::headPicture(Seat seat) const {
 }
 
 void GunSwapMenu::showGunUI() {
+    if (hooks_.dim) hooks_.dim(true);
     shown_ = true;
     setVisible(true);
     stopActions();
@@ -126,6 +127,7 @@ void GunSwapMenu::hideGunUI() {
     stop(delayedPause_);
     delayedPause_ = {};
     if (hooks_.resume) hooks_.resume();
+    if (hooks_.dim) hooks_.dim(false);
     for (Segment& entry : segments_) {
         if (Sprite* head = entry.head.get()) {
             head->setVisible(false);

@@ -24,6 +24,8 @@ public:
     struct Hooks {
         std::function<void()> pause;
         std::function<void()> resume;
+        /// Dims the battlefield beneath the display while the menu is open.
+        std::function<void(bool)> dim;
     };
 
     /// `open` tells, for seats 2 to 5, whether the ship has that station open.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kRamAt{1166, 56};
 constexpr Vec2 kAutoAt{974, 56};
-constexpr Vec2 kHidingAt{60, 330};
+constexpr Vec2 kHidingAt{72, 330};
 constexpr Vec2 kShieldAt{820, 56};
 constexpr Vec2 kLaserAt{700, 56};
 constexpr double kFullShade = 100;
@@ -34,10 +34,11 @@ ShipControls::ShipControls(battle::HostDisplay& display, const Database& databas
     setSize(screen::size);
     if (const db::MoneyData* money = database.moneyData.get()) {
         ramPrice_ = money->skillCollide;
-        skillPrice_ = money->skillDefense;
+        shieldPrice_ = money->skillDefense;
+        laserPrice_ = money->skillHurt;
     }
-    addSkill("shield", kShieldAt, skillPrice_, display_.hundunCd);
-    addSkill("laser", kLaserAt, skillPrice_, display_.zhupaoCd);
+    addSkill("shield", kShieldAt, shieldPrice_, display_.hundunCd);
+    addSkill("laser", kLaserAt, laserPrice_, display_.zhupaoCd);
     if (mode_.hiding) addHiding();
     if (mode_.autoBox) addAuto();
     addRam(user);
@@ -117,13 +118,12 @@ void ShipControls::controlBtnShow(const User& user) {
 }
 
 void ShipControls::isCanEmploy(const User& user, bool hiding) {
-    const bool skillsShort = user.diamond < skillPrice_;
     for (Button* button : {shield_.get(), laser_.get()}) {
         if (!button) continue;
         button->setEnabled(false);
     }
-    setShade(display_.hundunCd, skillsShort ? kFullShade : 0);
-    setShade(display_.zhupaoCd, skillsShort ? kFullShade : 0);
+    setShade(display_.hundunCd, user.diamond < shieldPrice_ ? kFullShade : 0);
+    setShade(display_.zhupaoCd, user.diamond < laserPrice_ ? kFullShade : 0);
     Button* ram = ram_.get();
     if (!ram) return;
     // A disabled ram lets its touches through to aiming.

@@ -60,7 +60,8 @@ private:
     ShipControlsMode mode_;
     Hooks hooks_;
     int ramPrice_ = 0;
-    int skillPrice_ = 0;
+    int shieldPrice_ = 0;
+    int laserPrice_ = 0;
     Handle<Button> ram_;
     Handle<Button> shield_;
     Handle<Button> laser_;

@@ -319,8 +319,6 @@ void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
     clearBattleButtons();
     running_ = false;
-    // Or the next stage entered would be taken for another endless run.
-    liveUser().isEndless = false;
     EndlessResult result{.score = static_cast<int>(map_->score),
                          .money = static_cast<int>(map_->money),
                          .wave = map_->currIndex,

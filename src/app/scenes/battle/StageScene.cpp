@@ -39,6 +39,9 @@ constexpr int kHudZ = 20;
 constexpr Vec2 kStarsAt{600, 52};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
+constexpr double kRamShakeAfter = 1;
+constexpr double kRamShake = 0.3;
+constexpr double kRamShakeStrength = 50;
 constexpr double kTipSeconds = 20;
 
 }  // namespace
@@ -145,7 +148,9 @@ void StageScene::buildControls() {
     const UnitLocks& locks = user_.locks();
     for (const Seat seat : kSeats) open[static_cast<std::size_t>(seat) - 1] = locks[static_cast<Station>(seat)];
     gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open,
-                                  GunSwapMenu::Hooks{.pause = [this] { pause(2); }, .resume = [this] { resume(); }})
+                                  GunSwapMenu::Hooks{.pause = [this] { pause(2); },
+                                                     .resume = [this] { resume(); },
+                                                     .dim = [this](bool on) { dimBattlefield(on); }})
                  .at(BattleAim::kMenuAt)
                  .atZ(2);
 
@@ -160,7 +165,7 @@ void StageScene::buildControls() {
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
-        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get());
+        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get(), &liveUser());
     }
     controls_->controlBtnShow(liveUser());
 }
@@ -260,14 +265,16 @@ void StageScene::updateTimeline() {
 
 void StageScene::pause(int mode) {
     pause_->pause(mode == 2);
-    if (mode == 2 && gunUI_ && gunUI_->isShowGunUI() && !dimmer_)
-        dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kDimmerZ).named("dimmer");
 }
 
 void StageScene::resume() {
     dramaStar = false;
-    dimmer_.remove();
     pause_->resume();
+}
+
+void StageScene::dimBattlefield(bool on) {
+    if (!on) return dimmer_.remove();
+    if (!dimmer_) dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kDimmerZ).named("dimmer");
 }
 
 void StageScene::refreshCrash() {
@@ -306,9 +313,10 @@ void StageScene::ram() {
     playSound("stage", "bomb");
     if (!map_->mother->crash(battle::SkillUse::paid())) return;
     controls_->isCanEmploy(liveUser(), true);
-    after(1, [this] {
+    after(kRamShakeAfter, [this] {
         Helper::playOnce(*widgets_, "data/stage/rush1", {100, 100});
-        map_->run(act::shake(0.3, 50));
+        // A shake already running is left alone, so two never add up.
+        if (!map_->shaking()) map_->run(act::shake(kRamShake, kRamShakeStrength));
     });
 }
 

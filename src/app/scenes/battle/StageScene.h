@@ -72,6 +72,7 @@ public:
     void onRecv(const Message& message) override;
     void onOperateResult(const msg::OperateResult& result, int tag) override;
     std::string sceneType() const override;
+    bool inBattle() const override { return true; }
     void resumeAfterNewbie() override { resume(); }
 
     battle::Stage& map() { return *map_; }
@@ -96,6 +97,7 @@ private:
     void hitFlash();
     void freeze(bool paused);
     void changeGun(Vec2 at);
+    void dimBattlefield(bool on);
 
     // Double drop and revive.
     void decideDoubleDrop();

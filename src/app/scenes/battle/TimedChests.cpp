@@ -26,14 +26,16 @@ std::string chestCountdown(double seconds) {
 }
 
 TimedChests::TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
-                         Node* waveBar)
-    : stage_(&stage) {
+                         Node* waveBar, User* live)
+    : stage_(&stage), stageId_(row.id), elite_(row.type == db::StageType::elite) {
     // An elite stage keeps its chests in the elite record.
-    const auto& records = row.type == db::StageType::elite ? user.eliteTask : user.task;
+    const auto& records = elite_ ? user.eliteTask : user.task;
     const auto record = records.find(row.id);
     if (row.limitDrop.empty() || record == records.end() || !waveBar) return;
+    live_ = live;
     passTimeBox_ = record->second.passTimeBox;
     passTimeBox_.resize(std::max(passTimeBox_.size(), row.limitDrop.size()), 0);
+    keepOnRecord();
     const double talent = TalentCommFun::getTalentVale(database, user.talent, Talent::chestSeconds);
     const double vip = PublicMethod::judgeVipCond(database, user.vipLv).chestTime;
     const double extra = std::max(0.0, talent) + std::max(0.0, vip);
@@ -72,6 +74,12 @@ void TimedChests::place(std::size_t index, const db::TimedChest& entry, double e
     chests_.push_back(std::move(chest));
 }
 
+void TimedChests::keepOnRecord() const {
+    if (!live_) return;
+    auto& records = elite_ ? live_->eliteTask : live_->task;
+    if (const auto found = records.find(stageId_); found != records.end()) found->second.passTimeBox = passTimeBox_;
+}
+
 void TimedChests::showTime(Chest& chest) {
     if (Label* label = chest.label.get()) {
         label->setText(chestCountdown(chest.time));
@@ -99,6 +107,7 @@ void TimedChests::timeChestsUpdata(double dt) {
 void TimedChests::won(Chest& chest) {
     timeDropNum_ += chest.entry.diamonds;
     passTimeBox_[chest.index] = 1;
+    keepOnRecord();
     chest.label.remove();
     Sprite* box = chest.box.get();
     if (!box) return;

@@ -20,9 +20,10 @@ class Stage;
 class TimedChests {
 public:
     /// On the wave bar itself. Nothing without chests or without the player's record of the stage (the elite record for
-    /// an elite stage).
+    /// an elite stage). `user` is the record the battle began with; each chest won is also marked in `live`, the
+    /// player's record now, which the result reports.
     TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
-                Node* waveBar);
+                Node* waveBar, User* live = nullptr);
     /// Every chest of the stage, shortest first, with no bonus time and none remembered; a chest whose wave the
     /// stage lacks is not shown.
     TimedChests(const db::Stage& row, const battle::Stage& stage, Node& waveBar);
@@ -50,11 +51,15 @@ private:
     void won(Chest& chest);
     void lost(Chest& chest);
     void showTime(Chest& chest);
+    void keepOnRecord() const;
 
     const battle::Stage* stage_;
     std::vector<Chest> chests_;
     std::vector<int> passTimeBox_;
     int timeDropNum_ = 0;
+    User* live_ = nullptr;
+    int stageId_ = 0;
+    bool elite_ = false;
 };
 
 /// Minutes padded with a space to two places, a colon, and the seconds rounded up: 65 s is " 1:05".

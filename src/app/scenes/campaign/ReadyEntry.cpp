@@ -87,8 +87,6 @@ void ReadyScene::sendEntry(Entry entry) {
 }
 
 void ReadyScene::requestEntry(Entry entry) {
-    // A campaign entry ends any activity that was left open.
-    app_.user().isActivity = false;
     requestStage(*this, {StageEntry::campaign, stageId_, stage_->consume}, [this, entry] { onCostOk(entry); });
 }
 
@@ -120,7 +118,7 @@ void ReadyScene::onCostOk(Entry entry) {
     if (entry == Entry::battle) {
         playSound("ready", "gasOk");
         starting_ = true;
-        return startBattle(*this);
+        return startBattle(*this, BattleKind::stage);
     }
     showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] {
         refreshAttempts();

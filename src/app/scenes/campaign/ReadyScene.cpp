@@ -34,8 +34,6 @@ constexpr double kPopSeconds = 0.25;
 
 ReadyScene::ReadyScene(MyApp& app, std::optional<int> stageId, std::optional<Difficulty> difficulty)
     : GameScene(app, kName) {
-    // Whatever way leads here, what follows is a campaign stage: an activity left open would load the wrong one.
-    app.user().isActivity = false;
     stageId_ = stageId.value_or(app.user().taskID);
     if (!app.db().taskInfo.findById(stageId_)) stageId_ = kFirstCampaignStage;
     const db::Stage& stage = app.db().taskInfo.atId(stageId_);

@@ -102,7 +102,6 @@ void SelectScene::changeGroup(int chapter) {
 }
 
 Node& SelectScene::makePage(ClipNode& window, int page, bool slides) {
-    app_.user().isActivity = false;
     const auto open = [this](int stageId) { openStage(stageId); };
     auto& next = window.add<MapPage>(app_, chapter_, page, difficulty_, open).named("page");
     next.popIn(slides ? kSlideSeconds : 0);

@@ -3,7 +3,7 @@
 #include "app/common/Indicators.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
-#include "app/scenes/city/CityLinks.h"
+#include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/EnergyOffer.h"
 #include "app/user/User.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -33,7 +33,7 @@ void requestStage(GameScene& scene, StageTicket ticket, std::function<void()> on
         .onSuccess(scene, onAccepted);
 }
 
-void startBattle(GameScene& scene) {
+void startBattle(GameScene& scene, BattleKind kind) {
     MyApp& app = scene.app();
     // While gold pays double, the gold icon flies with its glow.
     std::unique_ptr<Node> icon = std::make_unique<Sprite>(PriceTag::kEnergy);
@@ -47,8 +47,8 @@ void startBattle(GameScene& scene) {
     layer.present(std::move(icon));
     flying.run(act::sequence(act::moveTo(kFlightSeconds, kPlayButton, Ease::backIn),
                              act::call([&layer] { layer.dismiss(); })));
-    scene.after(kLoaderDelay, [&app] {
-        whenBuilt(app, "LoadingScene", [&app] { app.enterScene("LoadingScene", MyApp::fadeTR()); });
+    scene.after(kLoaderDelay, [&app, kind] {
+        app.enterScene(MyApp::factoryOf<LoadingScene>(BattleStart{.kind = kind}), MyApp::fadeTR());
     });
 }
 

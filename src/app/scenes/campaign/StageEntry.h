@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/net/messages/Results.h"
+#include "app/user/BattleFlags.h"
 
 namespace ms {
 
@@ -19,7 +20,7 @@ struct StageTicket {
 /// the refill is bought; `onAccepted` runs on the acknowledgement, unless the scene is left first.
 void requestStage(GameScene& scene, StageTicket ticket, std::function<void()> onAccepted);
 
-/// Flies the energy icon from the top bar to the play button, then opens the battle's loading screen.
-void startBattle(GameScene& scene);
+/// Flies the energy icon from the top bar to the play button, then opens the loading screen of a battle of this kind.
+void startBattle(GameScene& scene, BattleKind kind);
 
 }  // namespace ms

@@ -1,5 +1,7 @@
 #include "app/scenes/devtools/TestRecord.h"
 
+#include "app/user/BattleFlags.h"
+
 namespace ms {
 namespace {
 
@@ -36,7 +38,7 @@ User testRecord() {
     user.isDrama = false;
     user.initialTask = true;
     user.taskID = kTestStage;
-    user.isActivity = false;
+    markBattle(user, BattleKind::stage);
     user.ActivityCode.clear();
     user.useGold = true;
     user.volume = Volume{.bgm = 70, .se = 50};

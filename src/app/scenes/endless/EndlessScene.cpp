@@ -82,8 +82,6 @@ void EndlessScene::start() {
     }
     if (PublicMethod::judgeMaterialBag(app_.user(), app_.db()) == 0) return app_.clearBag();
     starting_ = true;
-    app_.user().isEndless = true;
-    app_.user().isActivity = false;
     app_.send(msg::ReqEnterEndless{});
     after(kLoaderDelay, [this] {
         app_.enterScene(MyApp::factoryOf<LoadingScene>(BattleStart{.kind = BattleKind::endless}), MyApp::fadeTR());

@@ -16,6 +16,7 @@
 #include "app/scenes/battle/StageScene.h"
 #include "app/user/User.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
@@ -93,8 +94,10 @@ void addGeneral(const Database& database, const Hero& hero, battle::ResourceSets
 
 void addFirstWave(const Database& database, const User& user, BattleStart& start, Random& random,
                   battle::ResourceSets& into) {
-    if (start.kind == BattleKind::duel) return;
-    if (start.kind == BattleKind::endless) {
+    const BattleKind kind = start.kind.value_or(markedBattle(user));
+    // A duel loads its own waves.
+    if (isDuel(kind)) return;
+    if (kind == BattleKind::endless) {
         const db::EndlessBand* band = database.endless ? findNth(database.endless->band, 1) : nullptr;
         if (!band || band->waves.empty()) return;
         start.firstWave = findNth(database.monsterWave, random.pick(band->waves));
@@ -109,7 +112,7 @@ void addFirstWave(const Database& database, const User& user, BattleStart& start
         return;
     }
     const db::StageBase* row = nullptr;
-    if (user.isActivity && start.kind == BattleKind::stage) {
+    if (kind == BattleKind::activity) {
         row = database.activity.find(user.ActivityCode);
         into.skeletons.insert("data/stage/Sparta_hit");
     } else if (const auto code = PublicMethod::getTaskCode(database, user.taskID)) {
@@ -124,8 +127,9 @@ void addFirstWave(const Database& database, const User& user, BattleStart& start
 
 LoadingScene::LoadingScene(MyApp& app, BattleStart start) : GameScene(app, kName), start_(std::move(start)) {
     add<ColorLayer>(Color::black()).atZ(-1);
-    // The endless lobby marks the run on the record; the run clears the mark when it ends.
-    if (start_.kind == BattleKind::stage && app_.user().isEndless) start_.kind = BattleKind::endless;
+    // The battle is marked here, where it starts, and nowhere before: a screen left by any road leaves no mark.
+    start_.kind = start_.kind.value_or(markedBattle(app_.user()));
+    markBattle(app_.user(), start_.kind);
     if (start_.kind == BattleKind::trial) app_.record().startTrial(start_.trialHero);
     battle::ResourceSets sets = collect(app_.db(), app_.user(), start_, app_.random());
     skeletons_.assign(sets.skeletons.begin(), sets.skeletons.end());
@@ -153,8 +157,12 @@ battle::ResourceSets LoadingScene::collect(const Database& database, const User&
     return sets;
 }
 
-void LoadingScene::onEnter() {
+void LoadingScene::onTransitionFinished() {
+    // Once the screen before is gone, so that what it showed can be let go.
     Helper::clearCaches();
+    const Assets::Held held = engine().assets().held();
+    logLine("caches after clearing: {} pictures, {} skeletons, {} particle files", held.pictures, held.skeletons,
+            held.particles);
     loading_ = onUpdate([this](double) { loadStep(); });
     showLoadingInfo();
 }
@@ -175,15 +183,20 @@ void LoadingScene::loadStep() {
     } else if (!sounds_.empty()) {
         AudioEngine::preloadEffect(sounds_.back());
         sounds_.pop_back();
-    } else if (!skeletons_.empty()) {
-        assets.skeleton(skeletons_.back());
-        skeletons_.pop_back();
-    } else if (!entering_) {
-        // Loads finish within their frame here, so the battle follows the last one.
-        entering_ = true;
+    } else if (loadCount_ < skeletons_.size()) {
+        assets.skeleton(skeletons_[loadCount_++]);
+        skeletonLoaded();
+    } else {
         stop(loading_);
-        after(kEnterDelay, [this] { changeScene(); });
     }
+}
+
+void LoadingScene::skeletonLoaded() {
+    // The battle follows the load before the last (the only one, when there is one); the last still starts on the
+    // next frame, and leads nowhere.
+    if (entering_ || ++iResSyncCount_ + 1 < skeletons_.size()) return;
+    entering_ = true;
+    after(kEnterDelay, [this] { changeScene(); });
 }
 
 void LoadingScene::changeScene() {

@@ -28,6 +28,7 @@ public:
     /// Everything a PvE battle of this record needs before its first wave; for the endless mode also the first wave,
     /// drawn here so that the battle starts with what was loaded.
     static battle::ResourceSets collect(const Database& database, const User& user, BattleStart& start, Random& random);
+    bool inBattle() const override { return true; }
 
 protected:
     /// Enters the battle. A derived loading screen may enter another.
@@ -35,14 +36,18 @@ protected:
     const BattleStart& start() const { return start_; }
 
 private:
-    void onEnter() override;
+    void onTransitionFinished() override;
     void showLoadingInfo();
     void loadStep();
+    void skeletonLoaded();
 
     BattleStart start_;
     std::vector<std::string> skeletons_;
     std::vector<std::string> sounds_;
     std::vector<std::string> particles_;
+    /// The next skeleton to load, and how many have loaded.
+    std::size_t loadCount_ = 0;
+    std::size_t iResSyncCount_ = 0;
     TaskId loading_{};
     bool entering_ = false;
 };

@@ -13,6 +13,7 @@
 #include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/scenes/pvp/RankSwap.h"
+#include "app/user/BattleFlags.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "extension/AudioEngine.h"
 
@@ -52,7 +53,8 @@ void PvpStageScene::stopFight(DuelResult result) {
     // The fight's own buttons have nothing more to do, and would show through the result.
     if (Node* box = autoBox_.get()) box->setVisible(false);
     if (pause_) pause_->showButton(false);
-    app_.user().isPvp = false;
+    // The arena's mark goes with the fight; an expedition's stays until its screen is left.
+    if (mode_ != DuelMode::expedition) markBattle(app_.user(), std::nullopt);
 }
 
 void PvpStageScene::timeUp() {

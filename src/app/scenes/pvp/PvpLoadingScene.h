@@ -13,7 +13,9 @@ public:
     static constexpr const char* kExpedition = "LoadingScene:expedition";
 
     explicit PvpLoadingScene(MyApp& app, DuelMode mode = DuelMode::arena)
-        : LoadingScene(app, BattleStart{.kind = BattleKind::duel}), mode_(mode) {}
+        : LoadingScene(app,
+                       BattleStart{.kind = mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena}),
+          mode_(mode) {}
 
 protected:
     void changeScene() override;

@@ -14,6 +14,7 @@
 #include "app/scenes/pvp/AiOpponent.h"
 #include "app/scenes/pvp/PvpHud.h"
 #include "app/scenes/pvp/PvpStage.h"
+#include "app/user/BattleFlags.h"
 #include "engine/Engine.h"
 #include "engine/base/OneBased.h"
 #include "engine/widgets/CheckBox.h"
@@ -50,9 +51,9 @@ const db::CrusadeStage* expeditionStage(const Database& database, const User& us
     return stage ? stage : &stages.front();
 }
 
-/// The record that the fight reads, with the mode marked on it first.
+/// The record that the fight reads, with the fight marked on it first, as it may be entered without its loader.
 const User& marked(MyApp& app, DuelMode mode) {
-    app.user().isExpedition = mode == DuelMode::expedition;
+    markBattle(app.user(), mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena);
     return app.user();
 }
 
@@ -148,10 +149,6 @@ void PvpStageScene::onTransitionFinished() {
         return decide(DuelResult::draw);
     }
     if (!holdStart_) start();
-}
-
-void PvpStageScene::onExit() {
-    app_.user().isExpedition = false;
 }
 
 void PvpStageScene::setOpponent(std::unique_ptr<battle::OpponentDriver> driver) {

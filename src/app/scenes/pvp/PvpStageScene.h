@@ -78,6 +78,7 @@ public:
     void rearmContinue();
 
     DuelMode mode() const { return mode_; }
+    bool inBattle() const override { return true; }
     PvpStage& map() { return *map_; }
     /// Absent until the fight starts.
     std::optional<double> timeLeft() const { return time_; }
@@ -88,7 +89,6 @@ private:
     void buildShips();
     void buildControls();
     void onTransitionFinished() override;
-    void onExit() override;
 
     // The frame.
     void update(double dt);

@@ -112,7 +112,6 @@ void LoseBox::showButtons() {
 
 void LoseBox::tapBack() {
     playSound("stage", "back");
-    app_.user().isActivity = false;
     auto onBack = result_.onBack;
     const db::StageBase& stage = *result_.stage;
     MyApp& app = app_;

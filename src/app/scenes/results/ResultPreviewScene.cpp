@@ -14,6 +14,7 @@
 #include "app/net/messages/System.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/results/Results.h"
+#include "app/user/BattleFlags.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 
@@ -88,7 +89,8 @@ void ResultPreviewScene::activityWin() {
     if (app_.db().activity.begin() == app_.db().activity.end()) return;
     const db::ActivityStage& row = *app_.db().activity.begin();
     User& user = app_.user();
-    user.isActivity = true;
+    // Marked as the battle would be, so that the box's own roads read it as an activity.
+    markBattle(user, BattleKind::activity);
     user.ActivityCode = row.code;
     app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
         showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});

@@ -223,7 +223,6 @@ bool WinEndScreen::addNextStage() {
 }
 
 void WinEndScreen::tapBack() {
-    app_.user().isActivity = false;
     if (result_.onBack) return result_.onBack();
     playSound("stage", "back");
     leaveBattle(app_, *result_.stage, stars_);

@@ -32,7 +32,6 @@ void enterFeatureScene(MyApp& app, const std::string& scene) {
     } else if (scene == "ExpeditionScene") {
         app.enterExpedition();
     } else if (scene == "ActivityScene") {
-        app.user().isActivity = true;
         enter();
         app.send(msg::ReqAvtivInfo{});
     } else {

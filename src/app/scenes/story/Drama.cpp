@@ -17,6 +17,7 @@ constexpr Vec2 kLeftPortrait{-70, -127};
 constexpr double kRightPortraitX = screen::width + 120;
 constexpr double kTextWidth = 700;
 constexpr double kFade = 1;
+constexpr double kMarkGap = 18;
 
 bool starred(const User& user, int stageId) {
     const auto record = user.task.find(stageId);
@@ -54,6 +55,7 @@ void Drama::startDialogue() {
     Node& panel = add<Board>(PanelStyle::night, screen::width, kPanelHeight).anchored(anchor::bottomLeft).atZ(1);
     panel_ = panel;
     name_ = panel.add<Label>("", style::caption.colored(style::gold)).named("speaker").anchored(anchor::left);
+    mark_ = panel.add<Sprite>("data/stage/talkMark.png");
     text_ = panel.add<Label>("", style::body.sized(28).wrapped(kTextWidth)).named("line").anchored(anchor::topLeft);
     setTalk(0);
     listen({.began =
@@ -78,18 +80,16 @@ void Drama::setTalk(std::size_t line) {
     if (!portrait_ || talk.portrait != portraitFile_) {
         portrait_.remove();
         portraitFile_ = talk.portrait;
-        rightSide_ = false;
+        side_.reset();
         if (!talk.portrait.empty()) {
-            rightSide_ = talk.side == db::StorySide::right;
-            const Vec2 place{talk.x.value_or(rightSide_ ? kRightPortraitX : kLeftPortrait.x),
+            side_ = talk.side;
+            const bool right = side_ == db::StorySide::right;
+            const Vec2 place{talk.x.value_or(right ? kRightPortraitX : kLeftPortrait.x),
                              talk.y.value_or(kLeftPortrait.y)};
             Sprite& picture = panel_->add<Sprite>("data/icon/" + talk.portrait).named("portrait").atZ(2);
-            picture.anchored(rightSide_ ? anchor::bottomRight : anchor::bottomLeft).at(place);
-            // Measured from the panel's lower left, so a right portrait counts from beyond its right edge.
-            if (rightSide_) {
-                picture.setX(place.x - 2 * (kRightPortraitX - screen::width));
-                picture.setScale(Vec2{-1, 1});
-            }
+            // A right portrait is mirrored about its place, so that it reaches back over the panel from there.
+            picture.anchored(right ? anchor::bottomRight : anchor::bottomLeft).at(place);
+            if (right) picture.flipped(true, false);
             portrait_ = picture;
         }
         if (!last && !arrow_) {
@@ -98,10 +98,11 @@ void Drama::setTalk(std::size_t line) {
         }
         if (last) arrow_.remove();
     }
-    const bool narration = talk.portrait.empty() || !talk.side;
-    const double textX = narration ? screen::cx - kTextWidth / 2 : rightSide_ ? 120 : 420;
+    // A line that keeps the portrait keeps its side.
+    const double textX = !side_ ? screen::cx - kTextWidth / 2 : side_ == db::StorySide::right ? 120 : 420;
     name_->setText(talk.speaker.empty() ? "" : talk.speaker + ":");
     name_->setPosition({textX, kPanelHeight - 36});
+    mark_->setPosition({textX - kMarkGap, kPanelHeight - 36});
     text_->setText(talk.text);
     text_->setPosition({textX, kPanelHeight - 64});
 }

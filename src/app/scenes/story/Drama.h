@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/db/TextRows.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -49,10 +52,12 @@ private:
     StoryHost& host_;
     std::size_t line_ = 0;
     std::string portraitFile_;
-    bool rightSide_ = false;
+    /// Taken with each new portrait; none for narration.
+    std::optional<db::StorySide> side_;
     Handle<Node> panel_;
     Handle<Sprite> portrait_;
     Handle<Label> name_;
+    Handle<Node> mark_;
     Handle<Label> text_;
     Handle<Node> arrow_;
 };
