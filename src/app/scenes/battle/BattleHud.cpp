@@ -14,16 +14,17 @@ namespace {
 
 // The wave bar, and the marker's course along it.
 constexpr double kBarLength = 476;
-constexpr Vec2 kWaveBarAt{660, 690};
+constexpr Vec2 kWaveBarAt{725, 690};
 constexpr double kBossHeadScale = 0.4;
 
 // The hull: bars 200 long from x 60, shown half as large again; the cork marks the lowered maximum.
-constexpr Vec2 kHullAt{14, 668};
-constexpr double kHullScale = 1.5;
+constexpr Vec2 kHullAt{10, 668};
+constexpr double kHullScale = 1.0;
 constexpr double kHullBarX = 60;
 constexpr double kHullBarLength = 200;
 
-constexpr Vec2 kMoneyAt{1070, 688};
+// Coins fly to x 260-360 at the top, so the money stands there, just right of the hull bar.
+constexpr Vec2 kMoneyAt{365, 688};
 constexpr double kMoneyPop = 1.7;
 
 constexpr Vec2 kScoreAt{1150, 640};
@@ -89,7 +90,7 @@ void BattleHud::buildHull() {
 }
 
 void BattleHud::buildMoney(bool goldIcon) {
-    add<Sprite>("data/stage/moneyBg.png").at(kMoneyAt + Vec2{20, 0});
+    add<Sprite>("data/stage/moneyBg.png").at(kMoneyAt + Vec2{14, 0});
     add<Sprite>(goldIcon ? "data/stage/money2.png" : "data/top/money.png").at(kMoneyAt - Vec2{70, 0});
     auto& effect = add<ArmatureNode>("data/stage/jb").at(kMoneyAt - Vec2{70, 0}).shown(false);
     display_.moneyEff = effect;
