@@ -189,7 +189,11 @@ void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& resul
                 halo.run(act::sequence(act::delay(reveal), act::show()));
             }
         }
-        auto& icon = board.add<GoodsIco>(app_, *reward).named("drawn").at(at).atZ(1).faded(kRevealFrom);
+        auto& icon = board.add<GoodsIco>(app_, *reward, GoodsStyle{.name = true})
+                         .named("drawn")
+                         .at(at)
+                         .atZ(1)
+                         .faded(kRevealFrom);
         icon.setVisible(false);
         icon.withDetail();
         icon.run(act::sequence(act::delay(reveal), act::show(), act::fadeTo(kFadeSeconds, 255)));
