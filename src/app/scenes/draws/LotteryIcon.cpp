@@ -108,7 +108,7 @@ void LotteryIcon::showIsFree(int chestId) {
     Draw& draw = chestId > base_ + 1 ? ten_ : one_;
     draw.free = true;
     draw.priceRow->setVisible(false);
-    add<Label>("本次免费", style::caption.sized(26).colored(style::jade))
+    add<Sprite>("data/LotteryScene/free.png")
         .named("free")
         .anchored(anchor::center)
         .at(draw.priceRow->position());

@@ -143,7 +143,7 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     auto& board = view.add<Board>(PanelStyle::night, boardSize.width, boardSize.height).anchored(anchor::center);
 
     auto& header = view.add<Row>(10).anchored(anchor::center).at(0, boardSize.height / 2 + 30);
-    header.append<Label>(single ? "召唤一次" : "召唤十次", style::heading);
+    header.append<Sprite>(single ? "data/LotteryScene/oneTitle.png" : "data/LotteryScene/tenTitle.png");
     if (const db::Item* souls = app_.db().findItemById(result.itemId)) {
         header.append<GoodsIco>(app_, Reward::material(souls->code, 1), GoodsStyle{.amount = GoodsAmount::none})
             .scaled(0.55);
