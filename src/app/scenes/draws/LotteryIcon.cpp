@@ -108,10 +108,7 @@ void LotteryIcon::showIsFree(int chestId) {
     Draw& draw = chestId > base_ + 1 ? ten_ : one_;
     draw.free = true;
     draw.priceRow->setVisible(false);
-    add<Sprite>("data/LotteryScene/free.png")
-        .named("free")
-        .anchored(anchor::center)
-        .at(draw.priceRow->position());
+    add<Sprite>("data/LotteryScene/free.png").named("free").anchored(anchor::center).at(draw.priceRow->position());
 }
 
 void LotteryIcon::tapped(Draw& draw, bool single) {
