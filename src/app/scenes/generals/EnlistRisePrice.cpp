@@ -87,7 +87,8 @@ void EnlistRisePrice::buildHeroScene(int heroIndex) {
                  .add<SlotBox>(app_, heroIndex,
                                SlotBox::Actions{.tapped = [this](int slot) { slotTapped(slot); },
                                                 .equipBest = [this] { equipBest(); },
-                                                .classUp = [this] { classUp(); }})
+                                                .classUp = [this] { classUp(); },
+                                                .advance = [this](int itemIndex) { openAdvance(itemIndex); }})
                  .anchored(anchor::bottomLeft)
                  .at(SlotBox::kSceneOrigin);
     playSound("enlist", "dressEquipBox");
@@ -181,7 +182,6 @@ void EnlistRisePrice::starred() {
 
 void EnlistRisePrice::slotTapped(int slot) {
     playSound("enlist", "dress");
-    app_.send(msg::ActionId{kWearBeacon});
     const Hero& hero = *app_.user().findHero(heroIndex_);
     const EquipItem* item = PublicMethod::getPartEquip(app_.user(), hero, slot);
     if (!item) return showRequired(slot);
@@ -205,12 +205,15 @@ void EnlistRisePrice::slotTapped(int slot) {
 }
 
 void EnlistRisePrice::showCandidates(int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
     app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot));
 }
 
 /// What an empty slot takes, with the way to make it; a piece made there is put on.
 void EnlistRisePrice::showRequired(int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
+    playSound("enlist", "dressbox");
     const Hero& hero = *app_.user().findHero(heroIndex_);
     const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
     const db::Equip* row = slot <= std::ssize(required) ? app_.db().equip.find(required[slot - 1]) : nullptr;
