@@ -14,7 +14,6 @@
 #include "app/scenes/generals/RosterCard.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/loading/LoadingScene.h"
-#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
@@ -94,9 +93,7 @@ void EnlistScene::tryOut(const db::Gun& row) {
 
 void EnlistScene::tokensShort(const db::Gun& row) {
     const db::Material* tokens = row.pieces ? app_.db().material.findById(row.pieces->materialId) : nullptr;
-    showTokenShortage(app_, [this, tokens] {
-        if (tokens) showGoodsDetail(app_, Reward::material(tokens->code, 1), false);
-    });
+    showTokenShortage(app_, tokens ? tokens->code : std::string{});
 }
 
 void EnlistScene::onRecv(const Message& message) {
