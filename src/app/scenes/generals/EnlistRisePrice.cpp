@@ -1,5 +1,7 @@
 #include "app/scenes/generals/EnlistRisePrice.h"
 
+#include <cmath>
+
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
@@ -45,6 +47,7 @@ constexpr Size kFigureTouch{648, 445};
 constexpr Vec2 kStarsAt{700, 178};
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
+constexpr double kTapSlop = 20;
 constexpr ModalOptions kPopupLayer{.alpha = 157};
 constexpr ModalOptions kSkillsLayer{.alpha = 204};
 
@@ -104,9 +107,17 @@ void EnlistRisePrice::addFigure(Node& container) {
                        .at(kFigureAt.x - screen::width, kFigureAt.y)
                        .named("figure");
     figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
-    container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
-        app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
-    });
+    // A touch that wanders 20 px or more was a look around, not a request for the stats.
+    auto& area = container.add<Node>().sized(kFigureTouch.width, kFigureTouch.height).anchored(anchor::center);
+    area.at(kFigureAt).named("stats");
+    area.listen({.began = [&area](const Touch& touch) { return area.hitTest(touch.location); },
+                 .ended =
+                     [this](const Touch& touch) {
+                         const Vec2 travel = touch.location - touch.start;
+                         if (std::abs(travel.x) >= kTapSlop || std::abs(travel.y) >= kTapSlop) return;
+                         app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
+                     },
+                 .swallow = true});
 }
 
 void EnlistRisePrice::refresh() {
