@@ -40,10 +40,10 @@ std::string currencyIcon(Currency currency) {
     return currency == Currency::diamond ? "data/top/diamond.png" : "data/top/money.png";
 }
 
-/// The ten draw's explanation without its first line, as the card has room for the promises only.
+/// The ten draw's explanation from its first line break on, the break kept: the promises under an empty line.
 std::string promisesOf(const std::string& explain) {
     const auto lineBreak = explain.find('\n');
-    return lineBreak == std::string::npos ? std::string{} : explain.substr(lineBreak + 1);
+    return lineBreak == std::string::npos ? std::string{} : explain.substr(lineBreak);
 }
 
 }  // namespace
