@@ -29,6 +29,8 @@ constexpr Vec2 kListAt{170, 75};
 constexpr Size kListSize{860, 469};
 constexpr Size kCell{430, 145};
 constexpr double kBannerScale = 0.75;
+/// The generals still to be had start a line of their own, this much lower, under a banner.
+constexpr double kBannerGap = 50;
 
 }  // namespace
 
@@ -64,12 +66,8 @@ void EnlistScene::showTab(int tab) {
     }
 }
 
-/// The generals still to be had begin a row of their own, under a banner across both columns.
 void EnlistScene::addUnownedBanner() {
-    if (list_->count() % 2 == 1) list_->append<Node>();
-    auto& row = list_->append<Node>();
-    row.add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale).at(kCell.width / 2, 0);
-    list_->append<Node>();
+    list_->addGap(kBannerGap).add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale);
 }
 
 void EnlistScene::recruit(const db::Gun& row) {
