@@ -37,7 +37,8 @@ constexpr Vec2 kGoldChestAt{880, 320};
 constexpr Size kBand{1320, 358};
 
 constexpr Size kTenBoard{880, 470};
-constexpr Size kOneBoard{440, 300};
+/// The ten-draw board at half scale.
+constexpr Size kOneBoard{kTenBoard.width / 2, kTenBoard.height / 2};
 constexpr Vec2 kResultAt{640, 345};
 constexpr double kButtonsY = 60;
 constexpr double kRevealStep = 0.1;
