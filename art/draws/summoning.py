@@ -2,6 +2,7 @@
 
 from icons.currency import coin, diamond, icon
 from icons.things import chest
+from kit.captions import caption, headline
 from kit.glyphs import sparkle
 from kit.lights import flash, halo_loop
 from lib.motion import flicker, pulse
@@ -35,3 +36,6 @@ def resources():
     yield "data/LotteryScene/soulFront", sparkles(120, "#ffffff")
     yield "data/LotteryScene/recruitBurst", flash(640, "#ffd98a", 1)
     yield "data/LotteryScene/recruitBack", halo_loop(720, "#ffd98a")
+    yield "data/LotteryScene/oneTitle.png", headline("召唤一次", 44)
+    yield "data/LotteryScene/tenTitle.png", headline("召唤十次", 44)
+    yield "data/LotteryScene/free.png", caption("本次免费", 26, "jade")

@@ -95,12 +95,14 @@ TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     WearEditor editor(app, app.scene());
     EXPECT_FALSE(editor.edited());
     editor.save();
+    EXPECT_EQ(editor.pending(), !app.user().equip.empty());
 
     editor.putOn(zhangfei(), 1, itemOf("dao_w_1"));
     ASSERT_TRUE(editor.edited());
     editor.save();
     rig.advance(1);
     EXPECT_FALSE(editor.edited());
+    EXPECT_TRUE(editor.pending()) << "once saved in a visit, the table goes out with every save";
     const std::map<int, WornItems> accepted = app.user().equip;
 
     // A bow does not fit the slot of a sword: the server refuses the whole table.

@@ -10,7 +10,26 @@ DragList::DragList(Size size, Size cell, Axis axis, int across)
 void DragList::clear() {
     if (!keptOffset_) keptOffset_ = offset();
     cells_->removeChildren();
+    bands_ = 0;
+    gaps_ = 0;
+    itemsBefore_ = 0;
+    linesBefore_ = 0;
     setContentLength(0);
+}
+
+Node& DragList::addGap(double length) {
+    const bool vertical = axis() == Axis::vertical;
+    const double pitch = vertical ? cell_.height : cell_.width;
+    linesBefore_ += (count() - itemsBefore_ + across_ - 1) / across_;
+    itemsBefore_ = count();
+    const double start = linesBefore_ * pitch + gaps_;
+    gaps_ += length;
+    ++bands_;
+    const double across = vertical ? width() : height();
+    setContentLength(start + length);
+    cells_->setY(content().height());
+    return cells_->add<Node>().at(vertical ? Vec2{across / 2, -(start + length / 2)}
+                                           : Vec2{start + length / 2, -across / 2});
 }
 
 void DragList::rewind() {
@@ -20,15 +39,15 @@ void DragList::rewind() {
 
 Node& DragList::nextCell() {
     const bool vertical = axis() == Axis::vertical;
-    const int line = count() / across_;
-    const int place = count() % across_;
+    const int line = linesBefore_ + (count() - itemsBefore_) / across_;
+    const int place = (count() - itemsBefore_) % across_;
     // The cells hang from the content's top left corner, and their block is centred across the view.
     const double margin = vertical ? (width() - across_ * cell_.width) / 2 : (height() - across_ * cell_.height) / 2;
-    const Vec2 corner = vertical ? Vec2{margin + place * cell_.width, line * cell_.height}
-                                 : Vec2{line * cell_.width, margin + place * cell_.height};
+    const Vec2 corner = vertical ? Vec2{margin + place * cell_.width, line * cell_.height + gaps_}
+                                 : Vec2{line * cell_.width + gaps_, margin + place * cell_.height};
     const Vec2 middle = corner + cell_.center();
 
-    setContentLength((line + 1) * (vertical ? cell_.height : cell_.width));
+    setContentLength((line + 1) * (vertical ? cell_.height : cell_.width) + gaps_);
     cells_->setY(content().height());
     if (keptOffset_) scrollTo(*keptOffset_);
     return cells_->add<Node>().at(middle.x, -middle.y);

@@ -17,11 +17,15 @@ public:
         item.setAnchor(anchor::center);
         return item;
     }
+    /// A band across the list, `length` deep, below the cells so far: the next item starts the line after it. Gives
+    /// the band's middle, to put a heading on.
+    Node& addGap(double length);
     /// The list comes back to where it was scrolled if it is filled again in the same frame.
     void clear();
     /// Goes to the start, as a list that now shows something else should.
     void rewind();
-    int count() const { return static_cast<int>(cells_->childCount()); }
+    /// The items, bands left out.
+    int count() const { return static_cast<int>(cells_->childCount()) - bands_; }
 
 private:
     Node& nextCell();
@@ -30,6 +34,11 @@ private:
     int across_;
     Handle<Node> cells_;
     std::optional<double> keptOffset_;
+    // Where the cells after the last band begin.
+    int bands_ = 0;
+    double gaps_ = 0;
+    int itemsBefore_ = 0;
+    int linesBefore_ = 0;
 };
 
 }  // namespace ms

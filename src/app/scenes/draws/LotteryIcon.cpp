@@ -40,10 +40,10 @@ std::string currencyIcon(Currency currency) {
     return currency == Currency::diamond ? "data/top/diamond.png" : "data/top/money.png";
 }
 
-/// The ten draw's explanation without its first line, as the card has room for the promises only.
+/// The ten draw's explanation from its first line break on, the break kept: the promises under an empty line.
 std::string promisesOf(const std::string& explain) {
     const auto lineBreak = explain.find('\n');
-    return lineBreak == std::string::npos ? std::string{} : explain.substr(lineBreak + 1);
+    return lineBreak == std::string::npos ? std::string{} : explain.substr(lineBreak);
 }
 
 }  // namespace
@@ -108,10 +108,7 @@ void LotteryIcon::showIsFree(int chestId) {
     Draw& draw = chestId > base_ + 1 ? ten_ : one_;
     draw.free = true;
     draw.priceRow->setVisible(false);
-    add<Label>("本次免费", style::caption.sized(26).colored(style::jade))
-        .named("free")
-        .anchored(anchor::center)
-        .at(draw.priceRow->position());
+    add<Sprite>("data/LotteryScene/free.png").named("free").anchored(anchor::center).at(draw.priceRow->position());
 }
 
 void LotteryIcon::tapped(Draw& draw, bool single) {

@@ -37,7 +37,8 @@ constexpr Vec2 kGoldChestAt{880, 320};
 constexpr Size kBand{1320, 358};
 
 constexpr Size kTenBoard{880, 470};
-constexpr Size kOneBoard{440, 300};
+/// The ten-draw board at half scale.
+constexpr Size kOneBoard{kTenBoard.width / 2, kTenBoard.height / 2};
 constexpr Vec2 kResultAt{640, 345};
 constexpr double kButtonsY = 60;
 constexpr double kRevealStep = 0.1;
@@ -143,7 +144,7 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     auto& board = view.add<Board>(PanelStyle::night, boardSize.width, boardSize.height).anchored(anchor::center);
 
     auto& header = view.add<Row>(10).anchored(anchor::center).at(0, boardSize.height / 2 + 30);
-    header.append<Label>(single ? "召唤一次" : "召唤十次", style::heading);
+    header.append<Sprite>(single ? "data/LotteryScene/oneTitle.png" : "data/LotteryScene/tenTitle.png");
     if (const db::Item* souls = app_.db().findItemById(result.itemId)) {
         header.append<GoodsIco>(app_, Reward::material(souls->code, 1), GoodsStyle{.amount = GoodsAmount::none})
             .scaled(0.55);
@@ -189,7 +190,11 @@ void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& resul
                 halo.run(act::sequence(act::delay(reveal), act::show()));
             }
         }
-        auto& icon = board.add<GoodsIco>(app_, *reward).named("drawn").at(at).atZ(1).faded(kRevealFrom);
+        auto& icon = board.add<GoodsIco>(app_, *reward, GoodsStyle{.name = true})
+                         .named("drawn")
+                         .at(at)
+                         .atZ(1)
+                         .faded(kRevealFrom);
         icon.setVisible(false);
         icon.withDetail();
         icon.run(act::sequence(act::delay(reveal), act::show(), act::fadeTo(kFadeSeconds, 255)));

@@ -1,5 +1,7 @@
 #include "app/scenes/generals/EnlistRisePrice.h"
 
+#include <cmath>
+
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
@@ -45,6 +47,7 @@ constexpr Size kFigureTouch{648, 445};
 constexpr Vec2 kStarsAt{700, 178};
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
+constexpr double kTapSlop = 20;
 constexpr ModalOptions kPopupLayer{.alpha = 157};
 constexpr ModalOptions kSkillsLayer{.alpha = 204};
 
@@ -87,7 +90,8 @@ void EnlistRisePrice::buildHeroScene(int heroIndex) {
                  .add<SlotBox>(app_, heroIndex,
                                SlotBox::Actions{.tapped = [this](int slot) { slotTapped(slot); },
                                                 .equipBest = [this] { equipBest(); },
-                                                .classUp = [this] { classUp(); }})
+                                                .classUp = [this] { classUp(); },
+                                                .advance = [this](int itemIndex) { openAdvance(itemIndex); }})
                  .anchored(anchor::bottomLeft)
                  .at(SlotBox::kSceneOrigin);
     playSound("enlist", "dressEquipBox");
@@ -103,9 +107,17 @@ void EnlistRisePrice::addFigure(Node& container) {
                        .at(kFigureAt.x - screen::width, kFigureAt.y)
                        .named("figure");
     figure.run(act::moveTo(GameScene::kSlideSeconds, kFigureAt, Ease::out));
-    container.add<Control>(kFigureTouch).at(kFigureAt).named("stats").onTap([this] {
-        app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
-    });
+    // A touch that wanders 20 px or more was a look around, not a request for the stats.
+    auto& area = container.add<Node>().sized(kFigureTouch.width, kFigureTouch.height).anchored(anchor::center);
+    area.at(kFigureAt).named("stats");
+    area.listen({.began = [&area](const Touch& touch) { return area.hitTest(touch.location); },
+                 .ended =
+                     [this](const Touch& touch) {
+                         const Vec2 travel = touch.location - touch.start;
+                         if (std::abs(travel.x) >= kTapSlop || std::abs(travel.y) >= kTapSlop) return;
+                         app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
+                     },
+                 .swallow = true});
 }
 
 void EnlistRisePrice::refresh() {
@@ -181,7 +193,6 @@ void EnlistRisePrice::starred() {
 
 void EnlistRisePrice::slotTapped(int slot) {
     playSound("enlist", "dress");
-    app_.send(msg::ActionId{kWearBeacon});
     const Hero& hero = *app_.user().findHero(heroIndex_);
     const EquipItem* item = PublicMethod::getPartEquip(app_.user(), hero, slot);
     if (!item) return showRequired(slot);
@@ -205,12 +216,15 @@ void EnlistRisePrice::slotTapped(int slot) {
 }
 
 void EnlistRisePrice::showCandidates(int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
     app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot));
 }
 
 /// What an empty slot takes, with the way to make it; a piece made there is put on.
 void EnlistRisePrice::showRequired(int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
+    playSound("enlist", "dressbox");
     const Hero& hero = *app_.user().findHero(heroIndex_);
     const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
     const db::Equip* row = slot <= std::ssize(required) ? app_.db().equip.find(required[slot - 1]) : nullptr;

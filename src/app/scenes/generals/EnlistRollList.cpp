@@ -38,7 +38,8 @@ Node& EnlistRollList::addPortrait(int heroIndex) {
     cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)
-        .scaled(kPortraitScale);
+        .scaled(kPortraitScale)
+        .named("frame");
     if (const std::string portrait = smallPortraitPath(app_.db(), hero.id); !portrait.empty()) {
         cell.add<Sprite>(portrait).anchored(anchor::center).at(60, 60).scaled(kPortraitScale);
     }
@@ -57,8 +58,11 @@ Node& EnlistRollList::addPortrait(int heroIndex) {
 void EnlistRollList::selectHero(int heroIndex) {
     for (auto& [index, portrait] : portraits_) {
         if (!portrait) continue;
+        // The highlight stands in place of the class frame.
+        const bool selected = index == heroIndex;
         for (Node* child : portrait->children()) {
-            if (child->name() == "select_node") child->setVisible(index == heroIndex);
+            if (child->name() == "select_node") child->setVisible(selected);
+            if (child->name() == "frame") child->setVisible(!selected);
         }
     }
 }

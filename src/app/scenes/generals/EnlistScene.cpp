@@ -14,7 +14,6 @@
 #include "app/scenes/generals/RosterCard.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/loading/LoadingScene.h"
-#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
@@ -30,6 +29,8 @@ constexpr Vec2 kListAt{170, 75};
 constexpr Size kListSize{860, 469};
 constexpr Size kCell{430, 145};
 constexpr double kBannerScale = 0.75;
+/// The generals still to be had start a line of their own, this much lower, under a banner.
+constexpr double kBannerGap = 50;
 
 }  // namespace
 
@@ -65,12 +66,8 @@ void EnlistScene::showTab(int tab) {
     }
 }
 
-/// The generals still to be had begin a row of their own, under a banner across both columns.
 void EnlistScene::addUnownedBanner() {
-    if (list_->count() % 2 == 1) list_->append<Node>();
-    auto& row = list_->append<Node>();
-    row.add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale).at(kCell.width / 2, 0);
-    list_->append<Node>();
+    list_->addGap(kBannerGap).add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale);
 }
 
 void EnlistScene::recruit(const db::Gun& row) {
@@ -94,9 +91,7 @@ void EnlistScene::tryOut(const db::Gun& row) {
 
 void EnlistScene::tokensShort(const db::Gun& row) {
     const db::Material* tokens = row.pieces ? app_.db().material.findById(row.pieces->materialId) : nullptr;
-    showTokenShortage(app_, [this, tokens] {
-        if (tokens) showGoodsDetail(app_, Reward::material(tokens->code, 1), false);
-    });
+    showTokenShortage(app_, tokens ? tokens->code : std::string{});
 }
 
 void EnlistScene::onRecv(const Message& message) {

@@ -6,6 +6,15 @@
 #include "engine/nodes/Label.h"
 
 namespace ms {
+namespace {
+
+constexpr Color kClassColors[] = {{255, 255, 255}, {79, 209, 39}, {22, 68, 203}, {212, 22, 210}, {189, 178, 12}};
+
+}  // namespace
+
+Color classColor(int color) {
+    return color >= 1 && color <= 5 ? kClassColors[color - 1] : kClassColors[0];
+}
 
 Seat seatOf(SeatKind kind) {
     for (const Seat seat : kSeats) {

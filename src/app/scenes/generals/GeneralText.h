@@ -5,6 +5,7 @@
 
 #include "app/db/Kinds.h"
 #include "app/scenes/shared/SeatNames.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 
 // What the generals' screens write the same way.
@@ -15,6 +16,8 @@ namespace ms {
 Seat seatOf(SeatKind kind);
 /// "Lv" and the level in digit pictures, left-aligned on the node's origin.
 std::unique_ptr<Node> lvShow(int level);
+/// The ink of a class colour, 1 (white) to 5 (orange); white for any other.
+Color classColor(int color);
 /// A share as a whole percentage, rounded up without binary noise: 0.07 is "7%".
 std::string percentText(double share);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/common/Panel.h"
 #include "app/user/Loadout.h"
@@ -21,7 +23,10 @@ public:
     GrowthPopup(MyApp& app, Kind kind, const Fighter& before, const Fighter& after);
 
 private:
-    void addColumn(const Fighter& general, double x, Color color);
+    std::vector<std::string> starValues(const Fighter& general) const;
+    std::vector<std::string> classValues(const Fighter& general) const;
+    void addColumn(const std::vector<std::string>& values, double x, Color color);
+    void addPlus(const Fighter& after);
     void addSkillNote(const Fighter& after);
     void addSkillLine(const std::string& title, const db::GunSkill& row, bool locked);
 

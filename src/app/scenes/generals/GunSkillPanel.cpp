@@ -8,7 +8,9 @@
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/SceneRegistry.h"
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/SkillRows.h"
@@ -19,6 +21,8 @@
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -105,7 +109,7 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
         DialogOptions dialog{.text = "大人！你的金币不够！\n无法继续！",
                              .buttons = {{.text = "兑换", .name = "exchange"}}};
         dialog.listener = [this](int tag) {
-            if (tag == 1) app_.enterScene("ShopScene");
+            if (tag == 1) app_.enterScene(kGoldShopPage);
         };
         app_.showDialog(std::move(dialog));
         return;
@@ -142,9 +146,16 @@ void GunSkillPanel::tick() {
 
 void GunSkillPanel::offerRefill() {
     const int price = PublicMethod::skillRefillPrice(app_.user(), app_.db());
-    DialogOptions dialog{
-        .text = fmt::format("是否花费{}钻石补充技能点？\n1技能点 = {}钻石", price, app_.db().globle->skillPointsCost),
-        .buttons = {{.text = "购买", .name = "buy"}}};
+    auto content = std::make_unique<Node>();
+    auto& ask = content->add<Row>(6).anchored(anchor::center).at(0, 25);
+    ask.append<Label>("是否花费", style::body.sized(28));
+    ask.append<Sprite>("data/top/diamond.png").scaled(0.5);
+    ask.append<Label>(fmt::format("{}补充技能点？", price), style::body.sized(28)).named("refillPrice");
+    auto& rate = content->add<Row>(6).anchored(anchor::center).at(0, -25);
+    rate.append<Label>("1技能点 =", style::hint.sized(24));
+    rate.append<Sprite>("data/top/diamond.png").scaled(0.4);
+    rate.append<Label>(std::to_string(app_.db().globle->skillPointsCost), style::hint.sized(24));
+    DialogOptions dialog{.content = std::move(content), .buttons = {{.text = "购买", .name = "buy"}}};
     dialog.listener = [this](int tag) {
         playSound("ready", "gasOk");
         if (tag == 1) refill();

@@ -28,13 +28,6 @@ constexpr Vec2 kLevelAt = Vec2{60, 470} - kOrigin;
 constexpr Vec2 kLevelUpAt = Vec2{232, 470} - kOrigin;
 constexpr Vec2 kSkillAt = Vec2{140, 245} - kOrigin;
 
-/// The drawing colours of the class colours 1 to 5.
-constexpr Color kClassColors[] = {{255, 255, 255}, {79, 209, 39}, {22, 68, 203}, {212, 22, 210}, {189, 178, 12}};
-
-Color classColor(int color) {
-    return color >= 1 && color <= 5 ? kClassColors[color - 1] : kClassColors[0];
-}
-
 }  // namespace
 
 HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)

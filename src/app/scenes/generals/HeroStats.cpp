@@ -24,6 +24,11 @@ constexpr Size kSize{900, 500};
 constexpr double kLinePitch = 34;
 constexpr double kFirstLineY = 190;
 
+/// A share as a percentage, unrounded: these lines show the general's numbers as they stand.
+std::string shareText(double share) {
+    return numberText(share * 100) + "%";
+}
+
 /// An addition in words, only when there is one.
 std::string plus(double value) {
     return value > 0 ? "+" + numberText(value) : "";
@@ -68,29 +73,29 @@ void HeroStats::addLines(const Hero& hero) {
         fmt::format("攻击力：{}{}", std::floor(base(row.atk, &db::Attributes::atk)), plus(items.atk))};
     if (!row.style.empty()) lines.push_back("攻击类型：" + row.style);
     lines.push_back(fmt::format("攻击速度：{}{}s/次", numberText(valueAtLevel(row.atkSpeed, hero.lv)),
-                                speedBonus > 0 ? "+" + percentText(speedBonus) : ""));
+                                speedBonus > 0 ? "+" + shareText(speedBonus) : ""));
     if (charge && charge->controlRecoverEnergy > 0) {
         lines.push_back(
             fmt::format("蓄力时间：{} s", std::floor(charge->bulletEnergy / charge->controlRecoverEnergy / 30)));
     }
-    lines.push_back(fmt::format("装甲：{}{}",
+    lines.push_back(fmt::format("装甲:{}{}",
                                 numberText(share(Talent::generalArmour, base(row.defense, &db::Attributes::defense))),
                                 plus(items.HP)));
-    lines.push_back(fmt::format("修理：{}{}",
+    lines.push_back(fmt::format("修理:{}{}",
                                 numberText(share(Talent::generalRepair, base(row.recovery, &db::Attributes::recovery))),
                                 plus(items.repair)));
     lines.push_back(fmt::format(
-        "导弹：{}{}", numberText(share(Talent::generalShellPower, base(row.shellPower, &db::Attributes::shellPower))),
+        "导弹:{}{}", numberText(share(Talent::generalShellPower, base(row.shellPower, &db::Attributes::shellPower))),
         plus(items.shellPower)));
     lines.push_back(fmt::format(
-        "机枪：{}{}", numberText(share(Talent::generalGunPower, base(row.gunPower, &db::Attributes::gunPower))),
+        "机枪:{}{}", numberText(share(Talent::generalGunPower, base(row.gunPower, &db::Attributes::gunPower))),
         plus(items.gunPower)));
-    lines.push_back("金币：+" + percentText(items.gold));
+    lines.push_back("金币:+" + shareText(items.gold));
     lines.push_back(
         fmt::format("金矿产量：{}", findNth(row.goldMine, hero.star) ? *findNth(row.goldMine, hero.star) : 0));
     if (const db::SeatBonus* favoured = findNth(row.platform, hero.star); favoured && favoured->bonus > 0) {
         const double bonus = PublicMethod::gunAdvantage(database, talents, fighter, seatOf(favoured->kind));
-        lines.push_back(fmt::format("{}位+{}", seatName(favoured->kind), percentText(bonus)));
+        lines.push_back(fmt::format("{}位+{}", seatName(favoured->kind), shareText(bonus)));
     }
     for (int i = 0; i < std::ssize(lines); ++i) {
         add<Label>(lines[i], style::body.sized(22)).anchored(anchor::left).at(-150, kFirstLineY - i * kLinePitch);

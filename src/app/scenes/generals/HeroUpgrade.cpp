@@ -25,6 +25,8 @@ namespace {
 constexpr Size kSize{720, 520};
 constexpr Size kTileSize{300, 120};
 constexpr double kTapDistance = 20;
+constexpr double kBarLength = 207;
+constexpr double kLeastFill = 15;
 constexpr int kMostSoulsAStep = 5;
 constexpr const char* kAtTop = "武将等级已达到最高等级";
 constexpr const char* kAtPlayer = "武将等级已满，提高主角等级可继续为武将升级";
@@ -51,13 +53,13 @@ HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onL
         portrait.add<Sprite>(face).anchored(anchor::center);
     }
     portrait_ = portrait;
-    bar_ = add<Bar>(BarColor::jade, 360, 28).anchored(anchor::center).at(60, 120);
+    bar_ = add<Bar>(BarColor::jade, kBarLength, 28).anchored(anchor::center).at(60, 120);
     for (int tile = 1; tile <= 4; ++tile) {
         const int column = (tile - 1) % 2;
         const int row = (tile - 1) / 2;
         addTile(tile, {-160.0 + column * 320, -10.0 - row * 140});
     }
-    add<Label>("点击将魂提升武将经验，按住可连续喂养", style::hint).anchored(anchor::center).at(0, -235);
+    add<Label>("点击将魂提升武将经验", style::hint).anchored(anchor::center).at(0, -235);
     refresh();
 }
 
@@ -72,9 +74,10 @@ void HeroUpgrade::addTile(int tile, Vec2 at) {
     board.add<Sprite>("data/icon/material/" + entry.soul->res + ".png").anchored(anchor::center).at(60, 60);
     board.add<Label>(entry.soul->name, style::body.sized(22)).anchored(anchor::left).at(120, 92);
     entry.count = board.add<DigitStrip>(Digits::white).anchored(anchor::left).at(120, 58).scaled(0.6);
-    board.add<Label>(fmt::format("经验 +{}", entry.soul->exp), style::hint.colored(style::jade))
+    board.add<Sprite>("data/common/expbig.png").anchored(anchor::center).at(136, 24).fitted(30, 30);
+    board.add<Label>(fmt::format("+{}", entry.soul->exp), style::hint.colored(style::jade))
         .anchored(anchor::left)
-        .at(120, 24);
+        .at(156, 24);
     board.listen({.began = [this, tile](const Touch& touch) { return pressed(tile, touch); },
                   .ended = [this](const Touch& touch) { released(touch); },
                   .cancelled = [this](const Touch&) { stopFeeding(); },
@@ -214,6 +217,9 @@ void HeroUpgrade::refresh() {
     if (!below) return;
     const auto [current, span] = feed_.progress(std::min(exp, feed_.expLimit()));
     bar_->show(current, span);
+    // A little experience still shows as a sliver.
+    if (current > 0 && span > 0 && static_cast<double>(current) / span * kBarLength < kLeastFill)
+        bar_->setShare(kLeastFill / kBarLength);
 }
 
 void HeroUpgrade::refuse(SoulFeed::Outcome outcome) {

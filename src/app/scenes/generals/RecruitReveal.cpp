@@ -21,6 +21,7 @@ constexpr double kStarPitch = 75;
 constexpr const char* kBurst = "data/LotteryScene/recruitBurst";
 constexpr const char* kBackLight = "data/LotteryScene/recruitBack";
 constexpr int kLightDepth = -1;
+constexpr Color kIntroInk{128, 116, 100};
 
 /// Shows the node after a delay with the pop that dialogs open with.
 void reveal(Node& node, double delay) {
@@ -42,12 +43,17 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
     });
     const db::GunRes* art = app.db().gunsRes.find(row.resCode);
     if (!art) return;
-    reveal(add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(kFigureAt), kStep);
+    // The figure simply appears; the name, the stars and the introduction pop.
+    auto& figure = add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(kFigureAt);
+    figure.setVisible(false);
+    figure.run(act::sequence(act::delay(kStep), act::show()));
     reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
     reveal(add<StarRow>(row.star, 0, kStarSize, kStarPitch).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
     if (row.introduce.empty()) return;
     auto& intro = add<Board>(PanelStyle::paper, 420, 190).anchored(anchor::center).at(kTextX, -80);
-    intro.add<Label>(row.introduce, style::onPaper.sized(20).wrapped(370)).anchored(anchor::center).at(intro.center());
+    intro.add<Label>(row.introduce, style::onPaper.sized(20).colored(kIntroInk).wrapped(370))
+        .anchored(anchor::center)
+        .at(intro.center());
     reveal(intro, 3 * kStep);
     add<Label>("点击任意处继续", style::hint).anchored(anchor::center).at(0, -300);
 }

@@ -26,7 +26,8 @@ constexpr double kNameX = 140;
 constexpr double kSlotPitch = 50;
 constexpr double kSlotSide = 44;
 constexpr Color kUnownedTint{96, 96, 96};
-const TextStyle kName = style::caption.sized(26);
+constexpr double kStageTextWidth = 116;
+const TextStyle kName = style::caption.sized(24).colored(Color::white());
 
 }  // namespace
 
@@ -117,12 +118,18 @@ void RosterCard::addRecruiting(Node& card, const Actions& actions) {
         const int held = PublicMethod::getMaterialNum(user, tokens->id);
         const bool enough = held >= row.pieces->count;
         card.add<Label>(fmt::format("{}/{}", held, row.pieces->count),
-                        style::caption.sized(26).colored(enough ? style::jade : style::cream))
+                        style::caption.sized(28).colored(enough ? style::jade : style::cream))
             .anchored(anchor::left)
             .at(kNameX + 44, 52);
     } else if (row.passId) {
         const db::Stage* stage = database.taskInfo.findById(*row.passId);
-        if (stage) card.add<Label>("需通关" + stage->name, style::hint.sized(18)).anchored(anchor::left).at(kNameX, 52);
+        if (stage) {
+            // Long stage names shrink rather than run under the button.
+            card.add<Label>("需通关" + stage->name, style::hint.sized(24))
+                .shrinkTo(kStageTextWidth)
+                .anchored(anchor::left)
+                .at(kNameX, 52);
+        }
     }
     if (cleared && PublicMethod::canRecruit(user, database, row)) {
         card.add<Button>(ButtonStyle::primary, "招募", Button::kSmall)

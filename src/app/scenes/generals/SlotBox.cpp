@@ -20,9 +20,14 @@ constexpr double kSlotY = 65;
 constexpr double kSlotSide = 104;
 constexpr double kFillStep = 0.033;
 constexpr double kGatherSeconds = 0.5;
+constexpr double kGatherX = 132;
+constexpr double kGatherPitch = 126;
+constexpr double kGatherY = 350;
 constexpr double kGlowScale = 1.9;
 constexpr double kGlowPulse = 0.8;
 constexpr int kGlowDim = 90;
+/// The advance that the class allows but the bag cannot pay yet.
+constexpr double kPreviewOpacity = 115;
 
 }  // namespace
 
@@ -83,21 +88,25 @@ void SlotBox::fill(int slot) {
     icon.setTouchable(false);
     const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (advance.allowed) {
-        icon.add<Sprite>("data/kit/up.png")
-            .anchored(anchor::center)
-            .at(icon.width() - 18, 24)
-            .faded(advance.canAdvance ? 1 : 0.45)
-            .named(advance.canAdvance ? "canAdvance" : "mayAdvance");
+        // Short of the cost, the marker still opens the advance, to show what it needs.
+        auto& marker = icon.add<Button>("data/kit/up.png");
+        marker.at(icon.width() - 18, 24).atZ(3).faded(advance.canAdvance ? 255 : kPreviewOpacity);
+        marker.named(advance.canAdvance ? "canAdvance" : "mayAdvance");
+        const int itemIndex = item->index;
+        marker.onTap([this, itemIndex] { actions_.advance(itemIndex); });
     }
     icons_[slot - 1] = icon;
 }
 
 void SlotBox::gather(std::function<void()> onGathered) {
-    const Vec2 meeting{kButtonAt.x, kButtonAt.y + 150};
     for (int slot = 1; slot <= 5; ++slot) {
         Node* icon = icons_[slot - 1].get();
         if (!icon) continue;
-        const Vec2 target = slots_[slot - 1]->scene2node(node2scene(meeting));
+        for (const char* marker : {"canAdvance", "mayAdvance"}) {
+            if (Node* shown = icon->find(marker)) shown->setVisible(false);
+        }
+        // In the slot's own frame: the five meet at about one point above the left end of the box.
+        const Vec2 target{kGatherX - kGatherPitch * slot, kGatherY};
         std::function<void()> then = slot == 5 ? onGathered : std::function<void()>{};
         icon->run(act::sequence(act::moveTo(kGatherSeconds, target, Ease::inOut), act::call([then] {
                                     if (then) then();

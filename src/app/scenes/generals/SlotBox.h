@@ -22,6 +22,8 @@ public:
         std::function<void(int slot)> tapped;
         std::function<void()> equipBest;
         std::function<void()> classUp;
+        /// The advance marker of a worn item.
+        std::function<void(int itemIndex)> advance;
     };
 
     SlotBox(MyApp& app, int heroIndex, Actions actions);

@@ -12,7 +12,6 @@
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Hints.h"
 #include "app/scenes/generals/SummoningRoad.h"
-#include "app/scenes/shared/GoodsDetail.h"
 #include "app/user/User.h"
 #include "engine/scene/Action.h"
 
@@ -21,6 +20,8 @@ namespace {
 
 // The count grows leftwards from here as its numbers lengthen.
 constexpr double kCountRight = StarBox::kSize.width / 2 + 60;
+constexpr double kGlowPulse = 0.6;
+constexpr int kGlowDim = 77;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ StarBox::StarBox(MyApp& app, int heroIndex, std::function<void()> onStarred)
     add<Label>("将令", style::body).anchored(anchor::center).at(kSize.width / 2, 165);
     count_ = add<Label>("", style::caption.sized(32)).anchored(anchor::right).at(kCountRight, 130).named("tokens");
     glow_ = add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(kSize.width / 2, 78).scaled(1.4);
-    glow_->run(act::forever(act::sequence(act::fadeTo(0.6, 0.3), act::fadeTo(0.6, 1))));
+    glow_->run(act::forever(act::sequence(act::fadeTo(kGlowPulse, kGlowDim), act::fadeTo(kGlowPulse, 255))));
     button_ = add<Button>(ButtonStyle::primary, "升星", Button::kSmall).named("starUp").at(kSize.width / 2, 78);
     button_->onTap([this] { starUp(); });
     add<Label>("可通过\"将魂召唤\"获得", style::hint.sized(16)).anchored(anchor::center).at(kSize.width / 2, 28);
@@ -67,8 +68,7 @@ void StarBox::starUp() {
     const auto cost = PublicMethod::starCost(app_.db(), hero);
     if (!cost) return;
     if (PublicMethod::getMaterialNum(app_.user(), app_.db(), cost->code) < cost->count) {
-        const std::string token = cost->code;
-        return showTokenShortage(app_, [this, token] { showGoodsDetail(app_, Reward::material(token, 1), false); });
+        return showTokenShortage(app_, cost->code);
     }
     app_.send(msg::HeroUpgradeStar{hero.index}, waitForAck(10s)).onSuccess(*this, [this] {
         refresh();

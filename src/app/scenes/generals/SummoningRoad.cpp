@@ -2,14 +2,17 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/city/CityLinks.h"
+#include "app/scenes/equipment/SynthesisInterface.h"
 
 namespace ms {
 namespace {
 
 constexpr ModalOptions kShortageLayer{.alpha = 178};
+constexpr int kShortageSize = 28;
 
 }  // namespace
 
@@ -26,12 +29,14 @@ bool enterSummoning(MyApp& app, const Message& message) {
     return true;
 }
 
-void showTokenShortage(MyApp& app, std::function<void()> showSources) {
+void showTokenShortage(MyApp& app, const std::string& tokenCode) {
     DialogOptions dialog{.text = "大人！将令不足\n获取一些吧！",
+                         .size = kShortageSize,
                          .buttons = {{.text = "将魂召唤", .name = "summon"}, {.text = "扫荡获取", .name = "sources"}}};
-    dialog.listener = [&app, showSources = std::move(showSources)](int tag) {
+    dialog.listener = [&app, tokenCode](int tag) {
         if (tag == 1) askForSummoning(app);
-        if (tag == 2 && showSources) showSources();
+        const db::Material* token = app.db().material.find(tokenCode);
+        if (tag == 2 && token) app.showModule(std::make_unique<SynthesisInterface>(app, *token)).outClose = true;
     };
     app.showDialog(std::move(dialog), kShortageLayer);
 }

@@ -14,8 +14,8 @@ void askForSummoning(MyApp& app);
 /// What a generals' screen does with `EQUIP_EXTRACT`: the draws.
 bool enterSummoning(MyApp& app, const Message& message);
 
-/// "将令不足": one way to the draws, and one to where the tokens drop, which `showSources` opens.
-void showTokenShortage(MyApp& app, std::function<void()> showSources);
+/// "将令不足": one way to the draws, and one to where the tokens of `tokenCode` drop and how they are made.
+void showTokenShortage(MyApp& app, const std::string& tokenCode);
 /// A text whose only button leads to the draws.
 void offerSummoning(MyApp& app, const std::string& text, int size = 28);
 

@@ -1,5 +1,8 @@
 #include "app/scenes/profile/ChangeIcon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
 #include "app/core/MyApp.h"
@@ -14,8 +17,14 @@ namespace {
 constexpr Size kPanel{680, 427};
 constexpr Size kWindow{600, 300};
 constexpr Size kCell{116, 123};
-/// Further than this on either axis, a touch was a swipe and picks nothing.
+/// Further than this on both axes, a touch was a swipe and picks nothing; a swipe straight along one axis still
+/// picks, as the finger never left the portrait's row or column.
 constexpr double kTapSlop = 12;
+/// The more-below arrow stands while the list's top edge, from where it starts, has risen no further than the
+/// reach plus what the list holds beyond a window of that height.
+constexpr double kListTop = 309;
+constexpr double kArrowReach = 200;
+constexpr double kArrowWindow = 359;
 
 }  // namespace
 
@@ -42,7 +51,8 @@ void ChangeIcon::addCell(const std::string& portrait) {
                  .ended =
                      [this, &cell, portrait](const Touch& touch) {
                          const Vec2 travel = touch.location - touch.start;
-                         if (std::abs(travel.x) > kTapSlop || std::abs(travel.y) > kTapSlop) return;
+                         const bool straight = travel.x == 0 || travel.y == 0;
+                         if (!straight && (std::abs(travel.x) > kTapSlop || std::abs(travel.y) > kTapSlop)) return;
                          if (cell.hitTest(touch.location)) pick(portrait);
                      }});
 }
@@ -53,7 +63,10 @@ void ChangeIcon::pick(const std::string& portrait) {
 }
 
 void ChangeIcon::setArrow() {
-    arrow_->setVisible(list_->maxOffset() > 0 && list_->offset() < list_->maxOffset() - 1);
+    const auto rows = static_cast<double>((app_.user().headIcon.size() + kColumns - 1) / kColumns);
+    const double height = std::max(kArrowWindow, kCell.height * rows);
+    const bool taller = height > kArrowWindow;
+    arrow_->setVisible(taller && kListTop + list_->offset() <= kArrowReach + (height - kArrowWindow));
 }
 
 }  // namespace ms

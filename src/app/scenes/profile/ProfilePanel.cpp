@@ -41,12 +41,12 @@ bool isSocial(const User& user) {
 ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
     setSize(kSize);
     add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::bottomLeft);
-    name_ = add<Label>("", style::overlay.sized(26)).anchored(anchor::left).at(kTextLeft, 145).named("playerName");
+    name_ = add<Label>("", style::overlay.sized(22)).anchored(anchor::left).at(kTextLeft, 145).named("playerName");
     level_ = add<Label>("", style::caption.sized(24).colored(style::gold)).anchored(anchor::left).at(kTextLeft, 108);
     power_ = add<Label>("", style::caption.sized(24)).anchored(anchor::left).at(kTextLeft + 100, 108);
     addExperience();
     auto& vip = add<Row>(4).anchored(anchor::center).at(kSize.width - 75, 145);
-    vip.append<Label>("VIP", style::caption.sized(26).colored(style::gold));
+    vip.append<Sprite>("data/common/vip1/vip.png");
     vip.append<NumberLabel>(app.user().vipLv, "data/common/vip1/%d.png").scaled(0.8);
     vip.layOut();
     add<Control>(120, 50).named("vip").at(vip.position()).onTap([this] { showVip(app_); });

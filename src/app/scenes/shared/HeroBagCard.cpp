@@ -7,9 +7,15 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/db/SkillRows.h"
+#include "app/rules/HeroAttributes.h"
+#include "app/rules/Loadouts.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/scenes/shared/SeatNames.h"
+#include "app/user/User.h"
 #include "engine/base/OneBased.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -17,43 +23,72 @@ namespace {
 
 constexpr Size kCard{412, 339};
 constexpr double kValuesX = -10;
-constexpr double kFirstValueY = 60;
-constexpr double kValuePitch = 36;
+constexpr double kFirstValueY = 135;
+constexpr double kValuePitch = 23;
+constexpr int kValueSize = 19;
+constexpr double kSkillsY = -105;
+constexpr double kSkillPitch = 90;
+constexpr double kSkillSide = 46;
 
 double atLevel(const std::vector<double>& values, int level) {
     return values.empty() ? 0 : nearestNth(values, level);
 }
 
-std::unique_ptr<Node> cardOf(const Database& database, const Hero& hero) {
+/// His values with what his items add, the advantage of his seat, and a box for each skill.
+std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
+    const Database& database = app.db();
     auto card = std::make_unique<Node>();
     const db::Gun* row = database.guns.find(hero.id);
     const db::GunRes* art = row ? database.gunsRes.find(row->resCode) : nullptr;
-    card->add<HeroIcon>(database, hero, HeroIcon::Style::team).at(-120, 40);
+    card->add<HeroIcon>(database, hero, HeroIcon::Style::team).at(-120, 50);
     card->add<Label>(art ? art->name : hero.id, style::heading).anchored(anchor::center).at(-120, 130);
     if (!row) return card;
-    const std::array lines{
-        fmt::format("等级  Lv{}/{}", hero.lv, row->max_lv),
-        fmt::format("攻击  {:.0f}", atLevel(row->atk, hero.lv)),
-        fmt::format("装甲  +{:.0f}", atLevel(row->defense, hero.lv)),
-        fmt::format("修理  +{:.0f}", atLevel(row->recovery, hero.lv)),
+    const EquipTotals items =
+        PublicMethod::getGunAck(database, app.user().talent, PublicMethod::fighterOf(app.user(), hero));
+    const double interval = atLevel(row->atkSpeed, hero.lv);
+    std::string advantage = "优势";
+    if (const db::SeatBonus* bonus = findNth(row->platform, hero.star); bonus && bonus->bonus > 0) {
+        advantage += fmt::format(" {}{}%", seatName(bonus->kind), numberText(bonus->bonus * 100));
+    }
+    const std::vector<std::string> lines{
+        fmt::format("Lv {}/{}", hero.lv, row->max_lv),
+        fmt::format("攻击 {}", numberText(atLevel(row->atk, hero.lv) + items.atk)),
+        fmt::format("速度 {:.2f}", interval > 0 ? 1 / interval : 0.0),
+        fmt::format("装甲 +{}", numberText(atLevel(row->defense, hero.lv) + items.HP)),
+        fmt::format("修理 +{}", numberText(atLevel(row->recovery, hero.lv) + items.repair)),
+        fmt::format("导弹 +{}", numberText(items.shellPower)),
+        fmt::format("机枪 +{}", numberText(items.gunPower)),
+        fmt::format("金币 +{}%", numberText(items.gold * 100)),
+        advantage,
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        card->add<Label>(lines[i], style::body).anchored(anchor::left).at(kValuesX, kFirstValueY - kValuePitch * i);
+        card->add<Label>(lines[i], style::body.sized(kValueSize))
+            .anchored(anchor::left)
+            .at(kValuesX, kFirstValueY - kValuePitch * static_cast<double>(i));
     }
-    std::string advantage = "优势  ";
-    if (const db::SeatBonus* bonus = findNth(row->platform, hero.star); bonus && bonus->bonus > 0) {
-        advantage += fmt::format("{}{:.0f}%", seatName(bonus->kind), bonus->bonus * 100);
+    const double firstSkillX = -(static_cast<double>(hero.skills.size()) - 1) * kSkillPitch / 2;
+    for (std::size_t i = 0; i < hero.skills.size(); ++i) {
+        const db::GunSkill* skill = database.gunSkill.find(hero.skills[i].skillID);
+        if (!skill) continue;
+        const bool learnt = hero.skills[i].skillLv > 0;
+        const Color ink = learnt ? Color::white() : style::grey;
+        auto& box = card->add<Node>().at(firstSkillX + kSkillPitch * static_cast<double>(i), kSkillsY).named("skill");
+        box.add<Sprite>("data/common/hero_icon.png").fitted(kSkillSide + 8, kSkillSide + 8).tinted(ink);
+        box.add<Sprite>("actor/skill/" + skill->icon + ".png").fitted(kSkillSide, kSkillSide).tinted(ink);
+        box.add<Label>(skill->name, style::hint.sized(16).colored(ink)).anchored(anchor::center).at(0, -38);
+        if (learnt) {
+            box.add<Label>(fmt::format("{}/{}", hero.skills[i].skillLv, skill->star.size()), style::caption.sized(18))
+                .anchored(anchor::center)
+                .at(0, 34);
+        }
     }
-    card->add<Label>(advantage, style::body.colored(style::jade))
-        .anchored(anchor::left)
-        .at(kValuesX, kFirstValueY - kValuePitch * lines.size());
     return card;
 }
 
 }  // namespace
 
 void showHeroBagCard(MyApp& app, const Hero& hero) {
-    app.showDialog({.content = cardOf(app.db(), hero), .buttons = {}, .width = kCard.width, .dimensions = kCard});
+    app.showDialog({.content = cardOf(app, hero), .buttons = {}, .width = kCard.width, .dimensions = kCard});
 }
 
 }  // namespace ms

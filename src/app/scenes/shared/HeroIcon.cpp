@@ -68,7 +68,10 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style)
 
 void HeroIcon::addFrame(const Database& database) {
     auto frame = Helper::createRes(gradeFramePath(database, hero_.id, hero_.gradeIndex));
-    body_.adopt(std::move(frame)).anchored(anchor::center);
+    Node& shown = body_.adopt(std::move(frame)).anchored(anchor::center);
+    // A class that the row does not list has no colour of its own: the white frame, greyed.
+    const db::Gun* row = database.guns.find(hero_.id);
+    if (!row || !findNth(row->color, hero_.gradeIndex)) shown.setColor(kGreyLevel);
 }
 
 void HeroIcon::addLevel(const Database& database) {

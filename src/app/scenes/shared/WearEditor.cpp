@@ -101,8 +101,14 @@ bool WearEditor::edited() const {
     return withoutEmpty(app_.user().equip) != withoutEmpty(accepted_);
 }
 
+bool WearEditor::pending() const {
+    return edited() || (saved_ && !app_.user().equip.empty());
+}
+
 void WearEditor::save(std::function<void()> onRestored) {
-    if (!edited()) return;
+    const bool send = pending();
+    saved_ = true;
+    if (!send) return;
     msg::EquipSave order;
     for (const auto& [hero, slots] : app_.user().equip) order.sData.push_back({hero, slots});
     const std::map<int, WornItems> sent = app_.user().equip;

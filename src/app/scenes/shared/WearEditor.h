@@ -33,7 +33,10 @@ public:
 
     /// Whether the table differs from the one that the server holds.
     bool edited() const;
-    /// Sends the table when it has been edited. A refusal puts the accepted table back, and then `onRestored` runs.
+    /// Whether `save` would send: when the table has been edited, and after a first save of the visit whenever the
+    /// table has an entry: each request that follows a save then finds on the server what is worn.
+    bool pending() const;
+    /// Sends the table when `pending`. A refusal puts the accepted table back, and then `onRestored` runs.
     void save(std::function<void()> onRestored = {});
     /// The server has replaced the table, or consumed worn items.
     void accept();
@@ -42,6 +45,7 @@ private:
     MyApp& app_;
     Node& owner_;
     std::map<int, WornItems> accepted_;
+    bool saved_ = false;
 };
 
 }  // namespace ms
