@@ -35,10 +35,13 @@ PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : e
     add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height)
         .anchored(anchor::center)
         .at(center());
-    if (place <= kMedals) {
+    // A week without a score wins no medal, as the week's settlement gives none, even at the top of a board of
+    // such weeks.
+    if (place <= kMedals && entry.weekRecord > 0) {
         add<Label>(medalCaption(place), style::caption.sized(26).colored(style::gold))
             .anchored(anchor::center)
-            .at(50, 46);
+            .at(50, 46)
+            .named("medal");
     } else {
         add<Label>(std::to_string(place), style::caption.sized(34)).anchored(anchor::center).at(50, 46).named("place");
     }

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "app/core/MyApp.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+
+namespace ms {
+namespace {
+
+/// The lobby of a player whose board the test lays out itself, as a leaderboard from the server would.
+class EndlessLobby : public testing::Test {
+protected:
+    EndlessLobby() { journey.play("admin skip-tutorial \n admin clear 20 \n login 赵子龙 \n until scene MainScene"); }
+
+    /// A board of `size` places, the player's own at `ownPlace`; each place scores less than the one above it.
+    void openBoard(int size, int ownPlace, int topScore) {
+        User& user = app.user();
+        user.friendInfo.clear();
+        for (int place = 1; place <= size; ++place) {
+            const bool own = place == ownPlace;
+            user.friendInfo.push_back({.name = own ? user.userID : fmt::format("friend{}", place),
+                                       .playerId = own ? "自己" : fmt::format("好友{}", place),
+                                       .weekRecord = std::max(0, topScore - place)});
+        }
+        user.ranking = ownPlace;
+        app.enterScene("EndlessScene");
+        journey.play("until scene EndlessScene \n wait 1");
+    }
+
+    /// What the row shows on its left: its place or its medal.
+    std::string placeOf(int row) {
+        const auto place = ScreenReader::find(fmt::format("rank#{}/place", row));
+        if (!place.empty()) return place.front()->shownText();
+        const auto medal = ScreenReader::find(fmt::format("rank#{}/medal", row));
+        return medal.empty() ? "" : medal.front()->shownText();
+    }
+
+    std::string nameOf(int row) {
+        return ScreenReader::find(fmt::format("rank#{}/rankName", row)).front()->shownText();
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(EndlessLobby, APlayerBelowTheSixteenthPlaceShowsHimselfInTheLastRow) {
+    struct Case {
+        int ownPlace;
+        std::string lastPlace;
+        std::string lastName;
+    };
+    for (const Case& c : {Case{18, "18", "自己"}, Case{16, "16", "自己"}, Case{3, "16", "好友16"}}) {
+        SCOPED_TRACE(c.ownPlace);
+        openBoard(20, c.ownPlace, 5000);
+        EXPECT_EQ(ScreenReader::find("rank").size(), 16U);
+        EXPECT_EQ(placeOf(15), "15");
+        EXPECT_EQ(placeOf(16), c.lastPlace);
+        EXPECT_EQ(nameOf(16), c.lastName);
+    }
+}
+
+TEST_F(EndlessLobby, OnlyAScoreOfTheWeekWinsAMedal) {
+    openBoard(5, 2, 5000);
+    EXPECT_EQ(placeOf(1), "冠军");
+    EXPECT_EQ(placeOf(2), "亚军");
+    EXPECT_EQ(placeOf(4), "4");
+
+    // Nobody has played this week: the player heads the board, uncrowned.
+    openBoard(5, 1, 0);
+    EXPECT_EQ(placeOf(1), "1");
+    EXPECT_EQ(placeOf(3), "3");
+    EXPECT_EQ(nameOf(1), "自己");
+}
+
+}  // namespace
+}  // namespace ms
