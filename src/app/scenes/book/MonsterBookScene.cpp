@@ -58,6 +58,7 @@ MonsterBookScene::MonsterBookScene(MyApp& app) : GameScene(app, kName) {
         playSound("bag", "forgetab");
         showOrder(order_ + by);
         selectIcon(order_);
+        playSound("enlist", "select");
         if (by < 0 && order_ <= kScrollTurn) scrollToStart();
         if (by > 0 && order_ >= kScrollTurn) scrollToEnd();
     };
