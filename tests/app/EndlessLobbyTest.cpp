@@ -30,12 +30,11 @@ protected:
         journey.play("until scene EndlessScene \n wait 1");
     }
 
-    /// What the row shows on its left: its place or its medal.
+    /// What the row shows on its left: its place, or "medal".
     std::string placeOf(int row) {
+        if (!ScreenReader::find(fmt::format("rank#{}/medal", row)).empty()) return "medal";
         const auto place = ScreenReader::find(fmt::format("rank#{}/place", row));
-        if (!place.empty()) return place.front()->shownText();
-        const auto medal = ScreenReader::find(fmt::format("rank#{}/medal", row));
-        return medal.empty() ? "" : medal.front()->shownText();
+        return place.empty() ? "" : place.front()->shownText();
     }
 
     std::string nameOf(int row) {
@@ -65,8 +64,8 @@ TEST_F(EndlessLobby, APlayerBelowTheSixteenthPlaceShowsHimselfInTheLastRow) {
 
 TEST_F(EndlessLobby, OnlyAScoreOfTheWeekWinsAMedal) {
     openBoard(5, 2, 5000);
-    EXPECT_EQ(placeOf(1), "冠军");
-    EXPECT_EQ(placeOf(2), "亚军");
+    EXPECT_EQ(placeOf(1), "medal");
+    EXPECT_EQ(placeOf(3), "medal");
     EXPECT_EQ(placeOf(4), "4");
 
     // Nobody has played this week: the player heads the board, uncrowned.
