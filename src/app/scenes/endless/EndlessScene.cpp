@@ -23,6 +23,8 @@ namespace {
 constexpr int kBeacon = 13;
 constexpr Size kRankingWindow{591, 480};
 constexpr double kRowPitch = 97;
+/// Where a tap opens a row's card, about the row's centre: a little short of its edges.
+constexpr Rect kRowTap{-255, -40, 517, 81};
 constexpr Vec2 kRankingAt{335, 330};
 constexpr Vec2 kLineupAt{960, 350};
 constexpr Vec2 kStartAt{1110, 60};
@@ -68,7 +70,8 @@ void EndlessScene::addRanking() {
         const int shown = ownInstead ? user.ranking : place;
         const EndlessEntry& entry = nth(board, shown);
         auto& row = list.append<PlayRankIcon>(app_, entry, shown).named("rank");
-        auto& tap = row.add<Control>(PlayRankIcon::kSize).named("rankTap");
+        auto& tap = row.add<Control>(kRowTap.size()).anchored(anchor::center).at(row.center() + kRowTap.center());
+        tap.named("rankTap");
         tap.onTap([this, entry] { showRankDetail(app_, entry); });
     }
 }
