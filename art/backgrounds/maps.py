@@ -11,6 +11,7 @@ from random import Random
 from backgrounds import flora, land, masonry, places
 from backgrounds.masonry import sketched
 from backgrounds.sky import HEIGHT, WIDTH, lucky_cloud, scatter
+from kit.buttons import tab
 from kit.captions import badge, caption
 from lib.palette import INK, darker, lighter
 from lib.picture import picture
@@ -193,3 +194,6 @@ def resources():
     yield "data/select/lv.png", caption("Lv.", 34)
     yield "data/select/stageLv.png", badge("Lv.", "blue", 16)
     yield "data/select/unlockLv.png", caption("解锁", 16, "red")
+    for group, name in enumerate(("第一章", "第二章"), 1):
+        yield f"data/select/group{group}.png", tab(name, False, 150, 56)
+        yield f"data/select/group{group}_on.png", tab(name, True, 150, 56)

@@ -35,7 +35,7 @@ constexpr Vec2 kEliteHintAt{640, 22};
 constexpr Vec2 kDotsAt{640, 52};
 constexpr Vec2 kDifficultyAt{110, 36};
 constexpr double kArrowX = 34;
-constexpr const char* kChapterNames[] = {"第一章", "第二章"};
+constexpr int kGroups = 2;
 
 }  // namespace
 
@@ -63,7 +63,10 @@ void SelectScene::addControls() {
         changeGroup(selected);
     });
     tabs.at(kTabsAt).named("chapters");
-    for (const char* name : kChapterNames) tabs.addCaption(name);
+    for (int group = 1; group <= kGroups; ++group) {
+        const std::string picture = fmt::format("data/select/group{}", group);
+        tabs.addItem({.off = picture + ".png", .on = picture + "_on.png"});
+    }
     tabs_ = tabs;
     slides(tabs, Slide::none);
 
