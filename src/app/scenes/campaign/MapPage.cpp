@@ -62,7 +62,9 @@ void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     auto& icon = add<Node>().at(at).named("stage");
     const bool boss = place == kBossPlace;
     if (difficulty_ == Difficulty::elite) {
-        icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
+        auto& frame = icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
+        frame.named("eliteFrame");
+        frame.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 150), act::fadeTo(kGlowPulse, 255))));
     }
     const auto& records = recordsOf(app_.user(), difficulty_);
     const auto record = records.find(stage->id);
