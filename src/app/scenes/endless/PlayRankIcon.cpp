@@ -8,6 +8,7 @@
 #include "app/common/HeadIcon.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
@@ -77,9 +78,10 @@ public:
         add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
             .anchored(anchor::left)
             .at(-180, 140);
-        add<Label>(fmt::format("本周最佳 {}", entry.weekRecord), style::caption.colored(style::gold))
-            .anchored(anchor::left)
-            .at(-180, 102);
+        auto& best = add<Row>(10).anchored(anchor::left).at(-180, 102);
+        best.append<Label>("本周最佳", style::caption.colored(style::gold));
+        best.append<DigitStrip>(Digits::gold).show(entry.weekRecord).scaled(kScoreScale).named("weekBest");
+        best.layOut();
         const std::array medals{entry.first, entry.second, entry.third};
         for (int place = 1; place <= kMedals; ++place) {
             const Vec2 at{-160.0 + kMedalPitch * (place - 1), 62};
