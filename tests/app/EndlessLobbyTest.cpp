@@ -6,6 +6,8 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/Engine.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace ms {
 namespace {
@@ -36,6 +38,23 @@ protected:
         const auto place = ScreenReader::find(fmt::format("rank#{}/place", row));
         return place.empty() ? "" : place.front()->shownText();
     }
+
+    /// Drags the board upwards by `rise`, and answers how far it had scrolled while the finger was still down.
+    double dragBoard(double rise) {
+        const Vec2 from = ScreenReader::placeOf(*ScreenReader::find("rank#2").front());
+        engine().touch(TouchPhase::began, from);
+        rig.step();
+        for (double y = 0; y <= rise; y += 10) {
+            engine().touch(TouchPhase::moved, from + Vec2{0, y});
+            rig.step();
+        }
+        const double held = board().offset();
+        engine().touch(TouchPhase::ended, from + Vec2{0, rise});
+        rig.step();
+        return held;
+    }
+
+    ScrollView& board() { return static_cast<ScrollView&>(*ScreenReader::find("ranking").front()); }
 
     std::string nameOf(int row) {
         return ScreenReader::find(fmt::format("rank#{}/rankName", row)).front()->shownText();
@@ -73,6 +92,23 @@ TEST_F(EndlessLobby, OnlyAScoreOfTheWeekWinsAMedal) {
     EXPECT_EQ(placeOf(1), "1");
     EXPECT_EQ(placeOf(3), "3");
     EXPECT_EQ(nameOf(1), "自己");
+}
+
+TEST_F(EndlessLobby, TheBoardStopsAtItsEndsAndWhereTheFingerLetsGo) {
+    // Four rows fit: a drag moves nothing, not even while it lasts.
+    openBoard(4, 1, 100);
+    EXPECT_EQ(dragBoard(150), 0);
+
+    // A long board follows the finger and does not glide on after it.
+    openBoard(16, 1, 100);
+    const double held = dragBoard(150);
+    EXPECT_GT(held, 100);
+    rig.advance(1);
+    EXPECT_EQ(board().offset(), held);
+
+    // Past its end it stops hard.
+    dragBoard(2000);
+    EXPECT_EQ(board().offset(), board().maxOffset());
 }
 
 }  // namespace

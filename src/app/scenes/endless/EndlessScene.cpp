@@ -23,6 +23,7 @@ namespace {
 constexpr int kBeacon = 13;
 constexpr Size kRankingWindow{591, 480};
 constexpr double kRowPitch = 97;
+constexpr double kDragStart = 20;
 /// Where a tap opens a row's card, about the row's centre: a little short of its edges.
 constexpr Rect kRowTap{-255, -40, 517, 81};
 constexpr Vec2 kRankingAt{335, 330};
@@ -61,6 +62,9 @@ void EndlessScene::addRanking() {
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");
+    // The board stays where the finger leaves it, and a short one does not move at all.
+    list.setHardEnds(true);
+    list.setDragThreshold(kDragStart);
     const User& user = app_.user();
     const auto& board = user.friendInfo;
     const int rows = std::min<int>(kMostRows, static_cast<int>(board.size()));
