@@ -11,7 +11,8 @@ from random import Random
 from backgrounds import flora, land, masonry, places
 from backgrounds.masonry import sketched
 from backgrounds.sky import HEIGHT, WIDTH, lucky_cloud, scatter
-from kit.captions import badge
+from kit.buttons import tab
+from kit.captions import badge, caption
 from lib.palette import INK, darker, lighter
 from lib.picture import picture
 from lib.svg import blur, clipped, ellipse, group, inked, line, linear, mirrored, path, polygon, radial, rect
@@ -189,3 +190,10 @@ def resources():
                                                      view=(-86, -156, 172, 172))
     yield "data/main/expedition_bg.jpg", _expedition_backdrop()
     yield "data/select/eliteTag.png", badge("精英", "red", 24)
+    # The player's level and a stage's level, each followed by its number in digits.
+    yield "data/select/lv.png", caption("Lv.", 34)
+    yield "data/select/stageLv.png", badge("Lv.", "blue", 16)
+    yield "data/select/unlockLv.png", caption("解锁", 16, "red")
+    for group, name in enumerate(("第一章", "第二章"), 1):
+        yield f"data/select/group{group}.png", tab(name, False, 150, 56)
+        yield f"data/select/group{group}_on.png", tab(name, True, 150, 56)

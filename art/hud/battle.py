@@ -3,7 +3,7 @@ pause panel, the swap menu and the small effects that play on them."""
 
 from icons import currency, things
 from kit import glyphs
-from kit.buttons import button, round_button
+from kit.buttons import button, round_button, tab
 from kit.captions import caption, headline, plaque, stamp
 from kit.lights import flash, glint, glow, halo_loop
 from kit.panels import band, bar, bar_back, panel, plate
@@ -161,6 +161,10 @@ def _cards():
     yield "data/newbie/newTeam.png", plaque("新伙伴", 200, 52, "jade")
     yield "data/newbie/bit.png", stamp("克制", "red", 22)
     yield "data/MonsterBook/namebase.png", plate(220, 40)
+    # The book's three kinds of foe, each a tab of its own.
+    for kind, name in enumerate(("天祸", "强敌", "奇物"), 1):
+        yield f"data/MonsterBook/type{kind}.png", tab(name, False, 150, 56)
+        yield f"data/MonsterBook/type{kind}_on.png", tab(name, True, 150, 56)
 
 
 def resources():

@@ -4,6 +4,7 @@ from icons import currency, equipment, stuff, things
 from icons.currency import icon
 from kit import glyphs
 from kit.buttons import icon_button, round_button
+from kit.captions import caption
 from lib.svg import group
 
 
@@ -70,3 +71,5 @@ def resources():
         yield f"data/stage/newSystem/{file}.png", feature_button(name, 112)
     for name, drawing in PROPS.items():
         yield f"data/icon/prop/{name}.png", icon(drawing)
+    # Under the props before a battle: any touch off the buttons starts it.
+    yield "data/icon/prop/startHint.png", caption("点击任意处开始战斗", 28)

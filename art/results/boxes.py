@@ -7,10 +7,11 @@ from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
 from kit.panels import band, plate
 from lib.motion import burst, flicker, key, pop, pulse, spin, track
+from lib.palette import INK
 from lib.particles import particles
 from lib.picture import centered
 from lib.skeleton import Skeleton
-from lib.svg import group
+from lib.svg import circle, group, path, text
 
 STAR_GAP = 110
 
@@ -87,6 +88,16 @@ def rank_up_badge():
     return rig.clip("stand", 1.2, pop("ribbon", 0, 0.3), pop("word", 0.1, 0.4))
 
 
+def medal(place):
+    """The endless board's medal of a week's first, second or third place: a struck disc on its ribbon."""
+    metal = ("gold", "silver", "bronze")[place - 1]
+    ribbon_band = path("M-14-4l-10 30 10-5 6 9 8-34zM14-4l10 30-10-5-6 9-8-34z", "red", stroke=INK, stroke_width=2)
+    disc = (circle(0, -12, 22, metal, stroke=INK, stroke_width=2.5)
+            + circle(0, -12, 16, "none", stroke="#ffffff", stroke_width=1.5, opacity=0.6)
+            + text(str(place), 0, -12, 24))
+    return centered(56, 72, group(ribbon_band, at=(0, 10)), disc)
+
+
 def sparkle_burst(size=120):
     return flash(size, "#b8ffd8", 0.6)
 
@@ -115,3 +126,5 @@ def resources():
     yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)
     yield "data/endless/pmsj_2", flash(620, "#fff1c0", 1.4)
     yield "data/endless/pmsj", rank_up_badge()
+    for place in (1, 2, 3):
+        yield f"data/endless/medal{place}.png", medal(place)

@@ -22,7 +22,10 @@ constexpr double kPageTurnSeconds = 0.3;
 }  // namespace
 
 ScrollView::ScrollView(Size size, Axis axis)
-    : axis_(axis), content_(add<Node>()), listener_(listen({.swallow = true, .watchesChildren = true})) {
+    : axis_(axis),
+      content_(add<Node>()),
+      listener_(listen({.swallow = true, .watchesChildren = true})),
+      dragThreshold_(kDragThreshold) {
     setSize(size);
     setContentLength(0);
     listener_.began = [this](const Touch& touch) { return touchBegan(touch); };
@@ -74,12 +77,13 @@ void ScrollView::touchMoved(const Touch& touch) {
     if (!dragging_) {
         const Vec2 travel = touch.location - touch.start;
         const double wanted = std::abs(along(travel));
-        if (wanted < kDragThreshold || wanted * std::numbers::sqrt2 < travel.length()) return;
+        if (wanted < dragThreshold_ || wanted * std::numbers::sqrt2 < travel.length()) return;
         dragging_ = true;
         stop(animation_);
         engine().touches().capture(touch.id, *this);
     }
     const double movement = along(scene2node(touch.location) - scene2node(touch.previous));
+    if (hardEnds_) return place(std::clamp(offset_ + movement, 0.0, maxOffset()));
     const bool pastEnd = offset_ + movement < 0 || offset_ + movement > maxOffset();
     draggedThisFrame_ += movement;
     place(offset_ + movement * (pastEnd ? kOverscrollResistance : 1));
@@ -87,7 +91,8 @@ void ScrollView::touchMoved(const Touch& touch) {
 
 void ScrollView::touchEnded() {
     held_ = false;
-    const double velocity = std::clamp(std::exchange(velocity_, 0), -kFastestGlide, kFastestGlide);
+    const double velocity = hardEnds_ ? 0 : std::clamp(std::exchange(velocity_, 0), -kFastestGlide, kFastestGlide);
+    velocity_ = 0;
     if (std::exchange(dragging_, false)) released(velocity);
 }
 

@@ -26,6 +26,10 @@ public:
     void reveal(const Node& node);
     ScrollView& onScroll(std::function<void()> handler);
     void setScrollEnabled(bool enabled) { listener_.enabled = enabled; }
+    /// Stops hard at its ends and stays where the finger lets go: no stretch, bounce or glide.
+    void setHardEnds(bool hard) { hardEnds_ = hard; }
+    /// How far the finger travels along the axis before the content follows it.
+    void setDragThreshold(double distance) { dragThreshold_ = distance; }
     bool dragging() const { return dragging_; }
 
     bool clips() const override { return true; }
@@ -52,6 +56,8 @@ private:
     double draggedThisFrame_ = 0;
     bool held_ = false;
     bool dragging_ = false;
+    bool hardEnds_ = false;
+    double dragThreshold_;
     TaskId animation_{};
     std::function<void()> onScroll_;
 };

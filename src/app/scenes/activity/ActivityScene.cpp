@@ -61,15 +61,15 @@ ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("series");
     strip_ = window.add<Node>();
-    window.listen(
-        {.began =
-             [this](const Touch&) {
-                 dragFrom_ = strip_->x();
-                 return true;
-             },
-         .moved = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kDragEnd); },
-         .ended = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kRestEnd); },
-         .watchesChildren = true});
+    // A drag anywhere on the screen moves the strip.
+    listen({.began =
+                [this](const Touch&) {
+                    dragFrom_ = strip_->x();
+                    return true;
+                },
+            .moved = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kDragEnd); },
+            .ended = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kRestEnd); },
+            .watchesChildren = true});
     towardsLater_ = add<Button>("data/common/al1.png").named("later").at(40, kWindow.center().y);
     towardsEarlier_ = add<Button>("data/common/ar1.png").named("earlier").at(screen::width - 40, kWindow.center().y);
     static_cast<Button&>(*towardsLater_).onTap([this] { moveStrip(strip_->x() - kArrowStep, kRestEnd); });
@@ -81,7 +81,10 @@ ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void ActivityScene::newbieShow() {
-    app_.addNewbie(*this);
+    // A touch in the hole moves on to the next step when that step is shown here too.
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
 }
 
 void ActivityScene::onRecv(const Message& message) {

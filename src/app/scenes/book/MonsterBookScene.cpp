@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
@@ -20,7 +22,7 @@
 namespace ms {
 namespace {
 
-constexpr const char* kTabCaptions[] = {"天祸", "强敌", "奇物"};
+constexpr int kKinds = 3;
 constexpr double kTabPitch = 180;
 constexpr Vec2 kTabsAt{640 - kTabPitch, 560};
 constexpr Vec2 kPageAt{640, 330};
@@ -47,7 +49,10 @@ MonsterBookScene::MonsterBookScene(MyApp& app) : GameScene(app, kName) {
     add<Board>(PanelStyle::night, 1180, 600).anchored(anchor::center).at(640, 330).atZ(-1);
     add<TitlePlaque>("怪物图鉴").anchored(anchor::center).at(180, 630);
     auto& tabs = add<Tab>([this](int selected, int) { changeTab(selected); }, Axis::horizontal, kTabPitch - 150);
-    for (const char* caption : kTabCaptions) tabs.addCaption(caption);
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        const std::string picture = fmt::format("data/MonsterBook/type{}", kind);
+        tabs.addItem({.off = picture + ".png", .on = picture + "_on.png"});
+    }
     tabs.anchored(anchor::left).at(kTabsAt - Vec2{75, 0}).named("tabs");
     tabs_ = tabs;
     pageHolder_ = add<Node>();
@@ -58,6 +63,7 @@ MonsterBookScene::MonsterBookScene(MyApp& app) : GameScene(app, kName) {
         playSound("bag", "forgetab");
         showOrder(order_ + by);
         selectIcon(order_);
+        playSound("enlist", "select");
         if (by < 0 && order_ <= kScrollTurn) scrollToStart();
         if (by > 0 && order_ >= kScrollTurn) scrollToEnd();
     };

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/StageRows.h"
 #include "app/user/User.h"
@@ -21,7 +23,7 @@ constexpr Size kStageButton{84, 84};
 constexpr Size kBossButton{112, 104};
 constexpr double kStarsBelow = 58;
 constexpr Vec2 kLevelBadge{62, -34};
-constexpr double kLevelBadgeScale = 1.5;
+constexpr double kLevelDigitScale = 0.45;
 constexpr double kPopSeconds = 0.25;
 constexpr Vec2 kPictureCentre{635, 295};
 constexpr double kGlowPulse = 0.8;
@@ -60,7 +62,9 @@ void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     auto& icon = add<Node>().at(at).named("stage");
     const bool boss = place == kBossPlace;
     if (difficulty_ == Difficulty::elite) {
-        icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
+        auto& frame = icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
+        frame.named("eliteFrame");
+        frame.run(act::forever(act::sequence(act::fadeTo(kGlowPulse, 150), act::fadeTo(kGlowPulse, 255))));
     }
     const auto& records = recordsOf(app_.user(), difficulty_);
     const auto record = records.find(stage->id);
@@ -77,11 +81,11 @@ void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
         icon.add<Sprite>("data/kit/lock.png").anchored(anchor::center).scaled(boss ? 1.4 : 1).named("locked");
     }
     if (stage->playerLv > 0 && app_.user().lv < stage->playerLv) {
-        auto& badge = icon.add<Sprite>("data/common/lvBg.png").anchored(anchor::center).at(kLevelBadge);
-        badge.setScale(kLevelBadgeScale);
-        badge.add<Label>(fmt::format("{}级", stage->playerLv), style::overlay.sized(12))
-            .anchored(anchor::center)
-            .at(badge.center());
+        auto& badge = icon.add<Row>(2).anchored(anchor::center).at(kLevelBadge).named("levelBadge");
+        badge.append<Sprite>("data/select/stageLv.png");
+        badge.append<DigitStrip>(Digits::white).show(stage->playerLv).scaled(kLevelDigitScale);
+        badge.append<Sprite>("data/select/unlockLv.png");
+        badge.layOut();
     }
     icon.setScale(0);
     icons_.push_back(&icon);

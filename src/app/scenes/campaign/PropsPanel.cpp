@@ -49,7 +49,7 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
             playSound("common", "back");
             close();
         });
-    add<Label>("点击任意处开始战斗", style::caption.colored(style::gold))
+    add<Sprite>("data/icon/prop/startHint.png")
         .anchored(anchor::center)
         .at(0, -kFrame.height / 2 - 50)
         .run(act::forever(act::sequence(act::fadeTo(0.8, 100), act::fadeTo(0.8, 255))));

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Tab.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/StageRows.h"
 #include "app/rules/FunctionGates.h"
@@ -18,6 +20,7 @@
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -32,7 +35,7 @@ constexpr Vec2 kEliteHintAt{640, 22};
 constexpr Vec2 kDotsAt{640, 52};
 constexpr Vec2 kDifficultyAt{110, 36};
 constexpr double kArrowX = 34;
-constexpr const char* kChapterNames[] = {"第一章", "第二章"};
+constexpr int kGroups = 2;
 
 }  // namespace
 
@@ -51,14 +54,19 @@ void SelectScene::addControls() {
         [this](int page) { showTitle(page); });
     slides(pages_->window(), Slide::down);
 
-    auto& level = add<Label>(fmt::format("Lv.{}", app_.user().lv), style::heading).anchored(anchor::left).at(kLevelAt);
-    level.named("level");
+    auto& level = add<Row>(4).anchored(anchor::left).at(kLevelAt).named("level");
+    level.append<Sprite>("data/select/lv.png");
+    level.append<DigitStrip>(Digits::gold).show(app_.user().lv);
+    level.layOut();
     auto& tabs = add<Tab>([this](int selected, int) {
         playSound("select", "tab");
         changeGroup(selected);
     });
     tabs.at(kTabsAt).named("chapters");
-    for (const char* name : kChapterNames) tabs.addCaption(name);
+    for (int group = 1; group <= kGroups; ++group) {
+        const std::string picture = fmt::format("data/select/group{}", group);
+        tabs.addItem({.off = picture + ".png", .on = picture + "_on.png"});
+    }
     tabs_ = tabs;
     slides(tabs, Slide::none);
 

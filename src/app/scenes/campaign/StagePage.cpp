@@ -196,8 +196,8 @@ void StagePage::addGeneral(int type, Vec2 at) {
     }
     button.setGrey(true);
     button.add<Label>("未招募", style::overlay.sized(20)).anchored(anchor::center).at(button.center() + Vec2{0, -50});
-    const std::string code = row->code;
-    button.onTap([this, code] { app_.enterScene("EnlistScene"); });
+    // The roster opens as it always does, whichever general led there.
+    button.onTap([this] { app_.enterScene("EnlistScene"); });
 }
 
 }  // namespace ms

@@ -23,6 +23,9 @@ namespace {
 constexpr int kBeacon = 13;
 constexpr Size kRankingWindow{591, 480};
 constexpr double kRowPitch = 97;
+constexpr double kDragStart = 20;
+/// Where a tap opens a row's card, about the row's centre: a little short of its edges.
+constexpr Rect kRowTap{-255, -40, 517, 81};
 constexpr Vec2 kRankingAt{335, 330};
 constexpr Vec2 kLineupAt{960, 350};
 constexpr Vec2 kStartAt{1110, 60};
@@ -59,6 +62,9 @@ void EndlessScene::addRanking() {
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");
+    // The board stays where the finger leaves it, and a short one does not move at all.
+    list.setHardEnds(true);
+    list.setDragThreshold(kDragStart);
     const User& user = app_.user();
     const auto& board = user.friendInfo;
     const int rows = std::min<int>(kMostRows, static_cast<int>(board.size()));
@@ -68,7 +74,8 @@ void EndlessScene::addRanking() {
         const int shown = ownInstead ? user.ranking : place;
         const EndlessEntry& entry = nth(board, shown);
         auto& row = list.append<PlayRankIcon>(app_, entry, shown).named("rank");
-        auto& tap = row.add<Control>(PlayRankIcon::kSize).named("rankTap");
+        auto& tap = row.add<Control>(kRowTap.size()).anchored(anchor::center).at(row.center() + kRowTap.center());
+        tap.named("rankTap");
         tap.onTap([this, entry] { showRankDetail(app_, entry); });
     }
 }

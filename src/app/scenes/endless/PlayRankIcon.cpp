@@ -1,10 +1,14 @@
 #include "app/scenes/endless/PlayRankIcon.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
+#include "app/common/Digits.h"
 #include "app/common/HeadIcon.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
@@ -19,11 +23,14 @@ namespace {
 constexpr int kMedals = 3;
 constexpr double kOwnHeadScale = 0.7;
 constexpr double kHeadScale = 0.55;
+constexpr double kPlaceScale = 0.75;
+constexpr double kScoreScale = 0.7;
 constexpr Size kDetail{640, 440};
+constexpr double kMedalPitch = 110;
+constexpr double kMedalScale = 0.7;
 
-std::string medalCaption(int place) {
-    constexpr const char* kNames[] = {"冠军", "亚军", "季军"};
-    return kNames[place - 1];
+std::string medalOf(int place) {
+    return fmt::format("data/endless/medal{}.png", place);
 }
 
 }  // namespace
@@ -35,12 +42,12 @@ PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : e
     add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height)
         .anchored(anchor::center)
         .at(center());
-    if (place <= kMedals) {
-        add<Label>(medalCaption(place), style::caption.sized(26).colored(style::gold))
-            .anchored(anchor::center)
-            .at(50, 46);
+    // A week without a score wins no medal, as the week's settlement gives none, even at the top of a board of
+    // such weeks.
+    if (place <= kMedals && entry.weekRecord > 0) {
+        add<Sprite>(medalOf(place)).anchored(anchor::center).at(50, 46).named("medal");
     } else {
-        add<Label>(std::to_string(place), style::caption.sized(34)).anchored(anchor::center).at(50, 46).named("place");
+        add<DigitStrip>(Digits::white).show(place).scaled(kPlaceScale).at(50, 46).named("place");
     }
     const bool mine = entry.name == app.user().userID;
     auto& head = mine ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.name, entry.icon);
@@ -53,10 +60,7 @@ PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : e
     add<Label>(fmt::format("战斗力 {}", entry.power), own ? style::onPaper.sized(20) : style::hint)
         .anchored(anchor::left)
         .at(200, 26);
-    add<Label>(std::to_string(entry.weekRecord), style::caption.sized(32).colored(style::gold))
-        .anchored(anchor::center)
-        .at(400, 46)
-        .named("weekRecord");
+    add<DigitStrip>(Digits::gold).show(entry.weekRecord).scaled(kScoreScale).at(400, 46).named("weekRecord");
     add<Label>(fmt::format("突破第{}波", entry.waveNum), (own ? style::onPaper : style::body).sized(20))
         .anchored(anchor::center)
         .at(500, 46);
@@ -74,13 +78,19 @@ public:
         add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
             .anchored(anchor::left)
             .at(-180, 140);
-        add<Label>(fmt::format("本周最佳 {}", entry.weekRecord), style::caption.colored(style::gold))
-            .anchored(anchor::left)
-            .at(-180, 102);
-        add<Label>(fmt::format("冠军×{}  亚军×{}  季军×{}", entry.first, entry.second, entry.third),
-                   style::body.sized(22))
-            .anchored(anchor::left)
-            .at(-180, 66);
+        auto& best = add<Row>(10).anchored(anchor::left).at(-180, 102);
+        best.append<Label>("本周最佳", style::caption.colored(style::gold));
+        best.append<DigitStrip>(Digits::gold).show(entry.weekRecord).scaled(kScoreScale).named("weekBest");
+        best.layOut();
+        const std::array medals{entry.first, entry.second, entry.third};
+        for (int place = 1; place <= kMedals; ++place) {
+            const Vec2 at{-160.0 + kMedalPitch * (place - 1), 62};
+            add<Sprite>(medalOf(place)).anchored(anchor::center).at(at).scaled(kMedalScale);
+            add<Label>(fmt::format("×{}", medals.at(place - 1)), style::body.sized(22))
+                .anchored(anchor::left)
+                .at(at + Vec2{22, 0})
+                .named(fmt::format("medals{}", place));
+        }
         add<LineupSeats>(app, entry.item);
     }
 };

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "app/core/MyApp.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/Engine.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace ms {
+namespace {
+
+/// The lobby of a player whose board the test lays out itself, as a leaderboard from the server would.
+class EndlessLobby : public testing::Test {
+protected:
+    EndlessLobby() { journey.play("admin skip-tutorial \n admin clear 20 \n login 赵子龙 \n until scene MainScene"); }
+
+    /// A board of `size` places, the player's own at `ownPlace`; each place scores less than the one above it.
+    void openBoard(int size, int ownPlace, int topScore) {
+        User& user = app.user();
+        user.friendInfo.clear();
+        for (int place = 1; place <= size; ++place) {
+            const bool own = place == ownPlace;
+            user.friendInfo.push_back({.name = own ? user.userID : fmt::format("friend{}", place),
+                                       .playerId = own ? "自己" : fmt::format("好友{}", place),
+                                       .weekRecord = std::max(0, topScore - place)});
+        }
+        user.ranking = ownPlace;
+        app.enterScene("EndlessScene");
+        journey.play("until scene EndlessScene \n wait 1");
+    }
+
+    /// What the row shows on its left: its place, or "medal".
+    std::string placeOf(int row) {
+        if (!ScreenReader::find(fmt::format("rank#{}/medal", row)).empty()) return "medal";
+        const auto place = ScreenReader::find(fmt::format("rank#{}/place", row));
+        return place.empty() ? "" : place.front()->shownText();
+    }
+
+    /// Drags the board upwards by `rise`, and answers how far it had scrolled while the finger was still down.
+    double dragBoard(double rise) {
+        const Vec2 from = ScreenReader::placeOf(*ScreenReader::find("rank#2").front());
+        engine().touch(TouchPhase::began, from);
+        rig.step();
+        for (double y = 0; y <= rise; y += 10) {
+            engine().touch(TouchPhase::moved, from + Vec2{0, y});
+            rig.step();
+        }
+        const double held = board().offset();
+        engine().touch(TouchPhase::ended, from + Vec2{0, rise});
+        rig.step();
+        return held;
+    }
+
+    ScrollView& board() { return static_cast<ScrollView&>(*ScreenReader::find("ranking").front()); }
+
+    std::string nameOf(int row) {
+        return ScreenReader::find(fmt::format("rank#{}/rankName", row)).front()->shownText();
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(EndlessLobby, APlayerBelowTheSixteenthPlaceShowsHimselfInTheLastRow) {
+    struct Case {
+        int ownPlace;
+        std::string lastPlace;
+        std::string lastName;
+    };
+    for (const Case& c : {Case{18, "18", "自己"}, Case{16, "16", "自己"}, Case{3, "16", "好友16"}}) {
+        SCOPED_TRACE(c.ownPlace);
+        openBoard(20, c.ownPlace, 5000);
+        EXPECT_EQ(ScreenReader::find("rank").size(), 16U);
+        EXPECT_EQ(placeOf(15), "15");
+        EXPECT_EQ(placeOf(16), c.lastPlace);
+        EXPECT_EQ(nameOf(16), c.lastName);
+    }
+}
+
+TEST_F(EndlessLobby, OnlyAScoreOfTheWeekWinsAMedal) {
+    openBoard(5, 2, 5000);
+    EXPECT_EQ(placeOf(1), "medal");
+    EXPECT_EQ(placeOf(3), "medal");
+    EXPECT_EQ(placeOf(4), "4");
+
+    // Nobody has played this week: the player heads the board, uncrowned.
+    openBoard(5, 1, 0);
+    EXPECT_EQ(placeOf(1), "1");
+    EXPECT_EQ(placeOf(3), "3");
+    EXPECT_EQ(nameOf(1), "自己");
+}
+
+TEST_F(EndlessLobby, TheBoardStopsAtItsEndsAndWhereTheFingerLetsGo) {
+    // Four rows fit: a drag moves nothing, not even while it lasts.
+    openBoard(4, 1, 100);
+    EXPECT_EQ(dragBoard(150), 0);
+
+    // A long board follows the finger and does not glide on after it.
+    openBoard(16, 1, 100);
+    const double held = dragBoard(150);
+    EXPECT_GT(held, 100);
+    rig.advance(1);
+    EXPECT_EQ(board().offset(), held);
+
+    // Past its end it stops hard.
+    dragBoard(2000);
+    EXPECT_EQ(board().offset(), board().maxOffset());
+}
+
+}  // namespace
+}  // namespace ms
