@@ -1,3 +1,4 @@
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
@@ -9,6 +10,7 @@
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/rules/Vip.h"
+#include "engine/base/OneBased.h"
 #include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
@@ -72,6 +74,23 @@ TEST_F(Battles, EnteringPaysTheEnergyAndAReportPaysOnce) {
     EXPECT_EQ(user().exp, stage.victoryPlayerExp);
     EXPECT_FALSE(report(3, 100).ok());
     EXPECT_EQ(user().exp, stage.victoryPlayerExp);
+}
+
+// The lineup's power on the record follows the levels that a win gives, so the boards that read it are not stale.
+TEST_F(Battles, TheLevelsAWinGivesRaiseTheRecordedPower) {
+    edit([&](User& user) {
+        user.lv = 30;
+        Hero& main = *user.findHero(user.teams[Seat::mainGeneral]);
+        const db::Gun& row = db.guns.at(main.id);
+        main.exp = nth(row.lvexp, main.lv + 1) - 1;
+        PublicMethod::updateStrength(user, db);
+    });
+    const Hero& main = *user().findHero(user().teams[Seat::mainGeneral]);
+    const int level = main.lv;
+    const double power = user().power;
+    ASSERT_TRUE(win(3).ok());
+    ASSERT_GT(user().findHero(user().teams[Seat::mainGeneral])->lv, level);
+    EXPECT_GT(user().power, power);
 }
 
 TEST_F(Battles, AStageMustBeOpenAndPaidFor) {

@@ -5,6 +5,7 @@
 #include "app/db/GunRows.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Numbers.h"
+#include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
@@ -64,6 +65,8 @@ void grantBattleExp(User& user, const Database& database, int playerExp, int her
     for (const Seat seat : kSeats) {
         if (Hero* hero = user.findHero(user.teams[seat])) grantHeroExp(user, database, *hero, heroExp);
     }
+    // Levels gained raise the lineup's power, which rankings and snapshots read from the record.
+    updateStrength(user, database);
 }
 
 }  // namespace ms::PublicMethod
