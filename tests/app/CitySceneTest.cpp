@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/MyButton.h"
 #include "app/core/MyApp.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -8,6 +9,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
 namespace {
@@ -48,6 +50,18 @@ TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
     stroke({{200, 230}, {240, 230}});
     EXPECT_TRUE(saysNotOpen());
     EXPECT_EQ(app.user().offsetPoint[2], 0);
+}
+
+// A feature that opens while the city is shown takes its padlock off at once, not at the next visit.
+TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
+    const auto mineClip = [&] {
+        auto* mine = dynamic_cast<ui::MyButton*>(app.scene().find("goldHole"));
+        auto* look = mine ? dynamic_cast<ArmatureNode*>(&mine->normal()) : nullptr;
+        return look ? std::string(look->animationName()) : std::string();
+    };
+    ASSERT_EQ(mineClip(), "close");
+    journey.play("admin unlock-all \n wait 1");
+    EXPECT_NE(mineClip(), "close");
 }
 
 TEST_F(CityScene, AShortcutToAScreenThatIsNotThereSaysSoAndStays) {

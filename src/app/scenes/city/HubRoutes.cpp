@@ -30,6 +30,8 @@ void MainScene::onRecv(const Message& message) {
     if (const auto gift = message.as<msg::GiveoutGiftRewards>()) return showGiftGood(app_, gift->code);
     if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) return modifyName(naming->isFirst);
     if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
+    // A feature may open while the city is shown (an administrator's command does it): its building follows.
+    if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
     if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
     if (message.is<msg::SendNotReceiveMail>()) {
         app_.user().emailCount = static_cast<int>(app_.user().emailInfo.size());
