@@ -47,6 +47,22 @@ admin vip 5
 until scene MainScene
 wait 2)",
                          true};
+/// At the top of every ladder that the content has: level, every stage of both difficulties, generals at the top
+/// level, star and class, the highest VIP level, and more gold and diamonds than anything costs.
+const Player kTopPlayer{"top", R"(admin skip-tutorial
+login 巅峰甲
+admin level 100
+admin clear 100
+admin clear 100 elite
+admin heroes 100 5
+admin class 15
+admin unlock-all
+admin vip 10
+admin grant gold 9000000
+admin grant diamond 90000
+until scene MainScene
+wait 2)",
+                        true};
 /// It leads to the city, where each scene is opened from.
 const std::string kLeadsToTheCity = "LoadingToScene";
 
@@ -121,7 +137,7 @@ TEST_P(EveryScene, OpensAndDrawsWithNothingMissing) {
     EXPECT_GT(opened.size(), 10u) << "too few scenes came up to have shown much";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, EveryScene, testing::Values(kNewcomer, kLatePlayer),
+INSTANTIATE_TEST_SUITE_P(Players, EveryScene, testing::Values(kNewcomer, kLatePlayer, kTopPlayer),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -29,6 +29,10 @@ const std::array<std::string, 2> kHomes{"MainScene with 0 modal layers", "LoginS
 
 const std::vector<std::string> kVeteranCommands{"level 40",          "clear 40",           "heroes 40 3", "unlock-all",
                                                 "grant gold 500000", "grant diamond 9000", "vip 5"};
+// Every stage of both difficulties, generals at the top level, star and class, the highest VIP level.
+const std::vector<std::string> kTopCommands{"level 100",    "clear 100",          "clear 100 elite",
+                                            "heroes 100 5", "class 15",           "unlock-all",
+                                            "vip 10",       "grant gold 9000000", "grant diamond 90000"};
 
 }  // namespace
 
@@ -38,14 +42,23 @@ std::string replayCommand(const Plan& plan) {
 }
 
 const char* nameOf(Start start) {
-    return start == Start::newcomer ? "newcomer" : "veteran";
+    switch (start) {
+        case Start::newcomer: return "newcomer";
+        case Start::veteran: return "veteran";
+        case Start::top: break;
+    }
+    return "top";
 }
 
 Soak::Soak(const Plan& plan)
     : plan_(plan),
       random_(plan.seed),
       rig_(plan.seed),
-      account_(fmt::format("{}{}", plan.start == Start::newcomer ? "新兵" : "老将", plan.seed)) {}
+      account_(fmt::format("{}{}",
+                           plan.start == Start::newcomer  ? "新兵"
+                           : plan.start == Start::veteran ? "老将"
+                                                          : "巅峰",
+                           plan.seed)) {}
 
 Tally Soak::run() {
     const long killEvery = plan_.kills > 0 ? std::max(1L, plan_.inputs / plan_.kills) : 0;
@@ -67,10 +80,12 @@ Tally Soak::run() {
 }
 
 void Soak::setUp() {
-    if (plan_.start == Start::veteran) rig_.admin("skip-tutorial");
+    if (plan_.start != Start::newcomer) rig_.admin("skip-tutorial");
     logIn();
-    if (plan_.start == Start::veteran) {
-        for (const std::string& command : kVeteranCommands) rig_.admin(command);
+    if (plan_.start != Start::newcomer) {
+        for (const std::string& command : plan_.start == Start::top ? kTopCommands : kVeteranCommands) {
+            rig_.admin(command);
+        }
         wait(1);
     }
     rig_.allowTimeouts();

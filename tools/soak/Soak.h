@@ -8,7 +8,8 @@
 namespace ms::soak {
 
 /// Where a stream of inputs begins.
-enum class Start { newcomer, veteran };
+/// A newcomer from the first battle on; a veteran of forty stages; a player at the top of every ladder.
+enum class Start { newcomer, veteran, top };
 
 struct Plan {
     std::uint64_t seed = 1;

@@ -21,8 +21,14 @@ struct Options {
 };
 
 ms::soak::Start startOf(const Options& options, int run) {
-    if (options.start == "both") return run % 2 == 0 ? ms::soak::Start::newcomer : ms::soak::Start::veteran;
-    return options.start == "newcomer" ? ms::soak::Start::newcomer : ms::soak::Start::veteran;
+    using ms::soak::Start;
+    if (options.start == "both") return run % 2 == 0 ? Start::newcomer : Start::veteran;
+    if (options.start == "all") {
+        constexpr Start kInTurn[] = {Start::newcomer, Start::veteran, Start::top};
+        return kInTurn[run % 3];
+    }
+    if (options.start == "top") return Start::top;
+    return options.start == "newcomer" ? Start::newcomer : Start::veteran;
 }
 
 /// Runs one seed, printing its line, or how to replay it when it fails.
@@ -55,8 +61,10 @@ int main(int argc, char** argv) {
     flags.add_option("--minutes", options.minutes, "Starts no further seed after this long; 0 for no limit");
     flags.add_option("--jobs", options.jobs, "Seeds that run at once, each in a process of its own")
         ->check(CLI::Range(1, 256));
-    flags.add_option("--start", options.start, "newcomer, veteran, or both in turn")
-        ->check(CLI::IsMember({"newcomer", "veteran", "both"}));
+    flags
+        .add_option("--start", options.start,
+                    "newcomer, veteran, top (every ladder at its end), both (the first two in turn) or all in turn")
+        ->check(CLI::IsMember({"newcomer", "veteran", "top", "both", "all"}));
     flags.add_option("--kills", options.plan.kills, "Server kills for each seed, each checked against the record");
     flags.add_option("--refuse", options.plan.refusedPercent, "Percent of requests that the server refuses");
     flags.add_flag("--verbose", options.plan.verbose, "Print every input, and the log");
@@ -78,7 +86,7 @@ int main(int argc, char** argv) {
 
     const ms::soak::Tally& total = result.total;
     fmt::print(
-        "soak: {} inputs over {} seeds ({} newcomer, {} veteran; {} records compared) in {:.1f} minutes with {} "
+        "soak: {} inputs over {} seeds ({} newcomer, {} later; {} records compared) in {:.1f} minutes with {} "
         "jobs, {} server kills ({} checked), {}\n",
         total.inputs, result.seeds, result.newcomers, result.seeds - result.newcomers, total.compared, elapsedMinutes(),
         options.jobs, total.kills, total.killsChecked,
