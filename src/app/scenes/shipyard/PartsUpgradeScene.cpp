@@ -412,7 +412,8 @@ void PartsUpgradeScene::refresh() {
     autoButton_->setVisible(canUp);
     upgradeButton_->setVisible(canUp && !short_);
     upgradeButton_->setEnabled(!sending_);
-    goldButton_->setVisible(canUp && short_);
+    // Stacks can still be placed while blocked, and their cost can still send the player to the gold store.
+    goldButton_->setVisible(short_);
     refreshSlots();
 }
 
