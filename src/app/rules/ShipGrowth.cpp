@@ -73,11 +73,14 @@ int reachableLevel(const User& user, const Database& database, PartKind part) {
     return top;
 }
 
+int autoFillNeed(const User& user, const Database& database, PartKind part) {
+    return threshold(user, database, part, reachableLevel(user, database, part)) - user.base()[part].exp;
+}
+
 std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,
                                const std::vector<const MaterialStack*>& stacks) {
     constexpr std::size_t kSlots = 3;
-    const int target = reachableLevel(user, database, part);
-    int need = threshold(user, database, part, target) - user.base()[part].exp;
+    int need = autoFillNeed(user, database, part);
     if (need <= 0) return {};
 
     // Only the mothership's own materials: fed souls or tokens would be wasted.

@@ -279,9 +279,10 @@ void PartsUpgradeScene::autoAdd() {
     std::vector<const MaterialStack*> order;
     for (const Cell& cell : cells_)
         if (const MaterialStack* stack = stackAt(cell.stackIndex)) order.push_back(stack);
-    const std::vector<PublicMethod::FeedPick> picks = PublicMethod::autoFill(app_.user(), app_.db(), part_, order);
-    if (picks.empty()) return;
+    if (PublicMethod::autoFillNeed(app_.user(), app_.db(), part_) <= 0) return;
+    // The slots empty even when nothing fits, as the stacks are chosen afresh.
     slots_.fill(std::nullopt);
+    const std::vector<PublicMethod::FeedPick> picks = PublicMethod::autoFill(app_.user(), app_.db(), part_, order);
     for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) {
         slots_[slot] = Fed{picks[slot].stackIndex, picks[slot].materialId, picks[slot].count};
     }
