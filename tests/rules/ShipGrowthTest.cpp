@@ -37,20 +37,32 @@ protected:
     }
 };
 
-TEST_F(ShipGrowth, TheLevelAfterFeedingStopsBeforeAFailingGate) {
-    const std::pair<int, int> cases[] = {
-        {0, 2},    // nothing fed still shows the next level
-        {60, 3},   // the level on the way
-        {100, 3},  // at level 3's threshold exactly
-        {150, 4},  // on the way to level 4, whose gate the screen then shows
-        {900, 3},  // beyond level 4, which its gate holds back
+TEST_F(ShipGrowth, AFeedReachesTheLevelsWhoseGatesPassAndKeepsTheRestOfItsExp) {
+    const struct {
+        int dust;
+        int exp;
+        int level;
+    } cases[] = {
+        {0, 0, 1},     // nothing fed leaves the unit where it is
+        {1, 30, 1},    // short of level 2
+        {2, 60, 2},    // on the way to level 3
+        {5, 150, 3},   // level 4 asks for three stages
+        {30, 400, 3},  // the exp beyond the gate is kept, up to the top's threshold
     };
-    for (const auto& [exp, level] : cases)
-        EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, exp), level) << exp;
-    EXPECT_EQ(levelForExp(user, database, PartKind::hull, 150), 3);
+    for (const auto& [dust, exp, level] : cases) {
+        const FeedOutcome outcome = feedOutcome(user, database, PartKind::hull, {{kDust, dust}});
+        EXPECT_EQ(outcome.exp, exp) << dust;
+        EXPECT_EQ(outcome.level, level) << dust;
+    }
+    EXPECT_FALSE(nextLevelBlocked(user, database, PartKind::hull));
+    hull().lv = 3;
+    hull().exp = 400;
+    EXPECT_TRUE(nextLevelBlocked(user, database, PartKind::hull));
     small::clearStages(user, 3);
-    EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, 900), 5);
-    EXPECT_EQ(levelForExp(user, database, PartKind::hull, 399), 4);
+    EXPECT_FALSE(nextLevelBlocked(user, database, PartKind::hull));
+    EXPECT_EQ(feedOutcome(user, database, PartKind::hull, {{kDust, 1}}).level, 5);
+    hull().lv = 5;
+    EXPECT_FALSE(nextLevelBlocked(user, database, PartKind::hull));  // the top has no next level
 }
 
 TEST_F(ShipGrowth, FeedingCostsTheDiscountedGoldRoundedUp) {
@@ -59,6 +71,11 @@ TEST_F(ShipGrowth, FeedingCostsTheDiscountedGoldRoundedUp) {
     const FeedTotal total = feedTotal(user, database, {{kOre, 1}, {kDust, 2}, {12345, 9}});
     EXPECT_EQ(total.exp, 160);
     EXPECT_EQ(total.gold, 96);
+
+    // Counts from outside multiply wide and stop at the top of the range.
+    const FeedTotal huge = feedTotal(user, database, {{kOre, INT_MAX}, {kOre, INT_MAX}});
+    EXPECT_EQ(huge.exp, INT_MAX);
+    EXPECT_GT(huge.gold, 0);
 }
 
 TEST_F(ShipGrowth, AutoFillLeavesTheStacksAloneAndTakesOnlyWhatIsNeeded) {

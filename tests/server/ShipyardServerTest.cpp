@@ -2,6 +2,8 @@
 #include "app/net/messages/Mothership.h"
 #include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
+#include "app/rules/ShipGrowth.h"
+#include "app/rules/TeamPower.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -73,6 +75,42 @@ TEST_F(ShipyardServer, AStageGateHoldsTheLevelButKeepsTheExperience) {
     ASSERT_TRUE(upgradeHull({std::to_string(db.material.at("yt_4x_02").id) + ":1"}).ok());
     EXPECT_EQ(hull().exp, 2000);
     EXPECT_EQ(hull().lv, 10);  // level 11 asks for 20 stages
+}
+
+// The screen previews with the same rule that the upgrade runs: whatever it promised is what the payment buys, on
+// every rung of the armour's ladder, behind a stage gate, and at the top.
+TEST_F(ShipyardServer, ThePreviewIsWhatTheUpgradeGives) {
+    const auto feedAndCompare = [&](const char* code, int count) {
+        const std::vector<PublicMethod::PartFeed> feeds{{db.material.at(code).id, count}};
+        const PublicMethod::FeedOutcome promised = PublicMethod::feedOutcome(user(), db, PartKind::hull, feeds);
+        const int money = user().money;
+        ASSERT_TRUE(send(msg::UpgradeMachine{user().currBase,
+                                             kHullStation,
+                                             {std::to_string(feeds[0].materialId) + ":" + std::to_string(count)}})
+                        .ok());
+        EXPECT_EQ(hull().lv, promised.level) << code << " x" << count;
+        EXPECT_EQ(hull().exp, promised.exp) << code << " x" << count;
+        EXPECT_EQ(user().money, money - promised.total.gold);
+    };
+    // Six lumps of 300 with 35 stages cleared: level 31 waits for 40 stages.
+    edit([](User& user) { user.task.clear(); });
+    admin("clear 35");
+    admin("grant yt_2x_02 6");
+    feedAndCompare("yt_2x_02", 6);
+    EXPECT_EQ(hull().lv, 30);
+    EXPECT_EQ(hull().exp, 1800);
+
+    admin("clear 80");
+    admin("set gold 10000000");
+    admin("grant yt_4x_02 200");
+    const int top = PublicMethod::maxPartLevel(user(), db, PartKind::hull);
+    for (const int count : {1, 1, 2, 3, 5, 8, 13, 21}) feedAndCompare("yt_4x_02", count);
+    EXPECT_LT(hull().lv, top);
+    // Far more than the top needs: the level stops at the top and the exp at its threshold.
+    feedAndCompare("yt_4x_02", 100);
+    EXPECT_EQ(hull().lv, top);
+    EXPECT_EQ(hull().exp, PublicMethod::getNextLvCond(user(), db, PartKind::hull, top)->threshold);
+    EXPECT_EQ(send(msg::UpgradeMachine{user().currBase, kHullStation, {feed(1)}}).failure(), FailType::SHIP_IS_MAX);
 }
 
 TEST_F(ShipyardServer, RemouldBuysIntoTheFirstEmptyEntryAndActivationKeepsOneInUse) {

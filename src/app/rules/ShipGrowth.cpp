@@ -1,6 +1,8 @@
 #include "app/rules/ShipGrowth.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "app/db/ItemRows.h"
 #include "app/rules/Numbers.h"
@@ -25,27 +27,32 @@ int threshold(const User& user, const Database& database, PartKind part, int lev
 }  // namespace
 
 FeedTotal feedTotal(const User& user, const Database& database, const std::vector<PartFeed>& feeds) {
-    FeedTotal total;
+    std::int64_t exp = 0;
+    std::int64_t gold = 0;
     for (const PartFeed& feed : feeds) {
         const db::Material* row = database.material.findById(feed.materialId);
-        if (!row || row->energy <= 0) continue;
-        total.exp += feed.count * row->energy;
-        total.gold += feed.count * row->consumeGold;
+        if (!row || row->energy <= 0 || feed.count <= 0) continue;
+        exp += std::int64_t{feed.count} * row->energy;
+        gold += std::int64_t{feed.count} * row->consumeGold;
     }
-    total.gold = TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, total.gold);
-    return total;
+    const auto capped = [](std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); };
+    return {capped(exp), TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, capped(gold))};
 }
 
-int levelAfterFeeding(const User& user, const Database& database, PartKind part, int totalExp) {
-    const int current = user.base()[part].lv;
+FeedOutcome feedOutcome(const User& user, const Database& database, PartKind part, const std::vector<PartFeed>& feeds) {
+    FeedOutcome outcome{feedTotal(user, database, feeds)};
+    const int before = user.base()[part].exp;
     const int top = maxPartLevel(user, database, part);
-    for (int level = current; level <= top; ++level) {
-        if (totalExp <= threshold(user, database, part, level)) {
-            return std::min(level == current ? current + 1 : level, top);
-        }
-        if (!gatePasses(user, database, part, level)) return level - 1;
-    }
-    return top;
+    // Beyond the top level's threshold the experience would count for nothing.
+    const int cap = std::max(threshold(user, database, part, top), before);
+    outcome.exp = std::min(cappedSum(before, outcome.total.exp), cap);
+    outcome.level = levelForExp(user, database, part, outcome.exp);
+    return outcome;
+}
+
+bool nextLevelBlocked(const User& user, const Database& database, PartKind part) {
+    const int level = user.base()[part].lv;
+    return level < maxPartLevel(user, database, part) && !gatePasses(user, database, part, level + 1);
 }
 
 int levelForExp(const User& user, const Database& database, PartKind part, int exp) {
@@ -66,11 +73,14 @@ int reachableLevel(const User& user, const Database& database, PartKind part) {
     return top;
 }
 
+int autoFillNeed(const User& user, const Database& database, PartKind part) {
+    return threshold(user, database, part, reachableLevel(user, database, part)) - user.base()[part].exp;
+}
+
 std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,
                                const std::vector<const MaterialStack*>& stacks) {
     constexpr std::size_t kSlots = 3;
-    const int target = reachableLevel(user, database, part);
-    int need = threshold(user, database, part, target) - user.base()[part].exp;
+    int need = autoFillNeed(user, database, part);
     if (need <= 0) return {};
 
     // Only the mothership's own materials: fed souls or tokens would be wasted.

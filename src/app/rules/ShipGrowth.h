@@ -24,12 +24,20 @@ struct FeedTotal {
     int gold = 0;  ///< After the upgrade-cost talent.
 };
 
-/// Materials without a row or an energy give nothing.
+/// Materials without a row or an energy give nothing. The sums stop at the top of the range.
 FeedTotal feedTotal(const User& user, const Database& database, const std::vector<PartFeed>& feeds);
 
-/// The level that the screen shows after feeding `totalExp`: at least one above the current one, unless a stage gate
-/// holds it back.
-int levelAfterFeeding(const User& user, const Database& database, PartKind part, int totalExp);
+/// What an upgrade with these feeds leaves the unit at. The screen's preview and the server's upgrade both read it,
+/// so the level shown before paying is the level that the payment buys.
+struct FeedOutcome {
+    FeedTotal total;
+    int exp = 0;    ///< The unit's exp afterwards, kept at the top level's threshold.
+    int level = 0;  ///< The highest level that exp reaches with every gate on the way passed.
+};
+FeedOutcome feedOutcome(const User& user, const Database& database, PartKind part, const std::vector<PartFeed>& feeds);
+/// The next level's stage gate fails, so feeding would raise no level; false at the top.
+bool nextLevelBlocked(const User& user, const Database& database, PartKind part);
+
 /// The highest level whose threshold `exp` reaches with every gate on the way passed.
 int levelForExp(const User& user, const Database& database, PartKind part, int exp);
 /// The last level before the first gate that fails, or the top level.
@@ -42,6 +50,8 @@ struct FeedPick {
     int count = 0;
 };
 
+/// The exp still wanted to reach the level before the next gate that fails; 0 or less when none is.
+int autoFillNeed(const User& user, const Database& database, PartKind part);
 /// Up to three mothership-material stacks, in slot order, that together reach the level before the next gate that
 /// fails: empty when nothing is needed. `stacks` are in the grid's order, which breaks ties.
 std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,

@@ -56,15 +56,13 @@ void upgrade(Request& request, const msg::UpgradeMachine& order) {
         require(PublicMethod::takeMaterial(user, row.id, feed.count), FailType::ITEM_LESS);
         feeds.push_back(feed);
     }
-    const PublicMethod::FeedTotal total = PublicMethod::feedTotal(user, database, feeds);
-    require(total.exp > 0, FailType::ITEM_LESS);
-    request.pay(Reward::gold(total.gold));
+    const PublicMethod::FeedOutcome outcome = PublicMethod::feedOutcome(user, database, part, feeds);
+    require(outcome.total.exp > 0, FailType::ITEM_LESS);
+    request.pay(Reward::gold(outcome.total.gold));
 
     MotherPart& unit = user.bases[user.currBase][part];
-    // Beyond the top level's threshold the experience would count for nothing.
-    const int cap = found(PublicMethod::getNextLvCond(user, database, part, top), FailType::SYSTEM_ERROR).threshold;
-    unit.exp = std::min(unit.exp + total.exp, std::max(cap, unit.exp));
-    unit.lv = PublicMethod::levelForExp(user, database, part, unit.exp);
+    unit.exp = outcome.exp;
+    unit.lv = outcome.level;
     PublicMethod::updateTask(user, database, TaskCode::partUpgrade);
     PublicMethod::updatePartTask(user, database, part, unit.lv);
     PublicMethod::updateStrength(user, database);

@@ -22,8 +22,7 @@ constexpr double kFull = 100;
 
 }  // namespace
 
-FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut,
-                               std::function<void()> onTakeOut)
+FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut)
     : owned_(std::max(stack.maxNum.value_or(stack.materialNum), 1)), count_(std::clamp(count, 1, owned_)) {
     addFrame("放入数量", kSize);
     const db::Material& row = app.db().material.atId(stack.materialId);
@@ -39,20 +38,11 @@ FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count
     slider.onChange([this](double percentage) { setCount(percentage); });
     countLabel_ = &add<Label>(std::to_string(count_), style::caption.colored(style::gold)).named("chosen").at(0, 15);
 
-    const double putAt = onTakeOut ? 110 : 0;
-    add<Button>(ButtonStyle::primary, "放入", Button::kSmall).named("putIn").at(putAt, -110).onTap([this, onPut] {
+    add<Button>(ButtonStyle::primary, "放入", Button::kSmall).named("putIn").at(0, -110).onTap([this, onPut] {
         playSound("bag", "dragPutdown");
         onPut(count_);
         close();
     });
-    if (!onTakeOut) return;
-    add<Button>(ButtonStyle::secondary, "取出", Button::kSmall)
-        .named("takeOut")
-        .at(-110, -110)
-        .onTap([this, onTakeOut] {
-            onTakeOut();
-            close();
-        });
 }
 
 void FeedCountPopup::setCount(double percentage) {

@@ -72,7 +72,10 @@ Button& MotherShipUpgradeScene::addTile(Node& panel, PartKind part, Vec2 at) {
     const bool open = shipyard::isOpen(app_.user(), part);
     auto& tile = panel.add<Button>(level < top ? "data/common/sexangle1.png" : "data/common/sexangle2.png");
     tile.named("unit" + std::to_string(static_cast<int>(part))).at(at);
-    tile.onTap([this, part] { openUnit(part); });
+    // A touch that begins on a tile opens its unit wherever it ends.
+    tile.listen({.began = [&tile](const Touch& touch) { return tile.hitTest(touch.location); },
+                 .ended = [this, part](const Touch&) { openUnit(part); },
+                 .swallow = true});
     const Vec2 middle{tile.width() / 2, tile.height() / 2};
 
     auto& icon = tile.add<Sprite>(shipyard::iconOf(part)).at(middle.x, middle.y + 22);
@@ -82,8 +85,6 @@ Button& MotherShipUpgradeScene::addTile(Node& panel, PartKind part, Vec2 at) {
     } else if (open) {
         const std::string text = "Lv." + std::to_string(level) + "/" + std::to_string(top);
         tile.add<Label>(text, style::caption.sized(24).colored(style::gold)).at(middle.x, middle.y - 45);
-    } else {
-        tile.add<Label>("未开启", style::overlay.colored(style::grey)).at(middle.x, middle.y - 45);
     }
     auto& plate = tile.add<Sprite>(std::string("data/common/") + shipyard::lookOf(part).nameImage);
     plate.at(middle.x, -6).setScale(kNameScale);

@@ -1,6 +1,8 @@
 #include "app/scenes/shipyard/PartsUpgradeScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
@@ -12,11 +14,13 @@
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Mothership.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/scenes/bag/Goods.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shipyard/FeedCountPopup.h"
@@ -38,6 +42,14 @@ constexpr Size kPanelSize{470, 470};
 constexpr double kSlotGap = 132;
 constexpr double kSlotY = -100;
 constexpr Size kSlotSize{120, 120};
+/// Where a slot takes a drop or a lift, larger than its picture; the first slot that holds the point wins.
+constexpr double kSlotReach = 75;
+/// A lift out of a slot that moved less than this on both axes is a tap.
+constexpr double kTapSlack = 5;
+constexpr int kDragDepth = 100;
+constexpr double kDragOpacity = 128.0 / 255;
+/// A large gain steps through this many displays at most, so the shown level reaches the record in a few seconds.
+constexpr int kMostLevelSteps = 5;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
 constexpr const char* kLevelUpFlash = "data/stage/shengji";
@@ -70,6 +82,109 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
     app_.addNewbie(*this);
 }
 
+TouchListener PartsUpgradeScene::dragListener(std::function<bool(const Touch&)> began) {
+    return {.began = std::move(began),
+            .moved = [this](const Touch& touch) { touchMoved(touch); },
+            .ended = [this](const Touch& touch) { touchEnded(touch); },
+            .cancelled = [this](const Touch&) { touchCancelled(); },
+            .swallow = true};
+}
+
+std::optional<std::size_t> PartsUpgradeScene::slotAt(Vec2 at) const {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const Vec2 centre = slotNodes_[slot]->node2scene({0, 0});
+        if (std::abs(at.x - centre.x) <= kSlotReach && std::abs(at.y - centre.y) <= kSlotReach) return slot;
+    }
+    return {};
+}
+
+bool PartsUpgradeScene::slotBegan(std::size_t slot, const Touch& touch) {
+    if (lift_ || slotAt(touch.location) != slot || !slots_[slot] || !stackAt(slots_[slot]->stackIndex)) return false;
+    // Lifting a stack out empties its slot at once; the release decides where it goes.
+    lift_ = Lift{{}, slot, *slots_[slot]};
+    slots_[slot].reset();
+    refresh();
+    showDragIcon(lift_->fed, false, touch.location);
+    return true;
+}
+
+bool PartsUpgradeScene::cellBegan(std::size_t cell, const Touch& touch) {
+    const GoodsIco& icon = *cells_.at(cell).icon;
+    // A ticked cell only scrolls the grid.
+    if (lift_ || icon.isChecked() || !grid_->hitTest(touch.location) || !icon.hitTest(touch.location)) return false;
+    const MaterialStack* stack = stackAt(cells_[cell].stackIndex);
+    if (!stack) return false;
+    lift_ = Lift{cell, {}, {stack->index, stack->materialId, stack->materialNum}};
+    // A touch that begins on a stack drags it and never scrolls.
+    grid_->setScrollEnabled(false);
+    return true;
+}
+
+void PartsUpgradeScene::touchMoved(const Touch& touch) {
+    if (!lift_) return;
+    if (!dragIcon_) {
+        playSound("bag", "dragEquip");
+        showDragIcon(lift_->fed, true, touch.location);
+    }
+    dragIcon_->setPosition(touch.location);
+}
+
+void PartsUpgradeScene::touchEnded(const Touch& touch) {
+    const std::optional<Lift> lift = std::exchange(lift_, std::nullopt);
+    const bool dragged = bool(dragIcon_);
+    removeDragIcon();
+    grid_->setScrollEnabled(true);
+    if (!lift) return;
+    if (lift->slot) return releaseFromSlot(*lift, touch);
+    if (!dragged) return tappedCell(*lift->cell);
+    if (touch.location.x > screen::center.x) dropFromGrid(lift->fed, touch.location);
+}
+
+void PartsUpgradeScene::touchCancelled() {
+    const std::optional<Lift> lift = std::exchange(lift_, std::nullopt);
+    removeDragIcon();
+    grid_->setScrollEnabled(true);
+    if (lift && lift->slot) place(*lift->slot, lift->fed);
+}
+
+void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
+    const MaterialStack* stack = stackAt(fed.stackIndex);
+    if (!stack) return;
+    auto& icon = add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .stars = false});
+    icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
+    if (badge) icon.showCount(fed.count);
+    dragIcon_ = icon;
+}
+
+void PartsUpgradeScene::removeDragIcon() {
+    if (dragIcon_) dragIcon_->remove();
+    dragIcon_ = {};
+}
+
+void PartsUpgradeScene::dropFromGrid(const Fed& fed, Vec2 at) {
+    const std::optional<std::size_t> slot = slotAt(at);
+    if (!slot) return;
+    const MaterialStack* stack = stackAt(fed.stackIndex);
+    if (!stack) return;
+    if (stack->materialNum <= 1) {
+        playSound("bag", "dragPutdown");
+        return place(*slot, fed);
+    }
+    // A stack of several asks how many, starting from all of it; closing the popup leaves the slot as it was.
+    app_.show<FeedCountPopup>(app_, *stack, stack->materialNum, [this, slot = *slot, fed](int count) {
+        place(slot, {fed.stackIndex, fed.materialId, count});
+    });
+}
+
+void PartsUpgradeScene::releaseFromSlot(const Lift& lift, const Touch& touch) {
+    playSound("bag", "dragPutdown");
+    const Vec2 moved = touch.location - touch.start;
+    const bool tap = std::abs(moved.x) < kTapSlack && std::abs(moved.y) < kTapSlack;
+    // Anywhere on the right half puts the stack back where it was; the left half hands it back to the grid.
+    if (tap || touch.location.x > screen::center.x) place(*lift.slot, lift.fed);
+    if (tap) tappedSlot(*lift.slot);
+}
+
 void PartsUpgradeScene::buildGrid() {
     grid_->clear();
     cells_.clear();
@@ -77,7 +192,8 @@ void PartsUpgradeScene::buildGrid() {
         if (app_.db().material.atId(stack->materialId).energy <= 0) continue;
         GoodsIco& icon = grid_->append<GoodsIco>(app_, *stack, GoodsStyle{.name = true});
         const std::size_t cell = cells_.size();
-        icon.named("material" + std::to_string(cell + 1)).onTap([this, cell] { tappedCell(cell); });
+        icon.named("material" + std::to_string(cell + 1));
+        icon.listen(dragListener([this, cell](const Touch& touch) { return cellBegan(cell, touch); }));
         cells_.push_back({icon, stack->index});
     }
     if (cells_.empty()) grid_->add<Label>("没有可用的材料", style::hint).at(kGridSize.width / 2, kGridSize.height / 2);
@@ -114,8 +230,10 @@ void PartsUpgradeScene::buildSlots(Node& panel) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const double x = (static_cast<double>(slot) - 1) * kSlotGap;
         auto& box = panel.add<Button>(ButtonStyle::blue, "", kSlotSize).at(x, kSlotY);
-        box.named("slot" + std::to_string(slot + 1)).onTap([this, slot] { tappedSlot(slot); });
-        slotNodes_[slot] = box.add<Node>().at(box.width() / 2, box.height() / 2);
+        box.named("slot" + std::to_string(slot + 1));
+        auto& holder = box.add<Node>().at(box.width() / 2, box.height() / 2);
+        holder.listen(dragListener([this, slot](const Touch& touch) { return slotBegan(slot, touch); }));
+        slotNodes_[slot] = holder;
     }
 }
 
@@ -125,42 +243,31 @@ const MaterialStack* PartsUpgradeScene::stackAt(int stackIndex) const {
     return found == stacks.end() ? nullptr : &*found;
 }
 
-PublicMethod::FeedTotal PartsUpgradeScene::fedTotal() const {
+PublicMethod::FeedOutcome PartsUpgradeScene::fedOutcome() const {
     std::vector<PublicMethod::PartFeed> feeds;
     for (const auto& fed : slots_)
         if (fed) feeds.push_back({fed->materialId, fed->count});
-    return PublicMethod::feedTotal(app_.user(), app_.db(), feeds);
+    return PublicMethod::feedOutcome(app_.user(), app_.db(), part_, feeds);
+}
+
+bool PartsUpgradeScene::slotsEmpty() const {
+    return std::ranges::none_of(slots_, [](const auto& fed) { return fed.has_value(); });
 }
 
 void PartsUpgradeScene::tappedCell(std::size_t cell) {
-    const Cell& entry = cells_.at(cell);
-    const MaterialStack* stack = stackAt(entry.stackIndex);
+    const MaterialStack* stack = stackAt(cells_.at(cell).stackIndex);
     if (!stack) return;
-    const auto taken =
-        std::ranges::find_if(slots_, [&](const auto& fed) { return fed && fed->stackIndex == entry.stackIndex; });
-    const auto free = std::ranges::find_if(slots_, [](const auto& fed) { return !fed.has_value(); });
-    if (taken == slots_.end() && free == slots_.end()) return showToast("材料槽已满");
-    const std::size_t slot = static_cast<std::size_t>((taken != slots_.end() ? taken : free) - slots_.begin());
-    const Fed fed{stack->index, stack->materialId, stack->materialNum};
-    if (stack->materialNum <= 1) return place(slot, fed);
-    app_.show<FeedCountPopup>(app_, *stack, stack->materialNum, [this, slot, fed](int count) {
-        place(slot, {fed.stackIndex, fed.materialId, count});
-    });
+    playSound("bag", "clickEquip");
+    showGoodsDetail(app_, Reward::material(app_.db().material.atId(stack->materialId).code, stack->materialNum));
 }
 
 void PartsUpgradeScene::tappedSlot(std::size_t slot) {
     const std::optional<Fed> fed = slots_.at(slot);
     const MaterialStack* stack = fed ? stackAt(fed->stackIndex) : nullptr;
     if (!stack) return;
-    app_.show<FeedCountPopup>(
-        app_, *stack, fed->count,
-        [this, slot, fed](int count) {
-            place(slot, {fed->stackIndex, fed->materialId, count});
-        },
-        [this, slot] {
-            slots_.at(slot).reset();
-            refresh();
-        });
+    app_.show<FeedCountPopup>(app_, *stack, fed->count, [this, slot, fed](int count) {
+        place(slot, {fed->stackIndex, fed->materialId, count});
+    });
 }
 
 void PartsUpgradeScene::place(std::size_t slot, Fed fed) {
@@ -172,9 +279,10 @@ void PartsUpgradeScene::autoAdd() {
     std::vector<const MaterialStack*> order;
     for (const Cell& cell : cells_)
         if (const MaterialStack* stack = stackAt(cell.stackIndex)) order.push_back(stack);
-    const std::vector<PublicMethod::FeedPick> picks = PublicMethod::autoFill(app_.user(), app_.db(), part_, order);
-    if (picks.empty()) return;
+    if (PublicMethod::autoFillNeed(app_.user(), app_.db(), part_) <= 0) return;
+    // The slots empty even when nothing fits, as the stacks are chosen afresh.
     slots_.fill(std::nullopt);
+    const std::vector<PublicMethod::FeedPick> picks = PublicMethod::autoFill(app_.user(), app_.db(), part_, order);
     for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) {
         slots_[slot] = Fed{picks[slot].stackIndex, picks[slot].materialId, picks[slot].count};
     }
@@ -213,12 +321,14 @@ void PartsUpgradeScene::upgraded(int fromLevel) {
     playSound("mother", "upgrade");
     showToast(level > fromLevel ? "升至" + std::to_string(level) + "级" : "经验增加", style::jade);
     if (level <= fromLevel) return playLevelUp([] {});
-    stepLevel(fromLevel, level);
+    stepLevel(fromLevel, level, std::min(level - fromLevel, kMostLevelSteps));
 }
 
-void PartsUpgradeScene::stepLevel(int from, int to) {
-    // Each level gained shows on its own: the levels step, the bar fills to its end, the flash plays.
-    if (from >= to) return layOut();
+void PartsUpgradeScene::stepLevel(int from, int to, int stepsLeft) {
+    // Each step shows on its own: the levels step, the bar fills to its end, the flash plays. A few levels step one
+    // at a time; a large gain is shared out over a few steps.
+    if (from >= to || stepsLeft <= 0) return layOut();
+    const int next = from + (to - from + stepsLeft - 1) / stepsLeft;
     const User& user = app_.user();
     const Database& database = app_.db();
     const int top = PublicMethod::maxPartLevel(user, database, part_);
@@ -228,14 +338,14 @@ void PartsUpgradeScene::stepLevel(int from, int to) {
         return entry ? entry->threshold : 0;
     };
     nowLevel_->setText(levelText(from, top));
-    nextLevel_->setText(levelText(from + 1, top));
+    nextLevel_->setText(levelText(next, top));
     nowStat_->setText(std::string(shipyard::lookOf(part_).statLabel) + "：" + shipyard::statText(part_, prop(from)));
     nextStat_->setText("下一级：" + shipyard::statText(part_, prop(from + 1)));
     increase_->setText("↑" + shipyard::statText(part_, prop(from + 1) - prop(from)));
     const double span = threshold(from + 1) - threshold(from);
     expBar_->show(span, span).setShare(0);
     expBar_->run(act::tween(kBarFillSeconds, [this](double share) { expBar_->setShare(share); }));
-    playLevelUp([this, from, to] { stepLevel(from + 1, to); });
+    playLevelUp([this, next, to, stepsLeft] { stepLevel(next, to, stepsLeft - 1); });
 }
 
 void PartsUpgradeScene::playLevelUp(std::function<void()> then) {
@@ -249,11 +359,10 @@ void PartsUpgradeScene::playLevelUp(std::function<void()> then) {
 
 void PartsUpgradeScene::layOut() {
     const User& user = app_.user();
-    const MotherPart& unit = user.base()[part_];
-    const bool atTop = unit.lv >= PublicMethod::maxPartLevel(user, app_.db(), part_);
-    const int after = PublicMethod::levelAfterFeeding(user, app_.db(), part_, unit.exp);
-    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, after);
-    const bool blocked = !atTop && entry && !PublicMethod::passesPartUpgradeGate(user, entry->gate);
+    const int level = user.base()[part_].lv;
+    // Blocked when the next level's gate fails: feeding could then buy no level, only exp for later.
+    const bool blocked = PublicMethod::nextLevelBlocked(user, app_.db(), part_);
+    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, level + 1);
     blocked_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
     blocked_->setVisible(blocked);
     refresh();
@@ -273,12 +382,15 @@ void PartsUpgradeScene::refresh() {
         return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, at));
     };
     const std::string label = shipyard::lookOf(part_).statLabel;
-    const auto [fed, gold] = fedTotal();
+    const PublicMethod::FeedOutcome outcome = fedOutcome();
+    const int fed = outcome.total.exp;
+    const int gold = outcome.total.gold;
 
     nowLevel_->setText(levelText(level, top));
     nowStat_->setText(label + "：" + stat(level));
     const bool atTop = level >= top;
-    const int after = atTop ? top : PublicMethod::levelAfterFeeding(user, database, part_, unit.exp + fed);
+    // With nothing fed the next level is shown; with something fed, the level that the server will give for it.
+    const int after = atTop ? top : slotsEmpty() ? level + 1 : outcome.level;
     nextLevel_->setText(levelText(after, top));
     nextLevel_->setVisible(!blocked_->visible());
 
@@ -289,7 +401,7 @@ void PartsUpgradeScene::refresh() {
         const double rise = PublicMethod::getBaseProp(user, database, part_, level + 1) -
                             PublicMethod::getBaseProp(user, database, part_, level);
         increase_->setText("↑" + shipyard::statText(part_, rise));
-        expBar_->show(unit.exp + fed - threshold(level), threshold(level + 1) - threshold(level));
+        expBar_->show(cappedSum(unit.exp, fed) - threshold(level), threshold(level + 1) - threshold(level));
     } else {
         expBar_->show(threshold(top), threshold(top));
     }
@@ -301,7 +413,8 @@ void PartsUpgradeScene::refresh() {
     autoButton_->setVisible(canUp);
     upgradeButton_->setVisible(canUp && !short_);
     upgradeButton_->setEnabled(!sending_);
-    goldButton_->setVisible(canUp && short_);
+    // Stacks can still be placed while blocked, and their cost can still send the player to the gold store.
+    goldButton_->setVisible(short_);
     refreshSlots();
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/GameScene.h"
 #include "app/db/Kinds.h"
 #include "app/rules/ShipGrowth.h"
+#include "engine/scene/Touch.h"
 
 namespace ms {
 
@@ -34,7 +35,25 @@ private:
         int count = 0;
     };
 
+    /// A touch that began on an unticked cell or a filled slot, and may become a drag.
+    struct Lift {
+        std::optional<std::size_t> cell;
+        std::optional<std::size_t> slot;  ///< the slot the stack was lifted out of
+        Fed fed;
+    };
+
     void buildGrid();
+    TouchListener dragListener(std::function<bool(const Touch&)> began);
+    bool cellBegan(std::size_t cell, const Touch& touch);
+    bool slotBegan(std::size_t slot, const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchEnded(const Touch& touch);
+    void touchCancelled();
+    void showDragIcon(const Fed& fed, bool badge, Vec2 at);
+    void dropFromGrid(const Fed& fed, Vec2 at);
+    void releaseFromSlot(const Lift& lift, const Touch& touch);
+    void removeDragIcon();
+    std::optional<std::size_t> slotAt(Vec2 at) const;
     void buildPanel(Node& panel);
     void buildSlots(Node& panel);
     void tappedCell(std::size_t cell);
@@ -43,7 +62,7 @@ private:
     void autoAdd();
     void upgrade();
     void upgraded(int fromLevel);
-    void stepLevel(int from, int to);
+    void stepLevel(int from, int to, int stepsLeft);
     void playLevelUp(std::function<void()> then);
     /// Decides from the record whether a stage gate blocks the unit; the slots do not change that until the next
     /// upgrade.
@@ -53,11 +72,14 @@ private:
     void refreshSlots();
 
     const MaterialStack* stackAt(int stackIndex) const;
-    PublicMethod::FeedTotal fedTotal() const;
+    PublicMethod::FeedOutcome fedOutcome() const;
+    bool slotsEmpty() const;
 
     PartKind part_;
     std::array<std::optional<Fed>, kSlots> slots_;
     bool sending_ = false;
+    std::optional<Lift> lift_;
+    Handle<GoodsIco> dragIcon_;
 
     struct Cell {
         Handle<GoodsIco> icon;

@@ -77,6 +77,8 @@ void RemouldPage::redraw() {
     for (int variant = 1; variant <= static_cast<int>(row_->name.size()); ++variant) {
         addTile(variant, {(variant - 2) * kTileGap, kTilesY});
     }
+    // A closed unit shows its locks only: nothing to compare, nothing to buy.
+    if (!open_) return;
     addComparison(chosen_);
     addControls(chosen_);
 }
@@ -96,13 +98,16 @@ void RemouldPage::addTile(int variant, Vec2 at) {
         .at(middle.x, middle.y - 70);
 
     std::string lock;
-    if (variant != 1 && nth(row_->vipLv, variant) > app_.user().vipLv) {
-        lock = "需达到\nVIP" + std::to_string(nth(row_->vipLv, variant));
-    } else if (!PublicMethod::clearance(app_.user(), nth(row_->passId, variant)) || (!open_ && variant != 1)) {
-        lock = "需通关\n" + shipyard::stageName(app_.db(), nth(row_->passId, variant));
-    } else if (!open_) {
+    const int vip = nth(row_->vipLv, variant);
+    if (!open_ && variant == 1) {
+        // The free variant of a closed unit waits for the stage that opens the unit.
         const db::PartLevel* opening = PublicMethod::getNextLvCond(app_.user(), app_.db(), part_, 1);
-        lock = "需通关\n" + shipyard::stageCountName(app_.db(), opening ? opening->gate : 0);
+        lock = vip > app_.user().vipLv ? "需达到\nVIP" + std::to_string(vip)
+                                       : "需通关\n" + shipyard::stageCountName(app_.db(), opening ? opening->gate : 0);
+    } else if (variant != 1 && vip > app_.user().vipLv) {
+        lock = "需达到\nVIP" + std::to_string(vip);
+    } else if (!PublicMethod::clearance(app_.user(), nth(row_->passId, variant)) || !open_) {
+        lock = "需通关\n" + shipyard::stageName(app_.db(), nth(row_->passId, variant));
     }
     if (lock.empty()) {
         tile.onTap([this, variant] { select(variant); });
