@@ -93,6 +93,9 @@ void TaskScene::page(double offset) {
 
 void TaskScene::onRecv(const Message& message) {
     if (!message.is<msg::ResTaskInfo>()) return;
+    // Only a new list reorders the cards: progress counted while the board is open leaves them where they stand.
+    User& user = app_.user();
+    user.task_info = sortedMissions(app_.db(), std::move(user.task_info));
     // A list that comes while a claimed card goes is shown when it has gone, so that the card is not cut off.
     if (!removing_) buildPage();
 }
@@ -105,7 +108,7 @@ void TaskScene::showTab(TabKind tab) {
 
 void TaskScene::buildPage(bool fromStart) {
     const auto missionClass = taskType_ == TabKind::daily ? db::MissionClass::daily : db::MissionClass::story;
-    taskInfo_ = sortedMissions(app_.db(), PublicMethod::missionsOf(app_.user(), app_.db(), missionClass));
+    taskInfo_ = PublicMethod::missionsOf(app_.user(), app_.db(), missionClass);
     content_->clear();
     cards_.clear();
     if (fromStart) content_->rewind();

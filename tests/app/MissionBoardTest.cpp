@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/missions/TaskCard.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+
+namespace ms {
+namespace {
+
+/// The daily mission that one gold purchase completes.
+constexpr int kGoldMission = 10161;
+
+void collectCards(const Node& node, std::vector<int>& ids) {
+    for (const Node* child : node.children()) {
+        if (const auto* card = dynamic_cast<const TaskCard*>(child))
+            ids.push_back(card->missionId());
+        else
+            collectCards(*child, ids);
+    }
+}
+
+class MissionBoard : public testing::Test {
+protected:
+    MissionBoard() {
+        journey.play(
+            "admin skip-tutorial \n admin unlock-all \n login 黄汉升 \n until scene MainScene \n tap missions \n"
+            "until node mission \n wait 2");
+    }
+
+    std::vector<int> cardOrder() {
+        std::vector<int> ids;
+        collectCards(app.scene(), ids);
+        return ids;
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+// A deed done while the board is open completes a card, but the cards keep their places through tab touches
+// until the server's next list; that list puts the claimable card ahead of the unfinished ones.
+TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
+    const std::vector<int> before = cardOrder();
+    const auto gold = std::ranges::find(before, kGoldMission);
+    ASSERT_NE(gold, before.end());
+    ASSERT_NE(gold, before.begin());
+
+    PublicMethod::updateTask(app.user(), app.db(), TaskCode::goldBought);
+    journey.play("tap story \n wait 2 \n tap daily \n wait 2");
+    EXPECT_EQ(cardOrder(), before);
+
+    journey.play("admin mission 10161 1 \n wait 2");
+    const std::vector<int> after = cardOrder();
+    const auto moved = std::ranges::find(after, kGoldMission);
+    ASSERT_NE(moved, after.end());
+    EXPECT_LT(moved - after.begin(), gold - before.begin());
+}
+
+}  // namespace
+}  // namespace ms
