@@ -2,6 +2,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ItemRows.h"
 #include "app/db/ShopRows.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
@@ -48,6 +49,24 @@ TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
     journey.play("wait 1");
     EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
     EXPECT_EQ(app.user().money, 8000);
+}
+
+// Every clerk line stands inside the paper, clear of its corner ornaments.
+TEST_F(ShopScreens, TheClerksLinesFitHisBubble) {
+    constexpr double kOrnament = 24;
+    journey.play("open ExchangeShopScene \n until node forgePage \n wait 1");
+    const Node* bubble = app.scene().find("clerkBubble");
+    auto* line = dynamic_cast<Label*>(app.scene().find("clerkLine"));
+    ASSERT_TRUE(bubble && line);
+    const Rect paper = bubble->boundsInScene();
+    for (const std::string& news : app.db().equipShop->news) {
+        line->setText(news);
+        const Rect words = line->boundsInScene();
+        EXPECT_GE(words.x, paper.x + kOrnament) << news;
+        EXPECT_LE(words.right(), paper.right() - kOrnament) << news;
+        EXPECT_GE(words.y, paper.y) << news;
+        EXPECT_LE(words.top(), paper.top()) << news;
+    }
 }
 
 TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {
