@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/missions/TaskCard.h"
@@ -35,6 +36,14 @@ protected:
         return ids;
     }
 
+    bool marked(const char* tab) {
+        const Node* node = app.scene().find(tab);
+        for (const Node* child : node ? node->children() : std::vector<Node*>{}) {
+            if (dynamic_cast<const RedDot*>(child)) return child->visible();
+        }
+        return false;
+    }
+
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();
@@ -57,6 +66,16 @@ TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
     const auto moved = std::ranges::find(after, kGoldMission);
     ASSERT_NE(moved, after.end());
     EXPECT_LT(moved - after.begin(), gold - before.begin());
+}
+
+// The tab marks are taken when the board opens and after each claim, not from a list that comes between.
+TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
+    EXPECT_TRUE(marked("daily"));
+    EXPECT_FALSE(marked("story"));
+    journey.play("admin mission 20101 1 \n wait 2 \n tap story \n until node mission/claim \n tap daily \n wait 1");
+    EXPECT_FALSE(marked("story"));
+    journey.play("until node mission/claim \n tap mission/claim \n until node rewards \n wait 1");
+    EXPECT_TRUE(marked("story"));
 }
 
 }  // namespace

@@ -114,7 +114,6 @@ void TaskScene::buildPage(bool fromStart) {
     if (fromStart) content_->rewind();
     built_ = 0;
     buildSomeCards(kFirstCards);
-    judgeIsGetTask();
 }
 
 void TaskScene::buildSomeCards(int count) {
@@ -167,16 +166,23 @@ void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
 void TaskScene::removeCard(int missionId) {
     const auto shown = std::ranges::find_if(
         cards_, [missionId](const Handle<TaskCard>& card) { return card && card->missionId() == missionId; });
-    TaskCard* card = shown == cards_.end() ? nullptr : &**shown;
     std::erase_if(taskInfo_, [missionId](const Mission& mission) { return mission.id == missionId; });
     removing_ = true;
-    // The rest close up where the row stands.
+    // The tab marks follow the claims alone; a new list leaves them as they are.
     const auto finish = [this] {
         removing_ = false;
         buildPage(false);
+        judgeIsGetTask();
     };
-    if (!card) return finish();
-    card->run(act::sequence(act::moveBy(kStep, {0, -kDropDistance}), act::scaleTo(kStep, 0)));
+    if (shown == cards_.end()) return finish();
+    (*shown)->run(act::sequence(act::moveBy(kStep, {0, -kDropDistance}), act::scaleTo(kStep, 0)));
+    std::vector<Handle<TaskCard>> behind(std::next(shown), cards_.end());
+    // The rest close up where the row stands.
+    after(2 * kStep, [behind] {
+        for (const Handle<TaskCard>& card : behind) {
+            if (card) card->run(act::moveBy(kStep, {-kCell.width, 0}));
+        }
+    });
     after(3 * kStep, finish);
 }
 
