@@ -69,6 +69,22 @@ TEST_F(ShopScreens, TheClerksLinesFitHisBubble) {
     }
 }
 
+// The card's words stay inside the rim of its picture.
+TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanels) {
+    constexpr double kRim = 12;
+    journey.play("open ChargeMoneyScene \n until node monthCard/price \n wait 1");
+    for (const char* name : {"monthCard", "weekCard"}) {
+        const Node* card = app.scene().find(name);
+        ASSERT_NE(card, nullptr) << name;
+        const Rect panel = card->boundsInScene();
+        for (const Node* child : card->children()) {
+            if (child->name() != "cardLine") continue;
+            const Rect line = child->boundsInScene();
+            EXPECT_LE(line.right(), panel.right() - kRim) << name;
+        }
+    }
+}
+
 TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {
     journey.play("open GeniusScene \n until scene GeniusScene \n tap vip \n until node vipPanel");
     EXPECT_EQ(textOf("vipProgress"), "0/100");
