@@ -6,6 +6,7 @@
 #include "app/scenes/missions/TaskCard.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/widgets/CheckBox.h"
 
 namespace ms {
 namespace {
@@ -70,6 +71,9 @@ TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
 
 // The tab marks are taken when the board opens and after each claim, not from a list that comes between.
 TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
+    const auto* daily = dynamic_cast<const CheckBox*>(app.scene().find("daily"));
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->selected()) << "the board opens on the daily tab";
     EXPECT_TRUE(marked("daily"));
     EXPECT_FALSE(marked("story"));
     journey.play("admin mission 20101 1 \n wait 2 \n tap story \n until node mission/claim \n tap daily \n wait 1");

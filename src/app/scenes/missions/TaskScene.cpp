@@ -73,6 +73,8 @@ void TaskScene::addTabs() {
             }).at(kTabsAt);
     tabs_->addCaption("日常任务", {170, 56}).named("daily");
     tabs_->addCaption("主线任务", {170, 56}).named("story");
+    // The board opens on the daily tab before its list has come; a touch on it still builds the row.
+    tabs_->drawSelected(static_cast<int>(TabKind::daily));
     slides(*tabs_, Slide::down);
 }
 
