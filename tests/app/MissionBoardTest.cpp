@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/rules/MissionProgress.h"
+#include "app/scenes/missions/MissionOrder.h"
 #include "app/scenes/missions/TaskCard.h"
+#include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/widgets/CheckBox.h"
@@ -80,6 +84,24 @@ TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
     EXPECT_FALSE(marked("story"));
     journey.play("until node mission/claim \n tap mission/claim \n until node rewards \n wait 1");
     EXPECT_TRUE(marked("story"));
+}
+
+// Four rewards stand in one row of four, where other popups split them two and two.
+TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFour) {
+    const std::vector<Reward> four{
+        {RewardKind::playerExp, {}, 50}, Reward::gold(1000), Reward::diamond(20), Reward::energy(5)};
+    const RewardPopup& popup = showRewards(app, four, kClaimPopup);
+    std::set<double> heights;
+    std::vector<const Node*> open{&popup};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (dynamic_cast<const GoodsIco*>(node))
+            heights.insert(node->position().y);
+        else
+            for (const Node* child : node->children()) open.push_back(child);
+    }
+    EXPECT_EQ(heights.size(), 1u);
 }
 
 }  // namespace

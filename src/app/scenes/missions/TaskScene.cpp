@@ -160,7 +160,7 @@ void TaskScene::claim(int missionId) {
 }
 
 void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
-    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods));
+    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), kClaimPopup);
     PublicMethod::removeMission(app_.user(), missionId);
     removeCard(missionId);
 }
