@@ -1,7 +1,7 @@
 """The stores: pack pictures for diamonds and gold, the month and week cards, and the first-recharge gift's dress."""
 
 from icons.currency import coin, diamond, icon, ingot
-from kit.captions import badge, headline, stamp
+from kit.captions import badge, headline, plaque, stamp
 from kit.glyphs import sparkle
 from kit.lights import glow
 from lib.motion import bob, burst, pulse
@@ -69,6 +69,8 @@ def resources():
     for size in range(1, 7):
         yield f"data/shop/diamond{size}.png", pack(heap(size, lambda k: diamond()), size)
         yield f"data/shop/money{size}.png", pack(heap(size, gold_piece), size)
+    yield "data/shop/title_money.png", plaque("金币商城")
+    yield "data/shop/title_diamond.png", plaque("钻石商城")
     yield "data/shop/ribbon.png", centered(150, 34, inked(rect(-73, -15, 146, 30, "red"), width=2.5),
                                            rect(-69, -11, 138, 22, "none", stroke=BRASS, stroke_width=1.2))
     yield "data/shop/yueBg.png", card_back(("#7a3fb4", "#3a1c5c"), "月卡")

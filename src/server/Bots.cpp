@@ -6,6 +6,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/StageRows.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
@@ -21,6 +22,7 @@ constexpr double kChampionsFrom = 0.92;
 constexpr int kFirstBotId = 900001;
 constexpr std::uint64_t kBotSeed = 208;
 constexpr int kLevelsPerSeat = 6;
+constexpr int kStarsAStage = 3;
 /// How far the strongest of the ordinary bots has come.
 constexpr double kTopOfTheField = 0.9;
 
@@ -55,6 +57,7 @@ public:
         bot.task_info.clear();
         buildShip(bot);
         seatGenerals(bot);
+        clearStages(bot);
         bot.pic = database_.gunsRes.at(database_.guns.at(bot.heroAt(Seat::mainGeneral)->id).resCode).res;
         PublicMethod::updateStrength(bot, database_);
         return bot;
@@ -76,6 +79,23 @@ private:
     void buildShip(User& bot) const {
         for (const PartKind part : kPartKinds) {
             bot.bases[bot.currBase][part].lv = along(1, PublicMethod::maxPartLevel(bot, database_, part));
+        }
+    }
+
+    /// The campaign in order, as far as the bot's level lets it play, so that his record reads like a player's.
+    void clearStages(User& bot) const {
+        const int stars = along(1, kStarsAStage);
+        for (const auto& chapter : database_.tasks) {
+            for (const db::StageGroup& group : chapter) {
+                for (const std::string& code : group.list) {
+                    const db::Stage* stage = database_.taskInfo.find(code);
+                    if (!stage || stage->playerLv > bot.lv) return;
+                    StageRecord& record = bot.task[stage->id];
+                    record.id = stage->id;
+                    std::fill_n(record.star.begin(), stars, true);
+                    bot.taskID = stage->id;
+                }
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ItemRows.h"
 #include "app/db/ShopRows.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
@@ -48,6 +49,40 @@ TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
     journey.play("wait 1");
     EXPECT_EQ(progressOf(app.user(), kGoldMission), before + 1);
     EXPECT_EQ(app.user().money, 8000);
+}
+
+// Every clerk line stands inside the paper, clear of its corner ornaments.
+TEST_F(ShopScreens, TheClerksLinesFitHisBubble) {
+    constexpr double kOrnament = 24;
+    journey.play("open ExchangeShopScene \n until node forgePage \n wait 1");
+    const Node* bubble = app.scene().find("clerkBubble");
+    auto* line = dynamic_cast<Label*>(app.scene().find("clerkLine"));
+    ASSERT_TRUE(bubble && line);
+    const Rect paper = bubble->boundsInScene();
+    for (const std::string& news : app.db().equipShop->news) {
+        line->setText(news);
+        const Rect words = line->boundsInScene();
+        EXPECT_GE(words.x, paper.x + kOrnament) << news;
+        EXPECT_LE(words.right(), paper.right() - kOrnament) << news;
+        EXPECT_GE(words.y, paper.y) << news;
+        EXPECT_LE(words.top(), paper.top()) << news;
+    }
+}
+
+// The card's words stay inside the rim of its picture.
+TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanels) {
+    constexpr double kRim = 12;
+    journey.play("open ChargeMoneyScene \n until node monthCard/price \n wait 1");
+    for (const char* name : {"monthCard", "weekCard"}) {
+        const Node* card = app.scene().find(name);
+        ASSERT_NE(card, nullptr) << name;
+        const Rect panel = card->boundsInScene();
+        for (const Node* child : card->children()) {
+            if (child->name() != "cardLine") continue;
+            const Rect line = child->boundsInScene();
+            EXPECT_LE(line.right(), panel.right() - kRim) << name;
+        }
+    }
 }
 
 TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {

@@ -35,13 +35,17 @@ CheckBox& Tab::addCaption(const std::string& caption, Size size) {
 
 void Tab::selectItem(int position) {
     if (!findNth(items_, position)) position = 0;
+    drawSelected(position);
+    const int last = std::exchange(curSelected_, position);
+    if (last != position && listener_) listener_(position, last);
+}
+
+void Tab::drawSelected(int position) {
     for (int i = 1; i <= getItemCount(); ++i) {
         const Item& item = nth(items_, i);
         item.box->setSelected(i == position);
         if (item.dress) item.dress(i == position);
     }
-    const int last = std::exchange(curSelected_, position);
-    if (last != position && listener_) listener_(position, last);
 }
 
 CheckBox& Tab::getItem(int position) {

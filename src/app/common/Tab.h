@@ -19,6 +19,8 @@ public:
     CheckBox& addCaption(const std::string& caption, Size size = {150, 56});
     /// As if touched. A position without an item clears them all and reports 0.
     void selectItem(int position);
+    /// Draws that item chosen without reporting it, so that its first touch still does.
+    void drawSelected(int position);
     int curSelected() const { return curSelected_; }
     CheckBox& getItem(int position);
     int getItemCount() const { return static_cast<int>(items_.size()); }

@@ -13,8 +13,10 @@ namespace {
 
 constexpr Vec2 kFigureAt{210, 290};
 constexpr Size kFigureSize{300, 330};
-constexpr Vec2 kBubbleAt{210, 500};
-constexpr Size kBubbleSize{320, 100};
+constexpr Vec2 kBubbleAt{230, 500};
+constexpr Size kBubbleSize{370, 100};
+/// Keeps the clerk's words clear of the bubble's corner ornaments.
+constexpr double kBubbleMargin = 34;
 constexpr Vec2 kTitleAt{640, 596};
 constexpr Vec2 kCountAt{800, 84};
 constexpr double kCountIcon = 46;
@@ -29,8 +31,13 @@ void ExchangePage::addClerk(const std::string& figure, const std::string& title)
         .anchored(anchor::center)
         .fitted(kFigureSize.width, kFigureSize.height)
         .at(kFigureAt);
-    add<Board>(PanelStyle::paper, kBubbleSize.width, kBubbleSize.height).anchored(anchor::center).at(kBubbleAt);
-    speech_ = add<Label>("", style::onPaper.sized(22).wrapped(kBubbleSize.width - 30)).named("clerkLine").at(kBubbleAt);
+    add<Board>(PanelStyle::paper, kBubbleSize.width, kBubbleSize.height)
+        .named("clerkBubble")
+        .anchored(anchor::center)
+        .at(kBubbleAt);
+    speech_ = add<Label>("", style::onPaper.sized(22).wrapped(kBubbleSize.width - 2 * kBubbleMargin))
+                  .named("clerkLine")
+                  .at(kBubbleAt);
     add<TitlePlaque>(title).anchored(anchor::center).at(kTitleAt);
 }
 

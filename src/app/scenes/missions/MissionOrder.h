@@ -4,6 +4,7 @@
 
 #include "app/db/Reward.h"
 #include "app/net/messages/Records.h"
+#include "app/scenes/shared/RewardPopup.h"
 
 namespace ms {
 
@@ -18,6 +19,9 @@ struct ResTaskAward;
 
 /// Claimable first, by id; then the furthest along, by id among equals. A mission without a target counts as 0.
 std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions);
+
+/// A claim's popup: rows of four from the first.
+inline const RewardOptions kClaimPopup{.perRow = 4, .evenRows = false};
 
 /// What a claim shows: the row's first currency, experience ahead of the rest, then the goods that the claim gave.
 std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods);

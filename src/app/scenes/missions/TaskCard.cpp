@@ -19,6 +19,9 @@ namespace {
 constexpr double kTop = TaskCard::kSize.height / 2;
 constexpr Vec2 kProgressAt{0, -5};
 constexpr double kJumpSide = 146;
+constexpr double kTitleSize = 32;
+constexpr double kProgressSize = 28;
+constexpr Size kTextBox{180, 100};
 constexpr double kRewardScale = 0.34;
 /// Heights of the reward lines from the card's bottom; the first line is the lowest.
 constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {36, 76, 116}}};
@@ -52,11 +55,14 @@ TaskCard::TaskCard(MyApp& app, const Mission& mission, std::function<void(int)> 
 void TaskCard::addTexts(bool complete) {
     const Color ink = complete ? style::brown : style::cream;
     const double lift = complete ? 10 : 0;
-    add<Label>(row_.missionName, style::caption.sized(30).colored(complete ? style::darkRed : style::gold))
+    add<Label>(row_.missionName, style::caption.sized(kTitleSize).colored(complete ? style::darkRed : style::gold))
         .named("missionName")
         .shrinkTo(kSize.width - 24)
         .at(kSize.width / 2, kSize.height - 36 + lift);
-    const TextStyle text = style::body.sized(22).colored(ink).wrapped(190, 80).aligned(Align::center, VAlign::center);
+    const TextStyle text = style::body.sized(22)
+                               .colored(ink)
+                               .wrapped(kTextBox.width, kTextBox.height)
+                               .aligned(Align::center, VAlign::center);
     add<Label>(row_.missionDescription, text)
         .named("missionDescription")
         .at(kSize.width / 2, kSize.height - 100 + lift);
@@ -73,7 +79,7 @@ void TaskCard::addProgress() {
     const double share = row_.taskNum && *row_.taskNum > 0 ? std::min(1.0, mission_.speed / double(*row_.taskNum)) : 0;
     auto& fill = add<Bar>(BarColor::jade, kJumpSide - 36, 20).at(middle.x, middle.y - 40);
     fill.setShare(share);
-    add<Label>(percentText(share), style::caption.sized(34)).named("progress").at(middle.x, middle.y + 6);
+    add<Label>(percentText(share), style::caption.sized(kProgressSize)).named("progress").at(middle.x, middle.y + 6);
     if (row_.systemScene.empty()) return;
     ring.add<Sprite>("data/kit/arrow.png").fitted(28, 28).at(ring.width() / 2, ring.height() - 18);
     add<Control>(Size{kJumpSide, kJumpSide}).named("go").anchored(anchor::center).at(middle).onTap([this] { jump(); });

@@ -73,6 +73,8 @@ void TaskScene::addTabs() {
             }).at(kTabsAt);
     tabs_->addCaption("日常任务", {170, 56}).named("daily");
     tabs_->addCaption("主线任务", {170, 56}).named("story");
+    // The board opens on the daily tab before its list has come; a touch on it still builds the row.
+    tabs_->drawSelected(static_cast<int>(TabKind::daily));
     slides(*tabs_, Slide::down);
 }
 
@@ -93,6 +95,9 @@ void TaskScene::page(double offset) {
 
 void TaskScene::onRecv(const Message& message) {
     if (!message.is<msg::ResTaskInfo>()) return;
+    // Only a new list reorders the cards: progress counted while the board is open leaves them where they stand.
+    User& user = app_.user();
+    user.task_info = sortedMissions(app_.db(), std::move(user.task_info));
     // A list that comes while a claimed card goes is shown when it has gone, so that the card is not cut off.
     if (!removing_) buildPage();
 }
@@ -105,13 +110,12 @@ void TaskScene::showTab(TabKind tab) {
 
 void TaskScene::buildPage(bool fromStart) {
     const auto missionClass = taskType_ == TabKind::daily ? db::MissionClass::daily : db::MissionClass::story;
-    taskInfo_ = sortedMissions(app_.db(), PublicMethod::missionsOf(app_.user(), app_.db(), missionClass));
+    taskInfo_ = PublicMethod::missionsOf(app_.user(), app_.db(), missionClass);
     content_->clear();
     cards_.clear();
     if (fromStart) content_->rewind();
     built_ = 0;
     buildSomeCards(kFirstCards);
-    judgeIsGetTask();
 }
 
 void TaskScene::buildSomeCards(int count) {
@@ -156,7 +160,7 @@ void TaskScene::claim(int missionId) {
 }
 
 void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
-    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods));
+    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), kClaimPopup);
     PublicMethod::removeMission(app_.user(), missionId);
     removeCard(missionId);
 }
@@ -164,16 +168,23 @@ void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
 void TaskScene::removeCard(int missionId) {
     const auto shown = std::ranges::find_if(
         cards_, [missionId](const Handle<TaskCard>& card) { return card && card->missionId() == missionId; });
-    TaskCard* card = shown == cards_.end() ? nullptr : &**shown;
     std::erase_if(taskInfo_, [missionId](const Mission& mission) { return mission.id == missionId; });
     removing_ = true;
-    // The rest close up where the row stands.
+    // The tab marks follow the claims alone; a new list leaves them as they are.
     const auto finish = [this] {
         removing_ = false;
         buildPage(false);
+        judgeIsGetTask();
     };
-    if (!card) return finish();
-    card->run(act::sequence(act::moveBy(kStep, {0, -kDropDistance}), act::scaleTo(kStep, 0)));
+    if (shown == cards_.end()) return finish();
+    (*shown)->run(act::sequence(act::moveBy(kStep, {0, -kDropDistance}), act::scaleTo(kStep, 0)));
+    std::vector<Handle<TaskCard>> behind(std::next(shown), cards_.end());
+    // The rest close up where the row stands.
+    after(2 * kStep, [behind] {
+        for (const Handle<TaskCard>& card : behind) {
+            if (card) card->run(act::moveBy(kStep, {-kCell.width, 0}));
+        }
+    });
     after(3 * kStep, finish);
 }
 

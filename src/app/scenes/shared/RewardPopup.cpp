@@ -45,9 +45,9 @@ const char* creditIcon(RewardKind kind) {
 }
 
 /// How many cells each row holds, from the top.
-std::vector<int> rowLengths(int count, int perRow) {
+std::vector<int> rowLengths(int count, int perRow, bool evenRows) {
     if (count <= 3) return {count};
-    if (count <= 6) return {count / 2, count - count / 2};
+    if (evenRows && count <= 6) return {count / 2, count - count / 2};
     std::vector<int> rows;
     for (int left = count; left > 0; left -= perRow) rows.push_back(std::min(left, perRow));
     return rows;
@@ -104,8 +104,9 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
         return;
     }
     Node& list = add().atZ(1);
-    const Size room = options.layout == RewardLayout::lines ? addLines(list, rewards)
-                                                            : addCells(list, rewards, std::max(options.perRow, 1));
+    const Size room = options.layout == RewardLayout::lines
+                          ? addLines(list, rewards)
+                          : addCells(list, rewards, std::max(options.perRow, 1), options.evenRows);
     const double head = kHeadRoom + (options.note.empty() ? 0 : kNoteHeight);
     const Size size{std::max(kLeastWidth, room.width + 2 * kSideMargin), head + room.height + kFootRoom};
     const double top = size.height / 2;
@@ -130,8 +131,8 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
     onClose(std::move(options.onClose));
 }
 
-Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, int perRow) {
-    const std::vector<int> rows = rowLengths(static_cast<int>(rewards.size()), perRow);
+Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, int perRow, bool evenRows) {
+    const std::vector<int> rows = rowLengths(static_cast<int>(rewards.size()), perRow, evenRows);
     std::size_t next = 0;
     double y = -GoodsIco::kNameHeight - GoodsIco::kSide / 2 - 6;
     for (const int length : rows) {

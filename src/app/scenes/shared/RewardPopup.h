@@ -25,6 +25,8 @@ struct RewardOptions {
     std::string note;
     RewardLayout layout = RewardLayout::cells;
     int perRow = 4;
+    /// Six or fewer cells share two even rows; off, every row but the last holds `perRow`.
+    bool evenRows = true;
     /// Fireworks and a flash; off for a preview.
     bool celebrate = true;
     /// Closed by a button instead of a tap anywhere.
@@ -42,7 +44,7 @@ public:
 
 private:
     /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
-    Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow);
+    Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow, bool evenRows);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
     void addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kPressedScale = 0.97;
 constexpr Vec2 kFigureAt{92, CardPanel::kSize.height / 2};
-constexpr double kTextLeft = 176;
+constexpr double kTextLeft = 150;
 constexpr Vec2 kStateAt{CardPanel::kSize.width - 84, 46};
 constexpr double kIconSide = 30;
 
@@ -33,12 +33,12 @@ CardPanel::CardPanel(const db::DiamondCard& card) : ControlOf(kSize.width, kSize
 
 void CardPanel::addLines(const db::DiamondCard& card) {
     const TextStyle text = style::overlay.sized(24);
-    auto& daily = add<Row>(4).anchored(anchor::left).at(kTextLeft, 142);
+    auto& daily = add<Row>(4).named("cardLine").anchored(anchor::left).at(kTextLeft, 142);
     daily.append<Label>("每天领取", text);
     daily.append<Sprite>("data/top/diamond.png").fitted(kIconSide, kIconSide);
     daily.append<Label>(std::to_string(card.value), style::caption.sized(28).colored(style::gold));
 
-    auto& second = add<Row>(4).anchored(anchor::left).at(kTextLeft, 104);
+    auto& second = add<Row>(4).named("cardLine").anchored(anchor::left).at(kTextLeft, 104);
     if (card.type == db::CardType::month) {
         second.append<Label>("连续30天可获得", text.sized(19));
         second.append<Sprite>("data/top/diamond.png").fitted(kIconSide - 8, kIconSide - 8);

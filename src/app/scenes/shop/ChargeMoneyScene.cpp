@@ -14,6 +14,7 @@
 #include "app/scenes/shop/PackTile.h"
 #include "app/scenes/shop/PurchaseRoad.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -48,7 +49,7 @@ ChargeMoneyScene::ChargeMoneyScene(MyApp& app) : GameScene(app, kName) {
 void ChargeMoneyScene::addPacks() {
     auto& panel = slides(add<Node>().at(kPacksAt), Slide::right);
     panel.add<Board>(PanelStyle::night, kPacksSize.width, kPacksSize.height).anchored(anchor::center);
-    panel.add<TitlePlaque>("钻石商城").anchored(anchor::center).at(0, kPacksSize.height / 2);
+    panel.add<Sprite>("data/shop/title_diamond.png").named("title").at(0, kPacksSize.height / 2);
     const auto& packs = app_.db().shop->diamond;
     for (int i = 1; i <= std::ssize(packs); ++i) {
         const db::ShopPack& pack = nth(packs, i);

@@ -69,10 +69,8 @@ const std::vector<db::ShopPack>& ShopScene::priceList() const {
 void ShopScene::addGoods() {
     auto& panel = slides(add<Node>().at(kGoodsAt), Slide::down);
     panel.add<Board>(PanelStyle::night, kGoodsSize.width, kGoodsSize.height).anchored(anchor::center);
-    panel.add<TitlePlaque>(goods_ == ShopMode::money ? "金币商城" : "钻石商城")
-        .anchored(anchor::center)
-        .at(0, kGoodsSize.height / 2);
     const std::string mode = keyOf(goods_);
+    panel.add<Sprite>("data/shop/title_" + mode + ".png").named("title").at(0, kGoodsSize.height / 2);
     for (int i = 1; i <= std::ssize(priceList()); ++i) {
         const db::ShopPack& pack = nth(priceList(), i);
         const int column = (i - 1) % 2;

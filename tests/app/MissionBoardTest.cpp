@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/common/Indicators.h"
+#include "app/core/MyApp.h"
+#include "app/rules/MissionProgress.h"
+#include "app/scenes/missions/MissionOrder.h"
+#include "app/scenes/missions/TaskCard.h"
+#include "app/scenes/shared/GoodsIco.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/widgets/CheckBox.h"
+
+namespace ms {
+namespace {
+
+/// The daily mission that one gold purchase completes.
+constexpr int kGoldMission = 10161;
+
+void collectCards(const Node& node, std::vector<int>& ids) {
+    for (const Node* child : node.children()) {
+        if (const auto* card = dynamic_cast<const TaskCard*>(child))
+            ids.push_back(card->missionId());
+        else
+            collectCards(*child, ids);
+    }
+}
+
+class MissionBoard : public testing::Test {
+protected:
+    MissionBoard() {
+        journey.play(
+            "admin skip-tutorial \n admin unlock-all \n login 黄汉升 \n until scene MainScene \n tap missions \n"
+            "until node mission \n wait 2");
+    }
+
+    std::vector<int> cardOrder() {
+        std::vector<int> ids;
+        collectCards(app.scene(), ids);
+        return ids;
+    }
+
+    bool marked(const char* tab) {
+        const Node* node = app.scene().find(tab);
+        for (const Node* child : node ? node->children() : std::vector<Node*>{}) {
+            if (dynamic_cast<const RedDot*>(child)) return child->visible();
+        }
+        return false;
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+// A deed done while the board is open completes a card, but the cards keep their places through tab touches
+// until the server's next list; that list puts the claimable card ahead of the unfinished ones.
+TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
+    const std::vector<int> before = cardOrder();
+    const auto gold = std::ranges::find(before, kGoldMission);
+    ASSERT_NE(gold, before.end());
+    ASSERT_NE(gold, before.begin());
+
+    PublicMethod::updateTask(app.user(), app.db(), TaskCode::goldBought);
+    journey.play("tap story \n wait 2 \n tap daily \n wait 2");
+    EXPECT_EQ(cardOrder(), before);
+
+    journey.play("admin mission 10161 1 \n wait 2");
+    const std::vector<int> after = cardOrder();
+    const auto moved = std::ranges::find(after, kGoldMission);
+    ASSERT_NE(moved, after.end());
+    EXPECT_LT(moved - after.begin(), gold - before.begin());
+}
+
+// The tab marks are taken when the board opens and after each claim, not from a list that comes between.
+TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
+    const auto* daily = dynamic_cast<const CheckBox*>(app.scene().find("daily"));
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->selected()) << "the board opens on the daily tab";
+    EXPECT_TRUE(marked("daily"));
+    EXPECT_FALSE(marked("story"));
+    journey.play("admin mission 20101 1 \n wait 2 \n tap story \n until node mission/claim \n tap daily \n wait 1");
+    EXPECT_FALSE(marked("story"));
+    journey.play("until node mission/claim \n tap mission/claim \n until node rewards \n wait 1");
+    EXPECT_TRUE(marked("story"));
+}
+
+// Four rewards stand in one row of four, where other popups split them two and two.
+TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFour) {
+    const std::vector<Reward> four{
+        {RewardKind::playerExp, {}, 50}, Reward::gold(1000), Reward::diamond(20), Reward::energy(5)};
+    const RewardPopup& popup = showRewards(app, four, kClaimPopup);
+    std::set<double> heights;
+    std::vector<const Node*> open{&popup};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (dynamic_cast<const GoodsIco*>(node))
+            heights.insert(node->position().y);
+        else
+            for (const Node* child : node->children()) open.push_back(child);
+    }
+    EXPECT_EQ(heights.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ms
