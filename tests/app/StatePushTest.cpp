@@ -156,11 +156,29 @@ TEST_F(StatePush, MailIsSplitIntoAttachmentsNewestFirst) {
                                           {"old", energy, 5}}));
 }
 
-TEST_F(StatePush, TheMineSkipsAnUnknownGeneralAndStaysCapped) {
+TEST_F(StatePush, TheMineCountsItsGeneralsUntilOneHasNoRow) {
     logIn();
     client.heros[2] = {.index = 2, .id = "unknown"};
-    receive(msg::ReqGoldHoleResult{.heroIndex = {2, 3, 1}, .produceLimit = 750, .produce = 900});
-    EXPECT_EQ(std::pair(client.produce, client.produce_h), std::pair(750, 50.0));
+    struct Case {
+        std::vector<int> generals;
+        std::pair<int, double> produceAndYield;
+    };
+    const Case cases[] = {
+        {{3, 1}, {750, 50.0}},     // a general not owned adds nothing; the mine is capped
+        {{1, 2, 1}, {900, 50.0}},  // the sum stops at the missing row, and nothing is capped
+    };
+    for (const Case& c : cases) {
+        receive(msg::ReqGoldHoleResult{.heroIndex = c.generals, .produceLimit = 750, .produce = 900});
+        EXPECT_EQ(std::pair(client.produce, client.produce_h), c.produceAndYield);
+    }
+}
+
+TEST_F(StatePush, EveryPortraitRowIsOnOfferRepeatsIncluded) {
+    database.gunsRes.put("a", {.res = "caocao"});
+    database.gunsRes.put("b", {.res = "caocao"});
+    logIn();
+    EXPECT_EQ(std::ranges::count(client.headIcon, "caocao"), 2);
+    EXPECT_EQ(client.headIcon.size(), database.gunsRes.size());
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

@@ -38,7 +38,7 @@ public:
     virtual void newbieShow() {}
     /// A tutorial step that held the scene has been completed.
     virtual void resumeAfterNewbie() {}
-    /// Whether Android's back key asks to quit the game here.
+    /// Whether the back key asks to quit the game here.
     virtual bool exitsOnBackKey() const { return true; }
 
     /// Has a node slide when the scene is entered and left; it must stand at its place by then.
@@ -58,6 +58,9 @@ protected:
 private:
     friend class MyApp;
 
+    /// Swallows touches for as long as a slide lasts: a second tap meant for the scene that left must not land on
+    /// whatever now stands under the finger.
+    void guardTouches();
     void slideIn();
     void slideOut();
     void armBackKey();

@@ -24,7 +24,8 @@ std::vector<Glyph> measure(const std::vector<TextRun>& runs, const TextStyle& st
     std::vector<Glyph> glyphs;
     for (const TextRun& run : runs) {
         const int size = run.size.value_or(style.size);
-        const Color color = run.color.value_or(style.color);
+        Color color = run.color.value_or(style.color);
+        color.a = static_cast<std::uint8_t>(color.a * run.opacity / 255);
         for (const char32_t character : decodeUtf8(run.text)) {
             if (character == U'\n') {
                 glyphs.push_back({font, character, size, color, 0});

@@ -37,6 +37,8 @@ struct TextRun {
     std::string text;
     std::optional<Color> color;
     std::optional<int> size;
+    /// Multiplies the colour's own alpha.
+    std::uint8_t opacity = 255;
 };
 
 /// Characters broken into lines and placed in a box, from its lower left corner.
