@@ -2,6 +2,7 @@
 
 #include "app/core/handlers/Handlers.h"
 #include "app/net/RecordJson.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -179,6 +180,23 @@ TEST_F(StatePush, EveryPortraitRowIsOnOfferRepeatsIncluded) {
     logIn();
     EXPECT_EQ(std::ranges::count(client.headIcon, "caocao"), 2);
     EXPECT_EQ(client.headIcon.size(), database.gunsRes.size());
+}
+
+TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
+    receive(msg::SendFriendInfo{.friendInfoList = {{.friendID = "7"}, {.friendID = "8"}},
+                                .allPageNum = 1,
+                                .surPlusNum = 5,
+                                .isHaveEnergy = 1,
+                                .quantity = 2,
+                                .maxSize = 20});
+    receive(msg::GiveGasToFriendResult{"8", 4});
+    receive(msg::ExpandFriendLimitResult{25});
+    receive(msg::RecommendFriendResult{{{.friendID = "9"}}});
+    EXPECT_EQ(std::tuple(client.quantity, client.maxSize, client.surPlusNum, client.isHaveEnergy),
+              std::tuple(2, 25, 4, 1));
+    EXPECT_EQ(std::pair(client.GEnergyfriend.at(0).isGetEnergy, client.GEnergyfriend.at(1).isGetEnergy),
+              std::pair(0, 1));
+    EXPECT_EQ(client.recommendFriend.at(0).friendID, "9");
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {
