@@ -1,6 +1,7 @@
 // Other players: friends, the endless leaderboard, the arena, the expedition and the live room.
 
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/rules/LocalData.h"
 #include "app/rules/MissionProgress.h"
@@ -57,8 +58,10 @@ void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&)
     localData::writeFightTime(to.files, false);
 }
 
-void expeditionMap(const PushTarget& to, const msg::EntryWarMapSceneRespMessage& map) {
-    to.user.expedition = map.battleData;
+/// The map's entry, a chest opened and a reset all carry the whole chain.
+template <class Reply>
+void expeditionMap(const PushTarget& to, const Reply& reply) {
+    to.user.expedition = reply.battleData;
 }
 
 template <class Entry>
@@ -79,8 +82,10 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, endlessList, arenaLobby,
-                 attackedInArena, expeditionMap, pvpPlayerInfo<msg::EntryFightRespMessage>,
-                 pvpPlayerInfo<msg::EntryWarBattleRespMessage>, createRoomSucce);
+                 attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
+                 expeditionMap<msg::OpenBoxRespMessage>, expeditionMap<msg::ResetWarsRespMessage>,
+                 pvpPlayerInfo<msg::EntryFightRespMessage>, pvpPlayerInfo<msg::EntryWarBattleRespMessage>,
+                 createRoomSucce);
 }
 
 }  // namespace ms
