@@ -39,6 +39,7 @@ struct TextRun {
     std::optional<int> size;
     /// Multiplies the colour's own alpha.
     std::uint8_t opacity = 255;
+    std::optional<std::string> font;
 };
 
 /// Characters broken into lines and placed in a box, from its lower left corner.
