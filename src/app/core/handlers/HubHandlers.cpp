@@ -10,6 +10,7 @@
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
 #include "app/rules/Numbers.h"
+#include "app/rules/TalentCommFun.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -88,9 +89,10 @@ void rollingNotice(const PushTarget& to, const msg::RollingNoticeInfo& info) {
     if (line) to.user.aunnounce.push_back({noticeParams(line->param), line->type, line->priority, line->times});
 }
 
-/// The gold an hour of the mine's generals, before any bonus; false when a general's row is gone, which ends the count
-/// where it stands.
+/// The gold an hour of the mine's generals with the mine's talent, as the mine's screen counts it, before the VIP
+/// bonus; false when a general's row is gone, which ends the count where it stands.
 bool sumMineYield(User& user, const Database& database) {
+    const double talent = std::max(0.0, TalentCommFun::getTalentVale(database, user.talent, Talent::mineYield));
     user.produce_h = 0;
     for (const int index : user.heroIndexList) {
         const Hero* hero = user.findHero(index);
@@ -100,7 +102,8 @@ bool sumMineYield(User& user, const Database& database) {
             writeLog("_____英雄配置表不存在改英雄数据_____");
             return false;
         }
-        user.produce_h += valueAtLevel(row->goldMine, hero->star);
+        const double gold = valueAtLevel(row->goldMine, hero->star);
+        user.produce_h += gold + talent * gold;
     }
     return true;
 }
