@@ -1,12 +1,6 @@
 #include "extension/Ui.h"
 
 namespace ms::ui {
-namespace {
-
-constexpr Color kPressedShade{205, 205, 205};
-
-}  // namespace
-
 Text::Text(std::string text, TextStyle style, std::function<void(Text&)> listener)
     : NodeOf(std::move(text), std::move(style)) {
     if (!listener) return;
@@ -31,8 +25,6 @@ void PushButton::refreshLook() {
     const std::string& wanted = !enabled() ? images_.disabled : pressed() ? images_.pressed : images_.normal;
     face_.setPicture(wanted.empty() ? images_.normal : wanted);
     face_.at(center()).sized(width(), height());
-    face_.setColor(pressed() && wanted.empty() ? kPressedShade : Color::white());
-    face_.setGrey(!enabled() && wanted.empty());
     caption_.at(center() + Vec2{0, pressed() ? 0.0 : 2.0});
 }
 

@@ -14,7 +14,7 @@ public:
     Text(std::string text, TextStyle style, std::function<void(Text&)> listener = {});
 };
 
-/// Without a pressed picture it darkens, and without a disabled one it turns grey.
+/// A state without a picture of its own shows the normal one.
 struct ButtonImages {
     std::string normal;
     std::string pressed;

@@ -2,6 +2,7 @@
 
 #include "app/core/handlers/Handlers.h"
 #include "app/net/RecordJson.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -156,11 +157,46 @@ TEST_F(StatePush, MailIsSplitIntoAttachmentsNewestFirst) {
                                           {"old", energy, 5}}));
 }
 
-TEST_F(StatePush, TheMineSkipsAnUnknownGeneralAndStaysCapped) {
+TEST_F(StatePush, TheMineCountsItsGeneralsUntilOneHasNoRow) {
     logIn();
     client.heros[2] = {.index = 2, .id = "unknown"};
-    receive(msg::ReqGoldHoleResult{.heroIndex = {2, 3, 1}, .produceLimit = 750, .produce = 900});
-    EXPECT_EQ(std::pair(client.produce, client.produce_h), std::pair(750, 50.0));
+    struct Case {
+        std::vector<int> generals;
+        std::pair<int, double> produceAndYield;
+    };
+    const Case cases[] = {
+        {{3, 1}, {750, 50.0}},     // a general not owned adds nothing; the mine is capped
+        {{1, 2, 1}, {900, 50.0}},  // the sum stops at the missing row, and nothing is capped
+    };
+    for (const Case& c : cases) {
+        receive(msg::ReqGoldHoleResult{.heroIndex = c.generals, .produceLimit = 750, .produce = 900});
+        EXPECT_EQ(std::pair(client.produce, client.produce_h), c.produceAndYield);
+    }
+}
+
+TEST_F(StatePush, EveryPortraitRowIsOnOfferRepeatsIncluded) {
+    database.gunsRes.put("a", {.res = "caocao"});
+    database.gunsRes.put("b", {.res = "caocao"});
+    logIn();
+    EXPECT_EQ(std::ranges::count(client.headIcon, "caocao"), 2);
+    EXPECT_EQ(client.headIcon.size(), database.gunsRes.size());
+}
+
+TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
+    receive(msg::SendFriendInfo{.friendInfoList = {{.friendID = "7"}, {.friendID = "8"}},
+                                .allPageNum = 1,
+                                .surPlusNum = 5,
+                                .isHaveEnergy = 1,
+                                .quantity = 2,
+                                .maxSize = 20});
+    receive(msg::GiveGasToFriendResult{"8", 4});
+    receive(msg::ExpandFriendLimitResult{25});
+    receive(msg::RecommendFriendResult{{{.friendID = "9"}}});
+    EXPECT_EQ(std::tuple(client.quantity, client.maxSize, client.surPlusNum, client.isHaveEnergy),
+              std::tuple(2, 25, 4, 1));
+    EXPECT_EQ(std::pair(client.GEnergyfriend.at(0).isGetEnergy, client.GEnergyfriend.at(1).isGetEnergy),
+              std::pair(0, 1));
+    EXPECT_EQ(client.recommendFriend.at(0).friendID, "9");
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

@@ -113,8 +113,11 @@ TEST_F(LiveMatchTest, BothSidesStartOnTheSameSecondOverThePeerLinkAndTakeEachOth
     EXPECT_EQ(host->user().pvpname, guest->user().pvpname);
     EXPECT_NE(host->user().pvpEvent, 0);
     EXPECT_EQ(host->user().pvpEvent, guest->user().pvpEvent);
-    EXPECT_THAT(host->alerts, IsEmpty());
-    EXPECT_THAT(guest->alerts, IsEmpty());
+    // Each accepted ready reply is told, and nothing failed.
+    for (const auto* side : {host.get(), guest.get()}) {
+        EXPECT_THAT(side->alerts,
+                    testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::Eq("准备状态回复成功"))));
+    }
 }
 
 TEST_F(LiveMatchTest, WithNoWayToThePeerTheMatchGoesThroughTheRelay) {

@@ -187,7 +187,7 @@ TEST_F(Progress, EnergyComesBackUpToTheCap) {
         {{59, 10}, 25, {60, 345, 25}},
         {{50, 5}, 2000, {56, 165, 2000}},
         {{50, 900}, 1, {50, 360, 1}},
-        {{90, 5}, 2000, {90, 360, 2000}},
+        {{90, 5, 7}, 2000, {90, 5, 7}},  // a full tank is left as it is
     };
     for (const auto& [held, now, expected] : cases) {
         user.energy = held;

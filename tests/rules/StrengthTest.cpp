@@ -141,10 +141,12 @@ TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     EXPECT_DOUBLE_EQ(seatBonus(database, makeLoadout(user), Seat::mainGeneral), 0.3);
     EXPECT_DOUBLE_EQ(seatBonus(database, untalented, Seat::mainGeneral), 0.2);
 
+    // An empty seat keeps its place; a general with no row gives no seat, and the later seats move up.
+    const std::string second = untalented.teams[Seat::control]->id;
     snapshot.sData[0].heroId = 9999;
     const Loadout side = opponentOf(database, snapshot).loadout;
-    EXPECT_FALSE(side.teams[Seat::mainGeneral]);
-    EXPECT_TRUE(side.teams[Seat::control]) << "an unknown general must not shift the later seats";
+    EXPECT_EQ(side.teams[Seat::missile]->id, second);
+    EXPECT_FALSE(side.teams[Seat::mainGeneral] || side.teams[Seat::machineGun] || side.teams[Seat::control]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "extension/AudioEngine.h"
+#include "extension/Ui.h"
 #include "extension/Xml.h"
 #include "support/EngineTest.h"
 
@@ -81,6 +82,34 @@ TEST_F(Toolkit, MyButtonFiresOnlyWhenReleasedOnItsPressedLook) {
     tap(button);
     EXPECT_EQ(below, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Toolkit, AButtonStateWithoutAPictureShowsTheNormalOne) {
+    const auto faceOf = [](ui::PushButton& button) {
+        const auto& face = static_cast<const Sprite&>(*button.children().front());
+        return std::pair(face.picture()->path, face.color());
+    };
+    const std::string normal = "data/common/bn1.png";
+    const std::string other = "data/common/bn2.png";
+    for (const bool withPictures : {false, true}) {
+        auto& button = scene_.add<ui::PushButton>(ui::ButtonImages{normal, withPictures ? other : std::string{},
+                                                                   withPictures ? "data/kit/button_disabled.png" : ""});
+        button.at(300, 300);
+        engine_.touch(TouchPhase::began, {300, 300});
+        EXPECT_EQ(faceOf(button), std::pair(withPictures ? other : normal, Color::white()));
+        engine_.touch(TouchPhase::ended, {300, 300});
+        button.setEnabled(false);
+        EXPECT_EQ(faceOf(button).first, withPictures ? "data/kit/button_disabled.png" : normal);
+        EXPECT_EQ(faceOf(button).second, Color::white());
+        button.remove();
+    }
+}
+
+TEST_F(Toolkit, ARunsOpacityFadesItsOwnColour) {
+    const TextLayout layout = TextLayout::of({{"A", Color{10, 20, 30, 200}, {}, 51}, {"B"}}, {});
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    EXPECT_EQ(layout.glyphs[0].color, (Color{10, 20, 30, 40}));
+    EXPECT_EQ(layout.glyphs[1].color.a, 255);
 }
 
 TEST_F(Toolkit, CountdownsEndOnTime) {

@@ -1,5 +1,6 @@
 #include "app/core/GameScene.h"
 
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "engine/platform/Host.h"
 
@@ -26,7 +27,7 @@ GameScene::GameScene(MyApp& app, std::string name) : Scene(std::move(name)), app
 void GameScene::armBackKey() {
     // The delay keeps a press that was meant for the previous scene from reaching this one.
     constexpr double kDelaySeconds = 0.5;
-    if (engine().host().platform() != Platform::android || !exitsOnBackKey()) return;
+    if (!engine().host().hasBackKey() || !exitsOnBackKey()) return;
     after(kDelaySeconds, [this] {
         onKey([this](Key key) {
             if (key == Key::back) app_.confirmExit();
@@ -35,7 +36,14 @@ void GameScene::armBackKey() {
     });
 }
 
+void GameScene::guardTouches() {
+    ModalLayer& guard = add<ModalLayer>(ModalOptions{.alpha = 0});
+    guard.after(kSlideSeconds, [&guard] { guard.remove(); });
+}
+
 void GameScene::slideIn() {
+    if (transitions_.empty()) return;
+    guardTouches();
     for (const auto& [node, side] : transitions_) {
         if (!node) continue;
         if (side == Slide::none) {

@@ -38,7 +38,7 @@ public:
     virtual void newbieShow() {}
     /// A tutorial step that held the scene has been completed.
     virtual void resumeAfterNewbie() {}
-    /// Whether Android's back key asks to quit the game here.
+    /// Whether the back key asks to quit the game here.
     virtual bool exitsOnBackKey() const { return true; }
     /// A battle's loading screen or the battle itself: entering any other scene ends the battle's mark on the record.
     virtual bool inBattle() const { return false; }
@@ -60,6 +60,9 @@ protected:
 private:
     friend class MyApp;
 
+    /// Swallows touches for as long as a slide lasts: a second tap meant for the scene that left must not land on
+    /// whatever now stands under the finger.
+    void guardTouches();
     void slideIn();
     void slideOut();
     void armBackKey();

@@ -62,7 +62,13 @@ void MyApp::confirmExit() {
         };
         engine().host().callAndroid("logoutGame", "(I)V", {answered});
     } else if (!exitDialog_) {
-        exitDialog_ = confirm("是否退出游戏？", [this] { exit(); });
+        // Not called "ok": the soak presses every "ok" it finds, and this one would end its run.
+        std::vector<DialogButton> buttons = DialogButton::okCancel();
+        buttons.front().name = "quitGame";
+        const auto answered = [this](int tag) {
+            if (tag == Dialog::kOk) exit();
+        };
+        exitDialog_ = showDialog({.text = "是否退出游戏？", .buttons = std::move(buttons), .listener = answered});
     }
 }
 

@@ -45,6 +45,7 @@ void MyApp::enterScene(SceneFactory make, std::optional<Transition> transition) 
     guard.after(delay, [this, &guard, make = std::move(make), transition] {
         guard.remove();
         enterSceneImm(make, transition);
+        if (scene().transitions_.empty()) scene().guardTouches();
     });
 }
 

@@ -53,7 +53,7 @@ UpdateVersion::UpdateVersion(Launcher& launcher, bool logo) : Scene(kName), laun
 UpdateVersion::~UpdateVersion() = default;
 
 void UpdateVersion::onEnter() {
-    if (engine().host().platform() == Platform::android) {
+    if (engine().host().hasBackKey()) {
         after(kBackKeyDelay, [this] {
             onKey([](Key key) {
                 if (key != Key::back) return false;

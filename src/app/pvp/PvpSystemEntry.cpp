@@ -140,12 +140,8 @@ void PvpSystemEntry::fromRelay(const Message& message) {
     } else if (const auto status = message.as<msg::SwitchCommmodeStatusQueryRes>()) {
         onModeStatus(*status);
     } else if (const auto answer = message.as<msg::ReadystateReplyRes>()) {
-        // Each accepted rung is only noted: a dialog for every one would cover the screen five times over.
-        if (answer->ret == kOk) {
-            logLine("准备状态回复成功");
-        } else {
-            host_.alert("准备状态回复失败");
-        }
+        // Every ready reply ends in a dialog, so the player sees each rung of the ladder answered.
+        host_.alert(answer->ret == kOk ? "准备状态回复成功" : "准备状态回复失败");
     } else if (const auto notice = message.as<msg::ReadystateNotice>()) {
         onReadyNotice(*notice);
     } else if (const auto states = message.as<msg::ReadystateQueryRes>()) {

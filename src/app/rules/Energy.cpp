@@ -23,12 +23,7 @@ EnergyTick regenerateEnergy(User& user, const Database& database, double now) {
     Energy& energy = user.energy;
     const int cap = energyCap(user, database);
     const double period = energyPeriod(user, database);
-    if (energy.count >= cap) {
-        // A full tank banks no time: the next point takes a whole period once there is room for it.
-        energy.cd = period;
-        energy.now = now;
-        return EnergyTick::full;
-    }
+    if (energy.count >= cap) return EnergyTick::full;
 
     energy.cd -= now - energy.now;
     energy.now = now;
@@ -44,7 +39,11 @@ bool spendEnergy(User& user, const Database& database, int amount, double now) {
     regenerateEnergy(user, database, now);
     Energy& energy = user.energy;
     if (amount < 0 || energy.count < amount) return false;
-    if (energy.count >= energyCap(user, database)) energy.cd = energyPeriod(user, database);
+    // A full tank banks no time: the first point spent from it comes back a whole period later.
+    if (energy.count >= energyCap(user, database)) {
+        energy.cd = energyPeriod(user, database);
+        energy.now = now;
+    }
     energy.count -= amount;
     return true;
 }

@@ -20,11 +20,13 @@ constexpr double kBaseline = 0.98;
 
 std::vector<Glyph> measure(const std::vector<TextRun>& runs, const TextStyle& style) {
     Fonts& fonts = engine().assets().fonts();
-    const int font = fonts.open(style.font);
+    const int styleFont = fonts.open(style.font);
     std::vector<Glyph> glyphs;
     for (const TextRun& run : runs) {
+        const int font = run.font ? fonts.open(*run.font) : styleFont;
         const int size = run.size.value_or(style.size);
-        const Color color = run.color.value_or(style.color);
+        Color color = run.color.value_or(style.color);
+        color.a = static_cast<std::uint8_t>(color.a * run.opacity / 255);
         for (const char32_t character : decodeUtf8(run.text)) {
             if (character == U'\n') {
                 glyphs.push_back({font, character, size, color, 0});

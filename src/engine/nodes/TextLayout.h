@@ -37,6 +37,9 @@ struct TextRun {
     std::string text;
     std::optional<Color> color;
     std::optional<int> size;
+    /// Multiplies the colour's own alpha.
+    std::uint8_t opacity = 255;
+    std::optional<std::string> font;
 };
 
 /// Characters broken into lines and placed in a box, from its lower left corner.

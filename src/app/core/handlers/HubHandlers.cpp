@@ -5,10 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/handlers/Handlers.h"
+#include "app/db/GunRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
-#include "app/rules/GoldMine.h"
+#include "app/rules/Numbers.h"
+#include "app/rules/TalentCommFun.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace ms {
@@ -86,12 +89,31 @@ void rollingNotice(const PushTarget& to, const msg::RollingNoticeInfo& info) {
     if (line) to.user.aunnounce.push_back({noticeParams(line->param), line->type, line->priority, line->times});
 }
 
+/// The gold an hour of the mine's generals with the mine's talent, as the mine's screen counts it, before the VIP
+/// bonus; false when a general's row is gone, which ends the count where it stands.
+bool sumMineYield(User& user, const Database& database) {
+    const double talent = std::max(0.0, TalentCommFun::getTalentVale(database, user.talent, Talent::mineYield));
+    user.produce_h = 0;
+    for (const int index : user.heroIndexList) {
+        const Hero* hero = user.findHero(index);
+        if (!hero) continue;
+        const db::Gun* row = database.guns.find(hero->id);
+        if (!row) {
+            writeLog("_____英雄配置表不存在改英雄数据_____");
+            return false;
+        }
+        const double gold = valueAtLevel(row->goldMine, hero->star);
+        user.produce_h += gold + talent * gold;
+    }
+    return true;
+}
+
 void goldMineInfo(const PushTarget& to, const msg::ReqGoldHoleResult& mine) {
     User& user = to.user;
     user.heroIndexList = mine.heroIndex;
     user.produceLimit = mine.produceLimit;
-    user.produce = std::min(mine.produce, mine.produceLimit);
-    user.produce_h = PublicMethod::mineYield(user, to.database, user.heroIndexList);
+    user.produce = mine.produce;
+    if (sumMineYield(user, to.database)) user.produce = std::min(user.produce, user.produceLimit);
 }
 
 void mineFull(const PushTarget& to, const msg::GoldMinbeIsUpperLimit& mine) {

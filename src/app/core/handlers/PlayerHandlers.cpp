@@ -16,11 +16,10 @@ void rescanChapters(const PushTarget& to) {
     PublicMethod::checkTask(to.user, to.database, PublicMethod::currentDifficulty(to.user, to.database));
 }
 
-/// A general's forms share one portrait, which is offered once.
+/// Every row offers its portrait, so a portrait that several forms share is drawn that much more often.
 void createHeadIcon(const PushTarget& to) {
-    for (const db::GunRes& row : to.database.gunsRes) {
-        if (std::ranges::count(to.user.headIcon, row.res) == 0) to.user.headIcon.push_back(row.res);
-    }
+    to.user.headIcon.clear();
+    for (const db::GunRes& row : to.database.gunsRes) to.user.headIcon.push_back(row.res);
 }
 
 void playerInfo(const PushTarget& to, const msg::PlayerInfo& info) {

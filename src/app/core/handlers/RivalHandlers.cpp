@@ -1,6 +1,8 @@
-// Other players: the endless leaderboard, the arena, the expedition and the live room.
+// Other players: friends, the endless leaderboard, the arena, the expedition and the live room.
 
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/Expedition.h"
+#include "app/net/messages/Friends.h"
 #include "app/rules/LocalData.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
@@ -8,6 +10,32 @@
 
 namespace ms {
 namespace {
+
+void friendList(const PushTarget& to, const msg::SendFriendInfo& list) {
+    User& user = to.user;
+    user.GEnergyfriend = list.friendInfoList;
+    user.allPageNum = list.allPageNum;
+    user.surPlusNum = list.surPlusNum;
+    user.isHaveEnergy = list.isHaveEnergy;
+    user.quantity = list.quantity;
+    user.maxSize = list.maxSize;
+}
+
+void energyGiven(const PushTarget& to, const msg::GiveGasToFriendResult& gift) {
+    User& user = to.user;
+    user.surPlusNum = gift.surplusNum;
+    const auto given = std::ranges::find(user.GEnergyfriend, gift.friendID, &FriendRecord::friendID);
+    if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
+    PublicMethod::updateTask(user, to.database, TaskCode::energyGiven);
+}
+
+void friendLimit(const PushTarget& to, const msg::ExpandFriendLimitResult& limit) {
+    to.user.maxSize = limit.maxSize;
+}
+
+void recommendedPlayers(const PushTarget& to, const msg::RecommendFriendResult& recommended) {
+    to.user.recommendFriend = recommended.friendInfoList;
+}
 
 void endlessList(const PushTarget& to, const msg::FriendEndless& board) {
     User& user = to.user;
@@ -30,8 +58,10 @@ void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&)
     localData::writeFightTime(to.files, false);
 }
 
-void expeditionMap(const PushTarget& to, const msg::EntryWarMapSceneRespMessage& map) {
-    to.user.expedition = map.battleData;
+/// The map's entry, a chest opened and a reset all carry the whole chain.
+template <class Reply>
+void expeditionMap(const PushTarget& to, const Reply& reply) {
+    to.user.expedition = reply.battleData;
 }
 
 template <class Entry>
@@ -51,7 +81,9 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 }  // namespace
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
-    dispatchPush(target, message, endlessList, arenaLobby, attackedInArena, expeditionMap,
+    dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, endlessList, arenaLobby,
+                 attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
+                 expeditionMap<msg::OpenBoxRespMessage>, expeditionMap<msg::ResetWarsRespMessage>,
                  pvpPlayerInfo<msg::EntryFightRespMessage>, pvpPlayerInfo<msg::EntryWarBattleRespMessage>,
                  createRoomSucce);
 }

@@ -149,7 +149,6 @@ void ExpeditionScene::openChest(Button& chest) {
 }
 
 void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
-    app_.user().expedition = reply.battleData;
     // The popup has room for two rows of five, and each entry names its own slot.
     std::vector<std::pair<int, Reward>> placed;
     for (const msg::ChestItem& item : reply.rewardList) {
@@ -193,8 +192,7 @@ void ExpeditionScene::reset() {
 }
 
 void ExpeditionScene::onRecv(const Message& message) {
-    if (const auto reset = message.as<msg::ResetWarsRespMessage>()) {
-        app_.user().expedition = reset->battleData;
+    if (message.is<msg::ResetWarsRespMessage>()) {
         if (pages_->page() == 1) {
             pages_->rebuild();
         } else {

@@ -15,7 +15,6 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Bag.h"
-#include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/friends/FriendDetail.h"
 #include "app/scenes/friends/FriendRow.h"
@@ -248,23 +247,10 @@ void FriendScene::recommend() {
     app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
 }
 
+// The record follows these replies through the application's handlers; the screen only redraws.
 void FriendScene::onRecv(const Message& message) {
-    User& user = app_.user();
-    if (const auto list = message.as<msg::SendFriendInfo>()) {
-        user.GEnergyfriend = list->friendInfoList;
-        user.allPageNum = list->allPageNum;
-        user.surPlusNum = list->surPlusNum;
-        user.isHaveEnergy = list->isHaveEnergy;
-        user.quantity = list->quantity;
-        user.maxSize = list->maxSize;
-        refreshCounters();
-        return drawPage();
-    }
-    if (const auto gift = message.as<msg::GiveGasToFriendResult>()) {
-        user.surPlusNum = gift->surplusNum;
-        const auto given = std::ranges::find(user.GEnergyfriend, gift->friendID, &FriendRecord::friendID);
-        if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
-        PublicMethod::updateTask(user, app_.db(), TaskCode::energyGiven);
+    const User& user = app_.user();
+    if (message.is<msg::SendFriendInfo>() || message.is<msg::GiveGasToFriendResult>()) {
         refreshCounters();
         return drawPage();
     }
@@ -278,16 +264,12 @@ void FriendScene::onRecv(const Message& message) {
         if (one->friendInfo && one->item) detail_ = app_.show<FriendDetail>(app_, *one->friendInfo, *one->item);
         return;
     }
-    if (const auto limit = message.as<msg::ExpandFriendLimitResult>()) {
-        user.maxSize = limit->maxSize;
-        return refreshCounters();
-    }
+    if (message.is<msg::ExpandFriendLimitResult>()) return refreshCounters();
     if (const auto found = message.as<msg::FindFriendResult>()) {
         app_.show<PlayersPanel>(app_, std::vector{found->friendInfo}, found->isadd == 1, [this] { redrawAll(); });
         return;
     }
-    if (const auto recommended = message.as<msg::RecommendFriendResult>()) {
-        user.recommendFriend = recommended->friendInfoList;
+    if (message.is<msg::RecommendFriendResult>()) {
         app_.show<PlayersPanel>(app_, user.recommendFriend, false, [this] { redrawAll(); });
     }
 }

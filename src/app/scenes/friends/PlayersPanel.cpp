@@ -54,10 +54,8 @@ void PlayersPanel::add(const FriendRecord& player) {
     app_.confirm(text, [this, player] {
         playSound("ready", "gasOk");
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s))
-            .onReply<msg::ExpandFriendLimitResult>(*this, [this, player](const msg::ExpandFriendLimitResult& limit) {
-                app_.user().maxSize = limit.maxSize;
-                sendAdd(player);
-            });
+            .onReply<msg::ExpandFriendLimitResult>(
+                *this, [this, player](const msg::ExpandFriendLimitResult&) { sendAdd(player); });
     });
 }
 
