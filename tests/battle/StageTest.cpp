@@ -125,6 +125,15 @@ TEST_F(StageTest, GroupsSpawnOnTheWaveClockOneGroupAFrame) {
     EXPECT_EQ(stage().targetCount(), 8);
 }
 
+TEST_F(StageTest, TheSpeedFactorRunsTheWaveClockAndNotTheTimeSinceTheWaveBegan) {
+    play({wave({group("dummy", 0), group("dummy", 4)}, db::Activation::timed, 30)});
+    stage().setSpeed(2);
+    const std::vector<int> spawned = spawnFrames(frameAt(3));
+    ASSERT_EQ(spawned.size(), 2u) << "the group of 4 s comes after 2 s";
+    EXPECT_NEAR(spawned[1], frameAt(2), 1);
+    EXPECT_NEAR(stage().appearTime, 3, kStepSeconds * 2);
+}
+
 TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     // A group whose monster has no row is passed over.
     play({wave({group("dummy", 0, {}, 3), group("nobody", 0)}), wave({group("dummy", 0)})});

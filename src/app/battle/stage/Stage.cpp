@@ -82,7 +82,7 @@ void Stage::update(double dt) {
         spartaCountdown();
         return;
     }
-    if (timeLine) tm += dt;
+    if (timeLine) tm += dt * speedFactor_;
     if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
     preload.step(*this);
     bool done = true;

@@ -52,6 +52,8 @@ public:
     ~Stage() override;
 
     void update(double dt) override;
+    /// Makes the wave clock run this many times as fast as the frames; 1 at the start.
+    void setSpeed(double factor) { speedFactor_ = factor; }
 
     /// Starts the next wave; false when none is left.
     bool nextTimeLine();
@@ -79,7 +81,7 @@ public:
     const db::Wave* timeLine = nullptr;
     const db::Wave* nextWave = nullptr;
     int nextTimeCounts = 0;
-    double tm = 0;
+    double tm = 0;  ///< The wave clock, which runs at the speed factor.
     double appearTime = 0;
 
     Timeline times;
@@ -160,6 +162,7 @@ private:
     /// Objects struck by the present contact of the swipe, by creation number.
     std::set<int> struck_;
     int nextLineId_ = 0;
+    double speedFactor_ = 1;
 };
 
 }  // namespace ms::battle
