@@ -139,7 +139,7 @@ TEST_F(LoggedIn, TheTopBarFollowsBalancesAndEnergy) {
     EXPECT_EQ(std::tuple(app.user().energy.count, bar.countdown), std::tuple(11, 350));
 }
 
-TEST_F(LoggedIn, APaidUnlockRunsItsActionEvenWithoutAnEarlierRecord) {
+TEST_F(LoggedIn, APaidUnlockRunsItsActionOnlyForAFunctionTheRecordKnew) {
     const auto openTalents = [&] { app.whenOpen(Feature::talents, [&] { app.enterScene("GeniusScene"); }); };
     admin("set diamond 199");
     openTalents();
@@ -151,7 +151,9 @@ TEST_F(LoggedIn, APaidUnlockRunsItsActionEvenWithoutAnEarlierRecord) {
     app.user().functionOpen.clear();
     openTalents();
     tap("unlock");
-    EXPECT_EQ(std::tuple(app.currname(), app.user().diamond), std::tuple("GeniusScene", 0));
+    // Without an earlier record the function is recorded as open, and the screen stays.
+    EXPECT_NE(app.currname(), "GeniusScene");
+    EXPECT_EQ(app.user().diamond, 0);
     EXPECT_TRUE(PublicMethod::isAvailable(app.user(), app.db(), Feature::talents));
 }
 

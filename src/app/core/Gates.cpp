@@ -72,10 +72,12 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
                       .name = "unlock"}};
     offer.listener = onButton([this, feature, price, onDone] {
         if (user().diamond < price) return showDiamondShortage();
+        // A function the record knew of opens and goes on; one it did not know is only recorded as open.
+        const bool known = user().functionOpen.contains(static_cast<int>(feature));
         using Result = msg::UseDiamondUnlokcFunctionResult;
         send(msg::UseDiamondUnlokcFunction{static_cast<int>(feature), price}, waitFor<Result>(10s))
-            .onReply<Result>(scene(), [onDone](const Result&) {
-                if (onDone) onDone();
+            .onReply<Result>(scene(), [onDone, known](const Result&) {
+                if (known && onDone) onDone();
             });
     });
     showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price))).setY(kPriceY);
