@@ -1,6 +1,7 @@
 #include "app/scenes/shared/RewardPopup.h"
 
 #include "app/common/Helper.h"
+#include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/scenes/shared/GoodsIco.h"
@@ -37,9 +38,9 @@ constexpr double kGridCloseInset = 20;
 
 const char* creditIcon(RewardKind kind) {
     switch (kind) {
-        case RewardKind::gold: return "data/top/money.png";
-        case RewardKind::diamond: return "data/top/diamond.png";
-        case RewardKind::energy: return "data/top/energy.png";
+        case RewardKind::gold: return PriceTag::kGold;
+        case RewardKind::diamond: return PriceTag::kDiamond;
+        case RewardKind::energy: return PriceTag::kEnergy;
         default: return "data/stage/crash.png";
     }
 }
