@@ -10,6 +10,8 @@
 #include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/Events.h"
+#include "app/net/messages/HubState.h"
 #include "app/net/messages/Profile.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/FunctionGates.h"
@@ -51,6 +53,7 @@ constexpr double kColumnX = 56;
 constexpr double kRowY = 650;
 /// Under the top bar.
 constexpr double kEventY = 606;
+constexpr std::chrono::seconds kEventWait{10};
 constexpr double kMailBesideRecharge = 485;
 constexpr double kMailAlone = 398;
 constexpr Vec2 kHead{63, 658};
@@ -147,6 +150,16 @@ void HubIcons::open(const Icon& icon) {
     });
 }
 
+void HubIcons::openHeroEvent() {
+    // The page shows the progress that this answer brings, which the application keeps in the record.
+    using EventProgress = msg::SendRechargeGainedCodes;
+    const int type = static_cast<int>(db::EventType::heroEvent);
+    app_.send(msg::RecvEnterRechargeActivity{type}, waitFor<EventProgress>(kEventWait))
+        .onReply<EventProgress>(*this, [this, type](const EventProgress& progress) {
+            if (progress.type == type) app_.enterScene(kHeroEvent.scene);
+        });
+}
+
 void HubIcons::addFeatureColumn() {
     const User& user = app_.user();
     const Database& database = app_.db();
@@ -218,7 +231,9 @@ void HubIcons::addEventBlock() {
     Button& events = addIcon(kRechargeEvents);
     RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
     wrapGift(events);
-    RedDot::mark(addIcon(kHeroEvent), heroEventReady(user, database));
+    Button& heroEvent = addIcon(kHeroEvent);
+    RedDot::mark(heroEvent, heroEventReady(user, database));
+    heroEvent.onTap([this] { openHeroEvent(); });
 
     Button& carnival = addIcon(kCarnival);
     carnival.onTap([this] { openCarnival(app_); });

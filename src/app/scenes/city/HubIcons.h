@@ -40,6 +40,7 @@ private:
     void addHead();
     void openMissions();
     void open(const Icon& icon);
+    void openHeroEvent();
 
     MyApp& app_;
     Handle<Button> missions_;
