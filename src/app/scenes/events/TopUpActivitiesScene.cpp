@@ -93,10 +93,7 @@ void TopUpActivitiesScene::build() {
 
 void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, bool claimed) {
     if (claimed) {
-        side.add<Label>("已领取", style::heading.sized(48).colored(style::grey))
-            .named("claimed")
-            .anchored(anchor::center)
-            .at(0, 170);
+        side.add<Sprite>("data/topUpActivities/receive.png").named("claimed").at(0, 170);
         return;
     }
     const int progress = progressOf(app_.user(), row);

@@ -54,7 +54,7 @@ void StockTile::increment(int holding) {
 
 void StockTile::addStamp() {
     add<ColorLayer>(Color::black(130), kSize).named("shade");
-    add<Label>("已兑换", style::heading.sized(36).colored(style::red)).named("exchanged").rotated(-18).at(center());
+    add<Sprite>("data/exchange/exchanged.png").named("exchanged").at(center());
 }
 
 }  // namespace ms
