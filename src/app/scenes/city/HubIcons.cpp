@@ -12,6 +12,7 @@
 #include "app/net/messages/City.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/HubState.h"
+#include "app/net/messages/Missions.h"
 #include "app/net/messages/Profile.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/FunctionGates.h"
@@ -54,6 +55,7 @@ constexpr double kRowY = 650;
 /// Under the top bar.
 constexpr double kEventY = 606;
 constexpr std::chrono::seconds kEventWait{10};
+constexpr std::chrono::seconds kSignInWait{1};
 constexpr double kMailBesideRecharge = 485;
 constexpr double kMailAlone = 398;
 constexpr Vec2 kHead{63, 658};
@@ -160,6 +162,13 @@ void HubIcons::openHeroEvent() {
         });
 }
 
+void HubIcons::openSignIn() {
+    // The screen is built from the month that this answer brings, which the application keeps in the record.
+    app_.send(msg::RevEnterSign{}, waitForAck(kSignInWait)).onReply<msg::SendSignInfo>(*this, [this](const auto&) {
+        app_.enterScene(kSignIn.scene);
+    });
+}
+
 void HubIcons::addFeatureColumn() {
     const User& user = app_.user();
     const Database& database = app_.db();
@@ -227,7 +236,9 @@ void HubIcons::markNoticesRead() {
 void HubIcons::addEventBlock() {
     const User& user = app_.user();
     const Database& database = app_.db();
-    RedDot::mark(addIcon(kSignIn), user.itemType > 0);
+    Button& signIn = addIcon(kSignIn);
+    RedDot::mark(signIn, user.itemType > 0);
+    signIn.onTap([this] { openSignIn(); });
     Button& events = addIcon(kRechargeEvents);
     RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
     wrapGift(events);

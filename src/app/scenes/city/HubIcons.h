@@ -41,6 +41,7 @@ private:
     void openMissions();
     void open(const Icon& icon);
     void openHeroEvent();
+    void openSignIn();
 
     MyApp& app_;
     Handle<Button> missions_;
