@@ -194,5 +194,29 @@ TEST_F(Toolkit, XmlKeepsRawTextAndWhatCameBeforeAFault) {
     EXPECT_EQ(xml(engine_.files(), "absent.xml").errorMsg(), "file not found");
 }
 
+TEST_F(Toolkit, XmlEndTagsCloseWhateverIsOpenAndADeclarationEndsTheReading) {
+    write("mismatched.xml", "<a><b>one</a>\n  two<c k = \"v w\" /></b>tail");
+    const xml mismatched(engine_.files(), "mismatched.xml");
+    const xml::Item& a = *mismatched.findRoot("a");
+    // "</a>" closed "b", so "a" goes on until "</b>".
+    ASSERT_EQ(a.children.size(), 3U);
+    const xml::Item& b = a.children.front();
+    EXPECT_EQ(b.children.front().text, "one");
+    EXPECT_EQ(std::next(a.children.begin())->text, "two");
+    const xml::Item& c = *xml::findNext(b, "c");
+    EXPECT_EQ(c.index, 3);
+    EXPECT_EQ(c.attributes.at("k"), "v w");
+    EXPECT_TRUE(c.children.empty());
+    EXPECT_EQ(mismatched.dict().children.back().text, "tail");
+
+    write("declared.xml", R"(<?xml version="1.0"?><root><item/></root>)");
+    EXPECT_TRUE(xml(engine_.files(), "declared.xml").dict().children.empty());
+
+    std::string deep;
+    for (int level = 0; level < 100000; ++level) deep += "<a>";
+    write("deep.xml", deep);
+    EXPECT_NE(xml(engine_.files(), "deep.xml").findRoot("a"), nullptr) << "read as far as it goes, and torn down";
+}
+
 }  // namespace
 }  // namespace ms
