@@ -25,6 +25,14 @@ constexpr double kHeaderHeight = 46;
 
 const TextStyle kTileText = style::overlay.sized(22);
 
+/// The picker's lists follow the finger only after 20 px, so that a shaky tap still picks, and stay where it lets go.
+DragList& steady(DragList& list) {
+    constexpr double kTapTolerance = 20;
+    list.setDragThreshold(kTapTolerance);
+    list.setHardEnds(true);
+    return list;
+}
+
 std::string tabPicture(bool selected) {
     return selected ? "data/login/myServerBase.png" : "data/login/base.png";
 }
@@ -34,7 +42,7 @@ DragList& addTileGrid(Node& page, double top, double height) {
     auto& grid =
         page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
     grid.at(kPageMargin, top - height);
-    return grid;
+    return steady(grid);
 }
 
 /// Gives the height at which the header ends.
@@ -54,7 +62,7 @@ public:
         addFrame("", kFrame);
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
         add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
-        auto& list = add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow);
+        auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow));
         list.at(Vec2{0, -10} - kWindow.center());
         for (const std::string& name : *server.roles) {
             const int role = list.count() + 1;
@@ -84,7 +92,7 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
 }
 
 void ServerPicker::addTabs() {
-    auto& column = add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch});
+    auto& column = steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}));
     column.at(kTabColumn.x, kTabColumn.y);
 
     const int servers = static_cast<int>(table_.allServer.size());
