@@ -136,8 +136,6 @@ void ServerPicker::showOwnServers() {
     for (const ServerEntry& server : table_.allServer) {
         if (server.roles) addTile(grid, server, fmt::format("server{}", server.index));
     }
-    if (grid.count() > 0) return;
-    page_->add<Label>("还没有角色，选一个服务器开始吧", style::hint.sized(24)).at(kPage.width / 2, top / 2 + 20);
 }
 
 void ServerPicker::showZone(int zone) {
