@@ -200,6 +200,17 @@ TEST_F(ScriptedServer, AServerTileTakesATapThatMovesUnderTwentyPixels) {
     EXPECT_EQ(picked.front().as<msg::SelectServer>().value().serverId, 3);
 }
 
+TEST_F(ScriptedServer, TheTabColumnScrollsOnlyWhenItsTabsOverflowIt) {
+    msg::SendServerTable table;
+    for (int index = 1; index <= 65; ++index) table.allServerList.push_back({index, fmt::format("第{}服", index), 1});
+    offer(table);
+    EXPECT_NO_THROW(ScreenReader::reachable("31-40区"));
+    EXPECT_THROW(ScreenReader::reachable("41-50区"), Error) << "five tabs fit";
+    const Vec2 first = ScreenReader::placeOf(ScreenReader::reachable("tab1"));
+    journey.play(fmt::format("drag {} {} {} {} \n tap 61-70区 \n expect node server65", first.x, first.y, first.x,
+                             first.y + 300));
+}
+
 TEST_F(ScriptedServer, AnUnreachableLogicServerIsGivenUpAfterThreeTries) {
     offer({});
     listener.reset();

@@ -13,7 +13,8 @@ constexpr int kServersPerZone = 10;
 constexpr int kTilesPerRow = 2;
 
 // From the picker's centre.
-constexpr Rect kTabColumn{-392, -190, 190, 400};
+// Five tabs show; the column scrolls when there are more.
+constexpr Rect kTabColumn{-392, -134, 190, 344};
 constexpr double kTabPitch = 70;
 constexpr Rect kPage{-192, -190, 584, 400};
 constexpr double kLegendY = -220;
