@@ -176,6 +176,21 @@ TEST_F(Toolkit, TheBackdropOutlivesScenesUntilCleared) {
     EXPECT_FALSE(backdrop);
 }
 
+TEST_F(Toolkit, TheCityIsBuiltOnceAndTheBackdropTakesItsTurn) {
+    const Handle<Node> city = Helper::createBg(scene_);
+    EXPECT_TRUE(scene_.find("shade"));
+    EXPECT_TRUE(city->find("goldHole"));
+    Scene& hub = engine_.runScene();
+    EXPECT_EQ(&Helper::createBg(hub, true), city.get());
+    EXPECT_FALSE(hub.find("shade"));
+    Helper::createBlearBg(hub);
+    EXPECT_FALSE(city->parent()) << "one background at a time";
+    EXPECT_TRUE(city) << "kept for the next hub";
+    Helper::clearBg();
+    EXPECT_FALSE(city);
+    EXPECT_TRUE(Helper::createBg(hub, true).find("goldHole"));
+}
+
 TEST_F(Toolkit, DisposeUnloadsTheEffectsThatWerePlayed) {
     const std::string click = "music/sound/click.wav";
     AudioEngine::playEffect(click);
