@@ -68,7 +68,9 @@ private:
         if (tag > at_) append({.text = std::string(text_.substr(at_, tag - at_))});
         at_ = tag;
         if (startsWith("<")) {
-            if (const auto end = nameEnd(at_ + 1, ">")) return openElement(*end);
+            // A name that runs to the end of the text is no start tag.
+            const auto end = nameEnd(at_ + 1, ">");
+            if (end && *end < text_.size()) return openElement(*end);
         }
         if (!startsWith("</")) return false;
         const auto end = nameEnd(at_ + 2, ">");
@@ -84,7 +86,7 @@ private:
         if (open_.size() > kDeepest) return false;
         xml::Item& element = append({.tag = std::string(text_.substr(at_ + 1, nameEnd - at_ - 1))});
         open_.push_back(&element);
-        inStartTag_ = nameEnd < text_.size() && text_[nameEnd] != '>';
+        inStartTag_ = text_[nameEnd] != '>';
         at_ = skipSpace(inStartTag_ ? nameEnd : nameEnd + 1);
         return true;
     }

@@ -226,6 +226,8 @@ TEST_F(Toolkit, XmlEndTagsCloseWhateverIsOpenAndADeclarationEndsTheReading) {
 
     write("declared.xml", R"(<?xml version="1.0"?><root><item/></root>)");
     EXPECT_TRUE(xml(engine_.files(), "declared.xml").dict().children.empty());
+    write("cut.xml", "<root><item");
+    EXPECT_TRUE(xml(engine_.files(), "cut.xml").findRoot("root")->children.empty());
 
     std::string deep;
     for (int level = 0; level < 100000; ++level) deep += "<a>";
