@@ -16,12 +16,13 @@ constexpr int kTilesPerRow = 2;
 // Five tabs show; the column scrolls when there are more.
 constexpr Rect kTabColumn{-392, -134, 190, 344};
 constexpr double kTabPitch = 70;
-constexpr Rect kPage{-192, -190, 584, 400};
+constexpr Rect kPage{-188, -184, 575, 387};
 constexpr double kLegendY = -220;
 
 // Within the page.
-constexpr Size kTileCell{282, 76};
-constexpr double kPageMargin = 10;
+constexpr Size kTileCell{282, 70};
+/// Inside the page's rim.
+constexpr double kPageMargin = 14;
 constexpr double kHeaderHeight = 46;
 
 const TextStyle kTileText = style::overlay.sized(22);
@@ -42,7 +43,7 @@ std::string tabPicture(bool selected) {
 DragList& addTileGrid(Node& page, double top, double height) {
     auto& grid =
         page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
-    grid.at(kPageMargin, top - height);
+    grid.at((kPage.width - grid.width()) / 2, top - height);
     return steady(grid);
 }
 
@@ -84,7 +85,7 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
         .named("close")
         .at(box.center() - Vec2{14, 14})
         .onTap([this] { closeTapped(); });
-    add<Board>(PanelStyle::insetDark, kPage.width, kPage.height).at(kPage.center());
+    add<NineSlice>("data/common/generalbg3.png", kPage.width, kPage.height).at(kPage.center());
     page_ = add<Node>().at(kPage.x, kPage.y);
 
     addTabs();
