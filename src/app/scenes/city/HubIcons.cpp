@@ -162,6 +162,17 @@ void HubIcons::openHeroEvent() {
         });
 }
 
+void HubIcons::openRechargeEvents() {
+    // The scene opens on the rebate, whose state this answer brings; an answer for the hero event opens his page.
+    using EventProgress = msg::SendRechargeGainedCodes;
+    const int rebate = static_cast<int>(db::EventType::rechargeRebate);
+    app_.send(msg::RecvEnterRechargeActivity{rebate}, waitFor<EventProgress>(kEventWait))
+        .onReply<EventProgress>(*this, [this](const EventProgress& progress) {
+            const bool hero = progress.type == static_cast<int>(db::EventType::heroEvent);
+            app_.enterScene(hero ? kHeroEvent.scene : kRechargeEvents.scene);
+        });
+}
+
 void HubIcons::openSignIn() {
     // The screen is built from the month that this answer brings, which the application keeps in the record.
     app_.send(msg::RevEnterSign{}, waitForAck(kSignInWait)).onReply<msg::SendSignInfo>(*this, [this](const auto&) {
@@ -240,6 +251,7 @@ void HubIcons::addEventBlock() {
     RedDot::mark(signIn, user.itemType > 0);
     signIn.onTap([this] { openSignIn(); });
     Button& events = addIcon(kRechargeEvents);
+    events.onTap([this] { openRechargeEvents(); });
     RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
     wrapGift(events);
     Button& heroEvent = addIcon(kHeroEvent);

@@ -42,6 +42,7 @@ private:
     void open(const Icon& icon);
     void openHeroEvent();
     void openSignIn();
+    void openRechargeEvents();
 
     MyApp& app_;
     Handle<Button> missions_;
