@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/net/MsgPacker.h"
+#include "engine/base/Log.h"
+#include "engine/net/Datagram.h"
+#include "engine/net/Tcp.h"
+#include "pvp/LiveRig.h"
+
+namespace ms {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// One side of a match against a relay that the test speaks for: it pushes the relay's messages and reads what the
+/// controller sends back.
+class LadderTest : public testing::Test {
+protected:
+    static constexpr std::uint32_t kRoom = 77;
+    static inline const HashId kOwn{1, 2, 3};
+    static inline const HashId kOther{4, 5, 6};
+
+    LadderTest() {
+        setLogSink([](std::string_view) {});
+    }
+    ~LadderTest() override { setLogSink({}); }
+
+    /// `hosting`: this side is the host of the match.
+    void open(bool hosting) {
+        User& user = side.user();
+        user.roomID = kRoom;
+        user.userHashID = kOwn;
+        user.otherUser = OtherUser{kOther, 0, !hosting};
+        user.pvpServeIp = "127.0.0.1";
+        user.pvpPort = listener.port();
+        side.controller = std::make_unique<PvpSystemEntry>(side, "token");
+        side.controller->connect([](bool succeeded) { ASSERT_TRUE(succeeded); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!relay) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            relay = listener.accept();
+            side.controller->poll();
+        }
+        // The controller's connect finishes on its next polls.
+        for (int i = 0; i < 20; ++i) side.controller->poll();
+    }
+
+    /// Pushes a relay message and gives the identifiers of what the controller sent in answer, within a wait that
+    /// loopback always meets.
+    std::vector<MsgID> push(const Message& message) {
+        relay->send(MsgPacker::pack(message));
+        return answers();
+    }
+
+    std::vector<MsgID> answers() {
+        sent.clear();
+        for (int round = 0; round < 100; ++round) {
+            relay->poll();
+            side.controller->poll();
+            side.runTimers();
+            while (const auto frame = relay->nextFrame()) sent.push_back(MsgPacker::unpack(*frame).value());
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        std::vector<MsgID> ids;
+        for (const Message& message : sent) ids.push_back(message.id());
+        return ids;
+    }
+
+    msg::ReadystateNotice notice(int own, int other) const { return {kOwn, own, kOther, other}; }
+
+    ManualClock clock{1000};
+    FakeSide side{clock, DatagramHost("127.0.0.1", 0, 1).port()};
+    TcpListener listener{"127.0.0.1", 0};
+    std::unique_ptr<TcpStream> relay;
+    std::vector<Message> sent;
+};
+
+TEST_F(LadderTest, VerificationOpensTheLadderAndEveryReadyReplyIsAnswered) {
+    open(true);
+    EXPECT_THAT(push(msg::ConnectReply{}), ElementsAre(MsgID::VERIFICATION_CLIENT));
+    EXPECT_EQ(sent[0].as<msg::VerificationClient>()->roomToken, "token");
+    EXPECT_THAT(push(msg::VerificationClientRes{0}), ElementsAre(MsgID::READYSTATE_REPLY));
+    EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_CONNECTED);
+
+    push(msg::ReadystateReplyRes{0});
+    push(msg::ReadystateReplyRes{1});
+    EXPECT_THAT(side.alerts, ElementsAre("准备状态回复成功", "准备状态回复失败"));
+}
+
+TEST_F(LadderTest, ARefusedVerificationEndsInADialogAndNothingMore) {
+    open(true);
+    EXPECT_THAT(push(msg::VerificationClientRes{3}), IsEmpty());
+    EXPECT_THAT(side.alerts, ElementsAre("客户端连接认证失败"));
+}
+
+TEST_F(LadderTest, EachCommonRungIsActedOnOnceAndOnlyTheHostAppliesForTheEvent) {
+    for (const bool hosting : {true, false}) {
+        open(hosting);
+        // The own state differs from what was stored: a query, and no rung in common yet.
+        EXPECT_THAT(push(notice(READY_CONNECTED, READY_NONE)), ElementsAre(MsgID::READYSTATE_QUERY));
+        const std::vector<MsgID> common = push(notice(READY_CONNECTED, READY_CONNECTED));
+        if (hosting) {
+            EXPECT_THAT(common, ElementsAre(MsgID::READYSTATE_QUERY, MsgID::GENERATEEVENT_APPLY));
+        } else {
+            EXPECT_THAT(common, ElementsAre(MsgID::READYSTATE_QUERY));
+        }
+        // Already acted on: the equal states still ask.
+        EXPECT_THAT(push(notice(READY_CONNECTED, READY_CONNECTED)), ElementsAre(MsgID::READYSTATE_QUERY));
+        // Different states, the own one as stored: nothing at all.
+        EXPECT_THAT(push(notice(READY_CONNECTED, 3)), IsEmpty());
+        relay.reset();
+    }
+}
+
+TEST_F(LadderTest, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpensThePeerLink) {
+    open(true);
+    const std::string padded("arena01\0\0", 9);
+    EXPECT_THAT(push(msg::GenerateeventNotice{msg::GeneratedEvent{padded, 42}}), ElementsAre(MsgID::READYSTATE_REPLY));
+    EXPECT_EQ(side.user().pvpname, "arena01");
+    EXPECT_EQ(side.user().pvpEvent, 42);
+    EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_EVENT);
+
+    push(msg::GenerateeventApplyRes{1});
+    EXPECT_THAT(side.alerts, ElementsAre("生成事件序列及场景失败"));
+
+    EXPECT_EQ(side.controller->udtNet(), nullptr);
+    const std::vector<MsgID> opened = push(msg::ReadystateQueryRes{0, 7, 7});
+    EXPECT_THAT(opened, testing::Not(testing::Contains(MsgID::GENERATEEVENT_APPLY)));
+    EXPECT_NE(side.controller->udtNet(), nullptr);
+}
+
+TEST_F(LadderTest, LinkModesThatDisagreeAreQueriedUntilBothGoThroughTheRelay) {
+    open(false);
+    using enum msg::LinkMode;
+    // The other side could not reach the peer; this one goes through the relay too, and asks for that once.
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}), ElementsAre(MsgID::SWITCH_COMMMODE_APPLY));
+    EXPECT_EQ(sent[0].as<msg::SwitchCommmodeApply>()->model, relay);
+    clock.advance(PvpSystemEntry::kModeQueryRetry);
+    EXPECT_THAT(answers(), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
+
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}), IsEmpty());
+    clock.advance(PvpSystemEntry::kModeQueryRetry);
+    EXPECT_THAT(answers(), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
+
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{relay, relay}), ElementsAre(MsgID::READYSTATE_REPLY));
+    EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_COMMUNICATION_END);
+    EXPECT_EQ(side.controller->linkMode(), relay);
+}
+
+}  // namespace
+}  // namespace ms
