@@ -16,16 +16,16 @@ using testing::IsEmpty;
 
 /// One side of a match against a relay that the test speaks for: it pushes the relay's messages and reads what the
 /// controller sends back.
-class LadderTest : public testing::Test {
+class ScriptedRelay : public testing::Test {
 protected:
     static constexpr std::uint32_t kRoom = 77;
     static inline const HashId kOwn{1, 2, 3};
     static inline const HashId kOther{4, 5, 6};
 
-    LadderTest() {
+    ScriptedRelay() {
         setLogSink([](std::string_view) {});
     }
-    ~LadderTest() override { setLogSink({}); }
+    ~ScriptedRelay() override { setLogSink({}); }
 
     /// `hosting`: this side is the host of the match.
     void open(bool hosting) {
@@ -70,6 +70,25 @@ protected:
 
     msg::ReadystateNotice notice(int own, int other) const { return {kOwn, own, kOther, other}; }
 
+    /// Through the relay from here on, in the battle scene.
+    void forward() {
+        push(msg::SwitchCommmodeStatusQueryRes{msg::LinkMode::relay, msg::LinkMode::relay});
+        side.scene = "PvpStageScene";
+    }
+
+    /// What each `REPEAT_DATA` that was sent carries for the opponent.
+    std::vector<Message> forwarded() const {
+        std::vector<Message> inner;
+        for (const Message& outer : sent) {
+            // The room, then a whole frame.
+            constexpr std::size_t kRoomBytes = 4;
+            constexpr std::size_t kLengthBytes = 2;
+            if (outer.is<msg::RepeatData>())
+                inner.push_back(MsgPacker::unpack(outer.body().substr(kRoomBytes + kLengthBytes)).value());
+        }
+        return inner;
+    }
+
     ManualClock clock{1000};
     FakeSide side{clock, DatagramHost("127.0.0.1", 0, 1).port()};
     TcpListener listener{"127.0.0.1", 0};
@@ -77,7 +96,7 @@ protected:
     std::vector<Message> sent;
 };
 
-TEST_F(LadderTest, VerificationOpensTheLadderAndEveryReadyReplyIsAnswered) {
+TEST_F(ScriptedRelay, VerificationOpensTheLadderAndEveryReadyReplyIsAnswered) {
     open(true);
     EXPECT_THAT(push(msg::ConnectReply{}), ElementsAre(MsgID::VERIFICATION_CLIENT));
     EXPECT_EQ(sent[0].as<msg::VerificationClient>()->roomToken, "token");
@@ -89,13 +108,13 @@ TEST_F(LadderTest, VerificationOpensTheLadderAndEveryReadyReplyIsAnswered) {
     EXPECT_THAT(side.alerts, ElementsAre("准备状态回复成功", "准备状态回复失败"));
 }
 
-TEST_F(LadderTest, ARefusedVerificationEndsInADialogAndNothingMore) {
+TEST_F(ScriptedRelay, ARefusedVerificationEndsInADialogAndNothingMore) {
     open(true);
     EXPECT_THAT(push(msg::VerificationClientRes{3}), IsEmpty());
     EXPECT_THAT(side.alerts, ElementsAre("客户端连接认证失败"));
 }
 
-TEST_F(LadderTest, EachCommonRungIsActedOnOnceAndOnlyTheHostAppliesForTheEvent) {
+TEST_F(ScriptedRelay, EachCommonRungIsActedOnOnceAndOnlyTheHostAppliesForTheEvent) {
     for (const bool hosting : {true, false}) {
         open(hosting);
         // The own state differs from what was stored: a query, and no rung in common yet.
@@ -114,7 +133,7 @@ TEST_F(LadderTest, EachCommonRungIsActedOnOnceAndOnlyTheHostAppliesForTheEvent) 
     }
 }
 
-TEST_F(LadderTest, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpensThePeerLink) {
+TEST_F(ScriptedRelay, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpensThePeerLink) {
     open(true);
     const std::string padded("arena01\0\0", 9);
     EXPECT_THAT(push(msg::GenerateeventNotice{msg::GeneratedEvent{padded, 42}}), ElementsAre(MsgID::READYSTATE_REPLY));
@@ -131,7 +150,7 @@ TEST_F(LadderTest, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpensTh
     EXPECT_NE(side.controller->udtNet(), nullptr);
 }
 
-TEST_F(LadderTest, LinkModesThatDisagreeAreQueriedUntilBothGoThroughTheRelay) {
+TEST_F(ScriptedRelay, LinkModesThatDisagreeAreQueriedUntilBothGoThroughTheRelay) {
     open(false);
     using enum msg::LinkMode;
     // The other side could not reach the peer; this one goes through the relay too, and asks for that once.
@@ -147,6 +166,64 @@ TEST_F(LadderTest, LinkModesThatDisagreeAreQueriedUntilBothGoThroughTheRelay) {
     EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{relay, relay}), ElementsAre(MsgID::READYSTATE_REPLY));
     EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_COMMUNICATION_END);
     EXPECT_EQ(side.controller->linkMode(), relay);
+}
+
+TEST_F(ScriptedRelay, TheGuestMeasuresItsClockAndStartsOnTheHostsSecond) {
+    open(false);
+    forward();
+    push(msg::PvpPlayerstartRes{2});
+    ASSERT_EQ(forwarded().size(), 1u);
+    EXPECT_TRUE(forwarded()[0].is<msg::PvpPlaytimeReq>());
+
+    // Asked at 1000, answered with the host's 1011 at 1003: half the round trip is 1.5 s.
+    clock.advance(3);
+    push(msg::PvpPlaytimeRes{1011});
+    EXPECT_EQ(side.controller->diffTime(), 9.5);
+    ASSERT_EQ(forwarded().size(), 1u);
+    EXPECT_TRUE(forwarded()[0].is<msg::TimeapplyClient>());
+
+    // A start second already past on arrival starts at once.
+    push(msg::TimerevertClient{1005});
+    EXPECT_EQ(side.fighting.starts, 1);
+    EXPECT_EQ(side.controller->startTime(), 1005);
+    // The host's part is never the guest's.
+    push(msg::TimeapplyClient{});
+    push(msg::PvpPlaytimeReq{});
+    EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_F(ScriptedRelay, TheHostAnswersTheClockAndStartsEightSecondsAfterItFixesTheStart) {
+    open(true);
+    forward();
+    EXPECT_THAT(push(msg::PvpPlayerstartRes{2}), IsEmpty()) << "the host does not measure";
+    push(msg::PvpPlaytimeReq{});
+    ASSERT_EQ(forwarded().size(), 1u);
+    EXPECT_EQ(forwarded()[0].as<msg::PvpPlaytimeRes>()->localityTime, 1000);
+
+    push(msg::TimeapplyClient{});
+    ASSERT_EQ(forwarded().size(), 1u);
+    EXPECT_EQ(forwarded()[0].as<msg::TimerevertClient>()->startTime, 1008);
+    clock.advance(7.9);
+    answers();
+    EXPECT_EQ(side.fighting.starts, 0);
+    clock.advance(0.1);
+    answers();
+    EXPECT_EQ(side.fighting.starts, 1);
+}
+
+TEST_F(ScriptedRelay, AStartAnswerOfOneOutsideTheLobbyIsAskedAgainEachSecond) {
+    open(true);
+    forward();
+    side.scene = "CityScene";
+    EXPECT_THAT(push(msg::PvpPlayerstartRes{1}), IsEmpty());
+    clock.advance(PvpSystemEntry::kStartRetry);
+    answers();
+    ASSERT_EQ(forwarded().size(), 1u);
+    EXPECT_TRUE(forwarded()[0].is<msg::PvpPlayerstartReq>());
+
+    side.scene = "UnparalleledReadyScene";
+    push(msg::PvpPlayerstartRes{1});
+    EXPECT_EQ(side.scene, "LoadingScene");
 }
 
 }  // namespace
