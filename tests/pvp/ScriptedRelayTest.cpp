@@ -226,5 +226,35 @@ TEST_F(ScriptedRelay, AStartAnswerOfOneOutsideTheLobbyIsAskedAgainEachSecond) {
     EXPECT_EQ(side.scene, "LoadingScene");
 }
 
+TEST_F(ScriptedRelay, OnlyTheOpponentsDepartureDuringAFightCountsAndThroughTheRelayItWins) {
+    open(true);
+    forward();
+    push(msg::ClientDisconnectNotice{kOther});
+    side.user().isPvp = true;
+    push(msg::ClientDisconnectNotice{kOwn});
+    EXPECT_THAT(side.fighting.breaks, IsEmpty());
+
+    EXPECT_THAT(push(msg::ClientDisconnectNotice{kOther}), IsEmpty());
+    EXPECT_THAT(side.fighting.breaks, ElementsAre(true));
+    EXPECT_EQ(side.fighting.verdict, "win");
+
+    push(msg::FightendApplyRes{1});
+    EXPECT_THAT(side.alerts, ElementsAre("pvp结算失败"));
+}
+
+TEST_F(ScriptedRelay, WhenTheHostDepartsTheGuestAsksForTheRoleAndWinsOnceItIsMoved) {
+    open(false);
+    forward();
+    side.user().isPvp = true;
+    EXPECT_THAT(push(msg::ClientDisconnectNotice{kOther}), ElementsAre(MsgID::SWITCH_HOST_APPLY));
+    EXPECT_THAT(side.fighting.breaks, IsEmpty());
+
+    EXPECT_THAT(push(msg::SwitchHostVerifyNotice{991}), ElementsAre(MsgID::SWITCH_HOST_VERIFY_REPLY));
+    EXPECT_EQ(sent[0].as<msg::SwitchHostVerifyReply>()->token, 991u);
+    push(msg::SwitchHostNotice{kOwn, true, kOther, false});
+    EXPECT_TRUE(side.controller->isHost());
+    EXPECT_EQ(side.fighting.verdict, "win");
+}
+
 }  // namespace
 }  // namespace ms
