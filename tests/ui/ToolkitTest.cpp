@@ -49,6 +49,32 @@ TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
     }
 }
 
+TEST_F(Toolkit, ABareDialogTakesTheSizeItIsGivenAndHasNoCloseOfItsOwn) {
+    int answers = 0;
+    Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = "说明",
+                                                                    .buttons = {},
+                                                                    .listener = [&](int) { ++answers; },
+                                                                    .background = false,
+                                                                    .closeButton = false,
+                                                                    .dimensions = Size{552, 252}}));
+    EXPECT_EQ(dialog.size(), (Size{552, 252}));
+    EXPECT_EQ(dialog.content().position(), (Vec2{276, 126}));
+    EXPECT_EQ(dialog.find("close"), nullptr);
+    dialog.callback();
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(dialog.closing());
+}
+
+TEST_F(Toolkit, ARowSetsItsChildrenEndToEndAndStandsAsTallAsTheTallestUnscaled) {
+    Row& row = scene_.add<Row>();
+    row.append<Node>().sized(100, 60).scaled(0.5);
+    Node& text = row.append<Node>().sized(40, 20);
+    row.layOut();
+    EXPECT_EQ(row.size(), (Size{90, 60}));
+    EXPECT_DOUBLE_EQ(text.x(), 50);
+    EXPECT_DOUBLE_EQ(text.y(), 30);
+}
+
 TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
     Panel& panel = present(std::make_unique<Panel>());
     panel.outClose = true;
