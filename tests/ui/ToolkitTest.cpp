@@ -138,6 +138,18 @@ TEST_F(Toolkit, ARunsOpacityFadesItsOwnColour) {
     EXPECT_EQ(layout.glyphs[1].color.a, 255);
 }
 
+TEST_F(Toolkit, AMaskTakesEveryTouchAndReportsEachEnd) {
+    int below = 0;
+    int ends = 0;
+    scene_.listen({.ended = [&](const Touch&) { ++below; }});
+    ColorLayer& mask = scene_.adopt(ui::newMask(Color::black(178), [&](ColorLayer&) { ++ends; }));
+    tap({1, 1});
+    tap({1279, 719});
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(below, 0);
+    mask.remove();
+}
+
 TEST_F(Toolkit, CountdownsEndOnTime) {
     int calls = 0;
     scene_.add<TimeCount>(5, [&] { ++calls; });
