@@ -93,5 +93,18 @@ TEST_F(FightDataTest, AShortVariantListIsFilledUpToTheTableAndALongOneIsKept) {
     }
 }
 
+TEST_F(FightDataTest, AGeneralThisSideDoesNotKnowTakesNoSeatAndTheRestMoveUp) {
+    msg::PvpFightInfo info = pvp::fightInfoOf(user_, db_);
+    constexpr int kNoSuchGeneral = 999'999;
+    ASSERT_FALSE(db_.guns.findById(kNoSuchGeneral));
+    info.sData = {{.heroId = first_->id}, {.heroId = kNoSuchGeneral}, {}, {.heroId = second_->id}, {}};
+
+    const Loadout side = pvp::opponentOf(db_, info).loadout;
+    ASSERT_TRUE(side.teams[Seat::mainGeneral] && side.teams[Seat::missile]);
+    EXPECT_EQ(side.teams[Seat::mainGeneral]->id, first_->code);
+    EXPECT_EQ(side.teams[Seat::missile]->id, second_->code);
+    EXPECT_FALSE(side.teams[Seat::machineGun] || side.teams[Seat::control] || side.teams[Seat::repair]);
+}
+
 }  // namespace
 }  // namespace ms

@@ -56,18 +56,25 @@ Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info) {
     std::map<int, std::vector<WornItem>> equipment;
     for (const msg::LiveWear& wear : info.sEquip) equipment[wear.heroId] = wear.sData;
 
+    // A seat whose general has no row here is dropped and the seats after it move up, as in a snapshot; a general
+    // sent twice over is dropped the same way.
     std::set<std::string> seated;
-    for (std::size_t i = 0; i < kSeats.size() && i < info.sData.size(); ++i) {
-        const msg::LiveGeneral& sent = info.sData[i];
-        const db::Gun* row = sent.heroId == 0 ? nullptr : database.guns.findById(sent.heroId);
+    auto seat = kSeats.begin();
+    for (const msg::LiveGeneral& sent : info.sData) {
+        if (seat == kSeats.end()) break;
+        if (sent.heroId == 0) {
+            ++seat;
+            continue;
+        }
+        const db::Gun* row = database.guns.findById(sent.heroId);
         if (!row || !seated.insert(row->code).second) continue;
-        side.teams[kSeats[i]] = Fighter{.id = row->code,
-                                        .lv = sent.lv,
-                                        .star = sent.star,
-                                        .gradeIndex = sent.gradeIndex,
-                                        .activeSkillID = sent.activeSkillID,
-                                        .skills = sent.heroSkills,
-                                        .equip = equipment[sent.heroId]};
+        side.teams[*seat++] = Fighter{.id = row->code,
+                                      .lv = sent.lv,
+                                      .star = sent.star,
+                                      .gradeIndex = sent.gradeIndex,
+                                      .activeSkillID = sent.activeSkillID,
+                                      .skills = sent.heroSkills,
+                                      .equip = equipment[sent.heroId]};
     }
     // The score is not the opponent's to tell.
     return {info.playerId, info.playerName, info.pic, 0, std::move(side)};
