@@ -49,6 +49,32 @@ TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
     }
 }
 
+TEST_F(Toolkit, ABareDialogTakesTheSizeItIsGivenAndHasNoCloseOfItsOwn) {
+    int answers = 0;
+    Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = "说明",
+                                                                    .buttons = {},
+                                                                    .listener = [&](int) { ++answers; },
+                                                                    .background = false,
+                                                                    .closeButton = false,
+                                                                    .dimensions = Size{552, 252}}));
+    EXPECT_EQ(dialog.size(), (Size{552, 252}));
+    EXPECT_EQ(dialog.content().position(), (Vec2{276, 126}));
+    EXPECT_EQ(dialog.find("close"), nullptr);
+    dialog.callback();
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(dialog.closing());
+}
+
+TEST_F(Toolkit, ARowSetsItsChildrenEndToEndAndStandsAsTallAsTheTallestUnscaled) {
+    Row& row = scene_.add<Row>();
+    row.append<Node>().sized(100, 60).scaled(0.5);
+    Node& text = row.append<Node>().sized(40, 20);
+    row.layOut();
+    EXPECT_EQ(row.size(), (Size{90, 60}));
+    EXPECT_DOUBLE_EQ(text.x(), 50);
+    EXPECT_DOUBLE_EQ(text.y(), 30);
+}
+
 TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
     Panel& panel = present(std::make_unique<Panel>());
     panel.outClose = true;
@@ -110,6 +136,18 @@ TEST_F(Toolkit, ARunsOpacityFadesItsOwnColour) {
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_EQ(layout.glyphs[0].color, (Color{10, 20, 30, 40}));
     EXPECT_EQ(layout.glyphs[1].color.a, 255);
+}
+
+TEST_F(Toolkit, AMaskTakesEveryTouchAndReportsEachEnd) {
+    int below = 0;
+    int ends = 0;
+    scene_.listen({.ended = [&](const Touch&) { ++below; }});
+    ColorLayer& mask = scene_.adopt(ui::newMask(Color::black(178), [&](ColorLayer&) { ++ends; }));
+    tap({1, 1});
+    tap({1279, 719});
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(below, 0);
+    mask.remove();
 }
 
 TEST_F(Toolkit, CountdownsEndOnTime) {
