@@ -22,8 +22,6 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         return [=](Database& db) { changeRow(db.bullets, "guanyu_b_1", change); };
     };
     const Case cases[] = {
-        {check::checkGenerals, inGun([](db::Gun& gun) { gun.xskill = "lost"; }),
-         "Guns: guanyu_101_1.xskill: GunsStorage has no row lost"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.attackSound = "lost.wav"; }),
          "Guns: guanyu_101_1.attackSound: no resource music/sound/fight/lost.wav"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.faction = static_cast<SeatKind>(9); }),
@@ -52,19 +50,10 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkItems,
          [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
          "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},
-        {check::checkOffers, [](Database& db) { db.rechargeGift[0].reward = Reward::material("dao_w_1", 1); },
-         "rechargeFirst: gift01.reward: Material has no row dao_w_1"},
         {check::checkOffers, [](Database& db) { db.vip[2].dayEnergy = 7; },
          "vip: vip02.dayEnergy: outruns the price list"},
         {check::checkOffers, [](Database& db) { db.dayCheck[0].rewardDoubleVip = 12; },
          "dayCheck: 90101.rewardDoubleVip: no resource data/sign/vip12.png"},
-        {check::checkTexts, [](Database& db) { db.newbieTips[0].trigger_Conditions.wave = 40; },
-         "newbietips: 1.trigger_Conditions: World00 has no wave 40"},
-        {check::checkTexts,
-         [](Database& db) {
-             changeRow(db.storyData, 1, [](auto& row) { row.trigger_Conditions = {10000000, 40, 2}; });
-         },
-         "story: 1.trigger_Conditions: World00 has no wave 41"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), testing::Contains(each.fault));
 }

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// The real content with single files replaced.
+/// The real content with single files replaced, read without the check of references.
 class Loading : public testing::Test {
 protected:
     Database loadWith(const std::string& name, std::string_view json) {
@@ -21,7 +21,7 @@ protected:
         EXPECT_TRUE(writeFile(patch.path() / "db" / (name + ".json"), json));
         Files files(defaultResourceDir(), {});
         files.prependSearchPath(patch.path());
-        return Database::load(files);
+        return db::readTables(files);
     }
 };
 

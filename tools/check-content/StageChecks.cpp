@@ -19,19 +19,10 @@ constexpr int kBookTabs = 3;
 
 void checkStageBase(const Database& database, const RowCheck& row, const db::StageBase& stage) {
     row.uniqueId("stage", stage.id);
-    row.names("worldcode", stage.worldcode, database.motherShipSkill);
-    row.mayName("sparta", stage.sparta, database.sparta);
     checkBackground(database, row, stage.map);
-    if (stage.passId) row.namesId("passId", *stage.passId, database.taskInfo);
-    for (const std::string& monster : stage.monsters) row.names("monsters", monster, database.monsters);
 
     row.length("doubleDrop", stage.doubleDrop, kResultChests - 1);
     row.expect(stage.drop.size() >= kResultChests, "drop", "has {} of {} chests", stage.drop.size(), kResultChests);
-    for (const auto& chest : stage.drop) {
-        for (const std::string& group : chest) row.names("drop", group, database.dropData);
-    }
-    for (const std::string& item : stage.willFall)
-        row.expect(database.findItem(item), "willFall", "no item has the code {}", item);
 }
 
 template <class Row>
@@ -52,11 +43,8 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
         for (int number = 0; const db::StageGroup& page : pages) {
             const RowCheck row = report.row(file, fmt::format("{}.{}", chapter, ++number));
             row.length("list", page.list, kStagesPerPage);
-            for (const std::string& code : page.list) row.names("list", code, database.taskInfo);
             const std::string layout = fmt::format("map{}", number);
-            if (row.names("list", layout, database.selectTaskPos)) {
-                report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);
-            }
+            report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);
         }
     }
 }
@@ -64,10 +52,8 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
 void checkSeries(const Database& database, const RowCheck& row, const db::ActivitySeries& series) {
     row.uniqueId("activity series", series.id);
     row.resource("icon", "data/select/", series.icon, ".png");
-    if (series.passId) row.namesId("passId", *series.passId, database.taskInfo);
     row.length("activeGroup", series.activeGroup, kDifficulties);
     for (const auto& difficulty : series.activeGroup) {
-        if (!row.names("activeGroup", difficulty.activity, database.activity)) continue;
         const auto& monsters = database.activity.at(difficulty.activity).monsters;
         if (!row.notEmpty("activeGroup.monsters", monsters)) continue;
         const db::Monster* first = database.monsters.find(monsters.front());
@@ -80,7 +66,6 @@ void checkCard(const Database& database, const RowCheck& row, const db::Introduc
     row.uniqueId("card", card.code, "code");
     row.resource("viewpic", "data/icon/monster/", card.viewpic);
     row.resource("viewpic", "data/icon/monstericon/", card.viewpic);
-    row.mayName("NPCcode", card.NPCcode, database.guns);
     row.expect(card.style >= 1 && card.style <= kBookTabs, "style", "the book has no tab {}", card.style);
 
     // Distinct orders within the tab's size leave no gap.

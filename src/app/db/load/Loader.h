@@ -43,6 +43,9 @@ private:
     const Files& files_;
 };
 
+/// Every table, as `Database::load` reads them before it checks their references to each other.
+Database readTables(const Files& files);
+
 // One per topic, each in a file of this folder beside the declarations of its rows' fields.
 void loadGunTables(const Loader& loader, Database& database);
 void loadBulletTables(const Loader& loader, Database& database);
