@@ -45,6 +45,8 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, inStage([](auto& stage) { stage.id = 10000000; }), "task01.id: 10000000 already belongs to task00"},
         {stages, [](Database& db) { db.tasks[1][2].list.pop_back(); }, "TotalTask: 2.3.list: has 9 entries"},
         {stages, [](Database& db) { db.introduceNew[0].order = 99; }, "IntroduceNew: 1.order: is 99"},
+        {stages, inStage([](auto& stage) { stage.id = 10000150; }),
+         "Task: task01.id: is out of the chapters' order, where it is stage 1"},
 
         {stages, inScript("World01", [](auto& script) { script.clear(); }), "task01.worldcode: World01 has no waves"},
         {stages, inScript("World01", [](auto& script) { script[1].monsterGroup.clear(); }),

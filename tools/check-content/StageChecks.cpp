@@ -49,6 +49,27 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
     }
 }
 
+/// A gate of n cleared stages names the stage n + 1 places up the ids, past the first battle's: the campaign's ids must
+/// be the lowest, in the order of the chapters.
+void checkCampaignIds(const Database& database, Report& report) {
+    std::vector<const db::Stage*> byId;
+    for (const db::Stage& stage : database.taskInfo) byId.push_back(&stage);
+    std::ranges::sort(byId, {}, &db::Stage::id);
+    std::size_t place = 1;
+    for (const db::Chapter& pages : database.tasks) {
+        for (const db::StageGroup& page : pages) {
+            for (const std::string& code : page.list) {
+                const bool inOrder = place < byId.size() && byId[place]->code == code;
+                // The first stage out of place moves all after it.
+                if (!report.row("Task", code)
+                         .expect(inOrder, "id", "is out of the chapters' order, where it is stage {}", place))
+                    return;
+                ++place;
+            }
+        }
+    }
+}
+
 void checkSeries(const Database& database, const RowCheck& row, const db::ActivitySeries& series) {
     row.uniqueId("activity series", series.id);
     row.resource("icon", "data/select/", series.icon, ".png");
@@ -82,6 +103,7 @@ void checkStages(const Database& database, Report& report) {
     checkStageTable(database, report, scripts, database.activity);
     checkChapters(database, report, "TotalTask", database.tasks);
     checkChapters(database, report, "EliteTotalTask", database.eliteTasks);
+    checkCampaignIds(database, report);
     for (const db::ActivitySeries& series : database.sumActivity)
         checkSeries(database, report.row(database.sumActivity.name(), series.code), series);
     for (int position = 0; const db::Introduction& card : database.introduceNew)

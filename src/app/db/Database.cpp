@@ -55,6 +55,8 @@ namespace db {
 Database readTables(const Files& files) {
     const Loader loader(files);
     Database database;
+    loadEquipTable(loader, database);
+    const EquipmentCodes itemKinds(database.equip);
     loadGunTables(loader, database);
     loadBulletTables(loader, database);
     loadShipTables(loader, database);

@@ -50,6 +50,8 @@ Database readTables(const Files& files);
 void loadGunTables(const Loader& loader, Database& database);
 void loadBulletTables(const Loader& loader, Database& database);
 void loadShipTables(const Loader& loader, Database& database);
+/// Before anything that gives items, which learn their kind from it.
+void loadEquipTable(const Loader& loader, Database& database);
 void loadItemTables(const Loader& loader, Database& database);
 void loadShopTables(const Loader& loader, Database& database);
 void loadPlayerTables(const Loader& loader, Database& database);
