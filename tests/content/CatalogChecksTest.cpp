@@ -41,6 +41,16 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkBullets, inBullet([](db::BulletRow& row) { row.type = db::BulletKind::huixuan; }),
          "Bullets: guanyu_b_1.Special: lacks settings that the bullet's type needs"},
         {check::checkShips,
+         [](Database& db) {
+             db::Table<db::MotherShipSkill> kept;
+             kept.setName(db.motherShipSkill.name());
+             for (const auto& row : db.motherShipSkill) {
+                 if (row.code != "Endless") kept.put(row.code, row);
+             }
+             db.motherShipSkill = std::move(kept);
+         },
+         "MotherShipSkill: Endless.key: MotherShipSkill has no row Endless"},
+        {check::checkShips,
          [](Database& db) { changeRow(db.motherShip, "mother_02", [](auto& ship) { ship.equipCon = "gun01"; }); },
          "MotherShip: mother_02.equipCon: gun01 is another kind of station"},
         {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.id = 70000001; }); },

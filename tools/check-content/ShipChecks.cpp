@@ -66,6 +66,10 @@ void checkRemould(const Database& database, const RowCheck& row, const db::ShipR
 }  // namespace
 
 void checkShips(const Database& database, Report& report) {
+    // The endless battle and an expedition stage without its own row take these.
+    for (const char* battle : {"Endless", "Pvp01"}) {
+        report.row("MotherShipSkill", battle).names("key", std::string(battle), database.motherShipSkill);
+    }
     for (const auto& ship : database.motherShip) checkShip(database, report.row("MotherShip", ship.code), ship);
     for (const auto& station : database.motherShipEquip) {
         checkStation(report.row("MotherShipEquip", station.code), station);
