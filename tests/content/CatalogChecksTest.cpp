@@ -3,6 +3,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/Kinds.h"
 #include "app/db/MissionRows.h"
+#include "app/db/PlayerRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"
@@ -60,6 +61,8 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkItems,
          [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
          "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},
+        {check::checkOffers, [](Database& db) { std::swap(db.openFunctionCond[0], db.openFunctionCond[1]); },
+         "function: 2.code: must be the row's place"},
         {check::checkOffers, [](Database& db) { db.vip[2].dayEnergy = 7; },
          "vip: vip02.dayEnergy: outruns the price list"},
         {check::checkOffers, [](Database& db) { db.dayCheck[0].rewardDoubleVip = 12; },

@@ -92,9 +92,11 @@ void checkPlayerTables(const Database& database, Report& report) {
     const RowCheck lists = report.row("player", "all");
     lists.length("tankLimit", levels.tankLimit, levels.player.size());
     lists.expect(std::ranges::is_sorted(levels.player), "player", "falls");
-    for (const auto& feature : database.openFunctionCond) {
+    // The briefing reads the sweep's row by its place, so the rows stand in the order of their codes.
+    for (int place = 1; const auto& feature : database.openFunctionCond) {
         const RowCheck row = report.row("function", feature.code);
         row.uniqueId("function", feature.type, "type");
+        row.expect(feature.code == place++, "code", "must be the row's place");
     }
 }
 
