@@ -1,10 +1,9 @@
 """Daily missions, and the chains of story missions that follow the player's growth."""
 
-from catalog.items import rewards
+from catalog.items import EQUIPMENT, rewards
 
 DAILY, STORY = 1, 2
 AMOUNTS = {"gold": "rewardGold", "diamond": "rewardDiamond", "energy": "rewardEnergy"}
-ITEM_LISTS = {"material": "rewardGoodsCode", "equipment": "rewardEquipCode"}
 
 # Id, task code, target, screen, "name description", rewards, further fields.
 DAILIES = [
@@ -45,11 +44,11 @@ def mission(kind, code, texts, gifts, scene="", **fields):
     name, description = texts.split()
     row = {"missionClasses": kind, "type": code, "missionName": name, "missionDescription": description,
            "lvRequirements": 1, **fields}
-    for reward_kind, count, *item in rewards(gifts):
-        if item:
-            row.setdefault(ITEM_LISTS[reward_kind], []).append([*item, count])
+    for item, count in rewards(gifts):
+        if item in AMOUNTS:
+            row[AMOUNTS[item]] = count
         else:
-            row[AMOUNTS[reward_kind]] = count
+            row.setdefault("rewardEquipCode" if item in EQUIPMENT else "rewardGoodsCode", []).append([item, count])
     return row | ({"systemScene": scene} if scene else {})
 
 

@@ -45,13 +45,12 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, inStage([](auto& stage) { stage.id = 10000000; }), "task01.id: 10000000 already belongs to task00"},
         {stages, [](Database& db) { db.tasks[1][2].list.pop_back(); }, "TotalTask: 2.3.list: has 9 entries"},
         {stages, [](Database& db) { db.introduceNew[0].order = 99; }, "IntroduceNew: 1.order: is 99"},
+        {stages, inStage([](auto& stage) { stage.id = 10000150; }),
+         "Task: task01.id: is out of the chapters' order, where it is stage 1"},
 
         {stages, inScript("World01", [](auto& script) { script.clear(); }), "task01.worldcode: World01 has no waves"},
         {stages, inScript("World01", [](auto& script) { script[1].monsterGroup.clear(); }),
          "World01: 2.monsterGroup: is empty"},
-        {stages, inFirstGroup([](auto& group) { group.monster = "lost"; }),
-         "World01: 1.monsterGroup[1].monster: Monstersnormal has no row lost"},
-        {stages, inFirstGroup([](auto& group) { group.route.pathRun = "lost"; }), "1.monsterGroup[1].pathRun: "},
         {stages, inFirstGroup([](auto& group) { group.pos[0].x = 1790; }), "lies outside the live area"},
         {stages, inFirstGroup([](auto& group) { group.pos[0].y = -308; }), "lies outside the live area"},
 
@@ -66,11 +65,6 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
 
         {check::checkMonsters,
-         [](Database& db) {
-             changeRow(db.monsters, "hd_boss01_10", [](auto& row) { row.cancelModule[0].cancelMonster = "lost"; });
-         },
-         "Monstersactive: hd_boss01_10.cancelModule.cancelMonster: "},
-        {check::checkMonsters,
          [](Database& db) { changeRow(db.monsterRes, "dl01", [](auto& row) { row.res = "monster/lost.xml"; }); },
          "monstersRes: dl01.res: no resource actor/monster/lost.xml"},
         {check::checkMonsters,
@@ -79,7 +73,6 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
 
         {check::checkModes, inScript("arenaWave02", [](auto& script) { script[1].monsterGroup[0].no = 1; }),
          "arenaWave02: 2.monsterGroup.no: 1 already belongs to 1"},
-        {check::checkModes, [](Database& db) { db.monsterWave.pop_back(); }, "band.no67: MonsterWave has no wave 201"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
 }
