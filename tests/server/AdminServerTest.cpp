@@ -1,9 +1,15 @@
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/SkillRows.h"
+#include "app/net/messages/Equipment.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Talents.h"
+#include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/HeroExperience.h"
+#include "app/rules/TalentLearning.h"
 #include "engine/base/OneBased.h"
 #include "server/ServerTest.h"
 
@@ -47,6 +53,47 @@ TEST_F(AdminServer, GeneralsAreSetAsSoulsWouldHaveRaisedThem) {
     const Answer fed = send(msg::HeroUpgrade{kZhangfei, "jh_2x_02", 1});
     ASSERT_TRUE(fed.ok());
     EXPECT_GE(user().heros.at(kZhangfei).lv, 20) << "a soul never lowers a level";
+}
+
+TEST_F(AdminServer, TheTopCommandsLeaveEveryLadderAtItsEnd) {
+    admin("grant guanyu_101_1");
+    admin("grant diamond 90000");
+    for (const char* command : {"heroes 100 5 15", "top-skills", "top-gear", "top-talents", "top-gear"}) {
+        admin(command);
+    }
+    ASSERT_EQ(user().heros.size(), 2u);
+    std::vector<msg::HeroWear> table;
+    const std::map<int, Hero> heroes = user().heros;
+    for (const auto& [index, hero] : heroes) {
+        SCOPED_TRACE(hero.id);
+        EXPECT_EQ(send(msg::HeroUpgradeStar{index}).failure(), FailType::HERO_UPGRADE_IS_MAX);
+        EXPECT_EQ(send(msg::HeroUpgradeGrade{index, user().wornBy(index)}).failure(), FailType::HERO_UPGRADE_IS_MAX);
+        for (const SkillLevel& skill : hero.skills) {
+            EXPECT_EQ(skill.skillLv, std::ssize(db.gunSkill.at(skill.skillID).star));
+            EXPECT_EQ(send(msg::GunSkillUp{index, skill.skillID}).failure(), FailType::SKILL_LV_IS_MAX);
+        }
+        const std::span<const std::string> required = PublicMethod::requiredEquip(db, hero);
+        for (int slot = 1; slot <= kEquipSlots; ++slot) {
+            const EquipItem* item = PublicMethod::getPartEquip(user(), hero, slot);
+            ASSERT_NE(item, nullptr) << slot;
+            EXPECT_EQ(item->equipCode, required[slot - 1]);
+            const int itemIndex = item->index;
+            EXPECT_EQ(send(msg::RecvGetIntensifyLv{itemIndex, {}}).failure(), FailType::EQUIP_LV_LESS);
+        }
+        table.push_back({index, user().wornBy(index)});
+    }
+    EXPECT_EQ(user().gunEquip.size(), 2u * kEquipSlots) << "the second time dresses the same items again";
+    EXPECT_TRUE(send(msg::EquipSave{table}).ok()) << "each item fits its slot";
+
+    int caps = 0;
+    for (const db::TalentRow& row : db.talent) {
+        EXPECT_EQ(send(msg::AddTalent{row.id}).failure(), FailType::ADD_TALENT_POINTS_IS_MAX) << row.id;
+        caps += row.levelCap;
+    }
+    EXPECT_EQ(PublicMethod::spentTalentPoints(user()), caps);
+    EXPECT_GE(user().currTalent, 0);
+    ASSERT_TRUE(send(msg::ResetTalent{}).ok());
+    EXPECT_EQ(user().currTalent, user().sumTalent) << "taking them back returns every point they took";
 }
 
 }  // namespace

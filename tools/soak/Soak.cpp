@@ -29,10 +29,11 @@ const std::array<std::string, 2> kHomes{"MainScene with 0 modal layers", "LoginS
 
 const std::vector<std::string> kVeteranCommands{"level 40",          "clear 40",           "heroes 40 3", "unlock-all",
                                                 "grant gold 500000", "grant diamond 9000", "vip 5"};
-// Every stage of both difficulties, generals at the top level, star and class, the highest VIP level.
-const std::vector<std::string> kTopCommands{"level 100",    "clear 100",          "clear 100 elite",
-                                            "heroes 100 5", "class 15",           "unlock-all",
-                                            "vip 10",       "grant gold 9000000", "grant diamond 90000"};
+// Every stage of both difficulties, every general at the top level, star and class with their skills and gear at the
+// top too, every talent, the highest VIP level.
+const std::vector<std::string> kTopCommands{
+    "level 101", "clear 100",   "clear 100 elite", "recruit-all", "heroes 100 5 15",    "top-skills",
+    "top-gear",  "top-talents", "unlock-all",      "vip 10",      "grant gold 9000000", "grant diamond 90000"};
 
 }  // namespace
 
