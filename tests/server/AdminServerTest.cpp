@@ -10,6 +10,7 @@
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/HeroExperience.h"
 #include "app/rules/TalentLearning.h"
+#include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/ServerTest.h"
 
@@ -53,6 +54,18 @@ TEST_F(AdminServer, GeneralsAreSetAsSoulsWouldHaveRaisedThem) {
     const Answer fed = send(msg::HeroUpgrade{kZhangfei, "jh_2x_02", 1});
     ASSERT_TRUE(fed.ok());
     EXPECT_GE(user().heros.at(kZhangfei).lv, 20) << "a soul never lowers a level";
+}
+
+TEST_F(AdminServer, ClearingTheStagesOpensTheSeatsThatTheyGateForNothing) {
+    admin("clear 100");
+    int gatedAndFree = 0;
+    for (const PartKind part : kPartKinds) {
+        if (part == PartKind::hull) continue;
+        const db::PartLevel& first = *PublicMethod::getNextLvCond(user(), db, part, 1);
+        EXPECT_EQ(user().locks()[stationOf(part)], first.threshold == 0) << static_cast<int>(part);
+        gatedAndFree += first.threshold == 0 && first.gate > 0;
+    }
+    EXPECT_GT(gatedAndFree, 0) << "some seat waits for a stage and costs nothing";
 }
 
 TEST_F(AdminServer, TheTopCommandsLeaveEveryLadderAtItsEnd) {

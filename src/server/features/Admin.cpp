@@ -172,6 +172,13 @@ void setVip(Request& request, Arguments& arguments) {
     request.user().rechargeDiamond = row->recharge;
 }
 
+/// As a won battle does, so that a seat opens with the stage that gates it, whatever cleared that stage.
+void openFreeStations(User& user, const Database& database) {
+    for (const Station station : PublicMethod::freeStations(user, database))
+        user.position[user.currBase][station] = true;
+    PublicMethod::updateStrength(user, database);
+}
+
 void clearStages(Request& request, Arguments& arguments) {
     int left = arguments.number();
     const bool elite = !arguments.empty();
@@ -181,13 +188,14 @@ void clearStages(Request& request, Arguments& arguments) {
     for (const db::Chapter& chapter : elite ? request.db().eliteTasks : request.db().tasks) {
         for (const db::StageGroup& group : chapter) {
             for (const std::string& code : group.list) {
-                if (left-- <= 0) return;
+                if (left-- <= 0) break;
                 const int id = request.db().taskInfo.at(code).id;
                 records[id].id = id;
                 records[id].star = {true, true, true};
             }
         }
     }
+    openFreeStations(request.user(), request.db());
 }
 
 void skipTutorial(Request& request, Arguments&) {
