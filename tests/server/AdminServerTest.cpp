@@ -1,14 +1,17 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
 #include "app/db/SkillRows.h"
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/Mothership.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Talents.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/HeroExperience.h"
+#include "app/rules/ShipGrowth.h"
 #include "app/rules/TalentLearning.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
@@ -107,6 +110,35 @@ TEST_F(AdminServer, TheTopCommandsLeaveEveryLadderAtItsEnd) {
     EXPECT_GE(user().currTalent, 0);
     ASSERT_TRUE(send(msg::ResetTalent{}).ok());
     EXPECT_EQ(user().currTalent, user().sumTalent) << "taking them back returns every point they took";
+}
+
+TEST_F(AdminServer, TheTopShipHasEveryUnitAtItsTopWithTheBestVariantInUseAndEverySeatFilled) {
+    admin("unlock-all");
+    admin("top-ship");
+    const std::string base = user().currBase;
+    int remoulded = 0;
+    for (const PartKind part : kPartKinds) {
+        SCOPED_TRACE(static_cast<int>(part));
+        const int station = static_cast<int>(stationOf(part));
+        EXPECT_TRUE(user().locks()[stationOf(part)]);
+        EXPECT_EQ(send(msg::UpgradeMachine{base, station, {"1:1"}}).failure(), FailType::SHIP_IS_MAX);
+        const db::ShipRemould* row = PublicMethod::remouldRow(user(), db, part);
+        if (!row) continue;
+        ++remoulded;
+        for (const std::vector<int>& variant : row->res) {
+            EXPECT_EQ(send(msg::MotherRemake{base, station, variant.front()}).failure(), FailType::PART_NOT_REMAKE);
+        }
+        EXPECT_EQ(user().base()[part].activeVariant(), row->res.back().front());
+    }
+    EXPECT_GT(remoulded, 0);
+
+    admin("recruit-all");
+    admin("fill-lineup");
+    for (const Seat seat : kSeats) {
+        const Hero* seated = user().heroAt(seat);
+        ASSERT_NE(seated, nullptr) << static_cast<int>(seat);
+        EXPECT_EQ(db.guns.at(seated->id).faction, seatKindOf(seat));
+    }
 }
 
 }  // namespace

@@ -30,10 +30,11 @@ const std::array<std::string, 2> kHomes{"MainScene with 0 modal layers", "LoginS
 const std::vector<std::string> kVeteranCommands{"level 40",          "clear 40",           "heroes 40 3", "unlock-all",
                                                 "grant gold 500000", "grant diamond 9000", "vip 5"};
 // Every stage of both difficulties, every general at the top level, star and class with their skills and gear at the
-// top too, every talent, the highest VIP level.
+// top too, every talent, every unit of the ship at its top and every seat filled, the highest VIP level.
 const std::vector<std::string> kTopCommands{
-    "level 101", "clear 100",   "clear 100 elite", "recruit-all", "heroes 100 5 15",    "top-skills",
-    "top-gear",  "top-talents", "unlock-all",      "vip 10",      "grant gold 9000000", "grant diamond 90000"};
+    "level 101",  "clear 100", "clear 100 elite",    "recruit-all",        "heroes 100 5 15",
+    "top-skills", "top-gear",  "top-talents",        "top-ship",           "fill-lineup",
+    "unlock-all", "vip 10",    "grant gold 9000000", "grant diamond 90000"};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/SkillRows.h"
 #include "app/db/StageRows.h"
@@ -16,6 +17,7 @@
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/ShipGrowth.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
@@ -164,6 +166,46 @@ void topTalents(Request& request, Arguments&) {
     PublicMethod::updateStrength(user, request.db());
 }
 
+/// Every variant of the unit's remould row owned, and the last, the best, in use.
+void ownEveryVariant(MotherPart& unit, const db::ShipRemould& row) {
+    for (const std::vector<int>& variant : row.res) {
+        if (!variant.empty() && !PublicMethod::ownsVariant(unit, variant.front()))
+            PublicMethod::addVariant(unit, variant.front());
+    }
+    if (!row.res.back().empty()) PublicMethod::activateVariant(unit, row.res.back().front());
+}
+
+/// Every unit of the active mothership open, at its top level, with every remould variant and the best in use.
+void topShip(Request& request, Arguments&) {
+    const Database& database = request.db();
+    User& user = request.user();
+    for (const Station station : kStations) user.position[user.currBase][station] = true;
+    for (const PartKind part : kPartKinds) {
+        MotherPart& unit = user.bases[user.currBase][part];
+        unit.lv = std::max(unit.lv, PublicMethod::maxPartLevel(user, database, part));
+        if (const db::PartLevel* top = PublicMethod::getNextLvCond(user, database, part, unit.lv))
+            unit.exp = std::max(unit.exp, top->threshold);
+        if (const db::ShipRemould* row = PublicMethod::remouldRow(user, database, part)) ownEveryVariant(unit, *row);
+    }
+    PublicMethod::updateStrength(user, database);
+}
+
+/// Each open seat that is empty takes a general made for it who sits nowhere yet.
+void fillLineup(Request& request, Arguments&) {
+    User& user = request.user();
+    for (const Seat seat : kSeats) {
+        if (!user.locks()[stationOf(seat)] || user.heroAt(seat)) continue;
+        for (const Hero& hero : user.heros | std::views::values) {
+            const db::Gun* row = request.db().guns.find(hero.id);
+            const bool seated = std::ranges::find(user.teams.values, hero.index) != user.teams.values.end();
+            if (!row || row->faction != seatKindOf(seat) || seated) continue;
+            user.teams[seat] = hero.index;
+            break;
+        }
+    }
+    PublicMethod::updateStrength(user, request.db());
+}
+
 void setVip(Request& request, Arguments& arguments) {
     const std::vector<db::Vip>& levels = request.db().vip;
     const auto row = std::ranges::find(levels, arguments.number(), &db::Vip::vipLv);
@@ -239,6 +281,8 @@ const Registration registration("admin", [](Hooks& hooks) {
     hooks.command("top-skills", topSkills);
     hooks.command("top-gear", topGear);
     hooks.command("top-talents", topTalents);
+    hooks.command("top-ship", topShip);
+    hooks.command("fill-lineup", fillLineup);
     hooks.command("vip LEVEL", setVip);
     hooks.command("clear STAGE_COUNT [elite]", clearStages);
     hooks.command("skip-tutorial", skipTutorial);
