@@ -21,6 +21,7 @@ constexpr int kFinger = 0;
 constexpr long kTrappedInputs = 200;
 constexpr double kTrappedSeconds = 240;
 constexpr int kMostWaysOutTried = 4;
+constexpr int kMostDialogsClosed = 8;
 constexpr double kDisturbanceChance = 0.02;
 constexpr int kMostFramesBeforeKill = 4;
 
@@ -259,13 +260,22 @@ bool Soak::escape() {
     return false;
 }
 
+/// One by one, by their own buttons: on the login screen the back key would only open the quit dialog over them.
+void Soak::closeDialogs() {
+    for (int tried = 0; tried < kMostDialogsClosed && screen::modalLayers() > 0; ++tried) {
+        const std::vector<Node*> ways = screen::waysOut();
+        if (ways.empty()) return;
+        tap(ScreenReader::placeOf(*ways.front()));
+    }
+}
+
 void Soak::compareWithFreshLogin(const std::string& when) {
     rig_.thawServer();
     startServer();
     rig_.admin("refuse 0");
-    // A dialog of the last lost link may stand in the way.
+    // Dialogs of the last lost links may stand in the way.
     for (int tried = 0; tried < kMostWaysOutTried && rig_.sceneName() == "LoginScene"; ++tried) {
-        escape();
+        closeDialogs();
         logIn();
     }
     if (rig_.sceneName() == "LoginScene") throw Error("{}, the player cannot log in again", when);
