@@ -40,6 +40,8 @@ private:
     void addHead();
     void openMissions();
     void open(const Icon& icon);
+    void openHeroEvent();
+    void openSignIn();
 
     MyApp& app_;
     Handle<Button> missions_;
