@@ -192,7 +192,7 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     enter(8);
     EXPECT_TRUE(app.user().isExpedition);
     EXPECT_EQ(scene().map().bgName(), "map06");
-    EXPECT_EQ(scene().map().arenaEvent, nullptr) << "no neutral monsters, no weak points";
+    EXPECT_EQ(scene().map().pvp().arenaEvent, nullptr) << "no neutral monsters, no weak points";
     EXPECT_GT(scene().timeLeft().value_or(0), 238);
     journey.play("tap pause \n until node pausePanel \n tap quit \n wait 1");
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});

@@ -52,6 +52,8 @@ public:
     ~Stage() override;
 
     void update(double dt) override;
+    /// The waves counted as played already, as an endless run that starts further on, or a battle started over.
+    void setWavesPlayed(int played) { waves_.currIndex = played; }
     /// Makes the wave clock run this many times as fast as the frames; 1 at the start.
     void setSpeed(double factor) { speedFactor_ = factor; }
 
@@ -153,6 +155,8 @@ private:
     std::vector<std::optional<int>> repCount_;
     /// The group that carries the wave's pickup, from 1.
     int random_ = 0;
+    /// The pickup of the latest group spawned.
+    SpawnPickup pickup_;
     int count_ = 0;
     /// A timed last wave asked for the next one and found none.
     bool scriptEnded_ = false;

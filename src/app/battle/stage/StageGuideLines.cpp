@@ -81,7 +81,8 @@ void Stage::CreateMissile(int id) {
     group.pos = {record.pos};
     group.no = kMissileNo;
     group.route = record.route;
-    std::unique_ptr<Monster> missile = Monster::newMonster(record.monster, {0, record.pos.y}, *this, &group);
+    std::unique_ptr<Monster> missile =
+        Monster::newMonster(record.monster, {0, record.pos.y}, *this, &group, {}, pickup_);
     if (!missile) return;
     missile->setNo(kMissileNo);
     addObj(std::move(missile));

@@ -32,7 +32,7 @@ double introductionDelay(const std::vector<db::Introduction>& cards, int code) {
 }  // namespace
 
 bool Stage::nextTimeLine() {
-    return isEndless ? nextEndlessWave() : nextCampaignWave();
+    return rows_.isEndless ? nextEndlessWave() : nextCampaignWave();
 }
 
 void Stage::storyHook() {
@@ -49,15 +49,15 @@ const db::Wave* Stage::scriptWave(int index) const {
 
 bool Stage::nextCampaignWave() {
     ++nextTimeCounts;
-    ++timeIndex;
+    ++waves_.timeIndex;
     if (scene) scene->updateTimeline();
     tm = 0;
     repCount_.clear();
     storyHook();
     // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
-    const db::Wave* wave = scriptWave(timeIndex);
+    const db::Wave* wave = scriptWave(waves_.timeIndex);
     if (wave) preload.noteLoaded(context().db, *wave);
-    nextWave = scriptWave(timeIndex + 1);
+    nextWave = scriptWave(waves_.timeIndex + 1);
     if (wave) introduce(*wave);
     return startWave(wave);
 }
@@ -65,8 +65,8 @@ bool Stage::nextCampaignWave() {
 bool Stage::startWave(const db::Wave* wave) {
     if (!wave) return false;
     appearTime = 0;
-    ++currIndex;
-    if (isEndless) showEndless();
+    ++waves_.currIndex;
+    if (rows_.isEndless) showEndless();
     repCount_.assign(wave->monsterGroup.size(), 0);
     const int groups = static_cast<int>(wave->monsterGroup.size());
     random_ = groups > 0 ? random().between(1, groups) : 0;
@@ -79,8 +79,8 @@ bool Stage::startWave(const db::Wave* wave) {
 }
 
 void Stage::introduce(const db::Wave& wave) {
-    if (!data || wave.monsterHitCode.empty()) return;
-    const auto record = context().user.task.find(data->id);
+    if (!rows_.data || wave.monsterHitCode.empty()) return;
+    const auto record = context().user.task.find(rows_.data->id);
     if (record != context().user.task.end() && record->second.cleared()) return;
     monsterHitCode.push_back(wave.monsterHitCode);
     after(introductionDelay(context().db.introduceNew, wave.monsterHitCode.front()), [this] {
@@ -104,9 +104,10 @@ void Stage::spawnGroups() {
 
 void Stage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
     // A monster with no row is never made, and so is not counted among those the battle must account for.
-    if (context().db.monsters.contains(group.monster)) monster_count += static_cast<int>(group.pos.size());
-    showSkill = static_cast<int>(index) + 1 == random_;
-    propCode = showSkill ? timeLine->propCode : std::string();
+    if (context().db.monsters.contains(group.monster)) waves_.monster_count += static_cast<int>(group.pos.size());
+    // The pickup stays the latest group's until the next group spawns: break-ins and missiles carry it too.
+    const bool carries = static_cast<int>(index) + 1 == random_;
+    pickup_ = {.showSkill = carries, .propCode = carries ? timeLine->propCode : std::string()};
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 
@@ -124,9 +125,9 @@ Monster* Stage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
     if (!row) return nullptr;
     std::unique_ptr<Monster> made;
     if (row->campType == db::CampType::ally) {
-        made = SummonBullet::newMonster(group.monster, at, *this, &group, {}, false, Camp::own);
+        made = SummonBullet::newMonster(group.monster, at, *this, &group, {}, false, Camp::own, std::nullopt, pickup_);
     } else {
-        made = Monster::newMonster(group.monster, at, *this, &group);
+        made = Monster::newMonster(group.monster, at, *this, &group, {}, pickup_);
         if (made && row->isBoss()) shrinkTaskBar();
     }
     if (!made) return nullptr;

@@ -50,7 +50,7 @@ std::unique_ptr<Node> costLine(int price) {
 // The double drops
 
 void TestStageScene::onDrop2() {
-    map_->drop2x = false;
+    map_->hostModes().drop2x = false;
     const int price = priceOf(app_.db(), &db::MoneyData::doubleGold);
     if (app_.user().diamond < price) return start();
     auto closed = std::make_shared<bool>(false);
@@ -74,7 +74,7 @@ void TestStageScene::onDrop2() {
             playSound("stage", "ok");
             // Not awaited: a refusal turns the double drops off again (see onRecv).
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->drop2x = true;
+            map_->hostModes().drop2x = true;
         }
         begin();
     };
@@ -129,10 +129,8 @@ void TestStageScene::retry() {
 
 void TestStageScene::onRetry() {
     battle::Stage& old = *map_;
-    const int wave = std::max(0, old.currIndex - 1);
-    const double money = old.money;
-    const int killed = old.killed;
-    const int friendly = old.friendlySurvivalNum;
+    const int wave = std::max(0, old.waves().currIndex - 1);
+    const battle::BattleTally earned = old.tally();
     // The kill counters go on, or the counter stars could never be met after a revive.
     auto containerKill = old.containerKill;
     auto generalsKill = old.generalsKill;
@@ -144,10 +142,12 @@ void TestStageScene::onRetry() {
     old.remove();
 
     buildShip(true, kRevivedShipAt);
-    map_->money = money;
-    map_->killed = killed;
-    map_->friendlySurvivalNum = friendly;
-    map_->currIndex = wave;
+    battle::BattleTally kept = map_->tally();
+    kept.money = earned.money;
+    kept.killed = earned.killed;
+    kept.friendlySurvivalNum = earned.friendlySurvivalNum;
+    map_->restoreTally(kept);
+    map_->setWavesPlayed(wave);
     map_->containerKill = std::move(containerKill);
     map_->generalsKill = std::move(generalsKill);
     endDelay_.reset();
@@ -201,7 +201,7 @@ void TestStageScene::onRecv(const Message& message) {
         onRetry();
     } else if (result->dwParam == static_cast<int>(DiamondUse::doubleDrop) && !result->succeeded()) {
         // Refused diamonds buy no double drops.
-        map_->drop2x = false;
+        map_->hostModes().drop2x = false;
     }
     isCanEmploy();
 }

@@ -29,7 +29,7 @@ battle::SkillPickup* findPickup(Node& node, int no) {
 }  // namespace
 
 LiveDuel::LiveDuel(PvpStageScene& scene, LiveMatch& match) : scene_(scene), match_(&match) {
-    scene_.map().actions = &actions_;
+    scene_.map().setActions(&actions_);
     scene_.onEvent(hostEvent::background, [this] { toBackground(); });
     scene_.onEvent(hostEvent::foreground, [] { engine().setPaused(false); });
 }

@@ -43,7 +43,7 @@ void PvpStageScene::decide(DuelResult result) {
 
 void PvpStageScene::stopFight(DuelResult result) {
     state_ = result;
-    map_->clear = result == DuelResult::win ? 1 : 0;
+    map_->settle(result == DuelResult::win ? 1 : 0);
     map_->pause(true);
     stop(frame_);
     stand(map_->mother.get());

@@ -34,11 +34,11 @@ PvpStage::PvpStage(battle::BattleContext context, const db::DuelRules& basedata,
         built.setZ(kBackgroundZ);
     });
     if (context.isExpedition() || testFlag(&TestSetting::quietField)) return;
-    arenaEvent = PublicMethod::arenaEventFor(database, meanPower, context.user.pvpEvent);
-    if (!arenaEvent) return;
-    foibleInterval = arenaEvent->weaknessTime.value_or(0);
+    pvp_.arenaEvent = PublicMethod::arenaEventFor(database, meanPower, context.user.pvpEvent);
+    if (!pvp_.arenaEvent) return;
+    pvp_.foibleInterval = pvp_.arenaEvent->weaknessTime.value_or(0);
     // An event whose script is missing leaves a fight of ship against ship.
-    engine().guard([&] { timeLines_ = &database.script(arenaEvent->wave); });
+    engine().guard([&] { timeLines_ = &database.script(pvp_.arenaEvent->wave); });
 }
 
 bool PvpStage::mirrored() const {
@@ -49,16 +49,16 @@ bool PvpStage::mirrored() const {
 // Waves
 
 void PvpStage::start() {
-    timeIndex = 0;
+    waves_.timeIndex = 0;
     nextTimeLine();
 }
 
 bool PvpStage::nextTimeLine() {
-    ++timeIndex;
+    ++waves_.timeIndex;
     tm_ = 0;
     repCount_.clear();
-    if (!timeLines_ || timeIndex > static_cast<int>(timeLines_->size())) return false;
-    timeLine_ = &(*timeLines_)[static_cast<std::size_t>(timeIndex - 1)];
+    if (!timeLines_ || waves_.timeIndex > static_cast<int>(timeLines_->size())) return false;
+    timeLine_ = &(*timeLines_)[static_cast<std::size_t>(waves_.timeIndex - 1)];
     appearTime_ = 0;
     repCount_.assign(timeLine_->monsterGroup.size(), 0);
     random_ = random().between(1, static_cast<int>(timeLine_->monsterGroup.size()));
@@ -67,9 +67,9 @@ bool PvpStage::nextTimeLine() {
 
 void PvpStage::update(double dt) {
     Map::update(dt);
-    if (clear || isPaused()) return;
+    if (outcome_.clear || isPaused()) return;
     tm_ += dt;
-    if (!boosDie) spawnDue();
+    if (!outcome_.boosDie) spawnDue();
     if (timeLine_ && timeLine_->activation == db::Activation::timed) appearTime_ += dt;
     advance();
 }
@@ -88,8 +88,8 @@ void PvpStage::spawnDue() {
 }
 
 void PvpStage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
-    showSkill = static_cast<int>(index) + 1 == random_;
-    propCode = showSkill ? timeLine_->propCode : std::string();
+    const bool carries = static_cast<int>(index) + 1 == random_;
+    pickup_ = {.showSkill = carries, .propCode = carries ? timeLine_->propCode : std::string()};
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 
@@ -100,9 +100,10 @@ void PvpStage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
     const Vec2 place = turned ? Vec2{screen::width - at.x, at.y} : at;
     std::unique_ptr<battle::Monster> made;
     if (row->campType == db::CampType::ally)
-        made = battle::SummonBullet::newMonster(group.monster, place, *this, &group, {}, false, Camp::own);
+        made = battle::SummonBullet::newMonster(group.monster, place, *this, &group, {}, false, Camp::own, std::nullopt,
+                                                pickup_);
     else
-        made = battle::Monster::newMonster(group.monster, place, *this, &group);
+        made = battle::Monster::newMonster(group.monster, place, *this, &group, {}, pickup_);
     if (!made) return;
     if (turned) {
         flip(*made);
@@ -120,7 +121,7 @@ bool PvpStage::spawnedOut() const {
 }
 
 void PvpStage::advance() {
-    if (!timeLine_ || !spawnedOut() || !timeLines_ || timeIndex > static_cast<int>(timeLines_->size())) return;
+    if (!timeLine_ || !spawnedOut() || !timeLines_ || waves_.timeIndex > static_cast<int>(timeLines_->size())) return;
     if (timeLine_->activation == db::Activation::timed) {
         if (appearTime_ >= timeLine_->time) nextTimeLine();
         return;

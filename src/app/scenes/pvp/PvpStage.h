@@ -45,7 +45,7 @@ public:
     const db::DuelRules& basedata() const { return basedata_; }
     const std::string& bgName() const { return bgName_; }
     /// The current wave, from 1; 0 before the first.
-    int waveIndex() const { return timeIndex; }
+    int waveIndex() const { return waves_.timeIndex; }
     int foibleNo() const { return foibleNo_; }
 
 private:
@@ -67,6 +67,8 @@ private:
     std::vector<std::optional<int>> repCount_;
     /// The group that carries the wave's pickup, from 1.
     int random_ = 0;
+    /// The pickup of the latest group spawned.
+    battle::SpawnPickup pickup_;
     int foibleNo_ = kFirstWeakPoint - 1;
 };
 

@@ -114,7 +114,7 @@ void PvpStageScene::buildControls() {
                               .duel = true,
                           })
                .atZ(kAimZ);
-    map_->isAutoCombat = true;
+    map_->hostModes().isAutoCombat = true;
     auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
     box.at(kAutoAt).named("auto");
     autoBox_ = box;
