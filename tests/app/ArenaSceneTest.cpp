@@ -2,11 +2,11 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
 #include "app/rules/Snapshots.h"
 #include "app/scenes/pvp/DuelRoute.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -145,7 +145,7 @@ TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponen
         if (marker) break;
     }
     ASSERT_NE(marker, nullptr);
-    EXPECT_GE(scene().map().foibleNo(), PvpStage::kFirstWeakPoint);
+    EXPECT_GE(scene().map().foibleNo(), battle::PvpStage::kFirstWeakPoint);
     rig.advance(1.5);
     ASSERT_TRUE(other().shoot.has_value());
     EXPECT_EQ(*other().shoot, marker->position());

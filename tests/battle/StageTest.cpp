@@ -131,7 +131,7 @@ TEST_F(StageTest, TheSpeedFactorRunsTheWaveClockAndNotTheTimeSinceTheWaveBegan) 
     const std::vector<int> spawned = spawnFrames(frameAt(3));
     ASSERT_EQ(spawned.size(), 2u) << "the group of 4 s comes after 2 s";
     EXPECT_NEAR(spawned[1], frameAt(2), 1);
-    EXPECT_NEAR(stage().appearTime, 3, kStepSeconds * 2);
+    EXPECT_NEAR(stage().player().appearTime(), 3, kStepSeconds * 2);
 }
 
 TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
@@ -423,7 +423,7 @@ TEST_F(EndlessTest, BandsFollowEachOtherAndStartAgainAfterTheLast) {
     for (int wave = 0; wave < 5; ++wave) {
         nextWave();
         bands.push_back(stage().waves().timeIndex);
-        waves.push_back(stage().timeLine);
+        waves.push_back(stage().player().timeLine());
     }
     EXPECT_EQ(bands, (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(waves[3], &db_.monsterWave[0]);

@@ -86,13 +86,11 @@ void Stage::update(double dt) {
         spartaCountdown();
         return;
     }
-    if (timeLine) tm += dt * speedFactor_;
-    if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
+    player_.run(dt * speedFactor_, dt);
     preload.step(*this);
     bool done = true;
-    if (!outcome_.boosDie && timeLine) {
-        for (const auto& left : repCount_)
-            if (left) done = false;
+    if (!outcome_.boosDie && player_.timeLine()) {
+        if (player_.spawning()) done = false;
         spawnGroups();
         spawnBreakIn(dt);
     }
@@ -104,8 +102,8 @@ void Stage::update(double dt) {
 }
 
 void Stage::endWave() {
-    if (timeLine && timeLine->activation == db::Activation::timed) {
-        if (appearTime < timeLine->time) return;
+    if (player_.timed()) {
+        if (player_.appearTime() < player_.timeLine()->time) return;
         // The last wave's time asks for a next wave once; the field is then cleared before the battle is won.
         if (!scriptEnded_ && !nextTimeLine()) scriptEnded_ = true;
         if (scriptEnded_ && !outcome_.boosDie && targetCount() == 0) win();
@@ -113,7 +111,7 @@ void Stage::endWave() {
     }
     // The host ends a battle whose boss has fallen.
     if (targetCount() != 0 || outcome_.boosDie) return;
-    if (!nextWave && timeLine) {
+    if (!nextWave && player_.timeLine()) {
         if (!nextTimeLine()) return win();
     } else if (nextWave && preload.used && !preload.begin) {
         preload.start(context().db, nextWave);

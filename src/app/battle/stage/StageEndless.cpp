@@ -26,8 +26,7 @@ constexpr double kFriendHeadScale = 0.4;
 bool Stage::nextEndlessWave() {
     ++nextTimeCounts;
     ++waves_.timeIndex;
-    tm = 0;
-    repCount_.clear();
+    player_.clear();
     storyHook();
     const int bands = static_cast<int>(endlessRow->band.size());
     if (waves_.timeIndex > bands) waves_.timeIndex = 1;
@@ -98,8 +97,8 @@ void Stage::showFriendAhead() {
 }
 
 void Stage::endEndlessWave() {
-    if (timeLine && timeLine->activation == db::Activation::timed) {
-        if (appearTime >= timeLine->time && !nextTimeLine()) --waves_.timeIndex;
+    if (player_.timed()) {
+        if (player_.appearTime() >= player_.timeLine()->time && !nextTimeLine()) --waves_.timeIndex;
         return;
     }
     if (targetCount() != 0) return;

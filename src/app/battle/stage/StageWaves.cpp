@@ -4,7 +4,6 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/monster/Monster.h"
-#include "app/battle/monster/SummonBullet.h"
 #include "app/battle/stage/Stage.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -51,8 +50,7 @@ bool Stage::nextCampaignWave() {
     ++nextTimeCounts;
     ++waves_.timeIndex;
     if (scene) scene->updateTimeline();
-    tm = 0;
-    repCount_.clear();
+    player_.clear();
     storyHook();
     // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
     const db::Wave* wave = scriptWave(waves_.timeIndex);
@@ -64,13 +62,9 @@ bool Stage::nextCampaignWave() {
 
 bool Stage::startWave(const db::Wave* wave) {
     if (!wave) return false;
-    appearTime = 0;
     ++waves_.currIndex;
     if (rows_.isEndless) showEndless();
-    repCount_.assign(wave->monsterGroup.size(), 0);
-    const int groups = static_cast<int>(wave->monsterGroup.size());
-    random_ = groups > 0 ? random().between(1, groups) : 0;
-    timeLine = wave;
+    player_.start(*wave, random());
     if (!wave->breakInto.empty())
         if (const db::BreakIn* row = context().db.breakInto.find(wave->breakInto)) breakIn.arm(*row, random());
     if (wave->waveKind != db::WaveKind::none) CreateHint(static_cast<int>(wave->waveKind));
@@ -91,23 +85,12 @@ void Stage::introduce(const db::Wave& wave) {
 // Spawning
 
 void Stage::spawnGroups() {
-    for (std::size_t index = 0; index < repCount_.size(); ++index) {
-        std::optional<int>& spawned = repCount_[index];
-        if (!spawned) continue;
-        const db::MonsterGroup& group = timeLine->monsterGroup[index];
-        if (tm < group.time + group.rep.dt * *spawned) continue;
-        spawnGroup(group, index);
-        if (++*spawned >= std::max(group.rep.count, 1)) spawned.reset();
-        return;
-    }
+    if (const db::MonsterGroup* group = player_.due()) spawnGroup(*group);
 }
 
-void Stage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
+void Stage::spawnGroup(const db::MonsterGroup& group) {
     // A monster with no row is never made, and so is not counted among those the battle must account for.
     if (context().db.monsters.contains(group.monster)) waves_.monster_count += static_cast<int>(group.pos.size());
-    // The pickup stays the latest group's until the next group spawns: break-ins and missiles carry it too.
-    const bool carries = static_cast<int>(index) + 1 == random_;
-    pickup_ = {.showSkill = carries, .propCode = carries ? timeLine->propCode : std::string()};
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 
@@ -121,16 +104,9 @@ void Stage::spawnBreakIn(double dt) {
 
 Monster* Stage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
     // A code with no row is left out, as the wave's estimate leaves it out.
-    const db::Monster* row = context().db.monsters.find(group.monster);
-    if (!row) return nullptr;
-    std::unique_ptr<Monster> made;
-    if (row->campType == db::CampType::ally) {
-        made = SummonBullet::newMonster(group.monster, at, *this, &group, {}, false, Camp::own, std::nullopt, pickup_);
-    } else {
-        made = Monster::newMonster(group.monster, at, *this, &group, {}, pickup_);
-        if (made && row->isBoss()) shrinkTaskBar();
-    }
+    std::unique_ptr<Monster> made = player_.make(group, at, *this);
     if (!made) return nullptr;
+    if (made->row().isBoss() && made->layer() == Layer::monster) shrinkTaskBar();
     if (group.no) made->setNo(*group.no);
     return &addObj(std::move(made));
 }

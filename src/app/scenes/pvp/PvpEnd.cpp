@@ -3,6 +3,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
@@ -10,7 +11,6 @@
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/pvp/PvpResultPopup.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/scenes/pvp/RankSwap.h"
 #include "app/user/BattleFlags.h"

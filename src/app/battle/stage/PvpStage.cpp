@@ -1,4 +1,4 @@
-#include "app/scenes/pvp/PvpStage.h"
+#include "app/battle/stage/PvpStage.h"
 
 #include "app/battle/TestSetting.h"
 #include "app/battle/monster/SummonBullet.h"
@@ -11,10 +11,8 @@
 #include "app/user/User.h"
 #include "engine/Engine.h"
 
-namespace ms {
+namespace ms::battle {
 namespace {
-
-using battle::Camp;
 
 constexpr int kBackgroundZ = 0;
 
@@ -24,7 +22,7 @@ void flip(Node& unit) {
 
 }  // namespace
 
-PvpStage::PvpStage(battle::BattleContext context, const db::DuelRules& basedata, double meanPower)
+PvpStage::PvpStage(BattleContext context, const db::DuelRules& basedata, double meanPower)
     : Map(context), basedata_(basedata) {
     const Database& database = context.db;
     bgName_ = basedata.map.empty() ? "map01" : basedata.map;
@@ -55,55 +53,28 @@ void PvpStage::start() {
 
 bool PvpStage::nextTimeLine() {
     ++waves_.timeIndex;
-    tm_ = 0;
-    repCount_.clear();
+    player_.clear();
     if (!timeLines_ || waves_.timeIndex > static_cast<int>(timeLines_->size())) return false;
-    timeLine_ = &(*timeLines_)[static_cast<std::size_t>(waves_.timeIndex - 1)];
-    appearTime_ = 0;
-    repCount_.assign(timeLine_->monsterGroup.size(), 0);
-    random_ = random().between(1, static_cast<int>(timeLine_->monsterGroup.size()));
+    player_.start((*timeLines_)[static_cast<std::size_t>(waves_.timeIndex - 1)], random());
     return true;
 }
 
 void PvpStage::update(double dt) {
     Map::update(dt);
     if (outcome_.clear || isPaused()) return;
-    tm_ += dt;
-    if (!outcome_.boosDie) spawnDue();
-    if (timeLine_ && timeLine_->activation == db::Activation::timed) appearTime_ += dt;
+    player_.run(dt, dt);
+    if (!outcome_.boosDie)
+        if (const db::MonsterGroup* group = player_.due()) spawnGroup(*group);
     advance();
 }
 
-void PvpStage::spawnDue() {
-    if (!timeLine_) return;
-    for (std::size_t index = 0; index < repCount_.size(); ++index) {
-        std::optional<int>& spawned = repCount_[index];
-        if (!spawned) continue;
-        const db::MonsterGroup& group = timeLine_->monsterGroup[index];
-        if (tm_ < group.time + group.rep.dt * *spawned) continue;
-        spawnGroup(group, index);
-        if (++*spawned >= std::max(group.rep.count, 1)) spawned.reset();
-        return;
-    }
-}
-
-void PvpStage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
-    const bool carries = static_cast<int>(index) + 1 == random_;
-    pickup_ = {.showSkill = carries, .propCode = carries ? timeLine_->propCode : std::string()};
+void PvpStage::spawnGroup(const db::MonsterGroup& group) {
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 
 void PvpStage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
-    const db::Monster* row = context().db.monsters.find(group.monster);
-    if (!row) return;
     const bool turned = mirrored();
-    const Vec2 place = turned ? Vec2{screen::width - at.x, at.y} : at;
-    std::unique_ptr<battle::Monster> made;
-    if (row->campType == db::CampType::ally)
-        made = battle::SummonBullet::newMonster(group.monster, place, *this, &group, {}, false, Camp::own, std::nullopt,
-                                                pickup_);
-    else
-        made = battle::Monster::newMonster(group.monster, place, *this, &group, {}, pickup_);
+    std::unique_ptr<Monster> made = player_.make(group, turned ? Vec2{screen::width - at.x, at.y} : at, *this);
     if (!made) return;
     if (turned) {
         flip(*made);
@@ -114,16 +85,11 @@ void PvpStage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
     addObj(std::move(made));
 }
 
-bool PvpStage::spawnedOut() const {
-    for (const auto& left : repCount_)
-        if (left) return false;
-    return true;
-}
-
 void PvpStage::advance() {
-    if (!timeLine_ || !spawnedOut() || !timeLines_ || waves_.timeIndex > static_cast<int>(timeLines_->size())) return;
-    if (timeLine_->activation == db::Activation::timed) {
-        if (appearTime_ >= timeLine_->time) nextTimeLine();
+    const db::Wave* wave = player_.timeLine();
+    if (!wave || player_.spawning() || !timeLines_ || waves_.timeIndex > static_cast<int>(timeLines_->size())) return;
+    if (player_.timed()) {
+        if (player_.appearTime() >= wave->time) nextTimeLine();
         return;
     }
     if (targetCount() == 0) nextTimeLine();
@@ -131,13 +97,13 @@ void PvpStage::advance() {
 
 // Units that enter the field from elsewhere
 
-void PvpStage::refreshMonster(battle::Actor& dead) {
-    auto* monster = dynamic_cast<battle::Monster*>(&dead);
+void PvpStage::refreshMonster(Actor& dead) {
+    auto* monster = dynamic_cast<Monster*>(&dead);
     if (!monster) return;
     const std::optional<Camp> side = monster->aggressor();
     if (side != Camp::own && side != Camp::opponent) return;
-    auto unit = battle::SummonBullet::newMonster(std::string(monster->rowCode()), monster->position(), *this, nullptr,
-                                                 monster->pathRun, true, *side);
+    auto unit = SummonBullet::newMonster(std::string(monster->rowCode()), monster->position(), *this, nullptr,
+                                         monster->pathRun, true, *side);
     if (!unit) return;
     if (side == Camp::own) flip(*unit);
     unit->isMonsterVeer = true;
@@ -147,7 +113,7 @@ void PvpStage::refreshMonster(battle::Actor& dead) {
 }
 
 void PvpStage::refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) {
-    auto unit = battle::SummonBullet::newMonster(code, at, *this, nullptr, {}, true, camp);
+    auto unit = SummonBullet::newMonster(code, at, *this, nullptr, {}, true, camp);
     if (!unit) return;
     if (camp == Camp::opponent) flip(*unit);
     unit->isMonsterVeer = true;
@@ -158,4 +124,4 @@ void PvpStage::refreshMonster(const std::string& code, Vec2 at, Camp camp, doubl
     addObj(std::move(unit));
 }
 
-}  // namespace ms
+}  // namespace ms::battle
