@@ -1,5 +1,4 @@
 // What a monster's death pays and plays, by its death code.
-#include <cmath>
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
@@ -7,7 +6,6 @@
 #include "app/battle/monster/SkillPickup.h"
 #include "app/battle/ship/ActionQueue.h"
 #include "app/common/Helper.h"
-#include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
