@@ -187,9 +187,11 @@ public:
 protected:
     static constexpr std::size_t index(Layer layer) { return static_cast<std::size_t>(layer); }
 
+    /// The endless mode goes on after a boss: its death starts the next wave.
+    void forgetBossDeath() { outcome_.boosDie = false; }
+
     // Written by the battlefield that derives: what it plays, its waves, its rush clock, its side of a fight.
     BattleRows rows_;
-    BattleOutcome outcome_;
     WaveProgress waves_;
     RushState rush_;
     PvpSide pvp_;
@@ -219,6 +221,7 @@ private:
     std::vector<std::vector<CellEntry>> cells_;
     EffectPool effects_;
     bool isPaused_ = false;
+    BattleOutcome outcome_;
     BattleTally tally_;
     SweepBookkeeping sweep_;
     PlayerModes modes_;

@@ -61,9 +61,9 @@ bool PvpStage::nextTimeLine() {
 
 void PvpStage::update(double dt) {
     Map::update(dt);
-    if (outcome_.clear || isPaused()) return;
+    if (outcome().clear || isPaused()) return;
     player_.run(dt, dt);
-    if (!outcome_.boosDie)
+    if (!outcome().boosDie)
         if (const db::MonsterGroup* group = player_.due()) spawnGroup(*group);
     advance();
 }

@@ -81,7 +81,7 @@ void Stage::update(double dt) {
     Map::update(dt);
     rush_.currClock += dt;
     waves_.clock += dt;
-    if (outcome_.clear) {
+    if (outcome().clear) {
         // A rush still running when the battle is decided runs out, for a host that waits for it.
         spartaCountdown();
         return;
@@ -89,7 +89,7 @@ void Stage::update(double dt) {
     player_.run(dt * speedFactor_, dt);
     preload.step(*this);
     bool done = true;
-    if (!outcome_.boosDie && player_.timeLine()) {
+    if (!outcome().boosDie && player_.timeLine()) {
         if (player_.spawning()) done = false;
         spawnGroups();
         spawnBreakIn(dt);
@@ -106,11 +106,11 @@ void Stage::endWave() {
         if (player_.appearTime() < player_.timeLine()->time) return;
         // The last wave's time asks for a next wave once; the field is then cleared before the battle is won.
         if (!scriptEnded_ && !nextTimeLine()) scriptEnded_ = true;
-        if (scriptEnded_ && !outcome_.boosDie && targetCount() == 0) win();
+        if (scriptEnded_ && !outcome().boosDie && targetCount() == 0) win();
         return;
     }
     // The host ends a battle whose boss has fallen.
-    if (targetCount() != 0 || outcome_.boosDie) return;
+    if (targetCount() != 0 || outcome().boosDie) return;
     if (!nextWave && player_.timeLine()) {
         if (!nextTimeLine()) return win();
     } else if (nextWave && preload.used && !preload.begin) {

@@ -110,8 +110,8 @@ void Stage::endEndlessWave() {
 }
 
 void Stage::endlessBossDeath() {
-    if (!outcome_.boosDie) return;
-    outcome_.boosDie = false;
+    if (!outcome().boosDie) return;
+    forgetBossDeath();
     for (const Handle<Actor>& handle : layer(Layer::monster)) {
         Actor* monster = handle.get();
         if (monster && !monster->death && !monster->untouchabled) monster->death = Death::killed;
