@@ -97,24 +97,23 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     journey.play("admin set diamond 500 \n until user diamond = 500");
     startBattle("until node doubleDrop \n tap close \n until no node doubleDrop");
     rig.advance(6);
-    const int wave = map().currIndex;
-    map().money = 1234;
-    map().killed = 7;
+    const int wave = map().waves().currIndex;
+    map().restoreTally({.money = 1234, .killed = 7});
     map().containerKill[99].count = 3;
-    const double clock = map().clock;
+    const double clock = map().waves().clock;
     Handle<battle::Stage> fallen = map();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
 
     rig.advance(2.8);
     EXPECT_EQ(app.scene().find("reviveOffer"), nullptr);
-    EXPECT_GT(map().clock, clock + 2) << "the battlefield keeps moving meanwhile";
+    EXPECT_GT(map().waves().clock, clock + 2) << "the battlefield keeps moving meanwhile";
     journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer \n until user diamond < 500");
     rig.advance(1);
 
     EXPECT_FALSE(fallen) << "a new battlefield";
-    EXPECT_EQ(map().currIndex, wave) << "the wave in which the ship fell, from its beginning";
-    EXPECT_DOUBLE_EQ(map().money, 1234);
-    EXPECT_EQ(map().killed, 7);
+    EXPECT_EQ(map().waves().currIndex, wave) << "the wave in which the ship fell, from its beginning";
+    EXPECT_DOUBLE_EQ(map().tally().money, 1234);
+    EXPECT_EQ(map().tally().killed, 7);
     EXPECT_TRUE(map().containerKill.empty()) << "the new battlefield's counters by kind start empty";
     ASSERT_TRUE(map().mother);
     EXPECT_DOUBLE_EQ(map().mother->hp, map().mother->maxhp);
@@ -125,9 +124,9 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
 TEST_F(TestBattleTest, ARefusedDoubleDropStaysOnAndARefusedReviveLosesTheBattle) {
     journey.play("admin set diamond 500 \n until user diamond = 500");
     startBattle("until node doubleDrop \n tap buyDouble \n until no node doubleDrop");
-    ASSERT_TRUE(map().drop2x);
+    ASSERT_TRUE(map().modes().drop2x);
     receive({.wMsgID = MsgID::USE_DIAMOND, .byType = 0, .dwParam = static_cast<int>(DiamondUse::doubleDrop)});
-    EXPECT_TRUE(map().drop2x) << "the offer is not awaited, and nothing undoes it";
+    EXPECT_TRUE(map().modes().drop2x) << "the offer is not awaited, and nothing undoes it";
 
     receive({.wMsgID = MsgID::USE_DIAMOND, .byType = 0, .dwParam = static_cast<int>(DiamondUse::revive)});
     journey.play("until scene TestScene");
@@ -157,18 +156,18 @@ TEST_F(TestBattleTest, ALossWorksOutTheTutorialStepAgain) {
 TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterIt) {
     app.user().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
     startBattle();
-    ASSERT_NE(map().SpartaData, nullptr);
-    const db::Sparta& rush = *map().SpartaData;
+    ASSERT_NE(map().rush().SpartaData, nullptr);
+    const db::Sparta& rush = *map().rush().SpartaData;
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(2);
     journey.play("tap spartaHead");
     rig.advance(3);
-    ASSERT_EQ(map().isPatternType, 1);
+    ASSERT_EQ(map().rush().isPatternType, 1);
 
-    map().clear = 0;
+    map().settle(0);
     int frames = 0;
-    for (; map().isPatternType && frames < (rush.taskTime + 2) * 30; ++frames) rig.step();
-    EXPECT_EQ(map().isPatternType, 0);
+    for (; map().rush().isPatternType && frames < (rush.taskTime + 2) * 30; ++frames) rig.step();
+    EXPECT_EQ(map().rush().isPatternType, 0);
     EXPECT_GT(frames, 3 * 30) << "the rush outlasts the delay it holds";
     rig.advance(2.5);
     EXPECT_EQ(app.currname(), TestStageScene::kName);
@@ -193,7 +192,7 @@ TEST_F(TestBattleTest, AStageWonWithoutAStarEndsAsALoss) {
     startBattle();
     ASSERT_NE(scene().stars(), nullptr);
     EXPECT_EQ(scene().stars()->count(), 0);
-    map().clear = 1;
+    map().settle(1);
     journey.play("wait 3.5 \n until scene TestScene");
 }
 

@@ -51,7 +51,7 @@ std::unique_ptr<Node> costLine(int price) {
 // The double drops
 
 void TestStageScene::onDrop2() {
-    map_->drop2x = false;
+    map_->hostModes().drop2x = false;
     const int price = priceOf(app_.db(), &db::MoneyData::doubleGold);
     if (app_.user().diamond < price) return start();
     auto closed = std::make_shared<bool>(false);
@@ -75,7 +75,7 @@ void TestStageScene::onDrop2() {
             playSound("stage", "ok");
             // Not awaited, and a refusal leaves them on: the test battle reports nothing.
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->drop2x = true;
+            map_->hostModes().drop2x = true;
         }
         begin();
     };
@@ -128,10 +128,8 @@ void TestStageScene::retry() {
 
 void TestStageScene::onRetry() {
     battle::Stage& old = *map_;
-    const int wave = std::max(0, old.currIndex - 1);
-    const double money = old.money;
-    const int killed = old.killed;
-    const int friendly = old.friendlySurvivalNum;
+    const int wave = std::max(0, old.waves().currIndex - 1);
+    const battle::BattleTally earned = old.tally();
 
     map_ = &buildStage(wave);
     isSparta_ = false;
@@ -140,10 +138,12 @@ void TestStageScene::onRetry() {
     old.remove();
 
     buildShip(true, kRevivedShipAt);
-    map_->money = money;
-    map_->killed = killed;
-    map_->friendlySurvivalNum = friendly;
-    map_->currIndex = wave;
+    battle::BattleTally kept = map_->tally();
+    kept.money = earned.money;
+    kept.killed = earned.killed;
+    kept.friendlySurvivalNum = earned.friendlySurvivalNum;
+    map_->restoreTally(kept);
+    map_->setWavesPlayed(wave);
     endDelay_.reset();
     updateHP();
     gunUI_.remove();
