@@ -64,6 +64,12 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::Survive{300}), "star2: asks for 300 s"},
         {stages, withStar(db::star::ElementKills{db::kKillByBomb, 1}), "star2: the script has no bomb"},
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
+        {stages, withStar(db::star::Pass{}), "task01.star2: asks for no more than star1"},
+        {stages, withStar(db::star::Survive{5}), "task01.star2: asks for no more than star1"},
+        {stages, inStage([](auto& stage) {
+             stage.stars = {db::star::Pass{}, db::star::Kills{25}, db::star::Kills{10}};
+         }),
+         "task01.star3: asks for no more than star2"},
 
         {check::checkMonsters,
          [](Database& db) {
