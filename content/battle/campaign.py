@@ -134,7 +134,7 @@ def row(stage, roster):
     price = 10 + 5 * (number // 25)
     return {
         "id": curve.stage_id(number), "type": 0, "index": number, "worldcode": stage.script,
-        "playerLv": curve.required_level(number), "consume": 6, "doubleDrop": [price, price + 5],
+        "playerLv": curve.required_level(number), "consume": curve.BATTLE_ENERGY, "doubleDrop": [price, price + 5],
         "limitDrop": timed_chest(stage.waves, 20 if is_boss else 10),
         **common_row(f"task{number:02}", stage, stage.waves, number, roster),
         **rewards(number),

@@ -1,3 +1,4 @@
+#include "app/db/MissionRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
@@ -70,6 +71,13 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
              stage.stars = {db::star::Pass{}, db::star::Kills{25}, db::star::Kills{10}};
          }),
          "task01.star3: asks for no more than star2"},
+
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.tasks2, 10011, [](auto& row) { row.lvRequirements = 1; }); },
+         "Mission: 10011.playerExp: 120 lifts a player of level 1 by 14 levels"},
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
+         "Task: task20.victoryPlayerExp: "},
 
         {check::checkMonsters,
          [](Database& db) {

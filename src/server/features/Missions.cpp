@@ -87,8 +87,10 @@ void startDay(Request& request) {
         const db::Mission* row = database.tasks2.find(mission.id);
         return !row || row->missionClasses == db::MissionClass::daily;
     });
+    // A daily waits for the level whose step its experience fits, so that one claim never lifts several levels.
     for (const db::Mission& row : database.tasks2) {
-        if (row.missionClasses == db::MissionClass::daily) user.task_info.push_back({row.id, row.type == kDailyVisit});
+        if (row.missionClasses != db::MissionClass::daily || user.lv < row.lvRequirements) continue;
+        user.task_info.push_back({row.id, row.type == kDailyVisit});
     }
     handOutStory(request);
 }
