@@ -86,8 +86,13 @@ def level(stage):
 
 
 def required_level(stage):
-    """A level gate that first clears alone always pass."""
-    return max(1, level(stage) - 2)
+    """A level gate. Through the opening, which the tutorial leads, first clears alone always pass it."""
+    gate = max(1, level(stage) - 2)
+    return min(gate, level_of(sum(player_exp(before) for before in range(1, stage)))) if stage <= 10 else gate
+
+
+def level_of(exp):
+    return sum(total <= exp for total in PLAYER_EXP)
 
 
 # A level takes several wins, so that the energy that a level-up brings never pays for the battles that brought it: the

@@ -347,11 +347,8 @@ class DailyMission : public MissionPlays, public testing::WithParamInterface<int
 
 TEST_P(DailyMission, IsDoneByItsDeedAndClaimed) {
     const db::Mission& row = *db.tasks2.find(GetParam());
-    // A daily is handed out from its own level on, at the start of a day.
-    if (row.lvRequirements > user().lv) {
-        admin(fmt::format("level {}", row.lvRequirements));
-        skip(kSecondsPerDay);
-    }
+    // A daily is handed out from its own level on.
+    if (row.lvRequirements > user().lv) admin(fmt::format("level {}", row.lvRequirements));
     doAndClaim(row);
 }
 

@@ -41,14 +41,15 @@ TEST_F(MissionsServer, AClaimPaysOnceAndOnlyWhenTheMissionIsDone) {
 }
 
 // One claim lifts a newcomer by one level at most, so a daily of much experience waits for the level that it fits.
-TEST_F(MissionsServer, ADailyIsHandedOutFromItsLevelOnAtTheStartOfADay) {
+TEST_F(MissionsServer, ADailyIsHandedOutFromItsLevelOn) {
     const int level = db.tasks2.find(kStageWins)->lvRequirements;
     ASSERT_GT(level, 1);
     EXPECT_FALSE(holds(user(), kStageWins));
     admin(fmt::format("level {}", level));
-    EXPECT_FALSE(holds(user(), kStageWins)) << "the day's missions are handed out when it starts";
+    EXPECT_TRUE(holds(user(), kStageWins)) << "handed out as the level is reached";
+    ASSERT_TRUE(send(msg::ReqTaskAward{kDailyVisit}).ok());
     skip(kSecondsPerDay);
-    EXPECT_TRUE(holds(user(), kStageWins));
+    EXPECT_TRUE(holds(user(), kStageWins)) << "and every day after";
     EXPECT_TRUE(holds(user(), kDailyVisit));
 }
 

@@ -101,7 +101,6 @@ TEST_F(RechargeServer, TheFirstRechargeGiftIsClaimedOnceAndNeedsRoom) {
 TEST_F(RechargeServer, GoldIsBoughtWithDiamondsAtTheListedPricesOnly) {
     // Its mission is handed out from its level on.
     admin(fmt::format("level {}", db.tasks2.find(kGoldMission)->lvRequirements));
-    skip(kSecondsPerDay);
     edit([](User& user) { user.diamond = 60; });
     const int gold = user().money;
     const int before = progressOf(user(), kGoldMission);
