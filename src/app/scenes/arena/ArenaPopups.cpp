@@ -56,7 +56,9 @@ void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
 void UnparalleledReadyScene::questionView() {
     const db::Arena* row = app_.db().pvpArena.find(app_.user().pvpname);
     if (!row) return;
-    app_.show<ArenaRulesPanel>(app_, *row, lobby().myRank).setName("rulesPanel");
+    constexpr std::uint8_t kShade = 178;
+    app_.showModule(std::make_unique<ArenaRulesPanel>(app_, *row, lobby().myRank), {.alpha = kShade})
+        .setName("rulesPanel");
 }
 
 }  // namespace ms
