@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
-    journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
+    // The gold mission is handed out from its level on.
+    journey.play("admin level 20 \n open ShopScene:money \n until scene ShopScene \n wait 1");
     const int before = progressOf(app.user(), kGoldMission);
     ASSERT_GE(before, 0);
     journey.play("tap pack1 \n tap ok");

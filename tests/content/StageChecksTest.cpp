@@ -1,3 +1,4 @@
+#include "app/db/MissionRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
@@ -63,6 +64,19 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::Survive{300}), "star2: asks for 300 s"},
         {stages, withStar(db::star::ElementKills{db::kKillByBomb, 1}), "star2: the script has no bomb"},
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
+        {stages, withStar(db::star::Pass{}), "task01.star2: asks for no more than star1"},
+        {stages, withStar(db::star::Survive{5}), "task01.star2: asks for no more than star1"},
+        {stages, inStage([](auto& stage) {
+             stage.stars = {db::star::Pass{}, db::star::Kills{25}, db::star::Kills{10}};
+         }),
+         "task01.star3: asks for no more than star2"},
+
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.tasks2, 10011, [](auto& row) { row.lvRequirements = 1; }); },
+         "Mission: 10011.playerExp: 120 lifts a player of level 1 by 14 levels"},
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
+         "Task: task20.victoryPlayerExp: "},
 
         {check::checkMonsters,
          [](Database& db) { changeRow(db.monsterRes, "dl01", [](auto& row) { row.res = "monster/lost.xml"; }); },
