@@ -118,7 +118,7 @@ void HeroEquipScene::slotTapped(int heroIndex, int slot) {
 
 void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
     auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, item, false),
-                                   {.alpha = 178, .position = screen::center + Vec2{0, 45}});
+                                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
     detail.outClose = true;
     const int itemIndex = item.index;
     detail.add<Button>(ButtonStyle::secondary, "更换")
