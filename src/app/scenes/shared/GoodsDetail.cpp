@@ -1,8 +1,8 @@
 #include "app/scenes/shared/GoodsDetail.h"
 
 #include "app/common/Indicators.h"
-#include "app/common/UiHelpers.h"
 #include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/EquipLines.h"

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
+constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
 constexpr double kStarSize = 22;
 constexpr int kFirstGlowingStar = 4;
@@ -183,9 +184,18 @@ GoodsIco& GoodsIco::check(bool checked) {
     return *this;
 }
 
-GoodsIco& GoodsIco::showPick(bool offered, bool picked) {
+GoodsIco& GoodsIco::showPick(bool offered, bool picked, std::function<void()> onPicked) {
     choose_.remove();
-    if (offered) choose_ = add<Sprite>(picked ? "data/kit/check_on.png" : "data/kit/check_off.png").at(kMarkCorner);
+    if (!offered) return *this;
+    const char* look = picked ? "data/kit/check_on.png" : "data/kit/check_off.png";
+    if (!onPicked) {
+        choose_ = add<Sprite>(look).at(kMarkCorner);
+        return *this;
+    }
+    auto& mark = add<Control>(kPickSide, kPickSide).named("pick").at(kMarkCorner);
+    mark.add<Sprite>(look).at(kPickSide / 2, kPickSide / 2);
+    mark.onTap(std::move(onPicked));
+    choose_ = mark;
     return *this;
 }
 

@@ -82,8 +82,9 @@ public:
     /// Greys the cell and ticks it, as placed somewhere.
     GoodsIco& check(bool checked);
     bool isChecked() const { return bool(checked_); }
-    /// The box at the upper right by which items are picked for selling, and its tick.
-    GoodsIco& showPick(bool offered, bool picked = false);
+    /// The box at the upper right by which items are picked for selling, and its tick. With a handler the box
+    /// itself takes the tap that picks.
+    GoodsIco& showPick(bool offered, bool picked = false, std::function<void()> onPicked = {});
 
 private:
     void addFrame(const GoodsStyle& style);
