@@ -54,6 +54,11 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     if (app_.user().newbie) app_.addNewbie(*this);
 }
 
+void BagScene::onRecv(const Message& message) {
+    // The free forges have been stored by now; the exchange shop shows them.
+    if (message.id() == MsgID::SEND_FREE_EQUIP_FORGE) app_.enterScene("ExchangeShopScene");
+}
+
 void BagScene::addSellControls() {
     sellButton_ = add<Button>(ButtonStyle::primary, "出售").named("sell").at(kFrameAt.x + 240, kControlsY);
     sellButton_->onTap([this] {

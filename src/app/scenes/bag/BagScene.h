@@ -21,6 +21,7 @@ public:
     explicit BagScene(MyApp& app);
 
 private:
+    void onRecv(const Message& message) override;
     void addSellControls();
     void showTab(GoodsKind kind);
     void setSellMode(bool on);

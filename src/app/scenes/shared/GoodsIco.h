@@ -30,6 +30,7 @@ enum class GoodsAmount {
 struct GoodsStyle {
     /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room.
     bool name = false;
+    int nameSize = 18;
     GoodsAmount amount = GoodsAmount::always;
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
@@ -88,7 +89,7 @@ public:
 
 private:
     void addFrame(const GoodsStyle& style);
-    void addName();
+    void addName(int nameSize);
     void addAmount(GoodsAmount amount);
     void addWornMark(int heroIndex);
 
