@@ -20,9 +20,13 @@
 namespace ms {
 namespace {
 
-constexpr Size kFrame{520, 600};
-constexpr Size kList{470, 500};
-constexpr Size kRow{470, 136};
+constexpr Size kFrame{475, 567};
+constexpr Size kList{450, 516};
+constexpr Size kRow{450, 136};
+constexpr double kScrollThreshold = 20;
+constexpr std::size_t kShadedFrom = 5;
+// The close button stands at the top right of the screen, not of the box.
+constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
 constexpr Color kUp{64, 146, 2};
 constexpr Color kDown{235, 50, 4};
 constexpr const char* kLineFull = "该类型装备穿戴数量已满，请卸下同类装备后再穿戴";
@@ -61,9 +65,13 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
     addFrame("选择装备", kFrame);
+    if (Node* close = find("close")) close->at(kCloseAt);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
-    list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 25);
+    list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
+    list_->setDragThreshold(kScrollThreshold);
+    shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
+    list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });
     showRows();
 }
@@ -71,7 +79,15 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
 void EquipBar::showRows() {
     list_->clear();
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    for (const EquipItem* item : editor_.candidates(hero, slot_)) addRow(*item);
+    const std::vector<const EquipItem*> candidates = editor_.candidates(hero, slot_);
+    for (const EquipItem* item : candidates) addRow(*item);
+    rowCount_ = candidates.size();
+    showShade();
+}
+
+void EquipBar::showShade() {
+    constexpr double kSlack = 1;
+    shade_->setVisible(rowCount_ >= kShadedFrom && list_->offset() < list_->maxOffset() - kSlack);
 }
 
 void EquipBar::addRow(const EquipItem& item) {
@@ -83,7 +99,8 @@ void EquipBar::addRow(const EquipItem& item) {
         .setScale(0.8);
     cell.add<Label>(row.name, style::caption.sized(22)).anchored(anchor::left).at(135, cell.height() - 24);
     const db::Equip* base = data_ ? app_.db().equip.find(data_->equipCode) : nullptr;
-    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
+    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item,
+                                                                     PublicMethod::EquipLabels::slotPanel);
     const std::vector<double> change = changes(row, item.equipLv, base, data_ ? data_->equipLv : 1);
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
         auto& line = cell.add<Row>(6).anchored(anchor::left).at(135, cell.height() - 56 - 25 * i);
