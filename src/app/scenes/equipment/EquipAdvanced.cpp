@@ -46,7 +46,7 @@ EquipAdvanced::EquipAdvanced(MyApp& app, EquipHost& host, const EquipItem& item,
     const auto held = [&user, &hero](std::string_view code) {
         return PublicMethod::equipmentRisingRtar(user, hero, code);
     };
-    RecipeRow& recipe = add<RecipeRow>(app_, row.cost, held).at(0, -95);
+    RecipeRow& recipe = add<RecipeRow>(app_, row.cost, held, RecipeRow::kPopupLayout).at(0, -95);
     recipe.onIngredient([this](const std::string& code) {
         auto handler = onIngredient;
         close();
