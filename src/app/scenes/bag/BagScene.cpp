@@ -23,8 +23,7 @@ constexpr int kBeacon = 5;
 constexpr Vec2 kInfoAt{262, 340};
 constexpr Vec2 kFrameAt{880, 350};
 constexpr Size kFrameSize{705, 401};
-// The four columns stand in the middle of the frame; the window runs on to its full width to their right.
-constexpr Vec2 kGridAt{kFrameAt.x - 2 * Goods::kCell.width, kFrameAt.y - kFrameSize.height / 2 + 30};
+constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, kFrameAt.y - kFrameSize.height / 2 + 30};
 constexpr Vec2 kTabsAt{560, 586};
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;

@@ -49,8 +49,7 @@ constexpr const char* kHint = "data/common/downHit.png";
 Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
     : app_(app), kind_(kind), mode_(mode), list_(add<DragList>(kWindow, kCell, Axis::vertical, 4).named("goods")) {
     list_.setDragThreshold(kScrollThreshold);
-    // Under the columns, which take the left of the window.
-    const double middle = 2 * kCell.width;
+    const double middle = kWindow.width / 2;
     lowerHint_ = add<Sprite>(kHint).named("lowerHint").at(middle, 0).atZ(1);
     upperHint_ = add<Sprite>(kHint).flipped(false, true).named("upperHint").at(middle, kWindow.height);
     upperHint_->atZ(1);
