@@ -19,7 +19,7 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 6;
-constexpr Size kFrame{560, 640};
+constexpr Size kFrame{500, 640};
 constexpr double kCardX = 130;
 constexpr double kCardY = 150;
 constexpr Color kLeftLines{157, 151, 119};
