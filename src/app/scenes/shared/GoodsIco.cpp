@@ -137,7 +137,7 @@ void GoodsIco::addWornMark(int heroIndex) {
     const db::GunRes* res = gun ? app_.db().gunsRes.find(gun->resCode) : nullptr;
     if (!res) return;
     Sprite& plate = body_.add<Sprite>("data/intensify/gunName.png").at(kMiddle.x, 31).atZ(1);
-    plate.add<Label>(res->name, style::body.sized(19)).at(plate.center());
+    plate.add<Label>(res->name, style::body.sized(20)).at(plate.center());
 }
 
 GoodsIco& GoodsIco::onTap(std::function<void()> handler) {

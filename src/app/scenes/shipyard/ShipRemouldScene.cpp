@@ -5,6 +5,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shipyard/RemouldPage.h"
@@ -46,12 +47,15 @@ ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
     slides(addBackButton(*this, [this] { app_.enterScene("MotherShipUpgradeScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
+    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) {
+        if (page_) page_->resetDust();
+    });
 }
 
 void ShipRemouldScene::showTab(int kind) {
     if (kind < 1) return;
     pageHolder_->removeChildren();
-    pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
+    page_ = pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
 }
 
 void ShipRemouldScene::redrawShip() {
