@@ -29,6 +29,7 @@ constexpr std::size_t kShadedFrom = 5;
 constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
 constexpr Color kUp{64, 146, 2};
 constexpr Color kDown{235, 50, 4};
+constexpr Color kOtherWearer{82, 203, 56};
 constexpr const char* kLineFull = "该类型装备穿戴数量已满，请卸下同类装备后再穿戴";
 
 struct Property {
@@ -125,7 +126,10 @@ void EquipBar::addState(Node& row, const EquipItem& item) {
     if (!wearer) return;
     const Hero* other = app_.user().findHero(*wearer);
     const db::GunRes* art = other ? app_.db().gunsRes.find(app_.db().guns.at(other->id).resCode) : nullptr;
-    if (art) row.add<Label>(art->name, style::body.sized(20).colored(style::jade)).at(place + Vec2{-80, 0});
+    if (!art) return;
+    auto& plate = row.add<Sprite>("data/common/namebase.png").named("wornBy").at(place + Vec2{-90, 0});
+    plate.setScale(0.7);
+    plate.add<Label>(art->name, style::overlay.sized(20).colored(kOtherWearer)).at(plate.center()).setScale(1 / 0.7);
 }
 
 void EquipBar::tapped(int itemIndex) {

@@ -70,7 +70,11 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     tabs_->selectItem(jump ? jump->star : 1);
     if (!jump) return;
     const auto found = std::ranges::find(entries_, jump);
-    if (found != entries_.end()) select(static_cast<std::size_t>(found - entries_.begin()));
+    if (found == entries_.end()) return;
+    const auto entry = static_cast<std::size_t>(found - entries_.begin());
+    select(entry);
+    // Its row comes to the top of the list.
+    list_->scrollTo(std::min(static_cast<double>(entry / kColumns) * kCell.height, list_->maxOffset()));
 }
 
 void EquipSynthesisScene::showTab(int star) {
