@@ -20,6 +20,7 @@
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -51,6 +52,24 @@ constexpr Property kProperties[] = {
     {&db::Equip::gunPower, "机枪伤害"}, {&db::Equip::shellPower, "导弹伤害"},
     {&db::Equip::HP, "护甲值"},         {&db::Equip::speed, "速度"},
     {&db::Equip::atk, "攻击"},
+};
+
+/// A plus and the level's digits in pictures, each a little into the one before it; nothing for 0.
+class LevelBadge final : public NodeOf<LevelBadge> {
+public:
+    explicit LevelBadge(int level) : text_(level > 0 ? "+" + std::to_string(level) : "") {
+        constexpr double kTuck = 3;
+        double x = 0;
+        for (const char character : text_) {
+            const std::string name = character == '+' ? "add" : std::string(1, character);
+            const Sprite& sprite = add<Sprite>("data/common/vip2/" + name + ".png").anchored(anchor::left).at(x, 0);
+            x += sprite.width() - kTuck;
+        }
+    }
+    std::string shownText() const override { return text_; }
+
+private:
+    std::string text_;
 };
 
 std::string levelText(int level) {
@@ -250,6 +269,23 @@ void EquipIntensifyScene::showProperties(Node& panel) {
     }
 }
 
+Node& EquipIntensifyScene::addLevelBadge(Node& parent, int level) {
+    return parent.add<LevelBadge>(level).named("levelBadge");
+}
+
+void EquipIntensifyScene::addLevelPair(Node& panel, int level) {
+    constexpr Color kLevelColor{172, 137, 58};
+    const TextStyle text = style::body.sized(20).colored(kLevelColor);
+    if (level > 0) {
+        panel.add<Label>("强化等级", text).named("levelNow").anchored(anchor::right).at(20, -60);
+        addLevelBadge(panel, level).at(28, -60);
+    } else {
+        panel.add<Label>("未强化", text).named("levelNow").at(20, -60);
+    }
+    panel.add<Label>("强化等级", text).anchored(anchor::right).at(170, -60);
+    addLevelBadge(panel, level + 1).at(178, -60);
+}
+
 void EquipIntensifyScene::showLevels(Node& panel) {
     const db::Equip& row = app_.db().equip.at(app_.user().findItem(*itemIndex_)->equipCode);
     const int level = feed_.level();
@@ -261,8 +297,7 @@ void EquipIntensifyScene::showLevels(Node& panel) {
         bar.label().setText("已达满级");
         return;
     }
-    panel.add<Label>("强化等级 " + levelText(level), style::hint.sized(22)).named("levelNow").at(40, -60);
-    panel.add<Label>("→ " + levelText(level + 1), style::hint.sized(22).colored(style::jade)).at(190, -60);
+    addLevelPair(panel, level);
     const int from = level == 0 ? 0 : row.exp.at(level - 1);
     const int to = row.exp.at(level);
     bar.show(exp - from, to - from);

@@ -42,6 +42,10 @@ private:
     void changeview();
     void showProperties(Node& panel);
     void showLevels(Node& panel);
+    /// "强化等级" with the level's badge, or "未强化", and the next level.
+    void addLevelPair(Node& panel, int level);
+    /// A plus and the level's digits in pictures; nothing for 0.
+    static Node& addLevelBadge(Node& parent, int level);
     void sendConsume();
 
     IntensifyFeed feed_;
