@@ -301,6 +301,10 @@ void EquipIntensifyScene::showLevels(Node& panel) {
     const int from = level == 0 ? 0 : row.exp.at(level - 1);
     const int to = row.exp.at(level);
     bar.show(exp - from, to - from);
+    // Any progress at all shows as more than a sliver.
+    constexpr double kLeastFill = 15;
+    const double share = to > from ? static_cast<double>(exp - from) / (to - from) : 1;
+    if (exp > from) bar.setShare(std::max(share, kLeastFill / kBarWidth));
 }
 
 void EquipIntensifyScene::sendConsume() {
