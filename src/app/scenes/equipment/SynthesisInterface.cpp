@@ -108,10 +108,6 @@ void SynthesisInterface::showStages(const db::Item& item) {
         if (const db::Stage* stage = app_.db().taskInfo.findById(id)) stages.push_back(stage);
     }
     std::ranges::sort(stages, {}, &db::Stage::id);
-    if (stages.empty()) {
-        content_->add<Label>("暂无获取途径", style::hint.sized(22)).at(0, 0);
-        return;
-    }
     auto& list = content_->add<DragList>(kStageList, kStageRow).at(-kStageList.width / 2, -kStageList.height / 2 - 40);
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
