@@ -20,6 +20,7 @@
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -39,6 +40,7 @@ constexpr double kSlotScale = 0.7;
 constexpr double kLineGap = 32;
 constexpr double kBarWidth = 207;
 constexpr Color kShort{255, 0, 0};
+constexpr Color kSlotShade = Color::black(120);
 constexpr const char* kNoItem = "尚未选择需要强化的装备";
 constexpr const char* kNoMaterial = "请选择强化材料";
 
@@ -71,10 +73,6 @@ public:
 private:
     std::string text_;
 };
-
-std::string levelText(int level) {
-    return level > 0 ? "+" + std::to_string(level) : "未强化";
-}
 
 }  // namespace
 
@@ -171,7 +169,11 @@ void EquipIntensifyScene::showSlots() {
             slots_->add<GoodsIco>(app_, *item, GoodsStyle{.rareGlow = true}).named("slot" + std::to_string(slot));
         icon.at(place).setScale(kSlotScale);
         icon.select(slot_ == slot);
-        if (item->intensifyLv > 0) icon.showCount(levelText(item->intensifyLv));
+        // Every slot but the chosen one lies in shade.
+        if (slot_ != slot) {
+            icon.add<ColorLayer>(kSlotShade, Size{GoodsIco::kSide, GoodsIco::kSide}).named("shade").atZ(3);
+        }
+        icon.add<LevelBadge>(item->intensifyLv).named("slotLevel").at(8, GoodsIco::kSide - 18).atZ(4);
         icon.onTap([this, slot] { selectItem(slot); });
     }
 }
