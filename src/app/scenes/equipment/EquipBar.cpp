@@ -156,7 +156,7 @@ void EquipBar::exchange(const Hero& other, int itemIndex) {
     const EquipItem* taken = user.findItem(itemIndex);
     const int held = user.wornBy(heroIndex_)[slot_ - 1];
     if (held != 0 && !PublicMethod::allowWear(user, app_.db(), hero, *taken)) {
-        app_.showDialog({.text = kLineFull});
+        app_.showDialog({.text = kLineFull, .size = 28});
         return;
     }
     const WornItems otherSlots = user.wornBy(other.index);
