@@ -9,6 +9,7 @@
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -34,7 +35,8 @@ HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
         if (actions_.portrait) actions_.portrait();
     });
     const db::GunRes* art = app.db().gunsRes.find(app.db().guns.at(hero.id).resCode);
-    add<Label>(art ? art->name : hero.id, style::caption.sized(24)).anchored(anchor::left).at(150, 90);
+    auto& plate = add<Sprite>("data/common/iconBg.png").named("namePlate").at(212, 90);
+    plate.add<Label>(art ? art->name : hero.id, style::body.sized(20)).shrinkTo(plate.width() - 8).at(plate.center());
     add<Label>("Lv." + std::to_string(hero.lv), style::body.sized(20)).anchored(anchor::left).at(150, 50);
     if (const db::Gun* row = app.db().guns.find(hero.id);
         row && PublicMethod::getHeroStar(app.user(), app.db(), *row)) {
