@@ -10,7 +10,7 @@ namespace ms {
 namespace {
 
 constexpr Size kFrame{740, 470};
-constexpr Size kList{685, 370};
+constexpr Size kList{670, 370};
 constexpr Size kCell{137, 158};
 constexpr double kScrollThreshold = 20;
 

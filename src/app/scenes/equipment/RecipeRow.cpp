@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kIconScale = 0.8;
 constexpr double kGoldY = -90;
-constexpr double kCountY = -58;
+// On the frame's lower edge, where a material shows its own.
+constexpr double kCountY = -37;
 constexpr Color kShort{249, 46, 32};
 
 }  // namespace
@@ -49,7 +50,7 @@ void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsH
     const bool enough = held >= need.count;
     covered_ = covered_ && enough;
     if (!isItem) return;
-    add<DigitPair>(held, need.count).named("heldOverNeeded").at(x, kCountY);
+    add<DigitPair>(held, need.count).named("heldOverNeeded").at(x, kCountY).setScale(kIconScale);
     if (held > 0) return;
     auto& plate = add<Sprite>("data/common/iconBg.png").at(x, 0);
     plate.add<Label>("数量不足", style::body.sized(20).colored(kShort)).at(plate.center());
