@@ -60,6 +60,8 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     list_->setDragThreshold(kScrollThreshold);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    // The chosen tab rebuilds its list again when touched.
+    tabs_->reportRepeats();
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
