@@ -9,6 +9,7 @@
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Equipment.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/bag/BagDetail.h"
 #include "app/scenes/campaign/SceneFrame.h"
@@ -54,8 +55,12 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void BagScene::onRecv(const Message& message) {
-    // The free forges have been stored by now; the exchange shop shows them.
-    if (message.id() == MsgID::SEND_FREE_EQUIP_FORGE) app_.enterScene("ExchangeShopScene");
+    const auto forges = message.as<msg::SendFreeEquipForge>();
+    if (!forges) return;
+    User& user = app_.user();
+    user.FreeForgeEquip.clear();
+    for (const auto& forge : forges->FreeForge) user.FreeForgeEquip[forge.type] = forge.time;
+    app_.enterScene("ExchangeShopScene");
 }
 
 void BagScene::addSellControls() {
