@@ -19,7 +19,8 @@ struct Shown {
 std::vector<Shown> shown(EventType type, const User& user, const Database& database) {
     std::vector<Shown> rows;
     for (const EventRow& row : eventRows(type, user, database)) {
-        rows.push_back({row.state, row.state == ClaimState::pending ? row.look.progress : ""});
+        const std::string rank = row.look.rank > 0 ? std::to_string(row.look.rank) : "";
+        rows.push_back({row.state, row.state == ClaimState::pending ? plainText(row.look.plate) + rank : ""});
     }
     return rows;
 }
@@ -92,7 +93,7 @@ TEST(EventRows, TheDailyDiscountOffersOnlyTheDaysPackOnceRecharged) {
     const EventRow today = eventRows(EventType::dailyDiscount, shortOfIt, database)[2];
     EXPECT_EQ(today.state, pending);
     EXPECT_EQ(today.pending, EventAction::recharge);
-    EXPECT_FALSE(today.look.goCaption.empty());
+    EXPECT_TRUE(today.look.rechargeButton);
 }
 
 TEST(EventRows, FundStepsWaitForThePurchaseAndClaimByTheirPlaceFromZero) {
