@@ -133,6 +133,39 @@ TEST(EventRows, OnlyTheMealThatTheServerNamesIsOpenAndCountsRunOut) {
                 testing::ElementsAre(IsShown(ready, ""), IsShown(pending, "今日已卖完")));
 }
 
+TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
+    Database database = small::content();
+    const Reward shards = Reward::material("50001111", 10);
+    const Reward extra = Reward::material("50001112", 2);
+    database.giftRecharge = {{.id = 9001,
+                              .type = EventType::rechargeDays,
+                              .gold = 500,
+                              .materials = {shards},
+                              .equipsPrice = db::OfferPrice{150, 30},
+                              .cumuDay = db::Milestone{3, {extra}}},
+                             {.id = 14001, .type = EventType::firstOfTier, .diamonds = 60, .recharge = 60, .rmb = 6},
+                             {.id = 1001, .type = EventType::rechargeRebate, .consume = 99}};
+    User user;
+    user.rechargeDiamond = 40;
+
+    // The row's own rewards first, then the extra items of the days.
+    const EventRow days = eventRows(EventType::rechargeDays, user, database)[0];
+    EXPECT_THAT(days.look.strip, testing::ElementsAre(Reward::gold(500), shards, extra));
+    EXPECT_EQ(days.rewards, days.look.strip);
+    EXPECT_EQ(plainText(days.look.title), "累计充值 3 天 可享受优惠购买");
+    EXPECT_TRUE(days.look.divider);
+
+    const EventRow tier = eventRows(EventType::firstOfTier, user, database)[0];
+    EXPECT_EQ(tier.look.big, Reward::diamond(60));
+    EXPECT_THAT(tier.look.title, testing::Contains(LinePiece::diamond()));
+    EXPECT_TRUE(tier.look.rechargeButton);
+
+    const EventRow rebate = eventRows(EventType::rechargeRebate, user, database)[0];
+    EXPECT_EQ(plainText(rebate.look.title), "累计充值99可获得返利奖励");
+    EXPECT_EQ(plainText(rebate.look.hint), "再充59可领");
+    EXPECT_TRUE(rebate.look.rechargeButton);
+}
+
 TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     Database database = small::content();
     for (int type = 1; type <= 14; ++type) database.giftRecharge.push_back({.id = type, .type = EventType(type)});

@@ -82,7 +82,7 @@ double addBigNumber(Node& parent, const std::string& folder, const std::string& 
 EventRowView::EventRowView(MyApp& app, const EventRow& row) : app_(app), look_(row.look) {
     setName("row" + row.key);
     setSize(kSize);
-    background_ = add<Sprite>(kBase).at(center());
+    background_ = add<Sprite>(kBase).named("background").at(center());
     addHead(look_);
     addRewards(look_);
     if (look_.offer) addOffer(*look_.offer);
@@ -105,7 +105,7 @@ void EventRowView::addHead(const EventRowLook& look) {
         auto& hint = add<Node>().named("hint");
         addTextLine(hint, look.hint, {x + 24, kHeadY}, kHeadSize - 4, headColor(false), &headText_);
     }
-    if (look.divider) divider_ = add<Sprite>(kLine).anchored(anchor::left).at(kMargin, kDividerY);
+    if (look.divider) divider_ = add<Sprite>(kLine).named("divider").anchored(anchor::left).at(kMargin, kDividerY);
 }
 
 void EventRowView::addRewards(const EventRowLook& look) {
@@ -124,8 +124,7 @@ void EventRowView::addRewards(const EventRowLook& look) {
         icon.named(fmt::format("reward{}", i + 1)).scaled(kIconScale).at(at);
         if (reward.isItem()) icon.withDetail();
         // Equipment never shows its amount; the activities leave an amount of 1 unsaid.
-        const bool labelled =
-            reward.kind != RewardKind::equipment && (look.countsOne || reward.count > 1);
+        const bool labelled = look.countsOne ? reward.kind != RewardKind::equipment : reward.count > 1;
         if (labelled) {
             add<Label>(amountText(reward.count), style::caption.sized(20)).at(at.x, kAmountY);
         }

@@ -32,8 +32,7 @@ std::vector<Reward> ownRewards(const db::GiftRecharge& gift) {
 }
 
 /// The row of the usual kind: keyed and claimed by its id, its strip what the popup shows.
-EventRow rowOf(const db::GiftRecharge& gift, const RechargeRecord& record, TextLine title,
-               std::vector<Reward> strip) {
+EventRow rowOf(const db::GiftRecharge& gift, const RechargeRecord& record, TextLine title, std::vector<Reward> strip) {
     EventRow row;
     row.key = std::to_string(gift.id);
     row.claimId = gift.id;
@@ -78,10 +77,10 @@ void asOffer(EventRow& row, int price) {
 
 EventRow rebate(const db::GiftRecharge& gift, const RechargeRecord& record, const User& user) {
     const bool reached = user.rechargeDiamond >= gift.consume;
-    EventRow row = rowOf(gift, record,
-                         {Piece::words("累计充值"), Piece::diamond(),
-                          Piece::words(fmt::format("{}可获得返利奖励", gift.consume))},
-                         ownRewards(gift));
+    EventRow row =
+        rowOf(gift, record,
+              {Piece::words("累计充值"), Piece::diamond(), Piece::words(fmt::format("{}可获得返利奖励", gift.consume))},
+              ownRewards(gift));
     row.checksBag = true;
     if (!reached) {
         row.look.hint = {Piece::words("再充"), Piece::diamond(),
@@ -212,10 +211,9 @@ EventRow limitedBuy(const db::GiftRecharge& gift, const RechargeRecord& record) 
 }
 
 EventRow firstOfTier(const db::GiftRecharge& gift, const RechargeRecord& record) {
-    EventRow row = activityOf(gift, record,
-                              {Piece::words("首次充值"), Piece::diamond(),
-                               Piece::words(fmt::format("{}可多获得", gift.diamonds))},
-                              {});
+    EventRow row = activityOf(
+        gift, record,
+        {Piece::words("首次充值"), Piece::diamond(), Piece::words(fmt::format("{}可多获得", gift.diamonds))}, {});
     row.look.big = Reward::diamond(gift.recharge);
     row.rewards = {*row.look.big};
     row.look.rechargeButton = true;

@@ -14,10 +14,10 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/events/EventPageHead.h"
 #include "app/scenes/events/EventRowView.h"
-#include "engine/nodes/Sprite.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
