@@ -40,6 +40,7 @@ constexpr double kRowPitch = 145;
 /// A touch that moves less than this is a tap, on the tabs and on the rows.
 constexpr double kTapMove = 20;
 constexpr double kHeadGap = 6;
+const RewardOptions kClaimPopup{.countMark = "x"};
 
 std::string tabName(EventType type) {
     return fmt::format("tab{}", static_cast<int>(type));
@@ -188,7 +189,7 @@ void RechargeScene::claim(const EventRow& row) {
 }
 
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
-    showRewards(app_, given);
+    showRewards(app_, given, kClaimPopup);
     const EventType type = shown_.value();
     RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
     // Limited purchases can be made again; the server's count tells what is left.
