@@ -39,7 +39,6 @@ constexpr double kPageWidth = 940;
 constexpr double kRowPitch = 145;
 /// A touch that moves less than this is a tap, on the tabs and on the rows.
 constexpr double kTapMove = 20;
-constexpr double kHeadGap = 6;
 const RewardOptions kClaimPopup{.countMark = "x"};
 
 std::string tabName(EventType type) {
@@ -146,12 +145,17 @@ void RechargeScene::showPage(EventType type) {
     dimTabs();
     page_->removeChildren();
     rows_.clear();
-    head_ = page_->add<EventPageHead>(app_, type, kPageWidth).at(kPageLeft, kPageTop);
-    const double top = kPageTop - head_->height() - (head_->height() > 0 ? kHeadGap : 0);
-    list_ = page_->add<DragList>(Size{kPageWidth, top - kPageBottom}, Size{kPageWidth, kRowPitch})
+    list_ = page_->add<DragList>(Size{kPageWidth, kPageTop - kPageBottom}, Size{kPageWidth, kRowPitch})
                 .named("rows")
                 .at(kPageLeft, kPageBottom);
     list_->setDragThreshold(kTapMove);
+    // The head scrolls with the rows, above the first of them.
+    auto head = std::make_unique<EventPageHead>(app_, type, kPageWidth);
+    if (head->height() > 0) {
+        const double height = head->height();
+        head_ = list_->addGap(height).adopt(std::move(head));
+        head_->at(-kPageWidth / 2, height / 2);
+    }
     for (const EventRow& row : eventRows(type, app_.user(), app_.db())) addRow(row);
 }
 
