@@ -3,6 +3,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/scenes/events/EventRowView.h"
+#include "app/scenes/shared/RewardPopup.h"
 #include "drive/Journey.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Label.h"
@@ -25,6 +26,11 @@ protected:
             if (label && label->text().starts_with("x")) texts.push_back(label->text());
         }
         return texts;
+    }
+    /// The same, through the whole tree under the node.
+    static void allAmounts(const Node& node, std::vector<std::string>& texts) {
+        for (const std::string& text : amounts(node)) texts.push_back(text);
+        for (const Node* child : node.children()) allAmounts(*child, texts);
     }
     static bool shown(const Node& root, const char* name) {
         const Node* node = root.find(name);
@@ -63,6 +69,15 @@ TEST_F(EventScreens, AmountsUnderTheRewardsFollowTheKindOfPage) {
     EventRow activity = threshold;
     activity.look.countsOne = false;
     EXPECT_THAT(amounts(EventRowView(app, activity)), testing::ElementsAre("x2"));
+}
+
+TEST_F(EventScreens, TheClaimPopupWritesXBeforeEachCount) {
+    const RewardOptions options{.countMark = "x", .celebrate = false};
+    auto& popup =
+        showRewards(app, {Reward::gold(500), Reward::equipment("E1", 1), Reward::equipment("E2", 2)}, options);
+    std::vector<std::string> texts;
+    allAmounts(popup, texts);
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("x500", "x2"));
 }
 
 TEST_F(EventScreens, AClaimedRowShowsItsStampOnTheClaimedBackground) {
