@@ -5,6 +5,7 @@
 
 namespace ms {
 
+class GoodsIco;
 class MyApp;
 
 enum class RewardLayout {
@@ -27,6 +28,8 @@ struct RewardOptions {
     int perRow = 4;
     /// Six or fewer cells share two even rows; off, every row but the last holds `perRow`.
     bool evenRows = true;
+    /// Written before each cell's count, such as "x"; with it, a single piece of equipment shows no count.
+    std::string countMark;
     /// Fireworks and a flash; off for a preview.
     bool celebrate = true;
     /// Closed by a button instead of a tap anywhere.
@@ -44,7 +47,8 @@ public:
 
 private:
     /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
-    Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow, bool evenRows);
+    Size addCells(Node& list, const std::vector<Reward>& rewards, const RewardOptions& options);
+    GoodsIco& addCell(Node& list, const Reward& reward, const std::string& countMark);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
     void addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options);
