@@ -10,7 +10,6 @@
 #include "app/core/MyApp.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/OpponentCard.h"
-#include "app/scenes/arena/UnparalleledIcon.h"
 #include "app/scenes/shared/LineupSeats.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
@@ -20,9 +19,12 @@
 namespace ms {
 namespace {
 
-constexpr Size kRankingFrame{540, 620};
-constexpr Size kRankingWindow{480, 500};
+constexpr Size kRankingFrame{560, 660};
+constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
+constexpr Size kRankingRow{470, 92};
+constexpr double kRankingHeadScale = 0.7;
+constexpr int kMedals = 3;
 constexpr Size kLogFrame{760, 620};
 constexpr Size kLogWindow{700, 500};
 constexpr Size kLogRow{686, 125};
@@ -50,6 +52,37 @@ std::string rankChange(int varied) {
     if (varied < 0) return fmt::format("排名下降{}", std::abs(varied));
     return "排名不变";
 }
+
+/// One row of the ranking: the medal or the rank, the head, level, name and the power that the ladder holds. The
+/// player's own row is lit.
+class RankingRow final : public NodeOf<RankingRow> {
+public:
+    RankingRow(const ArenaPlayer& entry, const User& user) {
+        setSize(kRankingRow);
+        setAnchor(anchor::center);
+        const bool own = entry.roleId == user.userID;
+        add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kRankingRow.width, kRankingRow.height)
+            .anchored(anchor::center)
+            .at(center())
+            .named(own ? "ownBg" : "rowBg");
+        const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
+        add<Label>(medal ? rankCaption(entry.rank) : std::to_string(entry.rank),
+                   style::caption.sized(medal ? 26 : 32).colored(medal ? style::gold : style::cream))
+            .at(52, kRankingRow.height / 2)
+            .named("rowRank");
+        add<HeadIcon>(entry.roleId, entry.headPic).at(140, kRankingRow.height / 2).setScale(kRankingHeadScale);
+        add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(164, 16);
+        // The lit row is light, so its words are dark.
+        add<Label>(entry.name, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
+            .anchored(anchor::left)
+            .at(200, 62)
+            .named("rowName");
+        add<Label>(fmt::format("战斗力 {}", entry.power), own ? style::onPaper.sized(20) : style::hint)
+            .anchored(anchor::left)
+            .at(200, 28)
+            .named("rowPower");
+    }
+};
 
 /// One fight of the log; it takes no touches.
 class LogRow final : public NodeOf<LogRow> {
@@ -93,8 +126,9 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .at(0, -20)
                      .named("rankingRows");
     for (const ArenaPlayer& entry : ranking) {
-        auto& row = list.append<UnparalleledIcon>(entry, app.user()).named("rankRow");
-        row.add<Control>(UnparalleledIcon::kSize).named("rankTap").onTap([tapped, entry] { tapped(entry); });
+        auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
+        const char* name = entry.roleId == app.user().userID ? "ownRankTap" : "rankTap";
+        row.add<Control>(kRankingRow).named(name).onTap([tapped, entry] { tapped(entry); });
     }
 }
 

@@ -40,7 +40,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
     buildDataStrip();
     buildButtons();
     initData();
-    initRewardBox();
+    initRewardBox(lobby().awardTime);
     initPlayer();
     initDekaronTime();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -98,10 +98,7 @@ void UnparalleledReadyScene::initData() {
         .named("refresh")
         .onTap([this] {
             app_.send(msg::FlushPlayerInfoMessage{}, waitFor<msg::FlushPlayerInfoRespMessage>(10s))
-                .onReply<msg::FlushPlayerInfoRespMessage>(*this, [this](const auto& reply) {
-                    lobby().playerInfo = reply.playerInfo;
-                    initPlayer();
-                });
+                .onReply<msg::FlushPlayerInfoRespMessage>(*this, [this](const auto&) { initPlayer(); });
         });
     auto& box = panel_->add<Board>(PanelStyle::insetDark, 230, 56).anchored(anchor::center).at(-335, kBottomY);
     box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
