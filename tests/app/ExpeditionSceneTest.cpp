@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/core/MyApp.h"
+#include "app/scenes/expedition/ChestRewards.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 
@@ -37,6 +38,32 @@ TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersCanBeTappedAgain) {
     EXPECT_FALSE(chest().enabled()) << "one request at a time";
     journey.play("until timeout \n wait 0.5");
     EXPECT_TRUE(chest().enabled());
+}
+
+TEST(ChestPopup, FiveFitOneWideRowAndMoreSplitIntoHalves) {
+    struct Case {
+        int count;
+        Size size;
+        std::vector<std::optional<Vec2>> slots;  ///< Of the places 1, 2, ...
+    };
+    const std::vector<Case> cases{
+        {1, {610, 200}, {Vec2{0, -23}, std::nullopt}},
+        {4, {680, 200}, {Vec2{-225, -23}, Vec2{-75, -23}, Vec2{75, -23}, Vec2{225, -23}}},
+        {5, {840, 200}, {Vec2{-300, -23}, Vec2{-150, -23}, Vec2{0, -23}, Vec2{150, -23}, Vec2{300, -23}}},
+        {6, {610, 360}, {Vec2{-150, 65}, Vec2{0, 65}, Vec2{150, 65}, Vec2{-150, -85}, Vec2{0, -85}, Vec2{150, -85}}},
+        {7,
+         {680, 360},
+         {Vec2{-150, 65}, Vec2{0, 65}, Vec2{150, 65}, Vec2{-225, -85}, Vec2{-75, -85}, Vec2{75, -85}, Vec2{225, -85},
+          std::nullopt}},
+        {9, {840, 360}, {Vec2{-225, 65}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chestPanel(c.count), c.size) << c.count;
+        for (std::size_t place = 1; place <= c.slots.size(); ++place)
+            EXPECT_EQ(chestSlot(c.count, static_cast<int>(place)), c.slots[place - 1]) << c.count << " @" << place;
+    }
+    EXPECT_EQ(chestSlot(11, 11), std::nullopt) << "a second row holds five at most";
+    EXPECT_EQ(chestSlot(5, 0), std::nullopt);
 }
 
 }  // namespace

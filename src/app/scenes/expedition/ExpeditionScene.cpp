@@ -12,6 +12,7 @@
 #include "app/net/messages/Expedition.h"
 #include "app/rules/Expedition.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/expedition/ChestRewards.h"
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/expedition/PageItem.h"
 #include "app/scenes/pvp/PvpLoadingScene.h"
@@ -149,18 +150,20 @@ void ExpeditionScene::openChest(Button& chest) {
 }
 
 void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
-    // The popup has room for two rows of five, and each entry names its own slot.
-    std::vector<std::pair<int, Reward>> placed;
-    for (const msg::ChestItem& item : reply.rewardList) {
-        const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
-        if (reward && item.itemPlace >= 1 && item.itemPlace <= PublicMethod::kMostChestItems) {
-            placed.emplace_back(item.itemPlace, *reward);
-        }
-    }
-    std::ranges::stable_sort(placed, {}, &std::pair<int, Reward>::first);
+    // Made in the order of their kinds, highest first; each stands in the slot that its place names.
+    std::vector<msg::ChestItem> items = reply.rewardList;
+    std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
+    const int count = static_cast<int>(items.size());
+    RewardOptions options{.layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}};
     std::vector<Reward> rewards;
-    for (const auto& [place, reward] : placed) rewards.push_back(reward);
-    if (!rewards.empty()) showRewards(app_, rewards, {.perRow = PublicMethod::kStagesPerPage});
+    for (const msg::ChestItem& item : items) {
+        const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
+        const std::optional<Vec2> slot = chestSlot(count, item.itemPlace);
+        if (!reward || !slot) continue;
+        rewards.push_back(*reward);
+        options.grid.places.push_back(*slot);
+    }
+    if (!rewards.empty()) showRewards(app_, rewards, std::move(options));
     pages_->rebuild();
     showChainState();
 }
