@@ -62,13 +62,14 @@ void UnparalleledReadyScene::claimReward() {
 }
 
 void UnparalleledReadyScene::getBox(int gold, int diamonds, int tokens) {
-    std::vector<Reward> rewards;
-    if (gold > 0) rewards.push_back(Reward::gold(gold));
-    if (diamonds > 0) rewards.push_back(Reward::diamond(diamonds));
-    if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken); token && tokens > 0)
+    // Always the three rows, a nought included.
+    std::vector<Reward> rewards{Reward::gold(gold), Reward::diamond(diamonds)};
+    if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken))
         rewards.push_back(Reward::material(token->code, tokens));
     app_.show<RewardPopup>(app_, rewards,
-                           RewardOptions{.title = "排行奖励", .note = fmt::format("当前排名：{}", lobby().myRank)});
+                           RewardOptions{.title = "排行奖励",
+                                         .note = fmt::format("当前排名：{}", lobby().myRank),
+                                         .layout = RewardLayout::lines});
     updateReggie();
 }
 
