@@ -28,7 +28,9 @@ constexpr int kMedals = 3;
 constexpr Size kLogFrame{760, 620};
 constexpr Size kLogWindow{700, 500};
 constexpr Size kLogRow{686, 125};
-constexpr Size kDetailFrame{620, 480};
+constexpr Size kDetailFrame{420, 592};
+/// From the panel's middle: the main seat in the middle, the others at the corners around it.
+constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
 
 enum class LogResult { won = 1, lost = 2, drawn = 3 };
 
@@ -149,15 +151,15 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
     addFrame(entry.name, kDetailFrame);
     const bool own = entry.roleId == app.user().userID;
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
-    head.at(-210, 140).setScale(0.7);
-    add<Label>(fmt::format("Lv.{}   {}", entry.lv, rankCaption(entry.rank)), style::body)
+    head.at(-130, 200).setScale(own ? 0.65 : 0.6);
+    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(-106, 166);
+    add<Label>(entry.name, style::body.outlined(style::ink, 1)).anchored(anchor::left).at(-70, 220);
+    add<Label>(fmt::format("战斗力 {}", entry.power), style::caption.colored(style::gold))
         .anchored(anchor::left)
-        .at(-150, 160);
-    add<Label>(fmt::format("战斗力 {}", own ? app.user().power : entry.power), style::caption.colored(style::gold))
-        .anchored(anchor::left)
-        .at(-150, 120)
+        .at(-70, 180)
         .named("detailPower");
-    add<LineupSeats>(app, lineup).at(0, 20);
+    add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
+    add<LineupSeats>(app, lineup, kDetailSeats);
 }
 
 }  // namespace ms
