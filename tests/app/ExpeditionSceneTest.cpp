@@ -25,19 +25,19 @@ protected:
     MyApp& app = rig.app();
 };
 
-TEST_F(ExpeditionScreen, ARefusedChestCanBeTappedAgain) {
+TEST_F(ExpeditionScreen, ARefusedChestOpensAgainOnceItsPageIsBuiltAnew) {
     // The server no longer holds the guard as beaten, so it refuses.
-    journey.play("admin expedition 1 0 \n tap chest \n until text 宝箱已经打开过了");
+    journey.play("admin expedition 1 0 \n tap chest \n until text 宝箱已经打开过了 \n tap ok");
+    EXPECT_FALSE(chest().enabled());
+    journey.play("admin expedition 1 1 \n drag 900 300 300 300 \n wait 1 \n drag 300 300 900 300 \n wait 1");
     EXPECT_TRUE(chest().enabled());
-    journey.play("tap ok \n admin expedition 1 1 \n tap chest \n until node rewards");
+    journey.play("tap chest \n until node rewards");
     EXPECT_EQ(app.user().expedition->battleIndex, 2);
 }
 
-TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersCanBeTappedAgain) {
-    journey.play("server silent \n tap chest");
-    EXPECT_FALSE(chest().enabled()) << "one request at a time";
-    journey.play("until timeout \n wait 0.5");
-    EXPECT_TRUE(chest().enabled());
+TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersStaysShut) {
+    journey.play("server silent \n tap chest \n until timeout \n wait 0.5");
+    EXPECT_FALSE(chest().enabled());
 }
 
 TEST(ChestPopup, FiveFitOneWideRowAndMoreSplitIntoHalves) {

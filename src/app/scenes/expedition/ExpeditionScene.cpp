@@ -137,16 +137,10 @@ void ExpeditionScene::fight() {
 void ExpeditionScene::openChest(Button& chest) {
     if (!app_.hasBagRoom()) return;
     playSound("common", "ok");
+    // Shut until the page is built again, whatever the answer: one request for each chest a page shows.
     chest.setEnabled(false);
-    Handle<Button> held = chest;
-    // Whatever keeps the chest shut, it can be tapped again.
-    const auto reopen = [held]() mutable {
-        if (held) held->setEnabled(true);
-    };
     app_.send(msg::OpenBoxMessage{app_.user().expedition->battleIndex}, waitFor<msg::OpenBoxRespMessage>(kWait))
-        .onReply<msg::OpenBoxRespMessage>(*this, [this](const auto& reply) { chestOpened(reply); })
-        .onFailure(*this, reopen)
-        .onTimeout(*this, reopen);
+        .onReply<msg::OpenBoxRespMessage>(*this, [this](const auto& reply) { chestOpened(reply); });
 }
 
 void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
