@@ -21,6 +21,7 @@
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Particles.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 
@@ -33,6 +34,7 @@ constexpr auto kWait = 10s;
 // Taller than the map, so that the buildings on its upper edge show whole.
 constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
+constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageNameAt{120, 40};
 constexpr Vec2 kDotsAt{640, 48};
 constexpr Vec2 kRulesAt{70, 560};
@@ -57,6 +59,8 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
     if (!app_.user().expedition) return;
     auto& backdrop = add<Sprite>("data/main/expedition_bg.jpg").anchored(anchor::center).at(screen::center);
     slides(backdrop.atZ(kBackdropDepth), Slide::none);
+    for (const char* embers : {"data/common/jin.plist", "data/common/yuan.plist"})
+        slides(add<Particles>(embers).at(kEmbersAt).atZ(kBackdropDepth + 1), Slide::none);
     addControls();
     addTop(*this);
     pages_->reset(pageCount(), currentPage());
