@@ -192,7 +192,8 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
 
 void GoldHoleScene::clickHarvestBtnAction() {
     const int produce = app_.user().produce;
-    if (produce == 0) return showToast("矿洞中还没有金币", style::cream, kHarvestAt);
+    // Nothing stored, nothing asked.
+    if (produce == 0) return;
     app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
         .onSuccess(*this,
                    [this, produce] {
