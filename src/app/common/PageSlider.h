@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Handle.h"
@@ -23,6 +24,8 @@ public:
         Vec2 dotsAt;
         /// How far the arrows stand in from the screen's edges.
         double arrowInset;
+        /// Their height on the screen; the window's middle when none.
+        std::optional<double> arrowY;
     };
     /// Adds page `page` to the window and returns it; `slides` says whether it slides in or simply appears.
     using MakePage = std::function<Node&(ClipNode& window, int page, bool slides)>;

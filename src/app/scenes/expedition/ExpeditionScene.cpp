@@ -36,7 +36,9 @@ constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageNameAt{120, 40};
-constexpr Vec2 kDotsAt{640, 48};
+constexpr Vec2 kDotsAt{640, 58};
+/// 368 below the top of the screen.
+constexpr double kArrowY = 352;
 constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
 constexpr Vec2 kResetsLeftAt{1000, 40};
@@ -68,7 +70,7 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
 
 void ExpeditionScene::addControls() {
     pages_ = std::make_unique<PageSlider>(
-        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX},
+        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX, .arrowY = kArrowY},
         [this](ClipNode& window, int page, bool) -> Node& { return makePage(window, page); },
         [this](int) { showTitle(); });
     slides(pages_->window(), Slide::down);
