@@ -29,9 +29,12 @@ RankSwap::RankSwap(const ArenaPlayer& own, const ArenaPlayer& displaced, const U
     add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(screen::center.x, kBoardY);
     add<Label>("排名上升", style::heading).at(screen::center.x, kBoardY + kBoard.height / 2 - 50);
     // Each starts where the other ends, and they cross.
-    auto& theirs = add<UnparalleledIcon>(displaced, displaced.rank, UnparalleledIcon::Kind::other, user).at(screen::center.x, screen::center.y + kUpper);
+    auto& theirs = add<UnparalleledIcon>(displaced, displaced.rank, UnparalleledIcon::Kind::other, user)
+                       .at(screen::center.x, screen::center.y + kUpper);
     theirs.setName("displacedRow");
-    auto& mine = add<UnparalleledIcon>(own, own.rank, UnparalleledIcon::Kind::own, user).at(screen::center.x, screen::center.y + kLower).atZ(1);
+    auto& mine = add<UnparalleledIcon>(own, own.rank, UnparalleledIcon::Kind::own, user)
+                     .at(screen::center.x, screen::center.y + kLower)
+                     .atZ(1);
     mine.setName("ownRow");
     after(kSwapDelay, [&theirs, &mine] {
         mine.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kUpper}));
