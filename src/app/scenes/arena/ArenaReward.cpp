@@ -66,10 +66,10 @@ void UnparalleledReadyScene::getBox(int gold, int diamonds, int tokens) {
     std::vector<Reward> rewards{Reward::gold(gold), Reward::diamond(diamonds)};
     if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken))
         rewards.push_back(Reward::material(token->code, tokens));
-    app_.show<RewardPopup>(app_, rewards,
-                           RewardOptions{.title = "排行奖励",
-                                         .note = fmt::format("当前排名：{}", lobby().myRank),
-                                         .layout = RewardLayout::lines});
+    app_.show<RewardPopup>(
+        app_, rewards,
+        RewardOptions{
+            .title = "排行奖励", .note = fmt::format("当前排名：{}", lobby().myRank), .layout = RewardLayout::lines});
     updateReggie();
 }
 
