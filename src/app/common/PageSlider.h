@@ -39,6 +39,8 @@ public:
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
     bool moving() const { return moving_; }
+    /// The page at rest or sliding in; null before the first.
+    Node* shown() const { return shown_.get(); }
 
     /// Drops the pages shown and shows `page` of `pageCount` in place; with no pages only the window stays.
     void reset(int pageCount, int page);

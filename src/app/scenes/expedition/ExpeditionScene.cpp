@@ -143,6 +143,7 @@ void ExpeditionScene::fight() {
 void ExpeditionScene::openChest(Button& chest) {
     if (!app_.hasBagRoom()) return;
     playSound("common", "ok");
+    playChestOpening(chest);
     // Shut until the page is built again, whatever the answer: one request for each chest a page shows.
     chest.setEnabled(false);
     app_.send(msg::OpenBoxMessage{app_.user().expedition->battleIndex}, waitFor<msg::OpenBoxRespMessage>(kWait))
@@ -164,7 +165,7 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
         options.grid.places.push_back(*slot);
     }
     if (!rewards.empty()) showRewards(app_, rewards, std::move(options));
-    pages_->rebuild();
+    if (auto* page = dynamic_cast<PageItem*>(pages_->shown())) page->standNextGuard(*app_.user().expedition);
     showChainState();
 }
 
