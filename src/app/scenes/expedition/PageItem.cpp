@@ -24,6 +24,7 @@ constexpr Vec2 kBuildingAnchor{0.5, 0.1};
 constexpr double kBuildingScale = 0.85;
 constexpr Vec2 kPlateAt{-70, 42};
 constexpr Size kPlate{40, 96};
+constexpr double kPlateMargin = 30;
 constexpr Vec2 kMarkerAt{54, 50};
 constexpr double kGuardSize = 84;
 constexpr double kChestScale = 0.55;
@@ -60,8 +61,11 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     const bool ahead = stage > record.battleIndex;
     building.setGrey(ahead);
 
-    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, kPlate.height).anchored(anchor::center).at(kPlateAt);
-    plate.add<Label>(row->name, style::onPaper.sized(22)).anchored(anchor::center).at(plate.center());
+    // The plate grows with a long name, so that its rim clears the words.
+    auto name = std::make_unique<Label>(row->name, style::onPaper.sized(24));
+    const double height = std::max(kPlate.height, name->size().height + kPlateMargin);
+    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, height).anchored(anchor::center).at(kPlateAt);
+    plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 
     auto& marker = icon.add<Node>().at(kMarkerAt);
