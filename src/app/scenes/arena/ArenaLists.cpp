@@ -96,7 +96,7 @@ public:
         const ArenaPlayer& other = record.rankInfo;
         const Stamp stamp = stampOf(record.fightResult);
         add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).named(stamp.name);
-        add<HeadIcon>(other.roleId, other.headPic).at(110, kLogRow.height / 2).setScale(0.7);
+        add<HeadIcon>(other.roleId, other.headPic).at(118, kLogRow.height / 2 - 4).setScale(1);
         add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(136, 22);
         add<Label>(other.name, style::body).anchored(anchor::left).at(170, 92).named("logName");
         add<Label>(fmt::format("排名 {}    战斗力 {}", other.rank, other.power), style::hint)
