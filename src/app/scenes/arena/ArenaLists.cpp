@@ -95,7 +95,7 @@ public:
         add<Board>(PanelStyle::rowDark, kLogRow.width, kLogRow.height).anchored(anchor::center).at(center());
         const ArenaPlayer& other = record.rankInfo;
         const Stamp stamp = stampOf(record.fightResult);
-        add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).named(stamp.name);
+        add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).atZ(1).named(stamp.name);
         add<HeadIcon>(other.roleId, other.headPic).at(118, kLogRow.height / 2 - 4).setScale(1);
         add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(136, 22);
         add<Label>(other.name, style::body).anchored(anchor::left).at(170, 92).named("logName");
