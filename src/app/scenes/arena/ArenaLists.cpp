@@ -28,6 +28,7 @@ constexpr int kMedals = 3;
 constexpr Size kLogFrame{760, 620};
 constexpr Size kLogWindow{700, 500};
 constexpr Size kLogRow{686, 125};
+constexpr double kLogText = 186;
 constexpr Size kDetailFrame{420, 592};
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
@@ -97,14 +98,14 @@ public:
         const Stamp stamp = stampOf(record.fightResult);
         add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).atZ(1).named(stamp.name);
         add<HeadIcon>(other.roleId, other.headPic).at(118, kLogRow.height / 2 - 4).setScale(1);
-        add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(136, 22);
-        add<Label>(other.name, style::body).anchored(anchor::left).at(170, 92).named("logName");
+        add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(146, 18).atZ(1);
+        add<Label>(other.name, style::body).anchored(anchor::left).at(kLogText, 92).named("logName");
         add<Label>(fmt::format("排名 {}    战斗力 {}", other.rank, other.power), style::hint)
             .anchored(anchor::left)
-            .at(170, 58);
+            .at(kLogText, 58);
         add<Label>(record.fightType == 1 ? "我发起的挑战" : "对方发起的挑战", style::hint.sized(18))
             .anchored(anchor::left)
-            .at(170, 26);
+            .at(kLogText, 26);
         const Color change = record.variedRank > 0 ? style::jade : record.variedRank < 0 ? style::red : style::grey;
         add<Label>(rankChange(record.variedRank), style::caption.sized(24).colored(change))
             .anchored(anchor::right)
