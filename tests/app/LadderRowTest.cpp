@@ -3,8 +3,10 @@
 #include "app/core/MyApp.h"
 #include "app/scenes/arena/UnparalleledIcon.h"
 #include "app/user/User.h"
+#include "drive/Journey.h"
 #include "drive/Rig.h"
 #include "engine/nodes/Label.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace ms {
 namespace {
@@ -29,6 +31,20 @@ TEST(LadderRow, TheOwnRowPastTheLadderShowsNoNumberAndThePowerAsItStandsNow) {
     EXPECT_EQ(textOf(other, "rowPower"), "战斗力 100");
     UnparalleledIcon champion(ArenaPlayer{.roleId = "7"}, 1, UnparalleledIcon::Kind::other, user);
     EXPECT_EQ(textOf(champion, "rowRank"), "冠军");
+}
+
+TEST(RankingList, TheRowsFollowTheFingerAndStopAtTheirEnds) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n login 孙尚香 \n until scene MainScene \n drag 900 300 100 300 \n"
+        "wait 3 \n tap 800 120 \n until scene UnparalleledReadyScene \n tap ranking \n until node rankingList");
+    auto& rows = dynamic_cast<ScrollView&>(*rig.app().scene().find("rankingRows"));
+    ASSERT_GT(rows.maxOffset(), 0);
+    journey.play("drag 640 600 640 150 \n wait 1");
+    EXPECT_DOUBLE_EQ(rows.offset(), 0) << "the first row stays at the top";
+    for (int pull = 0; pull < 20; ++pull) journey.play("drag 640 100 640 600 \n wait 0.2");
+    EXPECT_DOUBLE_EQ(rows.offset(), rows.maxOffset()) << "the last row stops at the window's bottom";
 }
 
 }  // namespace

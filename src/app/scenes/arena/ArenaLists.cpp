@@ -128,6 +128,8 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("rankingRows");
+    // The rows follow the finger and stop at their ends.
+    list.setHardEnds(true);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
         const char* name = entry.roleId == app.user().userID ? "ownRankTap" : "rankTap";
@@ -143,6 +145,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("logRows");
+    list.setHardEnds(true);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
     if (records.empty()) add<Label>("还没有战斗记录", style::hint.sized(26)).at(0, 0).named("noRecords");
 }
