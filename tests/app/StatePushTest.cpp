@@ -186,12 +186,14 @@ TEST_F(StatePush, AHarvestEmptiesTheMineOnlyWhenAccepted) {
     EXPECT_EQ(std::pair(client.produce, client.isUpperLimit), std::pair(0, 0));
 }
 
-TEST_F(StatePush, TheArenaLobbyFollowsItsRefreshAndPurchaseReplies) {
+TEST_F(StatePush, TheArenaLobbyFollowsItsRefreshPurchaseAndLineupReplies) {
     receive(msg::BuyChallengeTimesRespMessage{7, 2, 40});
     EXPECT_FALSE(client.arenaData) << "nothing to change before the lobby's data came";
     client.arenaData.emplace();
     receive(msg::FlushPlayerInfoRespMessage{{{.roleId = "9"}}});
     receive(msg::BuyChallengeTimesRespMessage{7, 2, 40});
+    receive(msg::ReqPlayerFormationRespMessage{"9", {{.heroId = 5, .lv = 3}, {}}});
+    EXPECT_EQ(client.pvpTroops.size(), 2u) << "the lineup is kept whatever popup shows it";
     EXPECT_EQ(client.arenaData->playerInfo.at(0).roleId, "9");
     EXPECT_EQ(std::tuple(client.arenaData->surplusChallengeTimes, client.arenaData->challengeTimes,
                          client.arenaData->buyTimesFee),

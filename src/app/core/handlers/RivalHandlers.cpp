@@ -67,6 +67,10 @@ void arenaChallengesBought(const PushTarget& to, const msg::BuyChallengeTimesRes
     lobby.buyTimesFee = reply.buyTimesFee;
 }
 
+void arenaLineup(const PushTarget& to, const msg::ReqPlayerFormationRespMessage& reply) {
+    to.user.pvpTroops = reply.sData;
+}
+
 void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&) {
     localData::writeFightTime(to.files, false);
 }
@@ -95,7 +99,7 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, endlessList, arenaLobby,
-                 arenaOpponents, arenaChallengesBought, attackedInArena,
+                 arenaOpponents, arenaChallengesBought, arenaLineup, attackedInArena,
                  expeditionMap<msg::EntryWarMapSceneRespMessage>, expeditionMap<msg::OpenBoxRespMessage>,
                  expeditionMap<msg::ResetWarsRespMessage>, pvpPlayerInfo<msg::EntryFightRespMessage>,
                  pvpPlayerInfo<msg::EntryWarBattleRespMessage>, createRoomSucce);
