@@ -44,7 +44,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         const std::string portrait = smallPortraitPath(app.db(), face->code);
         if (!portrait.empty()) add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt);
     }
-    add<Label>(fmt::format("战斗力 {}", record.power), style::caption.sized(28).colored(style::gold))
+    add<Label>(fmt::format("战斗力 {}", record.power), style::caption.sized(24).colored(style::gold))
         .anchored(anchor::left)
         .at(kPowerAt)
         .named("guardPower");

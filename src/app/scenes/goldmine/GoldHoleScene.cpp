@@ -89,7 +89,7 @@ void GoldHoleScene::newbieShow() {
 void GoldHoleScene::addOutput() {
     auto& row = slides(add<Node>().at(kOutputAt), Slide::down);
     row.add<Sprite>("data/common/money2.png").anchored(anchor::right).at(-8, 0);
-    output_ = row.add<Label>("", style::caption.sized(30).colored(style::gold)).anchored(anchor::left);
+    output_ = row.add<Label>("", style::caption.sized(28).colored(style::gold)).anchored(anchor::left);
     output_->named("output");
     const double bonus = PublicMethod::mineVipBonus(app_.user(), app_.db());
     if (bonus > 0) {
