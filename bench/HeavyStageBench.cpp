@@ -84,7 +84,7 @@ void enterBattle(Rig& rig, Journey& journey) {
     journey.play("until node propsBack\ntap 640 120\nuntil scene StageScene\nwait 2\n");
     if (!ScreenReader::find("doubleDrop").empty()) journey.play("tap close\nuntil no node doubleDrop\n");
     journey.play("until node auto\n");
-    if (!battleOf(rig)->map().isAutoCombat) journey.play("tap auto\n");
+    if (!battleOf(rig)->map().modes().isAutoCombat) journey.play("tap auto\n");
 }
 
 constexpr double kMostBattleSeconds = 150;
@@ -139,7 +139,7 @@ void heavyStage(benchmark::State& state) {
     StageLoad most{stage};
     for (auto _ : state) {
         for (StageScene* battle = battleOf(rig);
-             battle && !battle->map().clear && std::ssize(frames) * kStepSeconds < kMostBattleSeconds;
+             battle && !battle->map().outcome().clear && std::ssize(frames) * kStepSeconds < kMostBattleSeconds;
              battle = battleOf(rig)) {
             most.keepHeavier(loadNow(battle->map(), stage));
             frames.push_back(secondsOf([&] {

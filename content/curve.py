@@ -86,15 +86,33 @@ def level(stage):
 
 
 def required_level(stage):
-    """A level gate that first clears alone always pass."""
-    return max(1, level(stage) - 2)
+    """A level gate. Through the opening, which the tutorial leads, first clears alone always pass it."""
+    gate = max(1, level(stage) - 2)
+    return min(gate, level_of(sum(player_exp(before) for before in range(1, stage)))) if stage <= 10 else gate
+
+
+def level_of(exp):
+    return sum(total <= exp for total in PLAYER_EXP)
+
+
+# A level takes several wins, so that the energy that a level-up brings never pays for the battles that brought it: the
+# road plays the opening stages about three times each, and each later one about ten times with its sweeps.
+BATTLE_ENERGY = 6  # what a campaign battle costs
+WINS_PER_LEVEL_OPENING = 3
+WINS_PER_LEVEL = 10
+
+
+def level_step(level):
+    """The experience from reaching `level` to the next; 0 past the table."""
+    return PLAYER_EXP[level] - PLAYER_EXP[level - 1] if level < len(PLAYER_EXP) else 0
 
 
 def player_exp(stage):
-    """The experience for a win, so that first clears keep the player at `level`."""
+    """The experience for a win, so that the road through the campaign keeps the player at `level`."""
     now = min(MAX_LEVEL - 2, level(stage))
-    step = max(PLAYER_EXP[now] - PLAYER_EXP[now - 1], PLAYER_EXP[now + 1] - PLAYER_EXP[now])
-    return max(6, round(step * (1 if stage <= 10 else LEVELS_PER_STAGE)))
+    step = level_step(now) or level_step(now + 1)
+    wins = WINS_PER_LEVEL_OPENING if stage <= 10 else WINS_PER_LEVEL / LEVELS_PER_STAGE
+    return max(1, round(step / wins))
 
 
 def general_exp(stage):

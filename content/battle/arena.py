@@ -96,6 +96,35 @@ def script(level, roster):
     return waves
 
 
+# A script that no event names: the top level with bombs, its first wave giving way by time. Its paths never got rows.
+SPARE_LEVEL = 98
+SPARE_OPENING = (
+    ("dl", 3, "z_shang_ru_zuo", "z_shuiping_hou", (532, 0), (600, -56), (668, -112)),
+    ("dl", 3, "z_xia_ru_you", "z_shuiping_hou", (668, 784), (736, 728), (804, 672)),
+    ("xfd", 11, "s_xiawen_hou", "s_wen_hou", (464, 672), (532, 728), (532, 616)),
+    ("xfd", 11, "s_shangwen_hou", "s_wen_hou", (804, 56), (804, -56), (872, 0)),
+    ("bomb", 17, "z_shang_ru_zuo", "z_shuiping_hou", (668, 0)),
+    ("bomb", 17, "z_xia_ru_you", "z_shuiping_hou", (668, 672)),
+)
+
+
+def spare_script(roster):
+    units = [(kind, time, path, leave, point) for kind, time, path, leave, *points in SPARE_OPENING for point in points]
+    opening = {"activation": 1, "desc": "第1波", "task": "task98", "time": 20, "waveKind": 0, "monsterGroup": [
+        {"no": number, "monster": roster.code(kind, SPARE_LEVEL), "time": time, "pos": [list(point)],
+         "pathEnter": "guding", "path": path, "pathRun": leave, "rate": 100}
+        for number, (kind, time, path, leave, point) in enumerate(units, 1)]}
+    return [opening, *script(SPARE_LEVEL, roster)[1:]]
+
+
+def keyed_sample():
+    """An early sample keyed by name, which a fight taking waves by position finds empty."""
+    groups = [{"monster": "zd_pvp01", "time": time, "pos": [[x, 50]], "pathEnter": "sgbx_j_path", "path": path,
+               "pathRun": "path_02", "rate": 100}
+              for time, x, path in ((0, 625, "zd_3_path"), (3, 450, "guanka3_5_path"), (7, 810, "guanka3_5_path"))]
+    return {f"monster{number}": {"propCode": "skill001", "monsterGroup": groups} for number in range(1, 5)}
+
+
 def events():
     floors = (0, *(ceiling + 1 for ceiling in POWER_CEILINGS))
     return [{
@@ -114,4 +143,6 @@ def tables(roster):
         "weaknessGroup": {number: {"id": number, "group": [[weak_point, *place] for place in places]}
                           for number, places in enumerate(WEAK_POINTS, FIRST_GROUP)},
         **{f"arenaWave{number:02}": script(13 + 5 * (number - 1), roster) for number in range(1, SCRIPTS + 1)},
+        f"arenaWave{SCRIPTS + 1}": spare_script(roster),
+        "arenaWave": keyed_sample(),
     }

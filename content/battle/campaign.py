@@ -21,8 +21,8 @@ CHEST_WAVE = 2
 
 # What the opening stages have instead of the numbers that the curve gives.
 OPENING_ROWS = {
-    1: {"fightingCap": 114, "defenseCap": 2, "star1": [1, 25], "star2": [1, 15], "star3": [1, 10],
-        "limitDrop": [[5, 76, 2]], "victoryPlayerExp": 6, "victoryGunsExp": 12, "losePlayerExp": 3, "loseGunsExp": 2},
+    1: {"fightingCap": 114, "defenseCap": 2, "limitDrop": [[5, 76, 2]],
+        "victoryPlayerExp": 6, "victoryGunsExp": 12, "losePlayerExp": 3, "loseGunsExp": 2},
     2: {"limitDrop": [[10, 80, 2]]},
 }
 
@@ -134,7 +134,7 @@ def row(stage, roster):
     price = 10 + 5 * (number // 25)
     return {
         "id": curve.stage_id(number), "type": 0, "index": number, "worldcode": stage.script,
-        "playerLv": curve.required_level(number), "consume": 6, "doubleDrop": [price, price + 5],
+        "playerLv": curve.required_level(number), "consume": curve.BATTLE_ENERGY, "doubleDrop": [price, price + 5],
         "limitDrop": timed_chest(stage.waves, 20 if is_boss else 10),
         **common_row(f"task{number:02}", stage, stage.waves, number, roster),
         **rewards(number),

@@ -97,13 +97,14 @@ def stats(code):
     return {name: round(value * factor, 3 if value < 1 else None) for name, value in FAMILIES[family].stats.items()}
 
 
+AMOUNTS = ("gold", "diamond", "energy")
+
+
 def reward(item, count=1):
-    """So many of "gold", "diamond", "energy", an equipment or a material."""
-    if item in ("gold", "diamond", "energy"):
-        return [item, count]
-    if item not in IDS:
+    """So many of "gold", "diamond", "energy", an equipment or a material: [item, count]."""
+    if item not in AMOUNTS and item not in IDS:
         raise KeyError(f"no item {item}")
-    return ["equipment" if item in EQUIPMENT else "material", count, item]
+    return [item, count]
 
 
 def rewards(text):

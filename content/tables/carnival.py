@@ -80,4 +80,4 @@ def tables():
         days.append({"day": day, "carnivalGroup": [list(group) for group in groups]})
         for group in groups:
             tasks |= group
-    return {"carnival": tasks, "carnivalMain": days}
+    return {"carnival": [{"code": code} | row for code, row in tasks.items()], "carnivalMain": days}

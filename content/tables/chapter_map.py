@@ -29,4 +29,5 @@ def chapters(prefix):
 
 
 def tables():
-    return {"TotalTask": chapters("task"), "EliteTotalTask": chapters("elitetask"), "selectTaskPos": LAYOUTS}
+    points = {name: [{"x": x, "y": y} for x, y in layout] for name, layout in LAYOUTS.items()}
+    return {"TotalTask": chapters("task"), "EliteTotalTask": chapters("elitetask"), "selectTaskPos": points}

@@ -51,7 +51,7 @@ def drop_rows():
     groups = {"dl301": even([(METEORITES[0], 1)], 1000)} | FORCE_GROUPS | draw_groups() | loot.groups()
     groups |= expedition_groups()
     return {code: {"id": ids.get(code, 40010000 + k),
-                   "drop": [[reward(item, count), threshold] for item, count, threshold in outcomes]}
+                   "drop": [[*reward(item, count), threshold] for item, count, threshold in outcomes]}
             for k, (code, outcomes) in enumerate(groups.items())}
 
 

@@ -133,5 +133,5 @@ def tables():
         "HeroAttr": {code: dict(zip(("attr", "desc"), text.split()), name=GENERALS[code].name)
                      for code, text in HERO_ATTR.items()},
         "gunsTry": [trial(code) for code in GENERALS],
-        "fristworld": first_battle(),
+        "fristworld": [first_battle()],
     }

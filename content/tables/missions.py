@@ -1,10 +1,10 @@
 """Daily missions, and the chains of story missions that follow the player's growth."""
 
-from catalog.items import rewards
+import curve
+from catalog.items import EQUIPMENT, rewards
 
 DAILY, STORY = 1, 2
 AMOUNTS = {"gold": "rewardGold", "diamond": "rewardDiamond", "energy": "rewardEnergy"}
-ITEM_LISTS = {"material": "rewardGoodsCode", "equipment": "rewardEquipCode"}
 
 # Id, task code, target, screen, "name description", rewards, further fields.
 DAILIES = [
@@ -45,11 +45,11 @@ def mission(kind, code, texts, gifts, scene="", **fields):
     name, description = texts.split()
     row = {"missionClasses": kind, "type": code, "missionName": name, "missionDescription": description,
            "lvRequirements": 1, **fields}
-    for reward_kind, count, *item in rewards(gifts):
-        if item:
-            row.setdefault(ITEM_LISTS[reward_kind], []).append([*item, count])
+    for item, count in rewards(gifts):
+        if item in AMOUNTS:
+            row[AMOUNTS[item]] = count
         else:
-            row[AMOUNTS[reward_kind]] = count
+            row.setdefault("rewardEquipCode" if item in EQUIPMENT else "rewardGoodsCode", []).append([item, count])
     return row | ({"systemScene": scene} if scene else {})
 
 
@@ -83,9 +83,21 @@ def story_chains():
     yield ladder(201, "一掷千金 累计充值{}钻石", (60, 1000, 5000), "taskNum")
 
 
+def first_level(exp):
+    """The lowest level at which a claim of this experience raises the player by one level at most."""
+    level = 1
+    while exp and exp >= curve.level_step(level) + curve.level_step(level + 1):
+        level += 1
+    return level
+
+
+def daily(number, code, target, scene, texts, gifts, more):
+    row = mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
+    return row | {"lvRequirements": first_level(more.get("playerExp", 0))}
+
+
 def tables():
-    rows = {number: mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
-            for number, code, target, scene, texts, gifts, more in DAILIES}
+    rows = {number: daily(number, *entry) for number, *entry in DAILIES}
     for chain_number, chain in enumerate(story_chains(), 1):
         for step, row in enumerate(chain, 1):
             number = 20000 + 100 * chain_number + step

@@ -102,8 +102,16 @@ def vip(level):
 def first_recharge():
     gifts = items.rewards("dao_w_3 1, zhujiang_a_3 1, zhujiang_h_3 1, jl_guanyu 10, jl_zhangfei 10, jl_zhaoyun 10,"
                           "jl_huangzhong 10, jl_zhugeliang 10, energy 30, gold 10000")
-    return [{"code": f"gift{place:02}", "id": 1000 + place, "place": place, "reward": gift}
+    return [{"code": f"gift{place:02}", "id": 1000 + place, "place": place} | slot_reward(*gift)
             for place, gift in enumerate(gifts, 1)]
+
+
+def slot_reward(item, count):
+    """A first-recharge slot names its one reward by the field of its kind."""
+    amounts = {"gold": "rewardGold", "diamond": "rewardDiamond", "energy": "rewardEnergy"}
+    if item in amounts:
+        return {amounts[item]: count}
+    return {"rewardEquipCode" if item in items.EQUIPMENT else "rewardGoodsCode": [item, count]}
 
 
 def gift_bundles():

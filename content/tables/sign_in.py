@@ -2,7 +2,7 @@
 
 from calendar import monthrange
 
-from catalog.items import SHARDS, reward
+from catalog.items import EQUIPMENT, SHARDS
 from catalog.roster import GENERALS
 
 LEAP_YEAR = 2024
@@ -16,11 +16,18 @@ BOXES = [(1, 1000, 0, 0, 25), (7, 3000, 5, 0, 50), (15, 5000, 10, 2, 80), (21, 1
          (28, 20000, 30, 10, 150)]
 
 
+# The kinds of a day's reward: amounts of gold and diamonds, a star token, shards, an equipment.
+GOLD, DIAMONDS, TOKEN, SHARD, EQUIP = 1, 2, 3, 4, 5
+
+
 def day_reward(month, day):
+    """[kind, amount] for gold and diamonds, [kind, [code, count]] for an item."""
     generals = JANUARY_TOKENS if month == 1 else [MONTHLY_GENERALS[month - 1], *list(GENERALS)[3 * (month - 2):][:3]]
     if day == 26:
-        return reward(f"{GENERALS[generals[0]].weapon}_w_2")
-    cycle = reward("gold", 1000), reward("diamond", 5), reward(f"jl_{generals[day // 4 % 4]}"), reward(SHARDS, 50)
+        weapon = f"{GENERALS[generals[0]].weapon}_w_2"
+        assert weapon in EQUIPMENT
+        return [EQUIP, [weapon, 1]]
+    cycle = [GOLD, 1000], [DIAMONDS, 5], [TOKEN, [f"jl_{generals[day // 4 % 4]}", 1]], [SHARD, [SHARDS, 50]]
     return cycle[(day - 1) % len(cycle)]
 
 
@@ -33,7 +40,8 @@ def boxes(month):
     for box, (days, gold, diamonds, tokens, shards) in enumerate(BOXES, 1):
         key = 8000 + 10 * month + box
         row = {"id": key, "month": month, "type": box, "checkDays": days, "typeDesc": f"累计签到{days}天",
-               "resetTime": "月末最后一天晚上23：59分", "reward01": gold, "reward02": diamonds, "reward04": [SHARDS, shards]}
+               "resetTime": "月末最后一天晚上23：59分", "reward01": gold, "reward04": [SHARDS, shards]}
+        row |= {"reward02": diamonds} if diamonds else {}
         yield key, row | ({"reward03": [f"jl_{MONTHLY_GENERALS[month - 1]}", tokens]} if tokens else {})
 
 

@@ -17,6 +17,10 @@ def entries():
         yield heading.split(), [line.rpartition(": ")[::2] for line in lines]
 
 
+# Stands for no speaker and no portrait.
+NONE = "nil"
+
+
 def portrait(speaker):
     return f"hero/{speaker}_b.png"
 
@@ -25,7 +29,7 @@ def dialogue(lines):
     """Speakers take the left and the right in the order in which they first speak."""
     speakers = list(dict.fromkeys(speaker for speaker, _ in lines if speaker))
     return [[GENERALS[speaker].name, portrait(speaker), text, (LEFT, RIGHT)[speakers.index(speaker) % 2]]
-            if speaker else ["", "", text] for speaker, text in lines]
+            if speaker else [NONE, NONE, text] for speaker, text in lines]
 
 
 def plot(lines):

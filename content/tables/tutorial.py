@@ -35,12 +35,12 @@ def pointing(hole):
 def step(scene, hole, *talk, stage=None, **more):
     row = {"trigger_Scene": scene, "trigger_type": PROGRESS, "type": BUBBLE, "operation_type": TAP, "islock": False,
            "talk": list(talk), **pointing(hole)}
-    row |= ({} if stage is None else {"trigger_Conditions": [curve.stage_id(stage)]}) | more
+    row |= ({} if stage is None else {"trigger_Conditions": str(curve.stage_id(stage))}) | more
     return {key: value for key, value in row.items() if value is not None}
 
 
 def in_first_battle(wave, hole, *talk):
-    return step("Stage", hole, *talk, trigger_type=PAUSED_BATTLE, trigger_Conditions=[curve.stage_id(0), wave])
+    return step("Stage", hole, *talk, trigger_type=PAUSED_BATTLE, trigger_Conditions=f"{curve.stage_id(0)},{wave}")
 
 
 def on_win_box(stage, *talk, back=STAGE_BACK):

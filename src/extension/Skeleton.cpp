@@ -20,6 +20,10 @@ std::unique_ptr<ArmatureNode> createArmatureNode(const std::string& dir) {
     return std::make_unique<ArmatureNode>(dir);
 }
 
+void addArmatureCache(const std::string& dir) {
+    engine().assets().skeleton(dir);
+}
+
 void removeArmatureCache(const std::string& dir) {
     engine().assets().dropSkeleton(dir);
 }

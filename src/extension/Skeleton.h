@@ -10,6 +10,8 @@ void loadArmatureData(const std::string& dir);
 /// Loads now and calls back on the next frame, unless the owner has gone.
 void loadArmatureNodeSync(Node& owner, const std::string& dir, std::function<void()> callback);
 std::unique_ptr<ArmatureNode> createArmatureNode(const std::string& dir);
+/// Keeps the parsed armature ready for the nodes to come, until it is removed.
+void addArmatureCache(const std::string& dir);
 void removeArmatureCache(const std::string& dir);
 void removeAllArmatureCache();
 

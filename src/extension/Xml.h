@@ -8,8 +8,8 @@ namespace ms {
 
 class Files;
 
-/// Reads a file into a tree of elements and text runs. Texts stay raw, and malformed input leaves the tree built
-/// up to the fault.
+/// Reads a file into a tree of elements and text runs. Texts stay raw, an end tag closes the innermost element
+/// whatever its name, and malformed input (a declaration among it) leaves the tree built up to the fault.
 class xml {
 public:
     /// An element, or a text run when it has no tag.

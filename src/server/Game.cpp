@@ -65,22 +65,32 @@ std::string Game::unusedName(const std::string& wanted) const {
     return name;
 }
 
-Game::Outcome Game::enter(const std::string& playerId, const std::vector<std::string>& commands) {
-    Outcome outcome;
-    transact(outcome, playerId, MsgID::NOTICE_GATE_LOGIN, [&](Request& request) {
-        catchUp(request);
-        for (const std::string& line : commands) {
-            runCommand(request, line);
-        }
-        runAll(hooks_.after, request);
-        runAll(hooks_.login, request);
-        request.state<Account>().lastLogin = request.now();
+Game::Outcome Game::enter(const std::string& playerId, std::vector<std::string> commands) {
+    for (;;) {
+        Outcome outcome;
+        std::optional<std::size_t> refusedCommand;
+        transact(outcome, playerId, MsgID::NOTICE_GATE_LOGIN, [&](Request& request) {
+            catchUp(request);
+            for (std::size_t at = 0; at < commands.size(); ++at) {
+                refusedCommand = at;
+                runCommand(request, commands[at]);
+            }
+            refusedCommand.reset();
+            runAll(hooks_.after, request);
+            runAll(hooks_.login, request);
+            request.state<Account>().lastLogin = request.now();
 
-        // The mail count ends the client's wait, and it reads its record as soon as the acknowledgement arrives.
-        request.pushWholeRecord();
-        request.reply(msg::SendMailCounts{request.user().emailCount});
-    });
-    return outcome;
+            // The mail count ends the client's wait, and it reads its record as soon as the acknowledgement arrives.
+            request.pushWholeRecord();
+            request.reply(msg::SendMailCounts{request.user().emailCount});
+        });
+        if (!outcome.refusal || !refusedCommand) return outcome;
+        // A command that waited for the login is the operator's, not the player's: it alone is dropped.
+        const Refusal& refusal = *outcome.refusal;
+        logLine("server: \"{}\", which waited for a login, was refused: {}", commands[*refusedCommand],
+                *refusal.what() ? refusal.what() : FailTypeStr(refusal.code()));
+        commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(*refusedCommand));
+    }
 }
 
 Game::Outcome Game::handle(const std::string& playerId, const Message& message) {

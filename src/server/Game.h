@@ -26,8 +26,9 @@ public:
     /// Gives the new player's id. The name is made unique.
     std::string createRole(const std::string& accountKey, int zone, const std::string& name);
 
-    /// The gate login. The commands run first, so that the client starts from the state that they leave.
-    Outcome enter(const std::string& playerId, const std::vector<std::string>& commands);
+    /// The gate login. The commands run first, so that the client starts from the state that they leave; one that is
+    /// refused is left out, and the login goes on.
+    Outcome enter(const std::string& playerId, std::vector<std::string> commands);
     /// Never throws: a request that fails is answered with a failed acknowledgement.
     Outcome handle(const std::string& playerId, const Message& message);
     /// Runs any step as a transaction that nobody has asked for, so without an acknowledgement.

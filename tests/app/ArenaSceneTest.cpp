@@ -2,11 +2,11 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
 #include "app/rules/Snapshots.h"
 #include "app/scenes/pvp/DuelRoute.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -145,7 +145,7 @@ TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponen
         if (marker) break;
     }
     ASSERT_NE(marker, nullptr);
-    EXPECT_GE(scene().map().foibleNo(), PvpStage::kFirstWeakPoint);
+    EXPECT_GE(scene().map().foibleNo(), battle::PvpStage::kFirstWeakPoint);
     rig.advance(1.5);
     ASSERT_TRUE(other().shoot.has_value());
     EXPECT_EQ(*other().shoot, marker->position());
@@ -192,7 +192,7 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     enter(8);
     EXPECT_TRUE(app.user().isExpedition);
     EXPECT_EQ(scene().map().bgName(), "map06");
-    EXPECT_EQ(scene().map().arenaEvent, nullptr) << "no neutral monsters, no weak points";
+    EXPECT_EQ(scene().map().pvp().arenaEvent, nullptr) << "no neutral monsters, no weak points";
     EXPECT_GT(scene().timeLeft().value_or(0), 238);
     journey.play("tap pause \n until node pausePanel \n tap quit \n wait 1");
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});

@@ -62,7 +62,7 @@ TEST_F(BattleRoadTest, LeavingTheActivityScreenByTheTopBarLeavesATrialOnItsOwnSt
     app.enterScene<LoadingScene>(BattleStart{.kind = BattleKind::trial, .trialHero = app.db().gunsTry.front().guns});
     journey.play("until scene StageScene \n wait 1");
     EXPECT_EQ(battle().sceneType(), "Test");
-    EXPECT_EQ(battle().map().data->id, app.user().taskID) << "the trial's stage, not an activity's";
+    EXPECT_EQ(battle().map().data()->id, app.user().taskID) << "the trial's stage, not an activity's";
 }
 
 TEST_F(BattleRoadTest, AnActivityKeepsItsMarkThroughAReplayAndLosesItOnTheWayOut) {

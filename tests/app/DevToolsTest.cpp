@@ -9,6 +9,7 @@
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/System.h"
 #include "app/rules/FunctionGates.h"
+#include "app/scenes/city/MainScene.h"
 #include "app/scenes/devtools/SuperScene.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
@@ -16,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/TextBox.h"
 
 namespace ms {
 namespace {
@@ -30,6 +32,17 @@ TEST(ConsoleCommandsTest, CutsAtEverySeparatorAndDropsOnlyTheEmptyPieces) {
         {"", {}},
     };
     for (const auto& [line, commands] : cases) EXPECT_EQ(consoleCommands(line), commands) << '"' << line << '"';
+}
+
+TEST(ConsoleTest, TheCitysSupervisorOpensTheConsoleWhichSendsEachCommandAsItIs) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 左慈 \n until scene MainScene");
+    dynamic_cast<MainScene&>(rig.app().scene()).supervisor();
+    journey.play("until scene SuperScene \n tap command \n type set gold 5;;set diamond 7; \n tap send");
+    journey.play("until user diamond = 7 \n until user money = 5");
+    EXPECT_EQ(dynamic_cast<const TextBox*>(rig.app().scene().find("command"))->text(), "set gold 5;;set diamond 7;")
+        << "the box keeps its text";
 }
 
 /// The test menu, reached by a player who has logged in.
@@ -84,57 +97,77 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     journey.play("admin set diamond 500 \n until user diamond = 500");
     startBattle("until node doubleDrop \n tap close \n until no node doubleDrop");
     rig.advance(6);
-    const int wave = map().currIndex;
-    map().money = 1234;
-    map().killed = 7;
+    const int wave = map().waves().currIndex;
+    map().restoreTally({.money = 1234, .killed = 7});
     map().containerKill[99].count = 3;
-    const double clock = map().clock;
+    const double clock = map().waves().clock;
     Handle<battle::Stage> fallen = map();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
 
     rig.advance(2.8);
     EXPECT_EQ(app.scene().find("reviveOffer"), nullptr);
-    EXPECT_GT(map().clock, clock + 2) << "the battlefield keeps moving meanwhile";
+    EXPECT_GT(map().waves().clock, clock + 2) << "the battlefield keeps moving meanwhile";
     journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer \n until user diamond < 500");
     rig.advance(1);
 
     EXPECT_FALSE(fallen) << "a new battlefield";
-    EXPECT_EQ(map().currIndex, wave) << "the wave in which the ship fell, from its beginning";
-    EXPECT_DOUBLE_EQ(map().money, 1234);
-    EXPECT_EQ(map().killed, 7);
-    EXPECT_EQ(map().containerKill[99].count, 3) << "the counter stars go on counting";
+    EXPECT_EQ(map().waves().currIndex, wave) << "the wave in which the ship fell, from its beginning";
+    EXPECT_DOUBLE_EQ(map().tally().money, 1234);
+    EXPECT_EQ(map().tally().killed, 7);
+    EXPECT_TRUE(map().containerKill.empty()) << "the new battlefield's counters by kind start empty";
     ASSERT_TRUE(map().mother);
     EXPECT_DOUBLE_EQ(map().mother->hp, map().mother->maxhp);
     EXPECT_TRUE(scene().running());
     EXPECT_NE(app.scene().find("waveBar"), nullptr);
 }
 
-TEST_F(TestBattleTest, RefusedPurchasesUndoTheDoubleDropsAndLoseTheBattle) {
+TEST_F(TestBattleTest, ARefusedDoubleDropStaysOnAndARefusedReviveLosesTheBattle) {
     journey.play("admin set diamond 500 \n until user diamond = 500");
     startBattle("until node doubleDrop \n tap buyDouble \n until no node doubleDrop");
-    ASSERT_TRUE(map().drop2x);
+    ASSERT_TRUE(map().modes().drop2x);
     receive({.wMsgID = MsgID::USE_DIAMOND, .byType = 0, .dwParam = static_cast<int>(DiamondUse::doubleDrop)});
-    EXPECT_FALSE(map().drop2x) << "refused diamonds buy no double drops";
+    EXPECT_TRUE(map().modes().drop2x) << "the offer is not awaited, and nothing undoes it";
 
     receive({.wMsgID = MsgID::USE_DIAMOND, .byType = 0, .dwParam = static_cast<int>(DiamondUse::revive)});
     journey.play("until scene TestScene");
 }
 
+TEST_F(TestBattleTest, AReviveThatIsNeverAnsweredLeavesThePausedBattleToItsPausePanel) {
+    journey.play("admin set diamond 500 \n until user diamond = 500");
+    startBattle("until node doubleDrop \n tap close \n until no node doubleDrop");
+    rig.advance(2);
+    journey.play("server silent");
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer");
+    rig.advance(31);
+    EXPECT_EQ(app.currname(), TestStageScene::kName) << "no answer ends nothing";
+    EXPECT_FALSE(scene().running());
+    journey.play("tap pause \n until node pausePanel \n tap quit \n until scene TestScene");
+}
+
+TEST_F(TestBattleTest, ALossWorksOutTheTutorialStepAgain) {
+    startBattle();
+    app.user().newbie = 0;
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until scene TestScene");
+    EXPECT_NE(app.user().newbie, 0) << "the step is worked out from the saved progress";
+}
+
 TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterIt) {
     app.user().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
     startBattle();
-    ASSERT_NE(map().SpartaData, nullptr);
-    const db::Sparta& rush = *map().SpartaData;
+    ASSERT_NE(map().rush().SpartaData, nullptr);
+    const db::Sparta& rush = *map().rush().SpartaData;
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(2);
     journey.play("tap spartaHead");
     rig.advance(3);
-    ASSERT_EQ(map().isPatternType, 1);
+    ASSERT_EQ(map().rush().isPatternType, 1);
 
-    map().clear = 0;
+    map().settle(0);
     int frames = 0;
-    for (; map().isPatternType && frames < (rush.taskTime + 2) * 30; ++frames) rig.step();
-    EXPECT_EQ(map().isPatternType, 0);
+    for (; map().rush().isPatternType && frames < (rush.taskTime + 2) * 30; ++frames) rig.step();
+    EXPECT_EQ(map().rush().isPatternType, 0);
     EXPECT_GT(frames, 3 * 30) << "the rush outlasts the delay it holds";
     rig.advance(2.5);
     EXPECT_EQ(app.currname(), TestStageScene::kName);
@@ -159,7 +192,7 @@ TEST_F(TestBattleTest, AStageWonWithoutAStarEndsAsALoss) {
     startBattle();
     ASSERT_NE(scene().stars(), nullptr);
     EXPECT_EQ(scene().stars()->count(), 0);
-    map().clear = 1;
+    map().settle(1);
     journey.play("wait 3.5 \n until scene TestScene");
 }
 

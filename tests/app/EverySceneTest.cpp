@@ -48,14 +48,20 @@ until scene MainScene
 wait 2)",
                          true};
 /// At the top of every ladder that the content has: level, every stage of both difficulties, generals at the top
-/// level, star and class, the highest VIP level, and more gold and diamonds than anything costs.
+/// level, star and class with every skill and item at its top, every talent, every unit of the ship at its top and
+/// every seat filled, the highest VIP level, and more gold and diamonds than anything costs.
 const Player kTopPlayer{"top", R"(admin skip-tutorial
 login 巅峰甲
-admin level 100
+admin level 101
 admin clear 100
 admin clear 100 elite
-admin heroes 100 5
-admin class 15
+admin recruit-all
+admin heroes 100 5 15
+admin top-skills
+admin top-gear
+admin top-talents
+admin top-ship
+admin fill-lineup
 admin unlock-all
 admin vip 10
 admin grant gold 9000000

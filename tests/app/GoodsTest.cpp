@@ -26,6 +26,13 @@ TEST(EquipLines, AtMostThreeInTheirOrderWithoutTheEmptyOnes) {
     blade.speed = {0.05};
     blade.HP = {30};
     EXPECT_THAT(PublicMethod::getEquipPar(user, database, blade, 1), ElementsAre("攻击 34", "速度 5%", "装甲 30"));
+
+    // The slot panel has words of its own and no space before the number.
+    const auto panel = PublicMethod::EquipLabels::slotPanel;
+    EXPECT_THAT(PublicMethod::getEquipPar(user, database, bow, 1, nullptr, panel),
+                ElementsAre("攻击32", "修复值1", "机枪伤害2"));
+    EXPECT_THAT(PublicMethod::getEquipPar(user, database, blade, 1, nullptr, panel),
+                ElementsAre("攻击34", "速度5%", "护甲值30"));
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ TEST_F(IntensifyFeedTest, ExperienceLevelAndGoldFollowEveryUnit) {
     EXPECT_FALSE(feed.giveBack(2));
     EXPECT_EQ(feed.gold(), 200);
     EXPECT_EQ(feed.level(), 1);
-    EXPECT_EQ(feed.request(), (std::vector<std::string>{"50300001:1", "50300001:1"}));
+    feed.touch(0);
+    feed.touch(1);
+    feed.touch(2);
+    // A stack pressed and fed nothing goes with 0.
+    EXPECT_EQ(feed.request(), (std::vector<std::string>{"50300001:1", "50300001:1", "9:0"}));
     feed.clear();
     EXPECT_TRUE(feed.request().empty());
     EXPECT_EQ(feed.gold(), 0);
@@ -50,6 +54,34 @@ TEST(IntensifyHold, UnitsGrowByTheSecondUpToFive) {
     for (int seconds = 0; seconds < std::ssize(expected); ++seconds) {
         EXPECT_EQ(IntensifyFeed::unitsAfter(seconds), expected[seconds]) << seconds;
     }
+}
+
+/// Units taken by a hold that the finger keeps for `seconds`, at 30 frames a second.
+int unitsOfHold(FeedHold& hold, double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    hold.begin();
+    int units = 0;
+    for (double time = 0; time + kFrame / 2 < seconds; time += kFrame) units += hold.tick(kFrame) ? 1 : 0;
+    return units + hold.release();
+}
+
+TEST(IntensifyHold, AHoldTakesItsTargetAndTheStepClockOutlivesAPress) {
+    const struct {
+        double seconds;
+        int units;
+    } holds[] = {{0.3, 1}, {3.5, 6}, {7.5, 25}};
+    for (const auto& [seconds, units] : holds) {
+        FeedHold fresh;
+        EXPECT_EQ(unitsOfHold(fresh, seconds), units) << seconds;
+    }
+
+    // After a tap of 0.3 s the next hold steps at 0.7 s, adding nothing, and takes its first unit at 1.7 s.
+    FeedHold hold;
+    EXPECT_EQ(unitsOfHold(hold, 0.3), 1);
+    EXPECT_EQ(unitsOfHold(hold, 1.5), 0);
+    FeedHold again;
+    unitsOfHold(again, 0.3);
+    EXPECT_EQ(unitsOfHold(again, 1.8), 1);
 }
 
 }  // namespace

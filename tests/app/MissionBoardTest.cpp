@@ -57,6 +57,8 @@ protected:
 // A deed done while the board is open completes a card, but the cards keep their places through tab touches
 // until the server's next list; that list puts the claimable card ahead of the unfinished ones.
 TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
+    // The gold mission is handed out from its level on.
+    journey.play("admin level 20 \n wait 2");
     const std::vector<int> before = cardOrder();
     const auto gold = std::ranges::find(before, kGoldMission);
     ASSERT_NE(gold, before.end());

@@ -11,7 +11,9 @@ namespace {
 class MissionCounters : public testing::Test {
 protected:
     MissionCounters() {
-        journey.play("admin skip-tutorial \n admin unlock-all \n login 庞士元 \n until scene MainScene");
+        journey.play(
+            "admin skip-tutorial \n admin unlock-all \n login 庞士元 \n until scene MainScene \n"
+            "admin level 20");
     }
 
     int progressOf(int missionId) {

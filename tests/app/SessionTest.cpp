@@ -9,6 +9,7 @@
 #include "app/user/Progress.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/net/Tcp.h"
 
 namespace ms {
@@ -181,6 +182,33 @@ TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral
 
     say(msg::GatewayInfo{.ret = 4});
     journey.play("expect text 4,登陆失败 \n tap ok \n tap 甲 \n expect text no connect，网络已断开，请尝试重新登录！");
+}
+
+TEST_F(ScriptedServer, AServerTileTakesATapThatMovesUnderTwentyPixels) {
+    msg::SendServerTable table;
+    for (int index = 1; index <= 10; ++index) table.allServerList.push_back({index, fmt::format("第{}服", index), 1});
+    offer(table);
+    journey.play("tap 1-10区");
+    const Vec2 tile = ScreenReader::placeOf(ScreenReader::reachable("server3"));
+    const auto slide = [&](double distance) {
+        journey.play(fmt::format("drag {} {} {} {}", tile.x, tile.y, tile.x, tile.y + distance));
+        return heard();
+    };
+    EXPECT_THAT(slide(30), IsEmpty()) << "a drag is no tap";
+    const std::vector<Message> picked = slide(15);
+    ASSERT_EQ(picked.size(), 1U);
+    EXPECT_EQ(picked.front().as<msg::SelectServer>().value().serverId, 3);
+}
+
+TEST_F(ScriptedServer, TheTabColumnScrollsOnlyWhenItsTabsOverflowIt) {
+    msg::SendServerTable table;
+    for (int index = 1; index <= 65; ++index) table.allServerList.push_back({index, fmt::format("第{}服", index), 1});
+    offer(table);
+    EXPECT_NO_THROW(ScreenReader::reachable("31-40区"));
+    EXPECT_THROW(ScreenReader::reachable("41-50区"), Error) << "five tabs fit";
+    const Vec2 first = ScreenReader::placeOf(ScreenReader::reachable("tab1"));
+    journey.play(fmt::format("drag {} {} {} {} \n tap 61-70区 \n expect node server65", first.x, first.y, first.x,
+                             first.y + 300));
 }
 
 TEST_F(ScriptedServer, AnUnreachableLogicServerIsGivenUpAfterThreeTries) {

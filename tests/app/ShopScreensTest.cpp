@@ -4,6 +4,10 @@
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ShopRows.h"
+#include "app/net/messages/Exchange.h"
+#include "app/net/messages/PossessionState.h"
+#include "app/scenes/exchange/ExchangeResult.h"
+#include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/scenes/shop/VipUI.h"
@@ -41,7 +45,8 @@ protected:
 };
 
 TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
-    journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
+    // The gold mission is handed out from its level on.
+    journey.play("admin level 20 \n open ShopScene:money \n until scene ShopScene \n wait 1");
     const int before = progressOf(app.user(), kGoldMission);
     ASSERT_GE(before, 0);
     journey.play("tap pack1 \n tap ok");
@@ -67,6 +72,85 @@ TEST_F(ShopScreens, TheClerksLinesFitHisBubble) {
         EXPECT_GE(words.y, paper.y) << news;
         EXPECT_LE(words.top(), paper.top()) << news;
     }
+}
+
+TEST(ExchangeResultPlaces, OneOrTwoSideBySideThenTheSmallerHalfOverTheLarger) {
+    const auto rows = [](std::size_t count) {
+        std::map<double, int, std::greater<>> byHeight;
+        for (const Vec2 place : exchangeResultPlaces(count)) ++byHeight[place.y];
+        std::vector<int> lengths;
+        for (const auto& [y, length] : byHeight) lengths.push_back(length);
+        return lengths;
+    };
+    EXPECT_THAT(rows(1), testing::ElementsAre(1));
+    EXPECT_THAT(rows(2), testing::ElementsAre(2));
+    EXPECT_THAT(rows(3), testing::ElementsAre(1, 2));
+    EXPECT_THAT(rows(4), testing::ElementsAre(2, 2));
+    EXPECT_THAT(rows(5), testing::ElementsAre(2, 3));
+    EXPECT_THAT(rows(6), testing::ElementsAre(3, 3));
+    EXPECT_DOUBLE_EQ(exchangeResultPlaces(1).front().x, 0) << "one item stands in the middle";
+    const std::vector<Vec2> three = exchangeResultPlaces(3);
+    EXPECT_DOUBLE_EQ(three[0].x, 0);
+    EXPECT_DOUBLE_EQ(three[1].x, -three[2].x);
+}
+
+class ExchangeShop : public ShopScreens {
+protected:
+    ExchangeShop() {
+        journey.play(
+            "admin grant wj_01 60 \n admin grant ws_01 3000 \n open ExchangeShopScene \n until node forgePage");
+    }
+    ExchangeShopScene& shop() { return dynamic_cast<ExchangeShopScene&>(app.scene()); }
+    std::string shardCount() {
+        const Node* count = app.scene().find("currencyCount");
+        return count ? count->children().back()->shownText() : "";
+    }
+};
+
+TEST_F(ExchangeShop, OnlyAConsumptionRedrawsTheShardCount) {
+    ASSERT_EQ(shardCount(), "x60");
+    const auto shards = std::ranges::find(app.user().material, std::string("wj_01"), &MaterialStack::materialCode);
+    ASSERT_NE(shards, app.user().material.end());
+    shards->materialNum += 5;
+    shop().onRecv(Message(msg::ItemInfo{.handleType = msg::ItemInfo::Change::add}));
+    EXPECT_EQ(shardCount(), "x60") << "an addition does not reach the page";
+    shop().onRecv(Message(msg::ItemInfo{.handleType = msg::ItemInfo::Change::consume}));
+    EXPECT_EQ(shardCount(), "x65");
+}
+
+TEST_F(ExchangeShop, OnePurchaseAtATimeAndAnUnansweredOneHoldsTheShopUntilItIsLeft) {
+    journey.play("server silent \n tap box2");
+    ASSERT_TRUE(shop().isClick());
+    journey.play("wait 11");
+    EXPECT_TRUE(shop().isClick()) << "the request may yet have gone through";
+    journey.play("tap box1 \n wait 1");
+    EXPECT_EQ(app.scene().find("dialog"), nullptr) << "not even a shortage is told while a purchase is under way";
+    journey.play("tap back \n until scene MainScene \n open ExchangeShopScene \n until node forgePage");
+    EXPECT_FALSE(shop().isClick());
+}
+
+TEST_F(ExchangeShop, ClosingTheShortageDialogEndsThePurchaseThatWasUnderWay) {
+    journey.play("tap box1 \n until node exchangeResult \n wait 1 \n tap 100 100 \n until no node exchangeResult");
+    journey.play("tap box1 \n until node dialog");
+    shop().beginPurchase();
+    journey.play("tap close \n until no node dialog");
+    EXPECT_FALSE(shop().isClick());
+}
+
+TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = {1, 2, 3}, .num = 4}));
+    const Node* popup = app.scene().find("exchangeResult");
+    ASSERT_NE(popup, nullptr);
+    int items = 0;
+    int counts = 0;
+    for (const Node* child : popup->children()) {
+        if (child->name() != "resultItem") continue;
+        ++items;
+        if (const Node* count = child->find("count")) counts += count->shownText() == "x4" ? 1 : 0;
+    }
+    EXPECT_EQ(items, 3);
+    EXPECT_EQ(counts, 3);
+    journey.play("wait 1 \n tap 100 100 \n until no node exchangeResult");
 }
 
 // The card's words stay inside the rim of its picture.

@@ -97,11 +97,11 @@ TEST_F(StageSceneTest, TheRamLeavesAShakeThatAlreadyRunsAlone) {
 
 TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLost) {
     declineDoubleDrop();
-    const auto& row = static_cast<const db::Stage&>(*map().data);
+    const auto& row = static_cast<const db::Stage&>(*map().data());
     ASSERT_FALSE(row.limitDrop.empty());
     const db::TimedChest& chest = row.limitDrop.front();
     // The wave after the chest's begins, in time.
-    map().timeIndex = chest.wave + 1;
+    while (map().waves().timeIndex <= chest.wave) map().nextTimeLine();
     rig.step();
     EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
@@ -113,7 +113,7 @@ TEST_F(StageSceneTest, TheAimingFingerKeepsTheReticleWhileOtherFingersWorkTheZon
     declineDoubleDrop();
     battle::Mother& ship = *map().mother;
     journey.play("tap auto");
-    EXPECT_FALSE(map().isAutoCombat);
+    EXPECT_FALSE(map().modes().isAutoCombat);
     EXPECT_FALSE(ship.mainGun()->shooting) << "turning automatic aim off stops the main gun at once";
 
     const auto step = [&](TouchPhase phase, Vec2 at, int finger) {
@@ -143,13 +143,13 @@ TEST_F(StageSceneTest, HidingLastsFromTheFrameAfterThePressToTheFrameAfterTheRel
     engine().touch(TouchPhase::began, app.scene().find("hiding")->boundsInScene().center(), 0);
     rig.step();
     rig.step();
-    EXPECT_TRUE(map().ishiding);
+    EXPECT_TRUE(map().modes().ishiding);
     EXPECT_EQ(ship.opacity(), 127);
     EXPECT_FALSE(ship.isBatteryActive());
     engine().touch(TouchPhase::ended, app.scene().find("hiding")->boundsInScene().center(), 0);
     rig.step();
     rig.step();
-    EXPECT_FALSE(map().ishiding);
+    EXPECT_FALSE(map().modes().ishiding);
     EXPECT_EQ(ship.opacity(), 255);
     EXPECT_EQ(ship.isBatteryActive(), battery);
 }
@@ -168,51 +168,51 @@ TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
 
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
-    EXPECT_FALSE(map().drop2x);
+    EXPECT_FALSE(map().modes().drop2x);
 }
 
 TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     declineDoubleDrop();
-    const db::Sparta& rush = *map().SpartaData;
+    const db::Sparta& rush = *map().rush().SpartaData;
     scene().updateEnergy(rush.acceptCond / 2, Vec2{800, 400});
     rig.advance(2);
-    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond / 2);
+    EXPECT_DOUBLE_EQ(map().rush().energy, rush.acceptCond / 2);
     EXPECT_EQ(app.scene().find("spartaHead")->visible(), false);
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(2);
-    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond) << "limited to the full bar";
+    EXPECT_DOUBLE_EQ(map().rush().energy, rush.acceptCond) << "limited to the full bar";
 
     journey.play("tap spartaHead");
     EXPECT_FALSE(app.scene().find("rushOn")->visible()) << "its caption waits for the opening banner";
     rig.advance(3);
-    EXPECT_EQ(map().isPatternType, 1);
+    EXPECT_EQ(map().rush().isPatternType, 1);
     EXPECT_TRUE(app.scene().find("rushOn")->visible());
     // Kills during the rush give no energy.
     scene().updateEnergy(rush.acceptCond, Vec2{800, 400});
     rig.advance(1);
-    EXPECT_DOUBLE_EQ(map().energy, rush.acceptCond);
-    for (int frame = 0; map().isPatternType && frame < (rush.taskTime + 2) * 30; ++frame) rig.step();
-    EXPECT_EQ(map().isPatternType, 0);
-    EXPECT_DOUBLE_EQ(map().energy, 0);
+    EXPECT_DOUBLE_EQ(map().rush().energy, rush.acceptCond);
+    for (int frame = 0; map().rush().isPatternType && frame < (rush.taskTime + 2) * 30; ++frame) rig.step();
+    EXPECT_EQ(map().rush().isPatternType, 0);
+    EXPECT_DOUBLE_EQ(map().rush().energy, 0);
 }
 
 TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     declineDoubleDrop();
-    const int stage = map().data->id;
+    const int stage = map().data()->id;
     app.user().taskID = stage + 1;
     app.user().isActivity = true;
     rig.advance(1);
-    EXPECT_EQ(map().data->id, stage);
+    EXPECT_EQ(map().data()->id, stage);
     EXPECT_EQ(scene().sceneType(), "mission");
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
 TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     declineDoubleDrop();
-    map().boosDie = true;
+    map().bossDied();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until node reviveOffer \n tap revive \n until node winBox");
-    EXPECT_EQ(map().clear, 1);
+    EXPECT_EQ(map().outcome().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
         << "the revived ship is in its layer once";
 }
@@ -254,15 +254,15 @@ TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
 TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
     declineDoubleDrop();
     // The same stage with a limit on its first two waves only.
-    db::Stage row = static_cast<const db::Stage&>(*map().data);
+    db::Stage row = static_cast<const db::Stage&>(*map().data());
     row.stars = {db::star::Pass{}, db::star::Pass{}, db::star::ClearInTime{1, 2, 600}};
     StarBoard& board = app.scene().add<StarBoard>(app.db(), app.user(), row, map());
     const auto frame = [&] {
         rig.step();
         board.updateStarConditions(kStepSeconds, map().mother->hp);
     };
-    while (map().timeIndex <= 2 && !map().clear) frame();
-    ASSERT_LT(map().timeIndex, static_cast<int>(map().timeLines->size())) << "waves remain";
+    while (map().waves().timeIndex <= 2 && !map().outcome().clear) frame();
+    ASSERT_LT(map().waves().timeIndex, static_cast<int>(map().timeLines->size())) << "waves remain";
     frame();
     frame();
     EXPECT_TRUE(board.starState()[2]);
@@ -332,7 +332,7 @@ TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALost
     journey.play(enter);
     const auto series = [&rig] {
         auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
-        return *PublicMethod::getTaskId(rig.app().db(), scene.map().data->code);
+        return *PublicMethod::getTaskId(rig.app().db(), scene.map().data()->code);
     }();
     const auto left = [&rig, series] { return rig.app().user().openActivity.at(series); };
     const int before = left();
@@ -341,8 +341,8 @@ TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALost
 
     journey.play("tap 640 360 \n wait 1 \n tap again \n until scene StageScene \n wait 2");
     auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
-    scene.map().killed = 1000;
-    scene.map().clear = 1;
+    scene.map().restoreTally({.killed = 1000});
+    scene.map().settle(1);
     journey.play("until node winBox \n wait 5");
     EXPECT_EQ(left(), before - 1);
     // What the server counted is what a fresh login brings.

@@ -62,6 +62,18 @@ TEST(TestStarRulesTest, CountersMeetTheirStarsAndTheGuardsAreJudgedAnewEachFrame
     EXPECT_EQ(rules.count(), 2);
 }
 
+TEST(TestStarRulesTest, ACounterStarOfARebuiltBattlefieldKeepsItsProgressButGainsNoMore) {
+    TestStarRules rules({ElementKills{7, 10}, GeneralKills{3, 4}, Pass{}}, {0, 0, 0});
+    StarCounters counters{.containerKill = {{7, 6}}, .generalsKill = {{3, 2}}};
+    run(rules, 1, counters);
+    counters.containerKill.clear();
+    counters.generalsKill.clear();
+    run(rules, 1, counters);
+    EXPECT_DOUBLE_EQ(rules.progress(0), 60);
+    EXPECT_DOUBLE_EQ(rules.progress(1), 50);
+    EXPECT_FALSE(rules.met(0));
+}
+
 TEST(TestStarRulesTest, TheTimeLimitRunsOverItsWavesOnlyAndOneStarOutlastingItIsNotEnough) {
     TestStarRules rules({Pass{}, ProtectFriends{3}, ClearInTime{2, 3, 5}}, {0, 100, 100});
     StarCounters counters{.wave = 1, .shipHp = 100};

@@ -14,7 +14,7 @@ public:
     PayingHost(Node& node, Map& map) : node_(node), map_(map) {}
     Node& node() override { return node_; }
     void updateMoney() override {
-        moneySeen.push_back(map_.money);
+        moneySeen.push_back(map_.tally().money);
         for (Node* child : map_.children())
             if (dynamic_cast<Coin*>(child) && std::abs(child->y() - (screen::height - 30)) < 1e-6)
                 landings.insert(std::round(child->x()));
@@ -67,10 +67,10 @@ TEST_F(CoinTest, APausedFieldHoldsItsCoinsInTheAir) {
     const auto paused = engine_.pauseAllActions();
     frames(60);
     EXPECT_EQ(coin.position(), held);
-    EXPECT_DOUBLE_EQ(map_.money, 0);
+    EXPECT_DOUBLE_EQ(map_.tally().money, 0);
     engine_.resumeActions(paused);
     frames(45);
-    EXPECT_DOUBLE_EQ(map_.money, 5);
+    EXPECT_DOUBLE_EQ(map_.tally().money, 5);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(GunTest, ANormalShotLeavesAFifthIntoEachCycleWithTheRateTimesTheInterval)
 
 TEST_F(GunTest, LiftingTheFingerStillReleasesTheCyclesShotAndStartsNoOther) {
     ActionQueue queue;
-    map_.actions = &queue;
+    map_.setActions(&queue);
     Mother& mother = ship(loadout({"plain_101_1"}));
     mother.attack({900, 300});
     step(1, kEighth);
@@ -69,11 +69,11 @@ TEST_F(GunTest, HidingFreezesTheCountdownWhereItStands) {
     mother.attack({900, 300});
     step(1, kEighth);
     const double left = mother.mainGun()->atkSpeed();
-    map_.ishiding = true;
+    map_.hostModes().ishiding = true;
     step(20, kEighth);
     EXPECT_DOUBLE_EQ(mother.mainGun()->atkSpeed(), left);
     EXPECT_TRUE(bullets().empty());
-    map_.ishiding = false;
+    map_.hostModes().ishiding = false;
     step(1, kEighth);
     EXPECT_EQ(bullets().size(), 1u);
 }
@@ -97,7 +97,7 @@ TEST_F(GunTest, AGunSwappedOutBeforeItsShotLosesItAndTheNewMainGunWaitsForAnAim)
 TEST_F(GunTest, ASkillBulletReplacesTheNormalOneAndIsReported) {
     db_.gunSkill.put(301, db::GunSkill{.id = 301, .replaceBullet = {"skill"}});
     ActionQueue queue;
-    map_.actions = &queue;
+    map_.setActions(&queue);
     Loadout side = loadout({"plain_101_1"});
     side.teams[Seat::mainGeneral]->skills = {{301, 1}};
     Mother& mother = ship(side);
@@ -110,11 +110,11 @@ TEST_F(GunTest, ASkillBulletReplacesTheNormalOneAndIsReported) {
 
 TEST_F(GunTest, TheOpponentsNextShotTakesTheSkillBulletThatTheLiveOpponentReported) {
     OtherMother& other = opponent(loadout({"plain_101_1"}));
-    map_.pvpGunSkillCode = "skill";
+    map_.queueGunSkill("skill");
     other.setAttack({100, 300});
     step(2, kEighth);
     EXPECT_EQ(bulletCodes(), std::vector<std::string>{"skill"});
-    EXPECT_TRUE(map_.pvpGunSkillCode.empty());
+    EXPECT_TRUE(map_.pvp().pvpGunSkillCode.empty());
     // Its guns face the other way: the projectile leaves towards smaller x.
     ASSERT_TRUE(other.mainGun()->dir);
     EXPECT_GT(std::abs(*other.mainGun()->dir), 90);
@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                        (void)test;
                    },
                    37},
-        DamageCase{"rush", [](ShipTest&, Loadout&, User&, Map& map, ShipHost&) { map.isPatternType = 1; }, 42},
+        DamageCase{"rush", [](ShipTest&, Loadout&, User&, Map& map, ShipHost&) { map.hostRush().isPatternType = 1; },
+                   42},
         DamageCase{"duelRatio",
                    [](ShipTest&, Loadout&, User& user, Map&, ShipHost& host) {
                        user.isExpedition = true;

@@ -172,8 +172,8 @@ TEST_F(MapTest, TheSweepRemovesTheDeadAndKeepsTheTally) {
     fled.death = Death::removed;
     map_.update(kStepSeconds);
     EXPECT_EQ(Probe::deaths, 3);
-    EXPECT_EQ(map_.Boss_Code, "boss_07");
-    EXPECT_EQ(map_.Blame_Count, 2);
+    EXPECT_EQ(map_.bookkeeping().Boss_Code, "boss_07");
+    EXPECT_EQ(map_.bookkeeping().Blame_Count, 2);
     EXPECT_EQ(map_.targetCount(), 1);
     EXPECT_EQ(map_.cellCount(2, 2), 0u);
 }

@@ -43,9 +43,9 @@ TEST_F(DamageTest, ATimedObjectDiesAtAnyHitUnlessItsLifeTimerRuns) {
     EXPECT_DOUBLE_EQ(bomb.hp, 100);
     EXPECT_DOUBLE_EQ(bomb.stun, 1.5);
     frames(59);
-    EXPECT_EQ(map_.killed, 0);
+    EXPECT_EQ(map_.tally().killed, 0);
     frames(2);
-    EXPECT_EQ(map_.killed, 1) << "killed, and paid, when its life ran out";
+    EXPECT_EQ(map_.tally().killed, 1) << "killed, and paid, when its life ran out";
 }
 
 TEST_F(DamageTest, AWeakPointWithoutALifeTimerLeavesUnpaid) {
@@ -133,16 +133,16 @@ TEST_F(DamageTest, HitCoinsFallBesideTheMonsterAndDoubleDropsAddOne) {
     monster.onDamage(hit(1));
     ASSERT_EQ(coins().size(), 1u);
     EXPECT_DOUBLE_EQ(coins()[0]->x(), 530);
-    map_.drop2x = true;
+    map_.hostModes().drop2x = true;
     monster.onDamage(hit(1));
     ASSERT_EQ(coins().size(), 3u);
     EXPECT_DOUBLE_EQ(coins()[1]->x(), 500);
     EXPECT_DOUBLE_EQ(coins()[2]->x(), 560);
     // Coins pay when they reach the counter, a second and a half later.
     frames(30);
-    EXPECT_DOUBLE_EQ(map_.money, 0);
+    EXPECT_DOUBLE_EQ(map_.tally().money, 0);
     frames(20);
-    EXPECT_DOUBLE_EQ(map_.money, 15);
+    EXPECT_DOUBLE_EQ(map_.tally().money, 15);
     EXPECT_EQ(host_.moneyUpdates, 3);
     EXPECT_TRUE(coins().empty());
 }

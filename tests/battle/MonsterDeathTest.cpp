@@ -26,7 +26,7 @@ protected:
     void playCampaignStage(int waves) {
         stage_.worldcode = "script";
         db_.scripts.put("script", std::vector<db::Wave>(static_cast<std::size_t>(waves)));
-        map_.data = &stage_;
+        map_.play(stage_);
     }
 
     db::Stage stage_;
@@ -48,8 +48,7 @@ TEST_F(DeathTest, TheDeathCodeDecidesWhatIsPaidAndPlayed) {
     };
     rewarding("m").deadEffects = db::Explosion{100, 20, 0};
     for (const Case& expected : cases) {
-        map_.score = 0;
-        map_.killed = 0;
+        map_.restoreTally({});
         host_.energy = 0;
         TestShip& ship = addShip({400, 300});
         Monster& monster = spawn("m", {450, 300});
@@ -58,9 +57,9 @@ TEST_F(DeathTest, TheDeathCodeDecidesWhatIsPaidAndPlayed) {
         frames(1);
         SCOPED_TRACE(static_cast<int>(expected.code));
         EXPECT_EQ(coinCount() - coinsBefore, expected.coins);
-        EXPECT_DOUBLE_EQ(map_.score, expected.score);
+        EXPECT_DOUBLE_EQ(map_.tally().score, expected.score);
         EXPECT_DOUBLE_EQ(host_.energy, expected.coins * 3.0);
-        EXPECT_EQ(map_.killed, expected.killed);
+        EXPECT_EQ(map_.tally().killed, expected.killed);
         EXPECT_DOUBLE_EQ(ship.hpTaken, expected.blastOnShip);
         ship.death = Death::removed;
         frames(1);
@@ -69,10 +68,10 @@ TEST_F(DeathTest, TheDeathCodeDecidesWhatIsPaidAndPlayed) {
 
 TEST_F(DeathTest, TheScoreDoublesWithEachStepOfTheStreak) {
     rewarding("m");
-    map_.batterNum = 2;
+    map_.restoreTally({.batterNum = 2});
     spawn("m", {450, 300}).death = Death::killed;
     frames(1);
-    EXPECT_DOUBLE_EQ(map_.score, 20);
+    EXPECT_DOUBLE_EQ(map_.tally().score, 20);
     EXPECT_EQ(host_.scoreUpdates, 1);
 }
 
@@ -82,10 +81,10 @@ TEST_F(DeathTest, AnArenaKillKeepsNoScoreEnergyOrKindButIsCounted) {
     Monster& monster = spawn("m", {450, 300});
     monster.onDamage(hit(100), 4);
     frames(1);
-    EXPECT_DOUBLE_EQ(map_.score, 0);
+    EXPECT_DOUBLE_EQ(map_.tally().score, 0);
     EXPECT_DOUBLE_EQ(host_.energy, 0);
     EXPECT_TRUE(map_.kindsCounted.empty());
-    EXPECT_EQ(map_.killed, 1);
+    EXPECT_EQ(map_.tally().killed, 1);
 }
 
 TEST_F(DeathTest, ABossEndsACampaignStageAndSweepsTheRestUnpaid) {
@@ -97,8 +96,8 @@ TEST_F(DeathTest, ABossEndsACampaignStageAndSweepsTheRestUnpaid) {
     Monster& grunt = spawn("grunt", {500, 300});
     killed.death = Death::killed;
     frames(1);
-    EXPECT_TRUE(map_.boosDie);
-    EXPECT_EQ(map_.timeIndex, 5);
+    EXPECT_TRUE(map_.outcome().boosDie);
+    EXPECT_EQ(map_.waves().timeIndex, 5);
     EXPECT_EQ(grunt.death, Death::removed);
     // Without blast effects the story runs at once; the boss drops twenty coins, one of them with gold.
     EXPECT_EQ(host_.dramas, 1);
@@ -106,7 +105,7 @@ TEST_F(DeathTest, ABossEndsACampaignStageAndSweepsTheRestUnpaid) {
     frames(1);
     EXPECT_EQ(coinCount(), 20) << "the swept grunt pays nothing";
     frames(60);
-    EXPECT_DOUBLE_EQ(map_.money, 10);
+    EXPECT_DOUBLE_EQ(map_.tally().money, 10);
 }
 
 TEST_F(DeathTest, TheBossBarGrowsInWhereTheWaveBarStood) {
@@ -139,7 +138,7 @@ TEST_F(DeathTest, ABreakInBossPaysButEndsNothing) {
     boss.isBarkInto = true;
     boss.death = Death::killed;
     frames(1);
-    EXPECT_FALSE(map_.boosDie);
+    EXPECT_FALSE(map_.outcome().boosDie);
     EXPECT_EQ(host_.dramas, 0);
     EXPECT_EQ(coinCount(), 20);
 }
@@ -149,8 +148,8 @@ TEST_F(DeathTest, ABossThatWalksAwayEndsNothing) {
     rewarding("boss").type = db::MonsterType::boss;
     spawn("boss", {800, 300}).death = Death::removed;
     frames(1);
-    EXPECT_FALSE(map_.boosDie);
-    EXPECT_EQ(map_.timeIndex, 0);
+    EXPECT_FALSE(map_.outcome().boosDie);
+    EXPECT_EQ(map_.waves().timeIndex, 0);
 }
 
 TEST_F(DeathTest, ALostCompanionComesBackAfterItsDelayWhileTheParentLives) {
@@ -175,13 +174,13 @@ TEST_F(DeathTest, AFriendThatLeavesAliveIsCountedAsSaved) {
     row.campType = db::CampType::ally;
     spawn("friend", {500, 300}).death = Death::removed;
     frames(1);
-    EXPECT_EQ(map_.friendlySurvivalNum, 1);
-    EXPECT_EQ(map_.playKilled, 0);
+    EXPECT_EQ(map_.tally().friendlySurvivalNum, 1);
+    EXPECT_EQ(map_.tally().playKilled, 0);
 }
 
 TEST_F(DeathTest, ALiveMatchHearsOfEachDeathThatThePeerDidNotReport) {
     ActionQueue actions;
-    map_.actions = &actions;
+    map_.setActions(&actions);
     user_.isPvp = true;
     user_.otherUser = OtherUser{};
     monsterRow("m", 100);

@@ -39,6 +39,7 @@ class RecordingMap final : public Map {
 public:
     using Map::Map;
     void killCount(int hitKind) override { kindsCounted.push_back(hitKind); }
+    void play(const db::StageBase& stage) { rows_.data = &stage; }
     std::vector<int> kindsCounted;
 };
 

@@ -68,12 +68,12 @@ TEST_F(MotherTest, HullDamageLowersHitPointsOrTheirMaximumAndLosesTheBattleAtZer
     EXPECT_DOUBLE_EQ(mother.maxhp, 600);
     EXPECT_DOUBLE_EQ(mother.hp, 600);
     EXPECT_TRUE(map_.hasActions());
-    EXPECT_FALSE(map_.clear);
+    EXPECT_FALSE(map_.outcome().clear);
 
     mother.onDamage(1000, {}, HullDamage::hp);
     EXPECT_DOUBLE_EQ(mother.hp, 0);
     EXPECT_EQ(mother.death, Death::removed);
-    EXPECT_EQ(map_.clear, 0);
+    EXPECT_EQ(map_.outcome().clear, 0);
     EXPECT_DOUBLE_EQ(mother.sumDamage, 1900);
     // A dead ship uses up no more attackers.
     EXPECT_EQ(mother.onDamage(10, {}, HullDamage::hp), std::nullopt);
@@ -97,7 +97,7 @@ TEST_F(MotherTest, ADuelLeavesTheEndOfTheFightToItsScene) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     mother.onDamage(5000, {}, HullDamage::hp);
     EXPECT_EQ(mother.death, Death::removed);
-    EXPECT_FALSE(map_.clear);
+    EXPECT_FALSE(map_.outcome().clear);
 }
 
 TEST_F(MotherTest, AHalfStrengthShieldLastsFiveSecondsAndStopsExactlyOneHit) {
@@ -252,7 +252,7 @@ TEST_F(MotherTest, ADeadShipFadesThenLosesAndARevivalRestoresItWithTheRamReady) 
     EXPECT_DOUBLE_EQ(mother.gun(Seat::machineGun)->storageValue(), charge);
 
     map_.addObj(static_cast<Actor&>(mother));
-    map_.clear.reset();
+    map_.reopen();
     mother.motherRetry();
     EXPECT_FALSE(mother.death);
     EXPECT_DOUBLE_EQ(mother.hp, 1200);

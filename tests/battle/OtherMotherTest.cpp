@@ -12,8 +12,8 @@ protected:
         event_.weaknessRatio = 0.5;
         event_.weaknessGroup = {7};
         if (weaknessTime > 0) event_.weaknessTime = weaknessTime;
-        map_.arenaEvent = &event_;
-        map_.foibleInterval = weaknessTime;
+        map_.side().arenaEvent = &event_;
+        map_.side().foibleInterval = weaknessTime;
         db_.motherShipSkill.put("Pvp01", db::MotherShipSkill{.code = "Pvp01",
                                                              .skillHurt = {1.5, 0.5, 10},
                                                              .skillDefense = {10, 2000, 10},
@@ -29,7 +29,7 @@ TEST_F(OtherMotherTest, ItsLossEndsNoBattleAndItsHullReportsToTheOpponentsBars) 
     EXPECT_EQ(other.layer(), Layer::othermother);
     EXPECT_EQ(other.onDamage(5000, {}, HullDamage::hp), Death::spentOnShip);
     EXPECT_EQ(other.death, Death::removed);
-    EXPECT_FALSE(map_.clear);
+    EXPECT_FALSE(map_.outcome().clear);
     EXPECT_EQ(host_.otherHpUpdates, 1);
     EXPECT_EQ(host_.hpUpdates, 0);
 }
@@ -105,7 +105,7 @@ TEST_F(OtherMotherTest, WeakPointsSpawnOnEachShipsOwnSideAndAreQueued) {
     host_.maxHp = 1000;
     host_.otherMaxHp = 800;
     ActionQueue queue;
-    map_.actions = &queue;
+    map_.setActions(&queue);
     ship(loadout({"plain_101_1"}));
     opponent(loadout({"plain_101_1"}));
     step(61);
@@ -130,7 +130,7 @@ TEST_F(OtherMotherTest, ALiveMatchReportsBothHullsOnEveryHit) {
     user_.otherUser = OtherUser{};
     arena();
     ActionQueue queue;
-    map_.actions = &queue;
+    map_.setActions(&queue);
     Mother& own = ship(loadout({"plain_101_1"}));
     opponent(loadout({"plain_101_1", "charged_101_1"}));
     own.onDamage(100, {}, HullDamage::hp);

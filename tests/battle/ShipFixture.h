@@ -74,6 +74,9 @@ class TestField final : public Map {
 public:
     using Map::Map;
     using Map::refreshMonster;
+    void play(const db::StageBase& stage) { rows_.data = &stage; }
+    /// The side of a fight between ships, as the arena battlefield sets it up.
+    PvpSide& side() { return pvp_; }
     void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) override {
         spawns.push_back({{}, code, at, hp});
         camps.push_back(camp);
@@ -116,7 +119,7 @@ protected:
                                                                .collide = {0.1, 824, 60}});
         db_.moneyData = std::make_shared<db::MoneyData>(db::MoneyData{.skillCollide = 30});
         stage_.worldcode = "World00";
-        map_.data = &stage_;
+        map_.play(stage_);
     }
 
     void addGeneral(const std::string& code, const std::string& charge) {

@@ -53,22 +53,22 @@ TEST_F(ShipSoakTest, RandomPlayBringsNoErrors) {
                 case 5: ship.crash(SkillUse::freeOf()); break;
                 case 6: Gun::powerUp(stage, true, player.real(0, 5000)); break;
                 case 7:
-                    stage.ishiding = !stage.ishiding;
-                    ship.setHidGunAndBattery(!stage.ishiding);
+                    stage.hostModes().ishiding = !stage.modes().ishiding;
+                    ship.setHidGunAndBattery(!stage.modes().ishiding);
                     break;
                 case 8: stage.pause(!stage.isPaused()); break;
                 case 9: ship.onDamage(player.real(0, 5000), {}, HullDamage::hp); break;
                 case 10:
                     if (ship.lose) {
                         stage.addObj(static_cast<Actor&>(ship));
-                        stage.clear.reset();
+                        stage.reopen();
                         ship.motherRetry();
                         ship.crash(SkillUse::freeOf());
                     }
                     break;
                 default: break;
             }
-            if (!stage.isPaused() && (!stage.clear || ship.lose)) stage.update(kStepSeconds);
+            if (!stage.isPaused() && (!stage.outcome().clear || ship.lose)) stage.update(kStepSeconds);
             engine_.step();
         }
         ship.win();

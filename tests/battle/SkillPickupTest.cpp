@@ -122,10 +122,9 @@ TEST_F(PickupTest, OnlyAKilledMonsterShowsItsPickup) {
     carrier.code = "carrier";
     carrier.hp = 10;
     db_.monsters.put(carrier.code, carrier);
-    map_.propCode = "skill003";
-    map_.showSkill = true;
-    Monster& fled = map_.addObj(Monster::newMonster("carrier", {600, 400}, map_));
-    Monster& killed = map_.addObj(Monster::newMonster("carrier", {700, 400}, map_));
+    const SpawnPickup pickup{.showSkill = true, .propCode = "skill003"};
+    Monster& fled = map_.addObj(Monster::newMonster("carrier", {600, 400}, map_, nullptr, {}, pickup));
+    Monster& killed = map_.addObj(Monster::newMonster("carrier", {700, 400}, map_, nullptr, {}, pickup));
     ASSERT_NE(fled.pickup(), nullptr);
     const Handle<SkillPickup> fledPickup(fled.pickup());
     const Handle<SkillPickup> killedPickup(killed.pickup());
@@ -161,7 +160,7 @@ TEST_F(PickupTest, AVanishingPickupTakesNoSecondTap) {
 
 TEST_F(PickupTest, WhileTheShipHidesEveryTapSaysSo) {
     standingShip();
-    map_.ishiding = true;
+    map_.hostModes().ishiding = true;
     SkillPickup& shield = shown({600, 400});
     SkillPickup& laser = shown({900, 400}, "skill001");
     tapOn(shield);
@@ -187,7 +186,7 @@ TEST_F(PickupTest, InAnArenaFightTheOpponentMayTakeALaserFirst) {
 
 TEST_F(PickupTest, InALiveMatchHostedByTheOtherSideALaserTapAsksFirst) {
     ActionQueue actions;
-    map_.actions = &actions;
+    map_.setActions(&actions);
     user_.isPvp = true;
     user_.otherUser = OtherUser{};
     user_.otherUser->isHost = true;

@@ -61,8 +61,10 @@ TEST_F(StageRunTest, TheEndlessModeGoesOnUntilTheShipFalls) {
 
 /// Everything that the battle decides, as it stands after a frame.
 std::vector<double> stateOf(Stage& stage) {
-    std::vector<double> state{static_cast<double>(stage.monster_count), static_cast<double>(stage.killed), stage.money,
-                              static_cast<double>(stage.Blame_Count), static_cast<double>(stage.timeIndex)};
+    std::vector<double> state{static_cast<double>(stage.waves().monster_count),
+                              static_cast<double>(stage.tally().killed), stage.tally().money,
+                              static_cast<double>(stage.bookkeeping().Blame_Count),
+                              static_cast<double>(stage.waves().timeIndex)};
     for (const Layer layer : {Layer::gun, Layer::bullet, Layer::monster, Layer::summonbullet, Layer::mother})
         for (const Handle<Actor>& handle : stage.layer(layer))
             if (const Actor* object = handle.get())

@@ -89,10 +89,10 @@ protected:
     /// Frames until a monster spawns; the frame number, counted from the first of the test.
     std::vector<int> spawnFrames(int limit) {
         std::vector<int> spawned;
-        int seen = stage().monster_count;
+        int seen = stage().waves().monster_count;
         for (int frame = 0; frame < limit; ++frame) {
             frames(1);
-            for (; seen < stage().monster_count; ++seen) spawned.push_back(frame_);
+            for (; seen < stage().waves().monster_count; ++seen) spawned.push_back(frame_);
         }
         return spawned;
     }
@@ -131,36 +131,36 @@ TEST_F(StageTest, TheSpeedFactorRunsTheWaveClockAndNotTheTimeSinceTheWaveBegan) 
     const std::vector<int> spawned = spawnFrames(frameAt(3));
     ASSERT_EQ(spawned.size(), 2u) << "the group of 4 s comes after 2 s";
     EXPECT_NEAR(spawned[1], frameAt(2), 1);
-    EXPECT_NEAR(stage().appearTime, 3, kStepSeconds * 2);
+    EXPECT_NEAR(stage().player().appearTime(), 3, kStepSeconds * 2);
 }
 
 TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     // A group whose monster has no row is passed over.
     play({wave({group("dummy", 0, {}, 3), group("nobody", 0)}), wave({group("dummy", 0)})});
     seconds(30);
-    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_EQ(stage().waves().currIndex, 1);
     EXPECT_EQ(stage().targetCount(), 3);
     removeAll();
     seconds(1);
-    EXPECT_EQ(stage().currIndex, 2);
-    EXPECT_FALSE(stage().clear);
+    EXPECT_EQ(stage().waves().currIndex, 2);
+    EXPECT_FALSE(stage().outcome().clear);
     removeAll();
     seconds(1);
-    EXPECT_EQ(stage().clear, 1);
-    EXPECT_EQ(stage().monster_count, 4);
+    EXPECT_EQ(stage().outcome().clear, 1);
+    EXPECT_EQ(stage().waves().monster_count, 4);
 }
 
 TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpawned) {
     play({wave({group("dummy", 0)}, db::Activation::timed, 20), wave({group("dummy", 12)}, db::Activation::timed, 10),
           wave({group("dummy", 0)})});
     seconds(19.9);
-    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_EQ(stage().waves().currIndex, 1);
     seconds(0.2);
-    EXPECT_EQ(stage().currIndex, 2);
+    EXPECT_EQ(stage().waves().currIndex, 2);
     seconds(11.8);
-    EXPECT_EQ(stage().currIndex, 2) << "its group is due at 12 s";
+    EXPECT_EQ(stage().waves().currIndex, 2) << "its group is due at 12 s";
     seconds(0.3);
-    EXPECT_EQ(stage().currIndex, 3);
+    EXPECT_EQ(stage().waves().currIndex, 3);
     EXPECT_EQ(stage().targetCount(), 3);
 }
 
@@ -169,28 +169,51 @@ TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) 
     seconds(3);
     EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
     EXPECT_EQ(host_.newbieShows, 2);
-    EXPECT_EQ(stage().currIndex, 1);
-    EXPECT_FALSE(stage().clear) << "a monster is still on the field";
+    EXPECT_EQ(stage().waves().currIndex, 1);
+    EXPECT_FALSE(stage().outcome().clear) << "a monster is still on the field";
     removeAll();
     frames(2);
-    EXPECT_EQ(stage().clear, 1);
+    EXPECT_EQ(stage().outcome().clear, 1);
     EXPECT_EQ(stage().nextTimeCounts, 2);
 }
 
 TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
     play({});
     frames(1);
-    EXPECT_EQ(stage().clear, 1);
+    EXPECT_EQ(stage().outcome().clear, 1);
+}
+
+TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesItsMakersPickupAndNotTheLatestGroups) {
+    db::Monster maker = dummy("maker");
+    maker.groupModule.push_back({.moduleCode = "dummy", .class_ = 1, .timeConditions = 3});
+    db_.monsters.put(maker.code, maker);
+    db::Wave carrying = wave({group("maker", 0), group("dummy", 1)});
+    carrying.propCode = "skill003";
+    play({carrying});
+    seconds(4);
+    const Monster* parent = nullptr;
+    const Monster* child = nullptr;
+    const Monster* loner = nullptr;
+    for (const Handle<Actor>& handle : stage().layer(Layer::monster)) {
+        const auto* monster = dynamic_cast<const Monster*>(handle.get());
+        if (!monster) continue;
+        (monster->rowCode() == "maker" ? parent : monster->matrix() ? child : loner) = monster;
+    }
+    ASSERT_TRUE(parent && child && loner);
+    // One group of the two carries the wave's pickup; the companion came after the other group had spawned.
+    EXPECT_NE(parent->spawnPickup().showSkill, loner->spawnPickup().showSkill);
+    EXPECT_EQ(child->spawnPickup().showSkill, parent->spawnPickup().showSkill);
+    EXPECT_EQ(child->spawnPickup().propCode, parent->spawnPickup().propCode);
 }
 
 TEST_F(StageTest, AfterABossHasFallenTheDirectorNeitherSpawnsNorWins) {
     play({wave({group("dummy", 0), group("dummy", 5)})});
     seconds(1);
-    stage().boosDie = true;
+    stage().bossDied();
     removeAll();
     seconds(10);
-    EXPECT_EQ(stage().monster_count, 1);
-    EXPECT_FALSE(stage().clear);
+    EXPECT_EQ(stage().waves().monster_count, 1);
+    EXPECT_FALSE(stage().outcome().clear);
 }
 
 TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
@@ -242,15 +265,15 @@ TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
     // The wave's monsters fall during the warning: the wave still waits.
     removeAll();
     seconds(0.5);
-    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_EQ(stage().waves().currIndex, 1);
     seconds(10);
     EXPECT_EQ(stage().pendingLines(), 0);
     ASSERT_EQ(stage().targetCount(), 1) << "the missile";
     EXPECT_DOUBLE_EQ(stage().layer(Layer::monster).front()->y(), 400);
-    EXPECT_EQ(stage().currIndex, 1);
+    EXPECT_EQ(stage().waves().currIndex, 1);
     removeAll();
     seconds(1);
-    EXPECT_EQ(stage().currIndex, 2);
+    EXPECT_EQ(stage().waves().currIndex, 2);
 }
 
 TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
@@ -261,23 +284,23 @@ TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
     seconds(1);
     removeAll();
     seconds(1);
-    EXPECT_EQ(stage().currIndex, 2) << "the armed break-in does not hold wave 1";
+    EXPECT_EQ(stage().waves().currIndex, 2) << "the armed break-in does not hold wave 1";
     removeAll();
     seconds(8);
     ASSERT_EQ(stage().targetCount(), 1);
     auto* intruder = dynamic_cast<Monster*>(stage().layer(Layer::monster).front().get());
     ASSERT_NE(intruder, nullptr);
     EXPECT_TRUE(intruder->isBarkInto);
-    EXPECT_EQ(stage().monster_count, 2) << "break-in monsters are not counted";
+    EXPECT_EQ(stage().waves().monster_count, 2) << "break-in monsters are not counted";
 }
 
 TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     play({wave({group("dummy", 0)})});
     const db::Sparta rush{.code = "spart", .acceptCond = 900, .taskTime = 10};
-    stage().SpartaData = &rush;
+    stage().hostRush().SpartaData = &rush;
     frames(1);
-    stage().isPatternType = 1;
-    stage().currClock = 0;
+    stage().hostRush().isPatternType = 1;
+    stage().hostRush().currClock = 0;
     // Read in the middle of each second.
     std::vector<double> shown;
     for (int second = 0; second < 10; ++second) {
@@ -289,7 +312,7 @@ TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     int more = 0;
     while (host_.rushEnds == 0 && more < 60) frames(1), ++more;
     EXPECT_LE(more, 1) << "it ends as the tenth second is full";
-    EXPECT_EQ(stage().isPatternType, 0);
+    EXPECT_EQ(stage().rush().isPatternType, 0);
 }
 
 TEST_F(StageTest, BetweenWavesTheNextWavesSkeletonsLoadAndTheUnusedAreReleased) {
@@ -306,8 +329,8 @@ TEST_F(StageTest, BetweenWavesTheNextWavesSkeletonsLoadAndTheUnusedAreReleased) 
     const std::weak_ptr<const SkeletonData> shared = engine_.assets().skeleton("actor/monster/penqi02");
     removeAll();
     int frames = 0;
-    while (stage().currIndex < 2 && frames < 100) this->frames(1), ++frames;
-    EXPECT_EQ(stage().currIndex, 2);
+    while (stage().waves().currIndex < 2 && frames < 100) this->frames(1), ++frames;
+    EXPECT_EQ(stage().waves().currIndex, 2);
     // A sound, then one skeleton load after another, a frame each at least.
     EXPECT_GE(frames, 4);
     EXPECT_TRUE(own.expired()) << "released before the next wave";
@@ -349,13 +372,13 @@ TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
 TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     play({wave({group("dummy", 0)})});
     const db::Sparta rush{.code = "spart", .acceptCond = 900, .getgold = 15, .taskTime = 10};
-    stage().SpartaData = &rush;
+    stage().hostRush().SpartaData = &rush;
     seconds(0.5);
     ASSERT_EQ(stage().targetCount(), 1);
-    stage().isPatternType = 1;
+    stage().hostRush().isPatternType = 1;
     stage().layer(Layer::monster).front()->onDamage(DamageInfo{.dmg = 1});
     seconds(3);
-    EXPECT_DOUBLE_EQ(stage().money, 15);
+    EXPECT_DOUBLE_EQ(stage().tally().money, 15);
 }
 
 class EndlessTest : public StageTest {
@@ -399,14 +422,14 @@ TEST_F(EndlessTest, BandsFollowEachOtherAndStartAgainAfterTheLast) {
     std::vector<const db::Wave*> waves;
     for (int wave = 0; wave < 5; ++wave) {
         nextWave();
-        bands.push_back(stage().timeIndex);
-        waves.push_back(stage().timeLine);
+        bands.push_back(stage().waves().timeIndex);
+        waves.push_back(stage().player().timeLine());
     }
     EXPECT_EQ(bands, (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(waves[3], &db_.monsterWave[0]);
     EXPECT_EQ(waves[4], &db_.monsterWave[1]);
-    EXPECT_EQ(stage().currIndex, 5);
-    EXPECT_FALSE(stage().clear);
+    EXPECT_EQ(stage().waves().currIndex, 5);
+    EXPECT_FALSE(stage().outcome().clear);
 }
 
 TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
@@ -451,11 +474,11 @@ TEST_F(EndlessTest, ABossDeathKillsTheFieldAndStartsTheNextWaveAtOnce) {
     endless();
     nextWave();
     seconds(1);
-    const int before = stage().currIndex;
-    stage().boosDie = true;
+    const int before = stage().waves().currIndex;
+    stage().bossDied();
     frames(1);
-    EXPECT_EQ(stage().currIndex, before + 1);
-    EXPECT_FALSE(stage().boosDie);
+    EXPECT_EQ(stage().waves().currIndex, before + 1);
+    EXPECT_FALSE(stage().outcome().boosDie);
 }
 
 }  // namespace

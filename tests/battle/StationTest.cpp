@@ -109,12 +109,12 @@ TEST_F(StationTest, ActivityStagesAndHidingSilenceTheFiringStationsButNotTheRepa
     user_.isActivity = true;
     step(100);
     user_.isActivity = false;
-    map_.ishiding = true;
+    map_.hostModes().ishiding = true;
     mother.setHidGunAndBattery(false);
     step(100);
     EXPECT_TRUE(bullets().empty());
     EXPECT_DOUBLE_EQ(mother.hp, mother.maxhp);
-    map_.ishiding = false;
+    map_.hostModes().ishiding = false;
     mother.setHidGunAndBattery(true);
     EXPECT_TRUE(mother.isGunActive());
     EXPECT_TRUE(mother.isBatteryActive());

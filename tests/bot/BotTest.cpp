@@ -29,6 +29,27 @@ TEST_F(BotTest, NewAccountClearsTheFirstStagesOnItsFirstDayWithEnergyAlone) {
     EXPECT_GE(day.battles, day.stage);
 }
 
+// What the tutorial and the first stages give, and nothing bought, wins each of the first ten stages at the first try,
+// while the levels come a battle or more apart.
+TEST_F(BotTest, ANewcomerMeetsEachOfTheFirstTenStagesWithALineupThatWinsIt) {
+    constexpr int kStages = 10;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Bot bot(testDatabase(), {.seed = seed, .days = 2, .lastStage = kStages});
+        bot.run();
+        const std::vector<Attempt>& attempts = bot.attempts();
+        ASSERT_GE(attempts.size(), std::size_t{kStages}) << "seed " << seed;
+        int level = 1;
+        for (int stage = 1; stage <= kStages; ++stage) {
+            const Attempt& first = attempts[static_cast<std::size_t>(stage - 1)];
+            ASSERT_EQ(first.stage, stage) << "seed " << seed << ": stage " << stage << " was lost first";
+            EXPECT_TRUE(first.won) << "seed " << seed << ": stage " << stage << " at power " << first.power
+                                   << " against " << first.recommended;
+            EXPECT_LE(first.level, level + 1) << "seed " << seed << ": levels leapt before stage " << stage;
+            level = first.level;
+        }
+    }
+}
+
 // Every choice is made on the bot's copy of the record, so it must be the one that the server keeps.
 TEST_F(BotTest, KeepsTheRecordThatTheServerKeeps) {
     Bot bot(testDatabase(), {.seed = 5, .days = 1, .lastStage = 15});

@@ -95,9 +95,9 @@ BattleResult activityBattle(const Database& database, User player, const db::Act
                               {.seed = 5, .timeLimit = 300});
         const battle::RunResult ran = run.run();
         seconds = ran.seconds;
-        result.money = static_cast<int>(run.stage().money);
+        result.money = static_cast<int>(run.stage().tally().money);
         if (ran.clear == 1) {
-            const int killed = run.stage().killed;
+            const int killed = run.stage().tally().killed;
             result.stars = {true, killed >= stage.star2, killed >= stage.star3};
         }
     }
@@ -148,8 +148,9 @@ EndlessRun endlessRun(const Database& database, User player) {
                                  {.seed = 9, .timeLimit = 240});
         run.seconds = battle.run().seconds;
         const battle::Stage& field = battle.stage();
-        run.report = {
-            .score = static_cast<int>(field.score), .waveNum = field.currIndex, .money = static_cast<int>(field.money)};
+        run.report = {.score = static_cast<int>(field.tally().score),
+                      .waveNum = field.waves().currIndex,
+                      .money = static_cast<int>(field.tally().money)};
         for (const battle::DebrisDrop& drop : field.dropArr) {
             const db::Material& row = database.material.at(drop.code);
             run.report.item.push_back({row.id, PublicMethod::endlessFragments(player, database, drop.num).total});

@@ -3,6 +3,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/Kinds.h"
 #include "app/db/MissionRows.h"
+#include "app/db/PlayerRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"
@@ -22,8 +23,6 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         return [=](Database& db) { changeRow(db.bullets, "guanyu_b_1", change); };
     };
     const Case cases[] = {
-        {check::checkGenerals, inGun([](db::Gun& gun) { gun.xskill = "lost"; }),
-         "Guns: guanyu_101_1.xskill: GunsStorage has no row lost"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.attackSound = "lost.wav"; }),
          "Guns: guanyu_101_1.attackSound: no resource music/sound/fight/lost.wav"},
         {check::checkGenerals, inGun([](db::Gun& gun) { gun.faction = static_cast<SeatKind>(9); }),
@@ -43,6 +42,16 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkBullets, inBullet([](db::BulletRow& row) { row.type = db::BulletKind::huixuan; }),
          "Bullets: guanyu_b_1.Special: lacks settings that the bullet's type needs"},
         {check::checkShips,
+         [](Database& db) {
+             db::Table<db::MotherShipSkill> kept;
+             kept.setName(db.motherShipSkill.name());
+             for (const auto& row : db.motherShipSkill) {
+                 if (row.code != "Endless") kept.put(row.code, row);
+             }
+             db.motherShipSkill = std::move(kept);
+         },
+         "MotherShipSkill: Endless.key: MotherShipSkill has no row Endless"},
+        {check::checkShips,
          [](Database& db) { changeRow(db.motherShip, "mother_02", [](auto& ship) { ship.equipCon = "gun01"; }); },
          "MotherShip: mother_02.equipCon: gun01 is another kind of station"},
         {check::checkItems, [](Database& db) { changeRow(db.material, "wj_01", [](auto& row) { row.id = 70000001; }); },
@@ -52,19 +61,12 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkItems,
          [](Database& db) { changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[1].threshold = 5; }); },
          "drop: shuguo_jh.drop: thresholds must rise to at most 10000"},
-        {check::checkOffers, [](Database& db) { db.rechargeGift[0].reward = Reward::material("dao_w_1", 1); },
-         "rechargeFirst: gift01.reward: Material has no row dao_w_1"},
+        {check::checkOffers, [](Database& db) { std::swap(db.openFunctionCond[0], db.openFunctionCond[1]); },
+         "function: 2.code: must be the row's place"},
         {check::checkOffers, [](Database& db) { db.vip[2].dayEnergy = 7; },
          "vip: vip02.dayEnergy: outruns the price list"},
         {check::checkOffers, [](Database& db) { db.dayCheck[0].rewardDoubleVip = 12; },
          "dayCheck: 90101.rewardDoubleVip: no resource data/sign/vip12.png"},
-        {check::checkTexts, [](Database& db) { db.newbieTips[0].trigger_Conditions.wave = 40; },
-         "newbietips: 1.trigger_Conditions: World00 has no wave 40"},
-        {check::checkTexts,
-         [](Database& db) {
-             changeRow(db.storyData, 1, [](auto& row) { row.trigger_Conditions = {10000000, 40, 2}; });
-         },
-         "story: 1.trigger_Conditions: World00 has no wave 41"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), testing::Contains(each.fault));
 }

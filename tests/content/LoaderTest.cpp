@@ -2,6 +2,10 @@
 
 #include "app/db/BulletRows.h"
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
+#include "app/db/ShopRows.h"
+#include "app/db/TextRows.h"
 #include "app/db/load/Loader.h"
 #include "support/Content.h"
 
@@ -13,7 +17,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// The real content with single files replaced.
+/// The real content with single files replaced, read without the check of references.
 class Loading : public testing::Test {
 protected:
     Database loadWith(const std::string& name, std::string_view json) {
@@ -21,7 +25,7 @@ protected:
         EXPECT_TRUE(writeFile(patch.path() / "db" / (name + ".json"), json));
         Files files(defaultResourceDir(), {});
         files.prependSearchPath(patch.path());
-        return Database::load(files);
+        return db::readTables(files);
     }
 };
 
@@ -73,6 +77,69 @@ TEST_F(Loading, ReadsEachFormOfABulletsSettings) {
     EXPECT_THAT(database.bullets.at("pierce").buff, ElementsAre("a", "b"));
     EXPECT_EQ(database.bullets.at("pierce").special.through.value().dis, 300);
     EXPECT_EQ(database.bullets.at("call").special.units.at(0).pathGroup, "p");
+}
+
+TEST_F(Loading, ARewardTakesItsKindFromItsItem) {
+    const auto drops =
+        loadWith("drop", R"({"g": {"id": 1, "drop": [["dao_w_1", 1, 10], ["wj_01", 50, 20], ["gold", 9, 30]]}})");
+    const auto& drop = drops.dropData.at("g").drop;
+    EXPECT_EQ(drop.at(0).reward, Reward::equipment("dao_w_1", 1));
+    EXPECT_EQ(drop.at(1).reward, Reward::material("wj_01", 50));
+    EXPECT_EQ(std::pair(drop.at(2).reward, drop.at(2).threshold), std::pair(Reward::gold(9), 30));
+
+    const auto days = loadWith("dayCheck", R"([
+        {"dayCheckID": 1, "dayCheckDate": [1, 1], "dayReward": [2, 5]},
+        {"dayCheckID": 2, "dayCheckDate": [1, 2], "dayReward": [4, ["wj_01", 50]]},
+        {"dayCheckID": 3, "dayCheckDate": [1, 3], "dayReward": [5, ["dao_w_2", 1]]}])");
+    EXPECT_EQ(days.dayCheck.at(0).dayReward, Reward::diamond(5));
+    EXPECT_EQ(days.dayCheck.at(1).dayReward, Reward::material("wj_01", 50));
+    EXPECT_EQ(days.dayCheck.at(2).dayReward, Reward::equipment("dao_w_2", 1));
+
+    const auto slots = loadWith("rechargeFirst", R"([
+        {"code": "a", "id": 1, "place": 1, "rewardGoodsCode": ["jl_guanyu"]},
+        {"code": "b", "id": 2, "place": 2, "rewardEnergy": 30}])");
+    EXPECT_EQ(slots.rechargeGift.at(0).reward, Reward::material("jl_guanyu", 1)) << "a count of 1 may go unsaid";
+    EXPECT_EQ(slots.rechargeGift.at(1).reward, Reward::energy(30));
+    EXPECT_THAT(
+        [&] {
+            loadWith("rechargeFirst", R"([{"code": "a", "id": 1, "place": 1, "rewardGold": 1, "rewardDiamond": 1}])");
+        },
+        ThrowsMessage<Error>(HasSubstr("[1]: gives 2 rewards instead of one")));
+}
+
+TEST_F(Loading, ReadsTheFormsThatTablesTakeTheirRowsIn) {
+    const auto first = loadWith("fristworld", R"([{"taskID": 7, "motherCode": "m", "hpLv": 1, "batteryLv": 1,
+        "conLv": 1, "gunLv": 1, "repairLv": 1, "gunCode": ["a", "b", "c", "d", "e"], "lv": [1, 1, 1, 1, 1],
+        "gradeIndex": [1, 1, 1, 1, 1], "star": [1, 1, 1, 1, 1], "place": [1, 2, 3, 4, 5],
+        "gunskillId": [1, 2, 3, 4, 5], "gunskillLv": [3, 3, 3, 3, 3]}])");
+    EXPECT_EQ(first.initialTask->taskID, 7);
+    EXPECT_THAT([&] { loadWith("fristworld", "[]"); }, ThrowsMessage<Error>(HasSubstr("holds 0 rows instead of one")));
+
+    const auto carnival = loadWith("carnival", R"([
+        {"code": "a", "name": "first", "des": "", "type": 1, "carnivalNum": [1], "reward": [], "day": 1, "duration": 24},
+        {"code": "a", "name": "second", "des": "", "type": 1, "carnivalNum": [1], "reward": [], "day": 1, "duration": 24}])");
+    EXPECT_EQ(carnival.carnival.at("a").name, "first") << "the first row with a code is the one found";
+
+    const auto steps = loadWith("NewbieCfg", R"([
+        {"code": 1, "trigger_Scene": "Stage", "trigger_type": 1, "type": 4, "trigger_Conditions": "10000000,2"},
+        {"code": 2, "trigger_Scene": "Main", "trigger_type": 0, "type": 4, "trigger_Conditions": "10000005"}])");
+    EXPECT_EQ(steps.newbieCfg.at(0).trigger_Conditions->wave, 2);
+    EXPECT_EQ(steps.newbieCfg.at(1).trigger_Conditions->stageId, 10000005);
+    EXPECT_FALSE(steps.newbieCfg.at(1).trigger_Conditions->wave);
+    EXPECT_THAT(
+        [&] {
+            loadWith("NewbieCfg", R"([{"code": 1, "trigger_Scene": "", "trigger_type": 1, "type": 4,
+        "trigger_Conditions": "1,x"}])");
+        },
+        ThrowsMessage<Error>(HasSubstr("[1].trigger_Conditions: expected a stage id and a wave")));
+
+    const auto stories = loadWith("story", R"({"1": {"id": 1, "type": 1, "trigger_Conditions": [1, 1, 1],
+        "talk": [["nil", "nil", "a line"], ["关羽", "hero/guanyu_b.png", "another", 1]]}})");
+    const auto& talk = stories.storyData.at(1).talk;
+    EXPECT_EQ(std::pair(talk.at(0).speaker, talk.at(0).portrait), std::pair(std::string(), std::string()));
+    EXPECT_EQ(talk.at(1).portrait, "hero/guanyu_b.png");
+
+    EXPECT_EQ(loadWith("Bullet_Res", R"({"r": {"res": ["a.png"]}})").bulletRes.at("r").res, "a.png");
 }
 
 TEST(Table, KeepsFileOrderAndLetsAMergedRowWin) {

@@ -1,3 +1,4 @@
+#include "app/db/MissionRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
@@ -45,13 +46,12 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, inStage([](auto& stage) { stage.id = 10000000; }), "task01.id: 10000000 already belongs to task00"},
         {stages, [](Database& db) { db.tasks[1][2].list.pop_back(); }, "TotalTask: 2.3.list: has 9 entries"},
         {stages, [](Database& db) { db.introduceNew[0].order = 99; }, "IntroduceNew: 1.order: is 99"},
+        {stages, inStage([](auto& stage) { stage.id = 10000150; }),
+         "Task: task01.id: is out of the chapters' order, where it is stage 1"},
 
         {stages, inScript("World01", [](auto& script) { script.clear(); }), "task01.worldcode: World01 has no waves"},
         {stages, inScript("World01", [](auto& script) { script[1].monsterGroup.clear(); }),
          "World01: 2.monsterGroup: is empty"},
-        {stages, inFirstGroup([](auto& group) { group.monster = "lost"; }),
-         "World01: 1.monsterGroup[1].monster: Monstersnormal has no row lost"},
-        {stages, inFirstGroup([](auto& group) { group.route.pathRun = "lost"; }), "1.monsterGroup[1].pathRun: "},
         {stages, inFirstGroup([](auto& group) { group.pos[0].x = 1790; }), "lies outside the live area"},
         {stages, inFirstGroup([](auto& group) { group.pos[0].y = -308; }), "lies outside the live area"},
 
@@ -64,12 +64,20 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::Survive{300}), "star2: asks for 300 s"},
         {stages, withStar(db::star::ElementKills{db::kKillByBomb, 1}), "star2: the script has no bomb"},
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
+        {stages, withStar(db::star::Pass{}), "task01.star2: asks for no more than star1"},
+        {stages, withStar(db::star::Survive{5}), "task01.star2: asks for no more than star1"},
+        {stages, inStage([](auto& stage) {
+             stage.stars = {db::star::Pass{}, db::star::Kills{25}, db::star::Kills{10}};
+         }),
+         "task01.star3: asks for no more than star2"},
 
-        {check::checkMonsters,
-         [](Database& db) {
-             changeRow(db.monsters, "hd_boss01_10", [](auto& row) { row.cancelModule[0].cancelMonster = "lost"; });
-         },
-         "Monstersactive: hd_boss01_10.cancelModule.cancelMonster: "},
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.tasks2, 10011, [](auto& row) { row.lvRequirements = 1; }); },
+         "Mission: 10011.playerExp: 120 lifts a player of level 1 by 14 levels"},
+        {check::checkExperience,
+         [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
+         "Task: task20.victoryPlayerExp: "},
+
         {check::checkMonsters,
          [](Database& db) { changeRow(db.monsterRes, "dl01", [](auto& row) { row.res = "monster/lost.xml"; }); },
          "monstersRes: dl01.res: no resource actor/monster/lost.xml"},
@@ -79,7 +87,6 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
 
         {check::checkModes, inScript("arenaWave02", [](auto& script) { script[1].monsterGroup[0].no = 1; }),
          "arenaWave02: 2.monsterGroup.no: 1 already belongs to 1"},
-        {check::checkModes, [](Database& db) { db.monsterWave.pop_back(); }, "band.no67: MonsterWave has no wave 201"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
 }

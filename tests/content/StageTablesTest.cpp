@@ -6,6 +6,7 @@
 #include "app/db/PathRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/db/load/Loader.h"
 #include "support/Content.h"
 
 namespace ms {
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// The real content with some files replaced.
+/// The real content with some files replaced, read without the check of references.
 class StageTables : public testing::Test {
 protected:
     void replace(const std::string& name, std::string_view json) {
@@ -25,7 +26,7 @@ protected:
     Database load() const {
         Files files(defaultResourceDir(), {});
         files.prependSearchPath(folder_.path());
-        return Database::load(files);
+        return db::readTables(files);
     }
 
 private:

@@ -58,12 +58,12 @@ TEST_F(BatchApplierTest, RecordsThatTheOpponentCouldNotHaveSentAreSkipped) {
     apply({.gunSkill = {{1, 1, "no such bullet"}},
            .motherHp = {{2, std::nan(""), 1000, 100, 1000}},
            .changeHorses = {{3, 1}, {4, 6}}});
-    EXPECT_EQ(map_.pvpGunSkillCode, "");
+    EXPECT_EQ(map_.pvp().pvpGunSkillCode, "");
     EXPECT_DOUBLE_EQ(own_.hp, own_.maxhp);
     EXPECT_EQ(other_.mainGun(), main);
 
     apply({.gunSkill = {{1, 1, "skill"}}, .changeHorses = {{2, 3}}});
-    EXPECT_EQ(map_.pvpGunSkillCode, "skill");
+    EXPECT_EQ(map_.pvp().pvpGunSkillCode, "skill");
     EXPECT_EQ(other_.mainGun()->hero().id, "charged_101_1");
 }
 
@@ -84,7 +84,7 @@ TEST_F(BatchApplierTest, TheHostGrantsEachLaserPickupOnce) {
     SkillPickup pickup(map_, row, PickupKind::laser, true);
     fight.held = &pickup;
     ActionQueue queue;
-    map_.actions = &queue;
+    map_.setActions(&queue);
 
     const msg::PvpSynchronizationData asked{.suspeSkill = {{1, 3, 2001}}};
     BatchApplier(user_, db_, fight, map_).apply(asked);

@@ -164,6 +164,27 @@ TEST_F(LiveMatchTest, TheSideThatGoesToTheBackgroundLosesAndTheHostReportsOnce) 
     EXPECT_EQ(settled[0].gold2, gold.loss);
 }
 
+TEST_F(LiveMatchTest, ThroughTheRelayALockNoticeWinsOnlyInTheFightAndIsAnsweredOnlyOnceItRuns) {
+    const std::uint16_t silent = freeRendezvous();
+    rendezvous.reset();
+    pair(silent);
+    pumpUntil([&] { return host->scene == "LoadingScene" && guest->scene == "LoadingScene"; });
+
+    guest->controller->sendLockNotice();
+    pumpUntil([&] { return host->user().otherUser->islocke; });
+    EXPECT_THAT(host->fighting.breaks, IsEmpty()) << "no verdict on the loading screen";
+
+    host->enterFight();
+    guest->enterFight();
+    pumpUntil([&] { return guest->controller->startTime().has_value(); });
+    guest->controller->sendLockNotice();
+    pumpUntil([&] { return !host->fighting.verdict.empty(); });
+    EXPECT_EQ(host->fighting.verdict, "win");
+    EXPECT_THAT(host->fighting.breaks, ElementsAre(true));
+    for (int frame = 0; frame < 50; ++frame) pumpUntil([&] { return true; });
+    EXPECT_EQ(guest->fighting.verdict, "") << "nothing answers before the fight runs";
+}
+
 TEST_F(LiveMatchTest, ASecondMatchFollowsTheFirst) {
     pair(freeRendezvous());
     playToStart();

@@ -99,7 +99,13 @@ TEST_F(LoginRoad, ACommandGivenWhileNobodyIsOnlineRunsAheadOfTheNextLogin) {
     gate->close(*me);
     gate->admin("set diamond 77");
     EXPECT_THROW(gate->admin("no-such-command"), Error);
-    EXPECT_EQ(received(logIn("other")).get<msg::PlayerInfo>().RMB, 77);
+    // Known words that the record refuses: only that command is left out of the login.
+    gate->admin("gift-code ABCD1234EFGH5678 no_such_item 2");
+    gate->admin("set gold 55");
+    const Answer answer = received(logIn("other"));
+    EXPECT_TRUE(answer.ok());
+    EXPECT_EQ(answer.get<msg::PlayerInfo>().RMB, 77);
+    EXPECT_EQ(answer.get<msg::PlayerInfo>().dwMoney, 55);
     EXPECT_THROW(gate->admin("set diamond many"), Error);
 }
 

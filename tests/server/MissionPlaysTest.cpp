@@ -168,7 +168,7 @@ protected:
     }
 
     void levelAGeneral() {
-        admin("level 5");
+        if (user().lv < 5) admin("level 5");
         admin("grant jh_2x_02 1");
         ASSERT_TRUE(send(msg::HeroUpgrade{kZhangfei, "jh_2x_02", 1}).ok());
     }
@@ -346,7 +346,10 @@ std::vector<int> storyChains() {
 class DailyMission : public MissionPlays, public testing::WithParamInterface<int> {};
 
 TEST_P(DailyMission, IsDoneByItsDeedAndClaimed) {
-    doAndClaim(*db.tasks2.find(GetParam()));
+    const db::Mission& row = *db.tasks2.find(GetParam());
+    // A daily is handed out from its own level on.
+    if (row.lvRequirements > user().lv) admin(fmt::format("level {}", row.lvRequirements));
+    doAndClaim(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, DailyMission, testing::ValuesIn(missionsOfClass(db::MissionClass::daily)));

@@ -1,3 +1,4 @@
+#include "app/db/MissionRows.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "server/ServerTest.h"
@@ -6,7 +7,8 @@ namespace ms::server {
 namespace {
 
 constexpr int kDailyVisit = 10171;
-constexpr int kStageDraws = 10071;
+constexpr int kSkillUpgrades = 10091;
+constexpr int kStageWins = 10011;
 constexpr int kFirstStory = 20101;
 constexpr int kSecondStory = 20102;
 constexpr int kStoryWithItems = 20101;
@@ -25,7 +27,7 @@ TEST_F(MissionsServer, AClaimPaysOnceAndOnlyWhenTheMissionIsDone) {
     EXPECT_EQ(paid.get<msg::OperateResult>().dwParam, kDailyVisit);
     EXPECT_EQ(user().diamond, diamonds + 50);
     EXPECT_EQ(send(msg::ReqTaskAward{kDailyVisit}).failure(), FailType::TASK_IS_GET);
-    EXPECT_EQ(send(msg::ReqTaskAward{kStageDraws}).failure(), FailType::GET_TASK_AWARD_CONDITION_NOT_PASS);
+    EXPECT_EQ(send(msg::ReqTaskAward{kSkillUpgrades}).failure(), FailType::GET_TASK_AWARD_CONDITION_NOT_PASS);
     EXPECT_EQ(send(msg::ReqTaskAward{999}).failure(), FailType::TASK_ID_NOT_FOUND_IN_CONFIG);
     restart();
     EXPECT_FALSE(holds(user(), kDailyVisit));
@@ -36,6 +38,19 @@ TEST_F(MissionsServer, AClaimPaysOnceAndOnlyWhenTheMissionIsDone) {
     skip(kSecondsPerDay);
     EXPECT_TRUE(holds(user(), kDailyVisit));
     EXPECT_TRUE(holds(user(), kFirstStory));
+}
+
+// One claim lifts a newcomer by one level at most, so a daily of much experience waits for the level that it fits.
+TEST_F(MissionsServer, ADailyIsHandedOutFromItsLevelOn) {
+    const int level = db.tasks2.find(kStageWins)->lvRequirements;
+    ASSERT_GT(level, 1);
+    EXPECT_FALSE(holds(user(), kStageWins));
+    admin(fmt::format("level {}", level));
+    EXPECT_TRUE(holds(user(), kStageWins)) << "handed out as the level is reached";
+    ASSERT_TRUE(send(msg::ReqTaskAward{kDailyVisit}).ok());
+    skip(kSecondsPerDay);
+    EXPECT_TRUE(holds(user(), kStageWins)) << "and every day after";
+    EXPECT_TRUE(holds(user(), kDailyVisit));
 }
 
 TEST_F(MissionsServer, AClaimedStoryMissionHandsOutTheNextAndSaysWhatItGave) {

@@ -1,3 +1,4 @@
+#include "app/db/MissionRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/HubState.h"
@@ -98,6 +99,8 @@ TEST_F(RechargeServer, TheFirstRechargeGiftIsClaimedOnceAndNeedsRoom) {
 }
 
 TEST_F(RechargeServer, GoldIsBoughtWithDiamondsAtTheListedPricesOnly) {
+    // Its mission is handed out from its level on.
+    admin(fmt::format("level {}", db.tasks2.find(kGoldMission)->lvRequirements));
     edit([](User& user) { user.diamond = 60; });
     const int gold = user().money;
     const int before = progressOf(user(), kGoldMission);

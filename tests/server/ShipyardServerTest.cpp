@@ -10,7 +10,8 @@ namespace ms::server {
 namespace {
 
 constexpr int kHullStation = static_cast<int>(Station::hull);
-constexpr int kGunStation = static_cast<int>(Station::machineGun);
+// The one station that stays shut past its stage, until its gold is paid.
+constexpr int kMissileStation = static_cast<int>(Station::missile);
 constexpr const char* kMeteorite = "yt_1x_02";  // 100 exp and 60 gold a unit
 constexpr int kSecondHull = 1602;
 
@@ -59,7 +60,7 @@ TEST_F(ShipyardServer, ARefusedUpgradeChangesNothing) {
     }
     admin("set gold 10");
     EXPECT_EQ(upgradeHull({feed(1)}).failure(), FailType::GOLD_OR_DIAMOND_LESS);
-    EXPECT_EQ(send(msg::UpgradeMachine{user().currBase, kGunStation, {feed(1)}}).failure(), FailType::SHIP_IS_LOCK);
+    EXPECT_EQ(send(msg::UpgradeMachine{user().currBase, kMissileStation, {feed(1)}}).failure(), FailType::SHIP_IS_LOCK);
     EXPECT_EQ(send(msg::UpgradeMachine{"other", kHullStation, {feed(1)}}).failure(),
               FailType::OPEN_SHIP_MOTHER_CODE_NOT_EXIST);
     EXPECT_EQ(send(msg::UpgradeMachine{user().currBase, 99, {feed(1)}}).failure(), FailType::OPEN_SHIP_ID_NOT_FOUND);
@@ -147,7 +148,7 @@ TEST_F(ShipyardServer, RemouldRefusesLocksShortagesAndStrangeParts) {
     EXPECT_EQ(send(msg::MotherRemake{base, kHullStation, kSecondHull}).failure(), FailType::ITEM_LESS);
     EXPECT_EQ(send(msg::MotherRemake{base, kHullStation, 1603}).failure(), FailType::CHECK_ITEM_NOT_PASS);  // VIP 3
     EXPECT_EQ(send(msg::MotherRemake{base, kHullStation, 1202}).failure(), FailType::PART_NOT_FOUND_IN_DB);
-    EXPECT_EQ(send(msg::MotherRemake{base, kGunStation, 1202}).failure(), FailType::SHIP_IS_LOCK);
+    EXPECT_EQ(send(msg::MotherRemake{base, kMissileStation, 1302}).failure(), FailType::SHIP_IS_LOCK);
     EXPECT_EQ(user().money, 100000);
     EXPECT_EQ(hull().remould[1].hpindex, 0);
 }

@@ -49,6 +49,32 @@ TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
     }
 }
 
+TEST_F(Toolkit, ABareDialogTakesTheSizeItIsGivenAndHasNoCloseOfItsOwn) {
+    int answers = 0;
+    Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = "说明",
+                                                                    .buttons = {},
+                                                                    .listener = [&](int) { ++answers; },
+                                                                    .background = false,
+                                                                    .closeButton = false,
+                                                                    .dimensions = Size{552, 252}}));
+    EXPECT_EQ(dialog.size(), (Size{552, 252}));
+    EXPECT_EQ(dialog.content().position(), (Vec2{276, 126}));
+    EXPECT_EQ(dialog.find("close"), nullptr);
+    dialog.callback();
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(dialog.closing());
+}
+
+TEST_F(Toolkit, ARowSetsItsChildrenEndToEndAndStandsAsTallAsTheTallestUnscaled) {
+    Row& row = scene_.add<Row>();
+    row.append<Node>().sized(100, 60).scaled(0.5);
+    Node& text = row.append<Node>().sized(40, 20);
+    row.layOut();
+    EXPECT_EQ(row.size(), (Size{90, 60}));
+    EXPECT_DOUBLE_EQ(text.x(), 50);
+    EXPECT_DOUBLE_EQ(text.y(), 30);
+}
+
 TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
     Panel& panel = present(std::make_unique<Panel>());
     panel.outClose = true;
@@ -110,6 +136,18 @@ TEST_F(Toolkit, ARunsOpacityFadesItsOwnColour) {
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_EQ(layout.glyphs[0].color, (Color{10, 20, 30, 40}));
     EXPECT_EQ(layout.glyphs[1].color.a, 255);
+}
+
+TEST_F(Toolkit, AMaskTakesEveryTouchAndReportsEachEnd) {
+    int below = 0;
+    int ends = 0;
+    scene_.listen({.ended = [&](const Touch&) { ++below; }});
+    ColorLayer& mask = scene_.adopt(ui::newMask(Color::black(178), [&](ColorLayer&) { ++ends; }));
+    tap({1, 1});
+    tap({1279, 719});
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(below, 0);
+    mask.remove();
 }
 
 TEST_F(Toolkit, CountdownsEndOnTime) {
@@ -176,6 +214,21 @@ TEST_F(Toolkit, TheBackdropOutlivesScenesUntilCleared) {
     EXPECT_FALSE(backdrop);
 }
 
+TEST_F(Toolkit, TheCityIsBuiltOnceAndTheBackdropTakesItsTurn) {
+    const Handle<Node> city = Helper::createBg(scene_);
+    EXPECT_TRUE(scene_.find("shade"));
+    EXPECT_TRUE(city->find("goldHole"));
+    Scene& hub = engine_.runScene();
+    EXPECT_EQ(&Helper::createBg(hub, true), city.get());
+    EXPECT_FALSE(hub.find("shade"));
+    Helper::createBlearBg(hub);
+    EXPECT_FALSE(city->parent()) << "one background at a time";
+    EXPECT_TRUE(city) << "kept for the next hub";
+    Helper::clearBg();
+    EXPECT_FALSE(city);
+    EXPECT_TRUE(Helper::createBg(hub, true).find("goldHole"));
+}
+
 TEST_F(Toolkit, DisposeUnloadsTheEffectsThatWerePlayed) {
     const std::string click = "music/sound/click.wav";
     AudioEngine::playEffect(click);
@@ -192,6 +245,32 @@ TEST_F(Toolkit, XmlKeepsRawTextAndWhatCameBeforeAFault) {
     EXPECT_EQ(root.children.front().text, "a&amp;b");
     EXPECT_EQ(xml::findNext(*xml::findChild(root), "item")->attributes.at("x"), "2");
     EXPECT_EQ(xml(engine_.files(), "absent.xml").errorMsg(), "file not found");
+}
+
+TEST_F(Toolkit, XmlEndTagsCloseWhateverIsOpenAndADeclarationEndsTheReading) {
+    write("mismatched.xml", "<a><b>one</a>\n  two<c k = \"v w\" /></b>tail");
+    const xml mismatched(engine_.files(), "mismatched.xml");
+    const xml::Item& a = *mismatched.findRoot("a");
+    // "</a>" closed "b", so "a" goes on until "</b>".
+    ASSERT_EQ(a.children.size(), 3U);
+    const xml::Item& b = a.children.front();
+    EXPECT_EQ(b.children.front().text, "one");
+    EXPECT_EQ(std::next(a.children.begin())->text, "two");
+    const xml::Item& c = *xml::findNext(b, "c");
+    EXPECT_EQ(c.index, 3);
+    EXPECT_EQ(c.attributes.at("k"), "v w");
+    EXPECT_TRUE(c.children.empty());
+    EXPECT_EQ(mismatched.dict().children.back().text, "tail");
+
+    write("declared.xml", R"(<?xml version="1.0"?><root><item/></root>)");
+    EXPECT_TRUE(xml(engine_.files(), "declared.xml").dict().children.empty());
+    write("cut.xml", "<root><item");
+    EXPECT_TRUE(xml(engine_.files(), "cut.xml").findRoot("root")->children.empty());
+
+    std::string deep;
+    for (int level = 0; level < 100000; ++level) deep += "<a>";
+    write("deep.xml", deep);
+    EXPECT_NE(xml(engine_.files(), "deep.xml").findRoot("a"), nullptr) << "read as far as it goes, and torn down";
 }
 
 }  // namespace

@@ -62,10 +62,10 @@ Outcome play(const Database& database, User player, const StageUnderTest& stage,
         const auto shipHp = [&] { return field.mother ? field.mother->hp : 0.0; };
         const db::Stage* row = player.isActivity ? nullptr : database.taskInfo.find(stage.code);
         StarBoard* board = row ? &run.host().node().add<StarBoard>(database, player, *row, field) : nullptr;
-        const db::WinConditions& rules = field.data->winConditions;
+        const db::WinConditions& rules = field.data()->winConditions;
         while (run.step()) {
             if (board) board->updateStarConditions(kStepSeconds, shipHp());
-            if (rules.dead && field.playKilled >= *rules.dead) break;
+            if (rules.dead && field.tally().playKilled >= *rules.dead) break;
         }
         const battle::RunResult result = run.result();
         outcome.seconds = result.seconds;
@@ -76,7 +76,7 @@ Outcome play(const Database& database, User player, const StageUnderTest& stage,
             outcome.damageTaken = ship->sumDamage / ship->maxhp;
         }
         outcome.won = result.clear == 1 && !(rules.kill && result.killed < *rules.kill) &&
-                      !(rules.dead && field.playKilled >= *rules.dead);
+                      !(rules.dead && field.tally().playKilled >= *rules.dead);
         if (board && outcome.won) {
             board->settle(shipHp());
             outcome.stars = board->starState();

@@ -231,11 +231,14 @@ bool Bot::play(const Target& target, DayReport& day) {
     int stars = 3;
     if (!target.sweep) {
         seatStrongest(*link_, row.fitGuns);
-        const Fought fought = fight(database_, link_->user(), row, options_.seed + ++battles_);
+        const User& user = link_->user();
+        const bool isNext = row.type == db::StageType::campaign && starsOn(user, row) == 0;
+        const Fought fought = fight(database_, user, row, options_.seed + ++battles_);
         // The day goes on while the battle is fought.
         clock_.advance(fought.seconds);
         result = fought.result;
         stars = fought.won ? starCount(result) : 0;
+        if (isNext) attempts_.push_back({furthestStage() + 1, user.lv, user.power, row.fightingCap, fought.won, stars});
     }
     const Answer booked = link_->ask(fightReport(result, sumsOf(link_->user(), database_, result, stars)));
     if (booked.refused()) throw Error("the server refused the result of stage {}", row.code);

@@ -47,6 +47,16 @@ struct DayReport {
     std::string holdings;
 };
 
+/// A battle on the next campaign stage, as the player met it.
+struct Attempt {
+    int stage = 0;
+    int level = 0;
+    int power = 0;
+    double recommended = 0;
+    bool won = false;
+    int stars = 0;
+};
+
 /// A new account played as a thrifty player would, against a server of its own: every battle with automatic aim on
 /// the real battlefield, every choice made with the game's own rules, and nothing bought with money. The game days
 /// are those of the server's clock, and the player is awake from eight in the morning to midnight.
@@ -60,6 +70,8 @@ public:
 
     /// The record as the bot has kept it, and as a fresh login finds it.
     const User& record();
+    /// Every battle fought on a campaign stage before it was first cleared, in order.
+    const std::vector<Attempt>& attempts() const { return attempts_; }
     User recordOnServer();
 
 private:
@@ -99,6 +111,7 @@ private:
     std::uint64_t battles_ = 0;
     /// The power at which each stage was last lost, by id; it is fought again only when the power has grown.
     std::map<int, int> lostAtPower_;
+    std::vector<Attempt> attempts_;
 };
 
 }  // namespace ms::bot

@@ -25,19 +25,19 @@ Fought fight(const Database& database, const User& player, const db::Stage& row,
         Node& display = run.host().node();
         StarBoard& board = display.add<StarBoard>(database, player, row, field);
         TimedChests chests(database, player, row, field, &display.add<Node>());
-        const db::WinConditions& rules = field.data->winConditions;
+        const db::WinConditions& rules = field.data()->winConditions;
         while (run.step()) {
             board.updateStarConditions(kStepSeconds, shipHp());
             chests.timeChestsUpdata(kStepSeconds);
-            if (rules.dead && field.playKilled >= *rules.dead) break;
+            if (rules.dead && field.tally().playKilled >= *rules.dead) break;
         }
         const battle::RunResult ran = run.result();
         fought.seconds = ran.seconds;
         const bool cleared = ran.clear == 1 && !(rules.kill && ran.killed < *rules.kill) &&
-                             !(rules.dead && field.playKilled >= *rules.dead);
+                             !(rules.dead && field.tally().playKilled >= *rules.dead);
         BattleResult& result = fought.result;
         result = {.stage = &row,
-                  .money = static_cast<int>(field.money),
+                  .money = static_cast<int>(field.tally().money),
                   .timeDropNum = chests.timeDropNum(),
                   .passTimeBox = chests.passTimeBox()};
         if (cleared) {
@@ -46,8 +46,8 @@ Fought fight(const Database& database, const User& player, const db::Stage& row,
             fought.won = board.stars() > 0;
         }
         if (fought.won) {
-            result.monsterCount = field.Blame_Count;
-            result.bossCode = field.Boss_Code;
+            result.monsterCount = field.bookkeeping().Blame_Count;
+            result.bossCode = field.bookkeeping().Boss_Code;
         }
     }
     // The battle's nodes go at the end of a frame.

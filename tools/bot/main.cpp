@@ -59,6 +59,12 @@ int run(std::uint64_t seed, const Marks& marks) {
     const std::vector<DayReport> days = bot.run([&](const DayReport& day) { print(day, marks.verbose); });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
+    if (marks.verbose) {
+        for (const Attempt& attempt : bot.attempts())
+            fmt::print("stage {:>3}  level {:>3}  power {:>7} / recommended {:>7.0f}  {}\n", attempt.stage,
+                       attempt.level, attempt.power, attempt.recommended,
+                       attempt.won ? fmt::format("won, {} stars", attempt.stars) : "lost");
+    }
     const std::optional<int> reached = dayOfStage(days, marks.stage);
     const std::optional<int> goal = dayOfStage(days, marks.goal);
     const int stall = longestStall(days);

@@ -49,16 +49,11 @@ void checkSpecial(const Database& database, const RowCheck& row, const db::Bulle
     const db::BulletSpecial& special = bullet.special;
     row.expect(hasItsSettings(bullet), "Special", "lacks settings that the bullet's type needs");
     row.expect(familyEnds(database, bullet), "Special", "releases bullets without end");
-    for (const auto& code : bullet.children()) row.names("Special", code, database.bullets);
     for (const auto& file : {special.effect, special.lightning, special.lightningEffect}) {
         row.resource("Special", kArt, file);
     }
     if (special.box) row.resource("Special.box", kArt, special.box->boomRes);
     if (special.through) row.resource("Special.throughRes", kArt, special.through->throughRes);
-    for (const db::SummonedUnit& unit : special.units) {
-        row.names("Special.monsterCode", unit.monsterCode, database.monsters);
-        row.mayName("Special.pathGroup", unit.pathGroup, database.pathGroup);
-    }
 }
 
 }  // namespace
@@ -66,9 +61,6 @@ void checkSpecial(const Database& database, const RowCheck& row, const db::Bulle
 void checkBullets(const Database& database, Report& report) {
     for (const db::BulletRow& bullet : database.bullets) {
         const RowCheck row = report.row("Bullets", bullet.code);
-        row.names("res", bullet.res, database.bulletRes);
-        row.mayName("holder", bullet.holder, database.holder);
-        for (const auto& code : bullet.buff) row.names("buff", code, database.buff);
         for (const auto& file : bullet.effect) row.resource("effect", kArt, file);
         row.resource("hitSound", "music/sound/fight/", bullet.hitSound);
         checkSpecial(database, row, bullet);

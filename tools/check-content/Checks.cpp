@@ -13,6 +13,7 @@ std::vector<Fault> checkContent(const Database& database, const Resources& resou
     checkTexts(database, report);
     checkMonsters(database, report);
     checkStages(database, report);
+    checkExperience(database, report);
     checkModes(database, report);
     return report.faults();
 }

@@ -3,7 +3,7 @@
 #include "app/db/Database.h"
 #include "check-content/Report.h"
 
-// What the loader cannot see, because it concerns more than one value: references, lengths, and promises to the player.
+// What the loader does not refuse: resources, lengths, and promises to the player. It refuses broken references.
 
 namespace ms::check {
 
@@ -23,10 +23,12 @@ void checkTexts(const Database& database, Report& report);
 void checkMonsters(const Database& database, Report& report);
 /// Campaign, elite and activity stages with their scripts, and the monster book.
 void checkStages(const Database& database, Report& report);
+/// The experience of wins and missions, against the level table.
+void checkExperience(const Database& database, Report& report);
 /// The endless mode, break-ins, the rush, the arena and the expedition.
 void checkModes(const Database& database, Report& report);
 
-/// A reward's item exists, in the table of its kind.
-void checkReward(const Database& database, const RowCheck& row, std::string_view field, const Reward& reward);
+/// A reward gives something.
+void checkAmount(const RowCheck& row, std::string_view field, const Reward& reward);
 
 }  // namespace ms::check

@@ -51,21 +51,9 @@ void checkGrowthLists(const RowCheck& row, const db::Gun& gun) {
     row.expect(gun.star >= 1 && gun.star <= gun.highestStar(), "star", "lies outside the lists by star");
 }
 
-void checkGun(const Database& database, const RowCheck& row, const db::Gun& gun) {
+void checkGun(const RowCheck& row, const db::Gun& gun) {
     row.uniqueId("general", gun.id);
     checkGrowthLists(row, gun);
-    row.names("resCode", gun.resCode, database.gunsRes);
-    row.mayName("xskill", gun.xskill, database.gunsStorage);
-    if (gun.passId) row.namesId("passId", *gun.passId, database.taskInfo);
-    if (gun.pieces) row.namesId("pieces", gun.pieces->materialId, database.material);
-    for (const auto& code : gun.bullet) row.names("bullet", code, database.bullets);
-    for (const auto& tokens : gun.material) row.names("material", tokens.code, database.material);
-    for (const auto& set : gun.equip) {
-        for (const auto& code : set) row.names("equip", code, database.equip);
-    }
-    for (const auto& set : gun.advanced) {
-        for (const auto& item : set) row.names("advanced", item.code, database.equip);
-    }
     row.resource("attackSound", kFightSounds, gun.attackSound);
     row.resource("xskillSound", kFightSounds, gun.xskillSound);
     row.resource("property", "data/enlist/", gun.property, ".png");
@@ -81,14 +69,13 @@ void checkArt(const RowCheck& row, const db::GunRes& art) {
     row.resource("hero_res", "actor/hero/", art.hero_res);
 }
 
-void checkCharge(const Database& database, const RowCheck& row, const db::GunStorage& charge) {
+void checkCharge(const RowCheck& row, const db::GunStorage& charge) {
     row.notEmpty("bulletTime", charge.bulletTime);
     row.length("xskillBullet", charge.xskillBullet, charge.bulletTime.size());
-    for (const auto& code : charge.xskillBullet) row.names("xskillBullet", code, database.bullets);
     row.resource("skillBgEff", "actor/hero/", charge.skillBgEff);
 }
 
-void checkSkill(const Database& database, const RowCheck& row, const db::GunSkill& skill) {
+void checkSkill(const RowCheck& row, const db::GunSkill& skill) {
     row.uniqueId("skill", skill.id);
     row.resource("icon", "actor/skill/", skill.icon, ".png");
     if (!row.notEmpty("star", skill.star)) return;
@@ -109,9 +96,6 @@ void checkSkill(const Database& database, const RowCheck& row, const db::GunSkil
             byLevelIfAny("addBuff", list);
         }
     }
-    for (const auto& shot : skill.chanceBullet) row.names("chanceBullet", shot.code, database.bullets);
-    for (const auto& code : skill.replaceBullet) row.names("replaceBullet", code, database.bullets);
-    for (const auto& code : skill.storage) row.names("storage", code, database.gunsStorage);
 }
 
 void checkTalent(const Database& database, const RowCheck& row, const db::TalentRow& talent) {
@@ -120,37 +104,19 @@ void checkTalent(const Database& database, const RowCheck& row, const db::Talent
     row.expect(std::ssize(talent.acton) >= talent.levelCap, "acton", "is shorter than levelCap");
     row.resource("icon", "data/icon/genius/", talent.icon);
     for (const char* state : {"1.png", "2.png"}) row.resource("type", "data/genius/", treeName(talent.type), state);
-    if (const auto& need = talent.preTalent; need && row.namesId("preTalent", need->id, database.talent)) {
+    if (const auto& need = talent.preTalent) {
         row.expect(need->level <= database.talent.atId(need->id).levelCap, "preTalent", "can never be met");
     }
-}
-
-void checkPreparedBattles(const Database& database, Report& report) {
-    for (const db::GunTry& trial : database.gunsTry) {
-        const RowCheck row = report.row("gunsTry", trial.guns);
-        row.names("guns", trial.guns + trial.star, database.guns);
-        row.names("gunskillId", trial.gunskillId, database.gunSkill);
-        row.names("motherCode", trial.motherCode, database.motherShip);
-        const bool hasStage = std::ranges::count(database.taskInfo, trial.world, &db::Stage::worldcode) > 0;
-        row.expect(hasStage, "world", "no stage plays {}", trial.world);
-    }
-    const db::InitialTask& first = *database.initialTask;
-    const RowCheck row = report.row("fristworld", 1);
-    row.namesId("taskID", first.taskID, database.taskInfo);
-    row.names("motherCode", first.motherCode, database.motherShip);
-    for (const auto& code : first.gunCode) row.names("gunCode", code, database.guns);
-    for (const int id : first.gunskillId) row.names("gunskillId", id, database.gunSkill);
 }
 
 }  // namespace
 
 void checkGenerals(const Database& database, Report& report) {
-    for (const auto& gun : database.guns) checkGun(database, report.row("Guns", gun.code), gun);
+    for (const auto& gun : database.guns) checkGun(report.row("Guns", gun.code), gun);
     for (const auto& art : database.gunsRes) checkArt(report.row("GunsRes", art.code), art);
-    for (const auto& row : database.gunsStorage) checkCharge(database, report.row("GunsStorage", row.code), row);
-    for (const auto& skill : database.gunSkill) checkSkill(database, report.row("gunSkill", skill.id), skill);
+    for (const auto& row : database.gunsStorage) checkCharge(report.row("GunsStorage", row.code), row);
+    for (const auto& skill : database.gunSkill) checkSkill(report.row("gunSkill", skill.id), skill);
     for (const auto& talent : database.talent) checkTalent(database, report.row("talent", talent.code), talent);
-    checkPreparedBattles(database, report);
 }
 
 }  // namespace ms::check

@@ -7,21 +7,14 @@
 namespace ms::check {
 namespace {
 
-void checkRecipe(const Database& database, const RowCheck& row, std::string_view field,
-                 const std::vector<db::Ingredient>& recipe) {
-    for (const auto& part : recipe) row.expect(database.findItem(part.code), field, "no item {}", part.code);
-}
-
-void checkItem(const Database& database, const RowCheck& row, const db::Item& item, std::string_view iconFolder) {
+void checkItem(const RowCheck& row, const db::Item& item, std::string_view iconFolder) {
     row.uniqueId("item", item.id);
     row.resource("res", iconFolder, item.res, ".png");
     row.resource("color", "data/common/equipBg", std::to_string(item.color), ".png");
-    checkRecipe(database, row, "synthesis", item.synthesis);
-    for (const int stageId : item.dropId) row.namesId("dropId", stageId, database.taskInfo);
 }
 
 void checkEquip(const Database& database, const RowCheck& row, const db::Equip& equip) {
-    checkItem(database, row, equip, "data/icon/equip/");
+    checkItem(row, equip, "data/icon/equip/");
     row.resource("color", "data/common/RisePrice", std::to_string(equip.color), ".png");
     const std::size_t levels = equip.exp.size();
     row.length("atk", equip.atk, levels + 1);
@@ -34,56 +27,41 @@ void checkEquip(const Database& database, const RowCheck& row, const db::Equip& 
     row.length("materialReturn", equip.materialReturn, levels);
     row.notEmpty("price", equip.price);
 
-    row.mayName("next", equip.next, database.equip);
-    checkRecipe(database, row, "cost", equip.cost);
     row.expect(std::ranges::count(equip.equipLine, equip.code) == 1, "equipLine", "must hold the item itself");
-    for (const auto& code : equip.equipLine) row.names("equipLine", code, database.equip);
     for (const db::MaterialReturn& refund : equip.materialReturn) {
         const db::Material* material = database.material.find(refund.code);
         row.expect(material && material->strengThenCost, "materialReturn", "{} cannot intensify", refund.code);
     }
 }
 
-void checkOutcomes(const Database& database, const RowCheck& row, std::string_view field,
-                   const std::vector<db::DropOutcome>& outcomes) {
+void checkOutcomes(const RowCheck& row, std::string_view field, const std::vector<db::DropOutcome>& outcomes) {
     int previous = 0;
     for (const db::DropOutcome& outcome : outcomes) {
-        checkReward(database, row, field, outcome.reward);
+        checkAmount(row, field, outcome.reward);
         row.expect(outcome.threshold > previous && outcome.threshold <= db::kDropRoll, field,
                    "thresholds must rise to at most {}", db::kDropRoll);
         previous = outcome.threshold;
     }
 }
 
-void checkGroups(const Database& database, const RowCheck& row, std::string_view field,
-                 const std::vector<std::string>& groups) {
-    row.notEmpty(field, groups);
-    for (const auto& code : groups) row.names(field, code, database.dropData);
-}
-
-void checkForge(const Database& database, Report& report, std::string_view file, const db::ForgeShop& shop) {
+void checkForge(Report& report, std::string_view file, const db::ForgeShop& shop) {
     for (const db::ForgeBox& box : shop.forge) {
         const RowCheck row = report.row(file, box.type);
         row.notEmpty("cost", box.cost);
-        for (const db::ForgeDraw& draw : box.drop) {
-            checkGroups(database, row, "drop", draw.groups);
-            row.namesId("drop", draw.stageId, database.taskInfo);
-        }
+        for (const db::ForgeDraw& draw : box.drop) row.notEmpty("drop", draw.groups);
     }
 }
 
 }  // namespace
 
-void checkReward(const Database& database, const RowCheck& row, std::string_view field, const Reward& reward) {
+void checkAmount(const RowCheck& row, std::string_view field, const Reward& reward) {
     row.expect(reward.count > 0, field, "gives nothing");
-    if (reward.kind == RewardKind::material) row.names(field, reward.code, database.material);
-    if (reward.kind == RewardKind::equipment) row.names(field, reward.code, database.equip);
 }
 
 void checkItems(const Database& database, Report& report) {
     for (const auto& equip : database.equip) checkEquip(database, report.row("Equip", equip.code), equip);
     for (const auto& material : database.material) {
-        checkItem(database, report.row("Material", material.code), material, "data/icon/material/");
+        checkItem(report.row("Material", material.code), material, "data/icon/material/");
     }
     for (const auto& recipe : database.equipSynthesis) {
         const db::Equip* equip = database.equip.find(recipe.code);
@@ -93,16 +71,15 @@ void checkItems(const Database& database, Report& report) {
     for (const auto& group : database.dropData) {
         const RowCheck row = report.row("drop", group.code);
         row.uniqueId("drop", group.id);
-        checkOutcomes(database, row, "drop", group.drop);
-        checkOutcomes(database, row, "dropShow", group.dropShow);
+        checkOutcomes(row, "drop", group.drop);
+        checkOutcomes(row, "dropShow", group.dropShow);
     }
     for (const auto& draw : database.equipChest) {
         const RowCheck row = report.row("EquipChest", draw.id);
-        row.names("jhCode", draw.jhCode.code, database.material);
-        for (const auto& groups : draw.dropGroup) checkGroups(database, row, "dropGroup", groups);
+        for (const auto& groups : draw.dropGroup) row.notEmpty("dropGroup", groups);
     }
-    checkForge(database, report, "EquipShop", *database.equipShop);
-    checkForge(database, report, "SwapShop", *database.swapShop);
+    checkForge(report, "EquipShop", *database.equipShop);
+    checkForge(report, "SwapShop", *database.swapShop);
 }
 
 }  // namespace ms::check

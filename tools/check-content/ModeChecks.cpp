@@ -19,13 +19,10 @@ void checkEndless(const Database& database, Report& report, const ScriptChecks& 
     const db::Endless& endless = *database.endless;
     const RowCheck row = report.row("Endless", endless.name);
     checkBackground(database, row, endless.map);
-    row.mayName("sparta", endless.sparta, database.sparta);
     row.notEmpty("band", endless.band);
     for (int number = 0; const db::EndlessBand& band : endless.band) {
         const std::string field = fmt::format("band.no{}", ++number);
         row.notEmpty(field, band.waves);
-        for (const int wave : band.waves)
-            row.expect(findNth(database.monsterWave, wave), field, "MonsterWave has no wave {}", wave);
     }
     scripts.waves("MonsterWave", database.monsterWave);
 }
@@ -58,9 +55,7 @@ void checkArenaEvents(const Database& database, Report& report, ScriptChecks& sc
     for (const db::ArenaEvent& event : database.arenaEvent) {
         const RowCheck row = report.row("arenaEvent", event.eventID);
         row.uniqueId("arena event", event.eventID, "eventID");
-        row.names("propTask", event.propTask, database.motherShipSkill);
         if (event.weaknessTime) row.notEmpty("weaknessGroup", event.weaknessGroup);
-        for (const int group : event.weaknessGroup) row.names("weaknessGroup", group, database.weaknessGroup);
         const db::StageScript* script = scripts.named(row, "wave", event.wave);
         if (script && numbered.insert(event.wave).second) checkUnitNumbers(report, event.wave, *script);
     }
@@ -73,13 +68,10 @@ void checkArena(const Database& database, Report& report) {
         row.notEmpty("rewardRanking1", arena.rewardRanking1);
         row.notEmpty("rewardRanking2", arena.rewardRanking2);
         row.notEmpty("rewardRanking3", arena.rewardRanking3);
-        for (const db::RankReward& reward : arena.rewardRanking3)
-            row.namesId("rewardRanking3", reward.itemId, database.material);
     }
     for (const db::WeaknessGroup& group : database.weaknessGroup) {
         const RowCheck row = report.row(database.weaknessGroup.name(), group.id);
         row.notEmpty("group", group.group);
-        for (const db::WeakPoint& point : group.group) row.names("group", point.monster, database.monsters);
     }
 }
 
@@ -89,9 +81,6 @@ void checkExpedition(const Database& database, Report& report) {
         const RowCheck row = report.row("crusade", ++position);
         checkBackground(database, row, stage.map);
         row.resource("passModel", "data/army/build/", stage.passModel);
-        row.names("propTask", stage.propTask, database.motherShipSkill);
-        row.namesId("pieceReward", stage.pieceId, database.material);
-        for (const std::string& group : stage.reward) row.names("reward", group, database.dropData);
     }
 
     const std::size_t pages = database.crusadePos.size();

@@ -17,42 +17,19 @@ const std::string& fileOf(const std::string& code, std::initializer_list<const d
     return (*std::ranges::find_if(lastMergedFirst, [&](const auto* table) { return table->contains(code); }))->name();
 }
 
-void checkAttacks(const Database& database, const RowCheck& row, const db::AttackModule& attacks) {
+void checkAttackSounds(const RowCheck& row, const db::AttackModule& attacks) {
     for (const db::AttackAnimation& animation : attacks.animation)
         row.resource("attackModule.animation.attackSound", kSounds, animation.attackSound);
-    for (const db::ShootAttack& attack : attacks.shoot) {
-        if (attack.shot) row.names("attackModule.shoot.bullet", attack.shot->bullet, database.bullets);
-        if (!attack.call) continue;
-        row.names("attackModule.shoot.call", attack.call->call, database.monsters);
-        row.names("attackModule.shoot.callPath", attack.call->callPath, database.pathGroup);
-    }
-}
-
-void checkModules(const Database& database, const RowCheck& row, const db::Monster& monster) {
-    for (const db::Companion& companion : monster.groupModule) {
-        row.names("groupModule.moduleCode", companion.moduleCode, database.monsters);
-        row.mayName("groupModule.path", companion.path, database.pathGroup);
-        row.mayName("groupModule.pathD", companion.pathD, database.pathGroup);
-    }
-    for (const db::WeakPart& part : monster.cancelModule) {
-        row.names("cancelModule.cancelMonster", part.cancelMonster, database.monsters);
-        row.mayName("cancelModule.cancelPath", part.cancelPath, database.pathGroup);
-    }
-    for (const db::Aura& aura : monster.buffModule) row.names("buffModule.buffCode", aura.buffCode, database.buff);
 }
 
 void checkMonster(const Database& database, const RowCheck& row, const db::Monster& monster) {
-    if (row.names("resCode", monster.resCode, database.monsterRes) && monster.isBoss()) {
+    if (monster.isBoss()) {
         row.resource("resCode", "", database.monsterRes.at(monster.resCode).bossIcon());
     }
     row.expect(monster.hp > 0, "hp", "must be above 0");
-    row.mayName("holder", monster.holder, database.holder);
     row.resource("dieSound", kSounds, monster.dieSound);
     row.resource("flySound", kSounds, monster.flySound);
-    row.mayName("bullet", monster.bullet, database.monsters);
-    for (const std::string& weapon : monster.weapons) row.names("weapons", weapon, database.monsters);
-    checkAttacks(database, row, monster.attackModule);
-    checkModules(database, row, monster);
+    checkAttackSounds(row, monster.attackModule);
 }
 
 void checkLook(const RowCheck& row, const db::MonsterRes& look) {

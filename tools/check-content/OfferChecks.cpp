@@ -11,40 +11,37 @@
 namespace ms::check {
 namespace {
 
-constexpr int kWonStage = 51;
-constexpr int kWonEliteStage = 52;
 constexpr std::size_t kDaysOfALeapYear = 366;
 constexpr int kMonths = 12;
 constexpr int kBoxesAMonth = 5;
 
-void checkRewards(const Database& database, const RowCheck& row, const std::vector<Reward>& rewards) {
-    for (const Reward& reward : rewards) checkReward(database, row, "reward", reward);
+void checkRewards(const RowCheck& row, const std::vector<Reward>& rewards) {
+    for (const Reward& reward : rewards) checkAmount(row, "reward", reward);
 }
 
-void checkShelves(const Database& database, Report& report, std::string_view file, const db::StockedShop& shop) {
+void checkShelves(Report& report, std::string_view file, const db::StockedShop& shop) {
     for (int slot = 1; const auto& offers : shop.exchange) {
         const RowCheck row = report.row(file, slot++);
         row.expect(!offers.empty() && offers.back().weight == db::kDropRoll, "exchange", "may stay empty");
-        for (const db::ShelfOffer& offer : offers) checkReward(database, row, "exchange", offer.goods);
+        for (const db::ShelfOffer& offer : offers) checkAmount(row, "exchange", offer.goods);
     }
 }
 
 void checkShops(const Database& database, Report& report) {
-    checkShelves(database, report, "diamondShop", *database.diamondShop);
-    checkShelves(database, report, "PVPshop", *database.pvpShop);
-    checkShelves(database, report, "goldShop", *database.goldShop);
+    checkShelves(report, "diamondShop", *database.diamondShop);
+    checkShelves(report, "PVPshop", *database.pvpShop);
+    checkShelves(report, "goldShop", *database.goldShop);
     // A finished purchase finds its pack by the price.
     for (const auto& pack : database.shop->diamond) report.row("Shop", pack.value).uniqueId("pack", pack.cost, "cost");
     for (const auto& gift : database.rechargeGift) {
         const RowCheck row = report.row("rechargeFirst", gift.code);
         row.uniqueId("gift slot", gift.place, "place");
-        checkReward(database, row, "reward", gift.reward);
+        checkAmount(row, "reward", gift.reward);
     }
     for (const auto& event : database.giftRecharge) {
         const RowCheck row = report.row("giftRecharge", event.code);
         row.uniqueId("event", event.id);
-        checkRewards(database, row, event.rewards());
-        if (event.type == db::EventType::heroEvent) row.namesId("guns", event.guns, database.guns);
+        checkRewards(row, event.rewards());
     }
     for (const auto& level : database.vip) {
         report.row("vip", level.code)
@@ -52,15 +49,9 @@ void checkShops(const Database& database, Report& report) {
     }
 }
 
-void checkMission(const Database& database, const RowCheck& row, const db::Mission& mission) {
+void checkMission(const RowCheck& row, const db::Mission& mission) {
     row.uniqueId("mission", mission.id);
-    checkRewards(database, row, mission.rewards());
-    row.mayName("dropEquipCode", mission.dropEquipCode, database.dropData);
-    row.mayName("dropGoodsCode", mission.dropGoodsCode, database.dropData);
-    if (mission.after) row.names("after", *mission.after, database.tasks2);
-    if (mission.type == kWonStage || mission.type == kWonEliteStage) {
-        row.names("tableCode", mission.tableCode, database.taskInfo);
-    }
+    checkRewards(row, mission.rewards());
 }
 
 void checkSignIn(const Database& database, Report& report) {
@@ -68,7 +59,7 @@ void checkSignIn(const Database& database, Report& report) {
     for (const auto& day : database.dayCheck) {
         const RowCheck row = report.row("dayCheck", day.dayCheckID);
         row.uniqueId("day", day.dayCheckID, "dayCheckID");
-        checkReward(database, row, "dayReward", day.dayReward);
+        checkAmount(row, "dayReward", day.dayReward);
         if (day.rewardDoubleVip)
             row.resource("rewardDoubleVip", "data/sign/vip", std::to_string(*day.rewardDoubleVip), ".png");
         if (day.rewardDouble) row.resource("rewardDouble", "data/sign/vip", std::to_string(*day.rewardDouble), ".png");
@@ -77,7 +68,7 @@ void checkSignIn(const Database& database, Report& report) {
         for (int box = 1; box <= kBoxesAMonth; ++box) {
             const int key = db::CheckBox::keyOf(month, box);
             const RowCheck row = report.row("check", key);
-            if (row.names("id", key, database.check)) checkRewards(database, row, database.check.at(key).rewards());
+            if (row.names("id", key, database.check)) checkRewards(row, database.check.at(key).rewards());
         }
     }
 }
@@ -85,17 +76,13 @@ void checkSignIn(const Database& database, Report& report) {
 void checkCarnival(const Database& database, Report& report) {
     for (const auto& task : database.carnival) {
         const RowCheck row = report.row("carnival", task.code);
-        checkRewards(database, row, task.reward);
+        checkRewards(row, task.reward);
         row.expect(task.carnivalNum.size() == 1 || task.carnivalNum.size() == 2, "carnivalNum", "needs 1 or 2 entries");
-        if (task.type == db::CarnivalType::stage || task.type == db::CarnivalType::eliteStage) {
-            row.namesId("carnivalNum", task.target(), database.taskInfo);
-        }
     }
     for (const auto& day : database.carnivalMain) {
         const RowCheck row = report.row("carnivalMain", day.day);
         for (const auto& group : day.carnivalGroup) {
             row.notEmpty("carnivalGroup", group);
-            for (const auto& code : group) row.names("carnivalGroup", code, database.carnival);
         }
     }
 }
@@ -105,10 +92,11 @@ void checkPlayerTables(const Database& database, Report& report) {
     const RowCheck lists = report.row("player", "all");
     lists.length("tankLimit", levels.tankLimit, levels.player.size());
     lists.expect(std::ranges::is_sorted(levels.player), "player", "falls");
-    for (const auto& feature : database.openFunctionCond) {
+    // The briefing reads the sweep's row by its place, so the rows stand in the order of their codes.
+    for (int place = 1; const auto& feature : database.openFunctionCond) {
         const RowCheck row = report.row("function", feature.code);
         row.uniqueId("function", feature.type, "type");
-        row.namesId("task", feature.task, database.taskInfo);
+        row.expect(feature.code == place++, "code", "must be the row's place");
     }
 }
 
@@ -116,7 +104,7 @@ void checkPlayerTables(const Database& database, Report& report) {
 
 void checkOffers(const Database& database, Report& report) {
     checkShops(database, report);
-    for (const auto& mission : database.tasks2) checkMission(database, report.row("Mission", mission.id), mission);
+    for (const auto& mission : database.tasks2) checkMission(report.row("Mission", mission.id), mission);
     checkSignIn(database, report);
     checkCarnival(database, report);
     checkPlayerTables(database, report);

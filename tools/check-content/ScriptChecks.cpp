@@ -79,14 +79,7 @@ void ScriptChecks::wave(const RowCheck& row, const db::Wave& wave) const {
     for (int number = 0; const db::GuideLine& line : wave.guideGroup)
         spawn(row, fmt::format("guideGroup[{}]", ++number), line.monster, {0, line.pos.y}, line.route);
 
-    row.mayName("propCode", wave.propCode, database_.goodSkill);
-    row.mayName("breakInto", wave.breakInto, database_.breakInto);
-    if (wave.debrisNum) row.names("debrisCode", wave.debrisCode, database_.material);
     if (!wave.changeMap.empty()) checkBackground(database_, row, wave.changeMap);
-    for (const int card : wave.monsterHitCode) {
-        const bool exists = std::ranges::count(database_.introduceNew, card, &db::Introduction::code) > 0;
-        row.expect(exists, "monsterHitCode", "IntroduceNew has no card {}", card);
-    }
 }
 
 void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGroup>& groups) const {
@@ -101,12 +94,9 @@ void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGrou
 void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const std::string& code, Vec2 start,
                          const db::Route& route) const {
     row.expect(kLiveArea.contains(start), field + ".pos", "({}, {}) lies outside the live area", start.x, start.y);
-    row.mayName(field + ".pathEnter", route.pathEnter, database_.pathGroup);
-    row.mayName(field + ".path", route.path, database_.pathGroup);
-    row.mayName(field + ".pathRun", route.pathRun, database_.pathGroup);
-    if (!row.names(field + ".monster", code, database_.monsters)) return;
-
-    const db::Monster& monster = database_.monsters.at(code);
+    const db::Monster* found = database_.monsters.find(code);
+    if (!found) return;
+    const db::Monster& monster = *found;
     const bool isStranded = monster.speed <= 0 && !(route.path.empty() && route.pathEnter.empty());
     row.expect(!isStranded, field + ".monster", "{} has a path but no speed", code);
     row.expect(canGo(monster, route, Walk(database_, start, route)), field + ".monster", "{} can neither die nor leave",

@@ -28,7 +28,6 @@ void checkLevels(const RowCheck& row, std::string_view field, const std::vector<
 
 void checkShip(const Database& database, const RowCheck& row, const db::MotherShip& ship) {
     const auto hasStation = [&](std::string_view field, const std::string& code, auto values) {
-        if (!row.names(field, code, database.motherShipEquip)) return;
         row.expect(!(database.motherShipEquip.at(code).*values).empty(), field, "{} is another kind of station", code);
     };
     hasStation("equipMachinegun", ship.equipMachinegun, &db::MotherShipEquip::gunPower);
@@ -42,7 +41,7 @@ void checkShip(const Database& database, const RowCheck& row, const db::MotherSh
     checkArt(row, "res", ship.res);
 }
 
-void checkStation(const Database& database, const RowCheck& row, const db::MotherShipEquip& station) {
+void checkStation(const RowCheck& row, const db::MotherShipEquip& station) {
     checkLevels(row, "conLvGold", station.conLvGold, station.shipCon);
     checkLevels(row, "hpRecGold", station.hpRecGold, station.hpRec);
     checkLevels(row, "gunLvGold", station.gunLvGold, station.gunPower);
@@ -51,8 +50,6 @@ void checkStation(const Database& database, const RowCheck& row, const db::Mothe
     row.length("gunBullet", station.gunBullet, station.gunPower.size());
     row.length("shellCd", station.shellCd, station.shellPower.size());
     row.length("shellBullet", station.shellBullet, station.shellPower.size());
-    for (const auto& code : station.gunBullet) row.names("gunBullet", code, database.bullets);
-    for (const auto& code : station.shellBullet) row.names("shellBullet", code, database.bullets);
 }
 
 void checkRemould(const Database& database, const RowCheck& row, const db::ShipRemould& remould) {
@@ -60,19 +57,22 @@ void checkRemould(const Database& database, const RowCheck& row, const db::ShipR
     for (const auto& skins : remould.res) {
         row.length("res", skins, hasTwoSkins ? 2 : 1);
         for (const int skin : skins) {
-            if (row.names("res", skin, database.motherRes)) checkArt(row, "res", database.motherRes.at(skin));
+            checkArt(row, "res", database.motherRes.at(skin));
         }
     }
-    for (const int stageId : remould.passId) row.namesId("passId", stageId, database.taskInfo);
     for (const auto& icon : remould.icon) row.resource("icon", "data/motherUpgrade/", icon);
 }
 
 }  // namespace
 
 void checkShips(const Database& database, Report& report) {
+    // The endless battle and an expedition stage without its own row take these.
+    for (const char* battle : {"Endless", "Pvp01"}) {
+        report.row("MotherShipSkill", battle).names("key", std::string(battle), database.motherShipSkill);
+    }
     for (const auto& ship : database.motherShip) checkShip(database, report.row("MotherShip", ship.code), ship);
     for (const auto& station : database.motherShipEquip) {
-        checkStation(database, report.row("MotherShipEquip", station.code), station);
+        checkStation(report.row("MotherShipEquip", station.code), station);
     }
     for (const auto& remould : database.shipRemould) {
         checkRemould(database, report.row("evolution", fmt::format("part {}", static_cast<int>(remould.part))),

@@ -19,19 +19,10 @@ constexpr int kBookTabs = 3;
 
 void checkStageBase(const Database& database, const RowCheck& row, const db::StageBase& stage) {
     row.uniqueId("stage", stage.id);
-    row.names("worldcode", stage.worldcode, database.motherShipSkill);
-    row.mayName("sparta", stage.sparta, database.sparta);
     checkBackground(database, row, stage.map);
-    if (stage.passId) row.namesId("passId", *stage.passId, database.taskInfo);
-    for (const std::string& monster : stage.monsters) row.names("monsters", monster, database.monsters);
 
     row.length("doubleDrop", stage.doubleDrop, kResultChests - 1);
     row.expect(stage.drop.size() >= kResultChests, "drop", "has {} of {} chests", stage.drop.size(), kResultChests);
-    for (const auto& chest : stage.drop) {
-        for (const std::string& group : chest) row.names("drop", group, database.dropData);
-    }
-    for (const std::string& item : stage.willFall)
-        row.expect(database.findItem(item), "willFall", "no item has the code {}", item);
 }
 
 template <class Row>
@@ -52,10 +43,28 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
         for (int number = 0; const db::StageGroup& page : pages) {
             const RowCheck row = report.row(file, fmt::format("{}.{}", chapter, ++number));
             row.length("list", page.list, kStagesPerPage);
-            for (const std::string& code : page.list) row.names("list", code, database.taskInfo);
             const std::string layout = fmt::format("map{}", number);
-            if (row.names("list", layout, database.selectTaskPos)) {
-                report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);
+            report.row("selectTaskPos", layout).length("points", database.selectTaskPos.at(layout), kStagesPerPage);
+        }
+    }
+}
+
+/// A gate of n cleared stages names the stage n + 1 places up the ids, past the first battle's: the campaign's ids must
+/// be the lowest, in the order of the chapters.
+void checkCampaignIds(const Database& database, Report& report) {
+    std::vector<const db::Stage*> byId;
+    for (const db::Stage& stage : database.taskInfo) byId.push_back(&stage);
+    std::ranges::sort(byId, {}, &db::Stage::id);
+    std::size_t place = 1;
+    for (const db::Chapter& pages : database.tasks) {
+        for (const db::StageGroup& page : pages) {
+            for (const std::string& code : page.list) {
+                const bool inOrder = place < byId.size() && byId[place]->code == code;
+                // The first stage out of place moves all after it.
+                if (!report.row("Task", code)
+                         .expect(inOrder, "id", "is out of the chapters' order, where it is stage {}", place))
+                    return;
+                ++place;
             }
         }
     }
@@ -64,10 +73,8 @@ void checkChapters(const Database& database, Report& report, std::string_view fi
 void checkSeries(const Database& database, const RowCheck& row, const db::ActivitySeries& series) {
     row.uniqueId("activity series", series.id);
     row.resource("icon", "data/select/", series.icon, ".png");
-    if (series.passId) row.namesId("passId", *series.passId, database.taskInfo);
     row.length("activeGroup", series.activeGroup, kDifficulties);
     for (const auto& difficulty : series.activeGroup) {
-        if (!row.names("activeGroup", difficulty.activity, database.activity)) continue;
         const auto& monsters = database.activity.at(difficulty.activity).monsters;
         if (!row.notEmpty("activeGroup.monsters", monsters)) continue;
         const db::Monster* first = database.monsters.find(monsters.front());
@@ -80,7 +87,6 @@ void checkCard(const Database& database, const RowCheck& row, const db::Introduc
     row.uniqueId("card", card.code, "code");
     row.resource("viewpic", "data/icon/monster/", card.viewpic);
     row.resource("viewpic", "data/icon/monstericon/", card.viewpic);
-    row.mayName("NPCcode", card.NPCcode, database.guns);
     row.expect(card.style >= 1 && card.style <= kBookTabs, "style", "the book has no tab {}", card.style);
 
     // Distinct orders within the tab's size leave no gap.
@@ -97,6 +103,7 @@ void checkStages(const Database& database, Report& report) {
     checkStageTable(database, report, scripts, database.activity);
     checkChapters(database, report, "TotalTask", database.tasks);
     checkChapters(database, report, "EliteTotalTask", database.eliteTasks);
+    checkCampaignIds(database, report);
     for (const db::ActivitySeries& series : database.sumActivity)
         checkSeries(database, report.row(database.sumActivity.name(), series.code), series);
     for (int position = 0; const db::Introduction& card : database.introduceNew)

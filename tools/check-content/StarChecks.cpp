@@ -113,9 +113,33 @@ private:
     std::string field_;
 };
 
+/// True when meeting `first` already meets `second`, so that the second star asks for nothing more.
+bool implies(const db::StarCondition& first, const db::StarCondition& second) {
+    // A survival goal never outlasts the soonest win (see above), so any win keeps it.
+    if (std::holds_alternative<db::star::Pass>(first) && std::holds_alternative<db::star::Survive>(second)) return true;
+    if (first.index() != second.index()) return false;
+    // Freezing and burning are different feats.
+    const auto* one = std::get_if<db::star::ElementKills>(&first);
+    const auto* other = std::get_if<db::star::ElementKills>(&second);
+    return !one || one->killId == other->killId;
+}
+
+/// Three stars are three different feats; the scripted first battle shows none.
+void checkDistinct(const RowCheck& row, const db::Stage& stage) {
+    if (stage.type == db::StageType::firstBattle) return;
+    for (std::size_t first = 0; first < stage.stars.size(); ++first) {
+        for (std::size_t second = first + 1; second < stage.stars.size(); ++second) {
+            const bool same =
+                implies(stage.stars[first], stage.stars[second]) || implies(stage.stars[second], stage.stars[first]);
+            row.expect(!same, fmt::format("star{}", second + 1), "asks for no more than star{}", first + 1);
+        }
+    }
+}
+
 }  // namespace
 
 void checkGoals(const Database& database, const RowCheck& row, const db::Stage& stage, const db::StageScript& script) {
+    checkDistinct(row, stage);
     const Offer offer(database, script);
     const auto goal = [&](std::string field) { return GoalCheck(database, row, offer, std::move(field)); };
 

@@ -27,10 +27,13 @@ std::vector<Node*> touchable() {
     return found;
 }
 
-std::string place(const std::string& sceneName) {
+long modalLayers() {
     const std::vector<Node*> nodes = ScreenReader::visibleNodes();
-    const auto layers = std::ranges::count_if(nodes, [](Node* node) { return dynamic_cast<ModalLayer*>(node); });
-    return fmt::format("{} with {} modal layers", sceneName, layers);
+    return std::ranges::count_if(nodes, [](Node* node) { return dynamic_cast<ModalLayer*>(node); });
+}
+
+std::string place(const std::string& sceneName) {
+    return fmt::format("{} with {} modal layers", sceneName, modalLayers());
 }
 
 std::vector<Node*> waysOut() {

@@ -7,6 +7,8 @@ namespace ms::soak::screen {
 
 /// Named nodes on the screen that no modal layer covers: most of what a player can touch.
 std::vector<Node*> touchable();
+/// The open modal layers: dialogs and popups.
+long modalLayers();
 /// The scene's name with the number of open modal layers: a change means the player went somewhere.
 std::string place(const std::string& sceneName);
 /// The touchable nodes that look like a way back: a back or close button, or an answer to a dialog.

@@ -21,6 +21,7 @@ constexpr int kFinger = 0;
 constexpr long kTrappedInputs = 200;
 constexpr double kTrappedSeconds = 240;
 constexpr int kMostWaysOutTried = 4;
+constexpr int kMostDialogsClosed = 8;
 constexpr double kDisturbanceChance = 0.02;
 constexpr int kMostFramesBeforeKill = 4;
 
@@ -29,10 +30,12 @@ const std::array<std::string, 2> kHomes{"MainScene with 0 modal layers", "LoginS
 
 const std::vector<std::string> kVeteranCommands{"level 40",          "clear 40",           "heroes 40 3", "unlock-all",
                                                 "grant gold 500000", "grant diamond 9000", "vip 5"};
-// Every stage of both difficulties, generals at the top level, star and class, the highest VIP level.
-const std::vector<std::string> kTopCommands{"level 100",    "clear 100",          "clear 100 elite",
-                                            "heroes 100 5", "class 15",           "unlock-all",
-                                            "vip 10",       "grant gold 9000000", "grant diamond 90000"};
+// Every stage of both difficulties, every general at the top level, star and class with their skills and gear at the
+// top too, every talent, every unit of the ship at its top and every seat filled, the highest VIP level.
+const std::vector<std::string> kTopCommands{
+    "level 101",  "clear 100", "clear 100 elite",    "recruit-all",        "heroes 100 5 15",
+    "top-skills", "top-gear",  "top-talents",        "top-ship",           "fill-lineup",
+    "unlock-all", "vip 10",    "grant gold 9000000", "grant diamond 90000"};
 
 }  // namespace
 
@@ -257,13 +260,22 @@ bool Soak::escape() {
     return false;
 }
 
+/// One by one, by their own buttons: on the login screen the back key would only open the quit dialog over them.
+void Soak::closeDialogs() {
+    for (int tried = 0; tried < kMostDialogsClosed && screen::modalLayers() > 0; ++tried) {
+        const std::vector<Node*> ways = screen::waysOut();
+        if (ways.empty()) return;
+        tap(ScreenReader::placeOf(*ways.front()));
+    }
+}
+
 void Soak::compareWithFreshLogin(const std::string& when) {
     rig_.thawServer();
     startServer();
     rig_.admin("refuse 0");
-    // A dialog of the last lost link may stand in the way.
+    // Dialogs of the last lost links may stand in the way.
     for (int tried = 0; tried < kMostWaysOutTried && rig_.sceneName() == "LoginScene"; ++tried) {
-        escape();
+        closeDialogs();
         logIn();
     }
     if (rig_.sceneName() == "LoginScene") throw Error("{}, the player cannot log in again", when);

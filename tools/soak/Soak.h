@@ -57,6 +57,7 @@ private:
     void startServer();
     void watchForTraps();
     bool escape();
+    void closeDialogs();
     bool holdsOwnRecord();
     /// Lets the client settle with a sound link, then compares what it holds with a fresh login.
     void compareWithFreshLogin(const std::string& when);

@@ -204,7 +204,7 @@ void Actor::testMode() {
     if (collisionType == CollisionType::circle)
         shapes.dot(shapeCenterHere, r, Color::black(128));
     else
-        shapes.box(Rect::around(shapeCenterHere, shape), Color::black(128));
+        shapes.box(Rect::around(shapeCenterHere, shape), Color::black(127));
     auto& points = add<Shapes>();
     points.setZ(kDebugZ);
     points.setOpacity(kDebugOpacity);

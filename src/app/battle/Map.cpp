@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/db/Database.h"
+#include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
 #include "engine/nodes/Particles.h"
 
 namespace ms::battle {
@@ -116,8 +119,9 @@ int cells(double length) {
 
 }  // namespace
 
-Map::Map(BattleContext context)
-    : context_(context),
+Map::Map(BattleContext context, BattleRows rows)
+    : rows_(rows),
+      context_(context),
       numX_(cells(screen::width)),
       numY_(cells(screen::height)),
       cells_(static_cast<std::size_t>(numX_ * numY_)),
@@ -165,7 +169,17 @@ int Map::targetCount() const {
 }
 
 void Map::addKilled(int count, bool friendly) {
-    (friendly ? playKilled : killed) += count;
+    (friendly ? tally_.playKilled : tally_.killed) += count;
+}
+
+void Map::addScore(double score) {
+    tally_.score += score * std::pow(2, tally_.batterNum);
+}
+
+void Map::bossDied() {
+    outcome_.boosDie = true;
+    if (rows_.isEndless || !rows_.data || rows_.data->worldcode.empty()) return;
+    waves_.timeIndex = static_cast<int>(context_.db.script(rows_.data->worldcode).size()) + 1;
 }
 
 // The frame
@@ -254,9 +268,9 @@ void Map::sweep() {
         if (!object) continue;
         if (it->layer == Layer::monster) {
             if (object->rowType() == kBossType)
-                Boss_Code = std::string(object->rowCode());
+                sweep_.Boss_Code = std::string(object->rowCode());
             else
-                ++Blame_Count;
+                ++sweep_.Blame_Count;
         }
         object->removeFromGrid();
         object->die();

@@ -4,20 +4,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/battle/Actor.h"
 #include "app/battle/BattleContext.h"
+#include "app/battle/BattleState.h"
 #include "app/battle/EffectPool.h"
 #include "app/battle/bullet/BulletPool.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/scene/Handle.h"
-
-namespace ms::db {
-struct StageBase;
-struct ArenaEvent;
-struct Sparta;
-}  // namespace ms::db
 
 namespace ms::battle {
 
@@ -50,7 +46,7 @@ class Map : public Node {
 public:
     static constexpr double kGridSize = 50;
 
-    explicit Map(BattleContext context);
+    explicit Map(BattleContext context, BattleRows rows = {});
     ~Map() override;
 
     const BattleContext& context() const { return context_; }
@@ -123,58 +119,58 @@ public:
     void queryObjectWithRect(Actor& querier, const ShapeBox& rect, ActorCallback callback, Layers layers,
                              ActorFilter filter = {});
 
-    // Fields that the host and the objects share. Writers and readers are named where it is not the director.
+    // Links that the host sets right after making the battlefield.
 
     BattleHost* scene = nullptr;
     Handle<Mother> mother;
     Handle<OtherMother> otherMother;
-    /// The stage row of a PvE battle.
-    const db::StageBase* data = nullptr;
-    /// The event row of an arena fight.
-    const db::ArenaEvent* arenaEvent = nullptr;
-    bool isEndless = false;
-    /// Index of the wave now running; a boss's death moves it past the last.
-    int timeIndex = 0;
-    int currIndex = 0;
-    /// The end of the battle: 1 won, 0 lost.
-    std::optional<int> clear;
-    /// A boss died (not a break-in boss).
-    bool boosDie = false;
-    double money = 0;
-    double score = 0;
-    int batterNum = 0;
-    /// The player paid for double drops: each coin drop gives one coin more.
-    bool drop2x = false;
-    int killed = 0;
-    int playKilled = 0;
-    int friendlySurvivalNum = 0;
-    int monster_count = 0;
-    /// The pickup of the group being spawned.
-    std::string propCode;
-    bool showSkill = false;
-    /// The player holds the mothership hidden.
-    bool ishiding = false;
-    bool isAutoCombat = false;
-    /// The stage's rush row, set by the host when the rush is open: its length, and the gold of each coin that a hit
-    /// knocks out.
-    const db::Sparta* SpartaData = nullptr;
-    /// 1 during the rush.
-    int isPatternType = 0;
-    double energy = 0;
-    bool isSparta = false;
-    double currClock = 0;
-    double clock = 0;
-    /// PvP: the skill bullet of the opponent's next gun shot.
-    std::string pvpGunSkillCode;
-    double foibleInterval = 0;
-    /// PvP: what the own side did, numbered, for the scene to relay. None in PvE, where nobody reads it.
-    ActionQueue* actions = nullptr;
-    int suspeSkillNo = 2000;
 
-    /// Kill bookkeeping of the sweep; `Blame_All` is written by the host when the battle is won.
-    int Blame_Count = 0;
-    std::string Boss_Code;
-    int Blame_All = 0;
+    // The per-battle state, read by all; each record names its writer (BattleState.h).
+
+    const BattleRows& rows() const { return rows_; }
+    const db::StageBase* data() const { return rows_.data; }
+    bool isEndless() const { return rows_.isEndless; }
+    const BattleOutcome& outcome() const { return outcome_; }
+    const WaveProgress& waves() const { return waves_; }
+    const BattleTally& tally() const { return tally_; }
+    const SweepBookkeeping& bookkeeping() const { return sweep_; }
+    const PlayerModes& modes() const { return modes_; }
+    const RushState& rush() const { return rush_; }
+    const PvpSide& pvp() const { return pvp_; }
+    ActionQueue* actions() const { return pvp_.actions; }
+
+    /// The host's own records.
+    PlayerModes& hostModes() { return modes_; }
+    RushState& hostRush() { return rush_; }
+
+    // The end of the battle.
+
+    /// 1 won, 0 lost.
+    void settle(int clear) { outcome_.clear = clear; }
+    /// The battle goes on after a revive.
+    void reopen() { outcome_.clear.reset(); }
+    /// A boss (not a break-in boss) died: no more waves of the script follow.
+    void bossDied();
+    /// Once won: whether every monster that the groups spawned was swept.
+    void judgeBlame() { sweep_.Blame_All = waves_.monster_count == sweep_.Blame_Count ? 1 : 0; }
+
+    // Earnings
+
+    void addMoney(double amount) { tally_.money += amount; }
+    /// A kill's score, doubled `batterNum` times.
+    void addScore(double score);
+    void countSurvivor() { ++tally_.friendlySurvivalNum; }
+    /// Puts back what a battle had earned, as the test battle does when it starts over from a wave.
+    void restoreTally(const BattleTally& tally) { tally_ = tally; }
+
+    // A fight between two ships
+
+    void setActions(ActionQueue* actions) { pvp_.actions = actions; }
+    /// The live session names the skill bullet of the opponent's next gun shot; the gun takes it as it fires.
+    void queueGunSkill(std::string code) { pvp_.pvpGunSkillCode = std::move(code); }
+    std::string takeGunSkill() { return std::exchange(pvp_.pvpGunSkillCode, {}); }
+    /// The number of the next skill pickup.
+    int nextPickupNo() { return ++pvp_.suspeSkillNo; }
 
     // Calls that the director gives meaning; the arena battlefield keeps the defaults.
 
@@ -190,6 +186,15 @@ public:
 
 protected:
     static constexpr std::size_t index(Layer layer) { return static_cast<std::size_t>(layer); }
+
+    /// The endless mode goes on after a boss: its death starts the next wave.
+    void forgetBossDeath() { outcome_.boosDie = false; }
+
+    // Written by the battlefield that derives: what it plays, its waves, its rush clock, its side of a fight.
+    BattleRows rows_;
+    WaveProgress waves_;
+    RushState rush_;
+    PvpSide pvp_;
 
 private:
     template <class Test>
@@ -216,6 +221,10 @@ private:
     std::vector<std::vector<CellEntry>> cells_;
     EffectPool effects_;
     bool isPaused_ = false;
+    BattleOutcome outcome_;
+    BattleTally tally_;
+    SweepBookkeeping sweep_;
+    PlayerModes modes_;
     /// Last, so that the projectiles kept there go while the cells are still whole.
     BulletPool bullets_;
 };

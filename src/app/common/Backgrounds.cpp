@@ -129,8 +129,8 @@ void clearCaches() {
     clearBg();
     Assets& assets = engine().assets();
     assets.dropSkeletons();
-    assets.dropParticles();
     AudioEngine::dispose();
+    assets.dropParticles();
     assets.purge();
 }
 

@@ -49,6 +49,7 @@ Dialog::Dialog(DialogOptions options) : listener_(std::move(options.listener)) {
     content_ = adopt(std::move(options.content)).anchored(anchor::center).at(center());
     addButtons(options.buttons);
     if (!options.closeButton) return;
+    hasClose_ = true;
     add<Button>("data/common/close1.png", "data/common/close2.png")
         .named("close")
         .at(Vec2{width(), height()} - kCloseInset)
@@ -81,7 +82,7 @@ Node& Dialog::decorate(int tag, std::unique_ptr<Node> node) {
 }
 
 void Dialog::callback() {
-    if (listener_) answer(kClosed);
+    if (hasClose_ && listener_) answer(kClosed);
 }
 
 void Dialog::answer(int tag) {

@@ -50,7 +50,7 @@ public:
     Button& button(int tag);
     /// Puts a node, such as a price, on a button.
     Node& decorate(int tag, std::unique_ptr<Node> node);
-    /// Closes a dialog that has a listener as its close button would.
+    /// Closes a dialog that has a listener as its close button would; a dialog without a close button has none.
     void callback();
 
 private:
@@ -60,6 +60,7 @@ private:
     std::function<void(int)> listener_;
     Handle<Node> content_;
     std::vector<Button*> buttons_;
+    bool hasClose_ = false;
 };
 
 }  // namespace ms

@@ -1,5 +1,6 @@
 #include "app/common/Digits.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Text.h"
@@ -66,6 +67,21 @@ std::string NumberLabel::pictureOf(char digit) const {
     std::string path = fmt_;
     if (const auto at = path.find("%d"); at != path.npos) path.replace(at, 2, 1, digit);
     return path;
+}
+
+DigitPair::DigitPair(std::int64_t held, std::int64_t limit)
+    : text_(std::to_string(held) + "/" + std::to_string(limit)) {
+    setAnchor(anchor::center);
+    double x = 0;
+    double height = 0;
+    for (const char character : text_) {
+        const std::string name = character == '/' ? "bias" : std::string(1, character);
+        const Sprite& sprite =
+            add<Sprite>("data/common/motherPartLv/" + name + ".png").anchored(anchor::bottomLeft).at(x, 0);
+        x += sprite.width();
+        height = std::max(height, sprite.height());
+    }
+    sized(x, height);
 }
 
 }  // namespace ms

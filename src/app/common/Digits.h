@@ -38,4 +38,16 @@ private:
     std::optional<std::uint64_t> num_;
 };
 
+/// "a/b" in the small part-level digit pictures, side by side and anchored at its centre: what is held over what
+/// fits or is needed.
+class DigitPair : public NodeOf<DigitPair> {
+public:
+    DigitPair(std::int64_t held, std::int64_t limit);
+
+    std::string shownText() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
 }  // namespace ms

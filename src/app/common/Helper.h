@@ -38,8 +38,8 @@ Node& createBg(Node& parent, bool noShade = false);
 Node& createBlearBg(Node& parent);
 /// Both backgrounds are kept between scenes, shown by one at a time, until this is called.
 void clearBg();
-/// Empties what a battle's loading screen empties before it loads: the backgrounds, skeletons, particles,
-/// sounds and the pictures nothing holds.
+/// Empties, in this order, what a loading screen empties before it loads and what the game empties as it quits: the
+/// backgrounds, skeletons, sounds, particles and the pictures nothing holds.
 void clearCaches();
 
 /// The endlessly scrolling layers of a battle's background; starts its music.

@@ -5,15 +5,14 @@
 
 namespace ms {
 
-RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size size) {
+RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size size, int textSize) {
     constexpr double kMargin = 52;
-    constexpr int kTextSize = 26;
     outClose = true;
     addFrame(title, size, PanelStyle::paper);
     ScrollView& view = add<ScrollView>(Size{size.width - 2 * kMargin, size.height - 2 * kMargin}, Axis::vertical);
     view.named("rules").anchored(anchor::center);
     RichText& body = view.content().add<RichText>(style::onPaper.wrapped(view.width()));
-    ui::splitStr(body, text, kTextSize, style::brown, style::darkRed);
+    ui::splitStr(body, text, textSize, style::brown, style::darkRed);
     view.setContentLength(body.height());
     body.anchored(anchor::topLeft).at(0, view.content().height());
 }

@@ -37,7 +37,7 @@ void Tab::selectItem(int position) {
     if (!findNth(items_, position)) position = 0;
     drawSelected(position);
     const int last = std::exchange(curSelected_, position);
-    if (last != position && listener_) listener_(position, last);
+    if ((last != position || repeats_) && listener_) listener_(position, last);
 }
 
 void Tab::drawSelected(int position) {

@@ -26,6 +26,11 @@ public:
     int getItemCount() const { return static_cast<int>(items_.size()); }
     /// Gives the items now present these margins.
     Tab& setLayoutMargin(double top, double right, double bottom, double left);
+    /// A touch on the item already chosen is reported too, for lists that rebuild on it.
+    Tab& reportRepeats(bool repeats = true) {
+        repeats_ = repeats;
+        return *this;
+    }
 
 private:
     struct Item {
@@ -42,6 +47,7 @@ private:
     double gap_;
     std::vector<Item> items_;
     int curSelected_ = 0;
+    bool repeats_ = false;
 };
 
 /// One dot for each page, centred on its position.

@@ -8,8 +8,9 @@ namespace ms {
 
 Row& Row::layOut() {
     const std::vector<Node*> items = children();
+    // The height is the tallest child's own, scale aside, so that a row keeps its line when an icon is shrunk.
     double tallest = 0;
-    for (const Node* item : items) tallest = std::max(tallest, item->height() * std::abs(item->scale().y));
+    for (const Node* item : items) tallest = std::max(tallest, item->height());
     double x = 0;
     for (Node* item : items) {
         item->anchored(anchor::left).at(x, tallest / 2);

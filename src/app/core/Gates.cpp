@@ -15,14 +15,15 @@ constexpr ModalOptions kOfferLayer{.alpha = 178};
 constexpr ModalOptions kShortageLayer{.alpha = 128};
 constexpr int kShortageTextSize = 30;
 constexpr Color kOfferOutline{82, 78, 70};
-constexpr double kDiamondSize = 40;
+/// Of the diamond on the unlock button; the shortage dialog shows it whole.
+constexpr double kPriceDiamondScale = 0.6;
 /// In the clear upper half of the unlock button.
 constexpr double kPriceY = 38;
 
-std::unique_ptr<Row> diamondsAnd(const std::string& text) {
+std::unique_ptr<Row> diamondsAnd(const std::string& text, double scale = 1) {
     auto row = std::make_unique<Row>(8);
-    row->append<Sprite>("data/top/diamond.png").fitted(kDiamondSize, kDiamondSize);
-    row->append<Label>(text, style::overlay.sized(30));
+    row->append<Sprite>("data/top/diamond.png").scaled(scale);
+    row->append<Label>(text, style::body.sized(30));
     return row;
 }
 
@@ -80,7 +81,9 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
                 if (known && onDone) onDone();
             });
     });
-    showDialog(std::move(offer), kOfferLayer).decorate(Dialog::kOk, diamondsAnd(std::to_string(price))).setY(kPriceY);
+    showDialog(std::move(offer), kOfferLayer)
+        .decorate(Dialog::kOk, diamondsAnd(std::to_string(price), kPriceDiamondScale))
+        .setY(kPriceY);
 }
 
 void MyApp::showDiamondShortage(std::function<void()> onPay) {

@@ -21,12 +21,6 @@ struct LogoutAnswer {
     MS_FIELDS(code)
 };
 
-void releaseCaches() {
-    Helper::clearBg();
-    AudioEngine::dispose();
-    engine().assets().purge();
-}
-
 }  // namespace
 
 MyApp::MyApp(SceneRegistry scenes, Config config, std::uint64_t seed, std::shared_ptr<const Database> database)
@@ -45,7 +39,10 @@ MyApp::MyApp(SceneRegistry scenes, Config config, std::uint64_t seed, std::share
 
 MyApp::~MyApp() {
     engine().clearScene();
-    releaseCaches();
+    // What a scene of this game could have held; the parsed data stays for the next game of the run.
+    Helper::clearBg();
+    AudioEngine::dispose();
+    engine().assets().purge();
     engine().setErrorHandler(nullptr);
     useSoundTable(nullptr);
 }
@@ -73,7 +70,7 @@ void MyApp::confirmExit() {
 }
 
 void MyApp::exit() {
-    releaseCaches();
+    Helper::clearCaches();
     engine().quit();
 }
 

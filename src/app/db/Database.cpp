@@ -9,6 +9,7 @@
 #include "app/db/MonsterRows.h"
 #include "app/db/PathRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/References.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/SkillRows.h"
@@ -18,6 +19,24 @@
 #include "app/db/load/Loader.h"
 
 namespace ms {
+namespace {
+
+/// Shown in full up to here, so that one broken row does not bury the others.
+constexpr std::size_t kListedReferences = 20;
+
+/// A reference to a row that is not there would otherwise fail only when a battle or a screen follows it.
+void refuseBrokenReferences(const Database& database) {
+    const std::vector<db::BrokenReference> broken = db::brokenReferences(database);
+    if (broken.empty()) return;
+    std::string lines;
+    for (std::size_t index = 0; index < std::min(broken.size(), kListedReferences); ++index) {
+        lines += "\n" + broken[index].text();
+    }
+    if (broken.size() > kListedReferences) lines += fmt::format("\n... and {} more", broken.size() - kListedReferences);
+    throw Error("the content has {} broken references:{}", broken.size(), lines);
+}
+
+}  // namespace
 
 Database::Database() = default;
 Database::Database(const Database&) = default;
@@ -26,24 +45,36 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::load(const Files& files) {
-    const db::Loader loader(files);
-    Database database;
-    db::loadGunTables(loader, database);
-    db::loadBulletTables(loader, database);
-    db::loadShipTables(loader, database);
-    db::loadItemTables(loader, database);
-    db::loadShopTables(loader, database);
-    db::loadPlayerTables(loader, database);
-    db::loadMissionTables(loader, database);
-    db::loadTextTables(loader, database);
-    db::loadStageTables(loader, database);
-    db::loadMonsterTables(loader, database);
-    db::loadPathTables(loader, database);
-    db::loadElementTables(loader, database);
-    db::loadModeTables(loader, database);
-    database.scripts = db::ScriptLibrary(files);
+    Database database = db::readTables(files);
+    refuseBrokenReferences(database);
     return database;
 }
+
+namespace db {
+
+Database readTables(const Files& files) {
+    const Loader loader(files);
+    Database database;
+    loadEquipTable(loader, database);
+    const EquipmentCodes itemKinds(database.equip);
+    loadGunTables(loader, database);
+    loadBulletTables(loader, database);
+    loadShipTables(loader, database);
+    loadItemTables(loader, database);
+    loadShopTables(loader, database);
+    loadPlayerTables(loader, database);
+    loadMissionTables(loader, database);
+    loadTextTables(loader, database);
+    loadStageTables(loader, database);
+    loadMonsterTables(loader, database);
+    loadPathTables(loader, database);
+    loadElementTables(loader, database);
+    loadModeTables(loader, database);
+    database.scripts = ScriptLibrary(files);
+    return database;
+}
+
+}  // namespace db
 
 const db::Item* Database::findItem(std::string_view code) const {
     if (const db::Equip* row = equip.find(code)) return row;

@@ -101,7 +101,8 @@ struct WeaknessGroup;
 /// group to use its tables. Lists by level, star or class count from 1; read them with `nth`.
 class Database {
 public:
-    /// Throws an `Error` that names the file and the place of the first fault.
+    /// Throws an `Error` that names the file and the place of the first fault, or every row whose reference to
+    /// another row, a stage script or a background finds nothing (References.h).
     static Database load(const Files& files);
 
     Database();

@@ -13,17 +13,27 @@ constexpr int kServersPerZone = 10;
 constexpr int kTilesPerRow = 2;
 
 // From the picker's centre.
-constexpr Rect kTabColumn{-392, -190, 190, 400};
+// Five tabs show; the column scrolls when there are more.
+constexpr Rect kTabColumn{-392, -134, 190, 344};
 constexpr double kTabPitch = 70;
-constexpr Rect kPage{-192, -190, 584, 400};
+constexpr Rect kPage{-188, -184, 575, 387};
 constexpr double kLegendY = -220;
 
 // Within the page.
-constexpr Size kTileCell{282, 76};
-constexpr double kPageMargin = 10;
+constexpr Size kTileCell{282, 70};
+/// Inside the page's rim.
+constexpr double kPageMargin = 14;
 constexpr double kHeaderHeight = 46;
 
 const TextStyle kTileText = style::overlay.sized(22);
+
+/// The picker's lists follow the finger only after 20 px, so that a shaky tap still picks, and stay where it lets go.
+DragList& steady(DragList& list) {
+    constexpr double kTapTolerance = 20;
+    list.setDragThreshold(kTapTolerance);
+    list.setHardEnds(true);
+    return list;
+}
 
 std::string tabPicture(bool selected) {
     return selected ? "data/login/myServerBase.png" : "data/login/base.png";
@@ -33,8 +43,8 @@ std::string tabPicture(bool selected) {
 DragList& addTileGrid(Node& page, double top, double height) {
     auto& grid =
         page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
-    grid.at(kPageMargin, top - height);
-    return grid;
+    grid.at((kPage.width - grid.width()) / 2, top - height);
+    return steady(grid);
 }
 
 /// Gives the height at which the header ends.
@@ -54,7 +64,7 @@ public:
         addFrame("", kFrame);
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
         add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
-        auto& list = add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow);
+        auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow));
         list.at(Vec2{0, -10} - kWindow.center());
         for (const std::string& name : *server.roles) {
             const int role = list.count() + 1;
@@ -75,7 +85,7 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
         .named("close")
         .at(box.center() - Vec2{14, 14})
         .onTap([this] { closeTapped(); });
-    add<Board>(PanelStyle::insetDark, kPage.width, kPage.height).at(kPage.center());
+    add<NineSlice>("data/common/generalbg3.png", kPage.width, kPage.height).at(kPage.center());
     page_ = add<Node>().at(kPage.x, kPage.y);
 
     addTabs();
@@ -84,7 +94,7 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
 }
 
 void ServerPicker::addTabs() {
-    auto& column = add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch});
+    auto& column = steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}));
     column.at(kTabColumn.x, kTabColumn.y);
 
     const int servers = static_cast<int>(table_.allServer.size());
@@ -128,8 +138,6 @@ void ServerPicker::showOwnServers() {
     for (const ServerEntry& server : table_.allServer) {
         if (server.roles) addTile(grid, server, fmt::format("server{}", server.index));
     }
-    if (grid.count() > 0) return;
-    page_->add<Label>("还没有角色，选一个服务器开始吧", style::hint.sized(24)).at(kPage.width / 2, top / 2 + 20);
 }
 
 void ServerPicker::showZone(int zone) {

@@ -59,7 +59,8 @@ void UpdateVersion::onEnter() {
                 if (key != Key::back) return false;
                 // Nothing runs yet that could ask first.
                 AudioEngine::dispose();
-                engine().assets().purge();
+                engine().assets().dropSkeletons();
+                engine().assets().dropParticles();
                 engine().quit();
                 return true;
             });

@@ -88,8 +88,7 @@ void BatchApplier::apply(const msg::AttackRecord& record) {
 }
 
 void BatchApplier::apply(const msg::GunSkillRecord& record) {
-    if (record.skillType == 1 && database_.bullets.contains(record.bulletCode))
-        map_.pvpGunSkillCode = record.bulletCode;
+    if (record.skillType == 1 && database_.bullets.contains(record.bulletCode)) map_.queueGunSkill(record.bulletCode);
 }
 
 void BatchApplier::apply(const msg::StorageRecord& record) {
@@ -150,10 +149,10 @@ void BatchApplier::apply(const msg::PickupRecord& record) {
         case battle::PickupActionType::removed: pickup->removeBtnShow(); return;
         case battle::PickupActionType::askLaser:
             // The host grants each pickup once; the one who asked fires it on the grant.
-            if (pickup->used() || !map_.actions) return;
+            if (pickup->used() || !map_.actions()) return;
             pickup->markUsed();
-            map_.actions->suspeSkill.push_back(
-                {map_.actions->next(), battle::PickupActionType::grantLaser, record.skillNo});
+            map_.actions()->suspeSkill.push_back(
+                {map_.actions()->next(), battle::PickupActionType::grantLaser, record.skillNo});
             return;
         case battle::PickupActionType::grantLaser: pickup->useSkillZhuPao(); return;
     }

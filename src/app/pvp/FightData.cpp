@@ -5,6 +5,23 @@
 #include "app/rules/Snapshots.h"
 
 namespace ms::pvp {
+namespace {
+
+/// Every variant slot of a unit travels, an empty one as 0, so that the opponent's copy has as many as ours.
+msg::MotherData motherDataOf(const User& user) {
+    const MotherBase base = user.base();
+    msg::MotherData data = PublicMethod::motherDataOf(user.currBase, base, user.locks());
+    for (const PartKind kind : kPartKinds) {
+        for (msg::MotherUnit& unit : data.sData) {
+            if (unit.Id != static_cast<int>(stationOf(kind))) continue;
+            unit.parts.clear();
+            for (const Remould& variant : base[kind].remould) unit.parts.push_back(variant.hpindex);
+        }
+    }
+    return data;
+}
+
+}  // namespace
 
 msg::PvpFightInfo fightInfoOf(const User& user, const Database& database) {
     msg::PvpFightInfo info{.playerId = user.userID,
@@ -14,14 +31,17 @@ msg::PvpFightInfo fightInfoOf(const User& user, const Database& database) {
                            .defense = user.defense,
                            .score = user.score,
                            .talent = user.talent,
-                           .motherData = PublicMethod::motherDataOf(user.currBase, user.base(), user.locks())};
+                           .motherData = motherDataOf(user)};
     const Loadout side = PublicMethod::makeLoadout(user);
-    for (const auto& general : side.teams) {
-        msg::LiveGeneral& seat = info.sData.emplace_back();
+    for (const Seat seat : kSeats) {
+        msg::LiveGeneral& sent = info.sData.emplace_back();
+        const auto& general = side.teams[seat];
         if (!general) continue;
-        seat = {database.guns.at(general->id).id, general->lv,    general->star, general->gradeIndex,
+        sent = {database.guns.at(general->id).id, general->lv,    general->star, general->gradeIndex,
                 general->activeSkillID,           general->skills};
-        info.sEquip.push_back({seat.heroId, general->equip});
+        // An item's `lv` is its level position, equipment and intensify levels together: the opponent reads the
+        // stat lists there, as this side does.
+        if (user.equip.contains(user.teams[seat])) info.sEquip.push_back({sent.heroId, general->equip});
     }
     return info;
 }
@@ -36,18 +56,25 @@ Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info) {
     std::map<int, std::vector<WornItem>> equipment;
     for (const msg::LiveWear& wear : info.sEquip) equipment[wear.heroId] = wear.sData;
 
+    // A seat whose general has no row here is dropped and the seats after it move up, as in a snapshot; a general
+    // sent twice over is dropped the same way.
     std::set<std::string> seated;
-    for (std::size_t i = 0; i < kSeats.size() && i < info.sData.size(); ++i) {
-        const msg::LiveGeneral& sent = info.sData[i];
-        const db::Gun* row = sent.heroId == 0 ? nullptr : database.guns.findById(sent.heroId);
+    auto seat = kSeats.begin();
+    for (const msg::LiveGeneral& sent : info.sData) {
+        if (seat == kSeats.end()) break;
+        if (sent.heroId == 0) {
+            ++seat;
+            continue;
+        }
+        const db::Gun* row = database.guns.findById(sent.heroId);
         if (!row || !seated.insert(row->code).second) continue;
-        side.teams[kSeats[i]] = Fighter{.id = row->code,
-                                        .lv = sent.lv,
-                                        .star = sent.star,
-                                        .gradeIndex = sent.gradeIndex,
-                                        .activeSkillID = sent.activeSkillID,
-                                        .skills = sent.heroSkills,
-                                        .equip = equipment[sent.heroId]};
+        side.teams[*seat++] = Fighter{.id = row->code,
+                                      .lv = sent.lv,
+                                      .star = sent.star,
+                                      .gradeIndex = sent.gradeIndex,
+                                      .activeSkillID = sent.activeSkillID,
+                                      .skills = sent.heroSkills,
+                                      .equip = equipment[sent.heroId]};
     }
     // The score is not the opponent's to tell.
     return {info.playerId, info.playerName, info.pic, 0, std::move(side)};

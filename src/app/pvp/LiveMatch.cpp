@@ -92,7 +92,8 @@ LiveLobby* LiveMatch::lobby() {
 }
 
 void LiveMatch::alert(const std::string& text) {
-    app_.alert(text);
+    constexpr int kTextSize = 30;
+    app_.showDialog({.text = text, .size = kTextSize});
 }
 
 void LiveMatch::later(double seconds, std::function<void()> call) {

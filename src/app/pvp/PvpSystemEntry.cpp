@@ -229,7 +229,7 @@ void PvpSystemEntry::ladderStep(int s1, int s2) {
 }
 
 void PvpSystemEntry::openPeerLink() {
-    if (udtNet_ || modeApplied_) return;
+    if (udtNet_ || applied_) return;
     const User& user = host_.user();
     udtNet_ = std::make_unique<UdtInterface>(*peerEar_);
     try {
@@ -255,7 +255,7 @@ void PvpSystemEntry::onModeStatus(const msg::SwitchCommmodeStatusQueryRes& statu
         // A side that has chosen the peer link while the other could not goes through the relay as well, or the
         // two would wait for each other for ever.
         const bool bothChosen = status.user1Model != msg::LinkMode::none && status.user2Model != msg::LinkMode::none;
-        if (bothChosen && mode_ != msg::LinkMode::relay) applyMode(msg::LinkMode::relay);
+        if (bothChosen && applied_ != msg::LinkMode::relay) applyMode(msg::LinkMode::relay);
         later(kModeQueryRetry, [this] { send(msg::SwitchCommmodeStatusQuery{room()}); });
         return;
     }
@@ -272,7 +272,7 @@ void PvpSystemEntry::replyReady(int mask) {
 }
 
 void PvpSystemEntry::applyMode(msg::LinkMode model) {
-    modeApplied_ = true;
+    applied_ = model;
     send(msg::SwitchCommmodeApply{model, room()});
 }
 
@@ -370,9 +370,9 @@ void PvpSystemEntry::onLockNotice() {
     LiveFight* fight = host_.fight();
     if (fight && fight->islocke()) return fight->UDTBreakLine(false);
 
-    const bool canAnswer = mode_ == msg::LinkMode::peer || (fight && fight->fightRunning());
-    if (canAnswer) sendToOpponent(msg::PvpLockscreenSynres{});
-    if (fight && canAnswer) {
+    // Through the relay the answer goes only while the fight runs; the win is this side's either way.
+    if (mode_ != msg::LinkMode::relay || (fight && fight->fightRunning())) sendToOpponent(msg::PvpLockscreenSynres{});
+    if (fight) {
         fight->UDTBreakLine(true);
         fight->pvpWin();
     }

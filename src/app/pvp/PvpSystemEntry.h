@@ -115,7 +115,8 @@ private:
 
     int userState_ = READY_NONE;
     msg::LinkMode mode_ = msg::LinkMode::none;
-    bool modeApplied_ = false;
+    /// The mode this side last asked the relay for.
+    std::optional<msg::LinkMode> applied_;
     int pvpStart_ = 0;
     std::optional<double> diffTime_;
     std::int64_t sendTime_ = 0;

@@ -31,6 +31,12 @@ BagRoom roomNeeded(const std::vector<Reward>& rewards) {
     return room;
 }
 
+bool hasPlaceFor(const User& user, const Database& database, const std::vector<Reward>& rewards) {
+    const BagRoom room = roomNeeded(rewards);
+    return (room.items == 0 || judgeEquipBag(user, database) > 0) &&
+           (room.stacks == 0 || judgeMaterialBag(user, database) > 0);
+}
+
 int getMaterialNum(const User& user, int materialId) {
     int count = 0;
     for (const MaterialStack& stack : user.material) {

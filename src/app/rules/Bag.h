@@ -25,6 +25,8 @@ int judgeMaterialBag(const User& user, const Database& database);
 /// True when either bag is full.
 bool judgeBag(const User& user, const Database& database);
 BagRoom roomNeeded(const std::vector<Reward>& rewards);
+/// False when the gift holds equipment and no place is free for it, or a material and no stack is free.
+bool hasPlaceFor(const User& user, const Database& database, const std::vector<Reward>& rewards);
 
 /// Over all stacks of the material.
 int getMaterialNum(const User& user, int materialId);

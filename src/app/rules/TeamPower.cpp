@@ -6,6 +6,7 @@
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/Numbers.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TalentCommFun.h"
 
 namespace ms::PublicMethod {
@@ -85,6 +86,19 @@ int maxPartLevel(const User& user, const Database& database, PartKind part) {
 const db::PartLevel* getNextLvCond(const User& user, const Database& database, PartKind part, int level) {
     const PartLists lists = listsOf(database, user.currBase, part);
     return findNth(lists.levels, level);
+}
+
+std::vector<Station> freeStations(const User& user, const Database& database) {
+    std::vector<Station> due;
+    const auto locks = user.position.find(user.currBase);
+    if (locks == user.position.end()) return due;
+    for (const PartKind part : kPartKinds) {
+        const Station station = stationOf(part);
+        if (part == PartKind::hull || locks->second[station]) continue;
+        const db::PartLevel* first = getNextLvCond(user, database, part, 1);
+        if (first && first->threshold == 0 && passesStageGate(user, first->gate)) due.push_back(station);
+    }
+    return due;
 }
 
 int combatPower(const Database& database, const Loadout& side) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/db/Database.h"
 #include "app/db/ShipRows.h"
@@ -17,6 +18,9 @@ double getBaseProp(const User& user, const Database& database, PartKind part, st
 int maxPartLevel(const User& user, const Database& database, PartKind part);
 /// What that level of a part of the active mothership takes, or null.
 const db::PartLevel* getNextLvCond(const User& user, const Database& database, PartKind part, int level);
+/// The locked stations of the active mothership, past the hull, whose stage gate is passed and whose first level costs
+/// nothing: they open as soon as the stage that gates them is cleared.
+std::vector<Station> freeStations(const User& user, const Database& database);
 
 int combatPower(const Database& database, const Loadout& side);
 int teamDefense(const Database& database, const Loadout& side);

@@ -5,12 +5,19 @@
 #include <ranges>
 
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
+#include "app/db/SkillRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/rules/EquipRules.h"
+#include "app/rules/Forge.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/ShipGrowth.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
@@ -67,21 +74,136 @@ void raiseLevel(Request& request, Arguments& arguments) {
     raisePlayer(request, arguments.number(request.user().lv, most));
 }
 
-/// Every general the player has, at one level and star, to try a stage with a team of a given strength. As with
-/// souls, a general has the experience where his level begins, within his row's levels and the player's, which
-/// rises to meet him.
+/// Every general that the roster offers, as a recruit would bring him.
+void recruitAll(Request& request, Arguments&) {
+    const Database& database = request.db();
+    for (const db::Gun& row : database.guns) {
+        if (row.gunPlace && !PublicMethod::IsHasHero(request.user(), database, row.type, row.forceType))
+            PublicMethod::addHero(request.user(), database, row);
+    }
+    PublicMethod::updateStrength(request.user(), database);
+}
+
+/// Every general the player has, at one level, and star and class if given, to try a stage with a team of a given
+/// strength. As with souls, a general has the experience where his level begins, within his row's levels and the
+/// player's, which rises to meet him.
 void setHeroes(Request& request, Arguments& arguments) {
     const Database& database = request.db();
     const int level = arguments.number(1, static_cast<int>(database.playData->player.size()));
     const int star = arguments.numberOr(0, 0, Arguments::kLargest);
+    const int grade = arguments.numberOr(0, 0, Arguments::kLargest);
     if (level > request.user().lv) raisePlayer(request, level);
     for (Hero& hero : request.user().heros | std::views::values) {
         const db::Gun& row = database.guns.at(hero.id);
         if (star > 0) hero.star = std::min(star, row.highestStar());
+        if (grade > 0) hero.gradeIndex = std::clamp(grade, 1, std::max(1, static_cast<int>(row.color.size())));
         hero.lv = std::clamp(level, 1, std::max(1, PublicMethod::maxHeroLevel(database, hero)));
         hero.exp = hero.lv > 1 ? nth(row.lvexp, hero.lv - 1) : 0;
+        PublicMethod::unlockSkills(database, hero);
     }
     PublicMethod::updateStrength(request.user(), database);
+}
+
+/// The highest level whose class the general has; the levels ask for classes that never fall.
+int topSkillLevel(const db::GunSkill& row, const Hero& hero) {
+    return static_cast<int>(std::ranges::count_if(row.star, [&](int grade) { return grade <= hero.gradeIndex; }));
+}
+
+/// Every skill of every general at the highest level that his class allows.
+void topSkills(Request& request, Arguments&) {
+    const Database& database = request.db();
+    for (Hero& hero : request.user().heros | std::views::values) {
+        for (SkillLevel& skill : hero.skills) {
+            if (const db::GunSkill* row = database.gunSkill.find(skill.skillID))
+                skill.skillLv = topSkillLevel(*row, hero);
+        }
+        PublicMethod::unlockSkills(database, hero);
+    }
+    PublicMethod::updateStrength(request.user(), database);
+}
+
+/// The item in the slot, made into the one the class requires there, or a new one of that code when the slot is
+/// empty; intensified to the top either way.
+void wearTopItem(User& user, const Database& database, int heroIndex, int slot, const db::Equip& row) {
+    int& worn = user.equip[heroIndex][slot];
+    EquipItem* item = worn != 0 ? user.findItem(worn) : nullptr;
+    if (!item) {
+        item = &PublicMethod::addEquip(user, database, row);
+        worn = item->index;
+    }
+    item->equipId = row.id;
+    item->equipCode = row.code;
+    item->intensifyExp = row.exp.empty() ? 0 : row.exp.back();
+    item->intensifyLv = PublicMethod::intensifyCap(row);
+}
+
+/// Every general wears, in each slot, the item that his class requires there, the best of that slot's line that
+/// he may wear, at its top intensify level.
+void topGear(Request& request, Arguments&) {
+    const Database& database = request.db();
+    User& user = request.user();
+    for (const Hero& hero : user.heros | std::views::values) {
+        const std::span<const std::string> required = PublicMethod::requiredEquip(database, hero);
+        for (int slot = 0; slot < std::min(kEquipSlots, static_cast<int>(required.size())); ++slot) {
+            const db::Equip* row = database.equip.find(required[slot]);
+            if (row) wearTopItem(user, database, hero.index, slot, *row);
+        }
+    }
+    PublicMethod::updateStrength(user, database);
+}
+
+/// Every talent at its top, with the player given the points that they took where his level gave too few.
+void topTalents(Request& request, Arguments&) {
+    User& user = request.user();
+    user.talent.clear();
+    int spent = 0;
+    for (const db::TalentRow& row : request.db().talent) {
+        user.talent.push_back({row.id, row.levelCap});
+        spent += row.levelCap;
+    }
+    user.sumTalent = std::max(user.sumTalent, spent);
+    user.currTalent = user.sumTalent - spent;
+    PublicMethod::updateStrength(user, request.db());
+}
+
+/// Every variant of the unit's remould row owned, and the last, the best, in use.
+void ownEveryVariant(MotherPart& unit, const db::ShipRemould& row) {
+    for (const std::vector<int>& variant : row.res) {
+        if (!variant.empty() && !PublicMethod::ownsVariant(unit, variant.front()))
+            PublicMethod::addVariant(unit, variant.front());
+    }
+    if (!row.res.back().empty()) PublicMethod::activateVariant(unit, row.res.back().front());
+}
+
+/// Every unit of the active mothership open, at its top level, with every remould variant and the best in use.
+void topShip(Request& request, Arguments&) {
+    const Database& database = request.db();
+    User& user = request.user();
+    for (const Station station : kStations) user.position[user.currBase][station] = true;
+    for (const PartKind part : kPartKinds) {
+        MotherPart& unit = user.bases[user.currBase][part];
+        unit.lv = std::max(unit.lv, PublicMethod::maxPartLevel(user, database, part));
+        if (const db::PartLevel* top = PublicMethod::getNextLvCond(user, database, part, unit.lv))
+            unit.exp = std::max(unit.exp, top->threshold);
+        if (const db::ShipRemould* row = PublicMethod::remouldRow(user, database, part)) ownEveryVariant(unit, *row);
+    }
+    PublicMethod::updateStrength(user, database);
+}
+
+/// Each open seat that is empty takes a general made for it who sits nowhere yet.
+void fillLineup(Request& request, Arguments&) {
+    User& user = request.user();
+    for (const Seat seat : kSeats) {
+        if (!user.locks()[stationOf(seat)] || user.heroAt(seat)) continue;
+        for (const Hero& hero : user.heros | std::views::values) {
+            const db::Gun* row = request.db().guns.find(hero.id);
+            const bool seated = std::ranges::find(user.teams.values, hero.index) != user.teams.values.end();
+            if (!row || row->faction != seatKindOf(seat) || seated) continue;
+            user.teams[seat] = hero.index;
+            break;
+        }
+    }
+    PublicMethod::updateStrength(user, request.db());
 }
 
 void setVip(Request& request, Arguments& arguments) {
@@ -90,6 +212,13 @@ void setVip(Request& request, Arguments& arguments) {
     if (row == levels.end()) arguments.refuseWithUsage();
     request.user().vipLv = row->vipLv;
     request.user().rechargeDiamond = row->recharge;
+}
+
+/// As a won battle does, so that a seat opens with the stage that gates it, whatever cleared that stage.
+void openFreeStations(User& user, const Database& database) {
+    for (const Station station : PublicMethod::freeStations(user, database))
+        user.position[user.currBase][station] = true;
+    PublicMethod::updateStrength(user, database);
 }
 
 void clearStages(Request& request, Arguments& arguments) {
@@ -101,13 +230,14 @@ void clearStages(Request& request, Arguments& arguments) {
     for (const db::Chapter& chapter : elite ? request.db().eliteTasks : request.db().tasks) {
         for (const db::StageGroup& group : chapter) {
             for (const std::string& code : group.list) {
-                if (left-- <= 0) return;
+                if (left-- <= 0) break;
                 const int id = request.db().taskInfo.at(code).id;
                 records[id].id = id;
                 records[id].star = {true, true, true};
             }
         }
     }
+    openFreeStations(request.user(), request.db());
 }
 
 void skipTutorial(Request& request, Arguments&) {
@@ -146,7 +276,13 @@ const Registration registration("admin", [](Hooks& hooks) {
     hooks.command("grant gold|diamond|energy|exp|ITEM_CODE|GENERAL_CODE [COUNT]", grant);
     hooks.command("set gold|diamond|energy AMOUNT", setBalance);
     hooks.command("level HIGHER_LEVEL", raiseLevel);
-    hooks.command("heroes LEVEL [STAR]", setHeroes);
+    hooks.command("recruit-all", recruitAll);
+    hooks.command("heroes LEVEL [STAR [CLASS]]", setHeroes);
+    hooks.command("top-skills", topSkills);
+    hooks.command("top-gear", topGear);
+    hooks.command("top-talents", topTalents);
+    hooks.command("top-ship", topShip);
+    hooks.command("fill-lineup", fillLineup);
     hooks.command("vip LEVEL", setVip);
     hooks.command("clear STAGE_COUNT [elite]", clearStages);
     hooks.command("skip-tutorial", skipTutorial);

@@ -87,10 +87,28 @@ void startDay(Request& request) {
         const db::Mission* row = database.tasks2.find(mission.id);
         return !row || row->missionClasses == db::MissionClass::daily;
     });
+    // A daily waits for the level whose step its experience fits, so that one claim never lifts several levels; one
+    // reached during the day hands it out then.
     for (const db::Mission& row : database.tasks2) {
-        if (row.missionClasses == db::MissionClass::daily) user.task_info.push_back({row.id, row.type == kDailyVisit});
+        if (row.missionClasses != db::MissionClass::daily || user.lv < row.lvRequirements) continue;
+        user.task_info.push_back({row.id, row.type == kDailyVisit});
     }
     handOutStory(request);
+}
+
+/// The dailies that wait for a level reached in this request, handed out at once.
+void handOutOpenedDailies(Request& request) {
+    User& user = request.user();
+    const int before = request.before().lv;
+    if (user.lv <= before) return;
+    bool added = false;
+    for (const db::Mission& row : request.db().tasks2) {
+        if (row.missionClasses != db::MissionClass::daily || isHeld(user, row.id)) continue;
+        if (row.lvRequirements <= before || row.lvRequirements > user.lv) continue;
+        user.task_info.push_back({row.id, row.type == kDailyVisit});
+        added = true;
+    }
+    if (added) request.pushMissions();
 }
 
 void tellMissions(Request& request, const msg::ReqTaskInfo&) {
@@ -150,6 +168,7 @@ void setProgress(Request& request, Arguments& arguments) {
 
 const Registration registration("missions", [](Hooks& hooks) {
     hooks.onNewDay(startDay);
+    hooks.afterRequest(handOutOpenedDailies);
     hooks.on(tellMissions);
     hooks.on(claim);
     hooks.command("mission ID PROGRESS", setProgress);

@@ -237,7 +237,7 @@ void Bullet::updatePlayerType(double) {
 
 void Bullet::updateMonsterType() {
     Actor* ship = playerShip();
-    if (ship && !map->ishiding && ship->isCollided(*this)) {
+    if (ship && !map->modes().ishiding && ship->isCollided(*this)) {
         strikeShip(*ship, hitDamage());
         spend();
         hitEffect(nullptr);

@@ -57,7 +57,7 @@ void Coin::flyToCounter() {
 
 void Coin::arrive() {
     playSound("stage", "coins");
-    map_.money += money_;
+    map_.addMoney(money_);
     if (map_.scene) map_.scene->updateMoney();
     remove();
 }

@@ -72,7 +72,7 @@ std::string clockText(double seconds) {
 // Creation
 
 std::unique_ptr<Monster> Monster::newMonster(const std::string& code, Vec2 at, Map& map, const db::MonsterGroup* group,
-                                             const std::string& path) {
+                                             const std::string& path, const SpawnPickup& pickup) {
     const Database& db = map.context().db;
     const db::Monster* row = db.monsters.find(code);
     if (!row) return nullptr;
@@ -83,14 +83,14 @@ std::unique_ptr<Monster> Monster::newMonster(const std::string& code, Vec2 at, M
     else
         route.path = path;
     monster->route_ = std::move(route);
-    if (map.isEndless && db.endless) {
+    if (map.isEndless() && db.endless) {
         // The band of the wave replaces the stage's strength bands.
-        if (const db::EndlessBand* band = findNth(db.endless->band, map.timeIndex)) {
+        if (const db::EndlessBand* band = findNth(db.endless->band, map.waves().timeIndex)) {
             monster->hp = monster->maxHp = row->hp * band->hp;
             monster->ds = row->speed * band->speed;
         }
     }
-    monster->spawnSetup(at, true);
+    monster->spawnSetup(at, pickup, true);
     if (row->isBoss()) monster->makeBossBar();
     if (monster->res_ && monster->res_->isReverse) monster->setScale(Vec2{-monster->scale().x, monster->scale().y});
     return monster;
@@ -105,10 +105,10 @@ Monster::Monster(const db::Monster& row, const db::MonsterRes* res, Map& field, 
 
     double hpFactor = 1;
     double damageFactor = 1;
-    if (scaled && field.data) {
-        const double gap = context.user.power - field.data->fightingCap;
-        hpFactor = bandFactor(field.data->monsterHp, gap);
-        damageFactor = bandFactor(field.data->monsterDam, gap);
+    if (scaled && field.data()) {
+        const double gap = context.user.power - field.data()->fightingCap;
+        hpFactor = bandFactor(field.data()->monsterHp, gap);
+        damageFactor = bandFactor(field.data()->monsterDam, gap);
     }
     damCoef = damageFactor;
     hp = maxHp = row.hp * hpFactor;
@@ -147,15 +147,14 @@ Monster::Monster(const db::Monster& row, const db::MonsterRes* res, Map& field, 
 
 Monster::~Monster() = default;
 
-void Monster::spawnSetup(Vec2 at, bool withPickup) {
-    propCode_ = map->propCode;
-    showSkill_ = map->showSkill;
+void Monster::spawnSetup(Vec2 at, const SpawnPickup& pickup, bool withPickup) {
+    spawnPickup_ = pickup;
     pathIndex_ = 0;
     setAnchorFromOffset();
     setPosition(at);
     birth_ = origin_ = at;
-    if (withPickup && showSkill_ && !propCode_.empty())
-        pickup_ = SkillPickup::create(*map, map->context().user.taskID, propCode_, map->isEndless);
+    if (withPickup && spawnPickup_.showSkill && !spawnPickup_.propCode.empty())
+        pickup_ = SkillPickup::create(*map, map->context().user.taskID, spawnPickup_.propCode, map->isEndless());
     isEndPath_ = true;
     spawnCompanionsAtBirth();
     nextPath();
@@ -225,7 +224,8 @@ void Monster::makeBossBar() {
 
 Monster* Monster::createMonster(std::size_t module) {
     const db::Companion& companion = row_->groupModule.at(module);
-    auto child = newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path);
+    auto child =
+        newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path, spawnPickup_);
     markSpawned(module);
     if (!child) return nullptr;
     child->adoptAsCompanion(*this, companion, module);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/battle/Actor.h"
+#include "app/battle/BattleState.h"
 #include "app/battle/monster/AttackTimer.h"
 #include "app/battle/monster/ElementContainer.h"
 #include "engine/scene/Handle.h"
@@ -40,9 +41,11 @@ class SkillPickup;
 /// parent by handle, and the battlefield sweeps both alike.
 class Monster : public Actor {
 public:
-    /// Null when the code has no row; the caller adds the monster with `map.addObj`.
+    /// Null when the code has no row; the caller adds the monster with `map.addObj`. `pickup` is the skill pickup
+    /// that the spawn hands it; a monster that makes another hands on its own.
     static std::unique_ptr<Monster> newMonster(const std::string& code, Vec2 at, Map& map,
-                                               const db::MonsterGroup* group = nullptr, const std::string& path = {});
+                                               const db::MonsterGroup* group = nullptr, const std::string& path = {},
+                                               const SpawnPickup& pickup = {});
 
     /// `scaled` applies the stage's strength bands; summoned units are never scaled.
     Monster(const db::Monster& row, const db::MonsterRes* res, Map& field, bool scaled);
@@ -112,6 +115,8 @@ public:
     int pathIndex() const { return pathIndex_; }
     bool walkingBackward() const { return isOpenLoop_ && isbackPath_; }
     SkillPickup* pickup() const { return pickup_.get(); }
+    /// The pickup that its spawn handed it, which it hands on to the monsters it makes.
+    const SpawnPickup& spawnPickup() const { return spawnPickup_; }
     /// Whether each attack timer runs, for the shots, blows and animations by entry.
     bool hasShootTimer(std::size_t entry) const { return shootCd_.at(entry).has_value(); }
     bool hasFightTimer(std::size_t entry) const { return fightCd_.at(entry).has_value(); }
@@ -147,7 +152,8 @@ protected:
     };
 
     /// What creation adds to construction, shared with the summoned units: place, pickup, companions, first path.
-    void spawnSetup(Vec2 at, bool withPickup);
+    /// Summoned units keep the spawn's pickup for what they make, but never make one themselves.
+    void spawnSetup(Vec2 at, const SpawnPickup& pickup, bool withPickup);
     /// Makes this a sub-monster of `parent` by the parent's module entry.
     void adoptAsCompanion(Monster& parent, const db::Companion& companion, std::size_t module);
     /// Spawns one sub-monster and adds it to the battlefield; units spawn units.
@@ -321,8 +327,7 @@ private:
     Handle<ProgressTimer> bossProgress_;
     Handle<Label> bossTime_;
     Handle<SkillPickup> pickup_;
-    bool showSkill_ = false;
-    std::string propCode_;
+    SpawnPickup spawnPickup_;
     bool sinking_ = false;
 };
 

@@ -89,8 +89,8 @@ void Monster::updataHP() {
     updateTitle();
     if (hasTestMode()) testMode();
     hurtFlash();
-    if (map->isPatternType == 1 && map->SpartaData && map->SpartaData->getgold > 0)
-        dropCoins(map->SpartaData->getgold, position());
+    if (map->rush().isPatternType == 1 && map->rush().SpartaData && map->rush().SpartaData->getgold > 0)
+        dropCoins(map->rush().SpartaData->getgold, position());
     spawnThresholdCompanions();
     pending_ = 0;
     autocoin_ = false;
@@ -193,7 +193,7 @@ void Monster::removeElementEffects() {
 // Coins
 
 void Monster::dropCoins(double amount, Vec2 at, bool asBoss) {
-    const int extra = map->drop2x ? 1 : 0;
+    const int extra = map->modes().drop2x ? 1 : 0;
     if (asBoss && row_->isBoss()) {
         for (int coin = 1; coin <= kBossCoins; ++coin) {
             const double spreadX = width() / 4;

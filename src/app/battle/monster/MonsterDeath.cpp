@@ -1,5 +1,4 @@
 // What a monster's death pays and plays, by its death code.
-#include <cmath>
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
@@ -7,7 +6,6 @@
 #include "app/battle/monster/SkillPickup.h"
 #include "app/battle/ship/ActionQueue.h"
 #include "app/common/Helper.h"
-#include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
@@ -52,13 +50,13 @@ void Monster::die() {
 
     reportDeath();
     const bool rewarded = death && *death > Death::removed;
-    if (rewarded && pickup_ && showSkill_) pickup_->showSkillBtn(*map, at);
+    if (rewarded && pickup_ && spawnPickup_.showSkill) pickup_->showSkillBtn(*map, at);
     // One that will never show need not wait on the host until the battle ends.
     if (pickup_ && !pickup_->shown()) pickup_.remove();
     breakParentWindow();
     if (module_)
         if (Monster* parent = matrix_.get()) parent->delayedSpawns_.push_back({*module_, timingDelay_});
-    if (death == Death::removed && row_->isLife && row_->campType == db::CampType::ally) ++map->friendlySurvivalNum;
+    if (death == Death::removed && row_->isLife && row_->campType == db::CampType::ally) map->countSurvivor();
 
     if (death != Death::removed) {
         if (rewarded) dieOnDamage();
@@ -84,9 +82,10 @@ void Monster::die() {
 
 void Monster::reportDeath() {
     const User& user = map->context().user;
-    if (!map->actions || !user.otherUser || !death || *death == Death::removed || isSend) return;
+    ActionQueue* actions = map->actions();
+    if (!actions || !user.otherUser || !death || *death == Death::removed || isSend) return;
     const int monsterType = layer() == Layer::summonbullet ? 1 : 2;
-    map->actions->neuMonster.push_back({map->actions->next(), no_, monsterType, aggressor_});
+    actions->neuMonster.push_back({actions->next(), no_, monsterType, aggressor_});
 }
 
 void Monster::dieOnDamage() {
@@ -140,7 +139,7 @@ void Monster::payRewards(double& removeDelay) {
     if (!context.isDuel()) {
         if (row_->energy > 0 && map->scene) map->scene->updateEnergy(row_->energy, at);
         if (row_->score != 0) {
-            map->score += row_->score * std::pow(2, map->batterNum);
+            map->addScore(row_->score);
             if (map->scene) map->scene->updateScore();
         }
     }
@@ -151,13 +150,10 @@ void Monster::payRewards(double& removeDelay) {
 }
 
 void Monster::bossDeath(double removeDelay) {
-    map->boosDie = true;
+    map->bossDied();
     sinking_ = true;
     map->run(act::shake(kShakeSeconds, kShakeStrength));
-    if (map->isEndless) return;
-    const Database& db = map->context().db;
-    if (map->data && !map->data->worldcode.empty())
-        map->timeIndex = static_cast<int>(db.script(map->data->worldcode).size()) + 1;
+    if (map->isEndless()) return;
     for (Layer layer : kTargetLayers)
         for (const auto& handle : map->layer(layer)) {
             Actor* other = handle.get();

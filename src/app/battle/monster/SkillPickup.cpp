@@ -113,7 +113,7 @@ const db::PickupEffect& SkillPickup::effect() const {
 
 void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
     if (map.context().isDuel()) {
-        no_ = ++map.suspeSkillNo;
+        no_ = map.nextPickupNo();
         isSkillUse_ = false;
     }
     if (!showSkill_ || button_) return;

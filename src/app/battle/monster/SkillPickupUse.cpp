@@ -31,7 +31,7 @@ bool SkillPickup::blocked() const {
 
 void SkillPickup::tapShield() {
     if (blocked()) return;
-    if (map_->ishiding) return floatMessage(kHiding);
+    if (map_->modes().ishiding) return floatMessage(kHiding);
     if (map_->isPaused()) return;
     playSound("stage", "shield");
     Mother* ship = map_->mother.get();
@@ -43,7 +43,7 @@ void SkillPickup::tapShield() {
 
 void SkillPickup::tapLaser() {
     if (blocked()) return;
-    if (map_->ishiding) return floatMessage(kHiding);
+    if (map_->modes().ishiding) return floatMessage(kHiding);
     if (map_->isPaused()) return;
     playSound("stage", "bomb");
     // In a live match the host decides: this side when the other does not host, else the other side's answer.
@@ -58,7 +58,7 @@ void SkillPickup::tapLaser() {
 
 void SkillPickup::tapChargeBoost() {
     playSound("stage", "bomb");
-    if (map_->ishiding) return floatMessage(kHiding);
+    if (map_->modes().ishiding) return floatMessage(kHiding);
     if (map_->isPaused()) return;
     if (Gun::powerUp(*map_, true, row_.powerUp->value))
         removeBtn();
@@ -67,7 +67,7 @@ void SkillPickup::tapChargeBoost() {
 }
 
 void SkillPickup::queue(PickupActionType type) {
-    if (map_->actions && no_) map_->actions->suspeSkill.push_back({map_->actions->next(), type, *no_});
+    if (map_->actions() && no_) map_->actions()->suspeSkill.push_back({map_->actions()->next(), type, *no_});
 }
 
 void SkillPickup::useSkillZhuPao() {

@@ -28,7 +28,7 @@ SummonBullet::SummonBullet(const db::Monster& row, const db::MonsterRes* res, Ma
 std::unique_ptr<SummonBullet> SummonBullet::newMonster(const std::string& code, Vec2 at, Map& map,
                                                        const db::MonsterGroup* group, const std::string& path,
                                                        bool noTarget, std::optional<Camp> camp,
-                                                       std::optional<double> stopX) {
+                                                       std::optional<double> stopX, const SpawnPickup& pickup) {
     const Database& db = map.context().db;
     const db::Monster* row = db.monsters.find(code);
     if (!row) return nullptr;
@@ -38,7 +38,7 @@ std::unique_ptr<SummonBullet> SummonBullet::newMonster(const std::string& code, 
         unit->route_ = {group->route.pathEnter, group->route.path, group->route.pathRun};
     else
         unit->route_.path = path;
-    unit->spawnSetup(at, false);
+    unit->spawnSetup(at, pickup, false);
     if (unit->route_.path.empty() && !noTarget) unit->aimAt(stopX);
     if (unit->res() && unit->res()->isReverse) unit->setScale(Vec2{-unit->scale().x, unit->scale().y});
     return unit;
@@ -137,7 +137,7 @@ void SummonBullet::checkHit() {
 Monster* SummonBullet::createMonster(std::size_t module) {
     const db::Companion& companion = row().groupModule.at(module);
     auto child = newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path,
-                            companion.path.empty(), camp);
+                            companion.path.empty(), camp, std::nullopt, spawnPickup());
     markSpawned(module);
     if (!child) return nullptr;
     child->adoptAsCompanion(*this, companion, module);
@@ -154,7 +154,8 @@ void SummonBullet::onShoot(std::size_t entry) {
     const Vec2 origin = shotOrigin(shot);
     if (shot.heal) healthHp(entry);
     if (shot.call && !shot.call->callPath.empty())
-        if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, false, camp))
+        if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, false, camp,
+                                     std::nullopt, spawnPickup()))
             map->addObj(std::move(called));
     if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0) {
         // A unit faces its camp's enemy; the arena field's mirror turns it once more.

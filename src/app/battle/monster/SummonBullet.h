@@ -29,7 +29,8 @@ public:
     static std::unique_ptr<SummonBullet> newMonster(const std::string& code, Vec2 at, Map& map,
                                                     const db::MonsterGroup* group, const std::string& path,
                                                     bool noTarget, std::optional<Camp> camp,
-                                                    std::optional<double> stopX = std::nullopt);
+                                                    std::optional<double> stopX = std::nullopt,
+                                                    const SpawnPickup& pickup = {});
 
     SummonBullet(const db::Monster& row, const db::MonsterRes* res, Map& field);
 

@@ -121,7 +121,7 @@ Mother* Gun::ship() const {
 }
 
 bool Gun::skillBulletWaiting() const {
-    return !map->pvpGunSkillCode.empty();
+    return !map->pvp().pvpGunSkillCode.empty();
 }
 
 // Modes
@@ -174,7 +174,7 @@ void Gun::fireCycle(double dt) {
         return;
     }
     // A hidden ship's gun holds its countdown where it stands.
-    if (map->ishiding) return;
+    if (map->modes().ishiding) return;
     if (atkSpeed_ > 0) {
         atkSpeed_ -= dt;
         if (state_ == State::firing && !shooted_ && (chargedCycle_ || atkSpeed_ <= atk_time_)) {
@@ -210,7 +210,7 @@ void Gun::doAttak(double dt) {
         const Database& db = map->context().db;
         const double equipSpeed = PublicMethod::gunAttribute(db, side_.talent, hero_, Attribute::speed);
         double countdown = atkSpeed_ + levelValue(data_->atkSpeed, hero_.lv) / (1 + equipSpeed) - dt;
-        if (map->isPatternType != 0) countdown /= 1 + spartaSpeed();
+        if (map->rush().isPatternType != 0) countdown /= 1 + spartaSpeed();
         countdown = TalentCommFun::withRate(db, side_.talent, Talent::generalRate, countdown);
         countdown /= 1 + PublicMethod::gunSkillAttr(db, side_, TeamBuff::speed);
         atkSpeed_ = countdown;
@@ -309,8 +309,7 @@ Gun::Choice Gun::chooseNormal(double base) {
         if (ActionQueue* queue = actions()) queue->otherGunSkill.push_back({queue->next(), 1, chosen});
     }
     if (camp_ == Side::opponent && skillBulletWaiting()) {
-        chosen = map->pvpGunSkillCode;
-        map->pvpGunSkillCode.clear();
+        chosen = map->takeGunSkill();
     }
     if (chosen.empty()) chosen = data_->bulletAt(hero_.lv);
     setGlow(false);
@@ -324,7 +323,7 @@ double Gun::pipeline(double damage) const {
     damage *= (star ? star->atk : 1) * levelValue(data_->atkSpeed, hero_.lv);
     damage += damage * shipAddAtkRate;
     if (const double added = talent(static_cast<int>(Talent::generalAttack)); added > 0) damage += added;
-    if (map->isPatternType != 0) damage += spartaAttack();
+    if (map->rush().isPatternType != 0) damage += spartaAttack();
     if (map->context().isDuel()) damage *= duelRatio();
     return damage * (1 + PublicMethod::gunSkillAttr(db, side_, TeamBuff::attack));
 }
@@ -357,7 +356,7 @@ void Gun::Build_Build(const std::string& bulletCode, double damage, Vec2 at, dou
 }
 
 ActionQueue* Gun::actions() const {
-    return map->actions;
+    return map->actions();
 }
 
 // Glows
@@ -372,7 +371,7 @@ void Gun::setGlow(bool on) {
 }
 
 void Gun::sparta() {
-    const bool rush = map->isPatternType != 0;
+    const bool rush = map->rush().isPatternType != 0;
     if (rush && !spartaGlow_) {
         spartaGlow_ = add<Particles>(kFire).at(center()).atZ(kGlowZ);
     } else if (!rush && spartaGlow_) {

@@ -199,7 +199,7 @@ MotherEquip* Mother::part(StationKind kind) const {
 }
 
 ActionQueue* Mother::actions() const {
-    return map->actions;
+    return map->actions();
 }
 
 // Hit points
@@ -245,7 +245,7 @@ std::optional<Death> Mother::onDamage(double damage, Vec2 at, HullDamage kind) {
         hp = 0;
         death = Death::removed;
         // The PvP scenes end their fight on `lose`, after the fade.
-        if (!duel && side_ == Side::player) map->clear = 0;
+        if (!duel && side_ == Side::player) map->settle(0);
     };
     if (kind == HullDamage::hp) {
         hp -= damage;
@@ -309,7 +309,7 @@ void Mother::update(double dt) {
 
 void Mother::checkHit() {
     // The player's hidden ship touches nothing; the opponent's is never hidden.
-    if (side_ == Side::player && map->ishiding) return;
+    if (side_ == Side::player && map->modes().ishiding) return;
     const Camp own = camp();
     auto touchable = [own](Actor& object) {
         if (!object.standing() || object.untouchabled) return false;

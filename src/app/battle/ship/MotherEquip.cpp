@@ -82,7 +82,7 @@ double MotherEquip::talentAddSpeen(double cooldown, Talent which) const {
 
 void MotherEquip::update(double dt) {
     const Map& map = *mother_.map;
-    const bool fires = open_ && !map.context().user.isActivity && !map.ishiding;
+    const bool fires = open_ && !map.context().user.isActivity && !map.modes().ishiding;
     switch (type_) {
         case StationKind::repair: repair(dt); break;
         case StationKind::machineGun:
@@ -274,7 +274,7 @@ double MotherEquip::batteryDamage() const {
 
 void MotherEquip::gunShoot() {
     Map& map = *mother_.map;
-    if (ActionQueue* queue = map.actions) queue->gunAtk.push_back({queue->next(), autoTargetPoint_});
+    if (ActionQueue* queue = map.actions()) queue->gunAtk.push_back({queue->next(), autoTargetPoint_});
     const Vec2 from = muzzle();
     // Never backwards: a target behind the muzzle is shot at straight up or down.
     const double x =
@@ -300,7 +300,7 @@ void MotherEquip::gunShoot() {
 void MotherEquip::batteryShoot() {
     Map& map = *mother_.map;
     Actor* target = autoTarget_.get();
-    if (ActionQueue* queue = map.actions) {
+    if (ActionQueue* queue = map.actions()) {
         const auto* monster = dynamic_cast<const Monster*>(target);
         queue->batteryAtk.push_back({queue->next(), monster ? monster->no() : 0});
     }

@@ -81,11 +81,11 @@ double Mother::upBaseAttribute(int kind, int level) const {
 // Duels
 
 void Mother::showFoible(double dt) {
-    const db::ArenaEvent* event = map->arenaEvent;
-    if (map->foibleInterval <= 0 || !event) return;
+    const db::ArenaEvent* event = map->pvp().arenaEvent;
+    if (map->pvp().foibleInterval <= 0 || !event) return;
     pvpExitTime += dt;
-    while (pvpExitTime >= map->foibleInterval) {
-        pvpExitTime -= map->foibleInterval;
+    while (pvpExitTime >= map->pvp().foibleInterval) {
+        pvpExitTime -= map->pvp().foibleInterval;
         spawnWeakPoints(*event);
     }
 }

@@ -66,15 +66,15 @@ void showNode(const Handle<Node>& node, bool visible) {
 void Mother::chooseSkillRow() {
     const BattleContext& context = map->context();
     std::string name;
-    if (map->isEndless) {
+    if (map->isEndless()) {
         name = kEndlessSkills;
     } else if (context.isPvp()) {
-        if (map->arenaEvent) name = map->arenaEvent->propTask;
+        if (map->pvp().arenaEvent) name = map->pvp().arenaEvent->propTask;
     } else if (context.isExpedition()) {
         const std::optional<DuelFactors> factors = map->scene ? map->scene->basedata() : std::nullopt;
         name = factors && !factors->propTask.empty() ? factors->propTask : kExpeditionSkills;
-    } else if (map->data) {
-        name = map->data->worldcode;
+    } else if (map->data()) {
+        name = map->data()->worldcode;
     }
     skill_ = context.db.motherShipSkill.find(name);
 }

@@ -23,16 +23,16 @@ void RecordingHost::updateEnergy(double amount, std::optional<Vec2> from) {
 
 void RecordingHost::dramaShow() {
     ++dramaShows;
-    if (!stage || !stage->boosDie || stage->clear) return;
-    stage->clear = 1;
+    if (!stage || !stage->outcome().boosDie || stage->outcome().clear) return;
+    stage->settle(1);
     if (Mother* ship = stage->mother.get()) ship->win();
 }
 
 void RecordingHost::returnFightScenes() {
     ++rushEnds;
     if (!stage) return;
-    stage->isPatternType = 0;
-    stage->energy = 0;
+    stage->hostRush().isPatternType = 0;
+    stage->hostRush().energy = 0;
 }
 
 BattleRun::BattleRun(const Database& database, const User& user, std::optional<int> stageId, const Loadout& loadout,
@@ -52,7 +52,7 @@ BattleRun::BattleRun(const Database& database, const User& user, std::optional<i
     auto ship = std::make_unique<Mother>(*stage_, loadout, true, false);
     ship->setPosition(kShipInBattle);
     stage_->mother = stage_->addObj(std::move(ship));
-    stage_->isAutoCombat = options.autoAim;
+    stage_->hostModes().isAutoCombat = options.autoAim;
     root.onUpdate([this](double dt) { frame(dt); });
 }
 
@@ -63,10 +63,10 @@ BattleRun::~BattleRun() {
 }
 
 void BattleRun::frame(double dt) {
-    if (stage_->clear) return;
+    if (stage_->outcome().clear) return;
     stage_->update(dt);
     ++frames_;
-    if (stage_->isAutoCombat) aim();
+    if (stage_->modes().isAutoCombat) aim();
 }
 
 void BattleRun::aim() {
@@ -82,9 +82,9 @@ void BattleRun::aim() {
 }
 
 bool BattleRun::step() {
-    if (stage_->clear || frames_ * kStepSeconds >= options_.timeLimit) return false;
+    if (stage_->outcome().clear || frames_ * kStepSeconds >= options_.timeLimit) return false;
     engine().step();
-    return !stage_->clear;
+    return !stage_->outcome().clear;
 }
 
 RunResult BattleRun::run() {
@@ -94,7 +94,9 @@ RunResult BattleRun::run() {
 }
 
 RunResult BattleRun::result() const {
-    return {stage_->clear, frames_, frames_ * kStepSeconds, stage_->currIndex, stage_->killed, stage_->monster_count};
+    return {stage_->outcome().clear, frames_,
+            frames_ * kStepSeconds,  stage_->waves().currIndex,
+            stage_->tally().killed,  stage_->waves().monster_count};
 }
 
 }  // namespace ms::battle

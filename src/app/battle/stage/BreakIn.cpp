@@ -1,7 +1,5 @@
 #include "app/battle/stage/BreakIn.h"
 
-#include <algorithm>
-
 #include "app/db/StageScript.h"
 #include "engine/base/Random.h"
 
@@ -18,7 +16,7 @@ bool BreakInRun::arm(const db::BreakIn& row, Random& random) {
     // A break-in under way stays under way: the new one's groups count from this wave's start, before its warning.
     delay_ = 0;
     clock_ = 0;
-    spawned_.assign(row.monsterGroup.size(), 0);
+    spawned_.assign(row.monsterGroup.size());
     return true;
 }
 
@@ -34,15 +32,8 @@ bool BreakInRun::runDelay(double dt) {
 const db::MonsterGroup* BreakInRun::due(double dt) {
     if (!running_) return nullptr;
     clock_ += dt;
-    for (std::size_t index = 0; index < spawned_.size(); ++index) {
-        std::optional<int>& done = spawned_[index];
-        if (!done) continue;
-        const db::MonsterGroup& group = row_->monsterGroup[index];
-        if (clock_ < group.time + group.rep.dt * *done) continue;
-        if (++*done >= std::max(group.rep.count, 1)) done.reset();
-        return &group;
-    }
-    return nullptr;
+    const std::optional<std::size_t> index = spawned_.due(row_->monsterGroup, clock_);
+    return index ? &row_->monsterGroup[*index] : nullptr;
 }
 
 }  // namespace ms::battle

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <vector>
+#include "app/battle/stage/WavePlayer.h"
 
 namespace ms {
 class Random;
@@ -37,8 +36,7 @@ private:
     bool running_ = false;
     double delay_ = 0;
     double clock_ = 0;
-    /// Spawns made, by group; empty once a group is done.
-    std::vector<std::optional<int>> spawned_;
+    GroupSchedule spawned_;
 };
 
 }  // namespace ms::battle

@@ -51,21 +51,25 @@ const db::StageBase* pickRow(const BattleContext& context, std::optional<int> st
     return row;
 }
 
+BattleRows rowsFor(const BattleContext& context, std::optional<int> stageId) {
+    const db::StageBase* row = pickRow(context, stageId);
+    return {.data = row, .isEndless = !row};
+}
+
 }  // namespace
 
-Stage::Stage(BattleContext context, std::optional<int> stageId, int firstWave, int debris) : Map(context) {
+Stage::Stage(BattleContext context, std::optional<int> stageId, int firstWave, int debris)
+    : Map(context, rowsFor(context, stageId)) {
     const Database& database = context.db;
-    data = pickRow(context, stageId);
-    if (data) {
+    if (const db::StageBase* data = rows_.data) {
         timeLines = &database.script(data->worldcode);
     } else {
         if (!database.endless) throw Error("there is no endless mode");
         endlessRow = database.endless.get();
-        isEndless = true;
     }
-    timeIndex = firstWave;
+    waves_.timeIndex = firstWave;
     debrisNum = debris;
-    buildBackground(data ? data->map : endlessRow->map, kBackgroundZ);
+    buildBackground(rows_.data ? rows_.data->map : endlessRow->map, kBackgroundZ);
     if (timeLines) times = buildTimer(database, *timeLines);
 }
 
@@ -75,41 +79,39 @@ Stage::~Stage() = default;
 
 void Stage::update(double dt) {
     Map::update(dt);
-    currClock += dt;
-    clock += dt;
-    if (clear) {
+    rush_.currClock += dt;
+    waves_.clock += dt;
+    if (outcome().clear) {
         // A rush still running when the battle is decided runs out, for a host that waits for it.
         spartaCountdown();
         return;
     }
-    if (timeLine) tm += dt * speedFactor_;
-    if (timeLine && timeLine->activation == db::Activation::timed) appearTime += dt;
+    player_.run(dt * speedFactor_, dt);
     preload.step(*this);
     bool done = true;
-    if (!boosDie && timeLine) {
-        for (const auto& left : repCount_)
-            if (left) done = false;
+    if (!outcome().boosDie && player_.timeLine()) {
+        if (player_.spawning()) done = false;
         spawnGroups();
         spawnBreakIn(dt);
     }
     runGuideLines();
     if (!lines_.empty()) done = false;
-    if (isEndless) endlessBossDeath();
-    if (done) isEndless ? endEndlessWave() : endWave();
+    if (rows_.isEndless) endlessBossDeath();
+    if (done) rows_.isEndless ? endEndlessWave() : endWave();
     spartaCountdown();
 }
 
 void Stage::endWave() {
-    if (timeLine && timeLine->activation == db::Activation::timed) {
-        if (appearTime < timeLine->time) return;
+    if (player_.timed()) {
+        if (player_.appearTime() < player_.timeLine()->time) return;
         // The last wave's time asks for a next wave once; the field is then cleared before the battle is won.
         if (!scriptEnded_ && !nextTimeLine()) scriptEnded_ = true;
-        if (scriptEnded_ && !boosDie && targetCount() == 0) win();
+        if (scriptEnded_ && !outcome().boosDie && targetCount() == 0) win();
         return;
     }
     // The host ends a battle whose boss has fallen.
-    if (targetCount() != 0 || boosDie) return;
-    if (!nextWave && timeLine) {
+    if (targetCount() != 0 || outcome().boosDie) return;
+    if (!nextWave && player_.timeLine()) {
         if (!nextTimeLine()) return win();
     } else if (nextWave && preload.used && !preload.begin) {
         preload.start(context().db, nextWave);
@@ -121,18 +123,18 @@ void Stage::endWave() {
 }
 
 void Stage::win() {
-    clear = 1;
+    settle(1);
     if (Mother* ship = mother.get()) ship->win();
 }
 
 void Stage::spartaCountdown() {
-    if (!isPatternType || !SpartaData) return;
-    const int seconds = static_cast<int>(std::floor(currClock)) % kSecondsWrap;
-    const double full = SpartaData->acceptCond;
+    if (!rush_.isPatternType || !rush_.SpartaData) return;
+    const int seconds = static_cast<int>(std::floor(rush_.currClock)) % kSecondsWrap;
+    const double full = rush_.SpartaData->acceptCond;
     // A rush without a length is over at once.
-    const double left = SpartaData->taskTime > 0 ? full - full / SpartaData->taskTime * seconds : 0;
+    const double left = rush_.SpartaData->taskTime > 0 ? full - full / rush_.SpartaData->taskTime * seconds : 0;
     if (scene) scene->updateEnergy(left, std::nullopt);
-    if (seconds >= SpartaData->taskTime && scene) scene->returnFightScenes();
+    if (seconds >= rush_.SpartaData->taskTime && scene) scene->returnFightScenes();
 }
 
 // Counters

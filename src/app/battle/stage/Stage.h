@@ -10,6 +10,7 @@
 #include "app/battle/Map.h"
 #include "app/battle/stage/BreakIn.h"
 #include "app/battle/stage/Timeline.h"
+#include "app/battle/stage/WavePlayer.h"
 #include "app/battle/stage/WavePreload.h"
 #include "engine/Engine.h"
 
@@ -52,6 +53,8 @@ public:
     ~Stage() override;
 
     void update(double dt) override;
+    /// The waves counted as played already, as an endless run that starts further on, or a battle started over.
+    void setWavesPlayed(int played) { waves_.currIndex = played; }
     /// Makes the wave clock run this many times as fast as the frames; 1 at the start.
     void setSpeed(double factor) { speedFactor_ = factor; }
 
@@ -77,12 +80,11 @@ public:
     const db::Endless* endlessRow = nullptr;
     /// The script being played; null in the endless mode.
     const std::vector<db::Wave>* timeLines = nullptr;
-    /// The wave now running, and the one fetched to follow it.
-    const db::Wave* timeLine = nullptr;
+    /// The wave now running, its clocks and its groups; its clock runs at the speed factor.
+    const WavePlayer& player() const { return player_; }
+    /// The wave fetched to follow the one now running.
     const db::Wave* nextWave = nullptr;
     int nextTimeCounts = 0;
-    double tm = 0;  ///< The wave clock, which runs at the speed factor.
-    double appearTime = 0;
 
     Timeline times;
     /// New-monster entries met so far, each a wave's codes.
@@ -124,7 +126,7 @@ private:
     const db::Wave* drawFromBand(int band);
     void introduce(const db::Wave& wave);
     void spawnGroups();
-    void spawnGroup(const db::MonsterGroup& group, std::size_t index);
+    void spawnGroup(const db::MonsterGroup& group);
     void spawnBreakIn(double dt);
     Monster* spawnOne(const db::MonsterGroup& group, Vec2 at);
     void shrinkTaskBar();
@@ -150,9 +152,7 @@ private:
     void spartaCountdown();
     void buildBackground(const std::string& name, int z);
 
-    std::vector<std::optional<int>> repCount_;
-    /// The group that carries the wave's pickup, from 1.
-    int random_ = 0;
+    WavePlayer player_;
     int count_ = 0;
     /// A timed last wave asked for the next one and found none.
     bool scriptEnded_ = false;

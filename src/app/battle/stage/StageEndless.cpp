@@ -25,22 +25,21 @@ constexpr double kFriendHeadScale = 0.4;
 
 bool Stage::nextEndlessWave() {
     ++nextTimeCounts;
-    ++timeIndex;
-    tm = 0;
-    repCount_.clear();
+    ++waves_.timeIndex;
+    player_.clear();
     storyHook();
     const int bands = static_cast<int>(endlessRow->band.size());
-    if (timeIndex > bands) timeIndex = 1;
+    if (waves_.timeIndex > bands) waves_.timeIndex = 1;
     const db::Wave* wave = nextWave;
     if (!wave) wave = std::exchange(preLoadtimeLine, nullptr);
-    if (!wave) wave = drawFromBand(timeIndex);
+    if (!wave) wave = drawFromBand(waves_.timeIndex);
     if (wave) {
         preload.noteLoaded(context().db, *wave);
         if (!wave->changeMap.empty() && bg && bgName != wave->changeMap) changeMap(wave->changeMap);
         creditDebris(*wave);
     }
     // After the last band the walk starts again from the first.
-    const int following = timeIndex + 1 > bands ? 1 : timeIndex + 1;
+    const int following = waves_.timeIndex + 1 > bands ? 1 : waves_.timeIndex + 1;
     if (findNth(endlessRow->band, following)) nextWave = drawFromBand(following);
     return startWave(wave);
 }
@@ -64,7 +63,7 @@ void Stage::changeMap(const std::string& name) {
 
 void Stage::creditDebris(const db::Wave& wave) {
     const int firstCounted = std::max(1, scene ? scene->jumpWaveNum : 1);
-    if (currIndex < firstCounted || context().user.EndlessFag <= 0 || !wave.debrisNum) return;
+    if (waves_.currIndex < firstCounted || context().user.EndlessFag <= 0 || !wave.debrisNum) return;
     debrisNum += *wave.debrisNum;
     const auto entry = std::ranges::find(dropArr, wave.debrisCode, &DebrisDrop::code);
     if (entry != dropArr.end())
@@ -76,7 +75,7 @@ void Stage::creditDebris(const db::Wave& wave) {
 void Stage::showEndless() {
     if (!scene) return;
     HostDisplay& display = scene->display;
-    if (Label* label = display.currentWave.get()) label->setText(fmt::format("第{}波", currIndex));
+    if (Label* label = display.currentWave.get()) label->setText(fmt::format("第{}波", waves_.currIndex));
     if (Label* label = display.debrisNumText.get()) label->setText(std::to_string(debrisNum));
     showFriendAhead();
 }
@@ -85,7 +84,7 @@ void Stage::showFriendAhead() {
     HostDisplay& display = scene->display;
     const auto& ranking = context().user.friendInfo;
     const auto ahead = std::find_if(ranking.rbegin(), ranking.rend(),
-                                    [&](const EndlessEntry& entry) { return entry.waveNum > currIndex; });
+                                    [&](const EndlessEntry& entry) { return entry.waveNum > waves_.currIndex; });
     display.friendHead.remove();
     // With nobody ahead there is no one to show.
     if (ahead == ranking.rend() || !display.tageTopBg) return;
@@ -93,30 +92,31 @@ void Stage::showFriendAhead() {
     head->add<HeadIcon>(ahead->name, ahead->icon).scaled(kFriendHeadScale);
     head->setPosition(kFriendHeadPlace);
     display.friendHead = display.tageTopBg->adopt(std::move(head));
-    if (Label* label = display.friendWave.get()) label->setText(fmt::format("距离{}波", ahead->waveNum - currIndex));
+    if (Label* label = display.friendWave.get())
+        label->setText(fmt::format("距离{}波", ahead->waveNum - waves_.currIndex));
 }
 
 void Stage::endEndlessWave() {
-    if (timeLine && timeLine->activation == db::Activation::timed) {
-        if (appearTime >= timeLine->time && !nextTimeLine()) --timeIndex;
+    if (player_.timed()) {
+        if (player_.appearTime() >= player_.timeLine()->time && !nextTimeLine()) --waves_.timeIndex;
         return;
     }
     if (targetCount() != 0) return;
     if (preload.used && !preload.begin) preload.start(context().db, nextWave);
     if (!preload.used && !preload.begin) {
-        if (!nextTimeLine()) --timeIndex;
+        if (!nextTimeLine()) --waves_.timeIndex;
         preload.used = true;
     }
 }
 
 void Stage::endlessBossDeath() {
-    if (!boosDie) return;
-    boosDie = false;
+    if (!outcome().boosDie) return;
+    forgetBossDeath();
     for (const Handle<Actor>& handle : layer(Layer::monster)) {
         Actor* monster = handle.get();
         if (monster && !monster->death && !monster->untouchabled) monster->death = Death::killed;
     }
-    if (!nextTimeLine()) --timeIndex;
+    if (!nextTimeLine()) --waves_.timeIndex;
 }
 
 }  // namespace ms::battle

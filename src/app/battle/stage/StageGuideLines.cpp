@@ -30,11 +30,11 @@ constexpr Layer kStruckLayers[] = {Layer::summonbullet, Layer::monster, Layer::b
 }  // namespace
 
 void Stage::runGuideLines() {
-    if (!timeLine) return;
-    const auto& records = timeLine->guideGroup;
+    if (!player_.timeLine()) return;
+    const auto& records = player_.timeLine()->guideGroup;
     for (std::size_t position = 1; position <= records.size(); ++position) {
         const db::GuideLine& record = records[position - 1];
-        if (count_ < static_cast<int>(position) && tm >= record.timeBegin) {
+        if (count_ < static_cast<int>(position) && player_.tm() >= record.timeBegin) {
             CreateLine(record);
             ++count_;
         }
@@ -81,7 +81,8 @@ void Stage::CreateMissile(int id) {
     group.pos = {record.pos};
     group.no = kMissileNo;
     group.route = record.route;
-    std::unique_ptr<Monster> missile = Monster::newMonster(record.monster, {0, record.pos.y}, *this, &group);
+    std::unique_ptr<Monster> missile =
+        Monster::newMonster(record.monster, {0, record.pos.y}, *this, &group, {}, player_.pickup());
     if (!missile) return;
     missile->setNo(kMissileNo);
     addObj(std::move(missile));

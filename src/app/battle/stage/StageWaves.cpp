@@ -4,7 +4,6 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battle/monster/Monster.h"
-#include "app/battle/monster/SummonBullet.h"
 #include "app/battle/stage/Stage.h"
 #include "app/db/Database.h"
 #include "app/db/MonsterRows.h"
@@ -32,7 +31,7 @@ double introductionDelay(const std::vector<db::Introduction>& cards, int code) {
 }  // namespace
 
 bool Stage::nextTimeLine() {
-    return isEndless ? nextEndlessWave() : nextCampaignWave();
+    return rows_.isEndless ? nextEndlessWave() : nextCampaignWave();
 }
 
 void Stage::storyHook() {
@@ -49,28 +48,23 @@ const db::Wave* Stage::scriptWave(int index) const {
 
 bool Stage::nextCampaignWave() {
     ++nextTimeCounts;
-    ++timeIndex;
+    ++waves_.timeIndex;
     if (scene) scene->updateTimeline();
-    tm = 0;
-    repCount_.clear();
+    player_.clear();
     storyHook();
     // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
-    const db::Wave* wave = scriptWave(timeIndex);
+    const db::Wave* wave = scriptWave(waves_.timeIndex);
     if (wave) preload.noteLoaded(context().db, *wave);
-    nextWave = scriptWave(timeIndex + 1);
+    nextWave = scriptWave(waves_.timeIndex + 1);
     if (wave) introduce(*wave);
     return startWave(wave);
 }
 
 bool Stage::startWave(const db::Wave* wave) {
     if (!wave) return false;
-    appearTime = 0;
-    ++currIndex;
-    if (isEndless) showEndless();
-    repCount_.assign(wave->monsterGroup.size(), 0);
-    const int groups = static_cast<int>(wave->monsterGroup.size());
-    random_ = groups > 0 ? random().between(1, groups) : 0;
-    timeLine = wave;
+    ++waves_.currIndex;
+    if (rows_.isEndless) showEndless();
+    player_.start(*wave, random());
     if (!wave->breakInto.empty())
         if (const db::BreakIn* row = context().db.breakInto.find(wave->breakInto)) breakIn.arm(*row, random());
     if (wave->waveKind != db::WaveKind::none) CreateHint(static_cast<int>(wave->waveKind));
@@ -79,8 +73,8 @@ bool Stage::startWave(const db::Wave* wave) {
 }
 
 void Stage::introduce(const db::Wave& wave) {
-    if (!data || wave.monsterHitCode.empty()) return;
-    const auto record = context().user.task.find(data->id);
+    if (!rows_.data || wave.monsterHitCode.empty()) return;
+    const auto record = context().user.task.find(rows_.data->id);
     if (record != context().user.task.end() && record->second.cleared()) return;
     monsterHitCode.push_back(wave.monsterHitCode);
     after(introductionDelay(context().db.introduceNew, wave.monsterHitCode.front()), [this] {
@@ -91,22 +85,12 @@ void Stage::introduce(const db::Wave& wave) {
 // Spawning
 
 void Stage::spawnGroups() {
-    for (std::size_t index = 0; index < repCount_.size(); ++index) {
-        std::optional<int>& spawned = repCount_[index];
-        if (!spawned) continue;
-        const db::MonsterGroup& group = timeLine->monsterGroup[index];
-        if (tm < group.time + group.rep.dt * *spawned) continue;
-        spawnGroup(group, index);
-        if (++*spawned >= std::max(group.rep.count, 1)) spawned.reset();
-        return;
-    }
+    if (const db::MonsterGroup* group = player_.due()) spawnGroup(*group);
 }
 
-void Stage::spawnGroup(const db::MonsterGroup& group, std::size_t index) {
+void Stage::spawnGroup(const db::MonsterGroup& group) {
     // A monster with no row is never made, and so is not counted among those the battle must account for.
-    if (context().db.monsters.contains(group.monster)) monster_count += static_cast<int>(group.pos.size());
-    showSkill = static_cast<int>(index) + 1 == random_;
-    propCode = showSkill ? timeLine->propCode : std::string();
+    if (context().db.monsters.contains(group.monster)) waves_.monster_count += static_cast<int>(group.pos.size());
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 
@@ -120,16 +104,9 @@ void Stage::spawnBreakIn(double dt) {
 
 Monster* Stage::spawnOne(const db::MonsterGroup& group, Vec2 at) {
     // A code with no row is left out, as the wave's estimate leaves it out.
-    const db::Monster* row = context().db.monsters.find(group.monster);
-    if (!row) return nullptr;
-    std::unique_ptr<Monster> made;
-    if (row->campType == db::CampType::ally) {
-        made = SummonBullet::newMonster(group.monster, at, *this, &group, {}, false, Camp::own);
-    } else {
-        made = Monster::newMonster(group.monster, at, *this, &group);
-        if (made && row->isBoss()) shrinkTaskBar();
-    }
+    std::unique_ptr<Monster> made = player_.make(group, at, *this);
     if (!made) return nullptr;
+    if (made->row().isBoss() && made->layer() == Layer::monster) shrinkTaskBar();
     if (group.no) made->setNo(*group.no);
     return &addObj(std::move(made));
 }

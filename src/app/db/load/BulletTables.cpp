@@ -55,8 +55,24 @@ DB_ROW(BulletRow) {
     in.need("Special", special);
 }
 
+namespace {
+
+/// A sprite may be written as a list of one.
+struct OneText {
+    std::string& text;
+};
+
+void read(const Value& value, OneText& field) {
+    if (!value.is(Value::Kind::list)) return db::read(value, field.text);
+    expectLength(value, 1);
+    db::read(value.items.front(), field.text);
+}
+
+}  // namespace
+
 DB_ROW(BulletRes) {
-    DB_NEED(res);
+    OneText res{row.res};
+    in.need("res", res);
     DB_MAY(collisionType, radius, width, height, offsetx, offsety, layeKind);
 }
 

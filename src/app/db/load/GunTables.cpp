@@ -88,7 +88,10 @@ void loadGunTables(const Loader& loader, Database& database) {
     loader.load("GunsStorage", database.gunsStorage);
     loader.load("HeroAttr", database.heroAttr);
     loader.load("gunsTry", database.gunsTry);
-    loader.load("fristworld", database.initialTask);
+    std::vector<InitialTask> first;
+    loader.load("fristworld", first);
+    if (first.size() != 1) throw Error("db/fristworld.json: holds {} rows instead of one", first.size());
+    database.initialTask = std::make_shared<const InitialTask>(std::move(first.front()));
     loader.load("gunSkill", database.gunSkill);
     loader.load("talent", database.talent);
     loader.load("Skills", database.skills);

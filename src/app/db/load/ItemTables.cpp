@@ -35,12 +35,20 @@ DB_ROW(Material) {
     DB_MAY(strengThenCost, buy, diamonds);
 }
 
-DB_ROW(EquipSynthesis) {
-    DB_NEED(name, synthesis);
+/// [item, count, threshold].
+void read(const Value& value, DropOutcome& row) {
+    Fields in(value, Value::Kind::list);
+    std::string item;
+    int count = 0;
+    in.need("item", item);
+    in.need("count", count);
+    in.need("threshold", row.threshold);
+    in.finish();
+    row.reward = rewardOf(item, count);
 }
 
-DB_TUPLE(DropOutcome) {
-    DB_NEED(reward, threshold);
+DB_ROW(EquipSynthesis) {
+    DB_NEED(name, synthesis);
 }
 
 DB_ROW(DropGroup) {
@@ -66,8 +74,11 @@ DB_ROW(ForgeShop) {
     DB_NEED(news, forge);
 }
 
-void loadItemTables(const Loader& loader, Database& database) {
+void loadEquipTable(const Loader& loader, Database& database) {
     loader.load("Equip", database.equip);
+}
+
+void loadItemTables(const Loader& loader, Database& database) {
     loader.load("Material", database.material);
     loader.load("equipSynthesis", database.equipSynthesis);
     loader.load("drop", database.dropData);

@@ -43,10 +43,15 @@ private:
     const Files& files_;
 };
 
+/// Every table, as `Database::load` reads them before it checks their references to each other.
+Database readTables(const Files& files);
+
 // One per topic, each in a file of this folder beside the declarations of its rows' fields.
 void loadGunTables(const Loader& loader, Database& database);
 void loadBulletTables(const Loader& loader, Database& database);
 void loadShipTables(const Loader& loader, Database& database);
+/// Before anything that gives items, which learn their kind from it.
+void loadEquipTable(const Loader& loader, Database& database);
 void loadItemTables(const Loader& loader, Database& database);
 void loadShopTables(const Loader& loader, Database& database);
 void loadPlayerTables(const Loader& loader, Database& database);

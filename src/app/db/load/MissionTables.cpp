@@ -17,8 +17,40 @@ DB_TUPLE(MonthDay) {
     DB_NEED(month, day);
 }
 
+namespace {
+
+enum class DayRewardKind { gold = 1, diamonds, token, shards, equipment };
+
+/// [kind, amount] for gold and diamonds; [kind, [code, count]] for an item.
+struct DayReward {
+    Reward& reward;
+};
+
+DB_ENUM(DayRewardKind, gold, equipment)
+
+void read(const Value& value, DayReward& field) {
+    Fields in(value, Value::Kind::list);
+    DayRewardKind kind{};
+    in.need("kind", kind);
+    if (kind == DayRewardKind::gold || kind == DayRewardKind::diamonds) {
+        int amount = 0;
+        in.need("value", amount);
+        field.reward = kind == DayRewardKind::gold ? Reward::gold(amount) : Reward::diamond(amount);
+    } else {
+        ItemCount item;
+        in.need("value", item);
+        field.reward = kind == DayRewardKind::equipment ? Reward::equipment(item.code, item.count)
+                                                        : Reward::material(item.code, item.count);
+    }
+    in.finish();
+}
+
+}  // namespace
+
 DB_ROW(DayCheck) {
-    DB_NEED(dayCheckID, dayCheckDate, dayReward);
+    DB_NEED(dayCheckID, dayCheckDate);
+    DayReward reward{row.dayReward};
+    in.need("dayReward", reward);
     DB_MAY(rewardDoubleVip, rewardDouble);
 }
 
@@ -30,7 +62,7 @@ DB_ROW(CheckBox) {
 DB_ENUM(CarnivalType, recharge, playerLevel)
 
 DB_ROW(CarnivalTask) {
-    DB_NEED(name, des, type, carnivalNum, reward, day, duration);
+    DB_NEED(code, name, des, type, carnivalNum, reward, day, duration);
 }
 
 DB_ROW(CarnivalDay) {
@@ -41,7 +73,14 @@ void loadMissionTables(const Loader& loader, Database& database) {
     loader.load("Mission", database.tasks2);
     loader.load("dayCheck", database.dayCheck);
     loader.load("check", database.check);
-    loader.load("carnival", database.carnival);
+    // A list, found by code: the first of two rows with one code is the one found.
+    std::vector<CarnivalTask> carnival;
+    loader.load("carnival", carnival);
+    database.carnival.setName("carnival");
+    for (CarnivalTask& task : carnival) {
+        std::string code = task.code;
+        if (!database.carnival.contains(code)) database.carnival.put(std::move(code), std::move(task));
+    }
     loader.load("carnivalMain", database.carnivalMain);
 }
 

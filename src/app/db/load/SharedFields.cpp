@@ -1,22 +1,40 @@
+#include "app/db/ItemRows.h"
 #include "app/db/load/Reader.h"
 
 namespace ms::db {
+namespace {
+
+thread_local const Table<Equip>* equipmentCodes = nullptr;
+
+}  // namespace
+
+EquipmentCodes::EquipmentCodes(const Table<Equip>& equip) {
+    equipmentCodes = &equip;
+}
+
+EquipmentCodes::~EquipmentCodes() {
+    equipmentCodes = nullptr;
+}
+
+Reward rewardOf(const std::string& item, int count) {
+    if (item == "gold") return Reward::gold(count);
+    if (item == "diamond") return Reward::diamond(count);
+    if (item == "energy") return Reward::energy(count);
+    if (!equipmentCodes) throw BadContent("an item is read before the equipment");
+    return equipmentCodes->contains(item) ? Reward::equipment(item, count) : Reward::material(item, count);
+}
 
 DB_ENUM(Seat, mainGeneral, repair)
 DB_ENUM(SeatKind, control, mainGeneral)
 DB_ENUM(Station, mainGeneral, sparta)
 
-void read(const Value& value, RewardKind& kind) {
-    const int position =
-        readName(value, {"gold", "diamond", "material", "equipment", "energy", "playerExp", "collide"});
-    kind = static_cast<RewardKind>(static_cast<int>(RewardKind::gold) + position);
-}
-
-DB_TUPLE(Reward) {
-    DB_NEED(kind, count);
-    if (row.isItem()) {
-        DB_NEED(code);
-    }
+void read(const Value& value, Reward& row) {
+    Fields in(value, Value::Kind::list);
+    std::string item;
+    in.need("item", item);
+    in.need("count", row.count);
+    in.finish();
+    row = rewardOf(item, row.count);
 }
 
 DB_TUPLE(ItemCount) {

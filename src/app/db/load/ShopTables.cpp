@@ -43,8 +43,27 @@ DB_ROW(StockedShop) {
     DB_MAY(diamondRefresh, tokenRefresh);
 }
 
+/// A slot names its one reward by the field of its kind.
 DB_ROW(RechargeGift) {
-    DB_NEED(code, id, place, reward);
+    DB_NEED(code, id, place);
+    std::optional<ItemCount> equipment;
+    std::optional<ItemCount> material;
+    std::optional<int> diamonds;
+    std::optional<int> gold;
+    std::optional<int> energy;
+    in.may("rewardEquipCode", equipment);
+    in.may("rewardGoodsCode", material);
+    in.may("rewardDiamond", diamonds);
+    in.may("rewardGold", gold);
+    in.may("rewardEnergy", energy);
+    const int given =
+        equipment.has_value() + material.has_value() + diamonds.has_value() + gold.has_value() + energy.has_value();
+    if (given != 1) throw BadContent(fmt::format("gives {} rewards instead of one", given));
+    if (equipment) row.reward = Reward::equipment(equipment->code, equipment->count);
+    if (material) row.reward = Reward::material(material->code, material->count);
+    if (diamonds) row.reward = Reward::diamond(*diamonds);
+    if (gold) row.reward = Reward::gold(*gold);
+    if (energy) row.reward = Reward::energy(*energy);
 }
 
 DB_ENUM(EventType, rechargeRebate, firstOfTier)

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/db/load/Loader.h"
@@ -20,9 +22,26 @@ DB_TUPLE(TouchArea) {
 
 }  // namespace
 
-DB_TUPLE(StageWave) {
-    DB_NEED(stageId);
-    DB_MAY(wave);
+/// From [stage id, wave], or from the text "stage id" or "stage id,wave" of a tutorial step.
+void read(const Value& value, StageWave& moment) {
+    if (!value.is(Value::Kind::text)) {
+        Fields in(value, Value::Kind::list);
+        in.need("stageId", moment.stageId);
+        in.may("wave", moment.wave);
+        return in.finish();
+    }
+    const std::string& text = value.text;
+    const std::size_t comma = text.find(',');
+    const auto number = [&](std::string_view digits) {
+        int result = 0;
+        const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
+        if (fault != std::errc{} || end != digits.data() + digits.size()) {
+            throw BadContent(fmt::format("expected a stage id and a wave, found \"{}\"", text));
+        }
+        return result;
+    };
+    moment.stageId = number(std::string_view(text).substr(0, comma));
+    if (comma != std::string::npos) moment.wave = number(std::string_view(text).substr(comma + 1));
 }
 
 DB_ENUM(NewbieTrigger, progress, runningBattle)
@@ -52,13 +71,26 @@ DB_TUPLE(StoryAnimation) {
     DB_NEED(kind, stageId);
 }
 
+namespace {
+
+/// Content writes "nil" for a line without speaker or portrait.
+void needName(Fields& in, std::string_view field, std::string& name) {
+    in.need(field, name);
+    if (name == "nil") name.clear();
+}
+
+}  // namespace
+
 DB_TUPLE(StoryLine) {
-    DB_NEED(speaker, portrait, text);
+    needName(in, "speaker", row.speaker);
+    needName(in, "portrait", row.portrait);
+    DB_NEED(text);
     DB_MAY(side, x, y);
 }
 
 DB_TUPLE(PlotLine) {
-    DB_NEED(portrait, text);
+    needName(in, "portrait", row.portrait);
+    DB_NEED(text);
     DB_MAY(seconds);
 }
 

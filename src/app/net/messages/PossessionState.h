@@ -127,6 +127,12 @@ struct SendFreeEquipForgeCounts {
     MS_MESSAGE(SEND_FREE_EQUIP_FORGE_COUNTS, counts, FreeForge)
 };
 
+/// The free forges alone, which a screen that takes it stores itself before it leaves for the exchange shop.
+struct SendFreeEquipForge {
+    std::vector<SendFreeEquipForgeCounts::Forge> FreeForge;
+    MS_MESSAGE(SEND_FREE_EQUIP_FORGE, FreeForge)
+};
+
 struct MotherUnit {
     int Id = 0;         ///< A `Station`.
     bool lock = false;  ///< True when it is open.

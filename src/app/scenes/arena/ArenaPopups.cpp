@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
-#include "app/common/RulesPanel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -12,6 +11,7 @@
 #include "app/rules/ArenaRules.h"
 #include "app/rules/LocalData.h"
 #include "app/scenes/arena/ArenaLists.h"
+#include "app/scenes/arena/ArenaRulesPanel.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
 #include "app/user/User.h"
 #include "engine/Engine.h"
@@ -56,16 +56,9 @@ void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
 void UnparalleledReadyScene::questionView() {
     const db::Arena* row = app_.db().pvpArena.find(app_.user().pvpname);
     if (!row) return;
-    const int rank = lobby().myRank;
-    std::string rewards = fmt::format("当前排名：{}\n排名奖励：", rank);
-    for (const Reward& reward : PublicMethod::rankRewardsOf(app_.db(), *row, rank)) {
-        const std::string name = reward.kind == RewardKind::gold      ? "金币"
-                                 : reward.kind == RewardKind::diamond ? "钻石"
-                                 : app_.db().findItem(reward.code)    ? app_.db().findItem(reward.code)->name
-                                                                      : reward.code;
-        rewards += fmt::format("<font>{}×{}</font>  ", name, reward.count);
-    }
-    app_.show<RulesPanel>("竞技规则", rewards + row->explain).setName("rulesPanel");
+    constexpr std::uint8_t kShade = 178;
+    app_.showModule(std::make_unique<ArenaRulesPanel>(app_, *row, lobby().myRank), {.alpha = kShade})
+        .setName("rulesPanel");
 }
 
 }  // namespace ms

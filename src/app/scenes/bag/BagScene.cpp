@@ -1,6 +1,7 @@
 #include "app/scenes/bag/BagScene.h"
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -8,9 +9,10 @@
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Equipment.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
+#include "app/scenes/bag/BagDetail.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -19,13 +21,14 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 5;
-constexpr Vec2 kInfoAt{262, 375};
-constexpr Vec2 kFrameAt{870, 318};
-constexpr Size kFrameSize{730, 500};
-constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, 140};
-constexpr Vec2 kTabsAt{520, 575};
-constexpr Vec2 kCapacityAt{1150, 545};
+constexpr Vec2 kInfoAt{262, 340};
+constexpr Vec2 kFrameAt{880, 350};
+constexpr Size kFrameSize{705, 401};
+constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, kFrameAt.y - kFrameSize.height / 2 + 30};
+constexpr Vec2 kTabsAt{560, 586};
+constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
+constexpr Color kFull{255, 0, 0};
 constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能出售";
 
 }  // namespace
@@ -33,7 +36,7 @@ constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能
 BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
-    infoBox_ = slides(add<Node>().at(kInfoAt), Slide::left);
+    infoBox_ = slides(add<BagDetail>(app_).named("infoBox").at(kInfoAt), Slide::left);
     auto& frame = slides(add<Board>(PanelStyle::night, kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
     gridPlace_ = slides(add<Node>(), Slide::down);
@@ -42,14 +45,22 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     tabs_->addCaption("装备", {140, 56}).named("gunEquip");
     tabs_->addCaption("材料", {140, 56}).named("material");
     slides(*tabs_, Slide::down);
-    bagSize_ = slides(add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kCapacityAt), Slide::down);
-    bagSize_->named("bagSize");
+    bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 
     addSellControls();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
     if (app_.user().newbie) app_.addNewbie(*this);
+}
+
+void BagScene::onRecv(const Message& message) {
+    const auto forges = message.as<msg::SendFreeEquipForge>();
+    if (!forges) return;
+    User& user = app_.user();
+    user.FreeForgeEquip.clear();
+    for (const auto& forge : forges->FreeForge) user.FreeForgeEquip[forge.type] = forge.time;
+    app_.enterScene("ExchangeShopScene");
 }
 
 void BagScene::addSellControls() {
@@ -61,8 +72,11 @@ void BagScene::addSellControls() {
     slides(*sellButton_, Slide::down);
 
     sellControls_ = slides(add<Node>(), Slide::down);
-    selectAll_ = sellControls_->add<Button>(ButtonStyle::secondary, "全部", Button::kSmall).named("selectAll");
-    selectAll_->at(kFrameAt.x - 250, kControlsY).onTap([this] { toggleAll(); });
+    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 250, kControlsY);
+    selectAll_->add<Sprite>("data/common/tick_base.png").at(22, 26);
+    selectAllTick_ = selectAll_->add<Sprite>("data/common/tick.png").at(22, 26);
+    selectAll_->add<Label>("全部", style::caption.sized(26)).anchored(anchor::left).at(52, 26);
+    selectAll_->onTap([this] { toggleAll(); });
     auto& sum = sellControls_->add<Board>(PanelStyle::insetDark, 200, 52).anchored(anchor::center);
     sum.at(kFrameAt.x - 80, kControlsY);
     sum.add<Sprite>("data/common/money2.png").at(32, 26);
@@ -90,15 +104,11 @@ void BagScene::showTab(GoodsKind kind) {
 void BagScene::setSellMode(bool on) {
     isSellUI_ = on;
     isAllChoose_ = false;
-    selectAll_->setCaption("全部");
+    selectAllTick_->setVisible(false);
     sellButton_->setVisible(!on);
     sellControls_->setVisible(on);
     // Building a grid clears the picks and the sum.
-    if (!on) {
-        infoBox_->removeChildren();
-        infoBox_->add<Board>(PanelStyle::night, GoodsDetail::kSize.width, GoodsDetail::kSize.height);
-        infoBox_->add<Sprite>("data/common/teamPlace.png");
-    }
+    if (!on) infoBox_->clear();
     rebuildGrid();
     showCapacity();
 }
@@ -113,12 +123,11 @@ void BagScene::rebuildGrid() {
 }
 
 void BagScene::goodsDetail(const Goods::Pick& cell) {
-    infoBox_->removeChildren();
     const EquipItem* item = taskType_ == GoodsKind::equipment ? app_.user().findItem(cell.index) : nullptr;
     if (item) {
-        infoBox_->add<GoodsDetail>(app_, *item).named("goodsDetail");
+        infoBox_->show(*item);
     } else {
-        infoBox_->add<GoodsDetail>(app_, cell.icon->reward()).named("goodsDetail");
+        infoBox_->show(cell.icon->reward());
     }
 }
 
@@ -132,14 +141,14 @@ void BagScene::showCapacity() {
     const int free =
         equipment ? PublicMethod::judgeEquipBag(user, app_.db()) : PublicMethod::judgeMaterialBag(user, app_.db());
     const int count = equipment ? static_cast<int>(user.gunEquip.size()) : static_cast<int>(user.material.size());
-    bagSize_->setText(std::to_string(count) + "/" + std::to_string(count + free));
-    bagSize_->setColor(free <= 0 ? Color{255, 0, 0} : Color{});
+    bagSize_->removeChildren();
+    bagSize_->add<DigitPair>(count, count + free).at(bagSize_->center()).tinted(free <= 0 ? kFull : Color{});
 }
 
 void BagScene::toggleAll() {
     playSound("bag", "allsell");
     isAllChoose_ = !isAllChoose_;
-    selectAll_->setCaption(isAllChoose_ ? "全不选" : "全部");
+    selectAllTick_->setVisible(isAllChoose_);
     content_->choiceState(isAllChoose_);
 }
 
@@ -154,12 +163,12 @@ void BagScene::confirmSale() {
                 return;
             }
         }
-        app_.send(msg::SellEquip{items}, waitForAck(10s)).onSuccess(*this, [this] { sold(); });
+        app_.send(msg::SellEquip{items}).onSuccess(*this, [this] { sold(); });
         return;
     }
     std::vector<GoodsCount> stacks = content_->pickedStacks();
     if (stacks.empty()) return;
-    app_.send(msg::SellItem{std::move(stacks)}, waitForAck(10s)).onSuccess(*this, [this] { sold(); });
+    app_.send(msg::SellItem{std::move(stacks)}).onSuccess(*this, [this] { sold(); });
 }
 
 void BagScene::sold() {

@@ -5,9 +5,11 @@
 
 namespace ms {
 
+class BagDetail;
 class Button;
-class DigitStrip;
+class Control;
 class Label;
+class Sprite;
 class Tab;
 
 /// The bag: the player's items or material stacks, the details of the one tapped, and a sell mode in which unworn
@@ -19,6 +21,7 @@ public:
     explicit BagScene(MyApp& app);
 
 private:
+    void onRecv(const Message& message) override;
     void addSellControls();
     void showTab(GoodsKind kind);
     void setSellMode(bool on);
@@ -35,14 +38,14 @@ private:
     bool isAllChoose_ = false;
     Handle<Goods> content_;
     Handle<Node> gridPlace_;
-    Handle<Node> infoBox_;
-    Handle<Node> detail_;
+    Handle<BagDetail> infoBox_;
     Handle<Tab> tabs_;
-    Handle<Label> bagSize_;
+    Handle<Sprite> bagSize_;
     Handle<Label> sumSellMonye_;
     Handle<Button> sellButton_;
     Handle<Node> sellControls_;
-    Handle<Button> selectAll_;
+    Handle<Control> selectAll_;
+    Handle<Node> selectAllTick_;
 };
 
 }  // namespace ms

@@ -1,6 +1,7 @@
 #include "app/scenes/bag/Goods.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
@@ -8,6 +9,7 @@
 #include "app/rules/Bag.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 
@@ -37,17 +39,37 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
     return stacks;
 }
 
+namespace {
+
+constexpr double kScrollThreshold = 20;
+constexpr const char* kHint = "data/common/downHit.png";
+
+}  // namespace
+
 Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
     : app_(app), kind_(kind), mode_(mode), list_(add<DragList>(kWindow, kCell, Axis::vertical, 4).named("goods")) {
+    list_.setDragThreshold(kScrollThreshold);
+    const double middle = kWindow.width / 2;
+    lowerHint_ = add<Sprite>(kHint).named("lowerHint").at(middle, 0).atZ(1);
+    upperHint_ = add<Sprite>(kHint).flipped(false, true).named("upperHint").at(middle, kWindow.height);
+    upperHint_->atZ(1);
+    list_.onScroll([this] { showHints(); });
     build();
+}
+
+void Goods::showHints() {
+    constexpr double kSlack = 1;
+    lowerHint_->setVisible(list_.offset() < list_.maxOffset() - kSlack);
+    upperHint_->setVisible(list_.offset() > kSlack);
 }
 
 void Goods::build() {
     list_.clear();
     cells_.clear();
+    selected_.reset();
     sellmoney_ = 0;
     const User& user = app_.user();
-    const GoodsStyle style{.name = true, .amount = GoodsAmount::several};
+    const GoodsStyle style{.name = true, .nameSize = 20, .amount = GoodsAmount::several};
     if (kind_ == GoodsKind::equipment) {
         for (const EquipItem* item : equipOrder(user, app_.db(), mode_ == Mode::sell)) {
             addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1);
@@ -57,13 +79,17 @@ void Goods::build() {
             addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum);
         }
     }
+    showHints();
 }
 
 GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count) {
     const std::size_t position = cells_.size();
     icon.named("cell" + std::to_string(position + 1));
-    icon.showPick(mode_ == Mode::sell);
-    icon.onTap([this, position] { tapped(position); });
+    if (mode_ == Mode::sell) {
+        icon.showPick(true, false, [this, position] { tapped(position); });
+    } else {
+        icon.onTap([this, position] { tapped(position); });
+    }
     cells_.push_back({icon, index, count});
     return icon;
 }
@@ -77,6 +103,8 @@ void Goods::tapped(std::size_t position) {
         return;
     }
     playSound("bag", "clickEquip");
+    if (selected_ == position) return;
+    selected_ = position;
     for (Pick& other : cells_) other.icon->select(&other == &cell);
     if (onDetail) onDetail(cell);
 }
@@ -86,7 +114,8 @@ void Goods::pick(Pick& cell, bool picked) {
     cell.picked = picked;
     const int amount = cell.icon->sellmoney() * cell.count;
     sellmoney_ += picked ? amount : -amount;
-    cell.icon->showPick(true, picked);
+    const std::size_t position = static_cast<std::size_t>(&cell - cells_.data());
+    cell.icon->showPick(true, picked, [this, position] { tapped(position); });
 }
 
 void Goods::choiceState(bool all) {

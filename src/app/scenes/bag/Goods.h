@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/common/DragList.h"
@@ -23,12 +24,13 @@ std::vector<const EquipItem*> equipOrder(const User& user, const Database& datab
 std::vector<const MaterialStack*> materialOrder(const User& user, const Database& database);
 
 /// The bag's grid: four cells to a row of the player's items or material stacks. In browse mode a tap shows a
-/// cell's details through `onDetail`; in sell mode it picks the cell, or unpicks it, and the grid adds up the price.
+/// cell's details through `onDetail`; in sell mode a tap on a cell's pick box picks the cell, or unpicks it, and the
+/// grid adds up the price. Bars at the window's edges tell of rows scrolled out of it.
 class Goods : public NodeOf<Goods> {
 public:
     enum class Mode { browse, sell };
-    static constexpr Size kWindow{700, 380};
-    static constexpr Size kCell{175, 190};
+    static constexpr Size kWindow{700, 310};
+    static constexpr Size kCell{137, 175};
 
     /// Sell mode leaves out the items that a general wears.
     Goods(MyApp& app, GoodsKind kind, Mode mode);
@@ -59,12 +61,17 @@ private:
     GoodsIco& addCell(GoodsIco& icon, int index, int count);
     void tapped(std::size_t cell);
     void pick(Pick& cell, bool picked);
+    void showHints();
 
     MyApp& app_;
     GoodsKind kind_;
     Mode mode_;
     DragList& list_;
     std::vector<Pick> cells_;
+    /// The cell whose details show; a second tap on it opens nothing new.
+    std::optional<std::size_t> selected_;
+    Handle<Node> lowerHint_;
+    Handle<Node> upperHint_;
     int sellmoney_ = 0;
 };
 

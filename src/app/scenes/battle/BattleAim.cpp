@@ -64,7 +64,7 @@ bool BattleAim::zoneTouched(Vec2 at) {
     }
     if (!hooks_.stationZones) return false;
     // While hiding, the station zones fall through to aiming.
-    if (map_->ishiding || hooks_.duel) return false;
+    if (map_->modes().ishiding || hooks_.duel) return false;
     if (inside(kBatteryZone, at)) {
         mother.setBatteryActive(!mother.isBatteryActive());
         return true;
@@ -88,7 +88,7 @@ void BattleAim::ended(const Touch& touch) {
 
 void BattleAim::aimBegan(Vec2 at) {
     touchStart_ = at;
-    if (map_->clear || map_->isAutoCombat) return;
+    if (map_->outcome().clear || map_->modes().isAutoCombat) return;
     if (flag_) {
         flag_ = false;
         reticle_ = at;
@@ -99,14 +99,14 @@ void BattleAim::aimBegan(Vec2 at) {
 }
 
 void BattleAim::aimMoved(Vec2 at) {
-    if (map_->clear || map_->isAutoCombat || flag_) return;
+    if (map_->outcome().clear || map_->modes().isAutoCombat || flag_) return;
     const Vec2 moved = reticleStart_ + (at - touchStart_);
     reticle_ = {std::clamp(moved.x, 0.0, screen::width), std::clamp(moved.y, 0.0, screen::height)};
     placeReticle();
 }
 
 void BattleAim::aimEnded() {
-    if (map_->clear || map_->isAutoCombat) return;
+    if (map_->outcome().clear || map_->modes().isAutoCombat) return;
     hideReticle();
     if (battle::Mother* mother = ship()) mother->stopAttack();
 }
@@ -123,7 +123,7 @@ void BattleAim::hideReticle() {
 }
 
 void BattleAim::setAuto(bool on) {
-    map_->isAutoCombat = on;
+    map_->hostModes().isAutoCombat = on;
     if (on) {
         hideReticle();
         return;
@@ -133,7 +133,7 @@ void BattleAim::setAuto(bool on) {
 
 void BattleAim::autoAim() {
     battle::Mother* mother = ship();
-    if (!map_->isAutoCombat || !mother) return;
+    if (!map_->modes().isAutoCombat || !mother) return;
     battle::Gun* gun = mother->mainGun();
     if (!gun) return;
     const Vec2 origin = gun->node2scene(gun->shootPoint());

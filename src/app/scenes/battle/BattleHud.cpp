@@ -136,8 +136,8 @@ void BattleHud::updateTimeline(const battle::Stage& stage) {
     if (!icon) return;
     icon->stopActions();
     const auto& waves = stage.times.waves;
-    const std::size_t current = static_cast<std::size_t>(std::max(0, stage.timeIndex - 1));
-    if (stage.timeIndex < 1 || current >= waves.size()) return icon->setX(kBarLength);
+    const std::size_t current = static_cast<std::size_t>(std::max(0, stage.waves().timeIndex - 1));
+    if (stage.waves().timeIndex < 1 || current >= waves.size()) return icon->setX(kBarLength);
     icon->setX(barX(stage, current));
     icon->run(act::moveTo(waves[current].length, {barX(stage, current + 1), icon->y()}));
 }
@@ -151,9 +151,9 @@ void BattleHud::endlessReadouts(const battle::Stage& stage) {
                                  .anchored(anchor::left)
                                  .at(row + Vec2{34, 0});
     display_.currentWave =
-        top.add<Label>(fmt::format("第{}波", stage.currIndex), style::caption.sized(24)).at(row + Vec2{180, 0});
+        top.add<Label>(fmt::format("第{}波", stage.waves().currIndex), style::caption.sized(24)).at(row + Vec2{180, 0});
     display_.friendWave = top.add<Label>("距离0波", style::caption.sized(22)).at(row + Vec2{330, 0});
-    updateScore(stage.score);
+    updateScore(stage.tally().score);
 }
 
 void BattleHud::updateMoney(double money) {

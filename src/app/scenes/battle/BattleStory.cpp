@@ -21,8 +21,8 @@ bool tellDueStory(Node& scene, StoryQueue& story, int wave, std::function<void(c
 bool winOnFallenBoss(battle::Stage& map) {
     battle::Mother* ship = map.mother.get();
     // A boss that falls with the ship wins only once the ship is revived.
-    if (!map.boosDie || !ship || ship->death || map.clear) return false;
-    map.clear = 1;
+    if (!map.outcome().boosDie || !ship || ship->death || map.outcome().clear) return false;
+    map.settle(1);
     ship->win();
     return true;
 }

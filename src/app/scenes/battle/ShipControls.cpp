@@ -155,18 +155,18 @@ void ShipControls::refreshCrash(const User& user) {
 void ShipControls::updateHiding(battle::Map& map, const User& user, double now) {
     battle::Mother* ship = map.mother.get();
     if (!ship) return;
-    if (hidingEndTime_ && map.ishiding) {
+    if (hidingEndTime_ && map.modes().ishiding) {
         hidingTime_.reset();
         hidingEndTime_.reset();
         ship->setOpacity(255);
         ship->setHidGunAndBattery(true);
-        map.ishiding = false;
+        map.hostModes().ishiding = false;
         isCanEmploy(user, false);
         setShade(display_.crashCd, 0);
     }
     if (hidingTime_ && *hidingTime_ > now) hidingTime_.reset();
-    if (hidingTime_ && !map.ishiding) {
-        map.ishiding = true;
+    if (hidingTime_ && !map.modes().ishiding) {
+        map.hostModes().ishiding = true;
         isCanEmploy(user, true);
         ship->setOpacity(kHiddenOpacity);
         ship->setHidGunAndBattery(false);

@@ -129,11 +129,11 @@ void SpartaPanel::flyEnergy(battle::Map& map, double amount, Vec2 from) {
 }
 
 void SpartaPanel::addEnergy(battle::Map& map, double amount) {
-    const db::Sparta* row = map.SpartaData;
-    if (!row || map.energy >= row->acceptCond || map.isPatternType) return;
-    map.energy = std::min(row->acceptCond, map.energy + amount);
-    show(map.energy, row->acceptCond);
-    if (map.energy >= row->acceptCond) ready();
+    const db::Sparta* row = map.rush().SpartaData;
+    if (!row || map.rush().energy >= row->acceptCond || map.rush().isPatternType) return;
+    map.hostRush().energy = std::min(row->acceptCond, map.rush().energy + amount);
+    show(map.rush().energy, row->acceptCond);
+    if (map.rush().energy >= row->acceptCond) ready();
 }
 
 void SpartaPanel::playIntro(Node& layer, std::function<void()> done) {

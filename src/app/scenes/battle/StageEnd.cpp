@@ -57,7 +57,7 @@ int priceOf(const Database& database, int db::MoneyData::*field) {
 // The double drop
 
 void StageScene::decideDoubleDrop() {
-    map_->drop2x = false;
+    map_->hostModes().drop2x = false;
     const User& user = liveUser();
     if (user.newbie || mode_ == Mode::activity || mode_ == Mode::trial) return start();
     if (user.doubleNum > 0) return useProp(static_cast<int>(msg::PropKind::doubleDrop));
@@ -88,7 +88,7 @@ void StageScene::onDrop2() {
             playSound("common", "ok");
             // The purchase is not awaited; a refusal turns the double drop off again (see onRecv).
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->drop2x = true;
+            map_->hostModes().drop2x = true;
         }
         begin();
     };
@@ -116,7 +116,7 @@ void StageScene::useProp(int kind) {
         .onSuccess(*this,
                    [this, prop] {
                        if (prop == msg::PropKind::doubleDrop) {
-                           map_->drop2x = true;
+                           map_->hostModes().drop2x = true;
                            return start();
                        }
                        onRetry();
@@ -176,7 +176,7 @@ void StageScene::retry() {
 
 void StageScene::onRetry() {
     battle::Mother& ship = *map_->mother;
-    map_->clear.reset();
+    map_->reopen();
     // The sweep takes a dead ship out of its layer; one that fell outside the battlefield's frame is still there.
     const auto& ships = map_->layer(battle::Layer::mother);
     if (std::ranges::none_of(ships, [&ship](const Handle<battle::Actor>& one) { return one.get() == &ship; }))
@@ -187,7 +187,7 @@ void StageScene::onRetry() {
     // A revive that lands while the pause panel is up runs once the panel's count is over.
     running_ = !pause_->paused();
     // A boss that fell with the ship still wins the battle.
-    if (map_->boosDie) map_->clear = 1;
+    if (map_->outcome().boosDie) map_->settle(1);
     ship.crash(battle::SkillUse::freeOf());
 }
 
@@ -199,8 +199,8 @@ void StageScene::defeat() {
 // The end
 
 void StageScene::victory() {
-    const std::optional<int> kill = map_->data ? map_->data->winConditions.kill : std::nullopt;
-    if (kill && map_->killed < *kill) return mode_ == Mode::trial ? isTestHero() : lose();
+    const std::optional<int> kill = map_->data() ? map_->data()->winConditions.kill : std::nullopt;
+    if (kill && map_->tally().killed < *kill) return mode_ == Mode::trial ? isTestHero() : lose();
     if (mode_ == Mode::firstBattle && !user_.initialTask) restoreFirstBattleRecord();
     battle::Mother* ship = map_->mother.get();
     if (StarBoard* stars = stars_.get()) stars->settle(ship ? ship->hp : 0);
@@ -245,14 +245,14 @@ void StageScene::win() {
     std::array<bool, 3> states{};
     int stars = 0;
     if (mode_ == Mode::activity) {
-        const auto& row = static_cast<const db::ActivityStage&>(*map_->data);
+        const auto& row = static_cast<const db::ActivityStage&>(*map_->data());
         states = {true, true, true};
         stars = 1;
-        if (map_->killed >= row.star3) {
+        if (map_->tally().killed >= row.star3) {
             stars = 3;
         } else {
             states[2] = false;
-            if (map_->killed >= row.star2)
+            if (map_->tally().killed >= row.star2)
                 stars = 2;
             else
                 states[1] = false;
@@ -266,13 +266,13 @@ void StageScene::win() {
         }
     }
     playSound("stage", stars < 3 ? "win" : "thoroughly");
-    map_->Blame_All = map_->monster_count == map_->Blame_Count ? 1 : 0;
-    BattleResult result{.stage = map_->data,
+    map_->judgeBlame();
+    BattleResult result{.stage = map_->data(),
                         .activity = mode_ == Mode::activity,
                         .stars = states,
-                        .money = static_cast<int>(map_->money),
-                        .monsterCount = map_->Blame_Count,
-                        .bossCode = map_->Boss_Code};
+                        .money = static_cast<int>(map_->tally().money),
+                        .monsterCount = map_->bookkeeping().Blame_Count,
+                        .bossCode = map_->bookkeeping().Boss_Code};
     if (timeChests_) {
         result.timeDropNum = timeChests_->timeDropNum();
         result.passTimeBox = timeChests_->passTimeBox();
@@ -291,7 +291,7 @@ void StageScene::lose() {
     if (liveUser().newbie) PublicMethod::checkNewbie(liveUser(), app_.db());
     playSound("stage", "lose");
     BattleResult result{
-        .stage = map_->data, .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->money)};
+        .stage = map_->data(), .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->tally().money)};
     if (timeChests_) {
         result.timeDropNum = timeChests_->timeDropNum();
         result.passTimeBox = timeChests_->passTimeBox();
@@ -319,10 +319,10 @@ void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
     clearBattleButtons();
     running_ = false;
-    EndlessResult result{.score = static_cast<int>(map_->score),
-                         .money = static_cast<int>(map_->money),
-                         .wave = map_->currIndex,
-                         .seconds = map_->clock,
+    EndlessResult result{.score = static_cast<int>(map_->tally().score),
+                         .money = static_cast<int>(map_->tally().money),
+                         .wave = map_->waves().currIndex,
+                         .seconds = map_->waves().clock,
                          .quit = quit};
     for (const battle::DebrisDrop& drop : map_->dropArr) result.drops.push_back({drop.code, drop.num});
     showEndlessResult(app_, std::move(result));
@@ -343,8 +343,8 @@ void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) 
 
 /// The server takes a won activity's attempt off its own count without saying so.
 void StageScene::activityBooked() {
-    if (isEndLose_ || mode_ != Mode::activity || !map_->data) return;
-    PublicMethod::useActivityAttempt(liveUser(), app_.db(), map_->data->code);
+    if (isEndLose_ || mode_ != Mode::activity || !map_->data()) return;
+    PublicMethod::useActivityAttempt(liveUser(), app_.db(), map_->data()->code);
 }
 
 void StageScene::onRecv(const Message& message) {
@@ -352,7 +352,8 @@ void StageScene::onRecv(const Message& message) {
     if (!result) return;
     if (result->wMsgID == MsgID::USE_DIAMOND) {
         // A refused double drop must not double the coins.
-        if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop)) map_->drop2x = false;
+        if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop))
+            map_->hostModes().drop2x = false;
         isCanEmploy();
     } else if (result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
         activityBooked();

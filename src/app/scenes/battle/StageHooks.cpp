@@ -33,20 +33,20 @@ namespace {}  // namespace
 // The rush
 
 void StageScene::updateEnergy(double amount, std::optional<Vec2> from) {
-    if (mode_ == Mode::trial || !map_->SpartaData) return;
+    if (mode_ == Mode::trial || !map_->rush().SpartaData) return;
     if (!from) {
         // During the rush, the energy left.
-        if (SpartaPanel* panel = sparta_.get()) panel->show(amount, map_->SpartaData->acceptCond);
+        if (SpartaPanel* panel = sparta_.get()) panel->show(amount, map_->rush().SpartaData->acceptCond);
         return;
     }
-    if (map_->isPatternType) return;
+    if (map_->rush().isPatternType) return;
     if (SpartaPanel* panel = sparta_.get()) panel->flyEnergy(*map_, amount, *from);
 }
 
 void StageScene::spartaTapped() {
-    const db::Sparta* row = map_->SpartaData;
-    const bool lost = map_->clear && *map_->clear == 0;
-    if (isSparta_ || isWin_ || !row || map_->energy < row->acceptCond || lost) return;
+    const db::Sparta* row = map_->rush().SpartaData;
+    const bool lost = map_->outcome().clear && *map_->outcome().clear == 0;
+    if (isSparta_ || isWin_ || !row || map_->rush().energy < row->acceptCond || lost) return;
     playSound("stage", "spart");
     spartaPattern();
 }
@@ -61,20 +61,20 @@ void StageScene::spartaPattern() {
 void StageScene::loadSpartaBg() {
     resume();
     sparta_->rushOn();
-    map_->currClock = 0;
-    map_->swapBackground(map_->SpartaData->map);
+    map_->hostRush().currClock = 0;
+    map_->swapBackground(map_->rush().SpartaData->map);
     pause_->showButton(false);
-    map_->isPatternType = 1;
+    map_->hostRush().isPatternType = 1;
     aim_->hideReticle();
 }
 
 void StageScene::returnFightScenes() {
-    if (!isSparta_ && !map_->isPatternType) return;
+    if (!isSparta_ && !map_->rush().isPatternType) return;
     pause_->showButton(true);
-    map_->isPatternType = 0;
-    map_->energy = 0;
+    map_->hostRush().isPatternType = 0;
+    map_->hostRush().energy = 0;
     isSparta_ = false;
-    const std::string& background = map_->data ? map_->data->map : map_->endlessRow->map;
+    const std::string& background = map_->data() ? map_->data()->map : map_->endlessRow->map;
     map_->swapBackground(background.empty() ? "map01" : background);
     controls_->controlBtnShow(liveUser());
     if (SpartaPanel* panel = sparta_.get()) panel->end();
@@ -98,9 +98,11 @@ void StageScene::dramaShow() {
     if (isLose_) return;
     // A trial keeps its story to itself, but its boss still ends it.
     const auto show = [this](const db::Story& row) { showDrama(row); };
-    if (story_ && mode_ != Mode::trial && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (story_ && mode_ != Mode::trial && !newbieNode && tellDueStory(*this, *story_, map_->waves().timeIndex, show))
+        return;
     if (winOnFallenBoss(*map_)) return;
-    if (map_->data && Newbie::IsAddNewbie(liveUser(), app_.db(), map_->data->id, map_->timeIndex)) return newbieShow();
+    if (map_->data() && Newbie::IsAddNewbie(liveUser(), app_.db(), map_->data()->id, map_->waves().timeIndex))
+        return newbieShow();
     newbietipsShow();
 }
 
@@ -108,16 +110,16 @@ void StageScene::dramaShow() {
 
 void StageScene::newbieShow() {
     const bool shown =
-        map_->data &&
+        map_->data() &&
         showBattleTutorial(
-            app_, *this, map_->data->id, map_->timeIndex, dramaStar,
+            app_, *this, map_->data()->id, map_->waves().timeIndex, dramaStar,
             {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
     if (shown) controls_->controlBtnShow(liveUser());
     newbietipsShow();
 }
 
 void StageScene::newbietipsShow() {
-    if (!ended_) tips_.show(*this, map_->timeIndex);
+    if (!ended_) tips_.show(*this, map_->waves().timeIndex);
 }
 
 // New monsters

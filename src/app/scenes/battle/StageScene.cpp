@@ -72,7 +72,7 @@ User& StageScene::liveUser() const {
 
 const db::Stage* StageScene::stageRow() const {
     if (mode_ == Mode::activity || mode_ == Mode::endless) return nullptr;
-    return static_cast<const db::Stage*>(map_->data);
+    return static_cast<const db::Stage*>(map_->data());
 }
 
 bool StageScene::storyAllowed() const {
@@ -87,16 +87,16 @@ void StageScene::buildStage() {
     stage->scene = this;
     map_ = &adopt(std::move(stage));
     map_->setZ(kStageZ);
-    map_->ishiding = false;
+    map_->hostModes().ishiding = false;
     if (endless) {
         map_->preLoadtimeLine = start_.firstWave;
         map_->preload.loaded = start_.resKeys;
-        map_->currIndex = played;
+        map_->setWavesPlayed(played);
         jumpWaveNum = start_.jumpWaveNum;
     }
-    if (storyAllowed() && map_->data) {
-        story_.emplace(user_, app_.db(), map_->data->id);
-        tips_ = BattleTips(Newbie::getNewbieTipeData(app_.db(), map_->data->id), kTipSeconds);
+    if (storyAllowed() && map_->data()) {
+        story_.emplace(user_, app_.db(), map_->data()->id);
+        tips_ = BattleTips(Newbie::getNewbieTipeData(app_.db(), map_->data()->id), kTipSeconds);
     }
     widgets_ = add<Node>().atZ(kWidgetsZ).named("battleWidgets");
     widgets_->setSize(screen::size);
@@ -108,9 +108,9 @@ void StageScene::buildShip() {
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
     // The rush, when it is open for the player.
-    const std::string& spartaCode = map_->data ? map_->data->sparta : map_->endlessRow->sparta;
+    const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        map_->SpartaData = app_.db().sparta.find(spartaCode.empty() ? "spart_11" : spartaCode);
+        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode.empty() ? "spart_11" : spartaCode);
 }
 
 void StageScene::buildControls() {
@@ -138,7 +138,7 @@ void StageScene::buildControls() {
         .ramDisabled = mode_ == Mode::activity,
         .ramHidden = mode_ == Mode::trial,
     };
-    map_->isAutoCombat = controls.autoBox;
+    map_->hostModes().isAutoCombat = controls.autoBox;
     controls_ = hud.add<ShipControls>(display, app_.db(), liveUser(), controls,
                                       ShipControls::Hooks{.mayRam = [this] { return mayRam(); },
                                                           .ram = [this] { ram(); },
@@ -161,7 +161,7 @@ void StageScene::buildControls() {
                                                                  .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
-    if (map_->SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (map_->rush().SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
@@ -197,10 +197,10 @@ void StageScene::update(double dt) {
     battle::Mother* ship = map_->mother.get();
     if (StarBoard* stars = stars_.get()) stars->updateStarConditions(dt, ship ? ship->hp : 0);
     if (friendlyLossDefeat()) return;
-    if (map_->clear) {
+    if (map_->outcome().clear) {
         running_ = false;
         frameHeld_ = true;
-        return onStageEnd(*map_->clear);
+        return onStageEnd(*map_->outcome().clear);
     }
     controls_->updateHiding(*map_, liveUser(), engine().clock().now());
     map_->update(dt);
@@ -210,8 +210,8 @@ void StageScene::update(double dt) {
 }
 
 bool StageScene::friendlyLossDefeat() {
-    const std::optional<int> dead = map_->data ? map_->data->winConditions.dead : std::nullopt;
-    if (!dead || map_->playKilled < *dead) return false;
+    const std::optional<int> dead = map_->data() ? map_->data()->winConditions.dead : std::nullopt;
+    if (!dead || map_->tally().playKilled < *dead) return false;
     isLose_ = true;
     running_ = false;
     map_->pause(true);
@@ -247,7 +247,7 @@ void StageScene::changeGun(Vec2 at) {
 // The host's displays
 
 void StageScene::updateMoney() {
-    hud_->updateMoney(map_->money);
+    hud_->updateMoney(map_->tally().money);
 }
 
 void StageScene::updateHP() {
@@ -256,7 +256,7 @@ void StageScene::updateHP() {
 }
 
 void StageScene::updateScore() {
-    hud_->updateScore(map_->score);
+    hud_->updateScore(map_->tally().score);
 }
 
 void StageScene::updateTimeline() {
@@ -282,7 +282,7 @@ void StageScene::refreshCrash() {
 }
 
 void StageScene::isCanEmploy() {
-    controls_->isCanEmploy(liveUser(), map_->ishiding);
+    controls_->isCanEmploy(liveUser(), map_->modes().ishiding);
 }
 
 void StageScene::useDiamond(int type) {
@@ -298,7 +298,7 @@ void StageScene::useCollideCounts() {
 std::string StageScene::sceneType() const {
     // The crash report names the kind of battle; the mode is the one the scene started with.
     if (mode_ == Mode::activity) return "activity";
-    if (map_->isEndless) return "endless";
+    if (map_->isEndless()) return "endless";
     return mode_ == Mode::trial ? "Test" : "mission";
 }
 

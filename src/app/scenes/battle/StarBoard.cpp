@@ -105,7 +105,7 @@ void StarBoard::updateStarConditions(double dt, double shipHp) {
             limitLeft_ = star->seconds;
     }
     // The frame of a wave change still counts the old wave.
-    waveSeen_ = stage_.timeIndex != lastWave_ ? lastWave_ : stage_.timeIndex;
+    waveSeen_ = stage_.waves().timeIndex != lastWave_ ? lastWave_ : stage_.waves().timeIndex;
     limitRan_ = false;
     for (Entry& entry : entries_)
         if (const auto* star = std::get_if<db::star::ClearInTime>(&entry.condition); star && !entry.achieved)
@@ -114,7 +114,7 @@ void StarBoard::updateStarConditions(double dt, double shipHp) {
                 limitRan_ = true;
                 break;
             }
-    lastWave_ = stage_.timeIndex;
+    lastWave_ = stage_.waves().timeIndex;
     for (Entry& entry : entries_) evaluate(entry, shipHp);
 }
 
@@ -136,21 +136,21 @@ void StarBoard::evaluate(Entry& entry, double shipHp) {
                    [&](const db::star::Pass&) { complete(entry, false); },
                    [&](const db::star::Kills& star) {
                        if (star.count <= 1) return complete(entry, false);
-                       if (stage_.killed == star.count) complete(entry);
-                       setProgress(entry, ratio(stage_.killed, star.count));
+                       if (stage_.tally().killed == star.count) complete(entry);
+                       setProgress(entry, ratio(stage_.tally().killed, star.count));
                    },
                    [&](const db::star::ProtectFriends& star) {
-                       const int rest = star.losses - stage_.playKilled;
+                       const int rest = star.losses - stage_.tally().playKilled;
                        setProgress(entry, rest > 0 ? ratio(rest, star.losses) : 0);
                        entry.achieved = rest > 0;
                    },
                    [&](const db::star::DefeatBoss&) {
-                       if (!stage_.boosDie || entry.achieved) return;
+                       if (!stage_.outcome().boosDie || entry.achieved) return;
                        complete(entry);
                        setProgress(entry, kFull);
                    },
                    [&](const db::star::ProtectGeneral&) {
-                       entry.achieved = stage_.playKilled == 0;
+                       entry.achieved = stage_.tally().playKilled == 0;
                        setProgress(entry, entry.achieved ? kFull : 0);
                    },
                    [&](const db::star::Survive& star) { survive(entry, star, shipHp); },
@@ -192,7 +192,7 @@ void StarBoard::clearInTime(Entry& entry, const db::star::ClearInTime& star) {
         setProgress(entry, star.seconds > 0 ? *limitLeft_ / star.seconds * kFull : 0);
         return;
     }
-    const int wave = std::max(1, stage_.timeIndex);
+    const int wave = std::max(1, stage_.waves().timeIndex);
     const bool wavesOver = !stage_.timeLines || wave > static_cast<int>(stage_.timeLines->size());
     // Its waves were passed with time to spare: a later wave must not fail it.
     const bool passedInTime = wave > star.lastWave && entry.progress > 0 && limitLeft_ && *limitLeft_ >= 0;

@@ -92,7 +92,7 @@ void TimedChests::timeChestsUpdata(double dt) {
         Chest& chest = chests_[i];
         chest.time = std::max(0.0, chest.time - dt);
         showTime(chest);
-        if (stage_->timeIndex == chest.entry.wave + 1) {
+        if (stage_->waves().timeIndex == chest.entry.wave + 1) {
             won(chest);
         } else if (chest.time <= 0) {
             lost(chest);

@@ -10,6 +10,9 @@
 #include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/Events.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/Missions.h"
 #include "app/net/messages/Profile.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/FunctionGates.h"
@@ -51,6 +54,8 @@ constexpr double kColumnX = 56;
 constexpr double kRowY = 650;
 /// Under the top bar.
 constexpr double kEventY = 606;
+constexpr std::chrono::seconds kEventWait{10};
+constexpr std::chrono::seconds kSignInWait{1};
 constexpr double kMailBesideRecharge = 485;
 constexpr double kMailAlone = 398;
 constexpr Vec2 kHead{63, 658};
@@ -147,6 +152,34 @@ void HubIcons::open(const Icon& icon) {
     });
 }
 
+void HubIcons::openHeroEvent() {
+    // The page shows the progress that this answer brings, which the application keeps in the record.
+    using EventProgress = msg::SendRechargeGainedCodes;
+    const int type = static_cast<int>(db::EventType::heroEvent);
+    app_.send(msg::RecvEnterRechargeActivity{type}, waitFor<EventProgress>(kEventWait))
+        .onReply<EventProgress>(*this, [this, type](const EventProgress& progress) {
+            if (progress.type == type) app_.enterScene(kHeroEvent.scene);
+        });
+}
+
+void HubIcons::openRechargeEvents() {
+    // The scene opens on the rebate, whose state this answer brings; an answer for the hero event opens his page.
+    using EventProgress = msg::SendRechargeGainedCodes;
+    const int rebate = static_cast<int>(db::EventType::rechargeRebate);
+    app_.send(msg::RecvEnterRechargeActivity{rebate}, waitFor<EventProgress>(kEventWait))
+        .onReply<EventProgress>(*this, [this](const EventProgress& progress) {
+            const bool hero = progress.type == static_cast<int>(db::EventType::heroEvent);
+            app_.enterScene(hero ? kHeroEvent.scene : kRechargeEvents.scene);
+        });
+}
+
+void HubIcons::openSignIn() {
+    // The screen is built from the month that this answer brings, which the application keeps in the record.
+    app_.send(msg::RevEnterSign{}, waitForAck(kSignInWait)).onReply<msg::SendSignInfo>(*this, [this](const auto&) {
+        app_.enterScene(kSignIn.scene);
+    });
+}
+
 void HubIcons::addFeatureColumn() {
     const User& user = app_.user();
     const Database& database = app_.db();
@@ -214,11 +247,16 @@ void HubIcons::markNoticesRead() {
 void HubIcons::addEventBlock() {
     const User& user = app_.user();
     const Database& database = app_.db();
-    RedDot::mark(addIcon(kSignIn), user.itemType > 0);
+    Button& signIn = addIcon(kSignIn);
+    RedDot::mark(signIn, user.itemType > 0);
+    signIn.onTap([this] { openSignIn(); });
     Button& events = addIcon(kRechargeEvents);
+    events.onTap([this] { openRechargeEvents(); });
     RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
     wrapGift(events);
-    RedDot::mark(addIcon(kHeroEvent), heroEventReady(user, database));
+    Button& heroEvent = addIcon(kHeroEvent);
+    RedDot::mark(heroEvent, heroEventReady(user, database));
+    heroEvent.onTap([this] { openHeroEvent(); });
 
     Button& carnival = addIcon(kCarnival);
     carnival.onTap([this] { openCarnival(app_); });

@@ -40,6 +40,9 @@ private:
     void addHead();
     void openMissions();
     void open(const Icon& icon);
+    void openHeroEvent();
+    void openSignIn();
+    void openRechargeEvents();
 
     MyApp& app_;
     Handle<Button> missions_;

@@ -15,6 +15,7 @@
 #include "app/scenes/city/HubIcons.h"
 #include "app/scenes/shared/Top.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
@@ -368,6 +369,11 @@ void MainScene::updateFreeTime(double dt) {
     if (changed.draws) countBadge(*plates_->find("plate_equipLottery"), app_.user().freeCount);
     if (changed.forges) countBadge(*plates_->find("plate_equipCreate"), app_.user().counts);
     strip_->update(dt);
+}
+
+void MainScene::supervisor() {
+    logLine("------Enter Supervisor----------");
+    app_.enterScene("SuperScene");
 }
 
 }  // namespace ms

@@ -30,6 +30,8 @@ public:
     void newbieShow(bool force);
     /// Asks the player for a name; free the first time when `isFirst` is 0.
     void modifyName(int isFirst);
+    /// The operator's command console. No control of the city leads there.
+    void supervisor();
 
 private:
     struct Gesture {

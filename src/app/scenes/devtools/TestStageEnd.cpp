@@ -11,6 +11,7 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/System.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/BattlePause.h"
@@ -50,7 +51,7 @@ std::unique_ptr<Node> costLine(int price) {
 // The double drops
 
 void TestStageScene::onDrop2() {
-    map_->drop2x = false;
+    map_->hostModes().drop2x = false;
     const int price = priceOf(app_.db(), &db::MoneyData::doubleGold);
     if (app_.user().diamond < price) return start();
     auto closed = std::make_shared<bool>(false);
@@ -72,9 +73,9 @@ void TestStageScene::onDrop2() {
     options.listener = [this, begin](int tag) {
         if (tag == Dialog::kOk) {
             playSound("stage", "ok");
-            // Not awaited: a refusal turns the double drops off again (see onRecv).
+            // Not awaited, and a refusal leaves them on: the test battle reports nothing.
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->drop2x = true;
+            map_->hostModes().drop2x = true;
         }
         begin();
     };
@@ -121,21 +122,14 @@ void TestStageScene::offerRevive(int price) {
 }
 
 void TestStageScene::retry() {
-    // The answer is taken in onRecv. Without one the battle cannot go on, and is lost.
-    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, waitForAck()).onTimeout(*this, [this] {
-        lose();
-    });
+    // The answer is taken in onRecv. Without one the curtain lifts on the paused battle, whose pause panel leads out.
+    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, WaitSpec{});
 }
 
 void TestStageScene::onRetry() {
     battle::Stage& old = *map_;
-    const int wave = std::max(0, old.currIndex - 1);
-    const double money = old.money;
-    const int killed = old.killed;
-    const int friendly = old.friendlySurvivalNum;
-    // The kill counters go on, or the counter stars could never be met after a revive.
-    auto containerKill = old.containerKill;
-    auto generalsKill = old.generalsKill;
+    const int wave = std::max(0, old.waves().currIndex - 1);
+    const battle::BattleTally earned = old.tally();
 
     map_ = &buildStage(wave);
     isSparta_ = false;
@@ -144,12 +138,12 @@ void TestStageScene::onRetry() {
     old.remove();
 
     buildShip(true, kRevivedShipAt);
-    map_->money = money;
-    map_->killed = killed;
-    map_->friendlySurvivalNum = friendly;
-    map_->currIndex = wave;
-    map_->containerKill = std::move(containerKill);
-    map_->generalsKill = std::move(generalsKill);
+    battle::BattleTally kept = map_->tally();
+    kept.money = earned.money;
+    kept.killed = earned.killed;
+    kept.friendlySurvivalNum = earned.friendlySurvivalNum;
+    map_->restoreTally(kept);
+    map_->setWavesPlayed(wave);
     endDelay_.reset();
     updateHP();
     gunUI_.remove();
@@ -178,6 +172,7 @@ void TestStageScene::win() {
 void TestStageScene::lose() {
     if (ended_) return;
     musicFadeOut(*this, volume_);
+    if (app_.user().newbie) PublicMethod::checkNewbie(app_.user(), app_.db());
     playSound("stage", "lose");
     leave();
 }
@@ -193,17 +188,14 @@ void TestStageScene::leave() {
 void TestStageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result || result->wMsgID != MsgID::USE_DIAMOND) return;
-    if (result->dwParam == static_cast<int>(DiamondUse::revive) && !result->succeeded()) {
-        // Leaves the scene.
-        return lose();
-    }
-    if (result->dwParam == static_cast<int>(DiamondUse::revive)) {
-        onRetry();
-    } else if (result->dwParam == static_cast<int>(DiamondUse::doubleDrop) && !result->succeeded()) {
-        // Refused diamonds buy no double drops.
-        map_->drop2x = false;
-    }
     isCanEmploy();
+    if (result->dwParam != static_cast<int>(DiamondUse::revive)) return;
+    if (result->succeeded()) {
+        onRetry();
+        isCanEmploy();
+    } else {
+        lose();
+    }
 }
 
 }  // namespace ms

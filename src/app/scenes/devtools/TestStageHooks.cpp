@@ -24,18 +24,18 @@ namespace {}  // namespace
 
 void TestStageScene::updateEnergy(double amount, std::optional<Vec2> from) {
     SpartaPanel* panel = sparta_.get();
-    if (!panel || !map_->SpartaData) return;
+    if (!panel || !map_->rush().SpartaData) return;
     if (!from) {
         // During the rush, the energy left.
-        panel->show(amount, map_->SpartaData->acceptCond);
-    } else if (!map_->isPatternType) {
+        panel->show(amount, map_->rush().SpartaData->acceptCond);
+    } else if (!map_->rush().isPatternType) {
         panel->flyEnergy(*map_, amount, *from);
     }
 }
 
 void TestStageScene::spartaTapped() {
-    const db::Sparta* row = map_->SpartaData;
-    if (isSparta_ || !row || map_->energy < row->acceptCond) return;
+    const db::Sparta* row = map_->rush().SpartaData;
+    if (isSparta_ || !row || map_->rush().energy < row->acceptCond) return;
     playSound("stage", "spart");
     spartaPattern();
 }
@@ -52,18 +52,18 @@ void TestStageScene::spartaPattern() {
 void TestStageScene::loadSpartaBg() {
     resume();
     sparta_->rushOn();
-    map_->currClock = 0;
-    map_->swapBackground(map_->SpartaData->map);
+    map_->hostRush().currClock = 0;
+    map_->swapBackground(map_->rush().SpartaData->map);
     pause_->showButton(false);
     aim_->hideReticle();
-    map_->isPatternType = 1;
+    map_->hostRush().isPatternType = 1;
 }
 
 void TestStageScene::returnFightScenes() {
-    if (!isSparta_ && !map_->isPatternType) return;
+    if (!isSparta_ && !map_->rush().isPatternType) return;
     pause_->showButton(true);
-    map_->isPatternType = 0;
-    map_->energy = 0;
+    map_->hostRush().isPatternType = 0;
+    map_->hostRush().energy = 0;
     isSparta_ = false;
     const std::string& background = stageRow().map;
     map_->swapBackground(background.empty() ? "map01" : background);
@@ -84,9 +84,9 @@ void TestStageScene::showDrama(const db::Story& row) {
 
 void TestStageScene::dramaShow() {
     const auto show = [this](const db::Story& row) { showDrama(row); };
-    if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->timeIndex, show)) return;
+    if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->waves().timeIndex, show)) return;
     if (winOnFallenBoss(*map_)) return;
-    if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->timeIndex)) return newbieShow();
+    if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->waves().timeIndex)) return newbieShow();
     newbietipsShow();
 }
 
@@ -94,14 +94,14 @@ void TestStageScene::dramaShow() {
 
 void TestStageScene::newbieShow() {
     const bool shown = showBattleTutorial(
-        app_, *this, user_.taskID, map_->timeIndex, dramaStar,
+        app_, *this, user_.taskID, map_->waves().timeIndex, dramaStar,
         {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
     if (shown) controlBtnShow();
     newbietipsShow();
 }
 
 void TestStageScene::newbietipsShow() {
-    tips_.show(*this, map_->timeIndex);
+    tips_.show(*this, map_->waves().timeIndex);
 }
 
 }  // namespace ms

@@ -57,7 +57,7 @@ TestStageScene::TestStageScene(MyApp& app) : GameScene(app, kName), user_(app.us
 TestStageScene::~TestStageScene() = default;
 
 const db::Stage& TestStageScene::stageRow() const {
-    return static_cast<const db::Stage&>(*map_->data);
+    return static_cast<const db::Stage&>(*map_->data());
 }
 
 battle::Stage& TestStageScene::buildStage(int playedWaves) {
@@ -66,14 +66,14 @@ battle::Stage& TestStageScene::buildStage(int playedWaves) {
     stage->scene = this;
     battle::Stage& built = adopt(std::move(stage));
     built.setZ(kStageZ);
-    built.ishiding = false;
+    built.hostModes().ishiding = false;
     // Only a finger aims here.
-    built.isAutoCombat = false;
-    if (!built.data) throw Error("the test record's stage {} is not in the content", user_.taskID);
+    built.hostModes().isAutoCombat = false;
+    if (!built.data()) throw Error("the test record's stage {} is not in the content", user_.taskID);
     // Without writing into the row: the content stays as it was loaded.
-    const std::string& code = static_cast<const db::Stage&>(*built.data).sparta;
+    const std::string& code = static_cast<const db::Stage&>(*built.data()).sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        built.SpartaData = app_.db().sparta.find(code.empty() ? "spart_11" : code);
+        built.hostRush().SpartaData = app_.db().sparta.find(code.empty() ? "spart_11" : code);
     return built;
 }
 
@@ -128,7 +128,7 @@ void TestStageScene::buildControls() {
                                                                  .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
-    if (map_->SpartaData) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (map_->rush().SpartaData) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     auto& stars = hud.add<TestStarBoard>(app_.db(), user_, stageRow(), *map_);
     stars.setPosition(kStarsAt);
     stars_ = stars;
@@ -148,7 +148,7 @@ void TestStageScene::onTransitionFinished() {
     maxHp = map_->mother ? map_->mother->maxhp : 0;
     updateHP();
     if (!app_.user().newbie) return onDrop2();
-    map_->drop2x = false;
+    map_->hostModes().drop2x = false;
     start();
 }
 
@@ -181,9 +181,9 @@ void TestStageScene::update(double dt) {
         *endDelay_ += dt;
         if (*endDelay_ > kEndDelay) {
             running_ = false;
-            return onStageEnd(map_->clear.value_or(0));
+            return onStageEnd(map_->outcome().clear.value_or(0));
         }
-    } else if (map_->clear) {
+    } else if (map_->outcome().clear) {
         endDelay_ = 0;
     }
     map_->update(dt);
@@ -192,7 +192,7 @@ void TestStageScene::update(double dt) {
 
 void TestStageScene::freeze(bool paused) {
     // The rush runs its battlefield through the pause that begins it.
-    if (!paused || !map_->isPatternType) map_->pause(paused);
+    if (!paused || !map_->rush().isPatternType) map_->pause(paused);
     map_->setTreePaused(paused);
     widgets_->setTreePaused(paused);
     running_ = !paused && frame_ != TaskId{} && !ended_;
@@ -201,7 +201,7 @@ void TestStageScene::freeze(bool paused) {
 // The host's displays
 
 void TestStageScene::updateMoney() {
-    hud_->updateMoney(map_->money);
+    hud_->updateMoney(map_->tally().money);
 }
 
 void TestStageScene::updateHP() {

@@ -20,12 +20,12 @@ std::map<int, int> counts(const std::map<int, battle::KillTally>& table) {
 
 StarCounters countersOf(const battle::Stage& stage) {
     const battle::Mother* ship = stage.mother.get();
-    return StarCounters{.killed = stage.killed,
-                        .playKilled = stage.playKilled,
-                        .bossDead = stage.boosDie,
+    return StarCounters{.killed = stage.tally().killed,
+                        .playKilled = stage.tally().playKilled,
+                        .bossDead = stage.outcome().boosDie,
                         .containerKill = counts(stage.containerKill),
                         .generalsKill = counts(stage.generalsKill),
-                        .wave = stage.timeIndex,
+                        .wave = stage.waves().timeIndex,
                         .shipHp = ship ? ship->hp : 0};
 }
 

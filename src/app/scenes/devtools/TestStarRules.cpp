@@ -76,7 +76,9 @@ bool TestStarRules::advance(Star& star, double dt, const StarCounters& counters)
     } else if (const auto* row = std::get_if<db::star::Survive>(&star.row)) {
         star.progress = row->seconds > 0 ? std::ceil(elapsed_) / row->seconds * kFull : kFull;
     } else if (const auto* row = std::get_if<db::star::ElementKills>(&star.row)) {
-        star.progress = percent(countOf(counters.containerKill, row->killId), row->count);
+        // A battlefield rebuilt by a revive has no counters: the star keeps what it had.
+        if (counters.containerKill.contains(row->killId))
+            star.progress = percent(countOf(counters.containerKill, row->killId), row->count);
     } else if (const auto* row = std::get_if<db::star::ClearInTime>(&star.row)) {
         countLimit(*row, dt, counters.wave);
     } else if (const auto* row = std::get_if<db::star::GeneralKills>(&star.row)) {

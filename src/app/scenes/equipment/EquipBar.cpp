@@ -20,11 +20,16 @@
 namespace ms {
 namespace {
 
-constexpr Size kFrame{520, 600};
-constexpr Size kList{470, 500};
-constexpr Size kRow{470, 136};
+constexpr Size kFrame{475, 567};
+constexpr Size kList{450, 516};
+constexpr Size kRow{450, 136};
+constexpr double kScrollThreshold = 20;
+constexpr std::size_t kShadedFrom = 5;
+// The close button stands at the top right of the screen, not of the box.
+constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
 constexpr Color kUp{64, 146, 2};
 constexpr Color kDown{235, 50, 4};
+constexpr Color kOtherWearer{82, 203, 56};
 constexpr const char* kLineFull = "该类型装备穿戴数量已满，请卸下同类装备后再穿戴";
 
 struct Property {
@@ -61,9 +66,13 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
     addFrame("选择装备", kFrame);
+    if (Node* close = find("close")) close->at(kCloseAt);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
-    list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 25);
+    list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
+    list_->setDragThreshold(kScrollThreshold);
+    shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
+    list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });
     showRows();
 }
@@ -71,7 +80,15 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
 void EquipBar::showRows() {
     list_->clear();
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    for (const EquipItem* item : editor_.candidates(hero, slot_)) addRow(*item);
+    const std::vector<const EquipItem*> candidates = editor_.candidates(hero, slot_);
+    for (const EquipItem* item : candidates) addRow(*item);
+    rowCount_ = candidates.size();
+    showShade();
+}
+
+void EquipBar::showShade() {
+    constexpr double kSlack = 1;
+    shade_->setVisible(rowCount_ >= kShadedFrom && list_->offset() < list_->maxOffset() - kSlack);
 }
 
 void EquipBar::addRow(const EquipItem& item) {
@@ -83,7 +100,8 @@ void EquipBar::addRow(const EquipItem& item) {
         .setScale(0.8);
     cell.add<Label>(row.name, style::caption.sized(22)).anchored(anchor::left).at(135, cell.height() - 24);
     const db::Equip* base = data_ ? app_.db().equip.find(data_->equipCode) : nullptr;
-    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
+    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item,
+                                                                     PublicMethod::EquipLabels::slotPanel);
     const std::vector<double> change = changes(row, item.equipLv, base, data_ ? data_->equipLv : 1);
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
         auto& line = cell.add<Row>(6).anchored(anchor::left).at(135, cell.height() - 56 - 25 * i);
@@ -108,7 +126,10 @@ void EquipBar::addState(Node& row, const EquipItem& item) {
     if (!wearer) return;
     const Hero* other = app_.user().findHero(*wearer);
     const db::GunRes* art = other ? app_.db().gunsRes.find(app_.db().guns.at(other->id).resCode) : nullptr;
-    if (art) row.add<Label>(art->name, style::body.sized(20).colored(style::jade)).at(place + Vec2{-80, 0});
+    if (!art) return;
+    auto& plate = row.add<Sprite>("data/common/namebase.png").named("wornBy").at(place + Vec2{-90, 0});
+    plate.setScale(0.7);
+    plate.add<Label>(art->name, style::overlay.sized(20).colored(kOtherWearer)).at(plate.center()).setScale(1 / 0.7);
 }
 
 void EquipBar::tapped(int itemIndex) {
@@ -135,7 +156,7 @@ void EquipBar::exchange(const Hero& other, int itemIndex) {
     const EquipItem* taken = user.findItem(itemIndex);
     const int held = user.wornBy(heroIndex_)[slot_ - 1];
     if (held != 0 && !PublicMethod::allowWear(user, app_.db(), hero, *taken)) {
-        app_.showDialog({.text = kLineFull});
+        app_.showDialog({.text = kLineFull, .size = 28});
         return;
     }
     const WornItems otherSlots = user.wornBy(other.index);

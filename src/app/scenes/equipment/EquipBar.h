@@ -15,10 +15,15 @@ struct Hero;
 /// in the slot when the panel opened. A tap puts it on, takes it off, or takes it over from another general.
 class EquipBar final : public NodeOf<EquipBar, Panel> {
 public:
+    /// Where its box stands: 25 left of the middle of the screen.
+    static constexpr Vec2 kAt{screen::cx - 25, screen::cy};
+
     EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot);
 
 private:
     void showRows();
+    /// The shade at the foot of the list tells of candidates below it.
+    void showShade();
     void addRow(const EquipItem& item);
     void addState(Node& row, const EquipItem& item);
     void tapped(int itemIndex);
@@ -33,6 +38,8 @@ private:
     /// The comparison base for the panel's whole life.
     std::optional<EquipItem> data_;
     Handle<DragList> list_;
+    Handle<Node> shade_;
+    std::size_t rowCount_ = 0;
 };
 
 }  // namespace ms

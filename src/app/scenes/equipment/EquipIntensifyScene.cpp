@@ -9,6 +9,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Equipment.h"
+#include "app/rules/Bag.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/Forge.h"
 #include "app/scenes/campaign/SceneFrame.h"
@@ -19,24 +20,29 @@
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
 constexpr Vec2 kMaterialsAt{330, 300};
 constexpr Size kMaterialsFrame{620, 470};
-constexpr Size kMaterialsList{600, 400};
-constexpr Size kMaterialCell{150, 190};
+constexpr Size kMaterialsList{614, 345};
+constexpr Size kMaterialCell{116, 125};
+constexpr int kMaterialColumns = 5;
+constexpr double kMaterialScale = 0.72;
+constexpr double kScrollThreshold = 20;
 constexpr Vec2 kItemAt{955, 300};
 constexpr Size kItemFrame{580, 470};
 constexpr double kSlotGap = 100;
 constexpr double kSlotScale = 0.7;
 constexpr double kLineGap = 32;
-constexpr double kBarWidth = 300;
+constexpr double kBarWidth = 207;
 constexpr Color kShort{255, 0, 0};
+constexpr Color kSlotShade = Color::black(120);
 constexpr const char* kNoItem = "尚未选择需要强化的装备";
 constexpr const char* kNoMaterial = "请选择强化材料";
-constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
 
 struct Property {
     std::vector<double> db::Equip::*values;
@@ -50,9 +56,23 @@ constexpr Property kProperties[] = {
     {&db::Equip::atk, "攻击"},
 };
 
-std::string levelText(int level) {
-    return level > 0 ? "+" + std::to_string(level) : "未强化";
-}
+/// A plus and the level's digits in pictures, each a little into the one before it; nothing for 0.
+class LevelBadge final : public NodeOf<LevelBadge> {
+public:
+    explicit LevelBadge(int level) : text_(level > 0 ? "+" + std::to_string(level) : "") {
+        constexpr double kTuck = 3;
+        double x = 0;
+        for (const char character : text_) {
+            const std::string name = character == '+' ? "add" : std::string(1, character);
+            const Sprite& sprite = add<Sprite>("data/common/vip2/" + name + ".png").anchored(anchor::left).at(x, 0);
+            x += sprite.width() - kTuck;
+        }
+    }
+    std::string shownText() const override { return text_; }
+
+private:
+    std::string text_;
+};
 
 }  // namespace
 
@@ -69,7 +89,8 @@ void EquipIntensifyScene::addMaterialPanel() {
     auto& frame = slides(add<Board>(PanelStyle::night, kMaterialsFrame.width, kMaterialsFrame.height), Slide::left);
     frame.anchored(anchor::center).at(kMaterialsAt);
     frame.add<TitlePlaque>("强化材料").at(frame.width() / 2, frame.height() + 4);
-    materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, 4), Slide::left);
+    materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, kMaterialColumns), Slide::left);
+    materials_->setDragThreshold(kScrollThreshold);
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }
@@ -103,17 +124,22 @@ void EquipIntensifyScene::renewalMat() {
         if (!row || !row->strengThenCost) continue;
         stacks.push_back({stack.materialId, stack.materialNum, row->strengThenCost->exp, row->strengThenCost->gold});
         const std::size_t position = cells_.size();
-        GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, GoodsStyle{.name = true});
-        icon.named("material" + std::to_string(position + 1));
+        GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, GoodsStyle{.name = true, .nameSize = 24});
+        icon.named("material" + std::to_string(position + 1)).setScale(kMaterialScale);
         icon.onPress([this, position](bool down) { press(position, down); });
-        icon.onTap([this, position] { tapCell(position); });
+        icon.onTap([this, position] { released(position); });
         auto& minus = icon.add<Button>(ButtonStyle::secondary, "－", Size{44, 44}).named("minus");
-        minus.at(12, 24).setVisible(false);
+        minus.at(GoodsIco::kSide - 12, 24).setVisible(false);
         minus.onTap([this, position] { giveBack(position); });
         cells_.push_back({icon, minus});
     }
     const EquipItem* item = itemIndex_ ? app_.user().findItem(*itemIndex_) : nullptr;
-    if (item) feed_.select(app_.db().equip.at(item->equipCode), *item, std::move(stacks));
+    if (!item) return;
+    const db::Equip& row = app_.db().equip.at(item->equipCode);
+    feed_.select(row, *item, std::move(stacks));
+    // Already at the top threshold when chosen: nothing to feed, nothing to send.
+    const int cap = PublicMethod::intensifyCap(row);
+    full_ = cap > 0 && item->intensifyExp >= row.exp.at(std::clamp(item->intensifyLv, 0, cap - 1));
 }
 
 void EquipIntensifyScene::choiceHero(int heroIndex) {
@@ -143,7 +169,11 @@ void EquipIntensifyScene::showSlots() {
             slots_->add<GoodsIco>(app_, *item, GoodsStyle{.rareGlow = true}).named("slot" + std::to_string(slot));
         icon.at(place).setScale(kSlotScale);
         icon.select(slot_ == slot);
-        if (item->intensifyLv > 0) icon.showCount(levelText(item->intensifyLv));
+        // Every slot but the chosen one lies in shade.
+        if (slot_ != slot) {
+            icon.add<ColorLayer>(kSlotShade, Size{GoodsIco::kSide, GoodsIco::kSide}).named("shade").atZ(3);
+        }
+        icon.add<LevelBadge>(item->intensifyLv).named("slotLevel").at(8, GoodsIco::kSide - 18).atZ(4);
         icon.onTap([this, slot] { selectItem(slot); });
     }
 }
@@ -162,38 +192,48 @@ void EquipIntensifyScene::selectItem(int slot) {
 }
 
 void EquipIntensifyScene::press(std::size_t cell, bool down) {
-    if (hold_) stop(*hold_);
-    hold_.reset();
-    if (!down || !feed_.selected()) return;
-    heldSeconds_ = 0;
-    holdFed_ = false;
-    hold_ = every(1, [this, cell] { holdStep(cell); });
-}
-
-void EquipIntensifyScene::holdStep(std::size_t cell) {
-    ++heldSeconds_;
-    if (feed_.feed(cell, IntensifyFeed::unitsAfter(heldSeconds_)) > 0) holdFed_ = true;
-    changeview();
-    const IntensifyFeed::Stack& stack = feed_.stacks().at(cell);
-    if ((feed_.atCap() || stack.fed == stack.held) && hold_) {
-        stop(*hold_);
-        hold_.reset();
-    }
-}
-
-void EquipIntensifyScene::tapCell(std::size_t cell) {
-    if (!feed_.selected()) {
-        app_.showDialog({.text = kNoItem});
+    if (!down) {
+        // Owed only if the finger lifts on the cell; a press taken over by the scroll keeps what it showed.
+        owed_ = hold_.release();
         return;
     }
-    // A hold that fed something has had its say; a short press feeds one unit.
-    if (!holdFed_) feed_.feed(cell, 1);
-    holdFed_ = false;
+    owed_ = 0;
+    if (!feed_.selected() || feed_.atCap()) return;
+    feed_.touch(cell);
+    cells_.at(cell).minusShown = true;
+    changeview();
+    heldCell_ = cell;
+    hold_.begin();
+    if (!ticking_) ticking_ = onUpdate([this](double dt) { holdTick(dt); });
+}
+
+void EquipIntensifyScene::holdTick(double dt) {
+    // The frame callback lives only as long as a hold.
+    if (!hold_.holding()) {
+        if (ticking_) stop(*ticking_);
+        ticking_.reset();
+        return;
+    }
+    if (!hold_.tick(dt)) return;
+    const IntensifyFeed::Stack& stack = feed_.stacks().at(heldCell_);
+    if (feed_.feed(heldCell_, 1) == 0 || feed_.atCap() || stack.fed == stack.held) hold_.end();
+    changeview();
+}
+
+void EquipIntensifyScene::released(std::size_t cell) {
+    if (!feed_.selected()) {
+        app_.showDialog({.text = kNoItem, .size = 28});
+        return;
+    }
+    if (owed_ > 0 && cell == heldCell_) feed_.feed(cell, owed_);
+    owed_ = 0;
     changeview();
 }
 
 void EquipIntensifyScene::giveBack(std::size_t cell) {
-    if (feed_.giveBack(cell)) changeview();
+    if (!feed_.giveBack(cell)) return;
+    if (feed_.stacks().at(cell).fed == 0) cells_.at(cell).minusShown = false;
+    changeview();
 }
 
 void EquipIntensifyScene::changeview() {
@@ -201,12 +241,11 @@ void EquipIntensifyScene::changeview() {
     for (std::size_t i = 0; i < cells_.size() && i < feed_.stacks().size(); ++i) {
         const IntensifyFeed::Stack& stack = feed_.stacks()[i];
         cells_[i].icon->showCount(stack.held - stack.fed);
-        cells_[i].minus->setVisible(stack.fed > 0);
+        cells_[i].minus->setVisible(cells_[i].minusShown);
     }
     const bool shown = feed_.selected();
-    const bool full = shown && feed_.atCap() && feed_.gold() == 0;
-    intensify_->setVisible(shown && !full);
-    gold_->setVisible(shown && !full);
+    intensify_->setVisible(shown && !full_);
+    gold_->setVisible(shown && !full_);
     if (!shown) return;
     gold_->show(feed_.gold(), feed_.gold() <= app_.user().money);
     showProperties(*view_);
@@ -232,33 +271,50 @@ void EquipIntensifyScene::showProperties(Node& panel) {
     }
 }
 
+Node& EquipIntensifyScene::addLevelBadge(Node& parent, int level) {
+    return parent.add<LevelBadge>(level).named("levelBadge");
+}
+
+void EquipIntensifyScene::addLevelPair(Node& panel, int level) {
+    constexpr Color kLevelColor{172, 137, 58};
+    const TextStyle text = style::body.sized(20).colored(kLevelColor);
+    if (level > 0) {
+        panel.add<Label>("强化等级", text).named("levelNow").anchored(anchor::right).at(20, -60);
+        addLevelBadge(panel, level).at(28, -60);
+    } else {
+        panel.add<Label>("未强化", text).named("levelNow").at(20, -60);
+    }
+    panel.add<Label>("强化等级", text).anchored(anchor::right).at(170, -60);
+    addLevelBadge(panel, level + 1).at(178, -60);
+}
+
 void EquipIntensifyScene::showLevels(Node& panel) {
     const db::Equip& row = app_.db().equip.at(app_.user().findItem(*itemIndex_)->equipCode);
     const int level = feed_.level();
     const int exp = feed_.exp();
     Bar& bar = panel.add<Bar>(BarColor::gold, kBarWidth).named("expBar").at(100, -130);
-    if (feed_.atCap()) {
-        panel.add<Label>("强化等级 " + levelText(level), style::hint.sized(22)).named("levelNow").at(100, -20);
+    // At the top, chosen so or fed to it, the level pair goes and the bar is full.
+    if (full_ || feed_.atCap()) {
         bar.setShare(1);
         bar.label().setText("已达满级");
         return;
     }
-    panel.add<Label>("强化等级 " + levelText(level), style::hint.sized(22)).named("levelNow").at(40, -60);
-    panel.add<Label>("→ " + levelText(level + 1), style::hint.sized(22).colored(style::jade)).at(190, -60);
+    addLevelPair(panel, level);
     const int from = level == 0 ? 0 : row.exp.at(level - 1);
     const int to = row.exp.at(level);
     bar.show(exp - from, to - from);
+    // Any progress at all shows as more than a sliver.
+    constexpr double kLeastFill = 15;
+    const double share = to > from ? static_cast<double>(exp - from) / (to - from) : 1;
+    if (exp > from) bar.setShare(std::max(share, kLeastFill / kBarWidth));
 }
 
 void EquipIntensifyScene::sendConsume() {
-    if (!itemIndex_) return;
-    if (app_.user().money < feed_.gold()) {
-        app_.showDialog({.text = kNoGold});
-        return;
-    }
+    if (!itemIndex_ || cells_.empty()) return;
+    if (!app_.isEnough(feed_.gold(), Currency::gold)) return;
     std::vector<std::string> entries = feed_.request();
     if (entries.empty()) {
-        app_.showDialog({.text = kNoMaterial});
+        app_.showDialog({.text = kNoMaterial, .size = 28});
         return;
     }
     playSound("bag", "intensify");

@@ -24,6 +24,8 @@ private:
     struct Cell {
         Handle<GoodsIco> icon;
         Handle<Button> minus;
+        /// From its first press below the top level until all it gave is given back.
+        bool minusShown = false;
     };
 
     void addMaterialPanel();
@@ -33,12 +35,17 @@ private:
     void showSlots();
     void selectItem(int slot);
     void press(std::size_t cell, bool down);
-    void tapCell(std::size_t cell);
-    void holdStep(std::size_t cell);
+    void holdTick(double dt);
+    /// The finger lifts on the cell.
+    void released(std::size_t cell);
     void giveBack(std::size_t cell);
     void changeview();
     void showProperties(Node& panel);
     void showLevels(Node& panel);
+    /// "强化等级" with the level's badge, or "未强化", and the next level.
+    void addLevelPair(Node& panel, int level);
+    /// A plus and the level's digits in pictures; nothing for 0.
+    static Node& addLevelBadge(Node& parent, int level);
     void sendConsume();
 
     IntensifyFeed feed_;
@@ -46,9 +53,12 @@ private:
     std::optional<int> itemIndex_;
     std::optional<int> slot_;
     std::vector<Cell> cells_;
-    std::optional<TaskId> hold_;
-    int heldSeconds_ = 0;
-    bool holdFed_ = false;
+    FeedHold hold_;
+    std::size_t heldCell_ = 0;
+    int owed_ = 0;
+    std::optional<TaskId> ticking_;
+    /// The item was at its top threshold when chosen.
+    bool full_ = false;
     Handle<DragList> materials_;
     Handle<Node> heroPlace_;
     Handle<Node> slots_;

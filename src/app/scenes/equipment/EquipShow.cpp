@@ -1,6 +1,7 @@
 #include "app/scenes/equipment/EquipShow.h"
 
 #include "app/common/Button.h"
+#include "app/common/Indicators.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -8,13 +9,17 @@
 #include "app/scenes/equipment/SynthesisInterface.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
 constexpr double kSlide = 0.2;
-constexpr double kShift = 230;
+constexpr double kShift = 210;
 constexpr double kLineGap = 30;
+constexpr int kLines = 3;
+constexpr double kStarPitch = 25;
+constexpr Color kNameColor{195, 195, 195};
 
 }  // namespace
 
@@ -25,14 +30,24 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     Board& board = box_->add<Board>(PanelStyle::night, kSize.width, kSize.height);
     board.swallowTouches();
     box_->add<TitlePlaque>("所需装备").at(0, kSize.height / 2 + 4);
-    box_->add<GoodsIco>(app_, row, GoodsStyle{.name = true}).at(0, 110);
-    double y = -20;
-    for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
-        box_->add<Label>(line, style::body.colored(style::jade)).at(0, y);
-        y -= kLineGap;
+    addItem();
+    // Three lines always; a property that the item lacks leaves its line empty.
+    const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1);
+    for (int i = 0; i < kLines; ++i) {
+        const std::string text = i < std::ssize(lines) ? lines[i] : "";
+        box_->add<Label>(text, style::body.sized(20).colored(style::jade)).at(0, -10 - kLineGap * i);
     }
     button_ = box_->add<Button>(ButtonStyle::primary, "获取途径").named("obtain").at(0, -190);
     button_->onTap([this] { openSynthesis(); });
+}
+
+void EquipShow::addItem() {
+    Node& item = box_->add<Node>().at(0, 110);
+    item.add<Sprite>("data/common/iconBg.png").at(0, 78);
+    item.add<Label>(row_.name, style::body.sized(20).colored(kNameColor)).named("requiredName").at(0, 78);
+    item.add<Sprite>(fmt::format("data/common/RisePrice{}.png", row_.color));
+    item.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row_.code, 1)));
+    item.add<StarRow>(row_.star, 0, 22, kStarPitch).at(0, -50);
 }
 
 void EquipShow::openSynthesis() {

@@ -25,6 +25,7 @@ public:
     std::function<void(const std::string& code)> onSynthesised;
 
 private:
+    void addItem();
     void openSynthesis();
 
     MyApp& app_;

@@ -19,7 +19,6 @@
 #include "app/scenes/equipment/RecipeRow.h"
 #include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
-#include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -31,8 +30,12 @@ namespace {
 constexpr const char* kStarCaptions[] = {"一星", "二星", "三星", "四星", "五星"};
 constexpr Vec2 kListFrameAt{395, 300};
 constexpr Size kListFrameSize{740, 470};
-constexpr Size kListSize{700, 400};
-constexpr Size kCell{175, 200};
+constexpr Size kListSize{700, 330};
+constexpr Size kCell{137, 175};
+// Two rows stay put; from three on the list follows a drag.
+constexpr double kScrollsAbove = 400;
+constexpr int kColumns = 4;
+constexpr double kScrollThreshold = 20;
 constexpr Vec2 kTabsAt{40, 542};
 constexpr Vec2 kRightAt{1015, 300};
 constexpr const char* kSuccessFlash = "data/synthesis/hccg";
@@ -47,8 +50,13 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     Helper::createBlearBg(*this);
     auto& frame = slides(add<Board>(PanelStyle::night, kListFrameSize.width, kListFrameSize.height), Slide::left);
     frame.anchored(anchor::center).at(kListFrameAt);
-    list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, 4), Slide::left);
-    list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2);
+    list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
+    list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
+    list_->setDragThreshold(kScrollThreshold);
+    auto& roster = slides(add<Button>(ButtonStyle::secondary, "武将", Button::kSmall), Slide::left);
+    roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
+                              kListFrameAt.y - kListFrameSize.height / 2 + 40);
+    roster.onTap([this] { app_.enterScene("EnlistScene"); });
     auto& right = slides(add<Board>(PanelStyle::night, kRightSize.width, kRightSize.height), Slide::right);
     right.anchored(anchor::center).at(kRightAt);
     right.add<TitlePlaque>("装备合成").at(right.width() / 2, right.height() + 4);
@@ -64,7 +72,11 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     tabs_->selectItem(jump ? jump->star : 1);
     if (!jump) return;
     const auto found = std::ranges::find(entries_, jump);
-    if (found != entries_.end()) select(static_cast<std::size_t>(found - entries_.begin()));
+    if (found == entries_.end()) return;
+    const auto entry = static_cast<std::size_t>(found - entries_.begin());
+    select(entry);
+    // Its row comes to the top of the list.
+    list_->scrollTo(std::min(static_cast<double>(entry / kColumns) * kCell.height, list_->maxOffset()));
 }
 
 void EquipSynthesisScene::showTab(int star) {
@@ -86,6 +98,8 @@ void EquipSynthesisScene::showTab(int star) {
         icon.named("recipe" + std::to_string(i + 1)).onTap([this, i] { select(i); });
         icons_.push_back(icon);
     }
+    const auto rows = static_cast<double>((entries_.size() + kColumns - 1) / kColumns);
+    list_->setScrollEnabled(rows * kCell.height > kScrollsAbove);
 }
 
 void EquipSynthesisScene::select(std::size_t entry) {
@@ -130,13 +144,7 @@ void EquipSynthesisScene::synthesised() {
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);
     if (!selected_) return;
-    // The success flashes over the screen first; then the piece that was made is shown.
-    const std::string made = entries_.at(*selected_)->code;
-    auto& flash = static_cast<ArmatureNode&>(Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth));
-    flash.onComplete([this, &flash, made] {
-        flash.remove();
-        showRewards(app_, {Reward::equipment(made, 1)}, {.title = "合成成功"});
-    });
+    Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth).named("synthesisSucceeded");
 }
 
 }  // namespace ms

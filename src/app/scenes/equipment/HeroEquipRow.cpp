@@ -4,19 +4,23 @@
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/rules/EquipRules.h"
+#include "app/rules/Loadouts.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
 
-constexpr double kSlotsX = 330;
-constexpr double kSlotGap = 110;
+constexpr double kSlotsX = 370;
+constexpr double kSlotGap = 95;
 constexpr double kSlotScale = 0.8;
-constexpr Size kSlot{100, 100};
+constexpr Size kSlot{95, 100};
+// The slots of a row come one after another, so that a long list spreads its icons over several frames.
+constexpr double kSlotStagger = 0.033;
 
 }  // namespace
 
@@ -31,8 +35,13 @@ HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
         if (actions_.portrait) actions_.portrait();
     });
     const db::GunRes* art = app.db().gunsRes.find(app.db().guns.at(hero.id).resCode);
-    add<Label>(art ? art->name : hero.id, style::caption.sized(24)).anchored(anchor::left).at(150, 90);
+    auto& plate = add<Sprite>("data/common/iconBg.png").named("namePlate").at(212, 90);
+    plate.add<Label>(art ? art->name : hero.id, style::body.sized(20)).shrinkTo(plate.width() - 8).at(plate.center());
     add<Label>("Lv." + std::to_string(hero.lv), style::body.sized(20)).anchored(anchor::left).at(150, 50);
+    if (const db::Gun* row = app.db().guns.find(hero.id);
+        row && PublicMethod::getHeroStar(app.user(), app.db(), *row)) {
+        add<Label>("出战中", style::hint.colored(style::darkJade)).named("inTeam").anchored(anchor::left).at(150, 20);
+    }
     slots_ = add<Node>();
     refresh();
 }
@@ -46,7 +55,10 @@ void HeroEquipRow::refresh() {
         slot.onTap([this, number] {
             if (actions_.slot) actions_.slot(number);
         });
-        fill(slot, number);
+        const Handle<Node> held = slot;
+        slot.after(kSlotStagger * number, [this, held, number] {
+            if (held) fill(*held, number);
+        });
     }
 }
 

@@ -35,9 +35,11 @@ constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, Seat
 constexpr Vec2 kTabsAt{18, 90};
 constexpr double kTabGap = 21;
 constexpr Size kTabSize{140, 56};
-constexpr Vec2 kListAt{190, 50};
-constexpr Size kListSize{880, 520};
-constexpr Size kCell{880, 148};
+constexpr Vec2 kListAt{190, 30};
+// Rows 145 apart; the list scrolls once it is taller than its window of four rows.
+constexpr Size kListSize{880, 573};
+constexpr Size kCell{880, 145};
+constexpr double kScrollThreshold = 20;
 
 /// By level, then by the colour and plus of the class.
 auto rankOf(const Database& database) {
@@ -52,11 +54,14 @@ auto rankOf(const Database& database) {
 
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 920, 560).at(630, 318), Slide::down);
+    auto& frame = slides(add<Board>(PanelStyle::night, 920, 603).at(630, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
+    list_->setDragThreshold(kScrollThreshold);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    // The chosen tab rebuilds its list again when touched.
+    tabs_->reportRepeats();
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
@@ -106,7 +111,6 @@ void HeroEquipScene::addRow(const Hero& hero) {
 
 void HeroEquipScene::slotTapped(int heroIndex, int slot) {
     playSound("enlist", "dress");
-    app_.send(msg::ActionId{kWearBeacon});
     const Hero* hero = app_.user().findHero(heroIndex);
     if (!hero) return;
     if (const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot)) {
@@ -118,7 +122,7 @@ void HeroEquipScene::slotTapped(int heroIndex, int slot) {
 
 void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
     auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, item, false),
-                                   {.alpha = 178, .position = screen::center + Vec2{0, 45}});
+                                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
     detail.outClose = true;
     const int itemIndex = item.index;
     detail.add<Button>(ButtonStyle::secondary, "更换")
@@ -138,11 +142,14 @@ void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& 
 }
 
 void HeroEquipScene::openEquipBar(int heroIndex, int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot));
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot), {.position = EquipBar::kAt});
 }
 
 void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
+    app_.send(msg::ActionId{kWearBeacon});
+    playSound("enlist", "dressbox");
     const Hero& hero = *app_.user().findHero(heroIndex);
     const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
     if (slot > std::ssize(required)) return;

@@ -10,8 +10,9 @@ namespace ms {
 namespace {
 
 constexpr Size kFrame{740, 470};
-constexpr Size kList{685, 370};
+constexpr Size kList{670, 370};
 constexpr Size kCell{137, 158};
+constexpr double kScrollThreshold = 20;
 
 }  // namespace
 
@@ -19,6 +20,7 @@ HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     setName("choiceHero");
     addFrame("选择武将", kFrame);
     auto& list = add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20);
+    list.setDragThreshold(kScrollThreshold);
     int position = 0;
     for (const auto& [index, hero] : app.user().heros) {
         auto& cell = list.append<Control>(kCell.width, kCell.height);

@@ -34,6 +34,10 @@ int IntensifyFeed::feed(std::size_t stack, int units) {
     return taken;
 }
 
+void IntensifyFeed::touch(std::size_t stack) {
+    if (stack < stacks_.size()) stacks_[stack].touched = true;
+}
+
 bool IntensifyFeed::giveBack(std::size_t stack) {
     if (stack >= stacks_.size() || stacks_[stack].fed == 0) return false;
     --stacks_[stack].fed;
@@ -41,7 +45,8 @@ bool IntensifyFeed::giveBack(std::size_t stack) {
 }
 
 void IntensifyFeed::clear() {
-    for (Stack& stack : stacks_) stack.fed = 0;
+    for (Stack& stack : stacks_)
+        stack = {.materialId = stack.materialId, .held = stack.held, .exp = stack.exp, .gold = stack.gold};
 }
 
 int IntensifyFeed::exp() const {
@@ -67,9 +72,38 @@ int IntensifyFeed::gold() const {
 std::vector<std::string> IntensifyFeed::request() const {
     std::vector<std::string> entries;
     for (const Stack& stack : stacks_) {
-        if (stack.fed > 0) entries.push_back(std::to_string(stack.materialId) + ":" + std::to_string(stack.fed));
+        if (stack.touched) entries.push_back(std::to_string(stack.materialId) + ":" + std::to_string(stack.fed));
     }
     return entries;
+}
+
+void FeedHold::begin() {
+    holding_ = true;
+    held_ = 0;
+    target_ = 0;
+    given_ = 0;
+}
+
+bool FeedHold::tick(double dt) {
+    if (!holding_) return false;
+    held_ += dt;
+    step_ += dt;
+    // Frames of a thirtieth of a second add up to a second only within rounding.
+    constexpr double kSlack = 1e-9;
+    if (step_ + kSlack >= kStep) {
+        step_ = 0;
+        target_ += IntensifyFeed::unitsAfter(static_cast<int>(held_ + kSlack));
+    }
+    if (given_ >= target_) return false;
+    ++given_;
+    return true;
+}
+
+int FeedHold::release() {
+    if (!holding_) return 0;
+    holding_ = false;
+    if (held_ < kStep && target_ == 0) return 1;
+    return target_ - given_;
 }
 
 }  // namespace ms

@@ -1,5 +1,6 @@
 #include "app/scenes/equipment/RecipeRow.h"
 
+#include "app/common/Digits.h"
 #include "app/common/Indicators.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
@@ -14,24 +15,28 @@ namespace {
 
 constexpr double kIconScale = 0.8;
 constexpr double kGoldY = -90;
-constexpr double kCountY = -58;
+// On the frame's lower edge, where a material shows its own.
+constexpr double kCountY = -37;
 constexpr Color kShort{249, 46, 32};
 
 }  // namespace
 
-RecipeRow::RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld) : app_(app) {
+RecipeRow::RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld, Layout layout)
+    : app_(app) {
     setName("recipe");
-    double x = -(static_cast<double>(recipe.size()) - 1) * kSpacing / 2;
+    const double step = layout.firstRightmost ? -layout.spacing : layout.spacing;
+    double x = -(static_cast<double>(recipe.size()) - 1) * step / 2;
     for (const db::Ingredient& need : recipe) {
-        addIngredient(need, x, itemsHeld);
-        x += kSpacing;
+        addIngredient(need, x, itemsHeld, layout.backdrop);
+        x += step;
     }
     gold_ = PublicMethod::recipeGold(recipe);
     auto& price = add<PriceTag>(PriceTag::kGold, gold_, style::caption.sized(24)).named("recipeGold");
     price.show(gold_, affordable()).anchored(anchor::center).at(0, kGoldY);
 }
 
-void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld) {
+void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, bool backdrop) {
+    if (backdrop) add<Sprite>("data/common/hero_icon.png").at(x, 0).setScale(kIconScale);
     const bool isItem = app_.db().equip.contains(need.code);
     const GoodsStyle compact{.amount = isItem ? GoodsAmount::none : GoodsAmount::ownedOverNeeded, .background = false};
     const Reward shown = isItem ? Reward::equipment(need.code, need.count) : Reward::material(need.code, need.count);
@@ -45,9 +50,7 @@ void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsH
     const bool enough = held >= need.count;
     covered_ = covered_ && enough;
     if (!isItem) return;
-    const Color color = enough ? style::cream : kShort;
-    add<Label>(std::to_string(held) + "/" + std::to_string(need.count), style::caption.sized(22).colored(color))
-        .at(x, kCountY);
+    add<DigitPair>(held, need.count).named("heldOverNeeded").at(x, kCountY).setScale(kIconScale);
     if (held > 0) return;
     auto& plate = add<Sprite>("data/common/iconBg.png").at(x, 0);
     plate.add<Label>("数量不足", style::body.sized(20).colored(kShort)).at(plate.center());

@@ -10,16 +10,26 @@ namespace ms {
 
 class MyApp;
 
+/// How a screen sets the ingredients of a recipe out.
+struct RecipeLayout {
+    double spacing = 106;
+    /// The popups put the first ingredient at the right end of the row.
+    bool firstRightmost = false;
+    /// Each ingredient on a slot of its own.
+    bool backdrop = false;
+};
+
 /// The ingredients of a recipe in one centred row, each with what the player holds over what is needed, and under
 /// them the gold that it costs. The advance, the synthesis screen and the obtain popup draw their recipes with it.
 class RecipeRow : public NodeOf<RecipeRow> {
 public:
-    static constexpr double kSpacing = 106;
+    using Layout = RecipeLayout;
+    static constexpr Layout kPopupLayout{.spacing = 95, .firstRightmost = true, .backdrop = true};
 
     /// How many pieces of an item the recipe may take; a material counts every stack.
     using ItemsHeld = std::function<int(std::string_view equipCode)>;
 
-    RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld);
+    RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld, Layout layout = {});
 
     /// Told the code of a tapped ingredient.
     RecipeRow& onIngredient(std::function<void(const std::string& code)> handler);
@@ -31,7 +41,7 @@ public:
     bool affordable() const;
 
 private:
-    void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld);
+    void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, bool backdrop);
 
     MyApp& app_;
     std::function<void(const std::string&)> onIngredient_;

@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
+#include "app/common/Indicators.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -15,14 +16,19 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
 
-constexpr double kChainY = 175;
+constexpr double kChainY = 195;
 constexpr double kChainGap = 108;
 constexpr double kChainScale = 0.5;
+constexpr double kChainStartX = -SynthesisInterface::kSize.width / 2 + 60;
+constexpr double kItemY = 110;
+constexpr double kStarPitch = 25;
+constexpr Color kElite{255, 0, 0};
 constexpr Size kStageList{428, 178};
 constexpr Size kStageRow{428, 48};
 constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
@@ -32,6 +38,8 @@ constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
 SynthesisInterface::SynthesisInterface(MyApp& app, const db::Item& item) : app_(app) {
     setName("synthesisInterface");
     addFrame("获取途径", kSize);
+    // It closes by a tap outside it, or with the popup that holds it.
+    if (Node* close = find("close")) close->remove();
     chain_ = add<Node>();
     content_ = add<Node>();
     goods_.push_back(&item);
@@ -50,7 +58,7 @@ void SynthesisInterface::selectIcon(std::size_t entry) {
     showChain();
     content_->removeChildren();
     const db::Item& item = *goods_.back();
-    content_->add<Label>(item.name, style::caption.sized(26)).at(0, 112);
+    addItem(item);
     if (item.synthesis.empty()) {
         showStages(item);
     } else {
@@ -58,11 +66,21 @@ void SynthesisInterface::selectIcon(std::size_t entry) {
     }
 }
 
+void SynthesisInterface::addItem(const db::Item& item) {
+    Node& shown = content_->add<Node>().at(0, kItemY);
+    shown.add<Sprite>("data/common/iconBg.png").at(0, 62);
+    shown.add<Label>(item.name, style::caption.sized(22)).named("shownName").at(0, 62);
+    shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(0.8);
+    const bool isEquip = app_.db().equip.contains(item.code);
+    const Reward reward = isEquip ? Reward::equipment(item.code, 1) : Reward::material(item.code, 1);
+    shown.add<Sprite>(GoodsIco::iconOf(app_.db(), reward)).setScale(0.8);
+    shown.add<StarRow>(item.star, 0, 18, kStarPitch).at(0, -40);
+}
+
 void SynthesisInterface::showChain() {
     chain_->removeChildren();
-    const double first = -(static_cast<double>(goods_.size()) - 1) * kChainGap / 2;
     for (std::size_t i = 0; i < goods_.size(); ++i) {
-        const double x = first + static_cast<double>(i) * kChainGap;
+        const double x = kChainStartX + static_cast<double>(i) * kChainGap;
         if (i > 0) chain_->add<Label>("›", style::caption.sized(30)).at(x - kChainGap / 2, kChainY);
         GoodsIco& icon = chain_->add<GoodsIco>(app_, *goods_[i], GoodsStyle{.background = false});
         icon.named("chain" + std::to_string(i + 1)).at(x, kChainY).setScale(kChainScale);
@@ -72,7 +90,7 @@ void SynthesisInterface::showChain() {
 
 void SynthesisInterface::showRecipe(const db::Item& item) {
     const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
-    RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare).at(0, 10);
+    RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare, RecipeRow::kPopupLayout).at(0, -25);
     recipe.onIngredient([this](const std::string& code) {
         if (const db::Item* next = definition(code)) {
             goods_.push_back(next);
@@ -90,10 +108,6 @@ void SynthesisInterface::showStages(const db::Item& item) {
         if (const db::Stage* stage = app_.db().taskInfo.findById(id)) stages.push_back(stage);
     }
     std::ranges::sort(stages, {}, &db::Stage::id);
-    if (stages.empty()) {
-        content_->add<Label>("暂无获取途径", style::hint.sized(22)).at(0, 0);
-        return;
-    }
     auto& list = content_->add<DragList>(kStageList, kStageRow).at(-kStageList.width / 2, -kStageList.height / 2 - 40);
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
@@ -101,8 +115,9 @@ void SynthesisInterface::showStages(const db::Item& item) {
         const bool open = user.task.contains(stage->id) || user.eliteTask.contains(stage->id);
         auto& row = list.append<Control>(kStageRow.width, kStageRow.height - 4).named("stage");
         row.add<Board>(open ? PanelStyle::rowLit : PanelStyle::rowDark, row.width(), row.height()).at(row.center());
-        const std::string name = stage->name + (elite ? " <精英>" : "");
-        row.add<Label>(name, style::body.sized(20)).anchored(anchor::left).at(16, row.height() / 2);
+        auto& name = row.add<Row>(0).anchored(anchor::left).at(16, row.height() / 2);
+        name.append<Label>(stage->name, style::body.sized(20));
+        if (elite) name.append<Label>(" <精英>", style::body.sized(20).colored(kElite));
         row.add<Label>(open ? "前往" : "未开放", style::body.sized(20).colored(open ? style::jade : style::grey))
             .anchored(anchor::right)
             .at(row.width() - 16, row.height() / 2);

@@ -27,6 +27,8 @@ public:
     void selectIcon(std::size_t entry);
 
 private:
+    /// The shown entry's picture, frame and stars under its name.
+    void addItem(const db::Item& item);
     void showChain();
     void showRecipe(const db::Item& item);
     void showStages(const db::Item& item);

@@ -27,15 +27,18 @@ using db::EventType;
 constexpr auto kWait = 10s;
 constexpr Vec2 kBoardAt{640, 318};
 constexpr Size kBoardSize{1250, 540};
-constexpr Vec2 kTabsAt{28, 62};
-constexpr Size kTabs{210, 512};
-constexpr Size kTab{190, 70};
-constexpr double kTabPitch = 84;
+constexpr Vec2 kTabsAt{28, 30};
+/// The column scrolls once its tabs, 133 apart, are taller than its window.
+constexpr Size kTabs{210, 555};
+constexpr Size kTab{190, 112};
+constexpr double kTabPitch = 133;
 constexpr double kPageLeft = 262;
-constexpr double kPageTop = 576;
-constexpr double kPageBottom = 62;
+constexpr double kPageTop = 606;
+constexpr double kPageBottom = 33;
 constexpr double kPageWidth = 940;
-constexpr double kRowPitch = 140;
+constexpr double kRowPitch = 145;
+/// A touch that moves less than this is a tap, on the tabs and on the rows.
+constexpr double kTapMove = 20;
 constexpr double kHeadGap = 6;
 
 const char* tabCaption(EventType type) {
@@ -94,7 +97,8 @@ RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     addTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
-    ask(EventType::rechargeRebate);
+    // The hub opens the scene once the server has told the rebate's state, which the application keeps.
+    showPage(EventType::rechargeRebate);
 }
 
 std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database& database) {
@@ -111,6 +115,7 @@ std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database&
 
 void RechargeScene::addTabs() {
     tabs_ = add<DragList>(kTabs, Size{kTabs.width, kTabPitch}).named("tabs").at(kTabsAt);
+    tabs_->setDragThreshold(kTapMove);
     slides(*tabs_, Slide::down);
     fillTabs();
 }
@@ -118,16 +123,18 @@ void RechargeScene::addTabs() {
 void RechargeScene::fillTabs() {
     tabs_->clear();
     for (EventType type : tabTypes(app_.user(), app_.db())) {
-        // Until the first page has come, no tab stands out.
-        const auto look = shown_ == type ? ButtonStyle::gold : ButtonStyle::blue;
+        // Until a tab has been answered, no tab stands out.
+        const auto look = answered_ && indexNum_ == type ? ButtonStyle::gold : ButtonStyle::blue;
         auto& tab = tabs_->append<Button>(look, tabCaption(type), kTab).named(tabName(type));
-        tab.onTap([this, type] { ask(type); });
+        tab.onTap([this, type] {
+            indexNum_ = type;
+            ask(type);
+        });
     }
 }
 
 void RechargeScene::ask(EventType type) {
-    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)},
-              WaitSpec{{MsgID::SEND_RECHARGE_GAINED_CODES}, kWait});
+    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)}, waitForAck(kWait));
 }
 
 void RechargeScene::onRecv(const Message& message) {
@@ -139,9 +146,9 @@ void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
                          event.type <= static_cast<int>(EventType::firstOfTier) &&
                          event.type != static_cast<int>(EventType::heroEvent);
     if (!hasPage) return;
-    app_.user().rechargeActivity[event.type] = {event.ids, event.info};
-    // The page of the answer, which is the tab tapped last: answers come in the order asked.
-    showPage(static_cast<EventType>(event.type));
+    // The page of the tab tapped last, which the answer has brought up to date.
+    answered_ = true;
+    showPage(indexNum_.value_or(static_cast<EventType>(event.type)));
 }
 
 void RechargeScene::showPage(EventType type) {
@@ -154,6 +161,7 @@ void RechargeScene::showPage(EventType type) {
     list_ = page_->add<DragList>(Size{kPageWidth, top - kPageBottom}, Size{kPageWidth, kRowPitch})
                 .named("rows")
                 .at(kPageLeft, kPageBottom);
+    list_->setDragThreshold(kTapMove);
     for (const EventRow& row : eventRows(type, app_.user(), app_.db())) addRow(row);
 }
 
@@ -171,10 +179,8 @@ void RechargeScene::press(const EventRow& row) {
         return app_.whenOpen(Feature::recharge, toStore);
     }
     if (row.ready == EventAction::buy && row.price > app_.user().diamond) return app_.showDiamondShortage();
-    if (row.checksBag) {
-        const BagRoom room = PublicMethod::roomNeeded(row.rewards);
-        if (!app_.hasBagRoom(room.items, room.stacks)) return;
-    }
+    // Only a bag with no free place of the kind stops a claim; the server counts the rest.
+    if (row.checksBag && !PublicMethod::hasPlaceFor(app_.user(), app_.db(), row.rewards)) return app_.clearBag();
     claim(row);
 }
 

@@ -39,7 +39,10 @@ private:
     void claim(const EventRow& row);
     void claimed(const EventRow& row, const std::vector<Reward>& given);
 
+    /// The page on show, and the tab tapped last.
     std::optional<db::EventType> shown_;
+    std::optional<db::EventType> indexNum_;
+    bool answered_ = false;
     Handle<DragList> tabs_;
     Handle<Node> page_;
     Handle<EventPageHead> head_;

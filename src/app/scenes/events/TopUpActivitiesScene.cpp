@@ -35,6 +35,7 @@ constexpr double kSideX = 830;
 constexpr double kRaysTurn = 40;
 constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
+constexpr ModalOptions kRecruitLayer{.alpha = 192};
 
 int progressOf(const User& user, const db::GiftRecharge& row) {
     if (!user.topUpHero) return 0;
@@ -57,13 +58,8 @@ TopUpActivitiesScene::TopUpActivitiesScene(MyApp& app) : GameScene(app, kName) {
     page_ = slides(add<Node>(), Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
-    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(db::EventType::heroEvent)},
-              WaitSpec{{MsgID::SEND_RECHARGE_GAINED_CODES}, kWait});
-}
-
-void TopUpActivitiesScene::onRecv(const Message& message) {
-    const auto event = message.as<msg::SendRechargeGainedCodes>();
-    if (event && event->type == static_cast<int>(db::EventType::heroEvent)) build();
+    // The hub opens the page once the server has told the progress; the page reads it once.
+    build();
 }
 
 void TopUpActivitiesScene::build() {
@@ -97,10 +93,7 @@ void TopUpActivitiesScene::build() {
 
 void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, bool claimed) {
     if (claimed) {
-        side.add<Label>("已领取", style::heading.sized(48).colored(style::grey))
-            .named("claimed")
-            .anchored(anchor::center)
-            .at(0, 170);
+        side.add<Sprite>("data/topUpActivities/receive.png").named("claimed").at(0, 170);
         return;
     }
     const int progress = progressOf(app_.user(), row);
@@ -134,14 +127,18 @@ void TopUpActivitiesScene::claim(const db::GiftRecharge& row) {
 void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGiven) {
     const db::Gun* general = app_.db().guns.findById(row.guns);
     if (generalGiven && general) {
-        app_.show<RecruitReveal>(app_, *general);
+        app_.showModule(std::make_unique<RecruitReveal>(app_, *general, RecruitReveal::Stars::hidden), kRecruitLayer);
     } else if (!row.materials.empty()) {
-        showRewards(app_, {row.materials.front()});
+        goodShow(row.materials.front());
     }
     User& user = app_.user();
     if (!user.topUpHero) user.topUpHero.emplace();
     if (!isClaimed(user, row)) user.topUpHero->ids.push_back(row.id);
     build();
+}
+
+void TopUpActivitiesScene::goodShow(const Reward& material) {
+    showRewards(app_, {material}, {.celebrate = false, .closeButton = true, .soundGroup = ""});
 }
 
 }  // namespace ms

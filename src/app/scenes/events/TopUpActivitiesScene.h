@@ -4,6 +4,8 @@
 
 namespace ms {
 
+struct Reward;
+
 namespace db {
 struct GiftRecharge;
 struct Gun;
@@ -17,13 +19,13 @@ public:
 
     explicit TopUpActivitiesScene(MyApp& app);
 
-    void onRecv(const Message& message) override;
-
 private:
     void build();
     void addProgress(Node& side, const db::GiftRecharge& row, bool claimed);
     void claim(const db::GiftRecharge& row);
     void claimed(const db::GiftRecharge& row, bool generalGiven);
+    /// The material given in place of a general whom the player has.
+    void goodShow(const Reward& material);
 
     Handle<Node> page_;
 };

@@ -5,7 +5,6 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
 
 namespace ms {
@@ -20,6 +19,8 @@ constexpr double kBubbleMargin = 34;
 constexpr Vec2 kTitleAt{640, 596};
 constexpr Vec2 kCountAt{800, 84};
 constexpr double kCountIcon = 46;
+constexpr int kShortageSize = 30;
+constexpr ModalOptions kShortageLayer{.alpha = 180};
 
 }  // namespace
 
@@ -46,14 +47,29 @@ void ExchangePage::say(const std::string& line) {
 }
 
 void ExchangePage::addCurrencyCount(const std::string& icon, std::function<int()> count) {
+    currencyIcon_ = icon;
+    currencyHeld_ = std::move(count);
+    redrawCurrencyCount();
+}
+
+void ExchangePage::redrawCurrencyCount() {
+    if (!currencyHeld_) return;
+    if (currencyCount_) currencyCount_->remove();
     auto& row = add<Row>(6).named("currencyCount").anchored(anchor::center).at(kCountAt);
-    const auto draw = [&row, icon, count = std::move(count)] {
-        row.removeChildren();
-        row.append<Sprite>(icon).fitted(kCountIcon, kCountIcon);
-        row.append<DigitStrip>(Digits::gold).show(fmt::format("x{}", count()));
+    row.append<Sprite>(currencyIcon_).fitted(kCountIcon, kCountIcon);
+    row.append<DigitStrip>(Digits::gold).show(fmt::format("x{}", currencyHeld_()));
+    currencyCount_ = row;
+}
+
+void ExchangePage::showShortage(const std::string& text, std::function<void()> go) {
+    ExchangeShopScene& shop = shop_;
+    DialogOptions dialog{.text = text, .size = kShortageSize};
+    if (go) dialog.buttons = {{.normal = "data/common/goto1.png", .pressed = "data/common/goto2.png", .name = "go"}};
+    dialog.listener = [&shop, go = std::move(go)](int tag) {
+        shop.endPurchase();
+        if (tag == Dialog::kOk && go) go();
     };
-    draw();
-    app_.listen<msg::ItemInfo>(row, [draw](const msg::ItemInfo&) { draw(); });
+    app_.showDialog(std::move(dialog), kShortageLayer);
 }
 
 }  // namespace ms

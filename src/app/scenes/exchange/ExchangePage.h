@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/scenes/exchange/ExchangeResult.h"
 #include "engine/scene/Node.h"
 
 namespace ms {
@@ -19,18 +20,32 @@ class ExchangePage : public NodeOf<ExchangePage> {
 public:
     explicit ExchangePage(ExchangeShopScene& shop);
 
+    /// Redraws the count of the page's currency, after the bag gave some up.
+    virtual void resetDust() {}
+    /// What the tile tapped last sells, when a page sells from tiles and one was tapped.
+    virtual std::optional<ExchangeResult> tappedGoods() const { return std::nullopt; }
+    /// Tells the tile tapped last that its purchase went through.
+    virtual void increment() {}
+
 protected:
     /// A clerk beside the page, and the page's name above it.
     void addClerk(const std::string& figure, const std::string& title);
     void say(const std::string& line);
-    /// The currency's icon, a sign and its count, redrawn whenever the bag changes.
+    /// The currency's icon, a sign and its count in picture digits.
     void addCurrencyCount(const std::string& icon, std::function<int()> count);
+    /// Draws the count again from what the player holds now.
+    void redrawCurrencyCount();
+    /// The page's shortage dialog: closing it either way ends the purchase that may be under way.
+    void showShortage(const std::string& text, std::function<void()> go = {});
 
     ExchangeShopScene& shop_;
     MyApp& app_;
 
 private:
     Handle<Label> speech_;
+    Handle<Node> currencyCount_;
+    std::string currencyIcon_;
+    std::function<int()> currencyHeld_;
 };
 
 }  // namespace ms

@@ -4,10 +4,11 @@
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/net/messages/Exchange.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/exchange/ForgePage.h"
 #include "app/scenes/exchange/StockedPage.h"
-#include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 
 namespace ms {
@@ -22,7 +23,7 @@ constexpr Vec2 kGeneralsAt{120, 70};
 
 }  // namespace
 
-ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : GameScene(app, kName), page_(page) {
+ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : GameScene(app, kName), sceneIndex_(page) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
     area_ = slides(add<Node>(), Slide::down);
@@ -46,33 +47,48 @@ void ExchangeShopScene::addArrows() {
 }
 
 void ExchangeShopScene::turn(int step) {
-    const int number = (static_cast<int>(page_) - 1 + step + kPages) % kPages + 1;
-    page_ = static_cast<ExchangePageNumber>(number);
+    const int number = (static_cast<int>(sceneIndex_) - 1 + step + kPages) % kPages + 1;
+    sceneIndex_ = static_cast<ExchangePageNumber>(number);
     updateShop();
 }
 
 void ExchangeShopScene::updateShop() {
-    if (shown_) shown_->remove();
-    if (page_ == ExchangePageNumber::forge) {
-        shown_ = area_->add<ForgePage>(*this);
+    if (shop_) shop_->remove();
+    if (sceneIndex_ == ExchangePageNumber::forge) {
+        shop_ = area_->add<ForgePage>(*this);
     } else {
-        shown_ = area_->add<StockedPage>(*this, page_);
+        shop_ = area_->add<StockedPage>(*this, sceneIndex_);
+    }
+}
+
+void ExchangeShopScene::onRecv(const Message& message) {
+    if (const auto result = message.as<msg::SwapPieceResult>()) {
+        return swapPiece({.equipCode = result->equipCode, .num = result->num});
+    }
+    // Only a consumption changes what the page's currency count shows.
+    if (const auto items = message.as<msg::ItemInfo>(); items && items->handleType == msg::ItemInfo::Change::consume) {
+        resetDust();
     }
 }
 
 bool ExchangeShopScene::beginPurchase() {
-    if (purchasing_) return false;
-    purchasing_ = true;
+    if (isClick_) return false;
+    isClick_ = true;
     return true;
 }
 
 void ExchangeShopScene::endPurchase() {
-    purchasing_ = false;
+    isClick_ = false;
 }
 
-void ExchangeShopScene::showGoods(const std::vector<Reward>& goods) {
+void ExchangeShopScene::swapPiece(const ExchangeResult& result) {
+    showExchangeResult(app_, result);
     endPurchase();
-    showRewards(app_, goods, {.title = "兑换成功", .soundGroup = "bag", .soundKey = "forgeSucced"});
+    if (ExchangePage* page = shop_.get()) page->increment();
+}
+
+void ExchangeShopScene::resetDust() {
+    if (ExchangePage* page = shop_.get()) page->resetDust();
 }
 
 }  // namespace ms

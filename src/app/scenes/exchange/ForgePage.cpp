@@ -6,10 +6,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Exchange.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
-#include "app/rules/Drops.h"
-#include "app/rules/ShopGoods.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
 #include "engine/base/OneBased.h"
 
@@ -29,15 +26,6 @@ constexpr double kPriceIcon = 40;
 /// The line shown last, so that the next page does not open on it again.
 int lastLine = 0;
 
-std::vector<Reward> goodsOf(const Database& database, const msg::SwapPieceResult& result) {
-    std::vector<Reward> goods;
-    for (const int id : result.equipCode) {
-        if (const auto reward = PublicMethod::goodsOf(database, id, result.num.value_or(1)))
-            PublicMethod::addReward(goods, *reward);
-    }
-    return goods;
-}
-
 }  // namespace
 
 ForgePage::ForgePage(ExchangeShopScene& shop) : NodeOf(shop) {
@@ -50,9 +38,12 @@ ForgePage::ForgePage(ExchangeShopScene& shop) : NodeOf(shop) {
         talked_ = 0;
         changeNpcTalk();
     });
-    addCurrencyCount(kShardIcon, [this] { return PublicMethod::getMaterialNum(app_.user(), db::kShardId); });
+    addCurrencyCount(kShardIcon, [this] { return shards(); });
     addIcon();
-    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) { showPrices(); });
+}
+
+int ForgePage::shards() const {
+    return PublicMethod::getMaterialNum(app_.user(), db::kShardId);
 }
 
 void ForgePage::addIcon() {
@@ -75,22 +66,27 @@ void ForgePage::addIcon() {
 }
 
 void ForgePage::tapBox(int position, int price) {
-    const int shards = PublicMethod::getMaterialNum(app_.user(), db::kShardId);
-    if (price > shards) return void(app_.isEnough(price, Currency::fragments));
+    clickIndex_ = position;
+    if (shop_.isClick()) return;
+    if (price > shards()) {
+        return showShortage("战场碎片不足，需前往北伐中原收集", [&app = app_] { app.enterExpedition(); });
+    }
     forge(position);
 }
 
 void ForgePage::forge(int position) {
-    if (!shop_.beginPurchase()) return;
+    shop_.beginPurchase();
     ExchangeShopScene& shop = shop_;
-    // The goods travel ahead of the acknowledgement; each forge keeps its own.
-    auto goods = std::make_shared<std::vector<Reward>>();
-    app_.send(msg::SwapPiece{position}, waitForAck(kWait))
-        .onReply<msg::SwapPieceResult>(
-            shop, [&shop, goods](const msg::SwapPieceResult& result) { *goods = goodsOf(shop.app().db(), result); })
-        .onSuccess(shop, [&shop, goods] { shop.showGoods(*goods); })
-        .onFailure(shop, [&shop] { shop.endPurchase(); })
-        .onTimeout(shop, [&shop] { shop.endPurchase(); });
+    // What the box gave comes by itself and reaches the shop; an unanswered request keeps the shop waiting.
+    app_.send(msg::SwapPiece{position}, waitForAck(kWait)).onFailure(shop, [&shop] { shop.endPurchase(); });
+}
+
+void ForgePage::resetDust() {
+    redrawCurrencyCount();
+}
+
+void ForgePage::increment() {
+    showPrices();
 }
 
 void ForgePage::changeNpcTalk() {
@@ -104,9 +100,9 @@ void ForgePage::changeNpcTalk() {
 }
 
 void ForgePage::showPrices() {
-    const int shards = PublicMethod::getMaterialNum(app_.user(), db::kShardId);
+    const int held = shards();
     for (const auto& [price, label] : prices_) {
-        if (label) label->setTextColor(shards < price ? kShort : style::cream);
+        if (label) label->setTextColor(held < price ? kShort : Color::white());
     }
 }
 

@@ -8,9 +8,6 @@ class Label;
 namespace db {
 struct ForgeBox;
 }
-namespace msg {
-struct SwapPieceResult;
-}
 
 /// The forge boxes: a weapon, an armour and an accessory box, each paid in battlefield shards, whose contents the
 /// server rolls. A box can be bought again and again. The clerk says a new line every ten seconds.
@@ -20,7 +17,12 @@ public:
 
     explicit ForgePage(ExchangeShopScene& shop);
 
+    void resetDust() override;
+    /// Recolours the prices against the shards left.
+    void increment() override;
+
 private:
+    int shards() const;
     void addIcon();
     void tapBox(int position, int price);
     void forge(int position);
@@ -28,6 +30,7 @@ private:
     void showPrices();
 
     double talked_ = 0;
+    int clickIndex_ = 0;
     std::vector<std::pair<int, Handle<Label>>> prices_;
 };
 

@@ -13,14 +13,19 @@ constexpr Color kShort{255, 0, 0};
 constexpr double kIconScale = 0.8;
 constexpr double kNameWidth = 184;
 constexpr double kPriceIcon = 34;
+/// The shop sells energy as the canisters that hold it.
+constexpr const char* kGasCanisters = "气罐";
 
 }  // namespace
 
-StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon)
+StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon,
+                     int holding)
     : ControlOf(kSize), entry_(entry), goods_(std::move(goods)) {
     setName("stockTile");
     add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).at(center());
-    const std::string name = goods_ ? GoodsIco::nameOf(app.db(), *goods_) : std::string{};
+    const std::string name = !goods_                              ? std::string{}
+                             : goods_->kind == RewardKind::energy ? std::string(kGasCanisters)
+                                                                  : GoodsIco::nameOf(app.db(), *goods_);
     add<Label>(fmt::format("{} X{}", name, entry_.num), style::caption.sized(22))
         .named("goodsName")
         .shrinkTo(kNameWidth)
@@ -33,11 +38,12 @@ StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Rewa
     auto& price = add<Row>(4).anchored(anchor::center).at(center().x, 24);
     price.append<Sprite>(priceIcon).fitted(kPriceIcon, kPriceIcon);
     price_ = price.append<Label>(std::to_string(entry_.consumeNum), style::overlay.sized(24)).named("price");
+    showPrice(holding);
     if (isBought()) addStamp();
 }
 
 void StockTile::showPrice(int holding) {
-    price_->setTextColor(holding < entry_.consumeNum ? kShort : style::cream);
+    price_->setTextColor(holding < entry_.consumeNum ? kShort : Color::white());
 }
 
 void StockTile::increment(int holding) {
@@ -48,7 +54,7 @@ void StockTile::increment(int holding) {
 
 void StockTile::addStamp() {
     add<ColorLayer>(Color::black(130), kSize).named("shade");
-    add<Label>("已兑换", style::heading.sized(36).colored(style::red)).named("exchanged").rotated(-18).at(center());
+    add<Sprite>("data/exchange/exchanged.png").named("exchanged").at(center());
 }
 
 }  // namespace ms

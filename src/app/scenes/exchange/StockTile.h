@@ -14,19 +14,20 @@ class StockTile final : public ControlOf<StockTile> {
 public:
     static constexpr Size kSize{200, 196};
 
-    /// `goods` is absent for an id that no row has, which shows an empty frame.
-    StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon);
+    /// `goods` is absent for an id that no row has, which shows an empty frame. The price is red while the player
+    /// holds less than it.
+    StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon,
+              int holding);
 
     const msg::ShopEntry& entry() const { return entry_; }
     const std::optional<Reward>& goods() const { return goods_; }
     bool isBought() const { return entry_.isExchange != 0; }
 
-    /// Red while the player holds less than the price.
-    void showPrice(int holding);
-    /// The purchase went through.
+    /// The purchase went through: the stamp, and the price against what is left.
     void increment(int holding);
 
 private:
+    void showPrice(int holding);
     void addStamp();
 
     msg::ShopEntry entry_;

@@ -6,8 +6,6 @@
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
-#include "app/net/messages/PlayerState.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/exchange/StockTile.h"
@@ -47,8 +45,7 @@ constexpr Vec2 kGridAt{395, 120};
 constexpr Size kGridSize{3 * 250, 2 * StockTile::kSize.height + 24};
 constexpr Size kCell{250, StockTile::kSize.height + 12};
 constexpr double kBarY = 84;
-constexpr ModalOptions kShortageLayer{.alpha = 180};
-constexpr int kShortageSize = 30;
+constexpr double kRefreshIconScale = 0.6;
 
 const StockedPage::Look& lookOf(ExchangePageNumber page) {
     const msg::ShopType type = page == ExchangePageNumber::arena  ? msg::ShopType::arena
@@ -58,10 +55,21 @@ const StockedPage::Look& lookOf(ExchangePageNumber page) {
 }
 
 /// The shop wants a place to spare after the goods: n pieces need n + 1 free places, and a material two stacks.
-bool leavesRoom(const User& user, const Database& database, const Reward& goods) {
-    if (goods.kind == RewardKind::equipment) return PublicMethod::judgeEquipBag(user, database) - goods.count > 0;
-    if (goods.kind == RewardKind::material) return PublicMethod::judgeMaterialBag(user, database) - 1 > 0;
+/// Currencies and ids that no row has take no place.
+bool leavesRoom(const User& user, const Database& database, const std::optional<Reward>& goods) {
+    if (!goods) return true;
+    if (goods->kind == RewardKind::equipment) return PublicMethod::judgeEquipBag(user, database) - goods->count > 0;
+    if (goods->kind == RewardKind::material) return PublicMethod::judgeMaterialBag(user, database) - 1 > 0;
     return true;
+}
+
+/// What a shortage of the currency is called.
+std::string shortageOf(const Reward& currency, const char* pageText) {
+    switch (currency.kind) {
+        case RewardKind::diamond: return "钻石不足！";
+        case RewardKind::gold: return "金币不足！";
+        default: return pageText;
+    }
 }
 
 /// The hour of a time such as "21:00:00", as its digits stand.
@@ -79,8 +87,6 @@ StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
     grid_ = add<DragList>(kGridSize, kCell, Axis::horizontal, 2).named("stock").at(kGridAt);
     if (look_.countsCurrency) addCurrencyCount(look_.priceIcon, [this] { return currencyHeld(); });
     addRefreshBar();
-    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) { showPrices(); });
-    app_.listen<msg::PlayerInfo>(*this, [this](const msg::PlayerInfo&) { showPrices(); });
     app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
         .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
 }
@@ -106,36 +112,51 @@ void StockedPage::addIcon(const std::vector<msg::ShopEntry>& entries) {
     grid_->clear();
     grid_->rewind();
     tiles_.clear();
+    const int held = currencyHeld();
     for (const msg::ShopEntry& entry : entries) {
         auto goods = PublicMethod::goodsOf(app_.db(), entry.id, entry.num);
-        auto& tile = grid_->append<StockTile>(app_, entry, goods, look_.priceIcon);
+        auto& tile = grid_->append<StockTile>(app_, entry, goods, look_.priceIcon, held);
         tile.onTap([this, &tile] { tapTile(tile); });
         tiles_.push_back(tile);
     }
-    showPrices();
 }
 
 void StockedPage::tapTile(StockTile& tile) {
-    if (tile.isBought() || !tile.goods()) return;
-    if (!leavesRoom(app_.user(), app_.db(), *tile.goods())) return void(app_.alert("背包不足！"));
+    if (tile.isBought()) return;
+    tapped_ = tile;
+    if (!leavesRoom(app_.user(), app_.db(), tile.goods())) return void(app_.alert("背包不足！"));
+    if (shop_.isClick()) return;
     if (tile.entry().consumeNum > currencyHeld()) return materialIsNotEnough();
     buy(tile);
 }
 
 void StockedPage::buy(StockTile& tile) {
-    if (!shop_.beginPurchase()) return;
-    // The tile and its goods belong to this request, whatever is tapped while it is under way.
-    Handle<StockTile> bought = tile;
-    const Reward goods = *tile.goods();
+    shop_.beginPurchase();
     ExchangeShopScene& shop = shop_;
+    // An unanswered request keeps the shop waiting: it may yet have gone through.
     app_.send(msg::SendPvpShopSwap{look_.type, tile.entry().index}, waitForAck(kWait))
         .onSuccess(shop,
-                   [this, &shop, bought, goods] {
-                       shop.showGoods({goods});
-                       if (bought) bought->increment(currencyHeld());
+                   [&shop] {
+                       if (ExchangePage* page = shop.page()) {
+                           if (const auto goods = page->tappedGoods()) return shop.swapPiece(*goods);
+                       }
+                       shop.endPurchase();
                    })
-        .onFailure(shop, [&shop] { shop.endPurchase(); })
-        .onTimeout(shop, [&shop] { shop.endPurchase(); });
+        .onFailure(shop, [&shop] { shop.endPurchase(); });
+}
+
+std::optional<ExchangeResult> StockedPage::tappedGoods() const {
+    const StockTile* tile = tapped_.get();
+    if (!tile) return std::nullopt;
+    return ExchangeResult{.equipCode = {tile->entry().id}, .num = tile->entry().num};
+}
+
+void StockedPage::increment() {
+    if (StockTile* tile = tapped_.get()) tile->increment(currencyHeld());
+}
+
+void StockedPage::resetDust() {
+    redrawCurrencyCount();
 }
 
 void StockedPage::show() {
@@ -148,7 +169,7 @@ void StockedPage::show() {
     auto content = std::make_unique<Node>();
     auto& ask = content->add<Row>(6).anchored(anchor::center).at(0, 24);
     ask.append<Label>("是否花费", style::body.sized(28));
-    ask.append<Sprite>(look_.refreshIcon).fitted(40, 40);
+    ask.append<Sprite>(look_.refreshIcon).scaled(kRefreshIconScale);
     ask.append<Label>(fmt::format("{}刷新商品？", cost), style::body.sized(28));
     content->add<Label>(fmt::format("(今日还可以刷新{}次)", remaining), style::hint.sized(24)).at(0, -26);
     app_.showDialog({.content = std::move(content),
@@ -160,26 +181,18 @@ void StockedPage::show() {
 
 void StockedPage::refresh(int cost) {
     if (PublicMethod::holding(app_.user(), app_.db(), table_.refreshCurrency) < cost) {
-        if (table_.refreshCurrency.kind == RewardKind::diamond) return app_.showDiamondShortage();
-        return materialIsNotEnough();
+        return showShortage(shortageOf(table_.refreshCurrency, look_.shortage));
     }
     app_.send(msg::SendImmediatelyRefresh{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
         .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
 }
 
 void StockedPage::materialIsNotEnough() {
-    app_.showDialog({.text = look_.shortage, .size = kShortageSize}, kShortageLayer);
+    showShortage(look_.shortage);
 }
 
 int StockedPage::currencyHeld() const {
     return PublicMethod::holding(app_.user(), app_.db(), table_.currency);
-}
-
-void StockedPage::showPrices() {
-    const int held = currencyHeld();
-    for (const Handle<StockTile>& tile : tiles_) {
-        if (tile) tile->showPrice(held);
-    }
 }
 
 }  // namespace ms

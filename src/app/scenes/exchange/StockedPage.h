@@ -19,6 +19,10 @@ public:
 
     StockedPage(ExchangeShopScene& shop, ExchangePageNumber page);
 
+    void resetDust() override;
+    std::optional<ExchangeResult> tappedGoods() const override;
+    void increment() override;
+
 private:
     void addRefreshBar();
     void updateTime(const msg::ReqPvpShopSwap& stock);
@@ -30,7 +34,6 @@ private:
     void refresh(int cost);
     void materialIsNotEnough();
     int currencyHeld() const;
-    void showPrices();
 
     const Look& look_;
     PublicMethod::StockedPage table_;
@@ -38,6 +41,7 @@ private:
     Handle<Row> refreshBar_;
     Handle<Label> hour_;
     std::vector<Handle<StockTile>> tiles_;
+    Handle<StockTile> tapped_;
     std::optional<int> useRefreshCounts_;
 };
 

@@ -208,7 +208,8 @@ void ExpeditionScene::onRecv(const Message& message) {
 
 void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
-    app_.show<RulesPanel>("北伐规则", text, Size{429, 596});
+    constexpr int kTextSize = 20;
+    app_.show<RulesPanel>("北伐规则", text, Size{429, 596}, kTextSize).setName("rulesPanel");
 }
 
 }  // namespace ms

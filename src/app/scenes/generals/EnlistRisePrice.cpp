@@ -218,7 +218,7 @@ void EnlistRisePrice::slotTapped(int slot) {
 void EnlistRisePrice::showCandidates(int slot) {
     app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot));
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot), {.position = EquipBar::kAt});
 }
 
 /// What an empty slot takes, with the way to make it; a piece made there is put on.

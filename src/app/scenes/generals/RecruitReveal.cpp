@@ -31,7 +31,7 @@ void reveal(Node& node, double delay) {
 
 }  // namespace
 
-RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
+RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
     outClose = true;
     named("recruitReveal");
     playSound("enlist", "recruitSucceed");
@@ -48,7 +48,9 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row) {
     figure.setVisible(false);
     figure.run(act::sequence(act::delay(kStep), act::show()));
     reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
-    reveal(add<StarRow>(row.star, 0, kStarSize, kStarPitch).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
+    if (stars == Stars::shown) {
+        reveal(add<StarRow>(row.star, 0, kStarSize, kStarPitch).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
+    }
     if (row.introduce.empty()) return;
     auto& intro = add<Board>(PanelStyle::paper, 420, 190).anchored(anchor::center).at(kTextX, -80);
     intro.add<Label>(row.introduce, style::onPaper.sized(20).colored(kIntroInk).wrapped(370))

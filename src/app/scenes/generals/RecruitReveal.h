@@ -14,7 +14,10 @@ struct Gun;
 /// another. A tap at any moment ends it.
 class RecruitReveal final : public NodeOf<RecruitReveal, Panel> {
 public:
-    RecruitReveal(MyApp& app, const db::Gun& row);
+    /// The hero event's welcome names him without his stars.
+    enum class Stars { shown, hidden };
+
+    RecruitReveal(MyApp& app, const db::Gun& row, Stars stars = Stars::shown);
 };
 
 }  // namespace ms

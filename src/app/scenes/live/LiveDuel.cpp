@@ -3,10 +3,10 @@
 #include "app/battle/monster/SkillPickup.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/pvp/BatchCodec.h"
 #include "app/pvp/LiveMatch.h"
 #include "app/pvp/PvpSystemEntry.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/Host.h"
@@ -29,7 +29,7 @@ battle::SkillPickup* findPickup(Node& node, int no) {
 }  // namespace
 
 LiveDuel::LiveDuel(PvpStageScene& scene, LiveMatch& match) : scene_(scene), match_(&match) {
-    scene_.map().actions = &actions_;
+    scene_.map().setActions(&actions_);
     scene_.onEvent(hostEvent::background, [this] { toBackground(); });
     scene_.onEvent(hostEvent::foreground, [] { engine().setPaused(false); });
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/live/LiveMatchScenes.h"
 
+#include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/net/messages/System.h"
@@ -7,7 +8,6 @@
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/live/LiveDuel.h"
 #include "app/scenes/pvp/DuelRoute.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 
 namespace ms {

@@ -40,10 +40,9 @@ LoginScene::~LoginScene() = default;
 void LoginScene::addTitlePicture() {
     constexpr double kBarHeight = 214;
     add<Sprite>("data/login/login.jpg").at(screen::center);
-    // One sheet of embers rises behind the heroes and one in front of them.
-    add<Particles>("data/login/login_2.plist").at(screen::cx, 0);
+    // Two sheets of embers, so that they rise thick behind the heroes.
+    for (int sheet = 0; sheet < 2; ++sheet) add<Particles>("data/login/login_2.plist").at(screen::cx, 0);
     add<Sprite>("data/login/heros.png").at(screen::center);
-    add<Particles>("data/login/login_2.plist").at(screen::cx, 0);
     add<NineSlice>("data/login/bg1.png", screen::width, kBarHeight).anchored(anchor::bottomLeft);
     add<ArmatureNode>("data/login/loginBg").at(screen::center).play("stand", ArmatureNode::kEndless);
 }
@@ -64,10 +63,11 @@ void LoginScene::onRecv(const Message& message) {
 }
 
 void LoginScene::enterGame() {
+    // Now the account's own settings.
+    Setting::load(app_.user());
     // The avatars of a social network may have changed since the last login.
     if (app_.user().applogin == LoginPlatform::qq) engine().files().removeLocal("head");
     platform_->enterGame();
-    Setting::load(app_.user());
 
     if (!app_.user().initialTask) return enterFirstBattle();
     app_.enterScene("LoadingToScene");

@@ -9,8 +9,8 @@
 #include "app/net/messages/Mail.h"
 #include "app/rules/Bag.h"
 #include "app/rules/MailRoom.h"
+#include "app/scenes/mail/EmailChild.h"
 #include "app/scenes/mail/MailDetail.h"
-#include "app/scenes/shared/ClaimRow.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -22,26 +22,6 @@ namespace {
 
 constexpr Size kPanel{760, 640};
 constexpr Size kWindow{700, 460};
-constexpr Size kRow{680, EmailListView::kRowHeight - 8};
-constexpr Size kTouchArea{270, 115};
-constexpr Vec2 kTouchAt{150, kRow.height / 2};
-constexpr Vec2 kDateAt{kRow.width - 24, kRow.height - 8};
-
-/// The attachment as a reward; an item that no row names has no code and shows an empty slot.
-Reward rewardOf(const Database& database, const MailEntry& entry) {
-    const auto codeOf = [&](const auto& table) {
-        const auto* row = table.findById(entry.id);
-        return row ? row->code : std::string{};
-    };
-    switch (entry.type) {
-        case MailKind::gold: return Reward::gold(entry.num);
-        case MailKind::diamond: return Reward::diamond(entry.num);
-        case MailKind::energy: return Reward::energy(entry.num);
-        case MailKind::equipment: return Reward::equipment(codeOf(database.equip), entry.num);
-        case MailKind::material: return Reward::material(codeOf(database.material), entry.num);
-    }
-    return Reward::gold(entry.num);
-}
 
 /// Only the refusals that mean the bag is full offer to clear it.
 bool meansBagFull(FailType code) {
@@ -74,14 +54,9 @@ void EmailListView::showMore() {
 }
 
 void EmailListView::addRow(const MailEntry& entry) {
-    const ClaimRowOptions look{
-        .size = kRow, .title = entry.title, .note = entry.content, .rewards = {rewardOf(app_.db(), entry)}};
-    auto& row = list_->append<ClaimRow>(app_, look, ClaimState::ready).named("mailRow");
-    row.onClaim([this, entry] { receive(entry); });
-    row.add<Label>(entry.date, style::hint).anchored(anchor::topRight).at(kDateAt);
-    // Over the text: the attachment's own icon keeps its detail.
-    auto& touch = row.add<Control>(kTouchArea).named("mailTap").anchored(anchor::center).at(kTouchAt);
-    touch.onTap([this, entry] { app_.show<MailDetail>(entry); });
+    list_->append<EmailChild>(app_, entry).onReceive([this, entry] { receive(entry); }).onDetails([this, entry] {
+        app_.show<MailDetail>(entry);
+    });
 }
 
 void EmailListView::receive(const MailEntry& entry) {

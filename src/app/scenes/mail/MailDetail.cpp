@@ -2,6 +2,7 @@
 
 #include "app/common/DragList.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 
@@ -10,17 +11,19 @@ namespace {
 
 constexpr Size kPanel{640, 420};
 constexpr Size kText{560, 233};
+constexpr int kCharactersPerLine = 24;
 
 }  // namespace
 
 MailDetail::MailDetail(const MailEntry& entry) {
     addFrame(entry.title, kPanel);
     add<Label>(entry.date, style::hint).anchored(anchor::right).at(290, 140).named("mailDate");
-    // The layout wraps between characters, never inside one.
-    const TextStyle text = style::body.wrapped(kText.width);
-    const double height = Label(entry.content, text).size().height;
+    // Lines of 24 characters, however wide each is drawn.
+    const std::string lines = ui::autostring(entry.content, kCharactersPerLine);
+    const TextStyle text = style::body.aligned(Align::left, VAlign::top);
+    const double height = std::max(kText.height, Label(lines, text).size().height);
     auto& list = add<DragList>(kText, Size{kText.width, height}).anchored(anchor::center).at(0, -30);
-    list.append<Label>(entry.content, text).named("mailText");
+    list.append<Label>(lines, text).named("mailText");
 }
 
 }  // namespace ms

@@ -4,6 +4,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/MissionRows.h"
@@ -11,6 +12,7 @@
 #include "app/scenes/missions/MissionJumps.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -22,7 +24,11 @@ constexpr double kJumpSide = 146;
 constexpr double kTitleSize = 32;
 constexpr double kProgressSize = 28;
 constexpr Size kTextBox{180, 100};
-constexpr double kRewardScale = 0.34;
+constexpr double kCurrencyScale = 0.5;
+constexpr double kCrystalScale = 0.35;
+constexpr double kItemScale = 0.3;
+constexpr double kRewardX = 80;
+constexpr Vec2 kDropBadgeAt{40, 150};
 /// Heights of the reward lines from the card's bottom; the first line is the lowest.
 constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {36, 76, 116}}};
 constexpr int kMostLines = 3;
@@ -32,6 +38,18 @@ std::string percentText(double share) {
     return fmt::format("{}%", static_cast<int>(std::floor(share * 100 + 1e-9)));
 }
 
+/// The number of the card's pictures: its back, and the fill that rises on an unfinished card.
+int pictureOf(db::MissionClass kind, bool complete) {
+    if (complete) return 3;
+    switch (kind) {
+        case db::MissionClass::daily: return 4;
+        case db::MissionClass::story: return 2;
+        case db::MissionClass::unlisted3: return 1;
+        case db::MissionClass::unlisted4: return 5;
+    }
+    return 4;
+}
+
 }  // namespace
 
 TaskCard::TaskCard(MyApp& app, const Mission& mission, std::function<void(int)> onClaim)
@@ -39,9 +57,9 @@ TaskCard::TaskCard(MyApp& app, const Mission& mission, std::function<void(int)> 
     setName("mission");
     setSize(kSize);
     const bool complete = row_.isComplete(mission_.speed);
-    const bool story = row_.missionClasses == db::MissionClass::story;
-    const PanelStyle look = complete ? PanelStyle::rowLit : story ? PanelStyle::rowDark : PanelStyle::night;
-    add<Board>(look, kSize.width, kSize.height).at(center());
+    add<Sprite>(fmt::format("data/task/taskBg{}.png", pictureOf(row_.missionClasses, complete)))
+        .named("missionBack")
+        .at(center());
     addTexts(complete);
     if (complete) {
         addClaim();
@@ -77,9 +95,12 @@ void TaskCard::addProgress() {
     const Vec2 middle = center() + kProgressAt;
     auto& ring = add<Board>(PanelStyle::insetDark, kJumpSide - 16, kJumpSide - 16).at(middle);
     const double share = row_.taskNum && *row_.taskNum > 0 ? std::min(1.0, mission_.speed / double(*row_.taskNum)) : 0;
-    auto& fill = add<Bar>(BarColor::jade, kJumpSide - 36, 20).at(middle.x, middle.y - 40);
-    fill.setShare(share);
-    add<Label>(percentText(share), style::caption.sized(kProgressSize)).named("progress").at(middle.x, middle.y + 6);
+    const std::string fill = fmt::format("data/task/progress{}.png", pictureOf(row_.missionClasses, false));
+    add<ProgressTimer>(fill, ProgressTimer::Fill::fromBottom)
+        .named("progressFill")
+        .at(middle)
+        .setPercentage(share * 100);
+    add<Label>(percentText(share), style::caption.sized(kProgressSize)).named("progress").at(middle);
     if (row_.systemScene.empty()) return;
     ring.add<Sprite>("data/kit/arrow.png").fitted(28, 28).at(ring.width() / 2, ring.height() - 18);
     add<Control>(Size{kJumpSide, kJumpSide}).named("go").anchored(anchor::center).at(middle).onTap([this] { jump(); });
@@ -87,11 +108,11 @@ void TaskCard::addProgress() {
 
 void TaskCard::addClaim() {
     const Vec2 middle = center() + kProgressAt;
-    add<ArmatureNode>("data/common/renwuguang").at(middle).scaled(0.5).playFirst(ArmatureNode::kEndless);
     add<Button>(ButtonStyle::gold, "领取", Button::kSmall).named("claim").at(middle).onTap([this] {
         playSound("task", "award");
         onClaim_(mission_.id);
     });
+    add<ArmatureNode>("data/common/renwuguang").at(middle).scaled(0.5).atZ(1).playFirst(ArmatureNode::kEndless);
 }
 
 void TaskCard::addRewards() {
@@ -108,19 +129,26 @@ void TaskCard::addRewards() {
     if (lines.empty()) return;
     if (lines.size() > kMostLines) lines.resize(kMostLines);
     const auto& heights = kLineHeights.at(lines.size() - 1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Reward& reward = lines[i];
-        const double y = heights.at(i);
-        auto& icon = add<GoodsIco>(app_, reward, GoodsStyle{.amount = GoodsAmount::none, .stars = false});
-        icon.scaled(kRewardScale).at(60, y);
-        const std::string amount = reward.isItem() ? fmt::format("×{}", reward.count) : std::to_string(reward.count);
-        add<Label>(amount, style::overlay.sized(22)).named("reward").anchored(anchor::left).at(90, y);
+    for (std::size_t i = 0; i < lines.size(); ++i) addRewardLine(lines[i], heights.at(i));
+}
+
+void TaskCard::addRewardLine(const Reward& reward, double y) {
+    auto& line = add<Row>(6).named("reward").anchored(anchor::center).at(kRewardX, y);
+    if (reward.isItem()) {
+        line.append<GoodsIco>(app_, reward, GoodsStyle{.amount = GoodsAmount::none, .stars = false}).scaled(kItemScale);
+        line.append<Label>(fmt::format("×{}", reward.count), style::overlay.sized(22));
+    } else {
+        const double scale = reward.kind == RewardKind::collide ? kCrystalScale : kCurrencyScale;
+        line.append<Sprite>(GoodsIco::iconOf(app_.db(), reward)).scaled(scale);
+        line.append<Label>(std::to_string(reward.count), style::body.sized(22));
     }
+    line.layOut();
 }
 
 void TaskCard::addDropBadges() {
-    if (row_.dropEquipCode.empty() && row_.dropGoodsCode.empty()) return;
-    add<Label>("随机掉落", style::overlay.sized(18).colored(style::gold)).named("drop").at(kSize.width - 44, 22);
+    // A card that drops both shows the material's badge over the equipment's.
+    if (!row_.dropEquipCode.empty()) add<Sprite>("data/task/dropEquip.png").named("dropEquip").at(kDropBadgeAt);
+    if (!row_.dropGoodsCode.empty()) add<Sprite>("data/task/dropGoods.png").named("dropGoods").at(kDropBadgeAt);
 }
 
 void TaskCard::jump() {

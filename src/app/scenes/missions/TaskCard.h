@@ -6,6 +6,7 @@
 namespace ms {
 
 class MyApp;
+struct Reward;
 
 namespace db {
 struct Mission;
@@ -26,6 +27,7 @@ private:
     void addProgress();
     void addClaim();
     void addRewards();
+    void addRewardLine(const Reward& reward, double y);
     void addDropBadges();
     void jump();
 

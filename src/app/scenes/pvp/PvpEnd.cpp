@@ -3,6 +3,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
@@ -11,7 +12,6 @@
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/pvp/PvpResultPopup.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/scenes/pvp/RankSwap.h"
 #include "app/user/BattleFlags.h"
@@ -44,7 +44,7 @@ void PvpStageScene::decide(DuelResult result) {
 
 void PvpStageScene::stopFight(DuelResult result) {
     state_ = result;
-    map_->clear = result == DuelResult::win ? 1 : 0;
+    map_->settle(result == DuelResult::win ? 1 : 0);
     map_->pause(true);
     stop(frame_);
     stand(map_->mother.get());

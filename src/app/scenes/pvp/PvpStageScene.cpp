@@ -2,6 +2,8 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/AiOpponent.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -11,9 +13,7 @@
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
 #include "app/scenes/campaign/SceneFrame.h"
-#include "app/scenes/pvp/AiOpponent.h"
 #include "app/scenes/pvp/PvpHud.h"
-#include "app/scenes/pvp/PvpStage.h"
 #include "app/user/BattleFlags.h"
 #include "engine/Engine.h"
 #include "engine/base/OneBased.h"
@@ -73,7 +73,8 @@ PvpStageScene::PvpStageScene(MyApp& app, DuelMode mode, std::unique_ptr<DuelRout
         basedata_ = &arenaRow(app_.db(), user_);
     }
     const double meanPower = (user_.power + user_.pvpPlayerData.loadout.power) / 2.0;
-    auto stage = std::make_unique<PvpStage>(battle::BattleContext{app_.db(), user_, random_}, *basedata_, meanPower);
+    auto stage =
+        std::make_unique<battle::PvpStage>(battle::BattleContext{app_.db(), user_, random_}, *basedata_, meanPower);
     stage->scene = this;
     map_ = &adopt(std::move(stage));
     map_->setZ(kStageZ);
@@ -85,7 +86,7 @@ PvpStageScene::PvpStageScene(MyApp& app, DuelMode mode, std::unique_ptr<DuelRout
     if (user_.otherUser && user_.otherUser->userType == kConnectedPlayer)
         holdStart_ = true;
     else
-        opponent_ = std::make_unique<AiOpponent>(*map_);
+        opponent_ = std::make_unique<battle::AiOpponent>(*map_);
 }
 
 PvpStageScene::~PvpStageScene() = default;
@@ -114,7 +115,7 @@ void PvpStageScene::buildControls() {
                               .duel = true,
                           })
                .atZ(kAimZ);
-    map_->isAutoCombat = true;
+    map_->hostModes().isAutoCombat = true;
     auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
     box.at(kAutoAt).named("auto");
     autoBox_ = box;

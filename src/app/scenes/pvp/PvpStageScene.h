@@ -13,7 +13,8 @@ namespace ms {
 
 namespace battle {
 class OpponentDriver;
-}
+class PvpStage;
+}  // namespace battle
 
 namespace db {
 struct DuelRules;
@@ -24,7 +25,6 @@ class BattlePause;
 class GunSwapMenu;
 class PvpHud;
 class PvpResultPopup;
-class PvpStage;
 
 /// How a fight between two motherships ended, from the player's side.
 enum class DuelResult { win = 1, loss = 2, draw = 3 };
@@ -79,7 +79,7 @@ public:
 
     DuelMode mode() const { return mode_; }
     bool inBattle() const override { return true; }
-    PvpStage& map() { return *map_; }
+    battle::PvpStage& map() { return *map_; }
     /// Absent until the fight starts.
     std::optional<double> timeLeft() const { return time_; }
     std::optional<DuelResult> result() const { return state_; }
@@ -113,7 +113,7 @@ private:
     const db::DuelRules* basedata_ = nullptr;
     /// The expedition stage's ship skills; the arena's come with its event.
     std::string propTask_;
-    PvpStage* map_ = nullptr;
+    battle::PvpStage* map_ = nullptr;
     std::unique_ptr<battle::OpponentDriver> opponent_;
     std::unique_ptr<BattlePause> pause_;
     Handle<Node> widgets_;

@@ -114,15 +114,8 @@ void leaveBattle(MyApp& app, const db::StageBase& stage, int stars) {
 }
 
 void requestFreeStations(MyApp& app) {
-    const User& user = app.user();
-    const auto locks = user.position.find(user.currBase);
-    if (locks == user.position.end()) return;
-    for (const PartKind part : kPartKinds) {
-        const Station station = stationOf(part);
-        if (part == PartKind::hull || locks->second[station]) continue;
-        const db::PartLevel* first = PublicMethod::getNextLvCond(user, app.db(), part, 1);
-        if (!first || first->threshold != 0 || !PublicMethod::passesStageGate(user, first->gate)) continue;
-        app.send(msg::ReqPosInfo{user.currBase, static_cast<int>(station)});
+    for (const Station station : PublicMethod::freeStations(app.user(), app.db())) {
+        app.send(msg::ReqPosInfo{app.user().currBase, static_cast<int>(station)});
     }
 }
 

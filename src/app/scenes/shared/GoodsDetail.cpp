@@ -2,6 +2,7 @@
 
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/EquipLines.h"
@@ -10,14 +11,32 @@
 namespace ms {
 namespace {
 
-constexpr double kPropertyY = 42;
-constexpr double kPropertyX = -55;
-constexpr double kLineSpacing = 36;
-constexpr double kCostSpacing = 106;
+// Heights count from the middle of the card, which is 370 high.
+constexpr double kNameY = 155;
+constexpr double kPropertyY = 10;
+constexpr double kPropertyX = -40;
+constexpr double kIconX = -105;
+constexpr double kDescY = -95;
+constexpr int kDescPerLine = 17;
+constexpr double kPriceY = -158;
+constexpr double kPriceCoinScale = 0.65;
+constexpr double kBelowY = -210;
+constexpr double kCostStripY = -262;
+constexpr double kCostSpacing = 110;
+constexpr double kCostScale = 0.8;
 
 GoodsDetail& present(MyApp& app, std::unique_ptr<GoodsDetail> panel) {
     panel->outClose = true;
-    return app.showModule(std::move(panel), {.alpha = 178, .position = screen::center + Vec2{0, 55}});
+    return app.showModule(std::move(panel), {.alpha = 178, .position = GoodsDetail::kDialogAt});
+}
+
+/// One line sits in the middle of the plate, two 40 apart, three about 30 apart.
+std::vector<double> lineHeights(std::size_t count) {
+    switch (count) {
+        case 1: return {kPropertyY};
+        case 2: return {kPropertyY + 21, kPropertyY - 19};
+        default: return {kPropertyY + 31, kPropertyY, kPropertyY - 29};
+    }
 }
 
 }  // namespace
@@ -37,20 +56,19 @@ GoodsDetail::GoodsDetail(MyApp& app, const EquipItem& item, bool showCost) : app
 GoodsIco* GoodsDetail::addCard(const Reward& item) {
     playSound("bag", "popupbox");
     setName("goodsDetail");
-    add<Board>(PanelStyle::night, kSize.width, kSize.height);
-    add<Sprite>("data/common/detail/name.png").at(0, 150);
-    add<Label>(GoodsIco::nameOf(app_.db(), item), style::caption.sized(30)).at(0, 150);
-    add<Board>(PanelStyle::insetDark, 412, 144).at(0, kPropertyY);
-    add<Sprite>("data/common/teamPlace.png").at(-134, kPropertyY);
+    add<NineSlice>("data/common/detail/bg.png", kSize.width, kSize.height);
+    add<Sprite>("data/common/detail/name.png").at(0, kNameY);
+    add<Label>(GoodsIco::nameOf(app_.db(), item), style::caption.sized(28)).at(0, kNameY);
+    add<Sprite>("data/common/detail/property.png").at(0, kPropertyY);
+    add<Sprite>("data/common/teamPlace.png").at(kIconX, kPropertyY);
     const GoodsStyle compact{.amount = GoodsAmount::ownedOverNeeded, .background = false};
-    GoodsIco& icon = add<GoodsIco>(app_, item, compact).showShortage(false).at(-134, kPropertyY);
+    GoodsIco& icon = add<GoodsIco>(app_, item, compact).showShortage(false).at(kIconX, kPropertyY);
     if (!icon.base()) return nullptr;
 
-    const TextStyle prose = style::body.sized(21).wrapped(400).aligned(Align::center);
-    add<Label>(icon.base()->desc, prose).at(0, -80);
-    Row& price = add<Row>(10).anchored(anchor::center).at(0, -154);
-    price.append<Label>("售价", style::hint.sized(22));
-    price.append<PriceTag>(PriceTag::kGold, icon.sellmoney(), style::caption.sized(24));
+    const TextStyle prose = style::body.sized(20).aligned(Align::center);
+    add<Label>(ui::autostring(icon.base()->desc, kDescPerLine), prose).at(0, kDescY);
+    add<Sprite>(PriceTag::kGold).scaled(kPriceCoinScale).anchored(anchor::right).at(-2, kPriceY);
+    add<Label>(std::to_string(icon.sellmoney()), style::caption.sized(22)).anchored(anchor::left).at(10, kPriceY);
     return &icon;
 }
 
@@ -58,35 +76,37 @@ void GoodsDetail::describeEquipment(const EquipItem& item, bool showCost) {
     if (!addCard(Reward::equipment(item.equipCode, 1))) return;
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
-    double y = kPropertyY + (static_cast<double>(lines.size()) - 1) * kLineSpacing / 2;
-    for (const std::string& line : lines) {
-        add<Label>(line, style::body.colored(style::jade)).shrinkTo(250).anchored(anchor::left).at(kPropertyX, y);
-        y -= kLineSpacing;
+    const std::vector<double> heights = lineHeights(lines.size());
+    for (std::size_t i = 0; i < lines.size() && i < heights.size(); ++i) {
+        add<Label>(lines[i], style::body.sized(22).colored(style::jade))
+            .shrinkTo(200)
+            .anchored(anchor::left)
+            .at(kPropertyX, heights[i]);
     }
     addAdvance(row, showCost);
 }
 
 void GoodsDetail::describeMaterial(const Reward& item) {
     if (!addCard(item)) return;
-    const TextStyle source = style::body.sized(22).colored(style::gold).wrapped(248);
+    const TextStyle source = style::body.sized(24).colored(style::gold).wrapped(200);
     add<Label>(app_.db().material.at(item.code).dropTask, source).anchored(anchor::left).at(kPropertyX, kPropertyY);
 }
 
 void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
-    if (row.next.empty() || row.cost.empty()) {
-        NineSlice& plate = add<NineSlice>("data/kit/plate.png", 160, 38).at(0, -218);
-        plate.add<Label>("无需进阶", style::body.sized(22).colored(style::gold)).at(plate.center());
+    if (row.next.empty() || row.next == "nil" || row.cost.empty()) {
+        add<Sprite>("data/common/maxLv.png").at(0, kBelowY);
+        add<Label>("无需进阶", style::body.sized(20).colored(style::gold)).at(0, kBelowY);
         return;
     }
     if (!showCost) return;
+    add<Sprite>("data/common/detail/materialsBg.png").at(0, kCostStripY);
+    add<Sprite>("data/common/detail/materialsName.png").at(0, kBelowY + 8);
     const auto count = static_cast<double>(row.cost.size());
-    add<Board>(PanelStyle::rowDark, std::max(kSize.width, count * kCostSpacing + 30), 134).at(0, -290);
-    add<Sprite>("data/common/detail/materialsName.png").at(0, -220);
-    double x = -(count - 1) * kCostSpacing / 2;
-    for (const db::Ingredient& part : row.cost) {
+    for (std::size_t i = 1; i <= row.cost.size(); ++i) {
+        const db::Ingredient& part = row.cost[i - 1];
+        const double x = kCostSpacing * static_cast<double>(i) - kCostSpacing / 2 * (count + 1);
         if (const auto item = app_.db().rewardOf(part.code, part.count))
-            add<GoodsIco>(app_, *item).scaled(0.8).at(x, -290);
-        x += kCostSpacing;
+            add<GoodsIco>(app_, *item).scaled(kCostScale).at(x, kCostStripY);
     }
 }
 

@@ -17,9 +17,11 @@ struct Equip;
 /// Its children count from the middle of the card, which is `kSize`; the advance strip hangs below that.
 class GoodsDetail : public NodeOf<GoodsDetail, Panel> {
 public:
-    static constexpr Size kSize{460, 390};
+    static constexpr Size kSize{386, 370};
     /// Where a caller that passes `showCost` false may put buttons of its own.
-    static constexpr double kButtonY = -285;
+    static constexpr double kButtonY = -240;
+    /// Where its dialog stands: 45 below the middle of the screen.
+    static constexpr Vec2 kDialogAt{screen::cx, screen::cy - 45};
 
     /// An item that is not owned; a material shows what the player has of it over the reward's amount.
     GoodsDetail(MyApp& app, const Reward& item, bool showCost = true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/Digits.h"
 #include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
@@ -15,8 +16,13 @@ namespace {
 
 constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
+constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
 constexpr double kStarSize = 22;
+constexpr double kStarPitch = 26;
+constexpr double kDigitsY = 14;
+constexpr Vec2 kBadgeAt{16, 22};
+constexpr int kBadgeTextSize = 22;
 constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
 
@@ -53,7 +59,7 @@ GoodsIco::GoodsIco(MyApp& app, Reward reward, GoodsStyle style)
     : ControlOf(kSide, kSide), app_(app), reward_(std::move(reward)), base_(rowOf(app.db(), reward_)), body_(add()) {
     setTouchable(false);
     addFrame(style);
-    if (style.name) addName();
+    if (style.name) addName(style.nameSize);
     addAmount(style.amount);
 }
 
@@ -105,20 +111,20 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
             .at(kMiddle)
             .atZ(1);
     }
-    if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize).at(kMiddle.x, 7).atZ(2);
+    if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize, kStarPitch).at(kMiddle.x, 7).atZ(2);
 }
 
-void GoodsIco::addName() {
+void GoodsIco::addName(int nameSize) {
     Sprite& plate = body_.add<Sprite>("data/common/iconBg.png").at(kMiddle.x, kSide + kNameHeight / 2);
-    plate.add<Label>(nameOf(app_.db(), reward_), style::body.sized(19)).shrinkTo(112).at(plate.center());
+    plate.add<Label>(nameOf(app_.db(), reward_), style::body.sized(nameSize)).shrinkTo(112).at(plate.center());
 }
 
 void GoodsIco::addAmount(GoodsAmount amount) {
     if (amount == GoodsAmount::none) return;
     if (amount == GoodsAmount::ownedOverNeeded && base_ && reward_.kind == RewardKind::material) {
         const int owned = PublicMethod::getMaterialNum(app_.user(), base_->id);
-        showCount(fmt::format("{}/{}", owned, reward_.count)).showShortage(owned < reward_.count);
-        count_->setTextColor(owned < reward_.count ? style::red : style::jade);
+        body_.add<DigitPair>(owned, reward_.count).named("ownedOverNeeded").at(kMiddle.x, kDigitsY).atZ(2);
+        showShortage(owned < reward_.count);
         return;
     }
     const bool showsOne = amount != GoodsAmount::several && reward_.kind != RewardKind::equipment;
@@ -131,7 +137,7 @@ void GoodsIco::addWornMark(int heroIndex) {
     const db::GunRes* res = gun ? app_.db().gunsRes.find(gun->resCode) : nullptr;
     if (!res) return;
     Sprite& plate = body_.add<Sprite>("data/intensify/gunName.png").at(kMiddle.x, 31).atZ(1);
-    plate.add<Label>(res->name, style::body.sized(19)).at(plate.center());
+    plate.add<Label>(res->name, style::body.sized(20)).at(plate.center());
 }
 
 GoodsIco& GoodsIco::onTap(std::function<void()> handler) {
@@ -157,8 +163,15 @@ GoodsIco& GoodsIco::showCount(int count) {
 
 GoodsIco& GoodsIco::showCount(const std::string& text) {
     if (!count_) {
-        count_ = body_.add<Label>("", style::caption.sized(26)).anchored(anchor::bottomRight).atZ(2);
-        count_->shrinkTo(100).at(110, base_ ? 15 : 7);
+        if (base_ && reward_.kind == RewardKind::material) {
+            // A stack's count stands on its badge at the frame's left edge.
+            Sprite& badge = body_.add<Sprite>("data/bag/materialNumBg.png").at(kBadgeAt).atZ(2);
+            count_ = badge.add<Label>("", style::caption.sized(kBadgeTextSize)).at(badge.center());
+            count_->shrinkTo(badge.width() - 4);
+        } else {
+            count_ = body_.add<Label>("", style::caption.sized(26)).anchored(anchor::bottomRight).atZ(2);
+            count_->shrinkTo(100).at(110, base_ ? 15 : 7);
+        }
     }
     count_->setText(text);
     return *this;
@@ -183,9 +196,18 @@ GoodsIco& GoodsIco::check(bool checked) {
     return *this;
 }
 
-GoodsIco& GoodsIco::showPick(bool offered, bool picked) {
+GoodsIco& GoodsIco::showPick(bool offered, bool picked, std::function<void()> onPicked) {
     choose_.remove();
-    if (offered) choose_ = add<Sprite>(picked ? "data/kit/check_on.png" : "data/kit/check_off.png").at(kMarkCorner);
+    if (!offered) return *this;
+    const char* look = picked ? "data/kit/check_on.png" : "data/kit/check_off.png";
+    if (!onPicked) {
+        choose_ = add<Sprite>(look).at(kMarkCorner);
+        return *this;
+    }
+    auto& mark = add<Control>(kPickSide, kPickSide).named("pick").at(kMarkCorner);
+    mark.add<Sprite>(look).at(kPickSide / 2, kPickSide / 2);
+    mark.onTap(std::move(onPicked));
+    choose_ = mark;
     return *this;
 }
 

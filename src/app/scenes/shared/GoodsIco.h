@@ -30,6 +30,7 @@ enum class GoodsAmount {
 struct GoodsStyle {
     /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room.
     bool name = false;
+    int nameSize = 18;
     GoodsAmount amount = GoodsAmount::always;
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
@@ -82,12 +83,13 @@ public:
     /// Greys the cell and ticks it, as placed somewhere.
     GoodsIco& check(bool checked);
     bool isChecked() const { return bool(checked_); }
-    /// The box at the upper right by which items are picked for selling, and its tick.
-    GoodsIco& showPick(bool offered, bool picked = false);
+    /// The box at the upper right by which items are picked for selling, and its tick. With a handler the box
+    /// itself takes the tap that picks.
+    GoodsIco& showPick(bool offered, bool picked = false, std::function<void()> onPicked = {});
 
 private:
     void addFrame(const GoodsStyle& style);
-    void addName();
+    void addName(int nameSize);
     void addAmount(GoodsAmount amount);
     void addWornMark(int heroIndex);
 

@@ -83,6 +83,11 @@ void RemouldPage::redraw() {
     addControls(chosen_);
 }
 
+void RemouldPage::resetDust() {
+    if (auto* shards = dynamic_cast<Label*>(find("shards")))
+        shards->setText(std::to_string(PublicMethod::getMaterialNum(app_.user(), db::kShardId)));
+}
+
 void RemouldPage::addTile(int variant, Vec2 at) {
     const bool chosen = variant == chosen_;
     auto& tile = add<Button>(chosen ? ButtonStyle::gold : ButtonStyle::blue, "", kTile);

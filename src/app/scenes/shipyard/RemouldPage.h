@@ -23,6 +23,8 @@ public:
 
     /// Draws everything again from the record, keeping the chosen variant.
     void redraw();
+    /// Writes the fragment count again, as the bag has changed.
+    void resetDust();
 
 private:
     void addTile(int variant, Vec2 at);

@@ -5,6 +5,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/Top.h"
 #include "app/scenes/shipyard/RemouldPage.h"
@@ -17,8 +18,9 @@ namespace {
 constexpr int kBeacon = 22;
 constexpr int kRemouldedKinds = 5;
 constexpr Vec2 kShipAt{40, -20};
-constexpr Vec2 kPageAt{830, 290};
-constexpr Size kPageSize{800, 470};
+// The panel runs the width of the screen along its bottom; the ship stands over its left end, the page on the right.
+constexpr Size kPanelSize{1280, 495};
+constexpr Vec2 kPageAt{830, 250};
 constexpr Vec2 kTabsAt{440, 528};
 constexpr Size kTabSize{150, 56};
 
@@ -29,13 +31,13 @@ ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     playSound("mother", "stand");
 
+    auto& panel = slides(add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height), Slide::down);
+    panel.named("panel").anchored(anchor::bottomLeft).at(0, 0);
+    pageHolder_ = panel.add<Node>().at(kPageAt);
+
     ship_ = slides(add<Node>(), Slide::left);
     ship_->at(kShipAt);
     redrawShip();
-
-    auto& page = slides(add<Board>(PanelStyle::night, kPageSize.width, kPageSize.height), Slide::down);
-    page.anchored(anchor::center).at(kPageAt);
-    pageHolder_ = page.add<Node>().at(page.width() / 2, page.height() / 2 - 20);
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }).at(kTabsAt);
     for (int kind = 1; kind <= kRemouldedKinds; ++kind) {
@@ -45,12 +47,15 @@ ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
     slides(addBackButton(*this, [this] { app_.enterScene("MotherShipUpgradeScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
+    app_.listen<msg::ItemInfo>(*this, [this](const msg::ItemInfo&) {
+        if (page_) page_->resetDust();
+    });
 }
 
 void ShipRemouldScene::showTab(int kind) {
     if (kind < 1) return;
     pageHolder_->removeChildren();
-    pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
+    page_ = pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
 }
 
 void ShipRemouldScene::redrawShip() {

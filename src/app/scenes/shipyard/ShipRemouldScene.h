@@ -21,6 +21,7 @@ private:
 
     Handle<Node> ship_;
     Handle<Node> pageHolder_;
+    Handle<RemouldPage> page_;
     Handle<Tab> tabs_;
 };
 

@@ -85,13 +85,12 @@ void VipUI::addProgress() {
         .at(bar.center());
     if (!standing_.atTop()) {
         auto& next = add<Row>(6).anchored(anchor::left).at(kBarX, kBarY - 44);
+        next.append<Label>(fmt::format("VIP{}", standing_.level + 1), style::caption.sized(24).colored(style::gold));
         next.append<Label>("还需再充", style::overlay.sized(22));
         next.append<Sprite>("data/top/diamond.png").fitted(30, 30);
         next.append<Label>(std::to_string(std::max(0, standing_.threshold - standing_.recharged)),
                            style::caption.sized(24).colored(style::gold))
             .named("vipShort");
-        next.append<Label>("即可成为", style::overlay.sized(22));
-        next.append<Label>(fmt::format("VIP{}", standing_.level + 1), style::caption.sized(24).colored(style::gold));
     }
     add<Button>(ButtonStyle::primary, "充值", Button::kSmall).named("recharge").at(320, 180).onTap([this] {
         app_.enterScene("ChargeMoneyScene");

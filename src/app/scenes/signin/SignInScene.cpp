@@ -9,7 +9,6 @@
 #include "app/db/Database.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Missions.h"
-#include "app/rules/Bag.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/RewardPopup.h"
@@ -24,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWait = 10s;
+constexpr auto kWait = 1s;
 constexpr Vec2 kBoardAt{640, 350};
 constexpr Size kBoardSize{1220, 600};
 constexpr int kPerRow = 9;
@@ -54,11 +53,8 @@ SignInScene::SignInScene(MyApp& app) : GameScene(app, kName) {
     add<TitlePlaque>("每日签到").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
     page_ = slides(add<Node>(), Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
-    app_.send(msg::RevEnterSign{}, WaitSpec{{MsgID::SEND_SIGN_INFO}, kWait});
-}
-
-void SignInScene::onRecv(const Message& message) {
-    if (message.is<msg::SendSignInfo>()) build();
+    // The hub opens the screen once the server has told the month, which the screen reads once.
+    build();
 }
 
 void SignInScene::build() {
@@ -184,18 +180,11 @@ void SignInScene::changeAllBox() {
 
 void SignInScene::signToday() {
     if (!todayData_) return;
-    const Reward& reward = todayData_->dayReward;
-    if (!hasRoomFor({reward})) return;
     const User& user = app_.user();
     isDouble_ = todayData_->rewardDoubleVip && user.vipLv >= *todayData_->rewardDoubleVip;
     app_.send(msg::ReceiveSignReward{todayData_->dayCheckID}, waitForAck(kWait)).onSuccess(*this, [this] {
         daySigned();
     });
-}
-
-bool SignInScene::hasRoomFor(const std::vector<Reward>& rewards) {
-    const BagRoom room = PublicMethod::roomNeeded(rewards);
-    return app_.hasBagRoom(room.items, room.stacks);
 }
 
 void SignInScene::pressBox(int box) {
@@ -207,7 +196,6 @@ void SignInScene::pressBox(int box) {
         showRewards(app_, row->rewards(), {.title = "宝箱奖励", .note = note, .celebrate = false, .soundGroup = ""});
         return;
     }
-    if (!hasRoomFor(row->rewards())) return;
     app_.send(msg::ReceiveCumulativeSignReward{box, std::to_string(row->id)}, waitForAck(kWait))
         .onSuccess(*this, [this, box] { boxOpened(box); });
 }

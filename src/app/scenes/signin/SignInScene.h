@@ -23,8 +23,6 @@ public:
 
     explicit SignInScene(MyApp& app);
 
-    void onRecv(const Message& message) override;
-
 private:
     void build();
     void showDayBox(int month, int today);
@@ -33,7 +31,6 @@ private:
     void addBoxes(int month);
     void changeAllBox();
     void signToday();
-    bool hasRoomFor(const std::vector<Reward>& rewards);
     void pressBox(int box);
     void daySigned();
     void boxOpened(int box);

@@ -20,6 +20,7 @@
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/user/User.h"
+#include "engine/base/Text.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -237,13 +238,14 @@ void TeamSelect::showValues() {
     const auto part = [&](PartKind kind) { return PublicMethod::getBaseProp(app_.user(), db, kind); };
     const double hp = PublicMethod::teamAttribute(db, side, Attribute::armour);
     const double repair = PublicMethod::teamAttribute(db, side, Attribute::repair);
+    // Unrounded, but as every game number is written: 14 significant digits at most.
     const std::array lines{
-        fmt::format("机枪伤害：{}",
-                    (1 + PublicMethod::seatBonus(db, side, Seat::machineGun)) * part(PartKind::machineGun)),
-        fmt::format("护甲值：{}", part(PartKind::hull) + hp),
-        fmt::format("导弹伤害：{}", (1 + PublicMethod::seatBonus(db, side, Seat::missile)) * part(PartKind::missile)),
-        fmt::format("修复值：{}",
-                    (1 + PublicMethod::seatBonus(db, side, Seat::repair)) * (repair + part(PartKind::repair))),
+        "机枪伤害：" +
+            numberText((1 + PublicMethod::seatBonus(db, side, Seat::machineGun)) * part(PartKind::machineGun)),
+        "护甲值：" + numberText(part(PartKind::hull) + hp),
+        "导弹伤害：" + numberText((1 + PublicMethod::seatBonus(db, side, Seat::missile)) * part(PartKind::missile)),
+        "修复值：" +
+            numberText((1 + PublicMethod::seatBonus(db, side, Seat::repair)) * (repair + part(PartKind::repair))),
     };
     auto& box = add<Node>().at(kValuesAt).named("values");
     for (std::size_t i = 0; i < lines.size(); ++i) {

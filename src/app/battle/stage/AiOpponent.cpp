@@ -1,41 +1,40 @@
-#include "app/scenes/pvp/AiOpponent.h"
+#include "app/battle/stage/AiOpponent.h"
 
 #include "app/battle/Map.h"
 #include "app/battle/ship/OtherMother.h"
 
-namespace ms {
+namespace ms::battle {
 namespace {
 
 constexpr int kWeakPointType = 9;
 
-battle::Actor* playersWeakPoint(const battle::Map& map) {
-    for (const Handle<battle::Actor>& unit : map.layer(battle::Layer::summonbullet)) {
-        battle::Actor* actor = unit.get();
-        if (actor && !actor->death && actor->rowType() == kWeakPointType && actor->camp == battle::Camp::own)
-            return actor;
+Actor* playersWeakPoint(const Map& map) {
+    for (const Handle<Actor>& unit : map.layer(Layer::summonbullet)) {
+        Actor* actor = unit.get();
+        if (actor && !actor->death && actor->rowType() == kWeakPointType && actor->camp == Camp::own) return actor;
     }
     return nullptr;
 }
 
-battle::Actor* lastMonster(const battle::Map& map) {
-    const auto& monsters = map.layer(battle::Layer::monster);
+Actor* lastMonster(const Map& map) {
+    const auto& monsters = map.layer(Layer::monster);
     for (auto unit = monsters.rbegin(); unit != monsters.rend(); ++unit)
-        if (battle::Actor* actor = unit->get(); actor && !actor->death) return actor;
+        if (Actor* actor = unit->get(); actor && !actor->death) return actor;
     return nullptr;
 }
 
 }  // namespace
 
 void AiOpponent::frame(double dt) {
-    battle::Actor* marker = playersWeakPoint(map_);
-    battle::Actor* target = nullptr;
+    Actor* marker = playersWeakPoint(map_);
+    Actor* target = nullptr;
     if (marker) {
         decisionTime_ += dt;
         if (decisionTime_ > kWatchSeconds) target = marker;
     } else if (decisionTime_ > kWatchSeconds) {
         decisionTime_ = 0;
     }
-    battle::OtherMother* ship = map_.otherMother.get();
+    OtherMother* ship = map_.otherMother.get();
     if (!ship || ship->death) return;
     if (!target) target = lastMonster(map_);
     const Vec2 at = target ? target->position()
@@ -43,4 +42,4 @@ void AiOpponent::frame(double dt) {
     ship->attack(at);
 }
 
-}  // namespace ms
+}  // namespace ms::battle

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/battle/Map.h"
+#include "app/battle/stage/WavePlayer.h"
 
 namespace ms::db {
 struct DuelRules;
@@ -13,10 +13,6 @@ struct MonsterGroup;
 }  // namespace ms::db
 
 namespace ms::battle {
-class Monster;
-}
-
-namespace ms {
 
 /// The battlefield of a fight between two motherships. It lays the fight's background, picks the arena event from
 /// the two sides' mean power and plays its waves of neutral monsters in mid-field, and it is where weak points and
@@ -24,12 +20,12 @@ namespace ms {
 ///
 /// Unit numbers, which match units across a live match: wave monsters carry their group's `no`, a captured monster
 /// keeps the number of the one it replaces, weak points count from 1001.
-class PvpStage final : public battle::Map {
+class PvpStage final : public Map {
 public:
     static constexpr int kFirstWeakPoint = 1001;
 
     /// `meanPower` is ignored in the expedition.
-    PvpStage(battle::BattleContext context, const db::DuelRules& basedata, double meanPower);
+    PvpStage(BattleContext context, const db::DuelRules& basedata, double meanPower);
 
     /// Opens the first wave; once, when the fight begins.
     void start();
@@ -38,36 +34,28 @@ public:
     bool nextTimeLine();
 
     /// A neutral monster that a side killed comes back fighting for that side.
-    void refreshMonster(battle::Actor& monster) override;
+    void refreshMonster(Actor& monster) override;
     /// A weak point of a ship: `hp` is its whole strength.
-    void refreshMonster(const std::string& code, Vec2 at, battle::Camp camp, double hp) override;
+    void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) override;
 
     const db::DuelRules& basedata() const { return basedata_; }
     const std::string& bgName() const { return bgName_; }
     /// The current wave, from 1; 0 before the first.
-    int waveIndex() const { return timeIndex; }
+    int waveIndex() const { return waves_.timeIndex; }
     int foibleNo() const { return foibleNo_; }
 
 private:
-    void spawnDue();
-    void spawnGroup(const db::MonsterGroup& group, std::size_t index);
+    void spawnGroup(const db::MonsterGroup& group);
     void spawnOne(const db::MonsterGroup& group, Vec2 at);
-    bool spawnedOut() const;
     void advance();
     /// On the side that does not host a live match, the field is seen from the other end.
     bool mirrored() const;
 
     const db::DuelRules& basedata_;
     const std::vector<db::Wave>* timeLines_ = nullptr;
-    const db::Wave* timeLine_ = nullptr;
     std::string bgName_;
-    double tm_ = 0;
-    double appearTime_ = 0;
-    /// Spawns done, per group of the current wave; empty once the group is finished.
-    std::vector<std::optional<int>> repCount_;
-    /// The group that carries the wave's pickup, from 1.
-    int random_ = 0;
+    WavePlayer player_;
     int foibleNo_ = kFirstWeakPoint - 1;
 };
 
-}  // namespace ms
+}  // namespace ms::battle

@@ -1,0 +1,102 @@
+// The experience that wins and missions give, against the level table: one reward never lifts a player by several
+// levels, and a level takes several battles.
+
+#include <algorithm>
+
+#include "app/db/MissionRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/StageRows.h"
+#include "check-content/Checks.h"
+#include "engine/base/OneBased.h"
+
+namespace ms::check {
+namespace {
+
+/// What a campaign battle costs; a dearer one may bring more.
+constexpr int kBattleEnergy = 6;
+/// A battle's worth of energy brings at most this share of a level.
+constexpr double kMostOfALevel = 0.5;
+
+class Levels {
+public:
+    explicit Levels(const std::vector<int>& totals) : totals_(totals) {}
+
+    /// The levels that `exp` lifts a player who has just reached `level`.
+    int gained(int level, int exp) const {
+        int reached = level;
+        while (reached < std::ssize(totals_) && nth(totals_, reached + 1) - nth(totals_, level) <= exp) ++reached;
+        return reached - level;
+    }
+
+    /// The experience from `level` to the next one that needs more; 0 at the top.
+    int step(int level) const {
+        for (int next = level + 1; next <= std::ssize(totals_); ++next) {
+            if (nth(totals_, next) > nth(totals_, level)) return nth(totals_, next) - nth(totals_, level);
+        }
+        return 0;
+    }
+
+private:
+    const std::vector<int>& totals_;
+};
+
+void atMostOneLevel(const RowCheck& row, const Levels& levels, std::string_view field, int level, int exp) {
+    const int gained = levels.gained(level, exp);
+    row.expect(gained <= 1, field, "{} lifts a player of level {} by {} levels", exp, level, gained);
+}
+
+void severalBattles(const RowCheck& row, const Levels& levels, const db::StageBase& stage, int level) {
+    const int step = levels.step(level);
+    const double battles = std::max(1.0, static_cast<double>(stage.consume) / kBattleEnergy);
+    const double share = step > 0 ? stage.victoryPlayerExp / battles / step : 0;
+    row.expect(share <= kMostOfALevel, "victoryPlayerExp", "{} is {:.0f}% of level {} for a battle's worth of energy",
+               stage.victoryPlayerExp, 100 * share, level);
+}
+
+/// The level at which a stage can first be played.
+int levelOf(const Database&, const db::Stage& stage) {
+    return std::max(1, stage.playerLv);
+}
+
+int levelOf(const Database& database, const db::ActivityStage& stage) {
+    const db::Stage* opener = stage.passId ? database.taskInfo.findById(*stage.passId) : nullptr;
+    return opener ? std::max(1, opener->playerLv) : 1;
+}
+
+template <class Row>
+void checkWins(const Database& database, Report& report, const Levels& levels, const db::Table<Row>& table,
+               const std::string& firstStage) {
+    for (const Row& stage : table) {
+        if constexpr (std::is_same_v<Row, db::Stage>) {
+            if (stage.type == db::StageType::firstBattle) continue;
+        }
+        const RowCheck row = report.row(table.name(), stage.code);
+        const int level = levelOf(database, stage);
+        atMostOneLevel(row, levels, "victoryPlayerExp", level, stage.victoryPlayerExp);
+        // The newcomer's first win lifts him to the second level at once.
+        if (stage.code != firstStage) severalBattles(row, levels, stage, level);
+    }
+}
+
+std::string firstStageOf(const Database& database) {
+    for (const db::Chapter& chapter : database.tasks)
+        for (const db::StageGroup& group : chapter)
+            if (!group.list.empty()) return group.list.front();
+    return {};
+}
+
+}  // namespace
+
+void checkExperience(const Database& database, Report& report) {
+    if (!database.playData || database.playData->player.empty()) return;
+    const Levels levels(database.playData->player);
+    const std::string firstStage = firstStageOf(database);
+    checkWins(database, report, levels, database.taskInfo, firstStage);
+    checkWins(database, report, levels, database.activity, firstStage);
+    for (const db::Mission& mission : database.tasks2) {
+        atMostOneLevel(report.row("Mission", mission.id), levels, "playerExp", mission.lvRequirements,
+                       mission.playerExp);
+    }
+}
+
+}  // namespace ms::check
