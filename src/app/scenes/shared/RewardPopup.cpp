@@ -101,7 +101,11 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
         return;
     }
     if (options.layout == RewardLayout::bottomUp) {
-        addBottomUp(rewards, options);
+        addGrid(rewards, bottomUpGrid(rewards.size()), options);
+        return;
+    }
+    if (options.layout == RewardLayout::placed) {
+        addGrid(rewards, options.grid, options);
         return;
     }
     Node& list = add().atZ(1);
@@ -201,13 +205,16 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
     onClose(options.onClose);
 }
 
-void RewardPopup::addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options) {
-    const RewardGrid grid = bottomUpGrid(rewards.size());
+void RewardPopup::addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options) {
     addFrame(options.title, grid.size);
     if (Node* close = find("close"))
         close->setPosition(center() + grid.size.center() - Vec2{kGridCloseInset, kGridCloseInset});
-    for (std::size_t i = 0; i < rewards.size(); ++i)
+    const std::size_t placed = std::min(rewards.size(), grid.places.size());
+    for (std::size_t i = 0; i < placed; ++i)
         add<GoodsIco>(app_, rewards[i], GoodsStyle{.name = true}).named("reward").at(center() + grid.places[i]).atZ(1);
+    // The popups that list a chest's haul open with a flash over their top edge.
+    if (options.layout == RewardLayout::placed && options.celebrate)
+        Helper::playOnce(*this, "data/common/renwuguang", center() + Vec2{0, grid.size.height / 2}, -1);
     if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
     onClose(options.onClose);
 }
@@ -215,7 +222,7 @@ void RewardPopup::addBottomUp(const std::vector<Reward>& rewards, const RewardOp
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) {
     const bool credit = options.layout == RewardLayout::currencies;
     ModalOptions modal{.alpha = 178};
-    if (options.layout == RewardLayout::bottomUp) modal = {};
+    if (options.layout == RewardLayout::bottomUp || options.layout == RewardLayout::placed) modal = {};
     modal.pop = !credit;
     return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), modal);
 }

@@ -18,6 +18,14 @@ enum class RewardLayout {
     currencies,
     /// Rows of four that fill from the bottom up, on a panel of a fixed width; see `bottomUpGrid`.
     bottomUp,
+    /// Each cell at the place that the caller gives, on a panel of the size it gives; see `RewardOptions::grid`.
+    placed,
+};
+
+/// A popup's size, and where each cell stands from its centre, in the order of the rewards.
+struct RewardGrid {
+    Size size;
+    std::vector<Vec2> places;
 };
 
 struct RewardOptions {
@@ -38,6 +46,8 @@ struct RewardOptions {
     std::string soundGroup = "task";
     std::string soundKey = "gainAward";
     std::function<void()> onClose;
+    /// The `placed` layout's panel and places.
+    RewardGrid grid;
 };
 
 /// Lists what the player has just been given, or could be. It grows with its list, and shrinks to fit the screen.
@@ -51,7 +61,7 @@ private:
     GoodsIco& addCell(Node& list, const Reward& reward, const std::string& countMark);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
-    void addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options);
+    void addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options);
 
     MyApp& app_;
 };
@@ -65,10 +75,6 @@ std::vector<double> currencyRowHeights(std::size_t rows);
 
 /// The bottom-up popup: its size, and where each cell stands from its centre. The first four cells fill the bottom
 /// row from the middle outwards, right before left; an odd last row is centred.
-struct RewardGrid {
-    Size size;
-    std::vector<Vec2> places;
-};
 RewardGrid bottomUpGrid(std::size_t count);
 
 }  // namespace ms
