@@ -136,9 +136,13 @@ void firstRecharge(const PushTarget& to, const msg::RechargeInfo& info) {
     to.user.rechargeState = info.isRecharge;
 }
 
-/// The other event types are stored by the screens that ask for them.
-void heroEvent(const PushTarget& to, const msg::SendRechargeGainedCodes& event) {
-    if (event.type == static_cast<int>(db::EventType::heroEvent)) to.user.topUpHero = {event.ids, event.info};
+/// The hero event has a record of its own.
+void rechargeEvent(const PushTarget& to, const msg::SendRechargeGainedCodes& event) {
+    if (event.type == static_cast<int>(db::EventType::heroEvent)) {
+        to.user.topUpHero = {event.ids, event.info};
+    } else {
+        to.user.rechargeActivity[event.type] = {event.ids, event.info};
+    }
 }
 
 void pastEvents(const PushTarget& to, const msg::SendOverdueType& events) {
@@ -153,7 +157,7 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
-                 rollingNotice, goldMineInfo, mineFull, signRewards, signInfo, firstRecharge, heroEvent, pastEvents,
+                 rollingNotice, goldMineInfo, mineFull, signRewards, signInfo, firstRecharge, rechargeEvent, pastEvents,
                  carnivalOpen);
 }
 

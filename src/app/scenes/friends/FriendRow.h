@@ -16,9 +16,10 @@ public:
     static constexpr Size kSize{520, 108};
 
     enum class Mode {
-        friends,  ///< gives energy
-        remove,   ///< ticks for deletion
-        stranger  ///< adds as a friend
+        friends,   ///< gives energy
+        remove,    ///< ticks for deletion
+        stranger,  ///< adds as a friend
+        found      ///< a friend found by a search: gives energy, without a place in a list
     };
 
     struct Actions {
@@ -33,6 +34,8 @@ public:
     FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode, bool marked, Actions actions);
 
 private:
+    void addFrame(int rank, Mode mode);
+    void addLevel(int level);
     void addGiveState(MyApp& app, const FriendRecord& record, const Actions& actions);
 };
 

@@ -1,15 +1,19 @@
 #include "app/scenes/friends/GiftsPanel.h"
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
+#include "app/common/Indicators.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Action.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -17,7 +21,7 @@ namespace {
 constexpr Size kPanel{620, 520};
 constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
-constexpr Size kSmall{110, 50};
+constexpr double kDigitScale = 0.6;
 constexpr std::size_t kNameCharacters = 6;
 constexpr double kTakeAwayDelay = 0.2;
 constexpr double kSlideSeconds = 0.2;
@@ -47,14 +51,19 @@ void GiftsPanel::drawRows() {
         row.add<Label>(firstCharacters(gift.friendName, kNameCharacters), style::body.sized(22))
             .anchored(anchor::left)
             .at(110, 45);
-        row.add<Label>("能量 ×" + std::to_string(gift.gasNum), style::caption.sized(24).colored(style::jade))
-            .anchored(anchor::left)
-            .at(270, 45)
-            .named("giftAmount");
+        auto& amount = row.add<Row>(4).named("giftAmount").anchored(anchor::left).at(330, 45);
+        amount.append<Sprite>(PriceTag::kEnergy).fitted(40, 40);
+        amount.append<Label>("×", style::caption.sized(26).colored(style::gold));
+        amount.append<NumberLabel>(static_cast<std::uint64_t>(std::max(gift.gasNum, 0)), "data/common/eighth/%d.png")
+            .setScale(kDigitScale);
+        amount.layOut();
+        // The whole row is what a tap collects.
         const std::string id = gift.friendId;
-        row.add<Button>(ButtonStyle::gold, "领取", kSmall).named("collectOne").at(470, 45).onTap([this, id] {
-            collect({id});
-        });
+        row.add<Control>(Size{kRow.width, kRow.height - 8})
+            .named("collectOne")
+            .anchored(anchor::center)
+            .at(row.center())
+            .onTap([this, id] { collect({id}); });
     }
     collectAll_->setVisible(!gifts_.empty());
     collectAll_->setEnabled(!gifts_.empty());
@@ -66,11 +75,9 @@ void GiftsPanel::collect(std::vector<std::string> ids) {
     Handle<GiftsPanel> self(*this);
     auto& gifts = gifts_;
     auto changed = changed_;
-    MyApp& app = app_;
-    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed, &app] {
+    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed] {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
-        app.user().isHaveEnergy = static_cast<int>(gifts.size());
         if (self) self->takeAway(ids);
         changed();
     });
