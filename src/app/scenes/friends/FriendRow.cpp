@@ -83,7 +83,7 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
 void FriendRow::addFrame(int rank, Mode mode) {
     const bool ranked = mode == Mode::friends || mode == Mode::remove;
     const bool medal = ranked && rank >= 1 && rank <= kMedalRanks;
-    auto& frame = add<Board>(medal ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height);
+    auto& frame = add<Board>(PanelStyle::rowDark, kSize.width, kSize.height);
     frame.anchored(anchor::center).at(center()).named(medal ? "medalFrame" : "frame");
     if (medal) frame.setColor(medalColor(rank));
     if (ranked && !medal) {
@@ -95,9 +95,12 @@ void FriendRow::addFrame(int rank, Mode mode) {
     }
 }
 
-/// "Lv" and the level's digits over the head.
 void FriendRow::addLevel(int level) {
-    auto& line = add<Row>(2).named("level").anchored(anchor::center).at(kHeadAt.x, kLevelY);
+    addLevelDigits(*this, level, {kHeadAt.x, kLevelY});
+}
+
+void addLevelDigits(Node& parent, int level, Vec2 at) {
+    auto& line = parent.add<Row>(2).named("level").anchored(anchor::center).at(at);
     line.append<Sprite>("data/common/motherPartLv/lv.png");
     line.append<NumberLabel>(static_cast<std::uint64_t>(std::max(level, 0)), "data/common/motherPartLv/%d.png");
     line.setScale(kLevelScale);

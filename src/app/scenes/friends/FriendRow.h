@@ -39,6 +39,9 @@ private:
     void addGiveState(MyApp& app, const FriendRecord& record, const Actions& actions);
 };
 
+/// "Lv" and the level's digits, as the rows and the detail draw them over a head.
+void addLevelDigits(Node& parent, int level, Vec2 at);
+
 /// The stage text of a row: the stage passed, named by the record or the stage table.
 std::string stageText(const FriendRecord& record, const Database& database);
 
