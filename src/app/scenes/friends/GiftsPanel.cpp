@@ -22,6 +22,8 @@ constexpr Size kPanel{620, 520};
 constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
 constexpr double kDigitScale = 0.6;
+/// The hint that more rows lie below goes once the list is this near its end.
+constexpr double kHintMargin = 58;
 constexpr std::size_t kNameCharacters = 6;
 constexpr double kTakeAwayDelay = 0.2;
 constexpr double kSlideSeconds = 0.2;
@@ -32,6 +34,11 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     : app_(app), host_(host), gifts_(gifts), changed_(std::move(changed)) {
     addFrame("好友赠送", kPanel);
     list_ = add<DragList>(kWindow, kRow).anchored(anchor::center).at(0, 10).named("gifts");
+    hint_ =
+        add<Sprite>("data/kit/arrow.png").named("moreBelow").at(kWindow.width / 2 - 20, 10 - kWindow.height / 2 + 4);
+    hint_->setRotation(90);
+    hint_->setZ(2);
+    list_->onScroll([this] { updateHint(); });
     collectAll_ = add<Button>(ButtonStyle::primary, "全部领取").named("collectAll").at(0, -210).onTap([this] {
         std::vector<std::string> ids;
         for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
@@ -67,6 +74,11 @@ void GiftsPanel::drawRows() {
     }
     collectAll_->setVisible(!gifts_.empty());
     collectAll_->setEnabled(!gifts_.empty());
+    updateHint();
+}
+
+void GiftsPanel::updateHint() {
+    hint_->setVisible(list_->maxOffset() - list_->offset() > kHintMargin);
 }
 
 /// The ids travel with their request, so that a late or refused answer removes nothing else.
