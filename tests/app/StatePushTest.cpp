@@ -7,7 +7,9 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/Profile.h"
 #include "app/net/messages/RivalState.h"
+#include "app/net/messages/Shops.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -268,6 +270,15 @@ TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
 
     acknowledged(msg::GunSkillUp{1, 2});
     EXPECT_EQ(client.task_info.at(0).speed, 1);
+}
+
+TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {
+    receive(msg::SendNotReceiveMail{{{.code = "a", .goldNum = 5, .gasNum = 1}}});
+    EXPECT_EQ(client.emailCount, 2) << "one entry for each attachment";
+    receive(msg::GetFirstGift{});
+    EXPECT_EQ(client.rechargeState, firstRecharge::claimed);
+    acknowledged(msg::SavePlayerHeadPic{"zy2.png"});
+    EXPECT_EQ(client.pic, "zy2.png");
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

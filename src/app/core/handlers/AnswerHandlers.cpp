@@ -12,6 +12,7 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/Profile.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/MissionProgress.h"
@@ -127,6 +128,10 @@ void eventClaimed(const PushTarget& to, const msg::RecvGetRechargeActivityReward
     if (asked.type != static_cast<int>(EventType::limitedBuy)) note(user.rechargeActivity[asked.type].ids);
 }
 
+void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const msg::OperateResult&) {
+    to.user.pic = asked.herocion;
+}
+
 /// Only a skill's own upgrade counts for the missions, not a refill of the points.
 void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
@@ -137,7 +142,7 @@ void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::Oper
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
-                   carnivalClaimed, daySigned, boxOpened, eventClaimed, skillUpgraded);
+                   carnivalClaimed, daySigned, boxOpened, eventClaimed, headSaved, skillUpgraded);
 }
 
 }  // namespace ms
