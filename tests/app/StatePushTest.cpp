@@ -2,6 +2,7 @@
 
 #include "app/core/handlers/Handlers.h"
 #include "app/net/RecordJson.h"
+#include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/Friends.h"
@@ -279,6 +280,9 @@ TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {
     EXPECT_EQ(client.rechargeState, firstRecharge::claimed);
     acknowledged(msg::SavePlayerHeadPic{"zy2.png"});
     EXPECT_EQ(client.pic, "zy2.png");
+    acknowledged(msg::SaveSquad{.dpow = 900, .defense = 40, .sData = {{{3}, {}, {7}, {}, {}}}});
+    EXPECT_EQ(std::tuple(client.teams[Seat::mainGeneral], client.teams[Seat::machineGun], client.power, client.defense),
+              std::tuple(3, 0, 900, 40));
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

@@ -7,6 +7,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/ShopRows.h"
+#include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/Friends.h"
@@ -128,6 +129,14 @@ void eventClaimed(const PushTarget& to, const msg::RecvGetRechargeActivityReward
     if (asked.type != static_cast<int>(EventType::limitedBuy)) note(user.rechargeActivity[asked.type].ids);
 }
 
+void lineupKept(const PushTarget& to, const msg::SaveSquad& asked, const msg::OperateResult&) {
+    User& user = to.user;
+    for (const Seat seat : kSeats) user.teams[seat] = asked.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex;
+    user.power = asked.dpow;
+    user.defense = asked.defense;
+    PublicMethod::updateCarnivalTask(user, to.database, to.files, db::CarnivalType::power);
+}
+
 void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const msg::OperateResult&) {
     to.user.pic = asked.herocion;
 }
@@ -142,7 +151,7 @@ void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::Oper
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
-                   carnivalClaimed, daySigned, boxOpened, eventClaimed, headSaved, skillUpgraded);
+                   carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded);
 }
 
 }  // namespace ms
