@@ -282,12 +282,16 @@ void FriendScene::onRecv(const Message& message) {
     }
     if (const auto gifts = message.as<msg::SendGiveGasInfo>()) {
         gifts_ = gifts->giveGasList;
-        app_.show<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); });
+        app_.showModule(std::make_unique<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); }),
+                        FriendDetail::kLayer);
         return;
     }
     if (const auto one = message.as<msg::SendOneFriendInfo>()) {
         if (detail_) detail_->close();
-        if (one->friendInfo && one->item) detail_ = app_.show<FriendDetail>(app_, *one->friendInfo, *one->item);
+        if (one->friendInfo && one->item) {
+            detail_ = app_.showModule(std::make_unique<FriendDetail>(app_, *one->friendInfo, *one->item),
+                                      FriendDetail::kLayer);
+        }
         return;
     }
     if (message.is<msg::ExpandFriendLimitResult>()) return refreshCounters();

@@ -138,7 +138,10 @@ void PlayersScene::onRecv(const Message& message) {
     }
     if (const auto one = message.as<msg::SendOneFriendInfo>()) {
         if (detail_) detail_->close();
-        if (one->friendInfo && one->item) detail_ = app_.show<FriendDetail>(app_, *one->friendInfo, *one->item);
+        if (one->friendInfo && one->item) {
+            detail_ = app_.showModule(std::make_unique<FriendDetail>(app_, *one->friendInfo, *one->item),
+                                      FriendDetail::kLayer);
+        }
     }
 }
 
