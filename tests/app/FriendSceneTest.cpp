@@ -77,5 +77,15 @@ TEST_F(FriendScreen, TicksOnTwoPagesDeleteBothAndRecountThePages) {
     EXPECT_NO_THROW(journey.play("tap cancelDelete \n expect text 6/20"));
 }
 
+TEST_F(FriendScreen, ASocialLoginOpensOnItsOwnFriendsWithTheGameListOnTheOtherTab) {
+    journey.play("tap back \n until scene MainScene");
+    app.user().applogin = LoginPlatform::qq;
+    journey.play("tap friends \n until scene FriendScene \n wait 1 \n expect text QQ好友");
+    EXPECT_EQ(count("friendRow"), 0) << "nobody here has a QQ list";
+    EXPECT_EQ(count("delete") + count("counter"), 0) << "deletion and the limit belong to the game list";
+    journey.play("tap gameTab \n until node friendRow \n expect node delete \n expect text 8/20");
+    EXPECT_EQ(count("friendRow"), 6);
+}
+
 }  // namespace
 }  // namespace ms

@@ -38,7 +38,8 @@ TEST_F(MissionCounters, ADeedCountsOnTheBoardAtOnceAndStaysCountedWhenTheBoardAs
          "tap 640 360 \n tap resultOk \n wait 1"},
         {10001,
          "tap friends \n until scene FriendScene \n tap recommend \n until node playerRow \n tap addFriend \n"
-         "until text 已添加 \n tap close \n wait 1 \n tap give \n until text 已赠送"},
+         "until text 已添加 \n tap back \n until scene FriendScene \n until node give \n tap give \n until text "
+         "已赠送"},
         {10141, "admin mine-gold 100 \n tap goldHole \n until scene GoldHoleScene \n tap harvest \n wait 1"},
     };
     for (const auto& [mission, deed] : deeds) {

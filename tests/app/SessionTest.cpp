@@ -2,6 +2,8 @@
 
 #include "app/core/PlayerRecord.h"
 #include "app/net/MsgPacker.h"
+#include "app/net/messages/Carnival.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Login.h"
 #include "app/net/messages/PlayerState.h"
@@ -119,6 +121,24 @@ TEST_F(ScriptedServer, EachAnswerReachesItsOwnRequestAndNoCallbackOutlivesItsNod
     }
     EXPECT_THAT(events, ElementsAre("second refused", "energy 7", "third accepted"));
     journey.play("expect text 钻石不足");
+}
+
+TEST_F(ScriptedServer, TheRecordTakesWhatWasAskedOnlyWhenTheAnswerSaysYes) {
+    reachLogicServer();
+    app.user().GEnergyfriend = {{.friendID = "7"}, {.friendID = "8"}};
+    app.send(msg::DelGameFriend{{"7"}});
+    say(ack(MsgID::DEL_GAME_FRIEND, FailType::DIAMOND_LESS));
+    EXPECT_EQ(app.user().GEnergyfriend.size(), 2u);
+    app.send(msg::DelGameFriend{{"7"}});
+    say(ack(MsgID::DEL_GAME_FRIEND));
+    EXPECT_EQ(app.user().GEnergyfriend.size(), 1u);
+
+    say(msg::SendCarnivalInfo{.day = 5});
+    EXPECT_EQ(app.user().carnivalDay, 0) << "nobody asked";
+    app.send(msg::ReqCarnivalInfo{2, 1}, waitFor<msg::SendCarnivalInfo>());
+    say(msg::SendCarnivalInfo{.day = 2});
+    EXPECT_EQ(app.user().carnivalDay, 0) << "a day tapped is not today";
+    EXPECT_TRUE(app.user().carnivalTable.contains(2));
 }
 
 TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAcknowledgementEnters) {

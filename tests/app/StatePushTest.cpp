@@ -3,8 +3,15 @@
 #include "app/core/handlers/Handlers.h"
 #include "app/net/RecordJson.h"
 #include "app/net/messages/Arena.h"
+#include "app/net/messages/Campaign.h"
+#include "app/net/messages/Carnival.h"
+#include "app/net/messages/Events.h"
 #include "app/net/messages/Friends.h"
+#include "app/net/messages/Generals.h"
+#include "app/net/messages/Missions.h"
+#include "app/net/messages/Profile.h"
 #include "app/net/messages/RivalState.h"
+#include "app/net/messages/Shops.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -30,6 +37,10 @@ protected:
     }
 
     void receive(const Message& message) { applyPush({client, database, files, random, 0}, message); }
+    /// A request that the server has said yes to.
+    void acknowledged(const Message& request) {
+        applyAnswer({client, database, files, random, 0}, request, msg::OperateResult{request.id(), 1});
+    }
 
     void logIn() {
         std::vector<Message> pushes;
@@ -209,12 +220,17 @@ TEST_F(StatePush, EveryPortraitRowIsOnOfferRepeatsIncluded) {
 }
 
 TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
-    receive(msg::SendFriendInfo{.friendInfoList = {{.friendID = "7"}, {.friendID = "8"}},
-                                .allPageNum = 1,
-                                .surPlusNum = 5,
-                                .isHaveEnergy = 1,
-                                .quantity = 2,
-                                .maxSize = 20});
+    const msg::SendFriendInfo list{.friendInfoList = {{.friendID = "7"}, {.friendID = "8"}},
+                                   .allPageNum = 1,
+                                   .surPlusNum = 5,
+                                   .isHaveEnergy = 1,
+                                   .quantity = 2,
+                                   .maxSize = 20};
+    const PushTarget target{client, database, files, random, 0};
+    applyAnswer(target, msg::ReqFriendInfo{0, 1}, list);
+    EXPECT_EQ(client.Energyfriend.size(), 2u) << "a social login's own list";
+    receive(list);
+    applyAnswer(target, msg::ReqFriendInfo{0, 2}, list);
     receive(msg::GiveGasToFriendResult{"8", 4});
     receive(msg::ExpandFriendLimitResult{25});
     receive(msg::RecommendFriendResult{{{.friendID = "9"}}});
@@ -223,6 +239,75 @@ TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
     EXPECT_EQ(std::pair(client.GEnergyfriend.at(0).isGetEnergy, client.GEnergyfriend.at(1).isGetEnergy),
               std::pair(0, 1));
     EXPECT_EQ(client.recommendFriend.at(0).friendID, "9");
+}
+
+TEST_F(StatePush, DeletedAndAddedFriendsAndCollectedGiftsNeedNoScreen) {
+    for (int id = 1; id <= 7; ++id) client.GEnergyfriend.push_back({.friendID = std::to_string(id)});
+    client.quantity = 7;
+    client.isHaveEnergy = 3;
+    acknowledged(msg::DelGameFriend{{"2", "7"}});
+    EXPECT_EQ(std::tuple(client.GEnergyfriend.size(), client.quantity, client.allPageNum), std::tuple(5u, 5, 1));
+
+    receive(msg::FindFriendResult{{.friendID = "42", .friendName = "found", .lv = 30}});
+    applyAnswer({client, database, files, random, 0}, msg::AddGameFriend{"42", "found", "zy1.png"},
+                msg::AddGameFriendResult{2, 1});
+    const FriendRecord& added = client.GEnergyfriend.at(1);
+    EXPECT_EQ(std::tuple(added.friendID, added.lv, added.isGetEnergy), std::tuple("42", 30, 1)) << "as he was found";
+    EXPECT_EQ(std::pair(client.quantity, client.allPageNum), std::pair(6, 1));
+
+    acknowledged(msg::GetFriendGiveGas{{"3", "4"}});
+    EXPECT_EQ(client.isHaveEnergy, 1);
+}
+
+TEST_F(StatePush, TheCitysCarnivalSetsTheDayAndADayTappedKeepsIt) {
+    client.carnivalTable[1] = {{.time = 5}};
+    const auto asked = [&](int day, const msg::SendCarnivalInfo& info) {
+        applyAnswer({client, database, files, random, 0}, msg::ReqCarnivalInfo{day, 1}, info);
+    };
+    asked(0, {.day = 3, .surplusDay = 2, .infosList = {{100, {{"wu1", 4}}}}, .codes = {"chong1"}});
+    EXPECT_EQ(std::tuple(client.carnivalDay, client.carnivalSurplusDay, client.carnivalTable.size()),
+              std::tuple(3, 2, 1u));
+    asked(2, {.day = 2, .surplusDay = 2, .infosList = {{0, {}}, {0, {}}}, .codes = {"chong1", "chong2"}});
+    EXPECT_EQ(std::tuple(client.carnivalDay, client.carnivalTable.at(2).size(), client.carnivalTable.at(3).size()),
+              std::tuple(3, 2u, 1u));
+    acknowledged(msg::GetCarnivalReward{"wu1"});
+    EXPECT_THAT(client.carnivalCodes, ElementsAre("chong1", "chong2", "wu1"));
+}
+
+TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
+    database.dayCheck.push_back({.dayCheckID = 90105, .dayCheckDate = {1, 5}});
+    const int skillMission = static_cast<int>(TaskCode::skillUpgrade);
+    database.tasks2.put(skillMission, {.id = skillMission, .type = skillMission, .typeNum = 3});
+    client.task_info = {{skillMission}};
+    client.itemType = 2;
+
+    acknowledged(msg::ReceiveSignReward{90105});
+    acknowledged(msg::ReceiveCumulativeSignReward{3, "8013"});
+    EXPECT_EQ(std::tuple(client.itemType, client.allSignNum, client.signDays.size(), client.signDays.at(4)),
+              std::tuple(0, 1, 5u, 1));
+    EXPECT_THAT(client.cumulativeSign, ElementsAre(0, 0, 1, 0, 0));
+
+    using enum db::EventType;
+    for (const auto type : {heroEvent, heroEvent, vipGift, limitedBuy})
+        acknowledged(msg::RecvGetRechargeActivityReward{static_cast<int>(type), 6});
+    EXPECT_THAT(client.topUpHero.value().ids, ElementsAre(6));
+    EXPECT_THAT(client.rechargeActivity[static_cast<int>(vipGift)].ids, ElementsAre(6));
+    EXPECT_TRUE(client.rechargeActivity[static_cast<int>(limitedBuy)].ids.empty()) << "bought again and again";
+
+    acknowledged(msg::GunSkillUp{1, 2});
+    EXPECT_EQ(client.task_info.at(0).speed, 1);
+}
+
+TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {
+    receive(msg::SendNotReceiveMail{{{.code = "a", .goldNum = 5, .gasNum = 1}}});
+    EXPECT_EQ(client.emailCount, 2) << "one entry for each attachment";
+    receive(msg::GetFirstGift{});
+    EXPECT_EQ(client.rechargeState, firstRecharge::claimed);
+    acknowledged(msg::SavePlayerHeadPic{"zy2.png"});
+    EXPECT_EQ(client.pic, "zy2.png");
+    acknowledged(msg::SaveSquad{.dpow = 900, .defense = 40, .sData = {{{3}, {}, {7}, {}, {}}}});
+    EXPECT_EQ(std::tuple(client.teams[Seat::mainGeneral], client.teams[Seat::machineGun], client.power, client.defense),
+              std::tuple(3, 0, 900, 40));
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

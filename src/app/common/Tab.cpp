@@ -33,6 +33,23 @@ CheckBox& Tab::addCaption(const std::string& caption, Size size) {
     return box;
 }
 
+CheckBox& Tab::addCaption(const std::string& caption, Size size, TabEmphasis emphasis) {
+    CheckBox& box = addCaption(caption, size);
+    Label* label = nullptr;
+    for (Node* child : box.children()) {
+        if (auto* found = dynamic_cast<Label*>(child)) label = found;
+    }
+    auto plain = std::move(items_.back().dress);
+    items_.back().dress = [plain, label, &box, emphasis](bool selected) {
+        plain(selected);
+        if (label)
+            label->setStyle(style::caption.sized(selected ? emphasis.chosenCaptionSize : emphasis.captionSize)
+                                .colored(selected ? style::cream : style::grey));
+        box.setScale(selected ? 1 : emphasis.otherScale);
+    };
+    return box;
+}
+
 void Tab::selectItem(int position) {
     if (!findNth(items_, position)) position = 0;
     drawSelected(position);

@@ -5,6 +5,14 @@
 
 namespace ms {
 
+/// How a tab of the kit stands out when chosen: its caption's size, and how much the others shrink, so that the
+/// chosen one is larger and nothing covers it.
+struct TabEmphasis {
+    int captionSize = 24;
+    int chosenCaptionSize = 32;
+    double otherScale = 0.9;
+};
+
 /// Check boxes in a line, of which one is chosen; positions count from 1. Anchored at its lower left corner.
 /// A vertical one runs from the top down.
 class Tab : public NodeOf<Tab> {
@@ -17,6 +25,8 @@ public:
     CheckBox& addItem(CheckBoxImages images);
     /// A tab of the kit, with its caption as text.
     CheckBox& addCaption(const std::string& caption, Size size = {150, 56});
+    /// The same, larger than the others while chosen.
+    CheckBox& addCaption(const std::string& caption, Size size, TabEmphasis emphasis);
     /// As if touched. A position without an item clears them all and reports 0.
     void selectItem(int position);
     /// Draws that item chosen without reporting it, so that its first touch still does.

@@ -19,8 +19,8 @@ void moveAll(std::vector<MessageCallback>& from, std::vector<MessageCallback>& t
 
 }  // namespace
 
-Exchange::Exchange(MsgID request, const WaitSpec& wait)
-    : request_(request), awaited_(wait.ret), secondsLeft_(wait.timeout.count()) {}
+Exchange::Exchange(Message request, const WaitSpec& wait)
+    : request_(std::move(request)), awaited_(wait.ret), secondsLeft_(wait.timeout.count()) {}
 
 Exchange& Exchange::onSuccess(Node& owner, std::function<void()> callback) {
     onAck_.push_back(MessageCallback::of<msg::OperateResult>(owner, [callback](const msg::OperateResult& result) {
@@ -45,14 +45,14 @@ Exchange& Exchange::onTimeout(Node& owner, std::function<void()> callback) {
     return *this;
 }
 
-Exchange& Exchanges::open(MsgID request, const WaitSpec& wait) {
-    return open_.emplace_back(request, wait);
+Exchange& Exchanges::open(Message request, const WaitSpec& wait) {
+    return open_.emplace_back(std::move(request), wait);
 }
 
-std::vector<MessageCallback> Exchanges::match(const Message& message) {
+Exchanges::Match Exchanges::match(const Message& message) {
     std::erase_if(listeners_, [](const MessageCallback& listener) { return !listener.owner; });
-    std::vector<MessageCallback> due;
-    std::ranges::copy_if(listeners_, std::back_inserter(due), [&](const MessageCallback& listener) {
+    Match due;
+    std::ranges::copy_if(listeners_, std::back_inserter(due.callbacks), [&](const MessageCallback& listener) {
         return listener.id.value_or(message.id()) == message.id();
     });
     if (message.is<msg::OperateResult>()) {
@@ -63,33 +63,40 @@ std::vector<MessageCallback> Exchanges::match(const Message& message) {
     return due;
 }
 
-void Exchanges::matchAck(const Message& message, std::vector<MessageCallback>& due) {
+void Exchanges::matchAck(const Message& message, Match& due) {
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
     const auto exchange = std::ranges::find_if(open_, [&](const Exchange& open) {
         // A request that has had its reply was not refused, though it may never be acknowledged.
-        return open.request_ == result->wMsgID && !open.acknowledged_ && (result->succeeded() || !open.answered_);
+        return open.request_.id() == result->wMsgID && !open.acknowledged_ && (result->succeeded() || !open.answered_);
     });
     if (exchange == open_.end()) return;
 
     exchange->acknowledged_ = exchange->answered_ = true;
-    moveAll(exchange->onAck_, due);
+    moveAll(exchange->onAck_, due.callbacks);
     for (MessageCallback& callback : exchange->onReply_) {
-        if (callback.id == MsgID::OPERATE_RESULT) due.push_back(std::exchange(callback, {}));
+        if (callback.id == MsgID::OPERATE_RESULT) due.callbacks.push_back(std::exchange(callback, {}));
     }
-    if (!result->succeeded()) open_.erase(exchange);
+    if (result->succeeded()) {
+        due.answered = exchange->request_;
+    } else {
+        open_.erase(exchange);
+    }
 }
 
-void Exchanges::matchReply(MsgID id, std::vector<MessageCallback>& due) {
+void Exchanges::matchReply(MsgID id, Match& due) {
     for (Exchange& exchange : open_) {
         bool taken = std::erase(exchange.awaited_, id) > 0;
         for (MessageCallback& callback : exchange.onReply_) {
             if (callback.id != id) continue;
-            due.push_back(std::exchange(callback, {}));
+            due.callbacks.push_back(std::exchange(callback, {}));
             taken = true;
         }
         exchange.answered_ |= taken;
-        if (taken) return;
+        if (taken) {
+            due.answered = exchange.request_;
+            return;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ struct MessageCallback {
 /// Each runs at most once, only while its node lives, and after `User` shows the message's effect.
 class Exchange {
 public:
-    Exchange(MsgID request, const WaitSpec& wait);
+    Exchange(Message request, const WaitSpec& wait);
 
     /// The acknowledgement of this very request says yes.
     Exchange& onSuccess(Node& owner, std::function<void()> callback);
@@ -51,7 +51,7 @@ public:
 private:
     friend class Exchanges;
 
-    MsgID request_;
+    Message request_;
     std::vector<MsgID> awaited_;
     double secondsLeft_;
     bool answered_ = false;
@@ -65,12 +65,18 @@ private:
 /// the oldest request that can take it. Also keeps the nodes that listen for messages which nobody asked for.
 class Exchanges {
 public:
-    Exchange& open(MsgID request, const WaitSpec& wait);
+    Exchange& open(Message request, const WaitSpec& wait);
     void listen(MessageCallback listener) { listeners_.push_back(std::move(listener)); }
 
-    /// Notes a message and gives the callbacks that it makes due. Ask before anything handles the message:
-    /// requests that the handlers send cannot have caused it.
-    std::vector<MessageCallback> match(const Message& message);
+    /// What a message makes due.
+    struct Match {
+        std::vector<MessageCallback> callbacks;
+        /// The request that it answers, unless that was refused: the record may need what was asked.
+        std::optional<Message> answered;
+    };
+    /// Notes a message and gives what it makes due. Ask before anything handles the message: requests that the
+    /// handlers send cannot have caused it.
+    Match match(const Message& message);
     /// Each behind the error trap.
     static void run(const std::vector<MessageCallback>& callbacks, const Message& message);
 
@@ -79,8 +85,8 @@ public:
     void abandon() { open_.clear(); }
 
 private:
-    void matchAck(const Message& message, std::vector<MessageCallback>& due);
-    void matchReply(MsgID id, std::vector<MessageCallback>& due);
+    void matchAck(const Message& message, Match& due);
+    void matchReply(MsgID id, Match& due);
 
     std::list<Exchange> open_;
     std::vector<MessageCallback> listeners_;

@@ -67,8 +67,9 @@ public:
         session_.listen<M>(owner, std::move(callback));
     }
     Session& session() { return session_; }
-    /// Applies a message of the logic server, and then hands it to the running scene.
-    void onMsg(const Message& message);
+    /// Applies a message of the logic server, with the request that it answers if any, and then hands it to the
+    /// running scene.
+    void onMsg(const Message& message, const Message* request = nullptr);
 
     // Scenes
 

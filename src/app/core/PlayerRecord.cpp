@@ -14,12 +14,12 @@ namespace ms {
 PlayerRecord::PlayerRecord(const Database& database, std::function<TopBar*()> topBar)
     : database_(database), topBar_(std::move(topBar)) {}
 
-void PlayerRecord::onMsg(const Message& message) {
+void PlayerRecord::onMsg(const Message& message, const Message* request) {
     const Energy energyBefore = user_.energy;
     const int stage = user_.taskID;
-    apply(user_, message);
+    apply(user_, message, request);
     if (oldUser_) {
-        apply(*oldUser_, message);
+        apply(*oldUser_, message, request);
         // The chapter scan must not move a prepared battle to another stage.
         user_.taskID = stage;
     }
@@ -39,8 +39,10 @@ void PlayerRecord::onMsg(const Message& message) {
     }
 }
 
-void PlayerRecord::apply(User& user, const Message& message) {
-    applyPush({user, database_, engine().files(), engine().effectsRandom(), engine().clock().now()}, message);
+void PlayerRecord::apply(User& user, const Message& message, const Message* request) {
+    const PushTarget target{user, database_, engine().files(), engine().effectsRandom(), engine().clock().now()};
+    applyPush(target, message);
+    if (request) applyAnswer(target, *request, message);
 }
 
 void PlayerRecord::updateEnergy() {

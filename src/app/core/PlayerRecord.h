@@ -23,7 +23,8 @@ public:
     /// Always the same object, whichever record is installed in it.
     User& user() { return user_; }
 
-    void onMsg(const Message& message);
+    /// `request` is the one that the message answers, if any.
+    void onMsg(const Message& message, const Message* request = nullptr);
     /// Forgets the game of the previous login; the login channel and the volumes stay.
     void startLogin();
     void stopEnergyTimer() { energyTimer_.cancel(); }
@@ -53,7 +54,7 @@ public:
 
 private:
     void install(User prepared);
-    void apply(User& user, const Message& message);
+    void apply(User& user, const Message& message, const Message* request);
     void updateEnergy();
 
     const Database& database_;

@@ -20,8 +20,8 @@ User& MyApp::user() const {
     return record_->user();
 }
 
-void MyApp::onMsg(const Message& message) {
-    record_->onMsg(message);
+void MyApp::onMsg(const Message& message, const Message* request) {
+    record_->onMsg(message, request);
     if (const auto room = message.as<msg::SendRoomInfoMessage>()) {
         logLine("room {} is ready", room->roomHashId);
         if (room->userinfo.userType == kRealPlayer && scenes_.startLiveMatch) scenes_.startLiveMatch(*this, *room);

@@ -27,7 +27,7 @@ Session::Session(MyApp& app) : app_(app), net_(engine().clock(), *this), road_(a
 
 Exchange& Session::send(const Message& message) {
     transmit(message);
-    return exchanges_.open(message.id(), {});
+    return exchanges_.open(message, {});
 }
 
 Exchange& Session::send(const Message& message, const WaitSpec& wait) {
@@ -35,7 +35,7 @@ Exchange& Session::send(const Message& message, const WaitSpec& wait) {
         wait_ = Wait{message.id(), wait.ret, app_.showLoading(kReplyCurtain),
                      engine().after(wait.timeout.count(), [this] { onTimeout(); })};
     }
-    return exchanges_.open(message.id(), wait);
+    return exchanges_.open(message, wait);
 }
 
 bool Session::transmit(const Message& message) {
@@ -74,10 +74,10 @@ void Session::onRecv(const Message& message) {
     strike(message);
     if (serverState_ == ServerState::SERVER_LOGIN) return road_.onRecvServerLogin(message);
 
-    const std::vector<MessageCallback> due = exchanges_.match(message);
+    const Exchanges::Match due = exchanges_.match(message);
     engine().guard([&] { onRecvServerLogic(message); });
-    engine().guard([&] { app_.onMsg(message); });
-    Exchanges::run(due, message);
+    engine().guard([&] { app_.onMsg(message, due.answered ? &*due.answered : nullptr); });
+    Exchanges::run(due.callbacks, message);
 }
 
 void Session::onRecvServerLogic(const Message& message) {

@@ -25,6 +25,8 @@
 #include "app/scenes/expedition/ExpeditionRoute.h"
 #include "app/scenes/expedition/ExpeditionScene.h"
 #include "app/scenes/friends/FriendScene.h"
+#include "app/scenes/friends/RecommendFriend.h"
+#include "app/scenes/friends/SearchFriendScene.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/EnlistScene.h"
 #include "app/scenes/goldmine/GoldHoleScene.h"
@@ -78,6 +80,7 @@ SceneRegistry gameScenes() {
     scenes.add<MotherShipUpgradeScene>();
     scenes.add<OpenServerScene>();
     scenes.add<ReadyScene>();
+    scenes.add<RecommendFriend>();
     scenes.add<RechargeScene>();
     scenes.add<SelectScene>();
     scenes.add<ShopScene>();

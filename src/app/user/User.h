@@ -112,6 +112,7 @@ struct User {
     std::vector<FriendRecord> Energyfriend;   ///< Friends on the player's social network.
     std::vector<FriendRecord> GEnergyfriend;  ///< Friends made in the game.
     std::vector<FriendRecord> recommendFriend;
+    FriendRecord searchFriend;  ///< The player that the last search found.
     int allPageNum = 0;
     int surPlusNum = 0;    ///< Energy gifts that the player may still give today.
     int isHaveEnergy = 0;  ///< Above 0 while gifts wait to be collected.
@@ -206,9 +207,9 @@ struct User {
               equip, material, lastItemIndex, currBase, bases, position, initialTask, taskID, task, eliteTask,
               openActivity, dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama,
               remainingTime, freeCount, FreeForgeEquip, counts, forgeEquip, emailCount, emailInfo, noticeInfo,
-              isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, recommendFriend, allPageNum, surPlusNum,
-              isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum, severTime, isOpenServer,
-              carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
+              isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, recommendFriend, searchFriend, allPageNum,
+              surPlusNum, isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum, severTime,
+              isOpenServer, carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
               rechargeActivity, topUpHero, pastActivity, heroIndexList, produce, produceLimit, produce_h, isUpperLimit,
               friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData, pvpname, pvpEvent,
               pvpTroops, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode,

@@ -27,6 +27,10 @@ void applyPossessionPush(const PushTarget& target, const Message& message);
 void applyHubPush(const PushTarget& target, const Message& message);
 void applyRivalPush(const PushTarget& target, const Message& message);
 
+/// Keeps the record in step with an answer whose effect depends on what was asked: a request acknowledged, or a
+/// reply that means another thing for another request. Applied after the answer's own push.
+void applyAnswer(const PushTarget& target, const Message& request, const Message& answer);
+
 /// Calls the handler when the message is the one that it takes.
 template <MessageRecord M>
 void offerPush(const PushTarget& target, const Message& message, void (*handler)(const PushTarget&, const M&)) {
@@ -37,6 +41,22 @@ void offerPush(const PushTarget& target, const Message& message, void (*handler)
 template <class... Handler>
 void dispatchPush(const PushTarget& target, const Message& message, Handler... handlers) {
     (offerPush(target, message, handlers), ...);
+}
+
+/// Calls the handler when the request and its answer are the ones that it takes.
+template <MessageRecord Request, MessageRecord Answer>
+void offerAnswer(const PushTarget& target, const Message& request, const Message& answer,
+                 void (*handler)(const PushTarget&, const Request&, const Answer&)) {
+    if (!request.is<Request>() || !answer.is<Answer>()) return;
+    const std::optional<Request> asked = request.as<Request>();
+    const std::optional<Answer> answered = answer.as<Answer>();
+    if (asked && answered) handler(target, *asked, *answered);
+}
+
+/// Offers the request and its answer to each handler.
+template <class... Handler>
+void dispatchAnswer(const PushTarget& target, const Message& request, const Message& answer, Handler... handlers) {
+    (offerAnswer(target, request, answer, handlers), ...);
 }
 
 }  // namespace ms

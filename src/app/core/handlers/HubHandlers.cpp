@@ -9,6 +9,7 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/Shops.h"
 #include "app/net/messages/System.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Numbers.h"
@@ -64,6 +65,9 @@ void mailInfo(const PushTarget& to, const MailList& list) {
     to.user.emailInfo.clear();
     for (const msg::MailData& mail : list.mailData) addAttachments(to.user.emailInfo, mail);
     std::ranges::stable_sort(to.user.emailInfo, isListedBefore);
+    // The city's count is that of the mail still to be opened.
+    if constexpr (std::is_same_v<MailList, msg::SendNotReceiveMail>)
+        to.user.emailCount = static_cast<int>(to.user.emailInfo.size());
 }
 
 void mailCount(const PushTarget& to, const msg::SendMailCounts& mail) {
@@ -143,12 +147,17 @@ void signInfo(const PushTarget& to, const msg::SendSignInfo& info) {
     if (!info.serverTime.empty()) user.severTime = info.serverTime;
 }
 
-void firstRecharge(const PushTarget& to, const msg::RechargeInfo& info) {
+void firstPurchase(const PushTarget& to, const msg::RechargeInfo& info) {
     to.user.rechargeState = info.isRecharge;
 }
 
-/// Each answer replaces its event's state whole; the hero event keeps a record of its own.
-void eventState(const PushTarget& to, const msg::SendRechargeGainedCodes& event) {
+/// Sent only when the gift has been handed over.
+void firstGiftClaimed(const PushTarget& to, const msg::GetFirstGift&) {
+    to.user.rechargeState = firstRecharge::claimed;
+}
+
+/// The hero event has a record of its own.
+void rechargeEvent(const PushTarget& to, const msg::SendRechargeGainedCodes& event) {
     if (event.type == static_cast<int>(db::EventType::heroEvent)) {
         to.user.topUpHero = {event.ids, event.info};
     } else {
@@ -168,8 +177,8 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
-                 rollingNotice, goldMineInfo, mineHarvested, mineFull, signRewards, signInfo, firstRecharge, eventState,
-                 pastEvents, carnivalOpen);
+                 rollingNotice, goldMineInfo, mineHarvested, mineFull, signRewards, signInfo, firstPurchase,
+                 firstGiftClaimed, rechargeEvent, pastEvents, carnivalOpen);
 }
 
 }  // namespace ms

@@ -12,9 +12,9 @@
 namespace ms {
 namespace {
 
+/// The records go to the list that was asked for (the answers' handlers).
 void friendList(const PushTarget& to, const msg::SendFriendInfo& list) {
     User& user = to.user;
-    user.GEnergyfriend = list.friendInfoList;
     user.allPageNum = list.allPageNum;
     user.surPlusNum = list.surPlusNum;
     user.isHaveEnergy = list.isHaveEnergy;
@@ -36,6 +36,10 @@ void friendLimit(const PushTarget& to, const msg::ExpandFriendLimitResult& limit
 
 void recommendedPlayers(const PushTarget& to, const msg::RecommendFriendResult& recommended) {
     to.user.recommendFriend = recommended.friendInfoList;
+}
+
+void playerFound(const PushTarget& to, const msg::FindFriendResult& found) {
+    to.user.searchFriend = found.friendInfo;
 }
 
 void endlessList(const PushTarget& to, const msg::FriendEndless& board) {
@@ -98,8 +102,8 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 }  // namespace
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
-    dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, endlessList, arenaLobby,
-                 arenaOpponents, arenaChallengesBought, arenaLineup, attackedInArena,
+    dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, playerFound, endlessList,
+                 arenaLobby, arenaOpponents, arenaChallengesBought, arenaLineup, attackedInArena,
                  expeditionMap<msg::EntryWarMapSceneRespMessage>, expeditionMap<msg::OpenBoxRespMessage>,
                  expeditionMap<msg::ResetWarsRespMessage>, pvpPlayerInfo<msg::EntryFightRespMessage>,
                  pvpPlayerInfo<msg::EntryWarBattleRespMessage>, createRoomSucce);

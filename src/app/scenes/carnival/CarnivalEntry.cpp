@@ -19,26 +19,10 @@ constexpr int kHoursPerDay = 24;
 
 }  // namespace
 
-void storeCarnivalDay(User& user, const msg::SendCarnivalInfo& info) {
-    user.carnivalSurplusDay = info.surplusDay;
-    std::vector<CarnivalGroup>& groups = user.carnivalTable[info.day];
-    groups.clear();
-    for (const msg::CarnivalGroupInfo& group : info.infosList)
-        groups.push_back({double(group.time), group.Carnivalinfos});
-    user.carnivalCodes = info.codes;
-}
-
 void openCarnival(MyApp& app) {
     app.send(msg::ReqCarnivalInfo{0, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
-        .onReply<msg::SendCarnivalInfo>(app.scene(), [&app](const msg::SendCarnivalInfo& info) {
-            User& user = app.user();
-            user.carnivalDay = info.day;
-            user.carnivalTable.clear();
-            storeCarnivalDay(user, info);
-            PublicMethod::disposeServerTask(user, app.db(), info.day);
-            PublicMethod::storeCarnivalCount(user, app.db(), engine().files());
-            app.enterScene("OpenServerScene");
-        });
+        .onReply<msg::SendCarnivalInfo>(app.scene(),
+                                        [&app](const msg::SendCarnivalInfo&) { app.enterScene("OpenServerScene"); });
 }
 
 std::string carnivalClock(double seconds) {

@@ -38,9 +38,10 @@ constexpr double kDayGap = 10;
 constexpr Vec2 kGroupsAt{215, 540};
 constexpr Size kGroupTab{220, 58};
 constexpr Vec2 kTimeAt{1200, 66};
-constexpr Vec2 kListAt{210, 92};
-constexpr Size kList{1010, 438};
-constexpr Size kRow{990, 110};
+constexpr Vec2 kListAt{210, 141};
+constexpr Size kList{1010, 389};
+constexpr double kRowPitch = 115;
+constexpr Size kRow{990, 109};
 
 bool isStageTask(const db::CarnivalTask& task) {
     return task.type == Type::stage || task.type == Type::eliteStage;
@@ -77,7 +78,7 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     timeRow_ = add<Row>(4).anchored(anchor::right).at(kTimeAt);
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
-    list_ = slides(add<DragList>(kList, Size{kRow.width, kRow.height + 6}), Slide::down);
+    list_ = slides(add<DragList>(kList, Size{kRow.width, kRowPitch}), Slide::down);
     list_->named("tasks").at(kListAt);
     addDayTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -102,7 +103,6 @@ void OpenServerScene::tapDay(int day) {
     counting_ = false;
     app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
         .onReply<msg::SendCarnivalInfo>(*this, [this](const msg::SendCarnivalInfo& info) {
-            storeCarnivalDay(app_.user(), info);
             dayNum_ = info.day;
             getNewLabel();
         });
@@ -128,7 +128,7 @@ void OpenServerScene::changeDetail(int group) {
               }).at(kGroupsAt);
     for (const auto& codes : arwardData_->carnivalGroup) {
         const db::CarnivalTask* first = codes.empty() ? nullptr : app_.db().carnival.find(codes.front());
-        groups_->addCaption(first ? first->name : "", kGroupTab).named("group");
+        groups_->addCaption(first ? first->name : "", kGroupTab, TabEmphasis{}).named("group");
     }
     groups_->selectItem(group);
     const CarnivalGroup* shown = shownGroup();
@@ -158,11 +158,9 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
     const bool claimed = std::ranges::count(user.carnivalCodes, task.code) > 0;
     const int need = isStageTask(task) ? 1 : task.target();
     const bool done = isStageTask(task) ? progress == 1 : need <= progress;
-    // Past the goal the count stops at it: "2000/100" reads as a fault.
-    const int shownProgress = isStageTask(task) ? (done || claimed ? 1 : 0) : std::min(progress, need);
-    const CarnivalGroup* group = shownGroup();
-    // An unfinished task can still be done only while its group runs.
-    const bool canGo = isToday() && group && group->time > 0;
+    const int shownProgress = isStageTask(task) ? (done || claimed ? 1 : 0) : progress;
+    // A past day's unfinished task can no longer be done.
+    const bool canGo = isToday();
     const ClaimState state = claimed ? ClaimState::claimed : done ? ClaimState::ready : ClaimState::pending;
 
     ClaimRowOptions look{.size = kRow,
@@ -171,8 +169,14 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .rewards = task.reward,
                          .goCaption = canGo ? "前往" : ""};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
-    if (auto* note = dynamic_cast<Label*>(row.find("note")))
-        note->setTextColor(done || claimed ? style::jade : style::red);
+    // Only the progress itself is coloured.
+    if (Node* note = row.find("note")) {
+        auto& coloured = row.add<RichText>(style::body.sized(20)).anchored(note->anchor()).at(note->position());
+        coloured.push({"进度："}).push({std::to_string(shownProgress), done || claimed ? style::jade : style::red});
+        coloured.push({fmt::format("/{}", need)});
+        note->remove();
+        coloured.named("note");
+    }
     const Type type = task.type;
     Handle<ClaimRow> handle = row;
     row.onGo([this, type] { go(app_, type); }).onClaim([this, &task, handle] { claim(task, handle); });
@@ -183,8 +187,7 @@ void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) 
     if (!app_.hasBagRoom(room.items, room.stacks)) return;
     const std::string code = task.code;
     const std::vector<Reward> rewards = task.reward;
-    app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, code, rewards, row] {
-        PublicMethod::noteCarnivalClaim(app_.user(), engine().files(), code);
+    app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, rewards, row] {
         showRewards(app_, rewards);
         if (row) row->setState(ClaimState::claimed);
     });

@@ -25,6 +25,7 @@
 #include "app/scenes/city/GiftCode.h"
 #include "app/scenes/city/SettingsPanel.h"
 #include "app/scenes/mail/EmailListView.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/base/OneBased.h"
@@ -147,6 +148,7 @@ void HubIcons::open(const Icon& icon) {
     const std::string scene = icon.scene;
     whenBuilt(app_, scene, [this, &icon, scene] {
         const auto enter = [this, scene] { app_.enterScene(scene); };
+        if (scene == "FriendScene") return enterFeatureScene(app_, scene);
         if (icon.gate) return app_.whenOpen(*icon.gate, enter);
         enter();
     });

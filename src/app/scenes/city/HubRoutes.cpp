@@ -32,11 +32,7 @@ void MainScene::onRecv(const Message& message) {
     if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
     // A feature may open while the city is shown (an administrator's command does it): its building follows.
     if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
-    if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
-    if (message.is<msg::SendNotReceiveMail>()) {
-        app_.user().emailCount = static_cast<int>(app_.user().emailInfo.size());
-        return icons_->updateEmail();
-    }
+    if (message.is<msg::SendMailCounts>() || message.is<msg::SendNotReceiveMail>()) return icons_->updateEmail();
 
     const auto enterIfBuilt = [this](const char* scene) {
         if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);

@@ -195,10 +195,6 @@ void RechargeScene::claim(const EventRow& row) {
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
     showRewards(app_, given, kClaimPopup);
     const EventType type = shown_.value();
-    RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
-    // Limited purchases can be made again; the server's count tells what is left.
-    if (type != EventType::limitedBuy && std::ranges::count(record.ids, row.claimId) == 0)
-        record.ids.push_back(row.claimId);
     if (!marksInPlace(type)) return showPage(type);
     const auto shown = rows_.find(row.key);
     if (shown != rows_.end() && shown->second) shown->second->markClaimed();

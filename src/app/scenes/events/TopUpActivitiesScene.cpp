@@ -131,9 +131,6 @@ void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGive
     } else if (!row.materials.empty()) {
         goodShow(row.materials.front());
     }
-    User& user = app_.user();
-    if (!user.topUpHero) user.topUpHero.emplace();
-    if (!isClaimed(user, row)) user.topUpHero->ids.push_back(row.id);
     build();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/common/HeadIcon.h"
 #include "app/common/Style.h"
+#include "app/scenes/friends/FriendRow.h"
 #include "app/scenes/shared/LineupSeats.h"
 #include "engine/nodes/Label.h"
 
@@ -19,7 +20,7 @@ FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::ve
     setName("friendDetail");
     addFrame(record.friendName, kPanel);
     add<HeadIcon>(record.friendID, record.headicon).at(-230, 140).setScale(kHeadScale);
-    add<Label>(fmt::format("Lv.{}", record.lv), style::overlay.sized(20)).anchored(anchor::center).at(-230, 96);
+    addLevelDigits(*this, record.lv, {-230, 96});
     add<Label>(record.friendName, style::body.sized(22)).anchored(anchor::left).at(-170, 158);
     add<Label>(fmt::format("战斗力{}", record.power), style::body.sized(20).colored(style::gold))
         .anchored(anchor::left)

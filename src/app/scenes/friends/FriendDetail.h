@@ -11,6 +11,9 @@ class MyApp;
 class FriendDetail final : public Panel {
 public:
     FriendDetail(MyApp& app, const FriendRecord& record, const std::vector<TeamMember>& team);
+
+    /// How the friend popups dim the screen.
+    static constexpr ModalOptions kLayer{.alpha = 157};
 };
 
 }  // namespace ms

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/HeadIcon.h"
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/StageRows.h"
@@ -24,9 +26,14 @@ constexpr double kHeadScale = 0.6;
 constexpr Vec2 kControlAt{448, 54};
 constexpr Size kSmallButton{120, 52};
 
-Color rankColor(int rank) {
+constexpr Vec2 kHeadAt{104, 54};
+constexpr double kLevelY = 16;
+constexpr double kRankScale = 0.7;
+constexpr double kLevelScale = 0.6;
+
+Color medalColor(int rank) {
     constexpr Color kMedals[] = {style::gold, Color{214, 222, 236}, Color{224, 150, 96}};
-    return rank <= kMedalRanks ? kMedals[rank - 1] : style::cream;
+    return kMedals[rank - 1];
 }
 
 }  // namespace
@@ -40,16 +47,11 @@ std::string stageText(const FriendRecord& record, const Database& database) {
 FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode, bool marked, Actions actions) {
     setSize(kSize);
     setAnchor(anchor::center);
-    add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).anchored(anchor::center).at(center());
+    addFrame(rank, mode);
     if (actions.detail)
         add<Control>(kSize).named("friendDetailTap").anchored(anchor::center).at(center()).onTap(actions.detail);
-    if (mode != Mode::stranger) {
-        add<Label>(std::to_string(rank), style::caption.sized(30).colored(rankColor(rank)))
-            .anchored(anchor::center)
-            .at(34, 54);
-    }
-    add<HeadIcon>(record.friendID, record.headicon).at(104, 54).setScale(kHeadScale);
-    add<Label>(fmt::format("Lv.{}", record.lv), style::overlay.sized(18)).anchored(anchor::center).at(104, 16);
+    add<HeadIcon>(record.friendID, record.headicon).at(kHeadAt).setScale(kHeadScale);
+    addLevel(record.lv);
     add<Label>(firstCharacters(record.friendName, kNameCharacters), style::body.sized(26))
         .anchored(anchor::left)
         .at(160, 72)
@@ -57,7 +59,8 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
     add<Label>(stageText(record, app.db()), style::hint).anchored(anchor::left).at(160, 32);
 
     switch (mode) {
-        case Mode::friends: addGiveState(app, record, actions); break;
+        case Mode::friends:
+        case Mode::found: addGiveState(app, record, actions); break;
         case Mode::remove: {
             auto& box = add<Button>(marked ? "data/kit/check_on.png" : "data/kit/check_off.png").at(kControlAt);
             box.named(marked ? "ticked" : "tick").onTap(actions.tick);
@@ -74,6 +77,33 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
             }
             break;
     }
+}
+
+/// In a list of friends the first three have frames of their own and the others show their place in digits.
+void FriendRow::addFrame(int rank, Mode mode) {
+    const bool ranked = mode == Mode::friends || mode == Mode::remove;
+    const bool medal = ranked && rank >= 1 && rank <= kMedalRanks;
+    auto& frame = add<Board>(PanelStyle::rowDark, kSize.width, kSize.height);
+    frame.anchored(anchor::center).at(center()).named(medal ? "medalFrame" : "frame");
+    if (medal) frame.setColor(medalColor(rank));
+    if (ranked && !medal) {
+        add<NumberLabel>(static_cast<std::uint64_t>(std::max(rank, 0)), "data/common/nine/%d.png")
+            .named("rank")
+            .anchored(anchor::center)
+            .at(34, 54)
+            .setScale(kRankScale);
+    }
+}
+
+void FriendRow::addLevel(int level) {
+    addLevelDigits(*this, level, {kHeadAt.x, kLevelY});
+}
+
+void addLevelDigits(Node& parent, int level, Vec2 at) {
+    auto& line = parent.add<Row>(2).named("level").anchored(anchor::center).at(at);
+    line.append<Sprite>("data/common/motherPartLv/lv.png");
+    line.append<NumberLabel>(static_cast<std::uint64_t>(std::max(level, 0)), "data/common/motherPartLv/%d.png");
+    line.setScale(kLevelScale);
 }
 
 void FriendRow::addGiveState(MyApp& app, const FriendRecord& record, const Actions& actions) {

@@ -16,9 +16,10 @@ public:
     static constexpr Size kSize{520, 108};
 
     enum class Mode {
-        friends,  ///< gives energy
-        remove,   ///< ticks for deletion
-        stranger  ///< adds as a friend
+        friends,   ///< gives energy
+        remove,    ///< ticks for deletion
+        stranger,  ///< adds as a friend
+        found      ///< a friend found by a search: gives energy, without a place in a list
     };
 
     struct Actions {
@@ -33,8 +34,13 @@ public:
     FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode, bool marked, Actions actions);
 
 private:
+    void addFrame(int rank, Mode mode);
+    void addLevel(int level);
     void addGiveState(MyApp& app, const FriendRecord& record, const Actions& actions);
 };
+
+/// "Lv" and the level's digits, as the rows and the detail draw them over a head.
+void addLevelDigits(Node& parent, int level, Vec2 at);
 
 /// The stage text of a row: the stage passed, named by the record or the stage table.
 std::string stageText(const FriendRecord& record, const Database& database);

@@ -8,18 +8,20 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/System.h"
+#include "app/rules/Accounts.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/friends/FriendDetail.h"
 #include "app/scenes/friends/FriendRow.h"
 #include "app/scenes/friends/GiftsPanel.h"
-#include "app/scenes/friends/PlayersPanel.h"
+#include "app/scenes/friends/SearchFriendScene.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -32,7 +34,9 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 18;
+constexpr int kPlatformList = 1;
 constexpr int kGameList = 2;
+constexpr Size kListTab{200, 58};
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
 constexpr Vec2 kFirstRow{380, 440};
@@ -41,6 +45,10 @@ constexpr double kRowPitch = 120;
 constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
 constexpr Size kSmall{130, 56};
+
+int friendType(const std::string& id) {
+    return PublicMethod::friendsType(id) ? kPlatformList : kGameList;
+}
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";
@@ -52,10 +60,10 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
     add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
-    add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
     rows_ = add<Node>();
     addControls();
     addCounters();
+    addTitle();
     slides(addBackButton(*this,
                          [this] {
                              app_.user().GEnergyfriend.clear();
@@ -64,8 +72,37 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
                          }),
            Slide::none);
     addTop(*this);
-    if (app_.user().GEnergyfriend.empty()) requestList();
+    selectTab(PublicMethod::isSocialLogin(app_.user()) ? kPlatformList : kGameList);
+}
+
+/// Only a social login has friends there, on a tab beside the game's.
+void FriendScene::addTitle() {
+    if (!PublicMethod::isSocialLogin(app_.user())) {
+        add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
+        return;
+    }
+    tabs_ = add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
+    const bool qq = app_.user().applogin == LoginPlatform::qq;
+    tabs_->addCaption(qq ? "QQ好友" : "微信好友", kListTab).named("platformTab");
+    tabs_->addCaption("游戏好友", kListTab).named("gameTab");
+}
+
+void FriendScene::selectTab(int type) {
+    type_ = type;
+    if (tabs_ && tabs_->curSelected() != type) tabs_->drawSelected(type);
+    if (!gameTab() && deleting_) return setDeleteMode(false);
+    page_ = 1;
+    refreshCounters();
+    if (shownList().empty()) requestList();
     drawPage();
+}
+
+bool FriendScene::gameTab() const {
+    return type_ != kPlatformList;
+}
+
+const std::vector<FriendRecord>& FriendScene::shownList() const {
+    return gameTab() ? app_.user().GEnergyfriend : app_.user().Energyfriend;
 }
 
 void FriendScene::addControls() {
@@ -80,9 +117,8 @@ void FriendScene::addControls() {
     normal.add<Button>(ButtonStyle::secondary, "推荐好友", kSmall).named("recommend").at(680, 640).onTap([this] {
         recommend();
     });
-    normal.add<Button>(ButtonStyle::secondary, "删除好友", kSmall).named("delete").at(830, 640).onTap([this] {
-        setDeleteMode(true);
-    });
+    delete_ = normal.add<Button>(ButtonStyle::secondary, "删除好友", kSmall).named("delete").at(830, 640);
+    delete_->onTap([this] { setDeleteMode(true); });
 
     Node& deleting = *(deleteControls_ = add<Node>());
     deleting.add<Button>(ButtonStyle::primary, "确认删除", kSmall).named("confirmDelete").at(680, 640).onTap([this] {
@@ -119,31 +155,29 @@ void FriendScene::refreshCounters() {
     const bool gifts = user.isHaveEnergy > 0 && !deleting_;
     collect_->setVisible(gifts);
     collect_->setEnabled(gifts);
+    giftsLeft_->setVisible(!deleting_);
+    // The limit and deletion are the game list's.
+    const bool gameControls = gameTab() && !deleting_;
     for (Node* node :
-         {static_cast<Node*>(giftsLeft_.get()), static_cast<Node*>(counter_.get()), static_cast<Node*>(expand_.get())})
-        node->setVisible(!deleting_);
-    expand_->setEnabled(!deleting_);
-}
-
-void FriendScene::redrawAll() {
-    app_.user().allPageNum = pageCount();
-    refreshCounters();
-    drawPage();
+         {static_cast<Node*>(counter_.get()), static_cast<Node*>(expand_.get()), static_cast<Node*>(delete_.get())})
+        node->setVisible(gameControls);
+    expand_->setEnabled(gameControls);
+    delete_->setEnabled(gameControls);
 }
 
 void FriendScene::requestList() {
-    app_.send(msg::ReqFriendInfo{0, kGameList}, waitFor<msg::SendFriendInfo>(30s));
+    app_.send(msg::ReqFriendInfo{0, type_}, waitFor<msg::SendFriendInfo>(30s));
 }
 
 int FriendScene::pageCount() const {
-    const int held = static_cast<int>(app_.user().GEnergyfriend.size());
+    const int held = static_cast<int>(shownList().size());
     return (held + kRowsAPage - 1) / kRowsAPage;
 }
 
 /// Pages are cut from the rows held, so that turning back and forth never repeats a friend.
 void FriendScene::drawPage() {
     rows_->removeChildren();
-    const auto& friends = app_.user().GEnergyfriend;
+    const auto& friends = shownList();
     page_ = std::clamp(page_, 1, std::max(1, pageCount()));
     const int first = (page_ - 1) * kRowsAPage + 1;
     const int last = std::min<int>(first + kRowsAPage - 1, static_cast<int>(friends.size()));
@@ -195,23 +229,16 @@ void FriendScene::confirmDelete() {
         if (ticked_.contains(record.friendID)) ids.push_back(record.friendID);
     }
     if (ids.empty()) return;
-    app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this, ids] {
-        User& user = app_.user();
-        std::erase_if(user.GEnergyfriend,
-                      [&](const FriendRecord& record) { return std::ranges::find(ids, record.friendID) != ids.end(); });
-        user.quantity = static_cast<int>(user.GEnergyfriend.size());
-        user.allPageNum = pageCount();
-        setDeleteMode(true);
-    });
+    app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this] { setDeleteMode(true); });
 }
 
 void FriendScene::give(const std::string& id) {
     app_.send(msg::ActionId{19});
-    app_.send(msg::GiveGasToFriend{id, kGameList}, waitFor<msg::GiveGasToFriendResult>(10s));
+    app_.send(msg::GiveGasToFriend{id, friendType(id)}, waitFor<msg::GiveGasToFriendResult>(10s));
 }
 
 void FriendScene::askDetail(const std::string& id) {
-    app_.send(msg::ReqOneFriendInfo{id, kGameList}, waitFor<msg::SendOneFriendInfo>(10s));
+    app_.send(msg::ReqOneFriendInfo{id, friendType(id)}, waitFor<msg::SendOneFriendInfo>(10s));
 }
 
 void FriendScene::collect() {
@@ -249,29 +276,28 @@ void FriendScene::recommend() {
 
 // The record follows these replies through the application's handlers; the screen only redraws.
 void FriendScene::onRecv(const Message& message) {
-    const User& user = app_.user();
     if (message.is<msg::SendFriendInfo>() || message.is<msg::GiveGasToFriendResult>()) {
         refreshCounters();
         return drawPage();
     }
     if (const auto gifts = message.as<msg::SendGiveGasInfo>()) {
         gifts_ = gifts->giveGasList;
-        app_.show<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); });
+        app_.showModule(std::make_unique<GiftsPanel>(app_, *this, gifts_, [this] { refreshCounters(); }),
+                        FriendDetail::kLayer);
         return;
     }
     if (const auto one = message.as<msg::SendOneFriendInfo>()) {
         if (detail_) detail_->close();
-        if (one->friendInfo && one->item) detail_ = app_.show<FriendDetail>(app_, *one->friendInfo, *one->item);
+        if (one->friendInfo && one->item) {
+            detail_ = app_.showModule(std::make_unique<FriendDetail>(app_, *one->friendInfo, *one->item),
+                                      FriendDetail::kLayer);
+        }
         return;
     }
     if (message.is<msg::ExpandFriendLimitResult>()) return refreshCounters();
-    if (const auto found = message.as<msg::FindFriendResult>()) {
-        app_.show<PlayersPanel>(app_, std::vector{found->friendInfo}, found->isadd == 1, [this] { redrawAll(); });
-        return;
-    }
-    if (message.is<msg::RecommendFriendResult>()) {
-        app_.show<PlayersPanel>(app_, user.recommendFriend, false, [this] { redrawAll(); });
-    }
+    // Both lists are kept for the way back.
+    if (const auto found = message.as<msg::FindFriendResult>()) return app_.enterScene<SearchFriendScene>(*found);
+    if (message.is<msg::RecommendFriendResult>()) app_.enterScene("RecommendFriend");
 }
 
 }  // namespace ms

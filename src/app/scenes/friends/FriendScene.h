@@ -10,11 +10,12 @@ namespace ms {
 
 class Button;
 class Panel;
+class Tab;
 class Label;
 class TextBox;
 
-/// The game friends, six to a page: energy gifts to give and collect, deletion, a larger limit, and the way to
-/// new friends through a search or the server's recommendations.
+/// The game friends, and the friends of a social login on a tab of their own, six to a page: energy gifts to give and
+/// collect, deletion, a larger limit, and the way to new friends through a search or the server's recommendations.
 class FriendScene final : public GameScene {
 public:
     static constexpr const char* kName = "FriendScene";
@@ -25,6 +26,11 @@ public:
     void onRecv(const Message& message) override;
 
 private:
+    void addTitle();
+    void selectTab(int type);
+    /// The list of the tab shown.
+    const std::vector<FriendRecord>& shownList() const;
+    bool gameTab() const;
     void addControls();
     void addCounters();
     void requestList();
@@ -41,15 +47,16 @@ private:
     void search();
     void recommend();
     void refreshCounters();
-    void redrawAll();
 
+    int type_ = 2;
     int page_ = 1;
     bool deleting_ = false;
     /// Ticks belong to one visit of delete mode: a cancel forgets them.
     std::set<std::string> ticked_;
     std::vector<msg::GasGift> gifts_;
     Handle<Node> rows_;
-    Handle<Button> previous_, next_, collect_, expand_;
+    Handle<Button> previous_, next_, collect_, expand_, delete_;
+    Handle<Tab> tabs_;
     Handle<Label> giftsLeft_, counter_;
     Handle<TextBox> searchBox_;
     Handle<Node> normalControls_, deleteControls_;

@@ -1,15 +1,19 @@
 #include "app/scenes/friends/GiftsPanel.h"
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
+#include "app/common/Indicators.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Action.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -17,7 +21,9 @@ namespace {
 constexpr Size kPanel{620, 520};
 constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
-constexpr Size kSmall{110, 50};
+constexpr double kDigitScale = 0.6;
+/// The hint that more rows lie below goes once the list is this near its end.
+constexpr double kHintMargin = 58;
 constexpr std::size_t kNameCharacters = 6;
 constexpr double kTakeAwayDelay = 0.2;
 constexpr double kSlideSeconds = 0.2;
@@ -28,6 +34,11 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     : app_(app), host_(host), gifts_(gifts), changed_(std::move(changed)) {
     addFrame("好友赠送", kPanel);
     list_ = add<DragList>(kWindow, kRow).anchored(anchor::center).at(0, 10).named("gifts");
+    hint_ =
+        add<Sprite>("data/kit/arrow.png").named("moreBelow").at(kWindow.width / 2 - 20, 10 - kWindow.height / 2 + 4);
+    hint_->setRotation(90);
+    hint_->setZ(2);
+    list_->onScroll([this] { updateHint(); });
     collectAll_ = add<Button>(ButtonStyle::primary, "全部领取").named("collectAll").at(0, -210).onTap([this] {
         std::vector<std::string> ids;
         for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
@@ -47,17 +58,27 @@ void GiftsPanel::drawRows() {
         row.add<Label>(firstCharacters(gift.friendName, kNameCharacters), style::body.sized(22))
             .anchored(anchor::left)
             .at(110, 45);
-        row.add<Label>("能量 ×" + std::to_string(gift.gasNum), style::caption.sized(24).colored(style::jade))
-            .anchored(anchor::left)
-            .at(270, 45)
-            .named("giftAmount");
+        auto& amount = row.add<Row>(4).named("giftAmount").anchored(anchor::left).at(330, 45);
+        amount.append<Sprite>(PriceTag::kEnergy).fitted(40, 40);
+        amount.append<Label>("×", style::caption.sized(26).colored(style::gold));
+        amount.append<NumberLabel>(static_cast<std::uint64_t>(std::max(gift.gasNum, 0)), "data/common/eighth/%d.png")
+            .setScale(kDigitScale);
+        amount.layOut();
+        // The whole row is what a tap collects.
         const std::string id = gift.friendId;
-        row.add<Button>(ButtonStyle::gold, "领取", kSmall).named("collectOne").at(470, 45).onTap([this, id] {
-            collect({id});
-        });
+        row.add<Control>(Size{kRow.width, kRow.height - 8})
+            .named("collectOne")
+            .anchored(anchor::center)
+            .at(row.center())
+            .onTap([this, id] { collect({id}); });
     }
     collectAll_->setVisible(!gifts_.empty());
     collectAll_->setEnabled(!gifts_.empty());
+    updateHint();
+}
+
+void GiftsPanel::updateHint() {
+    hint_->setVisible(list_->maxOffset() - list_->offset() > kHintMargin);
 }
 
 /// The ids travel with their request, so that a late or refused answer removes nothing else.
@@ -66,11 +87,9 @@ void GiftsPanel::collect(std::vector<std::string> ids) {
     Handle<GiftsPanel> self(*this);
     auto& gifts = gifts_;
     auto changed = changed_;
-    MyApp& app = app_;
-    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed, &app] {
+    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed] {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
-        app.user().isHaveEnergy = static_cast<int>(gifts.size());
         if (self) self->takeAway(ids);
         changed();
     });

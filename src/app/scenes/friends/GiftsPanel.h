@@ -25,6 +25,7 @@ private:
     void drawRows();
     void collect(std::vector<std::string> ids);
     void takeAway(const std::vector<std::string>& ids);
+    void updateHint();
 
     MyApp& app_;
     Node& host_;
@@ -32,6 +33,7 @@ private:
     std::function<void()> changed_;
     Handle<DragList> list_;
     Handle<Button> collectAll_;
+    Handle<Node> hint_;
     std::vector<std::pair<std::string, Handle<Node>>> rows_;
 };
 

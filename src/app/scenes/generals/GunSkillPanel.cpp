@@ -114,11 +114,7 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
         app_.showDialog(std::move(dialog));
         return;
     }
-    app_.send(msg::GunSkillUp{heroIndex_, row.id}, waitForAck(10s)).onSuccess(*this, [this] {
-        // Only a skill's own upgrade counts for the missions, not a refill of the points.
-        PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::skillUpgrade);
-        skillShow();
-    });
+    app_.send(msg::GunSkillUp{heroIndex_, row.id}, waitForAck(10s)).onSuccess(*this, [this] { skillShow(); });
 }
 
 void GunSkillPanel::showPoints() {

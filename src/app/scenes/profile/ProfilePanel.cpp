@@ -93,11 +93,8 @@ void ProfilePanel::openPicker() {
 }
 
 void ProfilePanel::headSaved(bool accepted) {
-    // Only the server's yes changes the head; a refusal leaves the record's picture, and the picker, as they were.
-    if (accepted && !chosen_.empty()) {
-        app_.user().pic = chosen_;
-        if (picker_) picker_->close();
-    }
+    // Only the server's yes changes the head, in the record; a refusal leaves the picker as it was.
+    if (accepted && !chosen_.empty() && picker_) picker_->close();
     addHead(kRedrawnHead);
 }
 

@@ -4,7 +4,9 @@
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/RivalState.h"
+#include "app/rules/Accounts.h"
 #include "app/user/User.h"
 
 namespace ms {
@@ -13,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kEntryWait = 10s;
+constexpr int kPlatformList = 1;
+constexpr int kGameList = 2;
 
 }  // namespace
 
@@ -31,6 +35,11 @@ void enterFeatureScene(MyApp& app, const std::string& scene) {
         app.send(msg::EntryArenaSceneMessage{}, waitForAck(kEntryWait)).onSuccess(here, enter);
     } else if (scene == "ExpeditionScene") {
         app.enterExpedition();
+    } else if (scene == "FriendScene") {
+        // Never entered empty-handed: the first page comes first.
+        const int list = PublicMethod::isSocialLogin(app.user()) ? kPlatformList : kGameList;
+        app.send(msg::ReqFriendInfo{0, list}, waitFor<msg::SendFriendInfo>(kEntryWait))
+            .onReply<msg::SendFriendInfo>(here, [enter](const msg::SendFriendInfo&) { enter(); });
     } else if (scene == "ActivityScene") {
         enter();
         app.send(msg::ReqAvtivInfo{});

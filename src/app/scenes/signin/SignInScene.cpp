@@ -201,24 +201,15 @@ void SignInScene::pressBox(int box) {
 }
 
 void SignInScene::daySigned() {
-    User& user = app_.user();
-    user.itemType = std::max(0, user.itemType - 1);
     Reward reward = todayData_->dayReward;
     if (isDouble_) reward.count *= 2;
     showRewards(app_, {reward});
-    if (user.signDays.size() < static_cast<std::size_t>(today_)) user.signDays.resize(today_);
-    nth(user.signDays, today_) = 1;
-    ++user.allSignNum;
     build();
 }
 
 void SignInScene::boxOpened(int box) {
-    User& user = app_.user();
-    user.itemType = std::max(0, user.itemType - 1);
     const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
     if (row) showRewards(app_, row->rewards());
-    if (user.cumulativeSign.size() < static_cast<std::size_t>(kBoxes)) user.cumulativeSign.resize(kBoxes);
-    nth(user.cumulativeSign, box) = 1;
     changeAllBox();
 }
 

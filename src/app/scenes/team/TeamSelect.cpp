@@ -319,18 +319,9 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     const Loadout side = PublicMethod::makeLoadout(app_.user(), team_);
     msg::SaveSquad order{.dpow = power_, .defense = PublicMethod::teamDefense(app_.db(), side)};
     for (const Seat seat : kSeats) order.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex = team_[seat];
-    const Lineup sent = team_;
+    // The record, its power and the carnival count follow a lineup only once it is kept.
     app_.send(order, waitForAck(kSaveWait))
-        .onSuccess(*this,
-                   [this, sent, onAnswer] {
-                       // The power and the carnival count follow a lineup only once it is kept.
-                       User& user = app_.user();
-                       user.teams = sent;
-                       user.power = power_;
-                       user.defense = PublicMethod::teamDefense(app_.db(), PublicMethod::makeLoadout(user, sent));
-                       app_.updateCarnivalTask(db::CarnivalType::power);
-                       onAnswer(true);
-                   })
+        .onSuccess(*this, [onAnswer] { onAnswer(true); })
         .onFailure(*this, [onAnswer] { onAnswer(false); });
     return true;
 }

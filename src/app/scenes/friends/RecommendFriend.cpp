@@ -1,0 +1,43 @@
+#include "app/scenes/friends/RecommendFriend.h"
+
+#include "app/common/Button.h"
+#include "app/core/MyApp.h"
+#include "app/net/messages/Friends.h"
+#include "app/scenes/friends/SearchFriendScene.h"
+#include "app/user/User.h"
+
+namespace ms {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Size kSmall{130, 56};
+
+}  // namespace
+
+RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName, "推荐好友") {
+    add<Button>(ButtonStyle::secondary, "换一批", kSmall).named("refresh").at(680, 640).onTap([this] { refresh(); });
+    redraw();
+}
+
+void RecommendFriend::beforeSearch() {
+    app_.user().searchFriend = {};
+}
+
+void RecommendFriend::redraw() {
+    drawRows(app_.user().recommendFriend, false);
+}
+
+/// The rows stay until the new players come.
+void RecommendFriend::refresh() {
+    app_.user().recommendFriend.clear();
+    app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
+}
+
+void RecommendFriend::onRecv(const Message& message) {
+    PlayersScene::onRecv(message);
+    if (message.is<msg::RecommendFriendResult>()) return redraw();
+    if (const auto found = message.as<msg::FindFriendResult>()) app_.enterScene<SearchFriendScene>(*found);
+}
+
+}  // namespace ms
