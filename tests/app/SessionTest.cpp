@@ -127,7 +127,7 @@ TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAck
     EXPECT_THAT(heard(), IsEmpty());
 
     app.session().road().credentials() = {"from the channel", "kept"};
-    app.user().isEndless = true;
+    app.editUser().isEndless = true;
     const msg::NoticeGateLogin knock = handOver("renewed");
     EXPECT_EQ(knock.accessToken + ", " + knock.refreshToken, "renewed, kept");
     EXPECT_FALSE(app.user().isEndless) << "nothing of an earlier login survives";

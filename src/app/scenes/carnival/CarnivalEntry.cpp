@@ -31,7 +31,7 @@ void storeCarnivalDay(User& user, const msg::SendCarnivalInfo& info) {
 void openCarnival(MyApp& app) {
     app.send(msg::ReqCarnivalInfo{0, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
         .onReply<msg::SendCarnivalInfo>(app.scene(), [&app](const msg::SendCarnivalInfo& info) {
-            User& user = app.user();
+            User& user = app.editUser();
             user.carnivalDay = info.day;
             user.carnivalTable.clear();
             storeCarnivalDay(user, info);

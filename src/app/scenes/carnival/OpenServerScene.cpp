@@ -102,7 +102,7 @@ void OpenServerScene::tapDay(int day) {
     counting_ = false;
     app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
         .onReply<msg::SendCarnivalInfo>(*this, [this](const msg::SendCarnivalInfo& info) {
-            storeCarnivalDay(app_.user(), info);
+            storeCarnivalDay(app_.editUser(), info);
             dayNum_ = info.day;
             getNewLabel();
         });
@@ -184,7 +184,7 @@ void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) 
     const std::string code = task.code;
     const std::vector<Reward> rewards = task.reward;
     app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, code, rewards, row] {
-        PublicMethod::noteCarnivalClaim(app_.user(), engine().files(), code);
+        PublicMethod::noteCarnivalClaim(app_.editUser(), engine().files(), code);
         showRewards(app_, rewards);
         if (row) row->setState(ClaimState::claimed);
     });
@@ -215,7 +215,7 @@ void OpenServerScene::setTime(const std::string& text) {
 }
 
 CarnivalGroup* OpenServerScene::shownGroup() const {
-    auto& table = app_.user().carnivalTable;
+    auto& table = app_.editUser().carnivalTable;
     const auto day = table.find(dayNum_);
     return day == table.end() ? nullptr : findNth(day->second, nowIndex_);
 }

@@ -34,7 +34,7 @@ void MainScene::onRecv(const Message& message) {
     if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
     if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
     if (message.is<msg::SendNotReceiveMail>()) {
-        app_.user().emailCount = static_cast<int>(app_.user().emailInfo.size());
+        app_.editUser().emailCount = static_cast<int>(app_.editUser().emailInfo.size());
         return icons_->updateEmail();
     }
 

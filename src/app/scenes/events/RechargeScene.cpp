@@ -202,7 +202,7 @@ void RechargeScene::claim(const EventRow& row) {
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
     showRewards(app_, given);
     const EventType type = shown_.value();
-    RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
+    RechargeRecord& record = app_.editUser().rechargeActivity[static_cast<int>(type)];
     // Limited purchases can be made again; the server's count tells what is left.
     if (type != EventType::limitedBuy && std::ranges::count(record.ids, row.claimId) == 0)
         record.ids.push_back(row.claimId);

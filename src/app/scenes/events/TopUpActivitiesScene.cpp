@@ -131,7 +131,7 @@ void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGive
     } else if (!row.materials.empty()) {
         goodShow(row.materials.front());
     }
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (!user.topUpHero) user.topUpHero.emplace();
     if (!isClaimed(user, row)) user.topUpHero->ids.push_back(row.id);
     build();

@@ -58,8 +58,8 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     addCounters();
     slides(addBackButton(*this,
                          [this] {
-                             app_.user().GEnergyfriend.clear();
-                             app_.user().Energyfriend.clear();
+                             app_.editUser().GEnergyfriend.clear();
+                             app_.editUser().Energyfriend.clear();
                              app_.enterScene("MainScene");
                          }),
            Slide::none);
@@ -126,7 +126,7 @@ void FriendScene::refreshCounters() {
 }
 
 void FriendScene::redrawAll() {
-    app_.user().allPageNum = pageCount();
+    app_.editUser().allPageNum = pageCount();
     refreshCounters();
     drawPage();
 }
@@ -196,7 +196,7 @@ void FriendScene::confirmDelete() {
     }
     if (ids.empty()) return;
     app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this, ids] {
-        User& user = app_.user();
+        User& user = app_.editUser();
         std::erase_if(user.GEnergyfriend,
                       [&](const FriendRecord& record) { return std::ranges::find(ids, record.friendID) != ids.end(); });
         user.quantity = static_cast<int>(user.GEnergyfriend.size());

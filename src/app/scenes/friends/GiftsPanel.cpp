@@ -70,7 +70,7 @@ void GiftsPanel::collect(std::vector<std::string> ids) {
     app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed, &app] {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
-        app.user().isHaveEnergy = static_cast<int>(gifts.size());
+        app.editUser().isHaveEnergy = static_cast<int>(gifts.size());
         if (self) self->takeAway(ids);
         changed();
     });

@@ -63,7 +63,7 @@ void PlayersPanel::sendAdd(const FriendRecord& player) {
     app_.send(msg::AddGameFriend{player.friendID, player.friendName, player.headicon},
               waitFor<msg::AddGameFriendResult>(10s))
         .onReply<msg::AddGameFriendResult>(*this, [this, player](const msg::AddGameFriendResult& result) {
-            User& user = app_.user();
+            User& user = app_.editUser();
             addedIds_.insert(player.friendID);
             ++user.quantity;
             // A place past the end of the list counts the friend without guessing where he stands.

@@ -116,7 +116,7 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
     }
     app_.send(msg::GunSkillUp{heroIndex_, row.id}, waitForAck(10s)).onSuccess(*this, [this] {
         // Only a skill's own upgrade counts for the missions, not a refill of the points.
-        PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::skillUpgrade);
+        PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::skillUpgrade);
         skillShow();
     });
 }
@@ -130,7 +130,7 @@ void GunSkillPanel::showPoints() {
 }
 
 void GunSkillPanel::tick() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     const int cap = app_.db().globle->skillPoints;
     const int period = app_.db().globle->skillPointsRecovery * 60;
     if (user.skillPointNum >= cap) return;

@@ -185,8 +185,8 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
         .onSuccess(*this,
                    [this] {
                        oldHeroList_ = thisHeroList_;
-                       app_.user().heroIndexList = oldHeroList_;
-                       app_.user().produce_h = produceH_;
+                       app_.editUser().heroIndexList = oldHeroList_;
+                       app_.editUser().produce_h = produceH_;
                    })
         .onFailure(*this, [this] {
             logLine("黄金矿洞派遣武将信息提交失败!");
@@ -209,7 +209,7 @@ void GoldHoleScene::clickHarvestBtnAction() {
 }
 
 void GoldHoleScene::harvested() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     user.produce = 0;
     user.isUpperLimit = 0;
     PublicMethod::updateTask(user, app_.db(), TaskCode::mineHarvest);

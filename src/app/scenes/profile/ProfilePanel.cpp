@@ -70,7 +70,7 @@ void ProfilePanel::addExperience() {
 }
 
 void ProfilePanel::refresh() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     name_->setText(user.name);
     level_->setText("lv" + std::to_string(user.lv));
     power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));
@@ -95,7 +95,7 @@ void ProfilePanel::openPicker() {
 void ProfilePanel::headSaved(bool accepted) {
     // Only the server's yes changes the head; a refusal leaves the record's picture, and the picker, as they were.
     if (accepted && !chosen_.empty()) {
-        app_.user().pic = chosen_;
+        app_.editUser().pic = chosen_;
         if (picker_) picker_->close();
     }
     addHead(kRedrawnHead);

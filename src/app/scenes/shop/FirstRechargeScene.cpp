@@ -98,7 +98,7 @@ void FirstRechargeScene::onRecv(const Message& message) {
 }
 
 void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
-    app_.user().rechargeState = firstRecharge::claimed;
+    app_.editUser().rechargeState = firstRecharge::claimed;
     if (button_) {
         button_->setVisible(false);
         button_->setEnabled(false);

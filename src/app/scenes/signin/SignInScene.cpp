@@ -201,7 +201,7 @@ void SignInScene::pressBox(int box) {
 }
 
 void SignInScene::daySigned() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     user.itemType = std::max(0, user.itemType - 1);
     Reward reward = todayData_->dayReward;
     if (isDouble_) reward.count *= 2;
@@ -213,7 +213,7 @@ void SignInScene::daySigned() {
 }
 
 void SignInScene::boxOpened(int box) {
-    User& user = app_.user();
+    User& user = app_.editUser();
     user.itemType = std::max(0, user.itemType - 1);
     const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
     if (row) showRewards(app_, row->rewards());

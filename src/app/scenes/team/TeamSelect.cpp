@@ -324,7 +324,7 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
         .onSuccess(*this,
                    [this, sent, onAnswer] {
                        // The power and the carnival count follow a lineup only once it is kept.
-                       User& user = app_.user();
+                       User& user = app_.editUser();
                        user.teams = sent;
                        user.power = power_;
                        user.defense = PublicMethod::teamDefense(app_.db(), PublicMethod::makeLoadout(user, sent));
