@@ -104,7 +104,7 @@ def _lettering():
     yield from digits("motherPartLv/", 32, "white", {"bias": "/"})
     yield from digits("motherPartLv/nextatt", 40, "jade")
     yield from digits("five/", 68, "gold", {"comma": ","})
-    yield from digits("eighth/", 48, "gold", {"colon": ":"})
+    yield from digits("eighth/", 48, "gold", {"colon": ":", "x": "×", "spot": "."})
     yield from digits("nine/", 42, "white")
     yield from digits("vip1/", 32, "gold")
     yield from digits("vip2/", 30, "green", {"add": "+", "perCent": "%"})

@@ -19,7 +19,8 @@ struct Shown {
 std::vector<Shown> shown(EventType type, const User& user, const Database& database) {
     std::vector<Shown> rows;
     for (const EventRow& row : eventRows(type, user, database)) {
-        rows.push_back({row.state, row.state == ClaimState::pending ? row.look.progress : ""});
+        const std::string rank = row.look.rank > 0 ? std::to_string(row.look.rank) : "";
+        rows.push_back({row.state, row.state == ClaimState::pending ? plainText(row.look.plate) + rank : ""});
     }
     return rows;
 }
@@ -92,7 +93,7 @@ TEST(EventRows, TheDailyDiscountOffersOnlyTheDaysPackOnceRecharged) {
     const EventRow today = eventRows(EventType::dailyDiscount, shortOfIt, database)[2];
     EXPECT_EQ(today.state, pending);
     EXPECT_EQ(today.pending, EventAction::recharge);
-    EXPECT_FALSE(today.look.goCaption.empty());
+    EXPECT_TRUE(today.look.rechargeButton);
 }
 
 TEST(EventRows, FundStepsWaitForThePurchaseAndClaimByTheirPlaceFromZero) {
@@ -130,6 +131,39 @@ TEST(EventRows, OnlyTheMealThatTheServerNamesIsOpenAndCountsRunOut) {
     // A row that the server gave no count is sold out too.
     EXPECT_THAT(shown(EventType::limitedBuy, withEvent(EventType::limitedBuy, {20}, {{20, 1}}), database),
                 testing::ElementsAre(IsShown(ready, ""), IsShown(pending, "今日已卖完")));
+}
+
+TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
+    Database database = small::content();
+    const Reward shards = Reward::material("50001111", 10);
+    const Reward extra = Reward::material("50001112", 2);
+    database.giftRecharge = {{.id = 9001,
+                              .type = EventType::rechargeDays,
+                              .gold = 500,
+                              .materials = {shards},
+                              .equipsPrice = db::OfferPrice{150, 30},
+                              .cumuDay = db::Milestone{3, {extra}}},
+                             {.id = 14001, .type = EventType::firstOfTier, .diamonds = 60, .recharge = 60, .rmb = 6},
+                             {.id = 1001, .type = EventType::rechargeRebate, .consume = 99}};
+    User user;
+    user.rechargeDiamond = 40;
+
+    // The row's own rewards first, then the extra items of the days.
+    const EventRow days = eventRows(EventType::rechargeDays, user, database)[0];
+    EXPECT_THAT(days.look.strip, testing::ElementsAre(Reward::gold(500), shards, extra));
+    EXPECT_EQ(days.rewards, days.look.strip);
+    EXPECT_EQ(plainText(days.look.title), "累计充值 3 天 可享受优惠购买");
+    EXPECT_TRUE(days.look.divider);
+
+    const EventRow tier = eventRows(EventType::firstOfTier, user, database)[0];
+    EXPECT_EQ(tier.look.big, Reward::diamond(60));
+    EXPECT_THAT(tier.look.title, testing::Contains(LinePiece::diamond()));
+    EXPECT_TRUE(tier.look.rechargeButton);
+
+    const EventRow rebate = eventRows(EventType::rechargeRebate, user, database)[0];
+    EXPECT_EQ(plainText(rebate.look.title), "累计充值99可获得返利奖励");
+    EXPECT_EQ(plainText(rebate.look.hint), "再充59可领");
+    EXPECT_TRUE(rebate.look.rechargeButton);
 }
 
 TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {

@@ -2,8 +2,10 @@
 
 #include "app/core/handlers/Handlers.h"
 #include "app/net/RecordJson.h"
+#include "app/net/messages/Arena.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/RivalState.h"
+#include "app/net/messages/System.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
@@ -172,6 +174,30 @@ TEST_F(StatePush, TheMineCountsItsGeneralsUntilOneHasNoRow) {
         receive(msg::ReqGoldHoleResult{.heroIndex = c.generals, .produceLimit = 750, .produce = 900});
         EXPECT_EQ(std::pair(client.produce, client.produce_h), c.produceAndYield);
     }
+}
+
+TEST_F(StatePush, AHarvestEmptiesTheMineOnlyWhenAccepted) {
+    client.produce = 400;
+    client.isUpperLimit = 1;
+    receive(msg::OperateResult{.wMsgID = MsgID::GET_GOLD_MINE, .byType = 0});
+    receive(msg::OperateResult{.wMsgID = MsgID::DISPATCH_HERO_TO_MINEHOLE, .byType = msg::OperateResult::kSuccess});
+    EXPECT_EQ(std::pair(client.produce, client.isUpperLimit), std::pair(400, 1));
+    receive(msg::OperateResult{.wMsgID = MsgID::GET_GOLD_MINE, .byType = msg::OperateResult::kSuccess});
+    EXPECT_EQ(std::pair(client.produce, client.isUpperLimit), std::pair(0, 0));
+}
+
+TEST_F(StatePush, TheArenaLobbyFollowsItsRefreshPurchaseAndLineupReplies) {
+    receive(msg::BuyChallengeTimesRespMessage{7, 2, 40});
+    EXPECT_FALSE(client.arenaData) << "nothing to change before the lobby's data came";
+    client.arenaData.emplace();
+    receive(msg::FlushPlayerInfoRespMessage{{{.roleId = "9"}}});
+    receive(msg::BuyChallengeTimesRespMessage{7, 2, 40});
+    receive(msg::ReqPlayerFormationRespMessage{"9", {{.heroId = 5, .lv = 3}, {}}});
+    EXPECT_EQ(client.pvpTroops.size(), 2u) << "the lineup is kept whatever popup shows it";
+    EXPECT_EQ(client.arenaData->playerInfo.at(0).roleId, "9");
+    EXPECT_EQ(std::tuple(client.arenaData->surplusChallengeTimes, client.arenaData->challengeTimes,
+                         client.arenaData->buyTimesFee),
+              std::tuple(7, 2, 40));
 }
 
 TEST_F(StatePush, EveryPortraitRowIsOnOfferRepeatsIncluded) {

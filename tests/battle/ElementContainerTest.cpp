@@ -142,6 +142,37 @@ TEST(ElementContainer, TwoChargesDischargeOnceWithTheirSumAfterTheLast) {
     EXPECT_FALSE(container.charged());
 }
 
+TEST(ElementContainer, APeriodOfZeroTicksAndDecaysEveryFrame) {
+    db::Holder row = holder();
+    row.temperature->DamTime = 0;
+    row.temperature->negativeDamTime = 0;
+    row.temperature->decay = 0;
+    row.armorBreak->decay = 0;
+    row.rage->decay = 0;
+    ElementContainer container(row, kMaxHp);
+    constexpr double kFrame = 1.0 / 30;
+
+    apply(container, buff(db::BuffType::temper, 0.1), 1000);
+    auto events = container.tick(kFrame);
+    ASSERT_EQ(events.ticks.size(), 1u) << "one burn a frame, however short";
+    EXPECT_DOUBLE_EQ(events.ticks[0].amount, 100);
+    EXPECT_DOUBLE_EQ(container.temperature(), 50) << "and one decay step";
+    container.tick(kFrame);
+    EXPECT_DOUBLE_EQ(container.temperature(), 0);
+
+    apply(container, buff(db::BuffType::temper, -0.1), 1000);
+    events = container.tick(kFrame);
+    ASSERT_EQ(events.ticks.size(), 1u);
+    EXPECT_EQ(events.ticks[0].killId, db::kKillByCold);
+
+    apply(container, buff(db::BuffType::armorBreak, 0.05), 1000);
+    container.tick(kFrame);
+    EXPECT_DOUBLE_EQ(container.breakValue(), 30);
+    apply(container, buff(db::BuffType::rage, 30), 1);
+    container.tick(kFrame);
+    EXPECT_DOUBLE_EQ(container.rageValue(), 25);
+}
+
 TEST(ElementContainer, ABuffWhosePartIsMissingDoesNothing) {
     db::Holder row;
     row.rage = db::RagePart{50, 0.1, 1};

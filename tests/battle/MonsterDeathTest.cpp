@@ -66,6 +66,22 @@ TEST_F(DeathTest, TheDeathCodeDecidesWhatIsPaidAndPlayed) {
     }
 }
 
+TEST_F(DeathTest, OnlyATypedMonsterStaysOnTheFieldForItsBlast) {
+    const_cast<db::MonsterRes&>(*db_.monsterRes.find("round")).blastEffect = {"boom1.xml"};
+    monsterRow("plain");
+    monsterRow("typed").type = db::MonsterType::swipeStopper;
+    Monster& plain = spawn("plain", {400, 300});
+    Monster& typed = spawn("typed", {600, 300});
+    plain.death = Death::killed;
+    typed.death = Death::killed;
+    const Node* plainNode = &plain;
+    const Node* typedNode = &typed;
+    frames(2);
+    const auto& left = map_.children();
+    EXPECT_EQ(std::ranges::count(left, plainNode), 0);
+    EXPECT_EQ(std::ranges::count(left, typedNode), 1);
+}
+
 TEST_F(DeathTest, TheScoreDoublesWithEachStepOfTheStreak) {
     rewarding("m");
     map_.restoreTally({.batterNum = 2});

@@ -206,6 +206,22 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     EXPECT_EQ(deathWithin(stayer, 3), Death::removed);
 }
 
+TEST_F(PathTest, AUnitThatLeavesOnItsEntryWalksTheLeaveGroupTwice) {
+    monsterRow("m", 100, 100).time = 0.5;
+    pathGroup("in", db::PathType::once, {relativePath({{-300, 0}})});
+    pathGroup("main", db::PathType::once, {relativePath({{0, 0}})});
+    pathGroup("run", db::PathType::once, {relativePath({{0, 100}})});
+    db::MonsterGroup group;
+    group.route = {"in", "main", "run"};
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+    // Leaves at (950, 300) for the base point + (0, 100); there the entry group is done, the base point moves
+    // to where it stands, and the leave group starts again from it.
+    ASSERT_EQ(deathWithin(monster, 60), std::nullopt);
+    EXPECT_TRUE(monster.isLeaving());
+    EXPECT_EQ(monster.target(), (Vec2{1000, 500}));
+    EXPECT_EQ(deathWithin(monster, 40), Death::removed);
+}
+
 TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
     monsterRow("child", 10);
     db::Monster& parent = monsterRow("parent", 100);

@@ -59,6 +59,20 @@ TEST_F(AdminServer, GeneralsAreSetAsSoulsWouldHaveRaisedThem) {
     EXPECT_GE(user().heros.at(kZhangfei).lv, 20) << "a soul never lowers a level";
 }
 
+TEST_F(AdminServer, AClassStopsAtTheRowsLastAndOpensItsSkills) {
+    const int top = static_cast<int>(db.guns.at(user().heros.at(kZhangfei).id).color.size());
+    for (const int grade : {3, top + 5}) {
+        SCOPED_TRACE(grade);
+        ASSERT_TRUE(admin("class " + std::to_string(grade)).ok());
+        const Hero& zhangfei = user().heros.at(kZhangfei);
+        EXPECT_EQ(zhangfei.gradeIndex, std::min(grade, top));
+        for (const SkillLevel& skill : zhangfei.skills) {
+            const bool open = nth(db.gunSkill.at(skill.skillID).star, 1) <= zhangfei.gradeIndex;
+            EXPECT_EQ(skill.skillLv > 0, open) << skill.skillID;
+        }
+    }
+}
+
 TEST_F(AdminServer, ClearingTheStagesOpensTheSeatsThatTheyGateForNothing) {
     admin("clear 100");
     int gatedAndFree = 0;

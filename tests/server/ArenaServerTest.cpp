@@ -53,9 +53,16 @@ TEST_F(Arena, ANewcomerJoinsAtTheBottomAndSeesPlayersAboveHimAndHimselfLast) {
     EXPECT_EQ(enter().lobby.myRank, bottom) << "once on the ladder, always in the same place";
 
     const auto ranking = send(msg::ReqRankInfoMessage{}).get<msg::RankInfoRespMessage>().rankInfo;
-    ASSERT_EQ(ranking.size(), 50u);
+    ASSERT_EQ(ranking.size(), 51u) << "the top fifty, and the player's own place below them";
     EXPECT_EQ(ranking.front().rank, 1);
-    EXPECT_GE(ranking.front().power, ranking.back().power) << "the bots stand by strength";
+    EXPECT_GE(ranking.front().power, ranking[49].power) << "the bots stand by strength";
+    EXPECT_EQ(ranking.back().roleId, user().userID);
+    EXPECT_EQ(ranking.back().rank, bottom);
+
+    admin("arena-rank 3");
+    const auto fromTheTop = send(msg::ReqRankInfoMessage{}).get<msg::RankInfoRespMessage>().rankInfo;
+    ASSERT_EQ(fromTheTop.size(), 50u) << "a player among the top is listed once, in his place";
+    EXPECT_EQ(fromTheTop[2].roleId, user().userID);
 }
 
 TEST_F(Arena, AChallengeNeedsACardAChallengeLeftAndNoWaitAndIsReportedOnce) {
@@ -72,12 +79,14 @@ TEST_F(Arena, AChallengeNeedsACardAChallengeLeftAndNoWaitAndIsReportedOnce) {
     EXPECT_EQ(user().pvpNum, 4);
     EXPECT_EQ(enter().lobby.battleCD, 300);
     EXPECT_EQ(send(msg::EntryFightMessage{opponent}).failure(), FailType::SYSTEM_ERROR) << "the wait";
+    skip(298.5);
+    EXPECT_EQ(send(msg::EntryFightMessage{opponent}).failure(), FailType::SYSTEM_ERROR) << "still a second and a half";
 
     EXPECT_FALSE(finish(msg::DuelOutcome::win, ranking.front().roleId).ok()) << "not the opponent of this fight";
     ASSERT_TRUE(finish(msg::DuelOutcome::loss, opponent).ok());
     EXPECT_FALSE(finish(msg::DuelOutcome::win, opponent).ok()) << "a second report";
 
-    skip(300);
+    skip(1.5);
     edit([](User& user) { user.pvpNum = 0; });
     admin("arena-challenges 0");
     EXPECT_EQ(send(msg::EntryFightMessage{spar()}).failure(), FailType::PVP_COUNTS);

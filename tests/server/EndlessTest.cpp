@@ -7,6 +7,7 @@
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/Vip.h"
 #include "engine/base/OneBased.h"
 #include "server/FightLimits.h"
 #include "server/ServerTest.h"
@@ -101,6 +102,28 @@ TEST_F(Endless, AReportBeyondWhatTheWavesHoldIsRefusedAndGrantsNothing) {
     send(msg::ReqEnterEndless{});
     EXPECT_FALSE(send(with([](auto& report) { report.waveNum = 30; })).ok());
     EXPECT_TRUE(finish(honest).ok()) << "the refusals kept the run open";
+}
+
+TEST_F(Endless, RewardedRunsAreCountedOffEachDayAndTheRestDropNoFragments) {
+    const auto runsLeft = [&] { return send(msg::ReqEndlessInfo{}).get<msg::FriendEndless>().fagValue; };
+    const int fragment = firstFragment(db).id;
+    admin("vip 2");
+    const int runs = 10 + PublicMethod::judgeVipCond(db, 2).endlessNum;
+    ASSERT_GT(runs, 10) << "the privilege adds runs";
+    EXPECT_EQ(runsLeft(), runs);
+    for (int run = 1; run <= runs; ++run) {
+        send(msg::ReqEnterEndless{});
+        ASSERT_TRUE(finish(10, {{fragment, 1}}).ok()) << run;
+    }
+    EXPECT_EQ(runsLeft(), 0);
+    EXPECT_EQ(user().EndlessFag, 0);
+
+    send(msg::ReqEnterEndless{});
+    EXPECT_FALSE(finish(10, {{fragment, 1}}).ok()) << "a run without reward drops nothing";
+    EXPECT_TRUE(finish(10).ok());
+
+    skip(24 * 3600);
+    EXPECT_EQ(runsLeft(), runs);
 }
 
 TEST_F(Endless, TheLeaderboardRanksThePlayerAmongHisFriends) {

@@ -28,6 +28,7 @@ TYPING_PAUSE_SECONDS = 0.2
 # xdotool types a character that no key has by mapping it to a spare key, which an input method can swallow.
 # The server prints this once it takes connections.
 LISTENING = re.compile(r"^listening on .*:(\d+)$")
+FIRST_FRAME = re.compile(r"^first frame drawn")
 
 
 class Game:
@@ -54,6 +55,8 @@ class Game:
         found = run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)])
         self.window = found.split()[0]
         run(["xdotool", "windowfocus", "--sync", self.window])
+        # A window shows before it draws: inputs that come earlier reach nothing.
+        wait_for(self.log, FIRST_FRAME)
 
     def restart(self):
         self.process.kill()

@@ -32,7 +32,7 @@ PageSlider::PageSlider(Node& scene, Layout layout, MakePage makePage, Settled se
 }
 
 void PageSlider::addArrows(Node& scene) {
-    const double y = layout_.window.center().y;
+    const double y = layout_.arrowY.value_or(layout_.window.center().y);
     left_ = scene.add<Button>("data/common/al1.png").named("left").at(layout_.arrowInset, y);
     right_ = scene.add<Button>("data/common/ar1.png").named("right").at(screen::width - layout_.arrowInset, y);
     left_->onTap([this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Handle.h"
@@ -23,6 +24,8 @@ public:
         Vec2 dotsAt;
         /// How far the arrows stand in from the screen's edges.
         double arrowInset;
+        /// Their height on the screen; the window's middle when none.
+        std::optional<double> arrowY;
     };
     /// Adds page `page` to the window and returns it; `slides` says whether it slides in or simply appears.
     using MakePage = std::function<Node&(ClipNode& window, int page, bool slides)>;
@@ -36,6 +39,8 @@ public:
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
     bool moving() const { return moving_; }
+    /// The page at rest or sliding in; null before the first.
+    Node* shown() const { return shown_.get(); }
 
     /// Drops the pages shown and shows `page` of `pageCount` in place; with no pages only the window stays.
     void reset(int pageCount, int page);

@@ -27,6 +27,8 @@ constexpr double kHour = 3600;
 constexpr int kBoughtChallenges = 5;
 constexpr int kKeptRecords = 20;
 constexpr int kRankingRows = 50;
+/// The lobby counts its wait down one second on entry, so it lets a challenge through up to a second early.
+constexpr int kLobbyTickAhead = 1;
 
 enum class FightType { challenged = 1, defended = 2 };
 enum class RecordResult { won = 1, lost = 2, drawn = 3 };
@@ -119,7 +121,7 @@ void challenge(Request& request, const msg::EntryFightMessage& order) {
     require(order.roleId != request.player().id(), FailType::VALIDATE_MSG_FAIL);
     require(std::ranges::find(state.shown, order.roleId) != state.shown.end(), "对手已经更换，请刷新");
     require(state.challengesLeft > 0, FailType::PVP_COUNTS);
-    require(secondsUntil(request, state.cooldownUntil) == 0, "挑战冷却中");
+    require(secondsUntil(request, state.cooldownUntil) <= kLobbyTickAhead, "挑战冷却中");
     const Player& opponent = found(request.findPlayer(order.roleId), FailType::VALIDATE_MSG_FAIL);
     setChallenges(request, state, state.challengesLeft - 1);
     state.cooldownUntil = request.now() + arenaRow(request).battleCD * kMinute;
@@ -236,8 +238,12 @@ void ranking(Request& request, const msg::ReqRankInfoMessage&) {
     request.withoutAck();
     const Ladder& ladder = arena::ladderOf(request);
     const auto shown = std::min<std::size_t>(kRankingRows, ladder.ranks.size());
-    const std::vector<std::string> top(ladder.ranks.begin(), ladder.ranks.begin() + static_cast<long>(shown));
-    request.reply(msg::RankInfoRespMessage{arena::entriesOf(request, ladder, top)});
+    std::vector<std::string> rows(ladder.ranks.begin(), ladder.ranks.begin() + static_cast<long>(shown));
+    // A player below the top rows finds his own place at the end of the list.
+    const std::string& own = request.player().id();
+    if (std::ranges::find(rows, own) == rows.end() && std::ranges::find(ladder.ranks, own) != ladder.ranks.end())
+        rows.push_back(own);
+    request.reply(msg::RankInfoRespMessage{arena::entriesOf(request, ladder, rows)});
 }
 
 void claimAward(Request& request, const msg::RecvAwardMessage&) {
@@ -305,6 +311,10 @@ void truce(Request& request, Arguments&) {
     unarm(partner);
 }
 
+void waitFor(Request& request, Arguments& arguments) {
+    joined(request).cooldownUntil = request.now() + arguments.number();
+}
+
 void awardNow(Request& request, Arguments&) {
     joined(request).nextAward = request.now();
 }
@@ -324,6 +334,7 @@ const Registration registration("arena", [](Hooks& hooks) {
     hooks.command("arena-rank RANK", placeOnLadder);
     hooks.command("arena-challenges COUNT", setChallengesLeft);
     hooks.command("arena-award", awardNow);
+    hooks.command("arena-wait SECONDS", waitFor);
     hooks.command("arena-sparring", sparring);
     hooks.command("arena-truce", truce);
 });

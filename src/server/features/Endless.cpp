@@ -11,6 +11,7 @@
 #include "app/rules/Earnings.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Vip.h"
 #include "server/FightLimits.h"
 #include "server/Hooks.h"
 #include "server/features/CarnivalCount.h"
@@ -20,6 +21,8 @@ namespace ms::server {
 namespace {
 
 constexpr int kLeastOnBoard = 8;
+/// Runs a day that earn fragments, before the VIP privilege adds its own.
+constexpr int kRewardRunsPerDay = 10;
 constexpr auto kOverclaimed = "战斗结果与关卡不符";
 
 struct EndlessState {
@@ -38,8 +41,12 @@ struct EndlessState {
     /// The weeks ended first, second and third on the friend board, up to `medalsWeek`.
     std::array<int, 3> medals{};
     int medalsWeek = 0;
+    /// The rewarded runs finished on `rewardDay`, a `Date::dayNumber`; whether the open run is one of them.
+    int rewardDay = 0;
+    int rewardRunsUsed = 0;
+    bool rewarded = false;
     MS_FIELDS(running, enteredAt, week, weekRecord, highRecord, waveNum, weekRecordTime, lastWeek, lastWeekRecord,
-              lastWeekRecordTime, medals, medalsWeek)
+              lastWeekRecordTime, medals, medalsWeek, rewardDay, rewardRunsUsed, rewarded)
 };
 
 /// A record of any other week counts as none.
@@ -143,12 +150,27 @@ void settleLastWeek(Request& request) {
     countMedals(request, state.medals);
 }
 
+/// The rewarded runs left today; the record keeps the count that the board sends.
+int rewardRunsLeft(Request& request) {
+    auto& state = request.state<EndlessState>();
+    const int today = request.today().dayNumber();
+    if (state.rewardDay != today) {
+        state.rewardDay = today;
+        state.rewardRunsUsed = 0;
+    }
+    const int runs = kRewardRunsPerDay + PublicMethod::judgeVipCond(request.db(), request.user().vipLv).endlessNum;
+    const int left = std::max(0, runs - state.rewardRunsUsed);
+    request.quietly([&](User& user) { user.EndlessFag = left; });
+    return left;
+}
+
 void enterEndless(Request& request, const msg::ReqEnterEndless&) {
     request.withoutAck();
     require(request.user().teams[Seat::mainGeneral] != 0, "主将台上必须有一名武将");
     auto& state = request.state<EndlessState>();
     state.running = true;
     state.enteredAt = request.now();
+    state.rewarded = rewardRunsLeft(request) > 0;
 }
 
 /// The fragments, which come with their bonuses, as the client adds them to its bag. Only those that the waves
@@ -185,7 +207,10 @@ void endlessFinish(Request& request, const msg::EndlessFinish& report) {
     const EndlessLimit limit =
         mostOfEndless(request.db(), user, request.now() - state.enteredAt, report.waveNum, doubled);
     requireEarnable(report, limit);
+    // The waves of a run without reward drop no fragments.
+    require(state.rewarded || report.item.empty(), FailType::SYSTEM_ERROR, kOverclaimed);
     const auto fragments = fragmentsOf(request, report.item, limit.fragments);
+    if (state.rewarded) ++state.rewardRunsUsed;
     request.quietly([&](User& user) {
         for (const Reward& fragment : fragments) PublicMethod::grant(user, request.db(), fragment);
     });
@@ -221,7 +246,7 @@ void sendLeaderboard(Request& request, const msg::ReqEndlessInfo&) {
         user.friendInfo = board;
     });
     countMedals(request, request.state<EndlessState>().medals);
-    request.reply(msg::FriendEndless{place, request.user().EndlessFag, std::move(board)});
+    request.reply(msg::FriendEndless{place, rewardRunsLeft(request), std::move(board)});
 }
 
 const Registration registration("endless", [](Hooks& hooks) {

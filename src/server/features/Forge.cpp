@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Equipment.h"
 #include "app/rules/Bag.h"
@@ -176,12 +177,15 @@ void wearNew(Request& request, Arguments& arguments) {
     PublicMethod::updateStrength(request.user(), request.db());
 }
 
-/// Raises the main general to a class, whose items he may then wear and advance to.
+/// Raises the main general to a class, whose items he may then wear and advance to; his row's last class is the
+/// highest, and the skills that the class opens open, as an advance would open them.
 void setClass(Request& request, Arguments& arguments) {
-    const int grade = arguments.number(1, 20);
+    const int grade = arguments.number(1, Arguments::kLargest);
     Hero* hero = request.user().findHero(request.user().teams[Seat::mainGeneral]);
     if (!hero) arguments.refuseWithUsage();
-    hero->gradeIndex = grade;
+    const db::Gun& row = request.db().guns.at(hero->id);
+    hero->gradeIndex = std::min(grade, std::max(1, static_cast<int>(row.color.size())));
+    PublicMethod::unlockSkills(request.db(), *hero);
     PublicMethod::updateStrength(request.user(), request.db());
 }
 

@@ -81,6 +81,8 @@ void dispatch(Request& request, const msg::DispatchHeroToMinehole& order) {
         require(request.user().findHero(index) != nullptr, FailType::HERO_INDEX_NOT_EXIST);
     }
     request.state<MineState>().workers = order.heroIndex;
+    // The client's record learns of the new crew from the mine's state, ahead of the acknowledgement.
+    request.reply(mineOf(request));
 }
 
 void harvest(Request& request, const msg::GetGoldMine& order) {

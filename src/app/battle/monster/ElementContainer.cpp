@@ -12,11 +12,19 @@ namespace {
 /// Clocks add up frames of 1/30 s, which a sum of doubles misses by a hair.
 constexpr double kClockSlack = 1e-9;
 
-/// True once for each whole period on the clock, taking it off; a period of 0 or less never passes.
-bool passes(double& clock, double period) {
-    if (period <= 0 || clock < period - kClockSlack) return false;
-    clock -= period;
-    return true;
+/// How many whole periods the clock holds, taking them off. A period of 0 or less passes once a frame, else a
+/// zero-period row would never burn or cool back.
+int periodsPassed(double& clock, double period) {
+    if (period <= 0) {
+        clock = 0;
+        return 1;
+    }
+    int passed = 0;
+    while (clock >= period - kClockSlack) {
+        clock -= period;
+        ++passed;
+    }
+    return passed;
 }
 
 /// The first `n` effects, or fewer as the level falls; a level of 0 shows none.
@@ -107,12 +115,14 @@ void ElementContainer::tickTemperature(double dt, Events& events) {
     if (temperature_ > 0) {
         wasHot_ = true;
         heatClock_ += dt;
-        while (passes(heatClock_, part.DamTime)) events.ticks.push_back({tick, db::kKillByFire});
+        for (int n = periodsPassed(heatClock_, part.DamTime); n > 0; --n)
+            events.ticks.push_back({tick, db::kKillByFire});
     } else if (temperature_ < 0) {
         wasCold_ = true;
         isMinTemper_ = true;
         coldClock_ += dt;
-        while (passes(coldClock_, part.negativeDamTime)) events.ticks.push_back({tick, db::kKillByCold});
+        for (int n = periodsPassed(coldClock_, part.negativeDamTime); n > 0; --n)
+            events.ticks.push_back({tick, db::kKillByCold});
     } else {
         if (wasHot_) heatClock_ = 0;
         if (wasCold_) {
@@ -130,7 +140,7 @@ void ElementContainer::decayTemperature(double dt) {
         return;
     }
     decayClock_ += dt;
-    while (temperature_ != 0 && passes(decayClock_, part.decay)) {
+    for (int n = periodsPassed(decayClock_, part.decay); n > 0 && temperature_ != 0; --n) {
         if (temperature_ > 0)
             temperature_ = std::max(0.0, temperature_ - maxTemper_ * part.positiveDecay);
         else
@@ -150,14 +160,15 @@ void ElementContainer::tickArmour(double dt) {
         return;
     }
     breakClock_ += dt;
-    while (breakValue_ > 0 && passes(breakClock_, row_->armorBreak->decay))
+    for (int n = periodsPassed(breakClock_, row_->armorBreak->decay); n > 0 && breakValue_ > 0; --n)
         breakValue_ = std::max(0.0, breakValue_ - breakDecayNum_);
     if (breakValue_ <= 0) breakClock_ = 0;
 }
 
 void ElementContainer::tickRage(double dt) {
     rageClock_ += dt;
-    while (passes(rageClock_, row_->rage->decay)) rageValue_ = std::max(0.0, rageValue_ - rageNum_);
+    for (int n = periodsPassed(rageClock_, row_->rage->decay); n > 0; --n)
+        rageValue_ = std::max(0.0, rageValue_ - rageNum_);
 }
 
 void ElementContainer::tickCharge(double dt, Events& events) {

@@ -29,6 +29,8 @@ constexpr double kSinkDelay = 1;
 constexpr double kSinkY = -30;
 constexpr double kShakeSeconds = 1.3;
 constexpr double kShakeStrength = 10;
+/// A boss whose blast is shorter than this stays for the minimum instead, so that its bar can shrink away.
+constexpr double kBossBarShortBlast = 1;
 constexpr double kBossBarMinimumDelay = 1.1;
 
 bool isShip(const Actor& object) {
@@ -63,6 +65,8 @@ void Monster::die() {
         engine().guard([&] { Helper::playOnce(*map, kDebris, at, z() + kDebrisAbove); });
         bounce();
         playBlastEffects(removeDelay);
+        // Only a typed monster stays for its blast; the blast of any other plays on without it.
+        if (row_->type == db::MonsterType::ordinary) removeDelay = 0;
         if (rewarded) payRewards(removeDelay);
         if (row_->deadEffects) isIntraArea(std::nullopt, std::nullopt, std::nullopt, false, db::kKillByBomb);
     }
@@ -72,7 +76,7 @@ void Monster::die() {
         hpBarBackground_ = nullptr;
         hpBar_ = nullptr;
     }
-    if (bossBar_) removeDelay = std::max(removeDelay, kBossBarMinimumDelay);
+    if (bossBar_ && removeDelay < kBossBarShortBlast) removeDelay = kBossBarMinimumDelay;
     if (sinking_) sinkBoss(removeDelay);
     if (removeDelay > 0)
         after(removeDelay, [this] { remove(); });

@@ -82,7 +82,8 @@ std::optional<bool> Monster::nextPath() {
             nextPath();
             return std::nullopt;
         }
-        if (entering && !isleave_ && !route_.path.empty()) {
+        // Also while leaving: the switch then walks the leave group once more, from where the unit stands.
+        if (entering && !route_.path.empty()) {
             pathIndex_ = 0;
             isPath_ = true;
             birth_ = position();

@@ -9,6 +9,8 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/System.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/TalentCommFun.h"
 #include "engine/base/Log.h"
@@ -116,6 +118,15 @@ void goldMineInfo(const PushTarget& to, const msg::ReqGoldHoleResult& mine) {
     if (sumMineYield(user, to.database)) user.produce = std::min(user.produce, user.produceLimit);
 }
 
+/// A harvest takes all that the mine was last known to hold.
+void mineHarvested(const PushTarget& to, const msg::OperateResult& result) {
+    if (result.wMsgID != MsgID::GET_GOLD_MINE || !result.succeeded()) return;
+    User& user = to.user;
+    user.produce = 0;
+    user.isUpperLimit = 0;
+    PublicMethod::updateTask(user, to.database, TaskCode::mineHarvest);
+}
+
 void mineFull(const PushTarget& to, const msg::GoldMinbeIsUpperLimit& mine) {
     to.user.isUpperLimit = mine.isUpperLimit;
 }
@@ -157,8 +168,8 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
-                 rollingNotice, goldMineInfo, mineFull, signRewards, signInfo, firstRecharge, eventState, pastEvents,
-                 carnivalOpen);
+                 rollingNotice, goldMineInfo, mineHarvested, mineFull, signRewards, signInfo, firstRecharge, eventState,
+                 pastEvents, carnivalOpen);
 }
 
 }  // namespace ms

@@ -1,6 +1,7 @@
 // Other players: friends, the endless leaderboard, the arena, the expedition and the live room.
 
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/Arena.h"
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/rules/LocalData.h"
@@ -54,6 +55,22 @@ void arenaLobby(const PushTarget& to, const msg::ArenaDataMessage& arena) {
     to.user.arenaData = arena.lobby;
 }
 
+void arenaOpponents(const PushTarget& to, const msg::FlushPlayerInfoRespMessage& reply) {
+    if (to.user.arenaData) to.user.arenaData->playerInfo = reply.playerInfo;
+}
+
+void arenaChallengesBought(const PushTarget& to, const msg::BuyChallengeTimesRespMessage& reply) {
+    if (!to.user.arenaData) return;
+    ArenaLobby& lobby = *to.user.arenaData;
+    lobby.surplusChallengeTimes = reply.surplusChallengeTimes;
+    lobby.challengeTimes = reply.challengeTimes;
+    lobby.buyTimesFee = reply.buyTimesFee;
+}
+
+void arenaLineup(const PushTarget& to, const msg::ReqPlayerFormationRespMessage& reply) {
+    to.user.pvpTroops = reply.sData;
+}
+
 void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&) {
     localData::writeFightTime(to.files, false);
 }
@@ -82,10 +99,10 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, endlessList, arenaLobby,
-                 attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
-                 expeditionMap<msg::OpenBoxRespMessage>, expeditionMap<msg::ResetWarsRespMessage>,
-                 pvpPlayerInfo<msg::EntryFightRespMessage>, pvpPlayerInfo<msg::EntryWarBattleRespMessage>,
-                 createRoomSucce);
+                 arenaOpponents, arenaChallengesBought, arenaLineup, attackedInArena,
+                 expeditionMap<msg::EntryWarMapSceneRespMessage>, expeditionMap<msg::OpenBoxRespMessage>,
+                 expeditionMap<msg::ResetWarsRespMessage>, pvpPlayerInfo<msg::EntryFightRespMessage>,
+                 pvpPlayerInfo<msg::EntryWarBattleRespMessage>, createRoomSucce);
 }
 
 }  // namespace ms

@@ -40,7 +40,7 @@ void askToPay(MyApp& app, int price, const std::string& what, const char* button
 }  // namespace
 
 void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
-    const bool waiting = cooldown_ && cooldown_->remaining() > 0;
+    const bool waiting = lobby().battleCD > 0;
     if (lobby().surplusChallengeTimes > 0 && !waiting) {
         if (challenging_) return;
         challenging_ = true;
@@ -79,18 +79,36 @@ void UnparalleledReadyScene::initDekaronTime() {
     box.setName("cooldownBox");
     cooldownBox_ = box;
     box.add<Label>("距离下次挑战还剩", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
-    auto& left = box.add<Countdown>(style::caption.sized(26).colored(style::red), minutesText);
-    left.anchored(anchor::left).at(200, 28).named("cooldown");
-    cooldown_ = left;
-    box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44}).at(322, 28).named("resetCooldown").onTap([this] {
-        offerReset();
-    });
-    left.onFinished([this] {
-        lobby().battleCD = 0;
-        cooldownBox_->setVisible(false);
-    });
-    left.start(lobby().battleCD);
-    cooldownBox_->setVisible(lobby().battleCD > 0);
+    cooldown_ = box.add<Label>("", style::caption.sized(26).colored(style::red));
+    cooldown_->anchored(anchor::left).at(200, 28).named("cooldown");
+    cleanBtn_ = box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44});
+    cleanBtn_->at(322, 28).named("resetCooldown").onTap([this] { offerReset(); });
+    // Only the wait that the lobby opened with shows the box; nothing shows it again.
+    const bool waiting = lobby().battleCD > 0;
+    box.setVisible(waiting);
+    cleanBtn_->setVisible(waiting);
+    cleanBtn_->setEnabled(waiting);
+    updateDekaronTime();
+    every(1, [this] { updateDekaronTime(); });
+}
+
+void UnparalleledReadyScene::updateDekaronTime() {
+    int& left = lobby().battleCD;
+    if (left > 0) {
+        --left;
+        cooldown_->setText(minutesText(left));
+        cleanBtn_->setVisible(true);
+        cleanBtn_->setEnabled(true);
+        return;
+    }
+    hideCooldown();
+}
+
+void UnparalleledReadyScene::hideCooldown() {
+    cooldownBox_->setVisible(false);
+    cooldown_->setText("");
+    cleanBtn_->setVisible(false);
+    cleanBtn_->setEnabled(false);
 }
 
 void UnparalleledReadyScene::offerReset() {
@@ -100,10 +118,12 @@ void UnparalleledReadyScene::offerReset() {
 }
 
 void UnparalleledReadyScene::resetCooldown() {
+    // The box goes at once and stays gone, whatever the answer: a refused reset leaves the wait running unseen, and
+    // the next challenge offers the reset again.
+    hideCooldown();
     app_.send(msg::CleanBattleCdMessage{}, waitForAck(10s)).onSuccess(*this, [this] {
         lobby().battleCD = 0;
-        cooldown_->start(0);
-        cooldownBox_->setVisible(false);
+        updateDekaronTime();
     });
 }
 
@@ -115,20 +135,11 @@ void UnparalleledReadyScene::offerPurchase() {
 }
 
 void UnparalleledReadyScene::buyChallenges() {
+    // The button stays away until a reply; after a refusal the challenge button still offers the purchase.
     buyTimesBtn_->setVisible(false);
     buyTimesBtn_->setEnabled(false);
-    // A refusal gives the button back, so that the player is not left without a way to buy.
     app_.send(msg::BuyChallengeTimesMessage{}, waitFor<msg::BuyChallengeTimesRespMessage>(10s))
-        .onReply<msg::BuyChallengeTimesRespMessage>(*this,
-                                                    [this](const auto& reply) {
-                                                        ArenaLobby& data = lobby();
-                                                        data.surplusChallengeTimes = reply.surplusChallengeTimes;
-                                                        data.challengeTimes = reply.challengeTimes;
-                                                        data.buyTimesFee = reply.buyTimesFee;
-                                                        updateTimes();
-                                                    })
-        .onFailure(*this, [this] { updateTimes(); })
-        .onTimeout(*this, [this] { updateTimes(); });
+        .onReply<msg::BuyChallengeTimesRespMessage>(*this, [this](const auto&) { updateTimes(); });
 }
 
 }  // namespace ms

@@ -49,7 +49,7 @@ void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
             if (reply.friendId != lookedUp_) return;
             lookedUp_.reset();
             playSound("common", "popup");
-            app_.show<PvpDetails>(app_, entry, reply.sData);
+            app_.show<PvpDetails>(app_, entry, app_.user().pvpTroops);
         });
 }
 

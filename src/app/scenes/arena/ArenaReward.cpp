@@ -25,19 +25,17 @@ std::string rewardCountdown(double seconds) {
 
 }  // namespace
 
-void UnparalleledReadyScene::initRewardBox() {
+void UnparalleledReadyScene::initRewardBox(int waiting) {
     if (!rewardBox_) {
         auto& box = panel_->add<Node>().at(kRewardAt).named("rewardBox");
         rewardBox_ = box;
         auto& left = box.add<Countdown>(style::body.sized(20), rewardCountdown).named("rewardTime");
         rewardTime_ = left;
-        left.onFinished([this] { initRewardBox(); });
+        left.onFinished([this] { initRewardBox(0); });
         auto& chest = box.add<Button>("data/LotteryScene/chest_gold.png").scaled(kChestScale).named("rewardChest");
         chest.onTap([this] { claimReward(); });
         chest_ = chest;
     }
-    const int waiting = lobby().awardTime;
-    lobby().awardTime = 0;
     if (waiting > 0) {
         rewardTime_->start(waiting);
         chest_->setVisible(false);
@@ -52,29 +50,26 @@ void UnparalleledReadyScene::initRewardBox() {
 }
 
 void UnparalleledReadyScene::claimReward() {
+    // Gone at once; a refused claim leaves the words without a chest until the lobby is entered again.
     chest_->setVisible(false);
     chest_->setEnabled(false);
-    // A refusal puts the chest back, so that the reward can still be claimed.
     app_.send(msg::RecvAwardMessage{}, waitFor<msg::RecvAwardRespMessage>(10s))
-        .onReply<msg::RecvAwardRespMessage>(*this,
-                                            [this](const auto& reply) {
-                                                getBox(reply.gold, reply.demond, reply.mengJiangNum);
-                                                lobby().awardTime = reply.awardTime;
-                                                rewardTime_->setPosition({0, 0});
-                                                initRewardBox();
-                                            })
-        .onFailure(*this, [this] { initRewardBox(); })
-        .onTimeout(*this, [this] { initRewardBox(); });
+        .onReply<msg::RecvAwardRespMessage>(*this, [this](const auto& reply) {
+            getBox(reply.gold, reply.demond, reply.mengJiangNum);
+            rewardTime_->setPosition({0, 0});
+            initRewardBox(reply.awardTime);
+        });
 }
 
 void UnparalleledReadyScene::getBox(int gold, int diamonds, int tokens) {
-    std::vector<Reward> rewards;
-    if (gold > 0) rewards.push_back(Reward::gold(gold));
-    if (diamonds > 0) rewards.push_back(Reward::diamond(diamonds));
-    if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken); token && tokens > 0)
+    // Always the three rows, a nought included.
+    std::vector<Reward> rewards{Reward::gold(gold), Reward::diamond(diamonds)};
+    if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken))
         rewards.push_back(Reward::material(token->code, tokens));
-    app_.show<RewardPopup>(app_, rewards,
-                           RewardOptions{.title = "排行奖励", .note = fmt::format("当前排名：{}", lobby().myRank)});
+    app_.show<RewardPopup>(
+        app_, rewards,
+        RewardOptions{
+            .title = "排行奖励", .note = fmt::format("当前排名：{}", lobby().myRank), .layout = RewardLayout::lines});
     updateReggie();
 }
 

@@ -36,7 +36,7 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
 
     const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
     const TextStyle onCard = style::onPaper;
-    add<Label>(rankCaption(entry.rank),
+    add<Label>(medal ? rankCaption(entry.rank) : fmt::format("排名 {}", entry.rank),
                style::caption.sized(medal ? 30 : 26).colored(medal ? style::gold : style::cream))
         .at(kSize.width / 2, 274)
         .named("cardRank");

@@ -7,13 +7,16 @@ namespace ms {
 
 struct User;
 
-/// One row of the arena ranking: the medal or the rank, the head, level, name and combat power. The player's own row
-/// is lit and shows his power as it stands now rather than as the ladder last saw it.
+/// One row of the arena ladder as the rank swap shows it: the medal or the rank, the head, level, name and combat
+/// power. The player's own row is lit, shows his power as it stands now, and shows no number past the ladder's end.
 class UnparalleledIcon final : public NodeOf<UnparalleledIcon> {
 public:
     static constexpr Size kSize{460, 92};
+    /// The last rank that the own row shows as a number.
+    static constexpr int kLastListed = 30000;
+    enum class Kind { own, other };
 
-    UnparalleledIcon(const ArenaPlayer& entry, const User& user);
+    UnparalleledIcon(const ArenaPlayer& entry, int rank, Kind kind, const User& user);
 };
 
 }  // namespace ms

@@ -1,5 +1,7 @@
 #include "app/scenes/arena/UnparalleledReadyScene.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
@@ -11,6 +13,7 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/RivalState.h"
+#include "app/net/messages/System.h"
 #include "app/rules/ArenaRules.h"
 #include "app/rules/Bag.h"
 #include "app/rules/TeamPower.h"
@@ -19,6 +22,7 @@
 #include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
+#include "engine/base/Log.h"
 
 namespace ms {
 namespace {
@@ -40,7 +44,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
     buildDataStrip();
     buildButtons();
     initData();
-    initRewardBox();
+    initRewardBox(lobby().awardTime);
     initPlayer();
     initDekaronTime();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -98,10 +102,7 @@ void UnparalleledReadyScene::initData() {
         .named("refresh")
         .onTap([this] {
             app_.send(msg::FlushPlayerInfoMessage{}, waitFor<msg::FlushPlayerInfoRespMessage>(10s))
-                .onReply<msg::FlushPlayerInfoRespMessage>(*this, [this](const auto& reply) {
-                    lobby().playerInfo = reply.playerInfo;
-                    initPlayer();
-                });
+                .onReply<msg::FlushPlayerInfoRespMessage>(*this, [this](const auto&) { initPlayer(); });
         });
     auto& box = panel_->add<Board>(PanelStyle::insetDark, 230, 56).anchored(anchor::center).at(-335, kBottomY);
     box.add<Label>("今日挑战", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
@@ -149,8 +150,32 @@ void UnparalleledReadyScene::updateTimes() {
 
 // Replies that come unasked
 
+namespace {
+
+using OldPvp = std::pair<MsgID, const char*>;
+// What the older live arena acknowledged or sent is only written down.
+constexpr OldPvp kOldPvpRequests[] = {
+    {MsgID::REV_CLIENT_CHANGE_PVP_STATE, "REV_CLIENT_CHANGE_PVP_STATE"},
+    {MsgID::PVP_REQ_ONE_FRIEND_INFO, "PVP_REQ_ONE_FRIEND_INFO"},
+    {MsgID::REQ_PVP_FIGHT_INFO, "REQ_PVP_FIGHT_INFO"},
+    {MsgID::CANCLE_PVP_FIGHT_INFO, "CANCLE_PVP_FIGHT_INFO"},
+};
+constexpr OldPvp kOldPvpPushes[] = {
+    {MsgID::SEND_PVP_RANK_AWARD, "SEND_PVP_RANK_AWARD"},
+    {MsgID::SEND_MATCH_SUCC_MESSAGE, "SEND_MATCH_SUCC_MESSAGE"},
+};
+
+void noteOldPvp(std::span<const OldPvp> known, MsgID id) {
+    const auto found = std::ranges::find(known, id, &OldPvp::first);
+    if (found != known.end()) logLine("原PVP  {}", found->second);
+}
+
+}  // namespace
+
 void UnparalleledReadyScene::onRecv(const Message& message) {
-    if (message.as<msg::FightResultNotifyMessage>()) showRedDot();
+    if (message.as<msg::FightResultNotifyMessage>()) return showRedDot();
+    if (const auto result = message.as<msg::OperateResult>()) return noteOldPvp(kOldPvpRequests, result->wMsgID);
+    noteOldPvp(kOldPvpPushes, message.id());
 }
 
 void UnparalleledReadyScene::newbieShow() {

@@ -55,7 +55,9 @@ private:
 
     // Challenges, cooldown and purchases.
     void initDekaronTime();
-    void showCooldown();
+    /// One second of the wait: the ticker's, and one at once on entry and after a reset.
+    void updateDekaronTime();
+    void hideCooldown();
     void offerReset();
     void offerPurchase();
     void onCost(int cost, std::function<void()> action);
@@ -63,7 +65,8 @@ private:
     void buyChallenges();
 
     // The ranking reward.
-    void initRewardBox();
+    /// The countdown of so many seconds, or at zero the chest.
+    void initRewardBox(int waiting);
     void claimReward();
     void getBox(int gold, int diamonds, int tokens);
 
@@ -81,7 +84,8 @@ private:
     Handle<Label> timesLabel_;
     Handle<Button> buyTimesBtn_;
     Handle<Node> cooldownBox_;
-    Handle<Countdown> cooldown_;
+    Handle<Label> cooldown_;
+    Handle<Button> cleanBtn_;
     Handle<Node> rewardBox_;
     Handle<Countdown> rewardTime_;
     Handle<Button> chest_;

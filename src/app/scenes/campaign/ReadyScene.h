@@ -33,6 +33,7 @@ private:
     void addFrame();
     void onPage(int direction);
     void addEntryButtons();
+    void addSweepHint(Node& buttons);
     void refreshAttempts();
     const std::map<int, StageRecord>& records() const;
     const StageRecord* record() const;

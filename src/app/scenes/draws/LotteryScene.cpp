@@ -46,6 +46,8 @@ constexpr double kFadeSeconds = 1.2;
 constexpr double kRevealFrom = 0.1 * 255;
 constexpr double kHaloOffsetX = 12;
 constexpr double kHaloOffsetY = -15;
+/// The rows of ten stand 130 and 140 apart: an icon with its name plate above and its stars below fits that.
+constexpr double kTenIconScale = 0.8;
 
 constexpr std::uint8_t kRecruitVeil = 192;
 constexpr int kRecruitZ = 100;  // over the top bar
@@ -180,19 +182,22 @@ void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& resul
         if (!reward) continue;
         ++k;
         const Vec2 at = single ? board.center() : tenLayoutAt(k);
+        const double scale = single ? 1 : kTenIconScale;
         const double reveal = k * kRevealStep;
         if (isSoul(app_.db(), *reward)) {
             // One light behind the soul and one in front of it.
             for (const auto& [light, z] :
                  {std::pair{"data/LotteryScene/soulBack", 0}, {"data/LotteryScene/soulFront", 2}}) {
-                auto& halo = board.adopt(Helper::createRes(light)).at(at.x + kHaloOffsetX, at.y + kHaloOffsetY);
-                halo.atZ(z).setVisible(false);
+                auto& halo =
+                    board.adopt(Helper::createRes(light)).at(at.x + kHaloOffsetX * scale, at.y + kHaloOffsetY * scale);
+                halo.scaled(scale).atZ(z).setVisible(false);
                 halo.run(act::sequence(act::delay(reveal), act::show()));
             }
         }
         auto& icon = board.add<GoodsIco>(app_, *reward, GoodsStyle{.name = true})
                          .named("drawn")
                          .at(at)
+                         .scaled(scale)
                          .atZ(1)
                          .faded(kRevealFrom);
         icon.setVisible(false);

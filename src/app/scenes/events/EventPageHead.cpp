@@ -9,6 +9,7 @@
 #include "app/scenes/events/EventRows.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -71,7 +72,7 @@ void EventPageHead::addFundOffer(const RechargeRecord& record) {
 
     const Vec2 action{band.width() - 110, band.height() / 2};
     if (infoAt(record, 1).num != 0) {
-        band.add<Label>("已购买", style::heading.sized(34).colored(style::darkJade)).named("fundBought").at(action);
+        band.add<Sprite>("data/rechargeActivety/purchased.png").named("fundBought").at(action);
         return;
     }
     auto& price = band.add<Node>().anchored(anchor::center).at(action.x - 190, action.y);

@@ -11,8 +11,8 @@ class MyApp;
 /// Most events have none, and the head is then empty and of no height.
 class EventPageHead : public NodeOf<EventPageHead> {
 public:
-    static constexpr double kCountdownHeight = 50;
-    static constexpr double kFundHeight = 120;
+    static constexpr double kCountdownHeight = 39;
+    static constexpr double kFundHeight = 119;
 
     /// Anchored at its upper left corner; `width` is the page's.
     EventPageHead(MyApp& app, db::EventType type, double width);

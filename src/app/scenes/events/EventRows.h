@@ -18,13 +18,57 @@ enum class EventAction {
     rechargeDirect,
 };
 
+/// One piece of a line of text: words, a small diamond, or a value that stands out in red.
+struct LinePiece {
+    enum class Kind { words, diamond, red };
+    Kind kind = Kind::words;
+    std::string text;
+
+    static LinePiece words(std::string text) { return {Kind::words, std::move(text)}; }
+    static LinePiece diamond() { return {Kind::diamond, {}}; }
+    static LinePiece red(std::string text) { return {Kind::red, std::move(text)}; }
+    bool operator==(const LinePiece&) const = default;
+};
+using TextLine = std::vector<LinePiece>;
+/// The words of a line, without its pictures.
+std::string plainText(const TextLine& line);
+
+/// How a row is drawn: its head, its rewards, and what stands at its right end in each state.
+struct EventRowLook {
+    TextLine title;
+    /// Beside the title, such as what is still to recharge.
+    TextLine hint;
+    /// Over the head; the title is then empty.
+    int vipBadge = 0;
+    /// Types 9 to 14 draw a divider under the head.
+    bool divider = false;
+    /// The struck-through list price and the offer price.
+    std::optional<db::OfferPrice> offer;
+    /// Icons left to right; `countsOne` also labels an amount of 1, equipment aside.
+    std::vector<Reward> strip;
+    bool countsOne = true;
+    /// A reward drawn as its picture and the amount in big digits, instead of a strip.
+    std::optional<Reward> big;
+    std::string mealPicture;
+    /// While pending, in the button's place: a plate with this line, a rank in big digits, or a recharge button.
+    TextLine plate;
+    int rank = 0;
+    bool rechargeButton = false;
+    std::string goPicture = "data/rechargeActivety/recharge.png";
+    std::string readyPicture = "data/rechargeActivety/get.png";
+    /// Shown under the buy button.
+    int priceBelow = 0;
+    /// Empty where a row is never claimed.
+    std::string stampPicture = "data/rechargeActivety/receive.png";
+};
+
 /// One row of an event page, worked out from the player's record and the event's state as the server last sent it.
 struct EventRow {
     /// Names the row's node; a fund step's is the fund's id and the step's place from 1.
     std::string key;
     /// Sent with the claim and kept in the claimed list: the row's id, or a fund step's place from 0.
     int claimId = 0;
-    ClaimRowOptions look;
+    EventRowLook look;
     ClaimState state = ClaimState::pending;
     EventAction ready = EventAction::claim;
     EventAction pending = EventAction::recharge;
@@ -32,7 +76,7 @@ struct EventRow {
     int price = 0;
     /// Whether the claim first asks for room in the bag.
     bool checksBag = false;
-    /// What the popup shows once claimed, unless the server says otherwise.
+    /// What the popup shows once claimed, unless the server says otherwise, each in its place in the row.
     std::vector<Reward> rewards;
 };
 

@@ -13,10 +13,11 @@
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/events/EventPageHead.h"
-#include "app/scenes/shared/ClaimRow.h"
+#include "app/scenes/events/EventRowView.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -25,12 +26,11 @@ using namespace std::chrono_literals;
 using db::EventType;
 
 constexpr auto kWait = 10s;
-constexpr Vec2 kBoardAt{640, 318};
-constexpr Size kBoardSize{1250, 540};
+constexpr Vec2 kBoardAt{640, 322};
+constexpr Size kBoardSize{1250, 596};
 constexpr Vec2 kTabsAt{28, 30};
 /// The column scrolls once its tabs, 133 apart, are taller than its window.
 constexpr Size kTabs{210, 555};
-constexpr Size kTab{190, 112};
 constexpr double kTabPitch = 133;
 constexpr double kPageLeft = 262;
 constexpr double kPageTop = 606;
@@ -39,27 +39,7 @@ constexpr double kPageWidth = 940;
 constexpr double kRowPitch = 145;
 /// A touch that moves less than this is a tap, on the tabs and on the rows.
 constexpr double kTapMove = 20;
-constexpr double kHeadGap = 6;
-
-const char* tabCaption(EventType type) {
-    switch (type) {
-        case EventType::rechargeRebate: return "累计充值";
-        case EventType::vipGift: return "VIP礼包";
-        case EventType::levelReward: return "冲级奖励";
-        case EventType::mealEnergy: return "体力大餐";
-        case EventType::loginReward: return "累计登陆";
-        case EventType::growthFund: return "成长基金";
-        case EventType::dailyDiscount: return "每日特惠";
-        case EventType::heroEvent: return "名将礼";
-        case EventType::rechargeDays: return "累充特惠";
-        case EventType::rank1: return "等级排行";
-        case EventType::rank2: return "战力排行";
-        case EventType::rank3: return "充值排行";
-        case EventType::limitedBuy: return "限时抢购";
-        case EventType::firstOfTier: return "首充加赠";
-    }
-    return "";
-}
+const RewardOptions kClaimPopup{.countMark = "x"};
 
 std::string tabName(EventType type) {
     return fmt::format("tab{}", static_cast<int>(type));
@@ -123,13 +103,22 @@ void RechargeScene::addTabs() {
 void RechargeScene::fillTabs() {
     tabs_->clear();
     for (EventType type : tabTypes(app_.user(), app_.db())) {
-        // Until a tab has been answered, no tab stands out.
-        const auto look = answered_ && indexNum_ == type ? ButtonStyle::gold : ButtonStyle::blue;
-        auto& tab = tabs_->append<Button>(look, tabCaption(type), kTab).named(tabName(type));
+        auto& tab = tabs_->append<Button>(fmt::format("data/rechargeActivety/recharge{}.png", static_cast<int>(type)))
+                        .named(tabName(type));
+        tab.add<Sprite>("data/rechargeActivety/cover.png").named("cover").at(tab.center()).shown(false);
         tab.onTap([this, type] {
             indexNum_ = type;
             ask(type);
         });
+    }
+}
+
+void RechargeScene::dimTabs() {
+    // Until a tab has been answered, no tab is dimmed; then all but the one tapped last.
+    for (EventType type : tabTypes(app_.user(), app_.db())) {
+        Node* tab = tabs_->find(tabName(type));
+        Node* cover = tab ? tab->find("cover") : nullptr;
+        if (cover) cover->setVisible(answered_ && indexNum_ != type);
     }
 }
 
@@ -153,22 +142,26 @@ void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
 
 void RechargeScene::showPage(EventType type) {
     shown_ = type;
-    fillTabs();
+    dimTabs();
     page_->removeChildren();
     rows_.clear();
-    head_ = page_->add<EventPageHead>(app_, type, kPageWidth).at(kPageLeft, kPageTop);
-    const double top = kPageTop - head_->height() - (head_->height() > 0 ? kHeadGap : 0);
-    list_ = page_->add<DragList>(Size{kPageWidth, top - kPageBottom}, Size{kPageWidth, kRowPitch})
+    list_ = page_->add<DragList>(Size{kPageWidth, kPageTop - kPageBottom}, Size{kPageWidth, kRowPitch})
                 .named("rows")
                 .at(kPageLeft, kPageBottom);
     list_->setDragThreshold(kTapMove);
+    // The head scrolls with the rows, above the first of them.
+    auto head = std::make_unique<EventPageHead>(app_, type, kPageWidth);
+    if (head->height() > 0) {
+        const double height = head->height();
+        head_ = list_->addGap(height).adopt(std::move(head));
+        head_->at(-kPageWidth / 2, height / 2);
+    }
     for (const EventRow& row : eventRows(type, app_.user(), app_.db())) addRow(row);
 }
 
 void RechargeScene::addRow(const EventRow& row) {
-    ClaimRow& node = list_->append<ClaimRow>(app_, row.look, row.state);
-    node.setName("row" + row.key);
-    node.onClaim([this, row] { press(row); }).onGo([this, row] { press(row); });
+    EventRowView& node = list_->append<EventRowView>(app_, row);
+    node.onPress([this, row] { press(row); });
     rows_[row.key] = node;
 }
 
@@ -200,7 +193,7 @@ void RechargeScene::claim(const EventRow& row) {
 }
 
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
-    showRewards(app_, given);
+    showRewards(app_, given, kClaimPopup);
     const EventType type = shown_.value();
     RechargeRecord& record = app_.editUser().rechargeActivity[static_cast<int>(type)];
     // Limited purchases can be made again; the server's count tells what is left.
@@ -208,7 +201,7 @@ void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& give
         record.ids.push_back(row.claimId);
     if (!marksInPlace(type)) return showPage(type);
     const auto shown = rows_.find(row.key);
-    if (shown != rows_.end() && shown->second) shown->second->setState(ClaimState::claimed);
+    if (shown != rows_.end() && shown->second) shown->second->markClaimed();
 }
 
 }  // namespace ms

@@ -5,7 +5,7 @@
 
 namespace ms {
 
-class ClaimRow;
+class EventRowView;
 class DragList;
 class EventPageHead;
 
@@ -31,6 +31,7 @@ public:
 private:
     void addTabs();
     void fillTabs();
+    void dimTabs();
     void ask(db::EventType type);
     void stored(const msg::SendRechargeGainedCodes& event);
     void showPage(db::EventType type);
@@ -47,7 +48,7 @@ private:
     Handle<Node> page_;
     Handle<EventPageHead> head_;
     Handle<DragList> list_;
-    std::map<std::string, Handle<ClaimRow>> rows_;
+    std::map<std::string, Handle<EventRowView>> rows_;
 };
 
 }  // namespace ms

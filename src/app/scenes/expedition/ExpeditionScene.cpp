@@ -12,6 +12,7 @@
 #include "app/net/messages/Expedition.h"
 #include "app/rules/Expedition.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/expedition/ChestRewards.h"
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/expedition/PageItem.h"
 #include "app/scenes/pvp/PvpLoadingScene.h"
@@ -20,6 +21,7 @@
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Particles.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 
@@ -32,8 +34,11 @@ constexpr auto kWait = 10s;
 // Taller than the map, so that the buildings on its upper edge show whole.
 constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
+constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageNameAt{120, 40};
-constexpr Vec2 kDotsAt{640, 48};
+constexpr Vec2 kDotsAt{640, 58};
+/// 368 below the top of the screen.
+constexpr double kArrowY = 352;
 constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
 constexpr Vec2 kResetsLeftAt{1000, 40};
@@ -56,6 +61,8 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
     if (!app_.user().expedition) return;
     auto& backdrop = add<Sprite>("data/main/expedition_bg.jpg").anchored(anchor::center).at(screen::center);
     slides(backdrop.atZ(kBackdropDepth), Slide::none);
+    for (const char* embers : {"data/common/jin.plist", "data/common/yuan.plist"})
+        slides(add<Particles>(embers).at(kEmbersAt).atZ(kBackdropDepth + 1), Slide::none);
     addControls();
     addTop(*this);
     pages_->reset(pageCount(), currentPage());
@@ -63,7 +70,7 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
 
 void ExpeditionScene::addControls() {
     pages_ = std::make_unique<PageSlider>(
-        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX},
+        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX, .arrowY = kArrowY},
         [this](ClipNode& window, int page, bool) -> Node& { return makePage(window, page); },
         [this](int) { showTitle(); });
     slides(pages_->window(), Slide::down);
@@ -136,32 +143,29 @@ void ExpeditionScene::fight() {
 void ExpeditionScene::openChest(Button& chest) {
     if (!app_.hasBagRoom()) return;
     playSound("common", "ok");
+    playChestOpening(chest);
+    // Shut until the page is built again, whatever the answer: one request for each chest a page shows.
     chest.setEnabled(false);
-    Handle<Button> held = chest;
-    // Whatever keeps the chest shut, it can be tapped again.
-    const auto reopen = [held]() mutable {
-        if (held) held->setEnabled(true);
-    };
     app_.send(msg::OpenBoxMessage{app_.user().expedition->battleIndex}, waitFor<msg::OpenBoxRespMessage>(kWait))
-        .onReply<msg::OpenBoxRespMessage>(*this, [this](const auto& reply) { chestOpened(reply); })
-        .onFailure(*this, reopen)
-        .onTimeout(*this, reopen);
+        .onReply<msg::OpenBoxRespMessage>(*this, [this](const auto& reply) { chestOpened(reply); });
 }
 
 void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
-    // The popup has room for two rows of five, and each entry names its own slot.
-    std::vector<std::pair<int, Reward>> placed;
-    for (const msg::ChestItem& item : reply.rewardList) {
-        const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
-        if (reward && item.itemPlace >= 1 && item.itemPlace <= PublicMethod::kMostChestItems) {
-            placed.emplace_back(item.itemPlace, *reward);
-        }
-    }
-    std::ranges::stable_sort(placed, {}, &std::pair<int, Reward>::first);
+    // Made in the order of their kinds, highest first; each stands in the slot that its place names.
+    std::vector<msg::ChestItem> items = reply.rewardList;
+    std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
+    const int count = static_cast<int>(items.size());
+    RewardOptions options{.layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}};
     std::vector<Reward> rewards;
-    for (const auto& [place, reward] : placed) rewards.push_back(reward);
-    if (!rewards.empty()) showRewards(app_, rewards, {.perRow = PublicMethod::kStagesPerPage});
-    pages_->rebuild();
+    for (const msg::ChestItem& item : items) {
+        const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
+        const std::optional<Vec2> slot = chestSlot(count, item.itemPlace);
+        if (!reward || !slot) continue;
+        rewards.push_back(*reward);
+        options.grid.places.push_back(*slot);
+    }
+    if (!rewards.empty()) showRewards(app_, rewards, std::move(options));
+    if (auto* page = dynamic_cast<PageItem*>(pages_->shown())) page->standNextGuard(*app_.user().expedition);
     showChainState();
 }
 
@@ -205,7 +209,7 @@ void ExpeditionScene::onRecv(const Message& message) {
 void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
     constexpr int kTextSize = 20;
-    app_.show<RulesPanel>("北伐规则", text, Size{520, 600}, kTextSize).setName("rulesPanel");
+    app_.show<RulesPanel>("北伐规则", text, Size{429, 596}, kTextSize).setName("rulesPanel");
 }
 
 }  // namespace ms

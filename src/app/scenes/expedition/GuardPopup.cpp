@@ -8,18 +8,29 @@
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/scenes/shared/HeroIcon.h"
-#include "app/scenes/shared/LineupSeats.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
-constexpr Size kPanel{680, 500};
-constexpr Vec2 kPortraitAt{-250, 150};
-constexpr Vec2 kPowerAt{-180, 150};
-constexpr Vec2 kLineupAt{0, 20};
-constexpr Vec2 kFightAt{220, -200};
+constexpr Size kPanel{750, 500};
+constexpr Vec2 kPortraitAt{-250, 130};
+constexpr Vec2 kPowerAt{-180, 130};
+/// Every guard reads as level 10, whatever his lineup.
+constexpr int kGuardLevel = 10;
+constexpr double kPitch = 105;
+constexpr double kRowY = 140;
+constexpr double kFirstX = 480;
+constexpr double kEvenShift = 84;
+constexpr double kMemberScale = 0.8;
+constexpr Vec2 kFightAt{250, -200};
+
+/// Entry k (from 1) of n, from the panel's lower left: the first stands rightmost.
+Vec2 memberPlace(int k, int n) {
+    const double x = kFirstX + (n / 2 - k) * kPitch + (n % 2 == 0 ? kEvenShift : 0);
+    return {x - kPanel.width / 2, kRowY - kPanel.height / 2};
+}
 
 }  // namespace
 
@@ -33,11 +44,25 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         const std::string portrait = smallPortraitPath(app.db(), face->code);
         if (!portrait.empty()) add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt);
     }
-    add<Label>(fmt::format("战斗力 {}", record.power), style::caption.sized(28).colored(style::gold))
+    add<Label>(fmt::format("战斗力 {}", record.power), style::caption.sized(24).colored(style::gold))
         .anchored(anchor::left)
         .at(kPowerAt)
         .named("guardPower");
-    add<LineupSeats>(app, record.playerData).at(kLineupAt);
+    add<Label>(fmt::format("Lv.{}", kGuardLevel), style::caption.sized(20))
+        .at(kPortraitAt + Vec2{24, -36})
+        .named("guardLevel");
+    const int count = static_cast<int>(record.playerData.size());
+    for (int k = 1; k <= count; ++k) {
+        const TeamMember& member = record.playerData[static_cast<std::size_t>(k - 1)];
+        // A general that the tables lack leaves his place empty.
+        const db::Gun* row = app.db().guns.findById(member.heroId);
+        if (!row) continue;
+        const Hero hero{.id = row->code, .lv = member.lv, .star = member.star, .gradeIndex = member.gradeIndex};
+        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team)
+            .at(memberPlace(k, count))
+            .scaled(kMemberScale)
+            .named("guardMember");
+    }
     auto& fight = add<Button>(ButtonStyle::primary, "出战").named("fight").at(kFightAt);
     fight.onTap([onFight = std::move(onFight)] { onFight(); });
 }

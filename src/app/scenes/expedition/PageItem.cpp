@@ -24,6 +24,7 @@ constexpr Vec2 kBuildingAnchor{0.5, 0.1};
 constexpr double kBuildingScale = 0.85;
 constexpr Vec2 kPlateAt{-70, 42};
 constexpr Size kPlate{40, 96};
+constexpr double kPlateMargin = 30;
 constexpr Vec2 kMarkerAt{54, 50};
 constexpr double kGuardSize = 84;
 constexpr double kChestScale = 0.55;
@@ -55,13 +56,16 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     const db::CrusadeStage* row = PublicMethod::crusadeStage(app_.db(), stage);
     if (!row) return;
     auto& icon = add<Node>().at(at).named(fmt::format("stage{}", stage));
-    auto& building = icon.add<Sprite>("data/army/build/" + row->passModel).anchored(kBuildingAnchor);
+    auto& building = icon.add<Sprite>("data/army/build/" + row->passModel).anchored(kBuildingAnchor).named("building");
     building.setScale(kBuildingScale);
     const bool ahead = stage > record.battleIndex;
     building.setGrey(ahead);
 
-    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, kPlate.height).anchored(anchor::center).at(kPlateAt);
-    plate.add<Label>(row->name, style::onPaper.sized(22)).anchored(anchor::center).at(plate.center());
+    // The plate grows with a long name, so that its rim clears the words.
+    auto name = std::make_unique<Label>(row->name, style::onPaper.sized(24));
+    const double height = std::max(kPlate.height, name->size().height + kPlateMargin);
+    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, height).anchored(anchor::center).at(kPlateAt);
+    plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 
     auto& marker = icon.add<Node>().at(kMarkerAt);
@@ -70,6 +74,16 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
     marker.add<Sprite>("data/stage/chest.png").scaled(kOpenedScale).named("opened").setGrey(true);
     marker.add<Sprite>("data/common/tick.png").scaled(0.7).at(10, -10);
+}
+
+void PageItem::standNextGuard(const ExpeditionState& record) {
+    // The first stage of a page is stood up when that page is shown.
+    const int slot = (record.battleIndex - 1) % PublicMethod::kStagesPerPage + 1;
+    if (slot == 1 || record.isBattlePassed != 0) return;
+    Node* icon = find(fmt::format("stage{}", record.battleIndex));
+    if (!icon) return;
+    if (Node* building = icon->find("building")) building->setGrey(false);
+    addGuard(icon->add<Node>().at(kMarkerAt), record);
 }
 
 void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
@@ -84,13 +98,21 @@ void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
 }
 
 void PageItem::addChest(Node& marker) {
-    auto& glow = marker.add<Sprite>("data/kit/glow.png").fitted(150, 150);
+    auto& glow = marker.add<Sprite>("data/kit/glow.png").fitted(150, 150).named("chestGlow");
     glow.setAdditive(true);
     auto& chest = marker.add<Button>("data/stage/chest.png").named("chest");
     chest.scaled(kChestScale);
     chest.onTap([this, &chest] { actions_.onChest(chest); });
     chest.run(act::forever(
         act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0), act::delay(1))));
+}
+
+void playChestOpening(Button& chest) {
+    chest.stopActions();
+    chest.setRotation(0);
+    if (Node* glow = chest.parent() ? chest.parent()->find("chestGlow") : nullptr) glow->setVisible(false);
+    chest.run(act::sequence(act::scaleBy(0.08, 1.15), act::rotateTo(0.06, 10), act::rotateTo(0.12, -10),
+                            act::rotateTo(0.06, 0), act::scaleBy(0.08, 1 / 1.15)));
 }
 
 }  // namespace ms

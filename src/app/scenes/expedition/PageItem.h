@@ -22,6 +22,9 @@ public:
     PageItem(MyApp& app, int page, const ExpeditionState& record, Actions actions);
 
     int page() const { return page_; }
+    /// After a chest: the next guard stands on his stage when it is on this page, and his building loses its grey.
+    /// The opened chest stays as it is, shut, until the page is built again.
+    void standNextGuard(const ExpeditionState& record);
 
 private:
     void addStage(int stage, Vec2 at, const ExpeditionState& record);
@@ -32,5 +35,8 @@ private:
     int page_;
     Actions actions_;
 };
+
+/// A chest that is being opened stops its wobble and glow, and shakes once.
+void playChestOpening(Button& chest);
 
 }  // namespace ms

@@ -10,7 +10,6 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/GoldMine.h"
 #include "app/rules/GoldMine.h"
-#include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/goldmine/HeroSelect.h"
 #include "app/scenes/goldmine/MineCrew.h"
@@ -90,7 +89,7 @@ void GoldHoleScene::newbieShow() {
 void GoldHoleScene::addOutput() {
     auto& row = slides(add<Node>().at(kOutputAt), Slide::down);
     row.add<Sprite>("data/common/money2.png").anchored(anchor::right).at(-8, 0);
-    output_ = row.add<Label>("", style::caption.sized(30).colored(style::gold)).anchored(anchor::left);
+    output_ = row.add<Label>("", style::caption.sized(28).colored(style::gold)).anchored(anchor::left);
     output_->named("output");
     const double bonus = PublicMethod::mineVipBonus(app_.user(), app_.db());
     if (bonus > 0) {
@@ -182,12 +181,7 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
     produceH_ = PublicMethod::mineYield(app_.user(), app_.db(), thisHeroList_);
     setSelectHero();
     app_.send(msg::DispatchHeroToMinehole{chosen}, waitForAck(kWait))
-        .onSuccess(*this,
-                   [this] {
-                       oldHeroList_ = thisHeroList_;
-                       app_.editUser().heroIndexList = oldHeroList_;
-                       app_.editUser().produce_h = produceH_;
-                   })
+        .onSuccess(*this, [this] { oldHeroList_ = thisHeroList_; })
         .onFailure(*this, [this] {
             logLine("黄金矿洞派遣武将信息提交失败!");
             thisHeroList_ = oldHeroList_;
@@ -198,7 +192,8 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
 
 void GoldHoleScene::clickHarvestBtnAction() {
     const int produce = app_.user().produce;
-    if (produce == 0) return showToast("矿洞中还没有金币", style::cream, kHarvestAt);
+    // Nothing stored, nothing asked.
+    if (produce == 0) return;
     app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
         .onSuccess(*this,
                    [this, produce] {
@@ -209,10 +204,7 @@ void GoldHoleScene::clickHarvestBtnAction() {
 }
 
 void GoldHoleScene::harvested() {
-    User& user = app_.editUser();
-    user.produce = 0;
-    user.isUpperLimit = 0;
-    PublicMethod::updateTask(user, app_.db(), TaskCode::mineHarvest);
+    const User& user = app_.user();
     playSound("goldbug", "goldConvert");
     bar_->show(0, user.produceLimit);
     full_->setVisible(false);

@@ -10,6 +10,7 @@
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
+#include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/pvp/PvpResultPopup.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/scenes/pvp/RankSwap.h"
@@ -131,7 +132,10 @@ std::optional<std::pair<ArenaPlayer, ArenaPlayer>> PvpStageScene::rankSwap() con
 void PvpStageScene::continueOn() {
     if (const auto swap = rankSwap(); swap && !shownSwap_) {
         shownSwap_ = true;
-        add<RankSwap>(swap->first, swap->second, user_, [this] { route_->back(*this); }).atZ(kPopupZ + 1);
+        // From the rank swap the way leads to the city.
+        add<RankSwap>(swap->first, swap->second, user_, [this] {
+            app_.enterScene(LoadingToScene::kName);
+        }).atZ(kPopupZ + 1);
         return;
     }
     route_->back(*this);

@@ -1,7 +1,9 @@
 #include "app/scenes/pvp/RankSwap.h"
 
 #include "app/common/Button.h"
+#include "app/common/Helper.h"
 #include "app/common/Panel.h"
+#include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/scenes/arena/UnparalleledIcon.h"
 #include "engine/nodes/Label.h"
@@ -16,9 +18,10 @@ constexpr double kUpper = 110;
 constexpr double kLower = 10;
 constexpr double kSwapSeconds = 0.2;
 constexpr double kSwapDelay = 0.4;
-constexpr Vec2 kOkAt{640, 250};
-constexpr Size kBoard{600, 420};
-constexpr double kBoardY = 420;
+constexpr Vec2 kOkAt{640, 200};
+constexpr Vec2 kBadgeOffset{250, 46};
+constexpr Size kBoard{600, 360};
+constexpr double kBoardY = 440;
 
 }  // namespace
 
@@ -29,15 +32,31 @@ RankSwap::RankSwap(const ArenaPlayer& own, const ArenaPlayer& displaced, const U
     add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(screen::center.x, kBoardY);
     add<Label>("排名上升", style::heading).at(screen::center.x, kBoardY + kBoard.height / 2 - 50);
     // Each starts where the other ends, and they cross.
-    auto& theirs = add<UnparalleledIcon>(displaced, user).at(screen::center.x, screen::center.y + kUpper);
+    auto& theirs = add<UnparalleledIcon>(displaced, displaced.rank, UnparalleledIcon::Kind::other, user)
+                       .at(screen::center.x, screen::center.y + kUpper);
     theirs.setName("displacedRow");
-    auto& mine = add<UnparalleledIcon>(own, user).at(screen::center.x, screen::center.y + kLower).atZ(1);
+    auto& mine = add<UnparalleledIcon>(own, own.rank, UnparalleledIcon::Kind::own, user)
+                     .at(screen::center.x, screen::center.y + kLower)
+                     .atZ(1);
     mine.setName("ownRow");
-    after(kSwapDelay, [&theirs, &mine] {
+    after(kSwapDelay, [this, &theirs, &mine] {
         mine.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kUpper}));
         theirs.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kLower}));
+        after(kSwapSeconds, [this] {
+            const Vec2 upper{screen::center.x, screen::center.y + kUpper};
+            Helper::playOnce(*this, "data/endless/pmsj_2", upper, -1);
+            Helper::playOnce(*this, "data/endless/pmsj_1", upper, 2);
+            Helper::playOnce(*this, "data/endless/pmsj", upper + kBadgeOffset, 3);
+        });
     });
-    add<Button>(ButtonStyle::primary, "确定").at(kOkAt).named("rankOk").onTap(std::move(onOk));
+    add<Button>("data/common/okMin1.png", "data/common/okMin2.png")
+        .at(kOkAt)
+        .named("rankOk")
+        .onTap([this, onOk = std::move(onOk)] {
+            playSound("endless", "clearingOk");
+            setVisible(false);
+            onOk();
+        });
     TouchListener swallowAll;
     swallowAll.swallow = true;
     listen(std::move(swallowAll));

@@ -11,14 +11,13 @@
 namespace ms {
 namespace {
 
-constexpr std::array<Vec2, 5> kSeatPlaces{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
 constexpr double kSeatScale = 0.8;
 
 }  // namespace
 
-LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team) {
-    for (std::size_t seat = 0; seat < kSeatPlaces.size(); ++seat) {
-        const Vec2 at = kSeatPlaces.at(seat);
+LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places) {
+    for (std::size_t seat = 0; seat < places.size(); ++seat) {
+        const Vec2 at = places.at(seat);
         const TeamMember* member = seat < team.size() ? &team[seat] : nullptr;
         const db::Gun* row = member ? app.db().guns.findById(member->heroId) : nullptr;
         if (!row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "app/net/messages/Records.h"
@@ -13,7 +14,11 @@ class MyApp;
 /// corners. A seat whose general the tables lack shows empty.
 class LineupSeats final : public NodeOf<LineupSeats> {
 public:
-    LineupSeats(MyApp& app, const std::vector<TeamMember>& team);
+    /// Where seats 1 to 5 stand; the main seat is the first.
+    using Places = std::array<Vec2, 5>;
+    static constexpr Places kCorners{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
+
+    LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places = kCorners);
 };
 
 }  // namespace ms

@@ -101,13 +101,16 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
         return;
     }
     if (options.layout == RewardLayout::bottomUp) {
-        addBottomUp(rewards, options);
+        addGrid(rewards, bottomUpGrid(rewards.size()), options);
+        return;
+    }
+    if (options.layout == RewardLayout::placed) {
+        addGrid(rewards, options.grid, options);
         return;
     }
     Node& list = add().atZ(1);
-    const Size room = options.layout == RewardLayout::lines
-                          ? addLines(list, rewards)
-                          : addCells(list, rewards, std::max(options.perRow, 1), options.evenRows);
+    const Size room =
+        options.layout == RewardLayout::lines ? addLines(list, rewards) : addCells(list, rewards, options);
     const double head = kHeadRoom + (options.note.empty() ? 0 : kNoteHeight);
     const Size size{std::max(kLeastWidth, room.width + 2 * kSideMargin), head + room.height + kFootRoom};
     const double top = size.height / 2;
@@ -132,18 +135,28 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
     onClose(std::move(options.onClose));
 }
 
-Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, int perRow, bool evenRows) {
-    const std::vector<int> rows = rowLengths(static_cast<int>(rewards.size()), perRow, evenRows);
+Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, const RewardOptions& options) {
+    const int perRow = std::max(options.perRow, 1);
+    const std::vector<int> rows = rowLengths(static_cast<int>(rewards.size()), perRow, options.evenRows);
     std::size_t next = 0;
     double y = -GoodsIco::kNameHeight - GoodsIco::kSide / 2 - 6;
     for (const int length : rows) {
         for (int column = 0; column < length; ++column, ++next) {
             const double x = (column - (length - 1) / 2.0) * kCell.width;
-            popIn(list.add<GoodsIco>(app_, rewards[next], GoodsStyle{.name = true}).at(x, y), next);
+            popIn(addCell(list, rewards[next], options.countMark).at(x, y), next);
         }
         y -= kCell.height;
     }
     return {std::ranges::max(rows) * kCell.width, static_cast<double>(rows.size()) * kCell.height};
+}
+
+GoodsIco& RewardPopup::addCell(Node& list, const Reward& reward, const std::string& countMark) {
+    if (countMark.empty()) return list.add<GoodsIco>(app_, reward, GoodsStyle{.name = true});
+    auto& cell = list.add<GoodsIco>(app_, reward, GoodsStyle{.name = true, .amount = GoodsAmount::none});
+    // A single piece of equipment goes without its count.
+    if (reward.kind != RewardKind::equipment || reward.count > 1)
+        cell.showCount(countMark + std::to_string(reward.count));
+    return cell;
 }
 
 Size RewardPopup::addLines(Node& list, const std::vector<Reward>& rewards) {
@@ -192,13 +205,16 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
     onClose(options.onClose);
 }
 
-void RewardPopup::addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options) {
-    const RewardGrid grid = bottomUpGrid(rewards.size());
+void RewardPopup::addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options) {
     addFrame(options.title, grid.size);
     if (Node* close = find("close"))
         close->setPosition(center() + grid.size.center() - Vec2{kGridCloseInset, kGridCloseInset});
-    for (std::size_t i = 0; i < rewards.size(); ++i)
+    const std::size_t placed = std::min(rewards.size(), grid.places.size());
+    for (std::size_t i = 0; i < placed; ++i)
         add<GoodsIco>(app_, rewards[i], GoodsStyle{.name = true}).named("reward").at(center() + grid.places[i]).atZ(1);
+    // The popups that list a chest's haul open with a flash over their top edge.
+    if (options.layout == RewardLayout::placed && options.celebrate)
+        Helper::playOnce(*this, "data/common/renwuguang", center() + Vec2{0, grid.size.height / 2}, -1);
     if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
     onClose(options.onClose);
 }
@@ -206,7 +222,7 @@ void RewardPopup::addBottomUp(const std::vector<Reward>& rewards, const RewardOp
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) {
     const bool credit = options.layout == RewardLayout::currencies;
     ModalOptions modal{.alpha = 178};
-    if (options.layout == RewardLayout::bottomUp) modal = {};
+    if (options.layout == RewardLayout::bottomUp || options.layout == RewardLayout::placed) modal = {};
     modal.pop = !credit;
     return app.showModule(std::make_unique<RewardPopup>(app, rewards, std::move(options)), modal);
 }

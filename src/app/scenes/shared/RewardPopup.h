@@ -5,6 +5,7 @@
 
 namespace ms {
 
+class GoodsIco;
 class MyApp;
 
 enum class RewardLayout {
@@ -17,6 +18,14 @@ enum class RewardLayout {
     currencies,
     /// Rows of four that fill from the bottom up, on a panel of a fixed width; see `bottomUpGrid`.
     bottomUp,
+    /// Each cell at the place that the caller gives, on a panel of the size it gives; see `RewardOptions::grid`.
+    placed,
+};
+
+/// A popup's size, and where each cell stands from its centre, in the order of the rewards.
+struct RewardGrid {
+    Size size;
+    std::vector<Vec2> places;
 };
 
 struct RewardOptions {
@@ -27,6 +36,8 @@ struct RewardOptions {
     int perRow = 4;
     /// Six or fewer cells share two even rows; off, every row but the last holds `perRow`.
     bool evenRows = true;
+    /// Written before each cell's count, such as "x"; with it, a single piece of equipment shows no count.
+    std::string countMark;
     /// Fireworks and a flash; off for a preview.
     bool celebrate = true;
     /// Closed by a button instead of a tap anywhere.
@@ -35,6 +46,8 @@ struct RewardOptions {
     std::string soundGroup = "task";
     std::string soundKey = "gainAward";
     std::function<void()> onClose;
+    /// The `placed` layout's panel and places.
+    RewardGrid grid;
 };
 
 /// Lists what the player has just been given, or could be. It grows with its list, and shrinks to fit the screen.
@@ -44,10 +57,11 @@ public:
 
 private:
     /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
-    Size addCells(Node& list, const std::vector<Reward>& rewards, int perRow, bool evenRows);
+    Size addCells(Node& list, const std::vector<Reward>& rewards, const RewardOptions& options);
+    GoodsIco& addCell(Node& list, const Reward& reward, const std::string& countMark);
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
-    void addBottomUp(const std::vector<Reward>& rewards, const RewardOptions& options);
+    void addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options);
 
     MyApp& app_;
 };
@@ -61,10 +75,6 @@ std::vector<double> currencyRowHeights(std::size_t rows);
 
 /// The bottom-up popup: its size, and where each cell stands from its centre. The first four cells fill the bottom
 /// row from the middle outwards, right before left; an odd last row is centred.
-struct RewardGrid {
-    Size size;
-    std::vector<Vec2> places;
-};
 RewardGrid bottomUpGrid(std::size_t count);
 
 }  // namespace ms

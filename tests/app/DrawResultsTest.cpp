@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+
+namespace ms {
+namespace {
+
+/// What a node and everything inside it cover on the screen.
+Rect coverOf(const Node& node) {
+    Rect cover = node.boundsInScene();
+    for (const Node* child : node.children()) {
+        if (!child->visible()) continue;
+        const Rect inner = coverOf(*child);
+        if (inner.empty()) continue;
+        const double left = std::min(cover.x, inner.x);
+        const double bottom = std::min(cover.y, inner.y);
+        const double right = std::max(cover.x + cover.width, inner.x + inner.width);
+        const double top = std::max(cover.y + cover.height, inner.y + inner.height);
+        cover = Rect::between({left, bottom}, {right, top});
+    }
+    return cover;
+}
+
+TEST(DrawResults, TenThingsEachWithItsNameAndStarsOverlapNothing) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+login 赵子龙
+until scene MainScene
+admin unlock-all
+admin set gold 13500
+tap equipLottery
+until scene LotteryScene
+tap goldTen
+until node result
+wait 2)");
+    const std::vector<Node*> drawn = ScreenReader::find("result/drawn");
+    ASSERT_EQ(drawn.size(), 10U);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            SCOPED_TRACE(fmt::format("{} and {}", i + 1, j + 1));
+            EXPECT_FALSE(coverOf(*drawn[i]).intersects(coverOf(*drawn[j])));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ms

@@ -1,0 +1,107 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/scenes/events/EventRowView.h"
+#include "app/scenes/shared/RewardPopup.h"
+#include "drive/Journey.h"
+#include "engine/assets/Picture.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+using db::EventType;
+
+class EventScreens : public testing::Test {
+protected:
+    EventScreens() { journey.play("admin skip-tutorial \n admin unlock-all \n login 周公瑾 \n until scene MainScene"); }
+
+    /// The texts of a node's labels that start with "x": the amounts under the rewards.
+    static std::vector<std::string> amounts(const Node& node) {
+        std::vector<std::string> texts;
+        for (const Node* child : node.children()) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            if (label && label->text().starts_with("x")) texts.push_back(label->text());
+        }
+        return texts;
+    }
+    /// The same, through the whole tree under the node.
+    static void allAmounts(const Node& node, std::vector<std::string>& texts) {
+        for (const std::string& text : amounts(node)) texts.push_back(text);
+        for (const Node* child : node.children()) allAmounts(*child, texts);
+    }
+    static bool shown(const Node& root, const char* name) {
+        const Node* node = root.find(name);
+        return node && node->visible();
+    }
+    static std::string pictureOf(const Node& root, const char* name) {
+        const auto* sprite = dynamic_cast<const Sprite*>(root.find(name));
+        return sprite && sprite->picture() ? sprite->picture()->path : "";
+    }
+    bool covered(EventType type) {
+        const Node* tab = app.scene().find(fmt::format("tab{}", static_cast<int>(type)));
+        return tab && shown(*tab, "cover");
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(EventScreens, OnlyTheAnsweredTabStandsUndimmed) {
+    journey.play("tap rechargeEvents \n until scene RechargeScene \n wait 1");
+    for (EventType type : {EventType::rechargeRebate, EventType::vipGift, EventType::levelReward})
+        EXPECT_FALSE(covered(type)) << "no tab is dimmed before the first answer";
+    journey.play("tap tab3 \n until node row3001 \n wait 1");
+    EXPECT_FALSE(covered(EventType::levelReward));
+    EXPECT_TRUE(covered(EventType::rechargeRebate));
+    EXPECT_TRUE(covered(EventType::vipGift));
+}
+
+// The pages of thresholds label every amount but equipment's; the activities leave an amount of 1 unsaid.
+TEST_F(EventScreens, AmountsUnderTheRewardsFollowTheKindOfPage) {
+    EventRow threshold;
+    threshold.look.strip = {Reward::gold(1), Reward::material("50001111", 1), Reward::equipment("E1", 2)};
+    EXPECT_THAT(amounts(EventRowView(app, threshold)), testing::ElementsAre("x1", "x1"));
+
+    EventRow activity = threshold;
+    activity.look.countsOne = false;
+    EXPECT_THAT(amounts(EventRowView(app, activity)), testing::ElementsAre("x2"));
+}
+
+TEST_F(EventScreens, TheClaimPopupWritesXBeforeEachCount) {
+    const RewardOptions options{.countMark = "x", .celebrate = false};
+    auto& popup =
+        showRewards(app, {Reward::gold(500), Reward::equipment("E1", 1), Reward::equipment("E2", 2)}, options);
+    std::vector<std::string> texts;
+    allAmounts(popup, texts);
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("x500", "x2"));
+}
+
+TEST_F(EventScreens, AClaimedRowShowsItsStampOnTheClaimedBackground) {
+    EventRow row;
+    row.key = "7";
+    row.state = ClaimState::ready;
+    row.look.divider = true;
+    EventRowView view(app, row);
+    EXPECT_TRUE(shown(view, "claim"));
+    EXPECT_FALSE(shown(view, "claimed"));
+    EXPECT_EQ(pictureOf(view, "divider"), "data/rechargeActivety/rechargeLine.png");
+    view.markClaimed();
+    EXPECT_FALSE(shown(view, "claim"));
+    EXPECT_TRUE(shown(view, "claimed"));
+    EXPECT_EQ(pictureOf(view, "claimed"), "data/rechargeActivety/receive.png");
+    EXPECT_EQ(pictureOf(view, "background"), "data/rechargeActivety/rechargeBase2.png");
+    EXPECT_EQ(pictureOf(view, "divider"), "data/rechargeActivety/rechargeLine2.png");
+
+    // A limited purchase is never stamped: it can be bought again.
+    row.look.stampPicture.clear();
+    EventRowView again(app, row);
+    again.markClaimed();
+    EXPECT_EQ(again.find("claimed"), nullptr);
+}
+
+}  // namespace
+}  // namespace ms
