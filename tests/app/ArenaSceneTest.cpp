@@ -111,7 +111,7 @@ protected:
             until scene UnparalleledReadyScene
             tap card#1/challenge
             until scene LoadingScene)");
-        live(rig.app().user());
+        live(rig.app().editUser());
         journey.play("until scene PvpStageScene \n wait 2");
         return dynamic_cast<PvpStageScene&>(rig.app().scene());
     }
@@ -170,7 +170,7 @@ protected:
 
     /// The stage that the server names, which may be one that the content lacks.
     void enter(int battleIndex) {
-        User& user = app.user();
+        User& user = app.editUser();
         user.pvpPlayerData = PublicMethod::opponentOf(app.db(), PublicMethod::snapshotOf(user, app.db()));
         user.expedition = ExpeditionState{.battleIndex = battleIndex};
         app.enterScene([this](MyApp& app) {

@@ -92,7 +92,7 @@ TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
 
 TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
     const auto comeBackBeaten = [this] {
-        app.user().isDefeat = true;
+        app.editUser().isDefeat = true;
         journey.play("open LoadingToScene \n until scene MainScene \n wait 1");
     };
     comeBackBeaten();
@@ -107,14 +107,14 @@ TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
 
     // The summoning shortcut asks for the free draws first, as the city's building does.
     comeBackBeaten();
-    app.user().remainingTime.clear();
+    app.editUser().remainingTime.clear();
     journey.play("tap forgeBtn \n until scene LotteryScene");
     EXPECT_FALSE(app.user().remainingTime.empty());
 }
 
 TEST_F(CityScene, TheEquipmentLessonThatHasNoWordsTakesTheStarLessonsPlace) {
     journey.play("admin clear 5 \n open LoadingToScene \n until scene MainScene");
-    app.user().trigger.clear();
+    app.editUser().trigger.clear();
     auto& city = dynamic_cast<GameScene&>(app.scene());
     showLesson(city, SideLesson::starUp);
     rig.step();
@@ -126,7 +126,7 @@ TEST_F(CityScene, TheEquipmentLessonThatHasNoWordsTakesTheStarLessonsPlace) {
 
 TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
     const auto mailShown = [this](int count) {
-        app.user().emailCount = count;
+        app.editUser().emailCount = count;
         journey.play("open LoadingToScene \n until scene MainScene");
         const Node* mail = app.scene().find("mail");
         const Node* shown = mail ? mail->find("count") : nullptr;
@@ -139,7 +139,7 @@ TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
 
 TEST_F(CityScene, AnAnnouncementThatArrivesMidwayIsPickedAtTheEndOfTheRunAndSharesTheCount) {
     // Without parameters a text is empty, and each run takes six seconds.
-    auto& notices = app.user().aunnounce;
+    auto& notices = app.editUser().aunnounce;
     notices.push_back({{}, 0, 1, 5});
     rig.advance(13);
     notices.push_back({{}, 0, 9, 2});

@@ -147,14 +147,14 @@ TEST_F(TestBattleTest, AReviveThatIsNeverAnsweredLeavesThePausedBattleToItsPause
 
 TEST_F(TestBattleTest, ALossWorksOutTheTutorialStepAgain) {
     startBattle();
-    app.user().newbie = 0;
+    app.editUser().newbie = 0;
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until scene TestScene");
     EXPECT_NE(app.user().newbie, 0) << "the step is worked out from the saved progress";
 }
 
 TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterIt) {
-    app.user().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
+    app.editUser().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
     startBattle();
     ASSERT_NE(map().rush().SpartaData, nullptr);
     const db::Sparta& rush = *map().rush().SpartaData;

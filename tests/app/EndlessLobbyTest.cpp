@@ -19,7 +19,7 @@ protected:
 
     /// A board of `size` places, the player's own at `ownPlace`; each place scores less than the one above it.
     void openBoard(int size, int ownPlace, int topScore) {
-        User& user = app.user();
+        User& user = app.editUser();
         user.friendInfo.clear();
         for (int place = 1; place <= size; ++place) {
             const bool own = place == ownPlace;

@@ -79,7 +79,7 @@ TEST_F(FriendScreen, TicksOnTwoPagesDeleteBothAndRecountThePages) {
 
 TEST_F(FriendScreen, ASocialLoginOpensOnItsOwnFriendsWithTheGameListOnTheOtherTab) {
     journey.play("tap back \n until scene MainScene");
-    app.user().applogin = LoginPlatform::qq;
+    app.editUser().applogin = LoginPlatform::qq;
     journey.play("tap friends \n until scene FriendScene \n wait 1 \n expect text QQ好友");
     EXPECT_EQ(count("friendRow"), 0) << "nobody here has a QQ list";
     EXPECT_EQ(count("delete") + count("counter"), 0) << "deletion and the limit belong to the game list";

@@ -64,7 +64,7 @@ TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
     ASSERT_NE(gold, before.end());
     ASSERT_NE(gold, before.begin());
 
-    PublicMethod::updateTask(app.user(), app.db(), TaskCode::goldBought);
+    PublicMethod::updateTask(app.editUser(), app.db(), TaskCode::goldBought);
     journey.play("tap story \n wait 2 \n tap daily \n wait 2");
     EXPECT_EQ(cardOrder(), before);
 

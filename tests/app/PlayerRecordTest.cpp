@@ -93,7 +93,7 @@ TEST_F(LoggedIn, PushesDuringAPreparedBattleReachTheRealRecord) {
     EXPECT_TRUE(app.record().startTrial("liubei"));
     admin("grant gold 5");
     EXPECT_EQ(app.user().taskID, kFirstBattleStage);
-    app.user().newbie = 8;
+    app.editUser().newbie = 8;
 
     app.record().recoverUser();
     app.record().recoverUser();
@@ -148,7 +148,7 @@ TEST_F(LoggedIn, APaidUnlockRunsItsActionOnlyForAFunctionTheRecordKnew) {
     EXPECT_EQ(app.currname(), "ChargeMoneyScene");
 
     admin("set diamond 200");
-    app.user().functionOpen.clear();
+    app.editUser().functionOpen.clear();
     openTalents();
     tap("unlock");
     // Without an earlier record the function is recorded as open, and the screen stays.
@@ -172,7 +172,7 @@ TEST_F(LoggedIn, ShortagesLeadToTheirRemedyOnlyByTheButton) {
 
 TEST_F(LoggedIn, OnlyABuiltTutorialStepIsCompleted) {
     EXPECT_FALSE(app.addNewbie(app.scene()));
-    app.user().newbie = 1;
+    app.editUser().newbie = 1;
     app.addNewbie(app.scene())->setVisible(false);
     app.addNewbie(app.scene());
     EXPECT_EQ(std::tuple(completedSteps, app.scene().childCount()), std::tuple(0, 1));

@@ -70,7 +70,7 @@ protected:
         auto fake = std::make_unique<FakeStoreHost>(GetParam());
         host = fake.get();
         engine().setHost(std::move(fake));
-        app.user().applogin = LoginPlatform::vorn;
+        app.editUser().applogin = LoginPlatform::vorn;
         journey.play("open ChargeMoneyScene \n until scene ChargeMoneyScene \n until node monthCard \n wait 1");
     }
 
@@ -149,7 +149,7 @@ TEST(PhoneStoreIos, ACallThatTheBridgeCouldNotMakeLeavesNoOverlay) {
     auto fake = std::make_unique<FakeStoreHost>(Platform::ios);
     fake->refuseCalls = true;
     engine().setHost(std::move(fake));
-    rig.app().user().applogin = LoginPlatform::vorn;
+    rig.app().editUser().applogin = LoginPlatform::vorn;
     journey.play("open ChargeMoneyScene \n until scene ChargeMoneyScene \n tap pack1");
     EXPECT_EQ(rig.app().scene().find("payWait"), nullptr);
 }
@@ -161,7 +161,7 @@ TEST(PhoneStoreCards, AreUntouchableUntilTheServerHasSaidHowTheyStand) {
     auto fake = std::make_unique<FakeStoreHost>(Platform::android);
     FakeStoreHost& host = *fake;
     engine().setHost(std::move(fake));
-    rig.app().user().applogin = LoginPlatform::vorn;
+    rig.app().editUser().applogin = LoginPlatform::vorn;
     // The request for the cards' states goes unanswered, and its curtain lifts after its wait.
     rig.app().session().onWaitTimeout({});
     journey.play("server freeze \n open ChargeMoneyScene \n until scene ChargeMoneyScene \n wait 11 \n tap monthCard");

@@ -128,7 +128,7 @@ TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
     Journey journey{rig};
     journey.play("admin skip-tutorial \n login 孙叔弼 \n until scene MainScene");
     MyApp& app = rig.app();
-    Hero& hero = app.user().heros.begin()->second;
+    Hero& hero = app.editUser().heros.begin()->second;
     for (const int star : {1, 3, 4}) {
         hero.star = star;
         const HeroExpFrame frame(app, hero, 10, false);

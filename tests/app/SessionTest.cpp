@@ -125,7 +125,7 @@ TEST_F(ScriptedServer, EachAnswerReachesItsOwnRequestAndNoCallbackOutlivesItsNod
 
 TEST_F(ScriptedServer, TheRecordTakesWhatWasAskedOnlyWhenTheAnswerSaysYes) {
     reachLogicServer();
-    app.user().GEnergyfriend = {{.friendID = "7"}, {.friendID = "8"}};
+    app.editUser().GEnergyfriend = {{.friendID = "7"}, {.friendID = "8"}};
     app.send(msg::DelGameFriend{{"7"}});
     say(ack(MsgID::DEL_GAME_FRIEND, FailType::DIAMOND_LESS));
     EXPECT_EQ(app.user().GEnergyfriend.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAck
     EXPECT_THAT(heard(), IsEmpty());
 
     app.session().road().credentials() = {"from the channel", "kept"};
-    app.user().isEndless = true;
+    app.editUser().isEndless = true;
     const msg::NoticeGateLogin knock = handOver("renewed");
     EXPECT_EQ(knock.accessToken + ", " + knock.refreshToken, "renewed, kept");
     EXPECT_FALSE(app.user().isEndless) << "nothing of an earlier login survives";

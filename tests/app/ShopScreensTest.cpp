@@ -109,8 +109,8 @@ protected:
 
 TEST_F(ExchangeShop, OnlyAConsumptionRedrawsTheShardCount) {
     ASSERT_EQ(shardCount(), "x60");
-    const auto shards = std::ranges::find(app.user().material, std::string("wj_01"), &MaterialStack::materialCode);
-    ASSERT_NE(shards, app.user().material.end());
+    const auto shards = std::ranges::find(app.editUser().material, std::string("wj_01"), &MaterialStack::materialCode);
+    ASSERT_NE(shards, app.editUser().material.end());
     shards->materialNum += 5;
     shop().onRecv(Message(msg::ItemInfo{.handleType = msg::ItemInfo::Change::add}));
     EXPECT_EQ(shardCount(), "x60") << "an addition does not reach the page";

@@ -199,8 +199,8 @@ TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
 TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     declineDoubleDrop();
     const int stage = map().data()->id;
-    app.user().taskID = stage + 1;
-    app.user().isActivity = true;
+    app.editUser().taskID = stage + 1;
+    app.editUser().isActivity = true;
     rig.advance(1);
     EXPECT_EQ(map().data()->id, stage);
     EXPECT_EQ(scene().sceneType(), "mission");
@@ -275,7 +275,7 @@ TEST_F(StageSceneTest, ALossWhileAStepIsDueTakesTheStepFromTheSavedProgressAgain
     User expected = app.user();
     PublicMethod::checkNewbie(expected, app.db());
     // A step that the battle moved on, as an overlay's completion does.
-    app.user().newbie = 9999;
+    app.editUser().newbie = 9999;
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
     journey.play("until node loseBox");
     EXPECT_EQ(app.user().newbie, expected.newbie);

@@ -46,7 +46,8 @@ public:
     void confirmExit();
     void exit();
 
-    User& user() const;
+    const User& user() const;
+    User& editUser() const;
     /// Sets the record aside for the first battle and for trials.
     PlayerRecord& record() { return *record_; }
     const Database& db() const { return *database_; }

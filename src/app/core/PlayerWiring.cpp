@@ -16,7 +16,11 @@ constexpr int kRealPlayer = 0;
 
 }  // namespace
 
-User& MyApp::user() const {
+const User& MyApp::user() const {
+    return record_->user();
+}
+
+User& MyApp::editUser() const {
     return record_->user();
 }
 
@@ -52,17 +56,17 @@ void MyApp::removeNewbie(GameScene& scene, bool resume) {
 
 void MyApp::reportFirstEntry() {
     const std::optional<Feature> feature = PublicMethod::judgeIsEnter(currname_);
-    if (!feature || !PublicMethod::markEntered(user(), *feature)) return;
+    if (!feature || !PublicMethod::markEntered(editUser(), *feature)) return;
     send(msg::ReqIsEnterFunction{static_cast<int>(*feature)});
 }
 
 void MyApp::savePowerDefense() {
-    PublicMethod::updateStrength(user(), db());
+    PublicMethod::updateStrength(editUser(), db());
     send(msg::SavePowerDefense{user().power, user().defense});
 }
 
 void MyApp::updateCarnivalTask(db::CarnivalType type, int wave) {
-    PublicMethod::updateCarnivalTask(user(), db(), engine().files(), type, wave);
+    PublicMethod::updateCarnivalTask(editUser(), db(), engine().files(), type, wave);
 }
 
 }  // namespace ms

@@ -54,7 +54,7 @@ void MyApp::enterSceneImm(const SceneFactory& make, std::optional<Transition> tr
     record_->sceneSwitching();
     std::unique_ptr<GameScene> built = make(*this);
     // However the battle was left, the record no longer tells a battle.
-    if (!built->inBattle()) markBattle(user(), std::nullopt);
+    if (!built->inBattle()) markBattle(editUser(), std::nullopt);
     lastname_ = std::exchange(currname_, built->name());
     logLine("scene {}", currname_);
     built->slideIn();

@@ -38,7 +38,7 @@ void LiveMatch::end(MyApp& app) {
     match->frame_.cancel();
     match->dialer_.reset();
     // What the match left in the record would make later fights look live.
-    User& user = app.user();
+    User& user = app.editUser();
     user.otherUser.reset();
     user.isEndPvp = false;
     user.pvpEvent = 0;
@@ -65,7 +65,7 @@ void LiveMatch::attachFight(GameScene& scene, LiveFight& fight) {
 }
 
 User& LiveMatch::user() {
-    return app_.user();
+    return app_.editUser();
 }
 
 const Database& LiveMatch::db() const {

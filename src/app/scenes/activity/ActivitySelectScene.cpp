@@ -93,7 +93,7 @@ void ActivitySelectScene::addDifficulties(const db::ActivitySeries& series) {
 }
 
 void ActivitySelectScene::press(const std::string& difficultyCode, int stageId) {
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (user.openActivity.at(series_->id) <= 0) {
         app_.alert("次数已用完");
         return;

@@ -48,7 +48,7 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
             .onSuccess(*this,
                        [this] {
                            // What a live match left in the record must not make this fight look like one.
-                           User& user = app_.user();
+                           User& user = app_.editUser();
                            user.otherUser.reset();
                            user.pvpEvent = 0;
                            user.isEndPvp = false;

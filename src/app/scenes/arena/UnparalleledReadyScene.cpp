@@ -39,7 +39,7 @@ constexpr double kBottomY = -196;
 UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    if (!app_.user().arenaData) app_.user().arenaData.emplace();
+    if (!app_.editUser().arenaData) app_.editUser().arenaData.emplace();
     buildPanel();
     buildDataStrip();
     buildButtons();
@@ -52,7 +52,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
 }
 
 ArenaLobby& UnparalleledReadyScene::lobby() const {
-    return *app_.user().arenaData;
+    return *app_.editUser().arenaData;
 }
 
 // Layout
@@ -134,7 +134,7 @@ void UnparalleledReadyScene::updateRanking() {
 }
 
 void UnparalleledReadyScene::updateFighting() {
-    power_->setText(std::to_string(PublicMethod::checkPower(app_.user(), app_.db())));
+    power_->setText(std::to_string(PublicMethod::checkPower(app_.editUser(), app_.db())));
 }
 
 void UnparalleledReadyScene::updateReggie() {

@@ -57,7 +57,7 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
 void BagScene::onRecv(const Message& message) {
     const auto forges = message.as<msg::SendFreeEquipForge>();
     if (!forges) return;
-    User& user = app_.user();
+    User& user = app_.editUser();
     user.FreeForgeEquip.clear();
     for (const auto& forge : forges->FreeForge) user.FreeForgeEquip[forge.type] = forge.time;
     app_.enterScene("ExchangeShopScene");

@@ -67,7 +67,7 @@ StageScene::StageScene(MyApp& app, BattleStart start)
 StageScene::~StageScene() = default;
 
 User& StageScene::liveUser() const {
-    return app_.user();
+    return app_.editUser();
 }
 
 const db::Stage* StageScene::stageRow() const {

@@ -39,7 +39,7 @@ void ReadyScene::play() {
 }
 
 bool ReadyScene::passesChecks() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (user.teams[Seat::mainGeneral] == 0) {
         app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
         return false;
@@ -65,7 +65,7 @@ void ReadyScene::costEnergy(Entry entry) {
                          .buttons = {{.text = "去强化", .name = "strengthen"}, {.text = "继续战斗", .name = "fight"}},
                          .listener = [this](int tag) {
                              if (tag == Dialog::kOk) {
-                                 app_.user().isDefeat = true;
+                                 app_.editUser().isDefeat = true;
                                  app_.enterScene("MainScene");
                              } else if (tag == Dialog::kCancel) {
                                  if (app_.hasBagRoom()) sendEntry(Entry::battle);
@@ -113,7 +113,7 @@ void ReadyScene::showSweepDialog(Entry sweep) {
 }
 
 void ReadyScene::onCostOk(Entry entry) {
-    User& user = app_.user();
+    User& user = app_.editUser();
     user.taskID = stageId_;
     if (entry == Entry::battle) {
         playSound("ready", "gasOk");
@@ -168,7 +168,7 @@ void ReadyScene::buyReset() {
     const int stageId = stageId_;
     app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this, stageId] {
         // The server pushes nothing for this: the record is booked here.
-        StageRecord& entry = app_.user().eliteTask[stageId];
+        StageRecord& entry = app_.editUser().eliteTask[stageId];
         entry.sweepCounts = 0;
         ++entry.buyCounts;
         onPage(0);

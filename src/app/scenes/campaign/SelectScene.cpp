@@ -127,20 +127,20 @@ void SelectScene::showTitle(int page) {
 void SelectScene::switchDifficulty() {
     if (difficulty_ == Difficulty::elite) {
         difficulty_ = Difficulty::normal;
-        PublicMethod::checkTask(app_.user(), app_.db());
+        PublicMethod::checkTask(app_.editUser(), app_.db());
         addDifficultyButton();
         return changeGroup(chapter_);
     }
     app_.whenOpen(Feature::eliteStages, [this] {
         difficulty_ = Difficulty::elite;
-        PublicMethod::checkTask(app_.user(), app_.db(), Difficulty::elite);
+        PublicMethod::checkTask(app_.editUser(), app_.db(), Difficulty::elite);
         addDifficultyButton();
         changeGroup(chapter_);
     });
 }
 
 void SelectScene::openStage(int stageId) {
-    app_.user().taskID = stageId;
+    app_.editUser().taskID = stageId;
     app_.enterScene<ReadyScene>(std::optional<int>{}, std::optional<Difficulty>{difficulty_});
 }
 

@@ -68,7 +68,7 @@ StagePage::StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty)
 
 void StagePage::addStars() {
     auto& holder = add<Node>().at(center());
-    const auto& records = recordsOf(app_.user(), difficulty_);
+    const auto& records = recordsOf(app_.editUser(), difficulty_);
     const auto record = records.find(stage_.id);
     const int groups = PublicMethod::getMonsterNum(app_.db(), stage_);
     for (int i = 0; i < 3; ++i) {
@@ -116,7 +116,7 @@ void StagePage::addTimedChest() {
     auto& holder = add<Node>().at(center() + Vec2{kRightColumn, -32});
     holder.add<Label>("限时宝箱", kInk).anchored(anchor::left);
     StageRecord* record = nullptr;
-    auto& records = recordsOf(app_.user(), difficulty_);
+    auto& records = recordsOf(app_.editUser(), difficulty_);
     if (const auto found = records.find(stage_.id); found != records.end()) record = &found->second;
     // Mends the flags, so that every timed chest has one.
     if (record) record->passTimeBox.resize(std::max(record->passTimeBox.size(), stage_.limitDrop.size()), 0);

@@ -218,7 +218,7 @@ void OpenServerScene::setTime(const std::string& text) {
 }
 
 CarnivalGroup* OpenServerScene::shownGroup() const {
-    auto& table = app_.user().carnivalTable;
+    auto& table = app_.editUser().carnivalTable;
     const auto day = table.find(dayNum_);
     return day == table.end() ? nullptr : findNth(day->second, nowIndex_);
 }

@@ -45,7 +45,7 @@ AnnouncementStrip::AnnouncementStrip(MyApp& app) : app_(app), window_(add<ClipNo
 }
 
 void AnnouncementStrip::update(double dt) {
-    auto& notices = app_.user().aunnounce;
+    auto& notices = app_.editUser().aunnounce;
     if (notices.empty()) {
         setVisible(false);
         return;
@@ -69,7 +69,7 @@ void AnnouncementStrip::update(double dt) {
 }
 
 void AnnouncementStrip::leave() {
-    auto& notices = app_.user().aunnounce;
+    auto& notices = app_.editUser().aunnounce;
     if (rollIndex_ && *rollIndex_ < notices.size()) notices.erase(notices.begin() + *rollIndex_);
     rollIndex_.reset();
 }

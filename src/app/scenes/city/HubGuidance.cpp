@@ -48,7 +48,7 @@ void MainScene::modifyName(int isFirst) {
 }
 
 void MainScene::newbieShow(bool force) {
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (user.isDefeat) return;
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
     if (step && step->type == db::NewbieStyle::hubBubble) app_.removeNewbie(*this);
@@ -91,7 +91,7 @@ void MainScene::markStarUpLesson() {
 }
 
 void MainScene::defeatHit() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (!user.isDefeat) return;
     if (DefeatHint::isUseful(app_)) app_.showModule(std::make_unique<DefeatHint>(app_), kDefeatLayer);
     user.isDefeat = false;

@@ -296,7 +296,7 @@ void HubIcons::refreshPlayer() {
 }
 
 void HubIcons::addHead() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     Node& head = add().named("head").sized(kHeadSize, kHeadSize).anchored(anchor::center).at(kHead);
     if (user.headIcon.empty() && user.applogin != LoginPlatform::qq && user.applogin != LoginPlatform::weixin) return;
     if (user.pic.empty() && user.headNum) {

@@ -62,7 +62,7 @@ constexpr std::pair<Site, Feature> kAnimatedByGate[] = {
 
 MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
     updating_ = onUpdate([this](double dt) { updateFreeTime(dt); });
-    city::inMain(app.user(), app.clock().seconds());
+    city::inMain(app.editUser(), app.clock().seconds());
     playMusic("main", "mainBg");
 
     addFarLayer();
@@ -169,7 +169,7 @@ void MainScene::placeLayers(const LayerXs& xs) {
 }
 
 void MainScene::remember(const LayerXs& xs) {
-    app_.user().offsetPoint = {xs.far, xs.middle, xs.near};
+    app_.editUser().offsetPoint = {xs.far, xs.middle, xs.near};
 }
 
 void MainScene::showCityHome() {
@@ -199,7 +199,7 @@ void MainScene::touchMoved(const Touch& touch) {
     gesture_.lastDx = dx;
     if (const auto moved = city::dragged(layerXs(), dx)) {
         placeLayers(*moved);
-        app_.user().offsetPoint[2] = moved->near;
+        app_.editUser().offsetPoint[2] = moved->near;
         gesture_.dragged = true;
     }
     if (!gesture_.dragged) getBtnClick(gesture_.start, touch.location);
@@ -358,14 +358,14 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onExit() {
-    credits_.leaveMain(app_.user(), app_.clock().seconds());
+    credits_.leaveMain(app_.editUser(), app_.clock().seconds());
     stop(updating_);
     strip_->leave();
     GameScene::onExit();
 }
 
 void MainScene::updateFreeTime(double dt) {
-    const city::Credits changed = credits_.advance(app_.user(), dt);
+    const city::Credits changed = credits_.advance(app_.editUser(), dt);
     if (changed.draws) countBadge(*plates_->find("plate_equipLottery"), app_.user().freeCount);
     if (changed.forges) countBadge(*plates_->find("plate_equipCreate"), app_.user().counts);
     strip_->update(dt);

@@ -34,7 +34,7 @@ bool strictlyInside(const Rect& area, Vec2 point) {
 }  // namespace
 
 NoticePanel::NoticePanel(MyApp& app) : app_(app) {
-    app.user().isOpenNotice = true;
+    app.editUser().isOpenNotice = true;
     addFrame("", kPanel);
     addTabs();
     showTitles();

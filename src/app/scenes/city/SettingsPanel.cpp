@@ -23,7 +23,7 @@ std::string percent(double volume) {
 
 SettingsPanel::SettingsPanel(MyApp& app) : app_(app) {
     addFrame("设置", kPanel);
-    User& user = app.user();
+    User& user = app.editUser();
     addVolume("music", "音乐", 50, user.volume.bgm);
     addVolume("effects", "音效", -40, user.volume.se);
     add<Label>("拖动滑块调节音量", style::hint).anchored(anchor::center).at(0, -120);

@@ -29,7 +29,7 @@ TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     // Only the first visit installs the record: a later one finds what the last battle left.
     app_.record().standIn(testRecord());
     testSetting = TestSetting{};
-    Setting::load(app_.user());
+    Setting::load(app_.editUser());
     Helper::createBlearBg(*this);
 
     addSwitch("怪物数据", &TestSetting::monsterShowData, {kLeft, kTop});

@@ -172,7 +172,7 @@ void TestStageScene::win() {
 void TestStageScene::lose() {
     if (ended_) return;
     musicFadeOut(*this, volume_);
-    if (app_.user().newbie) PublicMethod::checkNewbie(app_.user(), app_.db());
+    if (app_.editUser().newbie) PublicMethod::checkNewbie(app_.editUser(), app_.db());
     playSound("stage", "lose");
     leave();
 }

@@ -96,7 +96,7 @@ void LotteryScene::newbieShow() {
 }
 
 void LotteryScene::onExit() {
-    freeDraws_.writeBack(app_.user(), app_.clock().seconds());
+    freeDraws_.writeBack(app_.editUser(), app_.clock().seconds());
     GameScene::onExit();
 }
 
@@ -123,7 +123,7 @@ void LotteryScene::requestDraw(int chestId, Currency currency, bool free) {
 void LotteryScene::drawEquip(const msg::DrawEquipResult& result) {
     if (result.freeTime && *result.freeTime > 0) freeDraws_.restart(bugIndex_, *result.freeTime, app_.clock().now());
     lastCount_ = result.itemNum;
-    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::draw, {.num = result.itemNum});
+    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::draw, {.num = result.itemNum});
     if (result.itemNum == 1) grantStarter();
     showLotteryResult(result);
 }

@@ -93,7 +93,7 @@ void EquipAdvanced::advance() {
     app_.send(msg::EquipUpgrade{itemIndex_}, waitForAck(30s))
         .onSuccess(*this,
                    [this] {
-                       User& user = app_.user();
+                       User& user = app_.editUser();
                        PublicMethod::updateTask(user, app_.db(), TaskCode::equipAdvance);
                        if (const EquipItem* item = user.findItem(itemIndex_))
                            PublicMethod::updateTask(user, app_.db(), TaskCode::itemOfStar,

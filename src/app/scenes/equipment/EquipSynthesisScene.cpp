@@ -139,7 +139,7 @@ void EquipSynthesisScene::synthesise() {
 }
 
 void EquipSynthesisScene::synthesised() {
-    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::synthesis);
+    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::synthesis);
     playSound("bag", "forgeSucced");
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);

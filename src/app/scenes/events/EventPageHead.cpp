@@ -33,7 +33,7 @@ EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app
     named("pageHead");
     setAnchor(anchor::topLeft);
     setSize({width, 0});
-    RechargeRecord& record = app_.user().rechargeActivity[static_cast<int>(type)];
+    RechargeRecord& record = app_.editUser().rechargeActivity[static_cast<int>(type)];
     if (type == db::EventType::growthFund) {
         addFundOffer(record);
     } else if (EventTimer::counts(type)) {

@@ -29,7 +29,7 @@ public:
             .onSuccess(scene,
                        [&scene, result] {
                            scene.settle(result, 0, 0);
-                           PublicMethod::updateTask(scene.app().user(), scene.app().db(), TaskCode::duelFought);
+                           PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::duelFought);
                        })
             .onFailure(scene, [&scene] { scene.offerWayBack(); })
             .onTimeout(scene, [&scene] { scene.offerWayBack(); });

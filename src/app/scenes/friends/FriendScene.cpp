@@ -66,8 +66,8 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     addTitle();
     slides(addBackButton(*this,
                          [this] {
-                             app_.user().GEnergyfriend.clear();
-                             app_.user().Energyfriend.clear();
+                             app_.editUser().GEnergyfriend.clear();
+                             app_.editUser().Energyfriend.clear();
                              app_.enterScene("MainScene");
                          }),
            Slide::none);

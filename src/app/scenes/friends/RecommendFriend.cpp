@@ -21,7 +21,7 @@ RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName, "推荐�
 }
 
 void RecommendFriend::beforeSearch() {
-    app_.user().searchFriend = {};
+    app_.editUser().searchFriend = {};
 }
 
 void RecommendFriend::redraw() {
@@ -30,7 +30,7 @@ void RecommendFriend::redraw() {
 
 /// The rows stay until the new players come.
 void RecommendFriend::refresh() {
-    app_.user().recommendFriend.clear();
+    app_.editUser().recommendFriend.clear();
     app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
 }
 

@@ -126,7 +126,7 @@ void GunSkillPanel::showPoints() {
 }
 
 void GunSkillPanel::tick() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     const int cap = app_.db().globle->skillPoints;
     const int period = app_.db().globle->skillPointsRecovery * 60;
     if (user.skillPointNum >= cap) return;

@@ -174,7 +174,7 @@ void HeroUpgrade::send(int souls, bool capped) {
                        // Souls that raise no level count for nothing, as the server counts them.
                        const Hero* hero = app_.user().findHero(heroIndex_);
                        if (hero && hero->lv > levelBefore)
-                           PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::generalLevelUp);
+                           PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
                        onLevelled_();
                    })
         .onFailure(*this, [this] { restart(); });

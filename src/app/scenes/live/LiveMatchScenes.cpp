@@ -68,7 +68,7 @@ private:
         LiveMatch::end(app);
         if (!*accepted_) return scene.offerWayBack();
         scene.settle(*reported_, goldOf(arenaOf(app).rewardGold, *reported_).first, 0);
-        PublicMethod::updateTask(app.user(), app.db(), TaskCode::duelFought);
+        PublicMethod::updateTask(app.editUser(), app.db(), TaskCode::duelFought);
     }
 
     std::unique_ptr<DuelRoute> arena_ = arenaRoute();
@@ -90,7 +90,7 @@ std::unique_ptr<GameScene> liveOrArena(MyApp& app) {
     match->attachFight(*scene, *duel);
     scene->setOpponent(std::move(duel));
     match->controller().setPvpPlayeStart();
-    if (std::exchange(app.user().isEndPvp, false)) {
+    if (std::exchange(app.editUser().isEndPvp, false)) {
         // The link broke while this side was loading.
         scene->after(0, [fight = scene.get()] { fight->decide(DuelResult::draw); });
     }

@@ -23,12 +23,12 @@ LoginScene::LoginScene(MyApp& app)
           changeScene();
       })) {
     video_->create();
-    Setting::load(app.user());
+    Setting::load(app.editUser());
     addTitlePicture();
     playMusic("login", "loginBg");
 
     platform_ = adopt(LoginNode::forThisBuild(app));
-    if (const auto channel = platform_->applogin()) app.user().applogin = *channel;
+    if (const auto channel = platform_->applogin()) app.editUser().applogin = *channel;
 
     app.session().road().onServerTable(*this, [this](const ServerTable& table) {
         app_.showModule(std::make_unique<ServerPicker>(app_, table), {.alpha = 204});
@@ -58,13 +58,13 @@ void LoginScene::onRecv(const Message& message) {
     if (!result->succeeded()) return video_->remove();
     if (loadWait_) return;
     loadWait_ = app_.showLoading({.alpha = 0});
-    PublicMethod::checkNewbie(app_.user(), app_.db());
+    PublicMethod::checkNewbie(app_.editUser(), app_.db());
     enterGame();
 }
 
 void LoginScene::enterGame() {
     // Now the account's own settings.
-    Setting::load(app_.user());
+    Setting::load(app_.editUser());
     // The avatars of a social network may have changed since the last login.
     if (app_.user().applogin == LoginPlatform::qq) engine().files().removeLocal("head");
     platform_->enterGame();

@@ -21,7 +21,7 @@ std::optional<Difficulty> campaignTarget(const std::string& target) {
 
 void missionJump(MyApp& app, const std::string& target) {
     if (const auto difficulty = campaignTarget(target)) {
-        PublicMethod::checkTask(app.user(), app.db(), *difficulty);
+        PublicMethod::checkTask(app.editUser(), app.db(), *difficulty);
         return app.enterScene<SelectScene>(*difficulty);
     }
     whenBuilt(app, target, [&app, target] {

@@ -70,7 +70,7 @@ void ProfilePanel::addExperience() {
 }
 
 void ProfilePanel::refresh() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     name_->setText(user.name);
     level_->setText("lv" + std::to_string(user.lv));
     power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));

@@ -39,18 +39,18 @@ public:
         app.send(finish, waitForAck(kWait))
             .onReply<msg::PvpFightFinishReqResult>(scene,
                                                    [&scene](const auto& standing) {
-                                                       scene.app().user().pvpNum = standing.num;
+                                                       scene.app().editUser().pvpNum = standing.num;
                                                        scene.setRanking(standing.rank);
                                                    })
             .onReply<msg::FightSettleRespMessage>(
                 scene,
                 [&scene, result](const auto& settled) {
                     scene.settle(verdictOf(settled.fightResult, result), settled.goldNum, settled.mengJiangNum);
-                    PublicMethod::updateTask(scene.app().user(), scene.app().db(), TaskCode::arenaSettled);
+                    PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::arenaSettled);
                 })
             .onSuccess(
                 scene,
-                [&scene] { PublicMethod::updateTask(scene.app().user(), scene.app().db(), TaskCode::duelFought); })
+                [&scene] { PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::duelFought); })
             .onFailure(scene, [&scene] { scene.offerWayBack(); })
             .onTimeout(scene, [&scene] { scene.offerWayBack(); });
     }

@@ -55,7 +55,7 @@ void PvpStageScene::stopFight(DuelResult result) {
     if (Node* box = autoBox_.get()) box->setVisible(false);
     if (pause_) pause_->showButton(false);
     // The arena's mark goes with the fight; an expedition's stays until its screen is left.
-    if (mode_ != DuelMode::expedition) markBattle(app_.user(), std::nullopt);
+    if (mode_ != DuelMode::expedition) markBattle(app_.editUser(), std::nullopt);
 }
 
 void PvpStageScene::timeUp() {
@@ -95,7 +95,7 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
     state_ = verdict;
     goldNum_ = gold;
     mengJiangNum_ = tokens;
-    forgetLiveMatch(app_.user());
+    forgetLiveMatch(app_.editUser());
     const battle::Mother* own = map_->mother.get();
     const battle::OtherMother* other = map_->otherMother.get();
     const Opponent& rival = user_.pvpPlayerData;

@@ -53,7 +53,7 @@ const db::CrusadeStage* expeditionStage(const Database& database, const User& us
 
 /// The record that the fight reads, with the fight marked on it first, as it may be entered without its loader.
 const User& marked(MyApp& app, DuelMode mode) {
-    markBattle(app.user(), mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena);
+    markBattle(app.editUser(), mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena);
     return app.user();
 }
 
@@ -145,7 +145,7 @@ void PvpStageScene::onTransitionFinished() {
     updateHP();
     updateHpOther();
     // The live link broke while the fight was loading: nobody can win it.
-    if (User& user = app_.user(); user.isEndPvp) {
+    if (User& user = app_.editUser(); user.isEndPvp) {
         user.isEndPvp = false;
         return decide(DuelResult::draw);
     }

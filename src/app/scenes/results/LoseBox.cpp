@@ -26,7 +26,7 @@ constexpr double kGeneralsY = 445;
 LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move(result)) {
     setName("loseBox");
     setSize(screen::size);
-    User& user = app_.user();
+    User& user = app_.editUser();
     sums_ = sumsOf(user, app_.db(), result_, 0);
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
 

@@ -88,7 +88,7 @@ void ResultPreviewScene::lose() {
 void ResultPreviewScene::activityWin() {
     if (app_.db().activity.begin() == app_.db().activity.end()) return;
     const db::ActivityStage& row = *app_.db().activity.begin();
-    User& user = app_.user();
+    User& user = app_.editUser();
     // Marked as the battle would be, so that the box's own roads read it as an activity.
     markBattle(user, BattleKind::activity);
     user.ActivityCode = row.code;
@@ -101,7 +101,7 @@ void ResultPreviewScene::activityWin() {
 void ResultPreviewScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (result && result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
-        PublicMethod::useActivityAttempt(app_.user(), app_.db(), app_.user().ActivityCode);
+        PublicMethod::useActivityAttempt(app_.editUser(), app_.db(), app_.editUser().ActivityCode);
     }
 }
 

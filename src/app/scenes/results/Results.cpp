@@ -66,7 +66,7 @@ void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<
 
 void showEndlessResult(MyApp& app, EndlessResult result) {
     app.record().recoverUser();
-    User& user = app.user();
+    User& user = app.editUser();
     const Database& database = app.db();
     msg::EndlessFinish report{.score = result.score, .waveNum = result.wave, .money = result.money};
     std::vector<Reward> fragments;
@@ -88,7 +88,7 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
         .onReply<msg::EndlessFinishBack>(scene,
                                          [&app, back, fragments](const msg::EndlessFinishBack& reply) {
                                              *back = reply;
-                                             User& user = app.user();
+                                             User& user = app.editUser();
                                              user.ranking = reply.ranking;
                                              for (const Reward& fragment : fragments)
                                                  PublicMethod::grant(user, app.db(), fragment);

@@ -119,7 +119,7 @@ void WinBox::unbooked() {
 
 /// Missions and the carnival count a win once the server has taken it.
 void WinBox::bookProgress() {
-    User& user = app_.user();
+    User& user = app_.editUser();
     const Database& database = app_.db();
     if (result_.activity) {
         // The battle scene takes the attempt off the count as the server acknowledges the win.
@@ -262,7 +262,7 @@ void WinBox::tapped() {
         case Phase::summary:
         case Phase::end: return;
         case Phase::banner:
-            if (app_.user().useGold) app_.user().useGold = false;
+            if (app_.editUser().useGold) app_.editUser().useGold = false;
             if (!booked_) return finish();
             return showChests();
         case Phase::chests:

@@ -195,7 +195,7 @@ bool WinEndScreen::addNextStage() {
     const Database& database = app_.db();
     nextStage_ = PublicMethod::getNextTaskID(database, result_.stage->id);
     const db::Stage* next = nextStage_ ? database.taskInfo.findById(*nextStage_) : nullptr;
-    User& user = app_.user();
+    User& user = app_.editUser();
     if (!next || next->playerLv > user.lv) return false;
     if (next->type != db::StageType::campaign && !(next->passId && PublicMethod::clearance(user, *next->passId))) {
         return false;
@@ -239,7 +239,7 @@ void WinEndScreen::tapNext() {
                                  {.text = "继续战斗", .size = 30, .name = "fight"}},
                      .listener = [this](int tag) {
                          if (tag == 1) {
-                             app_.user().isDefeat = true;
+                             app_.editUser().isDefeat = true;
                              app_.enterScene("MainScene");
                          } else if (tag == 2) {
                              playSound("stage", "next");

@@ -64,7 +64,7 @@ void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
     if (app.user().diamond < PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
     // The board counts the purchase as it leaves; the server's next list corrects a refused one.
-    PublicMethod::updateTask(app.user(), app.db(), TaskCode::energyBought);
+    PublicMethod::updateTask(app.editUser(), app.db(), TaskCode::energyBought);
     app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [onBought = std::move(onBought)] {
         if (onBought) onBought();
     });

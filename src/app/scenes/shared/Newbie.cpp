@@ -35,7 +35,7 @@ const TalkBox& boxOf(const db::NewbieStep& step) {
 }  // namespace
 
 std::unique_ptr<TutorialOverlay> Newbie::create(MyApp& app, GameScene& scene, NewbieOptions options) {
-    User& user = app.user();
+    User& user = app.editUser();
     const Database& database = app.db();
     const db::NewbieStep* step =
         options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(user, database);
@@ -90,7 +90,7 @@ Newbie::Newbie(GameScene& scene, const db::NewbieStep& step, NewbieOptions optio
 }
 
 void Newbie::Complete() {
-    User& user = scene_.app().user();
+    User& user = scene_.app().editUser();
     if (options_.code || user.newbie != step_.code) return;
     user.Newbie_Count = step_.code;
     user.newbie = PublicMethod::stepAfter(step_);

@@ -51,14 +51,14 @@ std::vector<const EquipItem*> WearEditor::candidates(const Hero& hero, int slot)
 
 void WearEditor::putOn(const Hero& hero, int slot, int itemIndex) {
     if (slot < 1 || slot > kEquipSlots) return;
-    User& user = app_.user();
+    User& user = app_.editUser();
     for (auto& [wearer, slots] : user.equip) std::ranges::replace(slots, itemIndex, 0);
     user.equip[hero.index][slot - 1] = itemIndex;
 }
 
 void WearEditor::takeOff(const Hero& hero, int itemIndex) {
-    auto worn = app_.user().equip.find(hero.index);
-    if (worn != app_.user().equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+    auto worn = app_.editUser().equip.find(hero.index);
+    if (worn != app_.editUser().equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
 }
 
 void WearEditor::putOnMade(const Hero& hero, int slot, const std::vector<int>& before) {
@@ -119,7 +119,7 @@ void WearEditor::save(std::function<void()> onRestored) {
                        app_.savePowerDefense();
                    })
         .onFailure(owner_, [this, onRestored = std::move(onRestored)] {
-            app_.user().equip = accepted_;
+            app_.editUser().equip = accepted_;
             if (onRestored) onRestored();
         });
 }

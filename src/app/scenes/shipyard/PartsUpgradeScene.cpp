@@ -312,7 +312,7 @@ void PartsUpgradeScene::upgrade() {
 
 void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
-    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::partUpgrade);
+    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::partUpgrade);
     slots_.fill(std::nullopt);
     buildGrid();
     layOut();

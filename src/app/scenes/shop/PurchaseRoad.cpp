@@ -82,7 +82,7 @@ void PurchaseRoad::credit(const msg::ChargeMoney& credit) {
     const auto& packs = app_.db().shop->diamond;
     const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
     if (pack == packs.end()) return;
-    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::recharged, {.diamond = pack->value});
+    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::recharged, {.diamond = pack->value});
     showRewards(app_, {Reward::diamond(pack->value)}, {.layout = RewardLayout::currencies});
 }
 

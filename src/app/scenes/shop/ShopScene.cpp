@@ -114,7 +114,7 @@ void ShopScene::confirmGold(const db::ShopPack& pack) {
 
 void ShopScene::buyGold(const db::ShopPack& pack) {
     // The board counts the purchase as it leaves; the server's next list corrects a refused one.
-    PublicMethod::updateTask(app_.user(), app_.db(), TaskCode::goldBought);
+    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::goldBought);
     app_.send(msg::UseDiamond{.dwRMB = pack.cost, .wType = DiamondUse::goldPack}, waitFor<msg::PlayerInfo>(10s));
 }
 

@@ -111,7 +111,7 @@ void GeniusScene::learn(const db::TalentRow& row) {
 }
 
 void GeniusScene::addTalentResult(const msg::AddTalentResult& result) {
-    Talents& learnt = app_.user().talent;
+    Talents& learnt = app_.editUser().talent;
     const auto entry = std::ranges::find(learnt, result.id, &TalentLevel::id);
     if (entry == learnt.end()) {
         learnt.push_back({result.id, result.num});
@@ -122,7 +122,7 @@ void GeniusScene::addTalentResult(const msg::AddTalentResult& result) {
 
 void GeniusScene::addTalent() {
     // The server leaves the count of points to this acknowledgement.
-    --app_.user().currTalent;
+    --app_.editUser().currTalent;
     trees_->playLearnt(learning_);
     detail_->show(trees_->selected());
 }
