@@ -124,7 +124,8 @@ void PvpStageScene::buildControls() {
     if (mode_ == DuelMode::expedition) {
         pause_ = std::make_unique<BattlePause>(
             app_, *this,
-            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }});
+            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
+            BattlePause::Look{.quitSound = false, .bare = true});
         pause_->addButton(
             hud, true, [this] { return state_.has_value(); }, kPauseAt);
     }
