@@ -7,6 +7,7 @@
 #include "app/net/messages/Arena.h"
 #include "app/rules/Snapshots.h"
 #include "app/scenes/pvp/DuelRoute.h"
+#include "app/scenes/pvp/PvpHud.h"
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -86,6 +87,25 @@ TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringI
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
     journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 108");
+}
+
+TEST_F(ArenaSceneTest, TheCapMarkersStandAtTheEndsOfTheLoweredMaximumsAndTheClockIsOnTheTopBar) {
+    auto& hud = dynamic_cast<PvpHud&>(*scene().find("hud"));
+    struct Case {
+        battle::Side side;
+        double maxhp;
+        double markerX;
+    };
+    for (const Case& c : {Case{battle::Side::player, 100, 260}, Case{battle::Side::player, 80, 220},
+                          Case{battle::Side::opponent, 100, 1020}, Case{battle::Side::opponent, 80, 1060}}) {
+        hud.updateHP(c.side, c.maxhp / 2, c.maxhp, 100);
+        const char* cork = c.side == battle::Side::player ? "hull" : "otherHull";
+        EXPECT_DOUBLE_EQ(hud.find(cork)->find("cork")->boundsInScene().center().x, c.markerX) << cork << c.maxhp;
+    }
+    const Node& clock = *hud.find("topBar")->find("clock");
+    EXPECT_EQ(clock.shownText(), duelClock(scene().timeLeft().value_or(0)));
+    EXPECT_DOUBLE_EQ(clock.boundsInScene().x, 572);
+    EXPECT_FALSE(scene().find("pause")) << "an arena fight cannot be paused";
 }
 
 TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
@@ -203,6 +223,28 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     app.enterScene("MainScene");
     journey.play("until scene MainScene");
     EXPECT_FALSE(app.user().isExpedition) << "a later battle is no expedition fight";
+}
+
+TEST_F(ExpeditionFightTest, ItPausesAndResumesTwiceAfterACountdownAndAGuardFallingAsTheClockRunsOutIsBeaten) {
+    enter(8);
+    for (int round = 0; round < 2; ++round) {
+        journey.play("tap pause \n until node pausePanel \n expect node quit \n tap continue \n expect node count");
+        EXPECT_TRUE(scene().map().isPaused()) << "the countdown runs first";
+        rig.advance(3.1);
+        EXPECT_FALSE(scene().map().isPaused()) << round;
+        journey.play("expect node pause");
+    }
+    battle::OtherMother& guard = *scene().map().otherMother;
+    battle::Mother& own = *scene().map().mother;
+    while (scene().timeLeft().value_or(0) > 0.5 && !scene().result()) {
+        own.hp = own.maxhp = guard.hp = guard.maxhp = 1e9;
+        rig.step();
+    }
+    ASSERT_FALSE(scene().result());
+    guard.onDamage(2e9, guard.shapeCenter(), battle::HullDamage::hp);
+    EXPECT_FALSE(scene().result()) << "the fall decides once the fade is over";
+    rig.advance(3);
+    EXPECT_EQ(scene().result(), DuelResult::win) << "the clock held while the guard's ship faded";
 }
 
 TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownStageIsTheFirst) {

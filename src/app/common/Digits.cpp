@@ -21,9 +21,13 @@ std::string pictureName(char character) {
 
 }  // namespace
 
-DigitStrip::DigitStrip(Digits digits) {
+DigitStrip::DigitStrip(Digits digits) : overlap_(kOverlap) {
     constexpr const char* kNames[] = {"gold", "white", "red", "jade"};
     folder_ = std::string("data/kit/digits/") + kNames[static_cast<int>(digits)] + "/";
+    setAnchor(anchor::center);
+}
+
+DigitStrip::DigitStrip(std::string folder, double overlap) : folder_(std::move(folder)), overlap_(overlap) {
     setAnchor(anchor::center);
 }
 
@@ -35,11 +39,11 @@ DigitStrip& DigitStrip::show(const std::string& text) {
     if (text == text_) return *this;
     text_ = text;
     removeChildren();
-    Size extent{kOverlap, 0};
+    Size extent{overlap_, 0};
     for (const char character : text) {
         const Sprite& digit = add<Sprite>(folder_ + pictureName(character) + ".png")
                                   .anchored(anchor::bottomLeft)
-                                  .at(extent.width - kOverlap, 0);
+                                  .at(extent.width - overlap_, 0);
         extent = {digit.x() + digit.width(), digit.height()};
     }
     setSize(extent);

@@ -10,6 +10,8 @@ enum class Digits { gold, white, red, jade };
 class DigitStrip : public NodeOf<DigitStrip> {
 public:
     explicit DigitStrip(Digits digits = Digits::gold);
+    /// Pictures of another set, in `folder`, overlapping by `overlap`.
+    DigitStrip(std::string folder, double overlap);
 
     DigitStrip& show(double number);
     /// Digits and any of + - . , / : % x.
@@ -18,6 +20,7 @@ public:
 
 private:
     std::string folder_;
+    double overlap_;
     std::string text_;
 };
 

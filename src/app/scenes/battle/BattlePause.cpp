@@ -12,6 +12,7 @@ constexpr int kCountFrom = 3;
 constexpr double kCountGrow = 0.7;
 constexpr double kCountFade = 0.3;
 constexpr double kCountScale = 1.2;
+constexpr Vec2 kBareQuitOffset{-560, -280};
 
 }  // namespace
 
@@ -47,15 +48,28 @@ void BattlePause::pause(bool silent) {
 void BattlePause::CreatePanel() {
     auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = look_.dim, .z = kPauseZ, .pop = false});
     layer_ = layer;
-    auto& panel = layer.add<Sprite>("data/stage/pausePanel.png").at(screen::center).named("pausePanel");
-    panel_ = panel;
-    panel.add<Label>("暂停", style::heading).at(panel.width() / 2, panel.height() - 56);
-    const double row = panel.height() / 2 - 24;
-    panel.add<Button>("data/stage/start.png").at(panel.width() / 2 - 110, row).named("continue").onTap([this] {
+    Vec2 continueAt;
+    Vec2 quitAt;
+    if (look_.bare) {
+        auto& panel = layer.add<Node>().named("pausePanel");
+        panel.setSize(screen::size);
+        panel_ = panel;
+        continueAt = screen::center;
+        quitAt = screen::center + kBareQuitOffset;
+    } else {
+        auto& panel = layer.add<Sprite>("data/stage/pausePanel.png").at(screen::center).named("pausePanel");
+        panel_ = panel;
+        panel.add<Label>("暂停", style::heading).at(panel.width() / 2, panel.height() - 56);
+        const double row = panel.height() / 2 - 24;
+        continueAt = {panel.width() / 2 - 110, row};
+        quitAt = {panel.width() / 2 + 110, row};
+    }
+    Node& panel = *panel_;
+    panel.add<Button>("data/stage/start.png").at(continueAt).named("continue").onTap([this] {
         playSound("stage", "continue");
         resume(true);
     });
-    panel.add<Button>("data/stage/close.png").at(panel.width() / 2 + 110, row).named("quit").onTap([this] {
+    panel.add<Button>("data/stage/close.png").at(quitAt).named("quit").onTap([this] {
         if (look_.quitSound) playSound("stage", "exit");
         layer_.remove();
         if (hooks_.quit) hooks_.quit();

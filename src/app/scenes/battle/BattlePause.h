@@ -28,6 +28,8 @@ public:
         /// Each digit stands still for its second.
         bool plainCount = false;
         bool quitSound = true;
+        /// No panel behind the buttons: continue in the middle of the screen, quit low on the left.
+        bool bare = false;
     };
 
     BattlePause(MyApp& app, Node& scene, Hooks hooks);

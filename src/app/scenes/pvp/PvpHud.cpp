@@ -5,19 +5,22 @@
 
 #include <fmt/format.h>
 
+#include "app/common/Digits.h"
 #include "app/common/Style.h"
 
 namespace ms {
 namespace {
 
-// A hull: bars 200 long from x 60 of its node, shown half as large again; the cork marks the lowered maximum.
-constexpr double kHullScale = 1.5;
+// A hull: bars 200 long from x 60 of the screen's edge; the cork marks the lowered maximum.
 constexpr double kHullBarX = 60;
 constexpr double kHullBarLength = 200;
 constexpr double kHullY = 668;
-constexpr double kHullInset = 14;
 constexpr double kNameY = 632;
-constexpr Vec2 kClockAt{640, 672};
+constexpr double kTopBarDrop = 17;
+// The clock on the top bar: its digits from x 72 of a node at (500, 60), each overlapping the one before by 5.
+constexpr Vec2 kClockAt{500 + 72, 60};
+constexpr const char* kClockDigits = "data/common/eighth/";
+constexpr double kClockOverlap = 5;
 
 double percent(double part, double whole) {
     return std::clamp(part / whole * 100, 0.0, 100.0);
@@ -32,32 +35,33 @@ std::string duelClock(double seconds) {
 
 PvpHud::PvpHud(const std::string& ownName, const std::string& otherName) {
     setSize(screen::size);
-    add<Sprite>("data/stage/topBgNormal.png").anchored(anchor::topRight).at(screen::width, screen::height);
+    auto& topBar = add<Sprite>("data/stage/topBgNormal.png")
+                       .anchored(anchor::topRight)
+                       .at(screen::width, screen::height - kTopBarDrop)
+                       .named("topBar");
     own_ = buildHull(battle::Side::player, ownName);
     other_ = buildHull(battle::Side::opponent, otherName);
-    add<Sprite>("data/arena/clockPlate.png").at(kClockAt);
-    clock_ = add<Label>("", style::caption.sized(34).colored(style::gold)).at(kClockAt).named("clock");
+    clock_ = topBar.add<DigitStrip>(kClockDigits, kClockOverlap).anchored(anchor::left).at(kClockAt).named("clock");
 }
 
 PvpHud::Hull PvpHud::buildHull(battle::Side side, const std::string& name) {
     const bool own = side == battle::Side::player;
     // The opponent's bars are the player's seen in a mirror, so that they drain towards the middle too.
-    auto& bars =
-        add<Node>().at(own ? kHullInset : screen::width - kHullInset, kHullY).named(own ? "hull" : "otherHull");
-    bars.setScale(Vec2{own ? kHullScale : -kHullScale, kHullScale});
+    auto& bars = add<Node>().at(own ? 0 : screen::width, kHullY).named(own ? "hull" : "otherHull");
+    if (!own) bars.setScale(Vec2{-1, 1});
     bars.add<Sprite>("data/stage/hpBg.png").anchored(anchor::left).at(kHullBarX - 6, 0);
     Hull made;
     made.cap = bars.add<ProgressTimer>("data/stage/hpMax.png").anchored(anchor::left).at(kHullBarX, 0);
     made.hp = bars.add<ProgressTimer>("data/stage/hpBar.png").anchored(anchor::left).at(kHullBarX, 0);
     made.cap->setPercentage(100);
     made.hp->setPercentage(100);
-    made.cork = bars.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0);
+    made.cork = bars.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0).named("cork");
     bars.add<Sprite>("data/stage/hpIcon.png").at(kHullBarX - 24, 0);
-    const double middle = (kHullBarX + kHullBarLength / 2) * kHullScale;
+    const double middle = kHullBarX + kHullBarLength / 2;
     made.text = add<Label>("", style::caption.sized(22))
-                    .at(own ? kHullInset + middle : screen::width - kHullInset - middle, kHullY)
+                    .at(own ? middle : screen::width - middle, kHullY)
                     .named(own ? "hp" : "otherHp");
-    const double nameX = kHullInset + kHullBarX * kHullScale;
+    const double nameX = kHullBarX;
     add<Label>(name, style::overlay.sized(22).colored(own ? style::jade : style::red))
         .anchored(own ? anchor::left : anchor::right)
         .at(own ? nameX : screen::width - nameX, kNameY)
@@ -76,7 +80,7 @@ void PvpHud::updateHP(battle::Side side, double hp, double maxhp, double referen
 }
 
 void PvpHud::showTime(double seconds) {
-    clock_->setText(duelClock(seconds));
+    clock_->show(duelClock(seconds));
 }
 
 }  // namespace ms

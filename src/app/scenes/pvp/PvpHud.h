@@ -8,6 +8,8 @@
 
 namespace ms {
 
+class DigitStrip;
+
 /// The display of a fight between two motherships: each side's name, hull bar and armour cap along the top, the
 /// player's on the left and the opponent's mirrored on the right, and the clock between them.
 class PvpHud : public NodeOf<PvpHud> {
@@ -33,7 +35,7 @@ private:
 
     Hull own_;
     Hull other_;
-    Handle<Label> clock_;
+    Handle<DigitStrip> clock_;
 };
 
 /// "1:40" for 100 seconds.

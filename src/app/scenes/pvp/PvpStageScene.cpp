@@ -27,7 +27,7 @@ constexpr int kAimZ = -2;
 constexpr int kWidgetsZ = 0;
 constexpr int kHudZ = 20;
 constexpr Vec2 kOtherShipAt{screen::width + 170, -160};
-constexpr Vec2 kAutoAt{1120, 56};
+constexpr Vec2 kAutoAt{1196, 71};
 /// Automatic aim with nothing to shoot fires at the opponent's side of the field, at a height drawn anew each frame.
 constexpr double kIdleX = 971;
 constexpr int kIdleLow = 30;
@@ -35,7 +35,7 @@ constexpr int kIdleHigh = 610;
 /// The user type of a live opponent who plays himself; the other type is driven by this client.
 constexpr int kConnectedPlayer = 0;
 
-constexpr Vec2 kPauseAt{screen::width / 2 + 130, screen::height - 50};
+constexpr Vec2 kPauseAt{screen::width / 2 + 100, screen::height - 50};
 
 /// The live match may name an arena of its own; one that this client lacks gives the arena's own rules.
 const db::DuelRules& arenaRow(const Database& database, const User& user) {
@@ -124,7 +124,8 @@ void PvpStageScene::buildControls() {
     if (mode_ == DuelMode::expedition) {
         pause_ = std::make_unique<BattlePause>(
             app_, *this,
-            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }});
+            BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
+            BattlePause::Look{.quitSound = false, .bare = true});
         pause_->addButton(
             hud, true, [this] { return state_.has_value(); }, kPauseAt);
     }
@@ -188,18 +189,25 @@ void PvpStageScene::update(double dt) {
     if (!state_ && opponent_) opponent_->frame(dt);
 }
 
-/// The opponent's ship is looked at first, so that two ships falling in one frame give the player the win. A fall
-/// decides at once: the ship's fade-out must not let the clock decide instead.
+/// A ship has fallen once its fade-out is over. The opponent's ship is looked at first, so that two ships ending
+/// their fade in one frame give the player the win.
 std::optional<DuelResult> PvpStageScene::fallen() const {
     const battle::OtherMother* other = map_->otherMother.get();
     const battle::Mother* own = map_->mother.get();
-    if (!other || other->death) return DuelResult::win;
-    if (!own || own->death) return DuelResult::loss;
+    if (!other || other->lose) return DuelResult::win;
+    if (!own || own->lose) return DuelResult::loss;
     return std::nullopt;
 }
 
+bool PvpStageScene::falling() const {
+    const battle::OtherMother* other = map_->otherMother.get();
+    const battle::Mother* own = map_->mother.get();
+    return (other && other->death) || (own && own->death);
+}
+
 void PvpStageScene::countDown(double dt) {
-    if (!time_) return;
+    // A ship in its fade-out has lost already: the clock must not run out on it and hand the guard a win.
+    if (!time_ || falling()) return;
     time_ = std::max(0.0, *time_ - dt);
     hud_->showTime(*time_);
     if (*time_ <= 0) timeUp();

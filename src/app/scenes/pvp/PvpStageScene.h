@@ -93,6 +93,7 @@ private:
     // The frame.
     void update(double dt);
     std::optional<DuelResult> fallen() const;
+    bool falling() const;
     void countDown(double dt);
     Vec2 idleTarget();
     void freeze(bool paused);
