@@ -5,10 +5,13 @@
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
+#include "app/net/messages/Equipment.h"
 #include "app/net/messages/Events.h"
+#include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/RivalState.h"
 #include "app/net/messages/Shops.h"
@@ -296,6 +299,34 @@ TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
 
     acknowledged(msg::GunSkillUp{1, 2});
     EXPECT_EQ(client.task_info.at(0).speed, 1);
+}
+
+TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
+    using enum TaskCode;
+    for (const TaskCode code : {duelFought, arenaSettled, equipAdvance, synthesis}) {
+        const int id = static_cast<int>(code);
+        database.tasks2.put(id, {.id = id, .type = id, .typeNum = 5});
+        client.task_info.push_back({id});
+    }
+    const auto counted = [this](TaskCode code) {
+        return std::ranges::find(client.task_info, static_cast<int>(code), &Mission::id)->speed;
+    };
+
+    acknowledged(msg::PvpFightFinish{msg::DuelOutcome::win, "rival"});
+    acknowledged(msg::WarBattleResultMessage{1, 3});
+    receive(msg::PvpFightFinishReqResult{.num = 4});
+    receive(msg::FightSettleRespMessage{});
+    EXPECT_EQ(counted(duelFought), 2) << "an arena and an expedition duel";
+    EXPECT_EQ(counted(arenaSettled), 1);
+    EXPECT_EQ(client.pvpNum, 4);
+
+    acknowledged(msg::EquipUpgrade{99});
+    acknowledged(msg::ReqEquipSynthesis{1, "dao_w_1"});
+    EXPECT_EQ(counted(equipAdvance), 1) << "even for an item no longer in the bag";
+    EXPECT_EQ(counted(synthesis), 1);
+
+    receive(msg::SendFreeEquipForge{.FreeForge = {{.type = 2, .time = 0}}});
+    EXPECT_EQ(client.FreeForgeEquip.size(), 1u);
 }
 
 TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {

@@ -5,11 +5,15 @@
 
 #include "app/core/handlers/Handlers.h"
 #include "app/db/GunRows.h"
+#include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/ShopRows.h"
+#include "app/net/messages/Arena.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
+#include "app/net/messages/Equipment.h"
 #include "app/net/messages/Events.h"
+#include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
@@ -141,6 +145,28 @@ void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const 
     to.user.pic = asked.herocion;
 }
 
+/// A duel counts once the server has taken its report, from the arena or the expedition.
+void arenaDuelReported(const PushTarget& to, const msg::PvpFightFinish&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
+}
+
+void expeditionDuelReported(const PushTarget& to, const msg::WarBattleResultMessage&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
+}
+
+/// The advanced item counts by the star it has now.
+void itemAdvanced(const PushTarget& to, const msg::EquipUpgrade& asked, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::equipAdvance);
+    if (const EquipItem* item = to.user.findItem(asked.index)) {
+        if (const db::Equip* row = to.database.equip.findById(item->equipId))
+            PublicMethod::updateTask(to.user, to.database, TaskCode::itemOfStar, {.star = row->star});
+    }
+}
+
+void itemSynthesised(const PushTarget& to, const msg::ReqEquipSynthesis&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::synthesis);
+}
+
 /// Only a skill's own upgrade counts for the missions, not a refill of the points.
 void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
@@ -151,7 +177,8 @@ void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::Oper
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
-                   carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded);
+                   carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
+                   arenaDuelReported, expeditionDuelReported, itemAdvanced, itemSynthesised);
 }
 
 }  // namespace ms

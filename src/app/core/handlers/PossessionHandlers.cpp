@@ -108,6 +108,12 @@ void freeDraws(const PushTarget& to, const msg::EquipFreeExtractCount& info) {
     for (const auto& offer : *info.freeDraw) to.user.remainingTime[offer.index] = offer.freeTime;
 }
 
+/// The free forges that are due now: every screen that hears of them opens the exchange shop.
+void freeForgesDue(const PushTarget& to, const msg::SendFreeEquipForge& due) {
+    to.user.FreeForgeEquip.clear();
+    for (const auto& forge : due.FreeForge) to.user.FreeForgeEquip[forge.type] = forge.time;
+}
+
 void freeForges(const PushTarget& to, const msg::SendFreeEquipForgeCounts& info) {
     to.user.counts = info.counts;
     to.user.FreeForgeEquip.clear();
@@ -129,7 +135,7 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemInfo,
-                 equipWear, equipForge, freeDraws, freeForges, motherInfo);
+                 equipWear, equipForge, freeDraws, freeForges, freeForgesDue, motherInfo);
 }
 
 }  // namespace ms

@@ -75,6 +75,15 @@ void arenaLineup(const PushTarget& to, const msg::ReqPlayerFormationRespMessage&
     to.user.pvpTroops = reply.sData;
 }
 
+/// The standing after a reported arena fight.
+void arenaStanding(const PushTarget& to, const msg::PvpFightFinishReqResult& standing) {
+    to.user.pvpNum = standing.num;
+}
+
+void arenaSettled(const PushTarget& to, const msg::FightSettleRespMessage&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::arenaSettled);
+}
+
 void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&) {
     localData::writeFightTime(to.files, false);
 }
@@ -103,10 +112,11 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 
 void applyRivalPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, playerFound, endlessList,
-                 arenaLobby, arenaOpponents, arenaChallengesBought, arenaLineup, attackedInArena,
-                 expeditionMap<msg::EntryWarMapSceneRespMessage>, expeditionMap<msg::OpenBoxRespMessage>,
-                 expeditionMap<msg::ResetWarsRespMessage>, pvpPlayerInfo<msg::EntryFightRespMessage>,
-                 pvpPlayerInfo<msg::EntryWarBattleRespMessage>, createRoomSucce);
+                 arenaLobby, arenaOpponents, arenaChallengesBought, arenaLineup, arenaStanding, arenaSettled,
+                 attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
+                 expeditionMap<msg::OpenBoxRespMessage>, expeditionMap<msg::ResetWarsRespMessage>,
+                 pvpPlayerInfo<msg::EntryFightRespMessage>, pvpPlayerInfo<msg::EntryWarBattleRespMessage>,
+                 createRoomSucce);
 }
 
 }  // namespace ms

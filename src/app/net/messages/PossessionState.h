@@ -127,7 +127,7 @@ struct SendFreeEquipForgeCounts {
     MS_MESSAGE(SEND_FREE_EQUIP_FORGE_COUNTS, counts, FreeForge)
 };
 
-/// The free forges alone, which a screen that takes it stores itself before it leaves for the exchange shop.
+/// The free forges alone, which the application keeps and a screen that hears of them leaves for the exchange shop.
 struct SendFreeEquipForge {
     std::vector<SendFreeEquipForgeCounts::Forge> FreeForge;
     MS_MESSAGE(SEND_FREE_EQUIP_FORGE, FreeForge)

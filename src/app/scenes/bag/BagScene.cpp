@@ -55,12 +55,8 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void BagScene::onRecv(const Message& message) {
-    const auto forges = message.as<msg::SendFreeEquipForge>();
-    if (!forges) return;
-    User& user = app_.editUser();
-    user.FreeForgeEquip.clear();
-    for (const auto& forge : forges->FreeForge) user.FreeForgeEquip[forge.type] = forge.time;
-    app_.enterScene("ExchangeShopScene");
+    // The application has kept the forges that are due.
+    if (message.is<msg::SendFreeEquipForge>()) app_.enterScene("ExchangeShopScene");
 }
 
 void BagScene::addSellControls() {

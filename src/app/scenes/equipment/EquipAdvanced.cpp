@@ -93,11 +93,6 @@ void EquipAdvanced::advance() {
     app_.send(msg::EquipUpgrade{itemIndex_}, waitForAck(30s))
         .onSuccess(*this,
                    [this] {
-                       User& user = app_.editUser();
-                       PublicMethod::updateTask(user, app_.db(), TaskCode::equipAdvance);
-                       if (const EquipItem* item = user.findItem(itemIndex_))
-                           PublicMethod::updateTask(user, app_.db(), TaskCode::itemOfStar,
-                                                    {.star = app_.db().equip.atId(item->equipId).star});
                        if (onAnswer) onAnswer(true);
                    })
         .onFailure(*this, [this] {

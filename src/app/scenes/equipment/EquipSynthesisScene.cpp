@@ -139,7 +139,6 @@ void EquipSynthesisScene::synthesise() {
 }
 
 void EquipSynthesisScene::synthesised() {
-    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::synthesis);
     playSound("bag", "forgeSucced");
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);

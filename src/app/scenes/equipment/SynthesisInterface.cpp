@@ -135,7 +135,6 @@ void SynthesisInterface::synthesise(const std::string& code, int gold) {
         return;
     }
     app_.send(msg::ReqEquipSynthesis{1, code}, waitForAck(10s)).onSuccess(*this, [this, code] {
-        PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::synthesis);
         // Redraw with the new amounts before anyone closes the panel.
         selectIcon(selectIndex_);
         if (onSynthesised) onSynthesised(code);

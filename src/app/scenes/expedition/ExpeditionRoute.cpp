@@ -26,11 +26,7 @@ public:
         // A guard who holds out wins, so there is no draw to report.
         const int outcome = result == DuelResult::win ? kWon : kLost;
         app.send(msg::WarBattleResultMessage{outcome, stage}, waitForAck(kWait))
-            .onSuccess(scene,
-                       [&scene, result] {
-                           scene.settle(result, 0, 0);
-                           PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::duelFought);
-                       })
+            .onSuccess(scene, [&scene, result] { scene.settle(result, 0, 0); })
             .onFailure(scene, [&scene] { scene.offerWayBack(); })
             .onTimeout(scene, [&scene] { scene.offerWayBack(); });
     }

@@ -38,19 +38,12 @@ public:
         const msg::PvpFightFinish finish{outcomeOf(result), app.user().pvpPlayerData.friendID};
         app.send(finish, waitForAck(kWait))
             .onReply<msg::PvpFightFinishReqResult>(scene,
-                                                   [&scene](const auto& standing) {
-                                                       scene.app().editUser().pvpNum = standing.num;
-                                                       scene.setRanking(standing.rank);
-                                                   })
-            .onReply<msg::FightSettleRespMessage>(
-                scene,
-                [&scene, result](const auto& settled) {
-                    scene.settle(verdictOf(settled.fightResult, result), settled.goldNum, settled.mengJiangNum);
-                    PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::arenaSettled);
-                })
-            .onSuccess(
-                scene,
-                [&scene] { PublicMethod::updateTask(scene.app().editUser(), scene.app().db(), TaskCode::duelFought); })
+                                                   [&scene](const auto& standing) { scene.setRanking(standing.rank); })
+            .onReply<msg::FightSettleRespMessage>(scene,
+                                                  [&scene, result](const auto& settled) {
+                                                      scene.settle(verdictOf(settled.fightResult, result),
+                                                                   settled.goldNum, settled.mengJiangNum);
+                                                  })
             .onFailure(scene, [&scene] { scene.offerWayBack(); })
             .onTimeout(scene, [&scene] { scene.offerWayBack(); });
     }
