@@ -154,21 +154,11 @@ void HubIcons::open(const Icon& icon) {
     });
 }
 
-void HubIcons::openHeroEvent() {
-    // The page shows the progress that this answer brings, which the application keeps in the record.
+void HubIcons::openEvent(db::EventType type) {
+    // The page shows the state that this answer brings, which the application keeps in the record; an answer for the
+    // hero event opens his page, any other the events.
     using EventProgress = msg::SendRechargeGainedCodes;
-    const int type = static_cast<int>(db::EventType::heroEvent);
-    app_.send(msg::RecvEnterRechargeActivity{type}, waitFor<EventProgress>(kEventWait))
-        .onReply<EventProgress>(*this, [this, type](const EventProgress& progress) {
-            if (progress.type == type) app_.enterScene(kHeroEvent.scene);
-        });
-}
-
-void HubIcons::openRechargeEvents() {
-    // The scene opens on the rebate, whose state this answer brings; an answer for the hero event opens his page.
-    using EventProgress = msg::SendRechargeGainedCodes;
-    const int rebate = static_cast<int>(db::EventType::rechargeRebate);
-    app_.send(msg::RecvEnterRechargeActivity{rebate}, waitFor<EventProgress>(kEventWait))
+    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)}, waitFor<EventProgress>(kEventWait))
         .onReply<EventProgress>(*this, [this](const EventProgress& progress) {
             const bool hero = progress.type == static_cast<int>(db::EventType::heroEvent);
             app_.enterScene(hero ? kHeroEvent.scene : kRechargeEvents.scene);
@@ -253,12 +243,12 @@ void HubIcons::addEventBlock() {
     RedDot::mark(signIn, user.itemType > 0);
     signIn.onTap([this] { openSignIn(); });
     Button& events = addIcon(kRechargeEvents);
-    events.onTap([this] { openRechargeEvents(); });
+    events.onTap([this] { openEvent(db::EventType::rechargeRebate); });
     RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
     wrapGift(events);
     Button& heroEvent = addIcon(kHeroEvent);
     RedDot::mark(heroEvent, heroEventReady(user, database));
-    heroEvent.onTap([this] { openHeroEvent(); });
+    heroEvent.onTap([this] { openEvent(db::EventType::heroEvent); });
 
     Button& carnival = addIcon(kCarnival);
     carnival.onTap([this] { openCarnival(app_); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/db/ShopRows.h"
 #include "engine/scene/Node.h"
 
 namespace ms {
@@ -40,9 +41,9 @@ private:
     void addHead();
     void openMissions();
     void open(const Icon& icon);
-    void openHeroEvent();
     void openSignIn();
-    void openRechargeEvents();
+    /// Asks for an event's state and opens its page on the answer.
+    void openEvent(db::EventType type);
 
     MyApp& app_;
     Handle<Button> missions_;
