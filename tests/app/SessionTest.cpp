@@ -204,6 +204,18 @@ TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral
     journey.play("expect text 4,登陆失败 \n tap ok \n tap 甲 \n expect text no connect，网络已断开，请尝试重新登录！");
 }
 
+TEST_F(ScriptedServer, ARefusalThatEndsBeforeItsTextShowsNothingAndStillDropsTheLoginLink) {
+    offer({.allServerList = {{1, "第1服", 1}}});
+    journey.play("tap 1-10区 \n tap server1");
+    ASSERT_TRUE(heard().at(0).is<msg::SelectServer>());
+    FieldWriter refusal(ByteOrder::big);
+    refusal(4);
+    say(Message(MsgID::GATEWAY_INFO, refusal.take()));
+    journey.play("expect no node dialog \n expect no node loading");
+    EXPECT_FALSE(app.session().net().isConnect());
+    EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIN);
+}
+
 TEST_F(ScriptedServer, AServerTileTakesATapThatMovesUnderTwentyPixels) {
     msg::SendServerTable table;
     for (int index = 1; index <= 10; ++index) table.allServerList.push_back({index, fmt::format("第{}服", index), 1});
