@@ -47,8 +47,10 @@ TEST_F(StageTables, LaterFilesReplaceRowsOfTheMergedTables) {
 }
 
 TEST_F(StageTables, ScriptsAreReadOnDemandAndPutInOrder) {
-    replace("Trial", R"([{"monsterHitCode": 3,
-        "monsterGroup": [{"monster": "dl_1", "time": 0, "pos": [[1, 2]], "rep": {"count": 0, "dt": 2}}],
+    // Labels for the script's authors are passed over.
+    replace("Trial", R"([{"monsterHitCode": 3, "desc": "first", "task": "task1",
+        "monsterGroup": [{"monster": "dl_1", "time": 0, "pos": [[1, 2]], "rep": {"count": 0, "dt": 2},
+                          "rate": 100, "enter": 1}],
         "guideGroup": [{"timeBegin": 5, "pos": [0, 1], "monster": "late"},
                        {"timeBegin": 2, "pos": [0, 2], "monster": "early"}]}])");
     replace("Untimed", R"([{"activation": 1, "monsterGroup": []}])");
