@@ -169,7 +169,9 @@ TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) 
     play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
     seconds(3);
     EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
+    EXPECT_EQ(stage().waves().timeIndex, 2);
     EXPECT_EQ(host_.newbieShows, 2);
+    EXPECT_EQ(host_.timelineUpdates, 2);
     EXPECT_EQ(stage().waves().currIndex, 1);
     EXPECT_FALSE(stage().outcome().clear) << "a monster is still on the field";
     removeAll();
