@@ -37,8 +37,8 @@ def _workshop():
 
 
 def _obtain():
-    yield "data/SynthesisInterface/synthesisBg.png", panel("inset_dark", 440, 300)
-    yield "data/SynthesisInterface/obtainBg.png", panel("inset_dark", 440, 300)
+    yield "data/SynthesisInterface/synthesisBg.png", panel("inset_dark", 440, 390)
+    yield "data/SynthesisInterface/obtainBg.png", panel("inset_dark", 440, 390)
     yield "data/SynthesisInterface/goodsBg.png", slot()
     yield "data/SynthesisInterface/arrow.png", centered(30, 40, glyphs.ARROW, scale=0.6)
     yield "data/SynthesisInterface/go.png", panel("row_lit", 428, 44)
