@@ -43,9 +43,10 @@ constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
 
 SynthesisInterface::SynthesisInterface(MyApp& app, const db::Item& item) : app_(app) {
     setName("synthesisInterface");
-    // It closes by a tap outside it, or with the popup that holds it.
-    add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height).swallowTouches();
+    add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
+    // Only the content area and the chain keep a tap from closing it; the frame around them does not.
     background_ = add<Sprite>("data/SynthesisInterface/obtainBg.png").at(kContentAt);
+    background_->swallowTouches();
     chain_ = add<Node>();
     content_ = add<Node>();
     goods_.push_back(&item);
