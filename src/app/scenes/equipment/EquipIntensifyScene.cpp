@@ -240,9 +240,15 @@ void EquipIntensifyScene::released(std::size_t cell) {
 }
 
 void EquipIntensifyScene::giveBack(std::size_t cell) {
-    if (!feed_.giveBack(cell)) return;
+    const bool gaveBack = feed_.giveBack(cell);
+    // Back at the stack's count, also when nothing of it was fed, the minus goes.
     if (feed_.stacks().at(cell).fed == 0) cells_.at(cell).minusShown = false;
-    changeview();
+    if (gaveBack) {
+        changeview();
+    } else {
+        cells_.at(cell).minus->setVisible(false);
+        cells_.at(cell).minus->setEnabled(false);
+    }
 }
 
 void EquipIntensifyScene::changeview() {
