@@ -141,7 +141,8 @@ void SynthesisInterface::showStages(const db::Item& item) {
                            row.height())
             .at(row.center());
         auto& name = row.add<Row>(0).anchored(anchor::left).at(16, row.height() / 2);
-        name.append<Label>(stage->name, style::body.sized(20));
+        // Dark on the lit row of an open stage, light on the dark one.
+        name.append<Label>(stage->name, style::body.sized(20).colored(open ? style::ink : style::cream));
         if (elite) name.append<Label>(" <精英>", style::body.sized(20).colored(kElite));
         const Vec2 right{row.width() - 16, row.height() / 2};
         if (!open) {
