@@ -162,9 +162,8 @@ void SynthesisInterface::synthesise(const std::string& code, int gold) {
         app_.showDialog({.text = kNoGold});
         return;
     }
+    // The answer is the owner's: it keeps the amounts as drawn until an entry is chosen again, or is redrawn.
     app_.send(msg::ReqEquipSynthesis{1, code}, waitForAck(10s)).onSuccess(*this, [this, code] {
-        // Redraw with the new amounts before anyone closes the panel.
-        selectIcon(selectIndex_);
         if (onSynthesised) onSynthesised(code);
     });
 }
