@@ -33,7 +33,9 @@ constexpr Size kMaterialsList{614, 345};
 constexpr Size kMaterialCell{116, 125};
 constexpr int kMaterialColumns = 5;
 constexpr double kMaterialScale = 0.72;
+// The name reads at 24 on screen, so it is set larger inside the shrunken cell.
 constexpr int kMaterialNameSize = 24;
+constexpr int kMaterialNameSizeInCell = static_cast<int>(kMaterialNameSize / kMaterialScale + 0.5);
 constexpr double kMaterialPlateScale = 1.25;
 constexpr double kScrollThreshold = 20;
 constexpr Vec2 kItemAt{955, 300};
@@ -129,7 +131,7 @@ void EquipIntensifyScene::renewalMat() {
         if (!row || !row->strengThenCost) continue;
         stacks.push_back({stack.materialId, stack.materialNum, row->strengThenCost->exp, row->strengThenCost->gold});
         const std::size_t position = cells_.size();
-        const GoodsStyle look{.name = true, .nameSize = kMaterialNameSize, .namePlateScale = kMaterialPlateScale};
+        const GoodsStyle look{.name = true, .nameSize = kMaterialNameSizeInCell, .namePlateScale = kMaterialPlateScale};
         GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, look);
         icon.named("material" + std::to_string(position + 1)).setScale(kMaterialScale);
         // The plate above the frame takes its room in the cell too.
