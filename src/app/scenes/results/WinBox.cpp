@@ -76,7 +76,7 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
 
 void WinBox::report() {
     if (!result_.activity) return awaitBooking(app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck()));
-    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_);
+    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_, true);
     if (!activity) return unbooked();
     awaitBooking(app_.send(*activity, waitForAck()));
 }
@@ -122,7 +122,8 @@ void WinBox::bookProgress() {
     User& user = app_.editUser();
     const Database& database = app_.db();
     if (result_.activity) {
-        // The battle scene takes the attempt off the count as the server acknowledges the win.
+        // The record takes the attempt off the count as the server acknowledges the win (the application's
+        // handlers).
         PublicMethod::updateTask(user, database, TaskCode::activityWon);
         return;
     }
