@@ -344,6 +344,9 @@ TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
     client.pvpname = "arena09";
     client.arenaData = ArenaLobby{.battleCD = 300};
     client.ranking = 5;
+    const int activityWon = static_cast<int>(TaskCode::activityWon);
+    database.tasks2.put(activityWon, {.id = activityWon, .type = activityWon, .taskNum = 9});
+    client.task_info = {{activityWon}};
 
     acknowledged(msg::EnterStage{StageEntry::campaign, small::stage(3)});
     acknowledged(msg::EnterStage{StageEntry::activity, 7001});
@@ -353,6 +356,7 @@ TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
     acknowledged(msg::ActivFinish{.isWin = 1, .activId = 7001, .dwScore = 2});
     acknowledged(msg::ActivFinish{.isWin = 1, .activId = 9999, .dwScore = 2});
     EXPECT_EQ(client.openActivity[70], 2) << "a loss and an unknown stage cost no attempt";
+    EXPECT_EQ(client.task_info.at(0).speed, 1) << "the win counts, wherever it was played";
 
     applyAnswer({client, database, files, random, 0}, msg::EndlessFinish{.item = {{small::kOre, 120}, {9999, 4}}},
                 msg::EndlessFinishBack{.ranking = 2});

@@ -9,6 +9,7 @@
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Inventory.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 
 namespace ms {
@@ -19,12 +20,13 @@ void stageEntered(const PushTarget& to, const msg::EnterStage& asked, const msg:
     if (asked.wType == StageEntry::campaign) to.user.taskID = asked.dwMissionID;
 }
 
-/// A won activity costs one of the series' attempts; a lost one, or one without a star, costs none, as the server
-/// books it.
+/// A won activity counts for the missions and costs one of the series' attempts; a lost one, or one without a star,
+/// does neither, as the server books it.
 void activityBooked(const PushTarget& to, const msg::ActivFinish& asked, const msg::OperateResult&) {
-    if (asked.isWin != 1 || asked.dwScore <= 0) return;
-    if (const db::ActivityStage* row = to.database.activity.findById(asked.activId))
-        PublicMethod::useActivityAttempt(to.user, to.database, row->code);
+    const db::ActivityStage* row = to.database.activity.findById(asked.activId);
+    if (asked.isWin != 1 || asked.dwScore <= 0 || !row) return;
+    PublicMethod::updateTask(to.user, to.database, TaskCode::activityWon);
+    PublicMethod::useActivityAttempt(to.user, to.database, row->code);
 }
 
 /// The server pushes no fragments for a run: the client adds those that it reported.

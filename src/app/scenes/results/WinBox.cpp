@@ -119,14 +119,10 @@ void WinBox::unbooked() {
 
 /// Missions and the carnival count a win once the server has taken it.
 void WinBox::bookProgress() {
+    // An activity's win and its attempt are booked by the application's handlers.
+    if (result_.activity) return;
     User& user = app_.editUser();
     const Database& database = app_.db();
-    if (result_.activity) {
-        // The record takes the attempt off the count as the server acknowledges the win (the application's
-        // handlers).
-        PublicMethod::updateTask(user, database, TaskCode::activityWon);
-        return;
-    }
     const db::Stage& stage = *campaignStage(result_);
     PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
