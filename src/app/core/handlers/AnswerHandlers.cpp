@@ -184,7 +184,7 @@ void missionClaimed(const PushTarget& to, const msg::ReqTaskAward& asked, const 
 }
 
 /// The server leaves the count of unspent points to this acknowledgement.
-void talentLearnt(const PushTarget& to, const msg::AddTalent&, const msg::OperateResult&) {
+void talentPointSpent(const PushTarget& to, const msg::AddTalent&, const msg::OperateResult&) {
     --to.user.currTalent;
 }
 
@@ -195,7 +195,7 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
                    arenaDuelReported, expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded,
-                   missionClaimed, talentLearnt);
+                   missionClaimed, talentPointSpent);
     applyBattleAnswer(target, request, answer);
 }
 
