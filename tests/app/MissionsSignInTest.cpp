@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/net/messages/Missions.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/missions/MissionOrder.h"
 #include "app/scenes/signin/SignDate.h"
 #include "support/SmallContent.h"
@@ -35,7 +36,7 @@ std::vector<int> idsOf(const std::vector<Mission>& missions) {
 TEST(MissionOrder, ClaimableFirstByIdThenTheFurthestAlong) {
     const Database database = withMissions();
     // 3/10 and 6/20 are level and go by id; without a target only exactly 1 is done, and otherwise it counts as 0.
-    const auto sorted = sortedMissions(database, {{2, 6}, {1, 3}, {5, 0}, {4, 5}, {3, 1}});
+    const auto sorted = PublicMethod::sortedMissions(database, {{2, 6}, {1, 3}, {5, 0}, {4, 5}, {3, 1}});
     EXPECT_THAT(idsOf(sorted), ElementsAre(3, 4, 1, 2, 5));
 }
 

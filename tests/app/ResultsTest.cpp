@@ -74,9 +74,9 @@ TEST_F(Results, AnActivityIsReportedOnlyWhenItsRowExists) {
     BattleResult result = won({true, true, false});
     result.activity = true;
     const ResultSums sums = sumsOf(user, database, result, 2);
-    EXPECT_FALSE(activityReport(user, database, result, sums));
+    EXPECT_FALSE(activityReport(user, database, result, sums, true));
     user.ActivityCode = "nowhere";
-    EXPECT_FALSE(activityReport(user, database, result, sums));
+    EXPECT_FALSE(activityReport(user, database, result, sums, true));
 }
 
 TEST(ResultLayout, ChestItemsAndFeatureIconsStandWhereThePlayerCanSeeThem) {

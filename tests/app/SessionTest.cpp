@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "app/core/PlayerRecord.h"
+#include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
+#include "app/db/StageScript.h"
 #include "app/net/MsgPacker.h"
+#include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Login.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/Bag.h"
+#include "app/scenes/results/Results.h"
 #include "app/user/Progress.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/base/OneBased.h"
 #include "engine/net/Tcp.h"
 
 namespace ms {
@@ -184,6 +192,29 @@ TEST_F(ScriptedServer, TheRecordTakesWhatWasAskedOnlyWhenTheAnswerSaysYes) {
     say(msg::SendCarnivalInfo{.day = 2});
     EXPECT_EQ(app.user().carnivalDay, 0) << "a day tapped is not today";
     EXPECT_TRUE(app.user().carnivalTable.contains(2));
+}
+
+TEST_F(ScriptedServer, AnswersReachTheRecordAfterTheScreenThatAskedHasGone) {
+    reachLogicServer();
+    const Database& database = app.db();
+    const db::Material& fragment = *database.material.find(
+        findNth(database.monsterWave, database.endless->band.front().waves.front())->debrisCode);
+    constexpr int stage = 7;
+    app.editUser().eliteTask[stage] = {.id = stage, .sweepCounts = 3};
+    app.editUser().ranking = 6;
+
+    showEndlessResult(app, {.score = 100, .wave = 2, .drops = {{fragment.code, 4}}});
+    app.send(msg::BuyEliteChapterCount{stage});
+    const int reported = heard().at(0).as<msg::EndlessFinish>().value().item.at(0).goodNum;
+    journey.play("open TaskScene");
+    say(msg::EndlessFinishBack{.ranking = 3});
+    say(ack(MsgID::ENDLESS_FINISH));
+    say(ack(MsgID::BUY_ELITE_CHAPTER_COUNT));
+
+    EXPECT_EQ(app.user().ranking, 3);
+    EXPECT_EQ(PublicMethod::getMaterialNum(app.user(), fragment.id), reported);
+    EXPECT_EQ(std::pair(app.user().eliteTask.at(stage).sweepCounts, app.user().eliteTask.at(stage).buyCounts),
+              std::pair(0, 1));
 }
 
 TEST_F(ScriptedServer, HeartbeatsAreEchoedOnlyToTheLogicServerAndOnlyTheGatesAcknowledgementEnters) {

@@ -5,17 +5,21 @@
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Carnival.h"
+#include "app/net/messages/Draws.h"
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/Mothership.h"
 #include "app/net/messages/PossessionState.h"
 #include "app/net/messages/Profile.h"
+#include "app/net/messages/Results.h"
 #include "app/net/messages/RivalState.h"
 #include "app/net/messages/Shops.h"
 #include "app/net/messages/System.h"
+#include "app/net/messages/Talents.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
@@ -327,6 +331,93 @@ TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
 
     receive(msg::SendFreeEquipForge{.FreeForge = {{.type = 2, .time = 0}}});
     EXPECT_EQ(client.FreeForgeEquip.size(), 1u);
+}
+
+TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
+    database.activity.put("act1", {{.code = "act1", .id = 7001}});
+    database.sumActivity.put("series", {.code = "series", .id = 70, .activeGroup = {{"易", "act1"}}});
+    client.openActivity[70] = 3;
+    client.eliteTask[small::elite(1)] = {.id = small::elite(1), .sweepCounts = 3, .buyCounts = 1};
+    client.otherUser = OtherUser{.userType = 0};
+    client.pvpEvent = 1007;
+    client.isEndPvp = true;
+    client.pvpname = "arena09";
+    client.arenaData = ArenaLobby{.battleCD = 300};
+    client.ranking = 5;
+    const int activityWon = static_cast<int>(TaskCode::activityWon);
+    database.tasks2.put(activityWon, {.id = activityWon, .type = activityWon, .taskNum = 9});
+    client.task_info = {{activityWon}};
+
+    acknowledged(msg::EnterStage{StageEntry::campaign, small::stage(3)});
+    acknowledged(msg::EnterStage{StageEntry::activity, 7001});
+    EXPECT_EQ(client.taskID, small::stage(3)) << "an activity is no campaign stage";
+
+    acknowledged(msg::ActivFinish{.isWin = 0, .activId = 7001});
+    acknowledged(msg::ActivFinish{.isWin = 1, .activId = 7001, .dwScore = 2});
+    acknowledged(msg::ActivFinish{.isWin = 1, .activId = 9999, .dwScore = 2});
+    EXPECT_EQ(client.openActivity[70], 2) << "a loss and an unknown stage cost no attempt";
+    EXPECT_EQ(client.task_info.at(0).speed, 1) << "the win counts, wherever it was played";
+
+    applyAnswer({client, database, files, random, 0}, msg::EndlessFinish{.item = {{small::kOre, 120}, {9999, 4}}},
+                msg::EndlessFinishBack{.ranking = 2});
+    EXPECT_EQ(client.ranking, 2);
+    EXPECT_THAT(small::stackSizes(client), ElementsAre(99, 21)) << "the fragments that the run reported";
+
+    acknowledged(msg::BuyEliteChapterCount{small::elite(1)});
+    acknowledged(msg::BuyEliteChapterCount{small::elite(2)});
+    const StageRecord& bought = client.eliteTask.at(small::elite(1));
+    EXPECT_EQ(std::pair(bought.sweepCounts, bought.buyCounts), std::pair(0, 2));
+    EXPECT_FALSE(client.eliteTask.contains(small::elite(2))) << "a reset opens no stage";
+
+    acknowledged(msg::EntryFightMessage{"rival"});
+    acknowledged(msg::CleanBattleCdMessage{});
+    EXPECT_FALSE(client.otherUser);
+    EXPECT_EQ(std::tuple(client.pvpEvent, client.isEndPvp, client.pvpname, client.arenaData->battleCD),
+              std::tuple(0, false, User{}.pvpname, 0));
+}
+
+TEST_F(StatePush, ClaimsTalentsUpgradesDrawsPaymentsAndLiveDuelsNeedNoScreen) {
+    using enum TaskCode;
+    for (const TaskCode code : {partUpgrade, draw, recharged, duelFought}) {
+        const int id = static_cast<int>(code);
+        database.tasks2.put(id, {.id = id, .type = id, .taskNum = 1000});
+        client.task_info.push_back({id});
+    }
+    const auto counted = [this](TaskCode code) {
+        return std::ranges::find(client.task_info, static_cast<int>(code), &Mission::id)->speed;
+    };
+    database.shop = std::make_shared<db::Shop>(db::Shop{.diamond = {{.cost = 6, .value = 60}}});
+
+    acknowledged(msg::UpgradeMachine{});
+    receive(msg::DrawEquipResult{.itemNum = 10});
+    receive(msg::ChargeMoney{6});
+    receive(msg::ChargeMoney{7});
+    receive(msg::OperateResult{.wMsgID = MsgID::FIGHTEND_NOTICE, .byType = 0});
+    receive(msg::OperateResult{.wMsgID = MsgID::FIGHTEND_NOTICE, .byType = msg::OperateResult::kSuccess});
+    EXPECT_EQ(std::tuple(counted(partUpgrade), counted(draw), counted(recharged), counted(duelFought)),
+              std::tuple(1, 10, 60, 1))
+        << "a payment for no pack and a refused settlement count nothing";
+
+    acknowledged(msg::ReqTaskAward{static_cast<int>(draw)});
+    EXPECT_EQ(std::ranges::count(client.task_info, static_cast<int>(draw), &Mission::id), 0);
+
+    client.currTalent = 2;
+    client.talent = {{1001, 1}};
+    receive(msg::AddTalentResult{1001, 2});
+    receive(msg::AddTalentResult{1002, 1});
+    acknowledged(msg::AddTalent{1002});
+    EXPECT_EQ(client.talent, (Talents{{1001, 2}, {1002, 1}}));
+    EXPECT_EQ(client.currTalent, 1);
+}
+
+TEST_F(StatePush, EveryMissionListIsKeptInTheBoardsOrder) {
+    for (const auto& [id, target] : {std::pair(11, 10), std::pair(12, 10), std::pair(13, 2), std::pair(14, 20)})
+        database.tasks2.put(id, {.id = id, .type = 900, .taskNum = target});
+    receive(msg::ResTaskInfo{msg::ResTaskInfo::Change::replace, {{11, 3}, {12, 10}, {13, 1}, {14, 6}}});
+    EXPECT_THAT(client.task_info, ElementsAre(Mission{12, 10}, Mission{13, 1}, Mission{11, 3}, Mission{14, 6}))
+        << "claimable first, then the furthest along, 3/10 and 6/20 by id";
+    receive(msg::ResTaskInfo{msg::ResTaskInfo::Change::remove, {{12}}});
+    EXPECT_EQ(client.task_info.front().id, 13);
 }
 
 TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {

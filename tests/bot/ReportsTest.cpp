@@ -118,7 +118,8 @@ TEST_F(Reports, HonestActivityReportsAreBookedAndInflatedOnesRefused) {
         User reporter = link_.user();
         reporter.ActivityCode = stage.code;
         const int stars = starCount(result);
-        const msg::ActivFinish report = *activityReport(reporter, db, result, sumsOf(reporter, db, result, stars));
+        const msg::ActivFinish report =
+            *activityReport(reporter, db, result, sumsOf(reporter, db, result, stars), stars > 0);
         ASSERT_GT(result.money, 0) << stage.code << " drops coins";
 
         msg::ActivFinish inflated = report;

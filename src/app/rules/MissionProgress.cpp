@@ -1,11 +1,16 @@
 #include "app/rules/MissionProgress.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/rules/Numbers.h"
 
 namespace ms::PublicMethod {
 namespace {
+
+double shareDone(const db::Mission& row, const Mission& mission) {
+    return row.taskNum && *row.taskNum > 0 ? mission.speed / static_cast<double>(*row.taskNum) : 0;
+}
 
 int progressAfter(int speed, const db::Mission& row, const TaskEvent& event) {
     using enum TaskCode;
@@ -97,6 +102,16 @@ int judgeIsGetTask(const User& user, const Database& database) {
 void removeMission(User& user, int missionId) {
     const auto found = std::ranges::find(user.task_info, missionId, &Mission::id);
     if (found != user.task_info.end()) user.task_info.erase(found);
+}
+
+std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions) {
+    const auto key = [&](const Mission& mission) {
+        const db::Mission* row = database.tasks2.find(mission.id);
+        const bool complete = row && row->isComplete(mission.speed);
+        return std::tuple(!complete, complete || !row ? 0.0 : -shareDone(*row, mission), mission.id);
+    };
+    std::ranges::stable_sort(missions, {}, key);
+    return missions;
 }
 
 }  // namespace ms::PublicMethod

@@ -81,5 +81,8 @@ std::vector<Mission> missionsOf(const User& user, const Database& database, db::
 /// The number of daily and story missions that can be claimed.
 int judgeIsGetTask(const User& user, const Database& database);
 void removeMission(User& user, int missionId);
+/// Claimable first, by id; then the furthest along, by id among equals. A mission without a target, or without a
+/// row, counts as 0.
+std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions);
 
 }  // namespace ms::PublicMethod

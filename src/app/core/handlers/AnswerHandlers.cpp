@@ -1,5 +1,6 @@
-// Answers that change the record by what was asked: acknowledged claims and deletions, and replies that mean one
-// thing to the city and another to a screen. The record follows them whether or not the screen that asked is open.
+// Answers that change the record by what was asked: acknowledged claims, deletions and upgrades, and replies that
+// mean one thing to the city and another to a screen. The record follows them whether or not the screen that asked is
+// open.
 
 #include <algorithm>
 
@@ -17,8 +18,10 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/Mothership.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/System.h"
+#include "app/net/messages/Talents.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/MissionProgress.h"
 #include "engine/base/OneBased.h"
@@ -172,13 +175,28 @@ void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::Oper
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
 }
 
+void partUpgraded(const PushTarget& to, const msg::UpgradeMachine&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::partUpgrade);
+}
+
+void missionClaimed(const PushTarget& to, const msg::ReqTaskAward& asked, const msg::OperateResult&) {
+    PublicMethod::removeMission(to.user, asked.dwTaskID);
+}
+
+/// The server leaves the count of unspent points to this acknowledgement.
+void talentPointSpent(const PushTarget& to, const msg::AddTalent&, const msg::OperateResult&) {
+    --to.user.currTalent;
+}
+
 }  // namespace
 
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
-                   arenaDuelReported, expeditionDuelReported, itemAdvanced, itemSynthesised);
+                   arenaDuelReported, expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded,
+                   missionClaimed, talentPointSpent);
+    applyBattleAnswer(target, request, answer);
 }
 
 }  // namespace ms

@@ -30,6 +30,8 @@ void applyRivalPush(const PushTarget& target, const Message& message);
 /// Keeps the record in step with an answer whose effect depends on what was asked: a request acknowledged, or a
 /// reply that means another thing for another request. Applied after the answer's own push.
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer);
+/// Those of the roads into and out of battles.
+void applyBattleAnswer(const PushTarget& target, const Message& request, const Message& answer);
 
 /// Calls the handler when the message is the one that it takes.
 template <MessageRecord M>

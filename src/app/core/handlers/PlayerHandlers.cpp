@@ -5,6 +5,7 @@
 #include "app/core/handlers/Handlers.h"
 #include "app/db/GunRows.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/net/messages/Talents.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
@@ -77,6 +78,9 @@ void taskInfo(const PushTarget& to, const msg::ResTaskInfo& info) {
         if (info.type == Change::replace || info.type == Change::add) to.user.task_info.push_back(mission);
         if (info.type == Change::remove) PublicMethod::removeMission(to.user, mission.id);
     }
+    // Every list that comes is put in the board's order, so that each reader sees the same; progress counted in
+    // between leaves it as it stands.
+    to.user.task_info = PublicMethod::sortedMissions(to.database, std::move(to.user.task_info));
 }
 
 void activInfo(const PushTarget& to, const msg::ResActivInfo& info) {
@@ -89,6 +93,16 @@ void talentInfo(const PushTarget& to, const msg::TalentInfo& info) {
     to.user.talent = info.sData;
     to.user.sumTalent = info.sumNum;
     to.user.currTalent = info.num;
+}
+
+void talentLearnt(const PushTarget& to, const msg::AddTalentResult& learnt) {
+    Talents& talents = to.user.talent;
+    const auto entry = std::ranges::find(talents, learnt.id, &TalentLevel::id);
+    if (entry == talents.end()) {
+        talents.push_back({learnt.id, learnt.num});
+    } else {
+        entry->num = learnt.num;
+    }
 }
 
 void talentPoints(const PushTarget& to, const msg::PlayerLvTalent& points) {
@@ -138,8 +152,9 @@ void firstBattle(const PushTarget& to, const msg::PassNewscene& progress) {
 }  // namespace
 
 void applyPlayerPush(const PushTarget& target, const Message& message) {
-    dispatchPush(target, message, playerInfo, gasInfo, chapterInfo, taskInfo, activInfo, talentInfo, talentPoints,
-                 getPropInfo, functionInfo, functionBought, sideTutorials, tutorialStep, skipPlot, firstBattle);
+    dispatchPush(target, message, playerInfo, gasInfo, chapterInfo, taskInfo, activInfo, talentInfo, talentLearnt,
+                 talentPoints, getPropInfo, functionInfo, functionBought, sideTutorials, tutorialStep, skipPlot,
+                 firstBattle);
 }
 
 }  // namespace ms

@@ -3,6 +3,7 @@
 #include "app/core/handlers/Handlers.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/net/messages/Draws.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -120,6 +121,10 @@ void freeForges(const PushTarget& to, const msg::SendFreeEquipForgeCounts& info)
     for (const auto& forge : info.FreeForge) to.user.FreeForgeEquip[forge.type] = forge.time;
 }
 
+void drawn(const PushTarget& to, const msg::DrawEquipResult& draw) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::draw, {.num = draw.itemNum});
+}
+
 void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
     User& user = to.user;
     user.currBase = info.activateMotherCode;
@@ -135,7 +140,7 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemInfo,
-                 equipWear, equipForge, freeDraws, freeForges, freeForgesDue, motherInfo);
+                 equipWear, equipForge, freeDraws, drawn, freeForges, freeForgesDue, motherInfo);
 }
 
 }  // namespace ms

@@ -4,6 +4,7 @@
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
+#include "app/net/messages/System.h"
 #include "app/rules/LocalData.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
@@ -84,6 +85,12 @@ void arenaSettled(const PushTarget& to, const msg::FightSettleRespMessage&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::arenaSettled);
 }
 
+/// A live duel counts once the logic server has settled it, for both sides.
+void liveDuelSettled(const PushTarget& to, const msg::OperateResult& result) {
+    if (result.wMsgID == MsgID::FIGHTEND_NOTICE && result.succeeded())
+        PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
+}
+
 void attackedInArena(const PushTarget& to, const msg::FightResultNotifyMessage&) {
     localData::writeFightTime(to.files, false);
 }
@@ -113,7 +120,7 @@ void createRoomSucce(const PushTarget& to, const msg::SendRoomInfoMessage& room)
 void applyRivalPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, friendList, energyGiven, friendLimit, recommendedPlayers, playerFound, endlessList,
                  arenaLobby, arenaOpponents, arenaChallengesBought, arenaLineup, arenaStanding, arenaSettled,
-                 attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
+                 liveDuelSettled, attackedInArena, expeditionMap<msg::EntryWarMapSceneRespMessage>,
                  expeditionMap<msg::OpenBoxRespMessage>, expeditionMap<msg::ResetWarsRespMessage>,
                  pvpPlayerInfo<msg::EntryFightRespMessage>, pvpPlayerInfo<msg::EntryWarBattleRespMessage>,
                  createRoomSucce);

@@ -45,16 +45,7 @@ void UnparalleledReadyScene::dekaronHero(const std::string& roleId) {
         if (challenging_) return;
         challenging_ = true;
         app_.send(msg::EntryFightMessage{roleId}, waitForAck(10s))
-            .onSuccess(*this,
-                       [this] {
-                           // What a live match left in the record must not make this fight look like one.
-                           User& user = app_.editUser();
-                           user.otherUser.reset();
-                           user.pvpEvent = 0;
-                           user.isEndPvp = false;
-                           user.pvpname = User{}.pvpname;
-                           intoBattlefield();
-                       })
+            .onSuccess(*this, [this] { intoBattlefield(); })
             .onFailure(*this, [this] { challenging_ = false; })
             .onTimeout(*this, [this] { challenging_ = false; });
         return;
@@ -121,10 +112,7 @@ void UnparalleledReadyScene::resetCooldown() {
     // The box goes at once and stays gone, whatever the answer: a refused reset leaves the wait running unseen, and
     // the next challenge offers the reset again.
     hideCooldown();
-    app_.send(msg::CleanBattleCdMessage{}, waitForAck(10s)).onSuccess(*this, [this] {
-        lobby().battleCD = 0;
-        updateDekaronTime();
-    });
+    app_.send(msg::CleanBattleCdMessage{}, waitForAck(10s)).onSuccess(*this, [this] { updateDekaronTime(); });
 }
 
 // More challenges

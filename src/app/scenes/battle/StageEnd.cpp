@@ -341,12 +341,6 @@ void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) 
     if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_, *this);
 }
 
-/// The server takes a won activity's attempt off its own count without saying so.
-void StageScene::activityBooked() {
-    if (isEndLose_ || mode_ != Mode::activity || !map_->data()) return;
-    PublicMethod::useActivityAttempt(liveUser(), app_.db(), map_->data()->code);
-}
-
 void StageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
@@ -355,8 +349,6 @@ void StageScene::onRecv(const Message& message) {
         if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop))
             map_->hostModes().drop2x = false;
         isCanEmploy();
-    } else if (result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
-        activityBooked();
     } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
         app_.enterScene("LoadingScene", MyApp::fadeTR());
     }

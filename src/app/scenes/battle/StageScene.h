@@ -117,7 +117,6 @@ private:
     void isTestHero();
     void endlessFinish(bool quit);
     void quitFromPause();
-    void activityBooked();
     void restoreFirstBattleRecord();
     void clearBattleButtons();
     void ram();

@@ -39,7 +39,7 @@ void ReadyScene::play() {
 }
 
 bool ReadyScene::passesChecks() {
-    User& user = app_.editUser();
+    const User& user = app_.user();
     if (user.teams[Seat::mainGeneral] == 0) {
         app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
         return false;
@@ -112,9 +112,8 @@ void ReadyScene::showSweepDialog(Entry sweep) {
     dialog.decorate(kSweepButton, std::move(hint)).setY(sweepIt.height() + 8);
 }
 
+// The record has taken the stage as the current one (the application's handlers).
 void ReadyScene::onCostOk(Entry entry) {
-    User& user = app_.editUser();
-    user.taskID = stageId_;
     if (entry == Entry::battle) {
         playSound("ready", "gasOk");
         starting_ = true;
@@ -166,13 +165,8 @@ void ReadyScene::offerReset() {
 
 void ReadyScene::buyReset() {
     const int stageId = stageId_;
-    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this, stageId] {
-        // The server pushes nothing for this: the record is booked here.
-        StageRecord& entry = app_.editUser().eliteTask[stageId];
-        entry.sweepCounts = 0;
-        ++entry.buyCounts;
-        onPage(0);
-    });
+    // The record books the reset itself (the application's handlers).
+    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this] { onPage(0); });
 }
 
 }  // namespace ms

@@ -14,7 +14,6 @@
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Loadouts.h"
-#include "app/rules/MissionProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/draws/LotteryIcon.h"
 #include "app/scenes/shared/GoodsIco.h"
@@ -123,7 +122,6 @@ void LotteryScene::requestDraw(int chestId, Currency currency, bool free) {
 void LotteryScene::drawEquip(const msg::DrawEquipResult& result) {
     if (result.freeTime && *result.freeTime > 0) freeDraws_.restart(bugIndex_, *result.freeTime, app_.clock().now());
     lastCount_ = result.itemNum;
-    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::draw, {.num = result.itemNum});
     if (result.itemNum == 1) grantStarter();
     showLotteryResult(result);
 }

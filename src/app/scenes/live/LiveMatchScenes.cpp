@@ -2,10 +2,10 @@
 
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/net/messages/System.h"
 #include "app/pvp/LiveMatch.h"
-#include "app/rules/MissionProgress.h"
 #include "app/scenes/live/LiveDuel.h"
 #include "app/scenes/pvp/DuelRoute.h"
 #include "app/scenes/pvp/PvpStageScene.h"
@@ -68,7 +68,6 @@ private:
         LiveMatch::end(app);
         if (!*accepted_) return scene.offerWayBack();
         scene.settle(*reported_, goldOf(arenaOf(app).rewardGold, *reported_).first, 0);
-        PublicMethod::updateTask(app.editUser(), app.db(), TaskCode::duelFought);
     }
 
     std::unique_ptr<DuelRoute> arena_ = arenaRoute();

@@ -8,23 +8,6 @@
 #include "app/net/messages/Missions.h"
 
 namespace ms {
-namespace {
-
-double shareDone(const db::Mission& row, const Mission& mission) {
-    return row.taskNum && *row.taskNum > 0 ? mission.speed / static_cast<double>(*row.taskNum) : 0;
-}
-
-}  // namespace
-
-std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions) {
-    const auto key = [&](const Mission& mission) {
-        const db::Mission& row = database.tasks2.at(mission.id);
-        const bool complete = row.isComplete(mission.speed);
-        return std::tuple(!complete, complete ? 0.0 : -shareDone(row, mission), mission.id);
-    };
-    std::ranges::stable_sort(missions, {}, key);
-    return missions;
-}
 
 std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods) {
     std::vector<Reward> shown;

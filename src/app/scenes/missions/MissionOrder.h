@@ -17,9 +17,6 @@ namespace msg {
 struct ResTaskAward;
 }
 
-/// Claimable first, by id; then the furthest along, by id among equals. A mission without a target counts as 0.
-std::vector<Mission> sortedMissions(const Database& database, std::vector<Mission> missions);
-
 /// A claim's popup: rows of four from the first.
 inline const RewardOptions kClaimPopup{.perRow = 4, .evenRows = false};
 

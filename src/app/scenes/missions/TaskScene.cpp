@@ -94,10 +94,9 @@ void TaskScene::page(double offset) {
 }
 
 void TaskScene::onRecv(const Message& message) {
+    // Only a new list reorders the cards, which the record holds in their order already: progress counted while the
+    // board is open leaves them where they stand.
     if (!message.is<msg::ResTaskInfo>()) return;
-    // Only a new list reorders the cards: progress counted while the board is open leaves them where they stand.
-    User& user = app_.editUser();
-    user.task_info = sortedMissions(app_.db(), std::move(user.task_info));
     // A list that comes while a claimed card goes is shown when it has gone, so that the card is not cut off.
     if (!removing_) buildPage();
 }
@@ -161,7 +160,6 @@ void TaskScene::claim(int missionId) {
 
 void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
     showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), kClaimPopup);
-    PublicMethod::removeMission(app_.editUser(), missionId);
     removeCard(missionId);
 }
 

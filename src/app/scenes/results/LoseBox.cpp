@@ -66,7 +66,8 @@ void LoseBox::report() {
         app_.send(fightReport(result_, sums_), waitForAck()).onSuccess(*this, [this] { requestFreeStations(app_); });
         return;
     }
-    if (const auto activity = activityReport(user, app_.db(), result_, sums_)) app_.send(*activity, waitForAck());
+    if (const auto activity = activityReport(user, app_.db(), result_, sums_, false))
+        app_.send(*activity, waitForAck());
 }
 
 void LoseBox::addEarnings(Node& content) {

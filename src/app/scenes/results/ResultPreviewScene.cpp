@@ -97,14 +97,6 @@ void ResultPreviewScene::activityWin() {
     });
 }
 
-// Stands in for the battle scene, which takes a won attempt off the count as the server acknowledges it.
-void ResultPreviewScene::onRecv(const Message& message) {
-    const auto result = message.as<msg::OperateResult>();
-    if (result && result->wMsgID == MsgID::ACTIV_FINISH && result->succeeded()) {
-        PublicMethod::useActivityAttempt(app_.editUser(), app_.db(), app_.editUser().ActivityCode);
-    }
-}
-
 void ResultPreviewScene::endless() {
     // The fragments that the first wave drops.
     const Database& database = app_.db();

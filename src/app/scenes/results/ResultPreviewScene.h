@@ -15,7 +15,6 @@ public:
 
     explicit ResultPreviewScene(MyApp& app);
 
-    void onRecv(const Message& message) override;
     void dramaShow() override {}
     void resume() override {}
 

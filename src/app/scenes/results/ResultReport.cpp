@@ -43,10 +43,10 @@ msg::FightFinish fightReport(const BattleResult& result, const ResultSums& sums,
 }
 
 std::optional<msg::ActivFinish> activityReport(const User& user, const Database& database, const BattleResult& result,
-                                               const ResultSums& sums) {
+                                               const ResultSums& sums, bool won) {
     const db::ActivityStage* row = database.activity.find(user.ActivityCode);
     if (user.ActivityCode.empty() || !row) return std::nullopt;
-    return msg::ActivFinish{.isWin = sums.stars > 0 ? 1 : 0,
+    return msg::ActivFinish{.isWin = won ? 1 : 0,
                             .activId = row->id,
                             .taskId = result.stage->id,
                             .dwScore = sums.stars,

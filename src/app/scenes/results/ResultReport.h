@@ -25,9 +25,10 @@ ResultSums sumsOf(const User& user, const Database& database, const BattleResult
 int starCount(const BattleResult& result);
 
 msg::FightFinish fightReport(const BattleResult& result, const ResultSums& sums, bool repeatedSweep = false);
-/// Null when the activity that the player entered names no row.
+/// Null when the activity that the player entered names no row. A win is reported as one even without a star: the
+/// attempt that it costs follows the flag.
 std::optional<msg::ActivFinish> activityReport(const User& user, const Database& database, const BattleResult& result,
-                                               const ResultSums& sums);
+                                               const ResultSums& sums, bool won);
 
 /// Asks the server into a stage from a result box, and enters the loader once it has taken the entry. A campaign
 /// stage is made current and held there through the answer, so that the battle that loads is the one entered.

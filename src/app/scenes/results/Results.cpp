@@ -69,13 +69,10 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
     User& user = app.editUser();
     const Database& database = app.db();
     msg::EndlessFinish report{.score = result.score, .waveNum = result.wave, .money = result.money};
-    std::vector<Reward> fragments;
+    // The record takes the fragments reported here when the server answers (the application's handlers).
     for (const db::ItemCount& drop : result.drops) {
-        const db::Material* row = database.material.find(drop.code);
-        if (!row) continue;
-        const int amount = PublicMethod::endlessFragments(user, database, drop.count).total;
-        report.item.push_back({row->id, amount});
-        fragments.push_back(Reward::material(row->code, amount));
+        if (const db::Material* row = database.material.find(drop.code))
+            report.item.push_back({row->id, PublicMethod::endlessFragments(user, database, drop.count).total});
     }
     // The run counts for the missions as its report leaves; one given up does not count for the carnival.
     PublicMethod::countEndlessRun(user, database, result.score, result.wave);
@@ -84,15 +81,9 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
     const int formerPlace = user.ranking;
-    app.send(report, waitForAck())
-        .onReply<msg::EndlessFinishBack>(scene,
-                                         [&app, back, fragments](const msg::EndlessFinishBack& reply) {
-                                             *back = reply;
-                                             User& user = app.editUser();
-                                             user.ranking = reply.ranking;
-                                             for (const Reward& fragment : fragments)
-                                                 PublicMethod::grant(user, app.db(), fragment);
-                                         })
+    // Awaiting the reply as well pairs it with the report even when nothing listens for it any more.
+    app.send(report, waitFor<msg::EndlessFinishBack, msg::OperateResult>())
+        .onReply<msg::EndlessFinishBack>(scene, [back](const msg::EndlessFinishBack& reply) { *back = reply; })
         .onSuccess(scene,
                    [&app, result, back, board, formerPlace] {
                        showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));

@@ -76,7 +76,7 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
 
 void WinBox::report() {
     if (!result_.activity) return awaitBooking(app_.send(fightReport(result_, sums_, mode_.repeated), waitForAck()));
-    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_);
+    const auto activity = activityReport(app_.user(), app_.db(), result_, sums_, true);
     if (!activity) return unbooked();
     awaitBooking(app_.send(*activity, waitForAck()));
 }
@@ -119,13 +119,10 @@ void WinBox::unbooked() {
 
 /// Missions and the carnival count a win once the server has taken it.
 void WinBox::bookProgress() {
+    // An activity's win and its attempt are booked by the application's handlers.
+    if (result_.activity) return;
     User& user = app_.editUser();
     const Database& database = app_.db();
-    if (result_.activity) {
-        // The battle scene takes the attempt off the count as the server acknowledges the win.
-        PublicMethod::updateTask(user, database, TaskCode::activityWon);
-        return;
-    }
     const db::Stage& stage = *campaignStage(result_);
     PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);

@@ -13,7 +13,6 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Mothership.h"
-#include "app/rules/MissionProgress.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
 #include "app/rules/StageNavigation.h"
@@ -312,7 +311,6 @@ void PartsUpgradeScene::upgrade() {
 
 void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
-    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::partUpgrade);
     slots_.fill(std::nullopt);
     buildGrid();
     layOut();

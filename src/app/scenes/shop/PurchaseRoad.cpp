@@ -5,7 +5,6 @@
 #include "app/db/ShopRows.h"
 #include "app/net/LoginPlatform.h"
 #include "app/net/messages/Shops.h"
-#include "app/rules/MissionProgress.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
 #include "engine/base/Clock.h"
@@ -81,8 +80,8 @@ void PurchaseRoad::credit(const msg::ChargeMoney& credit) {
     closePayWait();
     const auto& packs = app_.db().shop->diamond;
     const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
+    // The missions have counted the diamonds (the application's handlers).
     if (pack == packs.end()) return;
-    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::recharged, {.diamond = pack->value});
     showRewards(app_, {Reward::diamond(pack->value)}, {.layout = RewardLayout::currencies});
 }
 

@@ -66,7 +66,6 @@ void GeniusScene::newbieShow() {
 
 void GeniusScene::onRecv(const Message& message) {
     if (const auto result = message.as<msg::OperateResult>()) return onAcknowledged(*result);
-    if (const auto learnt = message.as<msg::AddTalentResult>()) return addTalentResult(*learnt);
     if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) {
         app_.showModule(std::make_unique<ProfileRename>(app_, naming->isFirst), kRenameLayer);
     }
@@ -110,19 +109,8 @@ void GeniusScene::learn(const db::TalentRow& row) {
     app_.send(msg::AddTalent{row.id}, waitForAck(10s));
 }
 
-void GeniusScene::addTalentResult(const msg::AddTalentResult& result) {
-    Talents& learnt = app_.editUser().talent;
-    const auto entry = std::ranges::find(learnt, result.id, &TalentLevel::id);
-    if (entry == learnt.end()) {
-        learnt.push_back({result.id, result.num});
-    } else {
-        entry->num = result.num;
-    }
-}
-
+// The record has taken the talent and the point that it cost (the application's handlers).
 void GeniusScene::addTalent() {
-    // The server leaves the count of points to this acknowledgement.
-    --app_.editUser().currTalent;
     trees_->playLearnt(learning_);
     detail_->show(trees_->selected());
 }

@@ -11,9 +11,6 @@ class TalentTrees;
 namespace db {
 struct TalentRow;
 }
-namespace msg {
-struct AddTalentResult;
-}
 
 /// The talent screen: the player's profile above, the three talent trees below, the points still to spend and the
 /// reset that gives them all back for diamonds.
@@ -30,7 +27,6 @@ public:
 private:
     void onAcknowledged(const msg::OperateResult& result);
     void learn(const db::TalentRow& row);
-    void addTalentResult(const msg::AddTalentResult& result);
     void addTalent();
     void askReset();
     void resetTalent();
