@@ -4,10 +4,13 @@ from icons import things
 from icons.currency import icon
 from kit import glyphs
 from kit.captions import badge, caption, digit, digits, plaque
-from kit.panels import panel, plate
+from kit.panels import bar, bar_back, knob, panel, plate
 from lib.picture import centered, picture
 from lib.svg import cord, group, halo, inked, path, rect
 
+# The title of each unit's upgrade panel.
+TITLES = {"armoured": "装甲升级", "machineGun": "机枪升级", "repair": "修理仓升级", "master": "主控室升级",
+          "missile": "导弹台升级", "koby": "冲角升级"}
 UNITS = {"armoured": things.shield(), "machineGun": things.machine_gun(), "missile": things.missile(),
          "master": things.helm(), "repair": things.wrench(), "koby": things.helmet("gold")}
 # A variant's tile on the remould page: bought, or not yet.
@@ -21,6 +24,16 @@ def _level_digits():
     yield "lv.png", caption("Lv", 24)
     yield from digits("Lv", 30, "gold")
     yield "bias.png", digit("/", 30, "gold")
+
+
+def _upgrade():
+    yield from _level_digits()
+    for name, words in TITLES.items():
+        yield f"{name}_wenzi.png", caption(words, 32, "gold")
+    yield "rightbase.png", panel("night", 470, 470)
+    yield "uparrows.png", centered(30, 34, glyphs.UP, scale=0.85)
+    yield "shade.png", plate(170, 48)
+    yield "slide.png", knob(46)
 
 
 def _remould():
@@ -39,11 +52,13 @@ def _remould():
 def resources():
     for name, drawing in UNITS.items():
         yield f"data/motherUpgrade/{name}Ico.png", icon(drawing)
-    for section in (_level_digits, _remould):
+    for section in (_upgrade, _remould):
         for name, recipe in section():
             yield f"data/motherUpgrade/{name}", recipe
     yield "data/motherUpgrade/baseName.png", plaque("我的母舰")
     yield "data/motherUpgrade/bg.png", panel("inset_dark", 640, 430)
-    yield "data/motherUpgrade/uparrows.png", centered(30, 34, glyphs.UP, scale=0.85)
-    yield "data/motherUpgrade/shade.png", plate(170, 48)
+    yield "data/intensify/putInMaterial.png", caption("放入材料", 20)
+    # The feed count's slider.
+    yield "data/setting/slider_border.png", bar_back(310, 28)
+    yield "data/setting/slider_bar.png", bar("jade", 300, 18)
     yield "data/enlist/new_hero.png", badge("新", "red", 22)

@@ -131,7 +131,7 @@ void RemouldPage::addComparison(int variant) {
     const double next = statUnder(variant);
     auto& line = add<Node>().at(0, -105);
     const std::string label = shipyard::lookOf(part_).statLabel;
-    line.add<Label>(label + "：" + shipyard::statText(part_, now), style::body)
+    line.add<Label>(label + ":" + shipyard::statText(part_, now), style::body)
         .named("statNow")
         .anchored(anchor::right)
         .at(-20, 0);
