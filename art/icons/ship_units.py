@@ -3,6 +3,7 @@
 from icons import things
 from icons.currency import icon
 from kit import glyphs
+from kit.buttons import tab
 from kit.captions import badge, caption, digit, digits, plaque
 from kit.panels import bar, bar_back, knob, panel, plate
 from lib.picture import centered, picture
@@ -11,6 +12,8 @@ from lib.svg import cord, group, halo, inked, path, rect
 # The title of each unit's upgrade panel.
 TITLES = {"armoured": "装甲升级", "machineGun": "机枪升级", "repair": "修理仓升级", "master": "主控室升级",
           "missile": "导弹台升级", "koby": "冲角升级"}
+# The remould screen's tabs, by the unit's icon name.
+TABS = {"armoured": "装甲", "machineGun": "机枪", "repair": "修理仓", "master": "主控室", "missile": "导弹台"}
 UNITS = {"armoured": things.shield(), "machineGun": things.machine_gun(), "missile": things.missile(),
          "master": things.helm(), "repair": things.wrench(), "koby": things.helmet("gold")}
 # A variant's tile on the remould page: bought, or not yet.
@@ -37,6 +40,9 @@ def _upgrade():
 
 
 def _remould():
+    for name, words in TABS.items():
+        yield f"label/{name}Ico_1.png", tab(words, False, 150, 56)
+        yield f"label/{name}Ico_2.png", tab(words, True, 150, 56)
     width, height = VARIANT_TILE
     yield "yellowbase.png", panel("row_lit", width, height)
     yield "nochange.png", panel("row_dark", width, height)
