@@ -94,6 +94,28 @@ TEST_F(GunTest, AGunSwappedOutBeforeItsShotLosesItAndTheNewMainGunWaitsForAnAim)
     EXPECT_FALSE(first.firing());
 }
 
+TEST_F(GunTest, ASwapTellsALiveOpponentTheIncomingGunsChargeAndThenTheSeatInTheFramesOrder) {
+    ActionQueue queue;
+    map_.setActions(&queue);
+    Mother& mother = ship(loadout({"plain_101_1", "charged_101_1", "plain_101_1"}));
+    const Gun& incoming = *mother.gun(Seat::missile);
+    mother.attack({900, 300});
+    step(2, kEighth);
+    ASSERT_FALSE(bullets().empty()) << "the main gun has fired";
+    const int before = queue.pvporder;
+    mother.changeGun(Seat::missile);
+    const ChargeAction& charge = queue.otherStorageSkill.back();
+    EXPECT_EQ(charge.order, before + 1);
+    EXPECT_EQ(charge.gunId, incoming.hero().id);
+    ASSERT_EQ(queue.changeHorses.size(), 1u);
+    EXPECT_EQ(queue.changeHorses[0].order, before + 2);
+    EXPECT_EQ(queue.changeHorses[0].location, Seat::missile);
+    // The opponent's ship swaps on the peer's word and tells nobody.
+    OtherMother& other = opponent(loadout({"plain_101_1", "plain_101_1"}));
+    other.changeGun(Seat::machineGun);
+    EXPECT_EQ(queue.pvporder, before + 2);
+}
+
 TEST_F(GunTest, ASkillBulletReplacesTheNormalOneAndIsReported) {
     db_.gunSkill.put(301, db::GunSkill{.id = 301, .replaceBullet = {"skill"}});
     ActionQueue queue;

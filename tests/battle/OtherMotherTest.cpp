@@ -125,6 +125,19 @@ TEST_F(OtherMotherTest, WeakPointsSpawnOnEachShipsOwnSideAndAreQueued) {
     EXPECT_TRUE(queue.foible[theirs].sFoible.empty());
 }
 
+TEST_F(OtherMotherTest, TheSideWhoseOpponentHostsMakesNoWeakPointsAndSendsNone) {
+    user_.userHashID = HashId{1, 2, 3};
+    user_.otherUser = OtherUser{.userId = HashId{4, 5, 6}, .isHost = true};
+    arena(2);
+    ActionQueue queue;
+    map_.setActions(&queue);
+    ship(loadout({"plain_101_1"}));
+    opponent(loadout({"plain_101_1"}));
+    step(61);
+    EXPECT_TRUE(map_.spawns.empty());
+    EXPECT_TRUE(queue.foible.empty());
+}
+
 TEST_F(OtherMotherTest, ALiveMatchReportsBothHullsOnEveryHit) {
     user_.isPvp = true;
     user_.otherUser = OtherUser{};

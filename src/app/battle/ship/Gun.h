@@ -55,6 +55,8 @@ public:
     /// The charge-boost pickup: every gun of the battlefield, both sides, takes `amount` at its next frame; a grant
     /// not yet taken is replaced. True when `grant` is true.
     static bool powerUp(Map& map, bool grant, double amount);
+    /// Tells a live opponent this gun's charge, its layers and its charged bullets left.
+    void reportCharge();
 
     // What the ship writes.
     bool shooting = false;
@@ -126,7 +128,6 @@ private:
     void charge(double dt);
     void subShots(double dt);
     void takeBoost();
-    void reportCharge();
     void showChargeBar();
     void showLayer();
     void showSkillBackground();

@@ -399,6 +399,9 @@ void Mother::stopAttack() {
 
 void Mother::changeGun(Seat seat) {
     if (seat == Seat::mainGeneral || !gun(seat) || !mainGun()) return;
+    // A live opponent learns the charge of the gun that comes to the main seat, then the swap itself.
+    ActionQueue* queue = side_ == Side::player ? actions() : nullptr;
+    if (queue) gun(seat)->reportCharge();
     const std::size_t other = slotOf(seat);
     const std::size_t main = slotOf(Seat::mainGeneral);
     std::swap(guns_[main], guns_[other]);
@@ -420,6 +423,7 @@ void Mother::changeGun(Seat seat) {
     }
     Gun& now = *guns_[main];
     now.add<ArmatureNode>(kSeatChange).playFirst(1).removeOnComplete().at(now.center());
+    if (queue) queue->changeHorses.push_back({queue->next(), seat});
 }
 
 // Death and revival

@@ -107,8 +107,9 @@ void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
             map->refreshMonster(point.monster, at, camp(), points);
             if (!id.empty()) spawned.push_back({id, point.monster, point.place, points});
         }
+        // The side that does not make the group hears of it and has nothing to tell.
+        if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
     }
-    if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
 }
 
 void Mother::sendPvpMotherHp() {

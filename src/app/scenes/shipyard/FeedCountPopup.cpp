@@ -1,52 +1,94 @@
 #include "app/scenes/shipyard/FeedCountPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/common/Button.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
-#include "app/rules/Numbers.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
-constexpr Size kSize{520, 330};
+constexpr Size kSize{450, 230};
+/// The track, in x from the panel's left edge.
+constexpr double kTrackStart = 75;
 constexpr double kTrack = 300;
-constexpr double kFull = 100;
+constexpr double kSliderY = -25;
+constexpr double kLeft = -kSize.width / 2;
+constexpr double kBelowCentre = 45;
+constexpr std::uint8_t kDim = 178;
+constexpr Color kDescColor{183, 148, 120};
+constexpr double kIconScale = 0.75;
+constexpr Vec2 kCloseInset{14, 14};
 
 }  // namespace
 
+FeedCountPopup& FeedCountPopup::open(MyApp& app, const MaterialStack& stack, int count,
+                                     std::function<void(int)> onPut) {
+    return app.showModule(std::make_unique<FeedCountPopup>(app, stack, count, std::move(onPut)),
+                          {.alpha = kDim, .position = screen::center - Vec2{0, kBelowCentre}});
+}
+
 FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut)
     : owned_(std::max(stack.maxNum.value_or(stack.materialNum), 1)), count_(std::clamp(count, 1, owned_)) {
-    addFrame("放入数量", kSize);
+    add<NineSlice>("data/common/detail/bg.png", kSize.width, kSize.height).swallowTouches();
     const db::Material& row = app.db().material.atId(stack.materialId);
-    add<GoodsIco>(app, Reward::material(row.code, 1), GoodsStyle{.amount = GoodsAmount::none}).at(-170, 50).scaled(0.8);
-    add<Label>(row.name, style::caption.colored(style::gold)).anchored(anchor::left).at(-100, 85);
-    add<Label>(row.desc, style::hint).anchored(anchor::left).at(-100, 45).shrinkTo(330);
+    auto& frame = add<Sprite>("data/common/teamPlace.png").at(kLeft + 80, 45).scaled(kIconScale);
+    frame.add<GoodsIco>(app, Reward::material(row.code, 1), GoodsStyle{.amount = GoodsAmount::none}).at(frame.center());
+    auto& plate = add<Sprite>("data/common/namebase.png").at(50, 78);
+    plate.add<Label>(row.name, style::caption.sized(24).colored(style::gold)).at(plate.center());
+    add<Label>(row.desc, TextStyle{.size = 20, .color = kDescColor}).at(50, 38).shrinkTo(280);
+    buildSlider();
 
-    add<Label>("1", style::body).at(-kTrack / 2 - 25, -25);
-    add<Label>(std::to_string(owned_), style::body).at(kTrack / 2 + 35, -25);
-    auto& slider =
-        add<Slider>("data/kit/bar_back.png", "data/kit/bar_jade.png", "data/kit/slider_knob.png", kTrack).at(0, -25);
-    slider.named("count").setPercentage(kFull * count_ / owned_);
-    slider.onChange([this](double percentage) { setCount(percentage); });
-    countLabel_ = &add<Label>(std::to_string(count_), style::caption.colored(style::gold)).named("chosen").at(0, 15);
-
-    add<Button>(ButtonStyle::primary, "放入", Button::kSmall).named("putIn").at(0, -110).onTap([this, onPut] {
+    add<Button>("data/popUpBox/putIn.png").named("putIn").at(0, -82).scaled(0.8).onTap([this, onPut] {
         playSound("bag", "dragPutdown");
         onPut(count_);
         close();
     });
+    add<Button>("data/kit/close.png").named("close").at(kSize.center() - kCloseInset).atZ(1).onTap([this] {
+        closeTapped();
+    });
 }
 
-void FeedCountPopup::setCount(double percentage) {
-    count_ = std::max(roundUp(percentage * owned_ / kFull), 1);
+void FeedCountPopup::buildSlider() {
+    const double start = kLeft + kTrackStart;
+    add<NineSlice>("data/setting/slider_border.png", kTrack + 10, 28).anchored(anchor::left).at(start - 5, kSliderY);
+    fill_ = add<NineSlice>("data/setting/slider_bar.png", 0, 18).anchored(anchor::left).at(start, kSliderY);
+    add<Label>("1", style::overlay.sized(20)).at(start, kSliderY - 30);
+    add<Label>(std::to_string(owned_), style::overlay.sized(20)).at(start + kTrack, kSliderY - 30);
+
+    auto& knob = add<Sprite>("data/motherUpgrade/slide.png").named("knob").atZ(1);
+    countLabel_ = knob.add<Label>("", style::overlay.sized(20)).named("chosen").at(knob.center());
+    knob_ = knob;
+    // Only a touch that begins on the knob moves it.
+    knob.listen({.began =
+                     [this](const Touch& touch) {
+                         if (!knob_->hitTest(touch.location)) return false;
+                         playSound("setting", "select");
+                         return true;
+                     },
+                 .moved = [this](const Touch& touch) { slideTo(scene2node(touch.location).x - kLeft); },
+                 .ended = [this](const Touch& touch) { slideTo(scene2node(touch.location).x - kLeft); },
+                 .swallow = true});
+    const double share = static_cast<double>(count_) / owned_;
+    knob.at(start + share * kTrack, kSliderY);
+    fill_->sized(share * kTrack, fill_->height());
+    countLabel_->setText(std::to_string(count_));
+}
+
+void FeedCountPopup::slideTo(double x) {
+    x = std::clamp(x, kTrackStart, kTrackStart + kTrack);
+    const double share = (x - kTrackStart) / kTrack;
+    count_ = std::max(static_cast<int>(std::ceil(share * owned_)), 1);
+    knob_->at(kLeft + x, kSliderY);
+    fill_->sized(share * kTrack, fill_->height());
     countLabel_->setText(std::to_string(count_));
 }
 

@@ -8,20 +8,28 @@ namespace ms {
 
 class Label;
 class MyApp;
+class NineSlice;
+class Sprite;
 struct MaterialStack;
 
-/// Chooses how many units of a stack go into a feed slot: a slider from 1 to the owned count.
+/// Chooses how many units of a stack go into a feed slot: a knob dragged along a track from 1 to the owned count.
 class FeedCountPopup final : public NodeOf<FeedCountPopup, Panel> {
 public:
-    /// `onPut` gets the chosen count; closing the popup changes nothing.
+    /// Shows it a little below the centre of the screen. `onPut` gets the chosen count; closing changes nothing.
+    static FeedCountPopup& open(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut);
+
     FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut);
 
 private:
-    void setCount(double percentage);
+    void buildSlider();
+    /// Puts the knob at `x` of the panel, kept on the track, and takes the count it points at.
+    void slideTo(double x);
 
     int owned_;
     int count_;
-    Label* countLabel_ = nullptr;
+    Handle<Sprite> knob_;
+    Handle<Label> countLabel_;
+    Handle<NineSlice> fill_;
 };
 
 }  // namespace ms

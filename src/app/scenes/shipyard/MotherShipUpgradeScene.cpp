@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
-#include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
@@ -24,35 +23,51 @@ namespace ms {
 namespace {
 
 constexpr int kBeacon = 10;
-constexpr Vec2 kShipAt{100, -20};
-constexpr Vec2 kPanelAt{905, 330};
-constexpr Size kPanelSize{690, 500};
+constexpr Vec2 kShipAt{40, -20};
+constexpr Vec2 kShipNameAt{190, 100};
+// The tile panel runs the width of the screen along its bottom; the ship stands over its left end.
+constexpr Size kPanelSize{1280, 480};
+constexpr Vec2 kTilesAt{785, 245};
 // Two rows of three, the lower shifted by half a tile, as a honeycomb.
 constexpr std::array<Vec2, kPartKinds.size()> kTileAt{
-    {{-180, 110}, {0, 110}, {180, 110}, {-90, -110}, {90, -110}, {270, -110}}};
-constexpr Vec2 kRemouldAt{1100, 52};
+    {{-135, 100}, {45, 100}, {225, 100}, {-225, -95}, {-45, -95}, {135, -95}}};
+constexpr Vec2 kRemouldAt{1150, 55};
 constexpr double kNameScale = 0.7;
+constexpr double kIconY = 138;
+constexpr double kLevelY = 80;
+constexpr double kNameY = 28;
+constexpr Size kLevelPlate{170, 34};
+constexpr Vec2 kBadgeOffset{-20, -12};
+
+/// The hidden "new" badge at the top right of a control.
+void addNewBadge(Node& on, bool shown) {
+    on.add<Sprite>("data/enlist/new_hero.png")
+        .named("new")
+        .at(on.width() + kBadgeOffset.x, on.height() + kBadgeOffset.y)
+        .setVisible(shown);
+}
 
 }  // namespace
 
 MotherShipUpgradeScene::MotherShipUpgradeScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
+
+    auto& panel =
+        slides(add<NineSlice>("data/common/generalbg2.png", kPanelSize.width, kPanelSize.height), Slide::down);
+    panel.anchored(anchor::bottomLeft).at(0, 0);
+    panel.add<Sprite>("data/motherUpgrade/bg.png").at(kTilesAt);
     playSound("mother", "stand");
+    addTiles(panel.add<Node>().at(kTilesAt));
 
     auto& ship = slides(add<Node>(), Slide::left);
     ship.at(kShipAt).add<ShipView>(app_);
-    ship.add<TitlePlaque>("我的母舰").at(190, 100);
-
-    auto& panel = slides(add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height), Slide::down);
-    panel.anchored(anchor::center).at(kPanelAt);
-    panel.add<TitlePlaque>("部件升级").at(panel.width() / 2, panel.height() + 4);
-    addTiles(panel.add<Node>().at(panel.width() / 2 - 45, panel.height() / 2));
+    ship.add<Sprite>("data/motherUpgrade/baseName.png").at(kShipNameAt);
 
     auto& remould = slides(add<Button>("data/common/BigButton/GoRemould.png"), Slide::none);
     remould.named("remould").at(kRemouldAt);
     remould.onTap([this] { openRemould(); });
-    RedDot::mark(remould, shipyard::remouldReady(app_.user(), app_.db()));
+    addNewBadge(remould, shipyard::remouldReady(app_.user(), app_.db()));
 
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
@@ -62,7 +77,7 @@ MotherShipUpgradeScene::MotherShipUpgradeScene(MyApp& app) : GameScene(app, kNam
 void MotherShipUpgradeScene::addTiles(Node& panel) {
     for (const PartKind part : kPartKinds) {
         Button& tile = addTile(panel, part, kTileAt.at(static_cast<std::size_t>(part) - 1));
-        RedDot::mark(tile, PublicMethod::judgeBaseIsUpgrade(app_.user(), app_.db(), part) > 0);
+        addNewBadge(tile, PublicMethod::judgeBaseIsUpgrade(app_.user(), app_.db(), part) > 0);
     }
 }
 
@@ -76,18 +91,21 @@ Button& MotherShipUpgradeScene::addTile(Node& panel, PartKind part, Vec2 at) {
     tile.listen({.began = [&tile](const Touch& touch) { return tile.hitTest(touch.location); },
                  .ended = [this, part](const Touch&) { openUnit(part); },
                  .swallow = true});
-    const Vec2 middle{tile.width() / 2, tile.height() / 2};
+    const double middle = tile.width() / 2;
 
-    auto& icon = tile.add<Sprite>(shipyard::iconOf(part)).at(middle.x, middle.y + 22);
+    auto& icon = tile.add<Sprite>(shipyard::iconOf(part)).at(middle, kIconY);
     icon.setGrey(!open);
     if (open && level >= top) {
-        tile.add<Sprite>("data/common/maxLv.png").at(middle.x, middle.y - 45);
+        tile.add<Sprite>("data/common/maxLv.png").at(middle, kLevelY);
     } else if (open) {
-        const std::string text = "Lv." + std::to_string(level) + "/" + std::to_string(top);
-        tile.add<Label>(text, style::caption.sized(24).colored(style::gold)).at(middle.x, middle.y - 45);
+        auto& plate = tile.add<NineSlice>("data/common/blackBase5.png", kLevelPlate.width, kLevelPlate.height);
+        plate.at(middle, kLevelY);
+        plate.add<shipyard::LevelRow>(shipyard::kTileLevel).named("level").at(plate.center()).show(level, top);
     }
-    auto& plate = tile.add<Sprite>(std::string("data/common/") + shipyard::lookOf(part).nameImage);
-    plate.at(middle.x, -6).setScale(kNameScale);
+    auto& plate = tile.add<Sprite>("data/common/blackBase4.png").at(middle, kNameY);
+    plate.add<Sprite>(std::string("data/common/") + shipyard::lookOf(part).nameImage)
+        .at(plate.center())
+        .setScale(kNameScale);
     return tile;
 }
 

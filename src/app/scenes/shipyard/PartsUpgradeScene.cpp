@@ -32,47 +32,60 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kGridAt{395, 300};
-constexpr Size kGridFrame{740, 470};
+constexpr Vec2 kGridAt{395, 330};
+constexpr Size kGridBox{720, 410};
 constexpr Size kGridSize{700, 400};
 constexpr Size kCell{175, 190};
-constexpr Vec2 kPanelAt{1015, 300};
-constexpr Size kPanelSize{470, 470};
+constexpr Vec2 kPanelAt{1015, 335};
 constexpr double kSlotGap = 132;
-constexpr double kSlotY = -100;
+constexpr double kSlotY = -105;
 constexpr Size kSlotSize{120, 120};
-/// Where a slot takes a drop or a lift, larger than its picture; the first slot that holds the point wins.
+/// Where a slot takes a drop or a lift: its 150 x 150 box; the first slot that holds the point wins.
 constexpr double kSlotReach = 75;
 /// A lift out of a slot that moved less than this on both axes is a tap.
 constexpr double kTapSlack = 5;
 constexpr int kDragDepth = 100;
 constexpr double kDragOpacity = 128.0 / 255;
-/// A large gain steps through this many displays at most, so the shown level reaches the record in a few seconds.
-constexpr int kMostLevelSteps = 5;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
 constexpr const char* kLevelUpFlash = "data/stage/shengji";
-constexpr const TextStyle& kStatStyle = style::body;
+constexpr Vec2 kNowIconAt{-120, 160};
+constexpr Vec2 kNextIconAt{120, 160};
+constexpr double kLevelY = 100;
+constexpr double kStatX = -200;
+constexpr double kNowStatY = 62;
+constexpr double kNextStatY = 30;
+constexpr double kIncreaseX = 80;
+constexpr double kCostY = -200;
+constexpr double kButtonsY = 52;
+constexpr Vec2 kAutoAt{880, kButtonsY};
+constexpr Vec2 kUpgradeAt{1140, kButtonsY};
+constexpr double kGoldIconScale = 0.7;
+const TextStyle kStatStyle{.size = 22, .color = {225, 184, 130}};
+const TextStyle kBlockedStyle{.size = 30, .color = {225, 102, 67}, .outlineColor = style::ink, .outlineSize = 2};
+const TextStyle kCostStyle{.size = 28, .color = style::cream, .outlineColor = Color::black(), .outlineSize = 2};
 
-std::string levelText(int level, int top) {
-    return "Lv." + std::to_string(level) + "/" + std::to_string(top);
+const char* titlePicture(PartKind part) {
+    constexpr std::array<const char*, kPartKinds.size()> kTitles{"armoured_wenzi.png", "machineGun_wenzi.png",
+                                                                 "repair_wenzi.png",   "master_wenzi.png",
+                                                                 "missile_wenzi.png",  "koby_wenzi.png"};
+    return kTitles.at(static_cast<std::size_t>(part) - 1);
 }
 
 }  // namespace
 
 PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app, kName), part_(part) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, kGridFrame.width, kGridFrame.height), Slide::left);
-    frame.anchored(anchor::center).at(kGridAt);
-    frame.add<TitlePlaque>("材料").at(frame.width() / 2, frame.height() + 4);
+    slides(add<NineSlice>("data/common/generalbg3.png", kGridBox.width, kGridBox.height), Slide::left).at(kGridAt);
     grid_ = slides(add<DragList>(kGridSize, kCell, Axis::vertical, 4), Slide::left);
     grid_->named("materials").at(kGridAt.x - kGridSize.width / 2, kGridAt.y - kGridSize.height / 2);
 
-    auto& panel = slides(add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height), Slide::right);
-    panel.anchored(anchor::center).at(kPanelAt);
-    panel.add<TitlePlaque>(std::string(shipyard::lookOf(part_).name) + "升级")
-        .at(panel.width() / 2, panel.height() + 4);
+    auto& panel = slides(add<Sprite>("data/motherUpgrade/rightbase.png"), Slide::right);
+    panel.at(kPanelAt);
+    auto& title = panel.add<NineSlice>("data/common/orange4.png").at(panel.width() / 2, panel.height());
+    title.add<Sprite>(std::string("data/motherUpgrade/") + titlePicture(part_)).at(title.center());
     buildPanel(panel.add<Node>().at(panel.width() / 2, panel.height() / 2));
+    buildButtons(slides(add<Node>(), Slide::right));
 
     slides(addBackButton(*this, [this] { app_.back(); }), Slide::none);
     addTop(*this);
@@ -170,7 +183,7 @@ void PartsUpgradeScene::dropFromGrid(const Fed& fed, Vec2 at) {
         return place(*slot, fed);
     }
     // A stack of several asks how many, starting from all of it; closing the popup leaves the slot as it was.
-    app_.show<FeedCountPopup>(app_, *stack, stack->materialNum, [this, slot = *slot, fed](int count) {
+    FeedCountPopup::open(app_, *stack, stack->materialNum, [this, slot = *slot, fed](int count) {
         place(slot, {fed.stackIndex, fed.materialId, count});
     });
 }
@@ -200,29 +213,38 @@ void PartsUpgradeScene::buildGrid() {
 
 void PartsUpgradeScene::buildPanel(Node& panel) {
     const std::string icon = shipyard::iconOf(part_);
-    panel.add<Sprite>(icon).at(-120, 150);
-    panel.add<Sprite>(icon).at(120, 150);
-    panel.add<Label>("→", style::heading).at(0, 150);
-    nowLevel_ = panel.add<Label>("", style::caption.sized(24).colored(style::gold)).named("nowLevel").at(-120, 90);
-    nextLevel_ = panel.add<Label>("", style::caption.sized(24).colored(style::jade)).named("nextLevel").at(120, 90);
-    blocked_ = panel.add<Label>("", style::caption.sized(26).colored(style::red)).named("blocked").at(120, 90);
+    nowIcon_ = panel.add<Sprite>(icon).at(kNowIconAt);
+    panel.add<Sprite>(icon).at(kNextIconAt);
+    nowLevel_ = panel.add<shipyard::LevelRow>(shipyard::kPanelLevel).named("nowLevel").at(kNowIconAt.x, kLevelY);
+    nextLevel_ = panel.add<shipyard::LevelRow>(shipyard::kPanelLevel).named("nextLevel").at(kNextIconAt.x, kLevelY);
+    blocked_ = panel.add<Sprite>("data/motherUpgrade/shade.png").named("blocked").at(kNextIconAt.x, kLevelY);
+    blockedText_ = blocked_->add<Label>("", kBlockedStyle).at(blocked_->center());
 
-    nowStat_ = panel.add<Label>("", kStatStyle).named("nowStat").anchored(anchor::left).at(-200, 58);
-    nextStat_ = panel.add<Label>("", kStatStyle).named("nextStat").anchored(anchor::left).at(-200, 26);
+    nowStat_ = panel.add<Label>("", kStatStyle).named("nowStat").anchored(anchor::left).at(kStatX, kNowStatY);
+    nextStat_ = panel.add<Label>("", kStatStyle).named("nextStat").anchored(anchor::left).at(kStatX, kNextStatY);
+    upArrow_ = panel.add<Sprite>("data/motherUpgrade/uparrows.png").at(kIncreaseX, kNextStatY);
     increase_ =
-        panel.add<Label>("", kStatStyle.colored(style::jade)).named("increase").anchored(anchor::left).at(90, 26);
-    expBar_ = panel.add<Bar>(BarColor::jade, 400, 28).at(0, -16);
+        panel.add<Label>("", kStatStyle).named("increase").anchored(anchor::left).at(kIncreaseX + 20, kNextStatY);
+    expBar_ = panel.add<Bar>(BarColor::jade, 400, 28).at(0, -8);
     expBar_->named("exp");
     buildSlots(panel);
 
-    cost_ = panel.add<PriceTag>(PriceTag::kGold, 0).at(0, -190);
-    cost_->named("cost");
-    autoButton_ = panel.add<Button>(ButtonStyle::secondary, "自动添加", Button::kSmall).at(-150, -195);
-    autoButton_->named("autoAdd").onTap([this] { autoAdd(); });
-    upgradeButton_ = panel.add<Button>(ButtonStyle::primary, "升级", Button::kSmall).at(150, -195);
-    upgradeButton_->named("upgrade").onTap([this] { upgrade(); });
-    goldButton_ = panel.add<Button>(ButtonStyle::gold, "获取金币", Button::kSmall).at(150, -195);
-    goldButton_->named("getGold").onTap([this] { app_.enterScene("ShopScene"); });
+    // The gold line: what the stacks in the slots cost.
+    auto& cost = panel.add<NineSlice>("data/common/grayBg2.png").at(0, kCostY);
+    cost.add<Sprite>(PriceTag::kGold).at(30, cost.height() / 2).scaled(kGoldIconScale);
+    cost_ = cost.add<Label>("0", kCostStyle).named("cost").at(cost.width() / 2 + 15, cost.height() / 2);
+    costLine_ = cost;
+}
+
+void PartsUpgradeScene::buildButtons(Node& layer) {
+    autoButton_ = layer.add<Button>("data/common/addBtn.png").named("autoAdd").at(kAutoAt);
+    autoButton_->onTap([this] { autoAdd(); });
+    upgradeButton_ = layer.add<Button>("data/common/BigButton/smelt.png").named("upgrade").at(kUpgradeAt);
+    upgradeButton_->onTap([this] { upgrade(); });
+    goldButton_ = layer.add<Button>("data/enlist/earn_money.png", "data/enlist/earn_money_down.png")
+                      .named("getGold")
+                      .at(kUpgradeAt);
+    goldButton_->onTap([this] { app_.enterScene(kGoldShopPage); });
 }
 
 void PartsUpgradeScene::buildSlots(Node& panel) {
@@ -264,7 +286,7 @@ void PartsUpgradeScene::tappedSlot(std::size_t slot) {
     const std::optional<Fed> fed = slots_.at(slot);
     const MaterialStack* stack = fed ? stackAt(fed->stackIndex) : nullptr;
     if (!stack) return;
-    app_.show<FeedCountPopup>(app_, *stack, fed->count, [this, slot, fed](int count) {
+    FeedCountPopup::open(app_, *stack, fed->count, [this, slot, fed](int count) {
         place(slot, {fed->stackIndex, fed->materialId, count});
     });
 }
@@ -313,42 +335,58 @@ void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
     slots_.fill(std::nullopt);
     buildGrid();
-    layOut();
+    refresh();
+    showStep(fromLevel, true);
     app_.savePowerDefense();
-    const int level = app_.user().base()[part_].lv;
-    playSound("mother", "upgrade");
-    showToast(level > fromLevel ? "升至" + std::to_string(level) + "级" : "经验增加", style::jade);
-    if (level <= fromLevel) return playLevelUp([] {});
-    stepLevel(fromLevel, level, std::min(level - fromLevel, kMostLevelSteps));
 }
 
-void PartsUpgradeScene::stepLevel(int from, int to, int stepsLeft) {
-    // Each step shows on its own: the levels step, the bar fills to its end, the flash plays. A few levels step one
-    // at a time; a large gain is shared out over a few steps.
-    if (from >= to || stepsLeft <= 0) return layOut();
-    const int next = from + (to - from + stepsLeft - 1) / stepsLeft;
+void PartsUpgradeScene::showStep(int from, bool first) {
+    // One level a step: the displays move on by one, the bar fills from empty, and the next step waits for the
+    // flash on the unit to end.
     const User& user = app_.user();
     const Database& database = app_.db();
+    const int reached = user.base()[part_].lv;
     const int top = PublicMethod::maxPartLevel(user, database, part_);
-    const auto prop = [&](int level) { return PublicMethod::getBaseProp(user, database, part_, level); };
     const auto threshold = [&](int level) {
         const db::PartLevel* entry = PublicMethod::getNextLvCond(user, database, part_, level);
         return entry ? entry->threshold : 0;
     };
-    nowLevel_->setText(levelText(from, top));
-    nextLevel_->setText(levelText(next, top));
-    nowStat_->setText(std::string(shipyard::lookOf(part_).statLabel) + "：" + shipyard::statText(part_, prop(from)));
-    nextStat_->setText("下一级：" + shipyard::statText(part_, prop(from + 1)));
-    increase_->setText("↑" + shipyard::statText(part_, prop(from + 1) - prop(from)));
-    const double span = threshold(from + 1) - threshold(from);
-    expBar_->show(span, span).setShare(0);
-    expBar_->run(act::tween(kBarFillSeconds, [this](double share) { expBar_->setShare(share); }));
-    playLevelUp([this, next, to, stepsLeft] { stepLevel(next, to, stepsLeft - 1); });
+    const auto stat = [&](int level) {
+        return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, level));
+    };
+    const std::string label = std::string(shipyard::lookOf(part_).statLabel) + ":";
+    nowStat_->setText(label + stat(from));
+    const bool atTop = from >= top;
+    nextStat_->setText(label + stat(atTop ? top : from + 1));
+    upArrow_->setVisible(!atTop);
+    increase_->setVisible(!atTop);
+    double value = threshold(top);
+    double limit = threshold(top);
+    if (!atTop) {
+        increase_->setText(shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, from + 1) -
+                                                         PublicMethod::getBaseProp(user, database, part_, from)));
+        // A level passed on the way fills the bar to its end.
+        const int exp =
+            from < reached ? threshold(from + 1) : cappedSum(user.base()[part_].exp, fedOutcome().total.exp);
+        value = exp - threshold(from);
+        limit = threshold(from + 1) - threshold(from);
+    }
+    expBar_->show(value, limit);
+    const double share = limit > 0 ? value / limit : 0;
+    expBar_->setShare(0);
+    expBar_->run(act::tween(kBarFillSeconds, [this, share](double done) { expBar_->setShare(share * done); }));
+    if (from < reached) {
+        nowLevel_->show(from, top);
+        nextLevel_->show(from + 1, top);
+        return playLevelUp([this, from] { showStep(from + 1, false); });
+    }
+    layOut();
+    if (first) playLevelUp([] {});
 }
 
 void PartsUpgradeScene::playLevelUp(std::function<void()> then) {
-    auto& flash = static_cast<ArmatureNode&>(
-        Helper::playOnce(*nowLevel_->parent(), kLevelUpFlash, nowLevel_->position() + Vec2{0, 60}, 5));
+    auto& flash =
+        static_cast<ArmatureNode&>(Helper::playOnce(*nowIcon_->parent(), kLevelUpFlash, nowIcon_->position(), 5));
     flash.onComplete([&flash, then = std::move(then)] {
         flash.remove();
         then();
@@ -361,7 +399,7 @@ void PartsUpgradeScene::layOut() {
     // Blocked when the next level's gate fails: feeding could then buy no level, only exp for later.
     const bool blocked = PublicMethod::nextLevelBlocked(user, app_.db(), part_);
     const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, level + 1);
-    blocked_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
+    blockedText_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
     blocked_->setVisible(blocked);
     refresh();
 }
@@ -379,26 +417,27 @@ void PartsUpgradeScene::refresh() {
     const auto stat = [&](int at) {
         return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, at));
     };
-    const std::string label = shipyard::lookOf(part_).statLabel;
+    const std::string label = std::string(shipyard::lookOf(part_).statLabel) + ":";
     const PublicMethod::FeedOutcome outcome = fedOutcome();
     const int fed = outcome.total.exp;
     const int gold = outcome.total.gold;
 
-    nowLevel_->setText(levelText(level, top));
-    nowStat_->setText(label + "：" + stat(level));
+    nowLevel_->show(level, top);
+    nowStat_->setText(label + stat(level));
     const bool atTop = level >= top;
     // With nothing fed the next level is shown; with something fed, the level that the server will give for it.
     const int after = atTop ? top : slotsEmpty() ? level + 1 : outcome.level;
-    nextLevel_->setText(levelText(after, top));
+    nextLevel_->show(after, top);
     nextLevel_->setVisible(!blocked_->visible());
 
     nextStat_->setVisible(!atTop);
+    upArrow_->setVisible(!atTop);
     increase_->setVisible(!atTop);
     if (!atTop) {
-        nextStat_->setText("下一级：" + stat(level + 1));
+        nextStat_->setText(label + stat(level + 1));
         const double rise = PublicMethod::getBaseProp(user, database, part_, level + 1) -
                             PublicMethod::getBaseProp(user, database, part_, level);
-        increase_->setText("↑" + shipyard::statText(part_, rise));
+        increase_->setText(shipyard::statText(part_, rise));
         expBar_->show(cappedSum(unit.exp, fed) - threshold(level), threshold(level + 1) - threshold(level));
     } else {
         expBar_->show(threshold(top), threshold(top));
@@ -406,8 +445,9 @@ void PartsUpgradeScene::refresh() {
 
     const bool canUp = !atTop && !blocked_->visible();
     const bool short_ = user.money < gold;
-    cost_->show(gold, !short_);
-    cost_->setVisible(canUp);
+    cost_->setText(std::to_string(gold));
+    cost_->setTextColor(short_ ? style::red : style::cream);
+    costLine_->setVisible(canUp);
     autoButton_->setVisible(canUp);
     upgradeButton_->setVisible(canUp && !short_);
     upgradeButton_->setEnabled(!sending_);
@@ -423,7 +463,7 @@ void PartsUpgradeScene::refreshSlots() {
         const MaterialStack* stack = slots_[slot] ? stackAt(slots_[slot]->stackIndex) : nullptr;
         if (!stack) {
             slots_[slot].reset();
-            holder.add<Label>("放入\n材料", style::overlay);
+            holder.add<Sprite>("data/intensify/putInMaterial.png");
             continue;
         }
         auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.stars = false});

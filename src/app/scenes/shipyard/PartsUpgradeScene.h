@@ -15,8 +15,12 @@ class Button;
 class DragList;
 class GoodsIco;
 class Label;
-class PriceTag;
+class Sprite;
 struct MaterialStack;
+
+namespace shipyard {
+class LevelRow;
+}
 
 /// Levels one unit of the mothership by feeding it materials. The grid on the left lists the stacks; three slots on
 /// the right hold what is fed. The slots hold counts, never the stacks themselves, so the record only changes when
@@ -55,6 +59,7 @@ private:
     void removeDragIcon();
     std::optional<std::size_t> slotAt(Vec2 at) const;
     void buildPanel(Node& panel);
+    void buildButtons(Node& layer);
     void buildSlots(Node& panel);
     void tappedCell(std::size_t cell);
     void tappedSlot(std::size_t slot);
@@ -62,7 +67,8 @@ private:
     void autoAdd();
     void upgrade();
     void upgraded(int fromLevel);
-    void stepLevel(int from, int to, int stepsLeft);
+    /// One step of the success display, from level `from`; the first step flashes even when no level was gained.
+    void showStep(int from, bool first);
     void playLevelUp(std::function<void()> then);
     /// Decides from the record whether a stage gate blocks the unit; the slots do not change that until the next
     /// upgrade.
@@ -88,9 +94,11 @@ private:
     std::vector<Cell> cells_;
     Handle<DragList> grid_;
     std::array<Handle<Node>, kSlots> slotNodes_;
-    Handle<Label> nowLevel_, nextLevel_, blocked_, nowStat_, nextStat_, increase_;
+    Handle<Sprite> nowIcon_, blocked_, upArrow_;
+    Handle<shipyard::LevelRow> nowLevel_, nextLevel_;
+    Handle<Label> blockedText_, nowStat_, nextStat_, increase_, cost_;
+    Handle<Node> costLine_;
     Handle<Bar> expBar_;
-    Handle<PriceTag> cost_;
     Handle<Button> autoButton_, upgradeButton_, goldButton_;
 };
 

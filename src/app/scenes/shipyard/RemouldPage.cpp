@@ -1,6 +1,9 @@
 #include "app/scenes/shipyard/RemouldPage.h"
 
+#include <cmath>
+
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
@@ -21,11 +24,18 @@
 namespace ms {
 namespace {
 
-constexpr double kTileGap = 230;
-constexpr Size kTile{200, 240};
+/// Tiles stand this far apart in a window three tiles wide.
+constexpr double kTileGap = 200;
+constexpr Size kWindow{600, 280};
 constexpr double kTilesY = 60;
 constexpr double kPercent = 100;
-constexpr Color kShade = Color::black(170);
+/// A touch on a tile that moves further than this on either axis selects nothing.
+constexpr double kTapSlack = 5;
+constexpr Vec2 kShardsAt{250, 218};
+constexpr Size kShardDigit{22, 32};
+constexpr double kLineY = -105;
+constexpr double kControlsY = -180;
+const TextStyle kPriceStyle = style::caption.colored(Color::hex(0xd8d4df));
 
 }  // namespace
 
@@ -68,14 +78,17 @@ void RemouldPage::redraw() {
         add<Label>("该部件无法改造", style::hint);
         return;
     }
-    auto& shards = add<Node>().at(300, 218);
-    shards.add<Sprite>("data/common/endlessdust.png").at(-40, 0).scaled(0.6);
-    shards.add<Label>(std::to_string(PublicMethod::getMaterialNum(app_.user(), db::kShardId)), style::caption)
-        .named("shards")
-        .anchored(anchor::left)
-        .at(-10, 0);
+    auto& shards = add<Node>().at(kShardsAt);
+    shards.add<Sprite>("data/common/endlessdust.png").at(-30, 0).scaled(0.6);
+    shards_ = shards.add<NumberLabel>(0, "data/common/motherPartLv/%d.png", kShardDigit)
+                  .named("shards")
+                  .anchored(anchor::left)
+                  .at(0, 0);
+    resetDust();
+    // Three tiles show at once; a unit with more would scroll its strip.
+    auto& window = add<ClipNode>(kWindow).anchored(anchor::center).at(0, kTilesY);
     for (int variant = 1; variant <= static_cast<int>(row_->name.size()); ++variant) {
-        addTile(variant, {(variant - 2) * kTileGap, kTilesY});
+        addTile(window, variant, {kWindow.width / 2 + (variant - 2) * kTileGap, kWindow.height / 2});
     }
     // A closed unit shows its locks only: nothing to compare, nothing to buy.
     if (!open_) return;
@@ -84,42 +97,65 @@ void RemouldPage::redraw() {
 }
 
 void RemouldPage::resetDust() {
-    if (auto* shards = dynamic_cast<Label*>(find("shards")))
-        shards->setText(std::to_string(PublicMethod::getMaterialNum(app_.user(), db::kShardId)));
+    if (shards_) shards_->setNumber(PublicMethod::getMaterialNum(app_.user(), db::kShardId));
 }
 
-void RemouldPage::addTile(int variant, Vec2 at) {
-    const bool chosen = variant == chosen_;
-    auto& tile = add<Button>(chosen ? ButtonStyle::gold : ButtonStyle::blue, "", kTile);
-    tile.named("variant" + std::to_string(variant)).at(at);
-    const Vec2 middle{kTile.width / 2, kTile.height / 2};
-    auto& icon = tile.add<Sprite>("data/motherUpgrade/" + nth(row_->icon, variant)).at(middle.x, middle.y + 40);
-    icon.setGrey(!owns(variant));
-    tile.add<Label>(nth(row_->name, variant), style::caption.sized(24)).at(middle.x, middle.y - 30);
-    const int percent = roundUp(nth(row_->plus, variant) * kPercent);
-    const std::string describe =
-        std::string(shipyard::lookOf(part_).typeWord) + "性能提升" + std::to_string(percent) + "%";
-    tile.add<Label>(isActive(variant) ? "使用中" : describe, style::overlay.sized(20).colored(style::jade))
-        .at(middle.x, middle.y - 70);
-
-    std::string lock;
+std::string RemouldPage::lockOf(int variant) const {
     const int vip = nth(row_->vipLv, variant);
     if (!open_ && variant == 1) {
         // The free variant of a closed unit waits for the stage that opens the unit.
         const db::PartLevel* opening = PublicMethod::getNextLvCond(app_.user(), app_.db(), part_, 1);
-        lock = vip > app_.user().vipLv ? "需达到\nVIP" + std::to_string(vip)
+        return vip > app_.user().vipLv ? "需达到\nVIP" + std::to_string(vip)
                                        : "需通关\n" + shipyard::stageCountName(app_.db(), opening ? opening->gate : 0);
-    } else if (variant != 1 && vip > app_.user().vipLv) {
-        lock = "需达到\nVIP" + std::to_string(vip);
-    } else if (!PublicMethod::clearance(app_.user(), nth(row_->passId, variant)) || !open_) {
-        lock = "需通关\n" + shipyard::stageName(app_.db(), nth(row_->passId, variant));
     }
-    if (lock.empty()) {
-        tile.onTap([this, variant] { select(variant); });
+    if (variant != 1 && vip > app_.user().vipLv) return "需达到\nVIP" + std::to_string(vip);
+    if (!PublicMethod::clearance(app_.user(), nth(row_->passId, variant)) || !open_)
+        return "需通关\n" + shipyard::stageName(app_.db(), nth(row_->passId, variant));
+    return {};
+}
+
+void RemouldPage::addTile(Node& window, int variant, Vec2 at) {
+    // The free variant of a closed unit looks as one not bought.
+    const bool bought = owns(variant) && (open_ || variant != 1);
+    const bool active = isActive(variant) && bought;
+    const std::string lock = lockOf(variant);
+    auto& tile = window.add<Sprite>(bought ? "data/motherUpgrade/yellowbase.png" : "data/motherUpgrade/nochange.png");
+    tile.named("variant" + std::to_string(variant)).at(at);
+    const double middle = tile.width() / 2;
+    const double height = tile.height();
+    auto& icon = tile.add<Sprite>("data/motherUpgrade/" + nth(row_->icon, variant)).at(middle, height - 80);
+    const bool grey = !bought || !lock.empty();
+    icon.setGrey(grey);
+    const TextStyle words = bought ? style::onPaper : style::body;
+    tile.add<Label>(nth(row_->name, variant), words.sized(24).colored(grey ? style::grey : words.color)).at(middle, 90);
+    const int percent = roundUp(nth(row_->plus, variant) * kPercent);
+    const std::string describe =
+        std::string(shipyard::lookOf(part_).typeWord) + "性能提升" + std::to_string(percent) + "%";
+    // Once a variant is put in use here, its tile gives up its description for the tick.
+    if (!(active && activatedHere_)) {
+        tile.add<Label>(describe, words.sized(20).colored(grey     ? style::grey
+                                                          : bought ? style::darkJade
+                                                                   : style::jade))
+            .named("describe")
+            .at(middle, 50);
+    }
+    if (active) tile.add<Sprite>("data/motherUpgrade/tick.png").named("tick").at(tile.width() - 28, height - 28);
+    if (variant == chosen_ && lock.empty() && open_) {
+        tile.add<Sprite>("data/motherUpgrade/complete.png").named("chosen").at(middle, height / 2);
+    }
+    if (!lock.empty()) {
+        tile.add<Sprite>("data/motherUpgrade/partsshaded.png").at(middle, height / 2);
+        tile.add<Label>(lock, style::overlay.colored(style::red)).named("lock").at(middle, height / 2);
         return;
     }
-    tile.add<ColorLayer>(kShade, kTile);
-    tile.add<Label>(lock, style::overlay.colored(style::red)).at(middle.x, middle.y + 40);
+    // A touch that begins on the tile and hardly moves selects it; a drag along the strip does not.
+    tile.listen({.began = [&tile](const Touch& touch) { return tile.hitTest(touch.location); },
+                 .ended =
+                     [this, variant](const Touch& touch) {
+                         const Vec2 moved = touch.location - touch.start;
+                         if (std::abs(moved.x) <= kTapSlack && std::abs(moved.y) <= kTapSlack) select(variant);
+                     },
+                 .swallow = true});
 }
 
 void RemouldPage::addComparison(int variant) {
@@ -129,33 +165,30 @@ void RemouldPage::addComparison(int variant) {
         return statUnder(1);
     }();
     const double next = statUnder(variant);
-    auto& line = add<Node>().at(0, -105);
+    auto& line = add<Node>().at(0, kLineY);
     const std::string label = shipyard::lookOf(part_).statLabel;
-    line.add<Label>(label + "：" + shipyard::statText(part_, now), style::body)
+    line.add<Label>(label + ":" + shipyard::statText(part_, now), style::body)
         .named("statNow")
         .anchored(anchor::right)
         .at(-20, 0);
+    // The variant in use compares with nothing.
+    if (isActive(variant)) return;
     if (next == now) {
-        line.add<Label>("不变", style::body.colored(style::grey)).anchored(anchor::left).at(20, 0);
+        line.add<Sprite>("data/motherUpgrade/invariability.png").named("same").at(40, 0);
         return;
     }
     const bool up = next > now;
-    const std::string arrow = up ? "↑" : "↓";
-    line.add<Label>(shipyard::statText(part_, next) + "  " + arrow + shipyard::statText(part_, std::abs(next - now)),
-                    style::body.colored(up ? style::jade : style::red))
+    line.add<Sprite>(up ? "data/motherUpgrade/up.png" : "data/motherUpgrade/downarrows.png").at(40, 0);
+    line.add<Label>(shipyard::statText(part_, std::abs(next - now)), style::body.colored(up ? style::jade : style::red))
         .named("statNext")
         .anchored(anchor::left)
-        .at(20, 0);
+        .at(65, 0);
 }
 
 void RemouldPage::addControls(int variant) {
-    if (!open_) return;
-    if (isActive(variant)) {
-        add<Label>("当前使用中", style::caption.colored(style::gold)).at(0, -180);
-        return;
-    }
+    if (!open_ || isActive(variant)) return;
     if (owns(variant)) {
-        add<Button>(ButtonStyle::secondary, "启用").named("activate").at(0, -180).onTap([this, variant] {
+        add<Button>(ButtonStyle::secondary, "启用").named("activate").at(0, kControlsY).onTap([this, variant] {
             activate(variant);
         });
         return;
@@ -163,15 +196,15 @@ void RemouldPage::addControls(int variant) {
     const User& user = app_.user();
     const db::RemouldPrice price = PublicMethod::remouldPrice(user, app_.db(), nth(row_->price, variant));
     const int shards = PublicMethod::getMaterialNum(user, db::kShardId);
-    auto& bar = add<Node>().at(-120, -180);
-    bar.add<PriceTag>("data/common/endlessdust.png", price.shards)
+    auto& bar = add<Node>().named("prices").at(-120, kControlsY);
+    bar.add<PriceTag>("data/common/endlessdust.png", price.shards, kPriceStyle)
         .show(price.shards, shards >= price.shards)
         .at(-170, 0);
-    bar.add<PriceTag>(PriceTag::kGold, price.gold).show(price.gold, user.money >= price.gold).at(-40, 0);
-    bar.add<PriceTag>(PriceTag::kDiamond, price.diamonds)
+    bar.add<PriceTag>(PriceTag::kGold, price.gold, kPriceStyle).show(price.gold, user.money >= price.gold).at(-40, 0);
+    bar.add<PriceTag>(PriceTag::kDiamond, price.diamonds, kPriceStyle)
         .show(price.diamonds, user.diamond >= price.diamonds)
         .at(100, 0);
-    add<Button>(ButtonStyle::primary, "改造").named("doRemould").at(240, -180).onTap([this, variant] {
+    bar.add<Button>(ButtonStyle::primary, "改造").named("doRemould").at(360, 0).onTap([this, variant] {
         remould(variant);
     });
 }
@@ -194,11 +227,7 @@ void RemouldPage::remould(int variant) {
     };
     app_.send(msg::MotherRemake{app_.user().currBase, static_cast<int>(stationOf(part_)), partIdOf(variant)},
               waitForAck(10s))
-        .onSuccess(*this,
-                   [this, done] {
-                       showToast("改造成功", style::jade);
-                       done();
-                   })
+        .onSuccess(*this, done)
         .onFailure(*this, done)
         .onTimeout(*this, done);
 }
@@ -214,6 +243,7 @@ void RemouldPage::activate(int variant) {
               waitForAck(10s))
         .onSuccess(*this,
                    [this, done] {
+                       activatedHere_ = true;
                        done();
                        if (onActivated_) onActivated_();
                    })

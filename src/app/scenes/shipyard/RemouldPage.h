@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "app/db/Kinds.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 
 namespace ms {
 
 class MyApp;
+class NumberLabel;
 
 namespace db {
 struct ShipRemould;
@@ -27,7 +29,9 @@ public:
     void resetDust();
 
 private:
-    void addTile(int variant, Vec2 at);
+    void addTile(Node& window, int variant, Vec2 at);
+    /// What keeps a variant from being chosen, as its tile says it; empty when nothing does.
+    std::string lockOf(int variant) const;
     void addComparison(int variant);
     void addControls(int variant);
     void select(int variant);
@@ -46,6 +50,9 @@ private:
     bool open_;
     int chosen_ = 1;
     bool sending_ = false;
+    /// A variant was put in use on this page.
+    bool activatedHere_ = false;
+    Handle<NumberLabel> shards_;
     std::function<void()> onActivated_;
 };
 

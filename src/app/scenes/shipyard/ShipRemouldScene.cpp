@@ -11,6 +11,7 @@
 #include "app/scenes/shipyard/RemouldPage.h"
 #include "app/scenes/shipyard/ShipView.h"
 #include "app/scenes/shipyard/Units.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -22,7 +23,6 @@ constexpr Vec2 kShipAt{40, -20};
 constexpr Size kPanelSize{1280, 495};
 constexpr Vec2 kPageAt{830, 250};
 constexpr Vec2 kTabsAt{440, 528};
-constexpr Size kTabSize{150, 56};
 
 }  // namespace
 
@@ -41,7 +41,8 @@ ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }).at(kTabsAt);
     for (int kind = 1; kind <= kRemouldedKinds; ++kind) {
-        tabs_->addCaption(shipyard::lookOf(PartKind{kind}).name, kTabSize).named("tab" + std::to_string(kind));
+        const std::string label = std::string("data/motherUpgrade/label/") + shipyard::lookOf(PartKind{kind}).icon;
+        tabs_->addItem({.off = label + "_1.png", .on = label + "_2.png"}).named("tab" + std::to_string(kind));
     }
     slides(*tabs_, Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MotherShipUpgradeScene"); }), Slide::none);
@@ -61,7 +62,7 @@ void ShipRemouldScene::showTab(int kind) {
 void ShipRemouldScene::redrawShip() {
     ship_->removeChildren();
     ship_->add<ShipView>(app_);
-    ship_->add<TitlePlaque>("我的母舰").at(190, 100);
+    ship_->add<Sprite>("data/motherUpgrade/baseName.png").at(190, 100);
 }
 
 }  // namespace ms

@@ -7,6 +7,7 @@
 #include "app/rules/ShipGrowth.h"
 #include "app/rules/StageNavigation.h"
 #include "engine/base/Text.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms::shipyard {
 namespace {
@@ -64,6 +65,26 @@ std::string stageCountName(const Database& database, int stageCount) {
 std::string stageName(const Database& database, int stageId) {
     const db::Stage* stage = database.taskInfo.findById(stageId);
     return stage ? stage->name : "";
+}
+
+LevelRow& LevelRow::show(int level, int top) {
+    const std::string figures = std::to_string(level) + "/" + std::to_string(top);
+    if (text_ == "Lv" + figures) return *this;
+    text_ = "Lv" + figures;
+    removeChildren();
+    auto& word = add<Sprite>(pictures_.word);
+    // The word takes its own width; every character after it takes one pitch.
+    const double width = word.width() + static_cast<double>(figures.size()) * pictures_.pitch;
+    double x = -width / 2;
+    word.at(x + word.width() / 2, 0);
+    x += word.width() + pictures_.pitch / 2;
+    for (const char character : figures) {
+        add<Sprite>(character == '/' ? std::string(pictures_.slash)
+                                     : pictures_.digits + std::string(1, character) + ".png")
+            .at(x, 0);
+        x += pictures_.pitch;
+    }
+    return *this;
 }
 
 }  // namespace ms::shipyard
