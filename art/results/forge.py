@@ -18,7 +18,6 @@ def _forge():
     yield "data/intensify/choice.png", selection()
     yield "data/intensify/shade.png", centered(120, 120, rect(-56, -56, 112, 112, "#0c0812", 11, opacity=0.55))
     yield "data/intensify/lvBase.png", plate(58, 30, rim=None, opacity=0.7)
-    yield "data/motherUpgrade/up.png", centered(24, 24, glyphs.UP, scale=0.55)
 
 
 def _advance():
