@@ -75,7 +75,7 @@ TEST_F(ArenaSceneTest, EqualHullsAtTheEndOfTheClockAreADrawThatTheServerPaysAsOn
     journey.play("expect node rewardGold \n expect text 150");
     journey.play(
         "tap tapToContinue \n until scene UnparalleledReadyScene \n tap combatLog \n until node combatLogList");
-    journey.play("expect node logRow#1 \n expect text 排名不变");
+    journey.play("expect node logRow#1/unchanged");
 }
 
 TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {

@@ -8,6 +8,7 @@
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/LevelDigits.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -48,9 +49,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         .anchored(anchor::left)
         .at(kPowerAt)
         .named("guardPower");
-    add<Label>(fmt::format("Lv.{}", kGuardLevel), style::caption.sized(20))
-        .at(kPortraitAt + Vec2{24, -36})
-        .named("guardLevel");
+    add<LevelDigits>(kGuardLevel).at(kPortraitAt + Vec2{-20, -44}).atZ(1).named("guardLevel");
     const int count = static_cast<int>(record.playerData.size());
     for (int k = 1; k <= count; ++k) {
         const TeamMember& member = record.playerData[static_cast<std::size_t>(k - 1)];
