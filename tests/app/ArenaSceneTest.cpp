@@ -262,5 +262,18 @@ TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownSta
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
 }
 
+TEST_F(ExpeditionFightTest, AWinsPopupGoesAsTheWayBackIsAskedForAndALossesStays) {
+    for (const auto& [result, stays] : {std::pair{DuelResult::win, false}, std::pair{DuelResult::loss, true}}) {
+        enter(8);
+        scene().decide(result);
+        rig.advance(2);
+        scene().settle(result, 0, 0);
+        journey.play("until node pvpResult \n tap tapToContinue");
+        EXPECT_EQ(scene().find("pvpResult")->visible(), stays) << static_cast<int>(result);
+        scene().rearmContinue();
+        journey.play("expect node pvpResult");
+    }
+}
+
 }  // namespace
 }  // namespace ms
