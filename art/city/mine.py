@@ -1,6 +1,7 @@
-"""The gold mine's harvest: coins that spring from the mine, and a flash where they land on the purse."""
+"""The gold mine's harvest: coins that spring from the mine, a flash where they land on the purse, and "per hour"."""
 
 from icons.currency import coin, icon
+from kit.captions import caption
 from kit.lights import glow
 from lib.motion import burst
 from lib.particles import particles
@@ -21,3 +22,5 @@ def resources():
         COIN, maxParticles=60, emissionRate=40, duration=1.4, lifespan=(1.3, 0.3), angle=(90, 35), speed=(420, 120),
         gravityY=-720, startSize=(34, 8), endSize=26, spin=(0, 360), startColor="#ffffff", endColor="#ffffff00")
     yield "data/goldHole/gold_efft", landing()
+    # Follows the hourly output's number.
+    yield "data/goldHole/hour.png", caption("/小时", 28, "gold")
