@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/common/Button.h"
 #include "app/common/Digits.h"
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
@@ -141,25 +140,12 @@ private:
 
 }  // namespace
 
-namespace {
-
-/// A list leaves by the back button at the screen's top right, where every screen has its own.
-void backAtTheCorner(Panel& list, std::function<void()> back) {
-    if (Node* close = list.find("close")) close->remove();
-    list.add<Button>("data/common/back1.png", "data/common/back2.png")
-        .named("close")
-        .at(kBackButtonAt - screen::center)
-        .atZ(1)
-        .onTap(std::move(back));
-}
-
-}  // namespace
 
 PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranking,
                                std::function<void(const ArenaPlayer&)> tapped) {
     setName("rankingList");
     addFrame("竞技排行", kRankingFrame);
-    backAtTheCorner(*this, [this] { closeTapped(); });
+    addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRankingPitch})
                      .anchored(anchor::center)
                      .at(0, -20)
@@ -177,7 +163,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
     (void)app;
     setName("combatLogList");
     addFrame("战报", kLogFrame);
-    backAtTheCorner(*this, [this] { closeTapped(); });
+    addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kLogWindow, Size{kLogWindow.width, kLogRow.height + 10})
                      .anchored(anchor::center)
                      .at(0, -20)

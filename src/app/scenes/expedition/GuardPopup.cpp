@@ -7,6 +7,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/scenes/shared/LevelDigits.h"
 #include "engine/nodes/Label.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr Size kPanel{750, 500};
 constexpr Vec2 kPortraitAt{-250, 130};
-constexpr Vec2 kPowerAt{-180, 130};
+constexpr Vec2 kCaptionAt{-180, 160};
+constexpr Vec2 kPowerAt{-180, 120};
 /// Every guard reads as level 10, whatever his lineup.
 constexpr int kGuardLevel = 10;
 constexpr double kPitch = 105;
@@ -40,7 +42,9 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
     setName("guardPopup");
     std::string title = stageName;
     std::erase(title, '\n');
-    addFrame(title + "守将", kPanel);
+    addFrame("", kPanel);
+    addCornerBack(*this, [this] { closeTapped(); });
+    add<Label>(title + "守将", style::caption.sized(24)).anchored(anchor::left).at(kCaptionAt).named("guardOf");
     if (const db::Gun* face = app.db().guns.findById(record.guardsRoleId)) {
         const std::string portrait = smallPortraitPath(app.db(), face->code);
         if (!portrait.empty()) add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt);
