@@ -23,6 +23,8 @@
 namespace ms {
 namespace {
 
+/// A list follows the finger from so many rows.
+constexpr std::size_t kDragFrom = 5;
 constexpr Size kRankingFrame{560, 660};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
@@ -152,6 +154,7 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .named("rankingRows");
     // The rows follow the finger and stop at their ends.
     list.setHardEnds(true);
+    list.setScrollEnabled(ranking.size() >= kDragFrom);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
         const char* name = entry.roleId == app.user().userID ? "ownRankTap" : "rankTap";
@@ -169,17 +172,18 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
                      .at(0, -20)
                      .named("logRows");
     list.setHardEnds(true);
+    list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
     if (records.empty()) add<Label>("还没有战斗记录", style::hint.sized(26)).at(0, 0).named("noRecords");
 }
 
 PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<TeamMember>& lineup) {
     setName("pvpDetails");
-    addFrame(entry.name, kDetailFrame);
+    addFrame("", kDetailFrame);
     const bool own = entry.roleId == app.user().userID;
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
     head.at(-130, 200).setScale(own ? 0.65 : 0.6);
-    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(-106, 166);
+    add<LevelDigits>(entry.lv).at(-154, 166).atZ(1).named("detailLevel");
     add<Label>(entry.name, style::body.outlined(style::ink, 1)).anchored(anchor::left).at(-70, 220);
     add<Label>(fmt::format("战斗力 {}", entry.power), style::caption.colored(style::gold))
         .anchored(anchor::left)

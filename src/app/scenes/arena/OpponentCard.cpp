@@ -16,7 +16,7 @@ namespace ms {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr double kHeadScale = 0.9;
+constexpr double kHeadScale = 1;
 
 }  // namespace
 
