@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMedals = 3;
 constexpr double kHeadScale = 1;
+constexpr double kMedalScale = 0.8;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
 
     const TextStyle onCard = style::onPaper;
     if (entry.rank >= 1 && entry.rank <= kMedals) {
-        add<Sprite>(medalPicture(entry.rank)).at(kSize.width / 2, 262).named("cardMedal");
+        add<Sprite>(medalPicture(entry.rank)).at(kSize.width / 2, 268).scaled(kMedalScale).atZ(1).named("cardMedal");
     } else {
         add<Label>(fmt::format("排名 {}", entry.rank), style::caption.sized(26).colored(style::cream))
             .at(kSize.width / 2, 274)

@@ -81,10 +81,10 @@ void UnparalleledReadyScene::buildDataStrip() {
     };
     strip.add<Label>("我的排名", caption).anchored(anchor::left).at(20, 28);
     rank_ = number(116, "myRank");
-    strip.add<Label>("战斗力", caption).anchored(anchor::left).at(256, 28);
-    power_ = number(330, "myPower");
-    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(498, 28).named("tokenMark");
-    tokens_ = number(520, "myTokens");
+    strip.add<Label>("战斗力", caption).anchored(anchor::left).at(240, 28);
+    power_ = number(312, "myPower");
+    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(500, 28).named("tokenMark");
+    tokens_ = number(522, "myTokens");
     updateRanking();
     updateFighting();
     updateReggie();
