@@ -169,21 +169,33 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     showChainState();
 }
 
+namespace {
+
+/// A reset dialog's words: what it asks or tells at 28, and today's resets under it at 24.
+std::unique_ptr<Node> resetWords(const std::string& line, int resetsLeft) {
+    auto words = std::make_unique<Node>();
+    words->add<Label>(line, style::body.sized(28)).at(0, 22).named("resetQuestion");
+    words->add<Label>(fmt::format("(今日还可以重置{}次)", resetsLeft), style::body.sized(24)).at(0, -22);
+    return words;
+}
+
+}  // namespace
+
 void ExpeditionScene::showResetTimes() {
     const ExpeditionState& record = *app_.user().expedition;
-    const std::string left = fmt::format("(今日还可以重置{}次)", record.surpluseRecoverTimes);
-    DialogOptions dialog{.text = "是否重置北伐中原？\n" + left};
+    DialogOptions dialog;
     if (record.surpluseRecoverTimes > 0) {
-        dialog.buttons = {{.text = "重置", .name = "confirmReset"}};
+        dialog.content = resetWords("是否重置北伐中原？", record.surpluseRecoverTimes);
+        dialog.buttons = {{.normal = "data/popUpBox/buy.png", .name = "confirmReset"}};
         dialog.listener = [this](int tag) {
             if (tag == Dialog::kOk) reset();
         };
     } else if (PublicMethod::crusadeResetsAtBest(app_.db()) <= record.recoverTimes) {
-        dialog.text = "已无重置次数，请明日再来\n" + left;
+        dialog.content = resetWords("已无重置次数，请明日再来", 0);
         dialog.buttons = {};
     } else {
-        dialog.text = "VIP可获得额外的重置次数\n" + left;
-        dialog.buttons = {{.text = "充值", .name = "recharge"}};
+        dialog.content = resetWords("VIP可获得额外的重置次数", 0);
+        dialog.buttons = {{.normal = "data/popUpBox/recharge.png", .name = "recharge"}};
         dialog.listener = [this](int tag) {
             if (tag == Dialog::kOk) app_.enterScene("ChargeMoneyScene");
         };
