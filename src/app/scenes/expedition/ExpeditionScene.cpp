@@ -155,7 +155,8 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     std::vector<msg::ChestItem> items = reply.rewardList;
     std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
     const int count = static_cast<int>(items.size());
-    RewardOptions options{.layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}};
+    RewardOptions options{
+        .layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}, .pictureCounts = true};
     std::vector<Reward> rewards;
     for (const msg::ChestItem& item : items) {
         const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
