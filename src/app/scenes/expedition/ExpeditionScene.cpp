@@ -36,6 +36,7 @@ constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageNameAt{120, 40};
+constexpr double kPageNameGap = 12;
 constexpr Vec2 kDotsAt{640, 58};
 /// 368 below the top of the screen.
 constexpr double kArrowY = 352;
@@ -115,13 +116,19 @@ void ExpeditionScene::showChainState() {
 }
 
 void ExpeditionScene::showTitle() {
-    const int first = (pages_->page() - 1) * PublicMethod::kStagesPerPage + 1;
+    const int page = pages_->page();
+    if (Node* old = pageTitle_.get()) old->remove();
+    pageTitle_ = add<Sprite>(fmt::format("data/expedition/title_{}.png", page)).anchored(anchor::left).at(kPageNameAt);
+    // Named by its page, for whoever looks for the page shown.
+    pageTitle_->named(fmt::format("pageTitle{}", page));
+    speedName_->setX(kPageNameAt.x + pageTitle_->width() + kPageNameGap);
+    const int first = (page - 1) * PublicMethod::kStagesPerPage + 1;
     const db::CrusadeStage* from = PublicMethod::crusadeStage(app_.db(), first);
     const db::CrusadeStage* to = PublicMethod::crusadeStage(app_.db(), first + PublicMethod::kStagesPerPage - 1);
     if (!from || !to) return speedName_->setText("");
     std::string names = from->name + " — " + to->name;
     std::erase(names, '\n');
-    speedName_->setText(fmt::format("第{}程  {}", pages_->page(), names));
+    speedName_->setText(names);
 }
 
 void ExpeditionScene::showGuard() {
