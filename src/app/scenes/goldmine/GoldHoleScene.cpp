@@ -120,6 +120,10 @@ void GoldHoleScene::vipAddGoldHole(double bonus) {
 }
 
 void GoldHoleScene::addStore() {
+    // A light breathes behind the bar, for ever.
+    slides(add<ArmatureNode>("data/goldHole/experience_efft").at(kBarAt), Slide::down)
+        .named("storeGlow")
+        .play("stand", ArmatureNode::kEndless);
     bar_ = slides(add<Bar>(BarColor::gold, kBar.width, kBar.height), Slide::down);
     bar_->anchored(anchor::center).at(kBarAt).named("stored");
     slides(add<Label>("升级主角以提供容纳上限", style::hint), Slide::down).anchored(anchor::center).at(kHintAt);
