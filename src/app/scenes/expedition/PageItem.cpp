@@ -22,10 +22,10 @@ constexpr Vec2 kPictureCentre{645, 295};
 /// The buildings stand on their foot, which the positions name.
 constexpr Vec2 kBuildingAnchor{0.5, 0.1};
 constexpr double kBuildingScale = 0.85;
-constexpr Vec2 kPlateAt{-70, 42};
+constexpr Vec2 kPlateAt{70, 42};
 constexpr Size kPlate{40, 96};
 constexpr double kPlateMargin = 30;
-constexpr Vec2 kMarkerAt{54, 50};
+constexpr Vec2 kMarkerAt{-64, 50};
 /// The guard's figure at a quarter of its size.
 constexpr double kGuardScale = 0.25;
 constexpr double kChestScale = 0.55;
