@@ -229,7 +229,14 @@ void ExpeditionScene::onRecv(const Message& message) {
 void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
     constexpr int kTextSize = 20;
-    app_.show<RulesPanel>("北伐规则", text, Size{429, 596}, kTextSize).setName("rulesPanel");
+    constexpr Size kPanel{429, 596};
+    // As tall as given; as wide as the panel lets it be without running over its rim.
+    constexpr Size kList{325, 470};
+    auto& rules = app_.showModule(std::make_unique<RulesPanel>("北伐规则", text, kPanel, kTextSize, kList),
+                                  {.alpha = kPopupDim});
+    rules.setName("rulesPanel");
+    // Only its close button takes it away.
+    rules.outClose = false;
 }
 
 }  // namespace ms
