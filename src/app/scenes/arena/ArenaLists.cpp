@@ -65,7 +65,6 @@ Stamp stampOf(int result) {
     return {"data/arena/lost.png", "lost"};
 }
 
-
 /// One row of the ranking: the medal or the rank, the head, level, name and the power that the ladder holds. The
 /// player's own row is lit.
 class RankingRow final : public NodeOf<RankingRow> {
@@ -117,7 +116,9 @@ public:
         add<Label>(fmt::format("排名 {}    战斗力 {}", other.rank, other.power), style::hint)
             .anchored(anchor::left)
             .at(kLogText, 58);
-        add<Sprite>(fmt::format("data/arena/dekaron{}.png", record.fightType == kChallenged ? kChallenged : kChallenger))
+        // A kind that the log does not know reads as the player's own challenge.
+        const int kind = record.fightType == kChallenged ? kChallenged : kChallenger;
+        add<Sprite>(fmt::format("data/arena/dekaron{}.png", kind))
             .anchored(anchor::left)
             .at(kLogText, 26)
             .named("fightKind");
@@ -141,7 +142,6 @@ private:
 };
 
 }  // namespace
-
 
 PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranking,
                                std::function<void(const ArenaPlayer&)> tapped) {

@@ -75,7 +75,9 @@ public:
         outClose = true;
         add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::center);
         add<TitlePlaque>("恭喜获得").anchored(anchor::center).at(0, kSize.height / 2);
-        add<Label>(fmt::format("当前排名：{}", rank), style::caption.colored(style::gold)).at(0, 120).named("claimRank");
+        add<Label>(fmt::format("当前排名：{}", rank), style::caption.colored(style::gold))
+            .at(0, 120)
+            .named("claimRank");
         const std::pair<const char*, int> rows[] = {
             {"data/top/money.png", gold}, {"data/top/diamond.png", diamonds}, {"data/icon/material/mjl.png", tokens}};
         double y = kFirstRowY;

@@ -197,7 +197,8 @@ void GoldHoleScene::showStored(int produce, int limit) {
     // The stored gold over the room in the part-level digits, on the bar in place of its own words.
     bar_->label().setText("");
     if (Node* old = stored_.get()) old->remove();
-    stored_ = bar_->add<DigitPair>(std::max(produce, 0), std::max(limit, 0)).at(bar_->center()).atZ(2).named("storedGold");
+    stored_ =
+        bar_->add<DigitPair>(std::max(produce, 0), std::max(limit, 0)).at(bar_->center()).atZ(2).named("storedGold");
 }
 
 void GoldHoleScene::openPicker() {
