@@ -13,12 +13,14 @@
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 
 namespace ms {
 namespace {
 
 constexpr Vec2 kRewardAt{462, -196};
 constexpr double kChestScale = 0.38;
+constexpr double kChestRest = 1;
 
 std::string rewardCountdown(double seconds) {
     return clockText(seconds) + "后领取排行奖励";
@@ -35,6 +37,9 @@ void UnparalleledReadyScene::initRewardBox(int waiting) {
         left.onFinished([this] { initRewardBox(0); });
         auto& chest = box.add<Button>("data/LotteryScene/chest_gold.png").scaled(kChestScale).named("rewardChest");
         chest.onTap([this] { claimReward(); });
+        // The chest rocks while it waits to be claimed.
+        chest.run(act::forever(act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0),
+                                             act::delay(kChestRest))));
         chest_ = chest;
     }
     if (waiting > 0) {

@@ -25,6 +25,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 
 namespace ms {
 namespace {
@@ -55,6 +56,7 @@ constexpr int kPickerDepth = 100;
 constexpr double kDrainStep = 0.2;
 constexpr double kDrainShare = 0.1;
 constexpr double kHarvestLock = 0.86;
+constexpr double kBreath = 0.8;
 constexpr double kHarvestBack = 4;
 constexpr double kCoinsLand = 1.5;
 constexpr const char* kCoinSpray = "data/goldHole/djsh_efft.plist";
@@ -132,6 +134,8 @@ void GoldHoleScene::addStore() {
     slides(dispatch, Slide::down);
     harvest_ = slides(add<Button>(ButtonStyle::gold, "收获"), Slide::down);
     harvest_->named("harvest").at(kHarvestAt).onTap([this] { clickHarvestBtnAction(); });
+    // Its face breathes, for ever.
+    harvest_->run(act::forever(act::sequence(act::scaleTo(kBreath, 1.05), act::scaleTo(kBreath, 1))));
     full_ = slides(add<Label>("矿洞已满，请及时收获", style::overlay.sized(22).colored(style::red)), Slide::down);
     full_->anchored(anchor::center).at(kFullAt).named("fullHint");
     setProduceNumber();
