@@ -10,6 +10,7 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/rules/Accounts.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/OpponentCard.h"
 #include "app/scenes/campaign/SceneFrame.h"
@@ -41,6 +42,8 @@ constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
 constexpr double kLogChangeX = 600;
 constexpr Size kDetailFrame{420, 592};
+constexpr double kHeadScale = 0.6;
+constexpr double kOwnHeadScale = 0.65;
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
 
@@ -182,7 +185,9 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
     addFrame("", kDetailFrame);
     const bool own = entry.roleId == app.user().userID;
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
-    head.at(-130, 200).setScale(own ? 0.65 : 0.6);
+    // The player's own head is his picture code, a shade larger, unless a social login gives it as an address.
+    const bool ownCode = own && !PublicMethod::isSocialLogin(app.user());
+    head.at(-130, 200).setScale(ownCode ? kOwnHeadScale : kHeadScale);
     add<LevelDigits>(entry.lv).at(-154, 166).atZ(1).named("detailLevel");
     add<Label>(entry.name, style::body.outlined(style::ink, 1)).anchored(anchor::left).at(-70, 220);
     add<Label>(fmt::format("战斗力 {}", entry.power), style::caption.colored(style::gold))
