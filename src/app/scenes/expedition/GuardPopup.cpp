@@ -27,6 +27,7 @@ constexpr double kRowY = 140;
 constexpr double kFirstX = 480;
 constexpr double kEvenShift = 84;
 constexpr double kMemberScale = 0.8;
+constexpr double kStarPitch = 22;
 constexpr Vec2 kFightAt{250, -200};
 
 /// Entry k (from 1) of n, from the panel's lower left: the first stands rightmost.
@@ -64,7 +65,8 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         add<HeroIcon>(app.db(), hero, HeroIcon::Style::team)
             .at(memberPlace(k, count))
             .scaled(kMemberScale)
-            .named("guardMember");
+            .named("guardMember")
+            .spaceStars(kStarPitch);
     }
     auto& fight = add<Button>(ButtonStyle::primary, "出战").named("fight").at(kFightAt);
     fight.onTap([onFight = std::move(onFight)] { onFight(); });
