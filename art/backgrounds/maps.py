@@ -184,6 +184,9 @@ def resources():
         yield f"data/select/route{index + 1}.png", _route(CAMPAIGN_STOPS[index])
     for page, stops in enumerate(EXPEDITION_STOPS, 1):
         yield f"data/expedition/route{page}.png", _route(stops)
+    # The expedition's page titles: the leg of the march that a page shows.
+    for page, name in enumerate(("第一程", "第二程", "第三程"), 1):
+        yield f"data/expedition/title_{page}.png", caption(name, 26)
     for name, drawing in _strongholds().items():
         ground = ellipse(0, -2, 78, 13, INK, opacity=0.3)
         yield f"data/army/build/{name}.png", picture(144, 144, ground, inked(drawing, width=2.2),

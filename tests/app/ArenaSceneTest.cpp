@@ -75,7 +75,7 @@ TEST_F(ArenaSceneTest, EqualHullsAtTheEndOfTheClockAreADrawThatTheServerPaysAsOn
     journey.play("expect node rewardGold \n expect text 150");
     journey.play(
         "tap tapToContinue \n until scene UnparalleledReadyScene \n tap combatLog \n until node combatLogList");
-    journey.play("expect node logRow#1 \n expect text 排名不变");
+    journey.play("expect node logRow#1/unchanged");
 }
 
 TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {
@@ -260,6 +260,19 @@ TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownSta
     EXPECT_EQ(scene().result(), DuelResult::loss);
     rig.advance(2);
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
+}
+
+TEST_F(ExpeditionFightTest, AWinsPopupGoesAsTheWayBackIsAskedForAndALossesStays) {
+    for (const auto& [result, stays] : {std::pair{DuelResult::win, false}, std::pair{DuelResult::loss, true}}) {
+        enter(8);
+        scene().decide(result);
+        rig.advance(2);
+        scene().settle(result, 0, 0);
+        journey.play("until node pvpResult \n tap tapToContinue");
+        EXPECT_EQ(scene().find("pvpResult")->visible(), stays) << static_cast<int>(result);
+        scene().rearmContinue();
+        journey.play("expect node pvpResult");
+    }
 }
 
 }  // namespace

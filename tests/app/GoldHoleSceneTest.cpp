@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 
@@ -42,6 +43,34 @@ TEST_F(MineStrip, SixGeneralsScrollAndSpringBackToTheirLastOne) {
     EXPECT_NEAR(rowAfterDragLeft(), 610 - 6 * 120, 1e-6);
     journey.play("drag 400 140 1000 140 \n wait 1");
     EXPECT_NEAR(app.scene().find("crew")->x(), 0, 1e-6);
+}
+
+/// The generals of the picker's grid, in its order.
+void gridOrder(const Node& node, std::vector<int>& indices) {
+    if (const auto* icon = dynamic_cast<const HeroIcon*>(&node); icon && node.name() == "hero")
+        indices.push_back(icon->hero().index);
+    for (const Node* child : node.children()) gridOrder(*child, indices);
+}
+
+TEST_F(MineStrip, TheChoiceGoesInTheGridsOrderWhateverTheOrderOfTheTaps) {
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        login 黄承彦
+        until scene MainScene
+        admin grant liubei_101_1
+        admin grant guanyu_101_1
+        tap goldHole
+        until scene GoldHoleScene
+        tap dispatch
+        until node heroSelect
+        tap heroSelect/hero#3
+        tap heroSelect/hero#1
+        tap heroSelect/hero#2)");
+    std::vector<int> grid;
+    gridOrder(*app.scene().find("heroSelect"), grid);
+    ASSERT_EQ(grid.size(), 3u);
+    journey.play("tap ok \n until node worker \n wait 1");
+    EXPECT_EQ(app.user().heroIndexList, grid);
 }
 
 }  // namespace

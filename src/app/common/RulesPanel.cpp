@@ -5,11 +5,13 @@
 
 namespace ms {
 
-RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size size, int textSize) {
+RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size size, int textSize,
+                       std::optional<Size> list) {
     constexpr double kMargin = 52;
     outClose = true;
     addFrame(title, size, PanelStyle::paper);
-    ScrollView& view = add<ScrollView>(Size{size.width - 2 * kMargin, size.height - 2 * kMargin}, Axis::vertical);
+    const Size window = list.value_or(Size{size.width - 2 * kMargin, size.height - 2 * kMargin});
+    ScrollView& view = add<ScrollView>(window, Axis::vertical);
     view.named("rules").anchored(anchor::center);
     RichText& body = view.content().add<RichText>(style::onPaper.wrapped(view.width()));
     ui::splitStr(body, text, textSize, style::brown, style::darkRed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/common/Panel.h"
 
 namespace ms {
@@ -7,7 +9,9 @@ namespace ms {
 /// A title over a long text that scrolls; "<font>" marks what stands out.
 class RulesPanel : public NodeOf<RulesPanel, Panel> {
 public:
-    RulesPanel(const std::string& title, const std::string& text, Size size = {820, 540}, int textSize = 26);
+    /// The text's window is the panel less its margins, or `list` where a screen gives its own.
+    RulesPanel(const std::string& title, const std::string& text, Size size = {820, 540}, int textSize = 26,
+               std::optional<Size> list = std::nullopt);
 };
 
 }  // namespace ms

@@ -4,12 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "app/common/Digits.h"
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
 #include "app/common/Style.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/rules/Accounts.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/OpponentCard.h"
+#include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/LevelDigits.h"
 #include "app/scenes/shared/LineupSeats.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
@@ -19,19 +24,33 @@
 namespace ms {
 namespace {
 
+/// A list follows the finger from so many rows.
+constexpr std::size_t kDragFrom = 5;
 constexpr Size kRankingFrame{560, 660};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
 constexpr Size kRankingRow{470, 92};
 constexpr double kRankingHeadScale = 0.7;
 constexpr int kMedals = 3;
+constexpr double kRankingMedalScale = 0.9;
+/// Ranks from 4 in digit pictures, 25 apart.
+constexpr const char* kRankDigits = "data/common/nine/%d.png";
+constexpr Size kRankDigitCell{25, 42};
 constexpr Size kLogFrame{760, 620};
 constexpr Size kLogWindow{700, 500};
 constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
+constexpr double kLogChangeX = 600;
 constexpr Size kDetailFrame{420, 592};
+constexpr double kDetailStarPitch = 28;
+constexpr double kHeadScale = 0.6;
+constexpr double kOwnHeadScale = 0.65;
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
+
+/// Who began a fight of the log: the player, or the other side.
+constexpr int kChallenger = 1;
+constexpr int kChallenged = 2;
 
 enum class LogResult { won = 1, lost = 2, drawn = 3 };
 
@@ -50,12 +69,6 @@ Stamp stampOf(int result) {
     return {"data/arena/lost.png", "lost"};
 }
 
-std::string rankChange(int varied) {
-    if (varied > 0) return fmt::format("排名上升{}", varied);
-    if (varied < 0) return fmt::format("排名下降{}", std::abs(varied));
-    return "排名不变";
-}
-
 /// One row of the ranking: the medal or the rank, the head, level, name and the power that the ladder holds. The
 /// player's own row is lit.
 class RankingRow final : public NodeOf<RankingRow> {
@@ -68,13 +81,17 @@ public:
             .anchored(anchor::center)
             .at(center())
             .named(own ? "ownBg" : "rowBg");
-        const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
-        add<Label>(medal ? rankCaption(entry.rank) : std::to_string(entry.rank),
-                   style::caption.sized(medal ? 26 : 32).colored(medal ? style::gold : style::cream))
-            .at(52, kRankingRow.height / 2)
-            .named("rowRank");
+        const Vec2 rankAt{52, kRankingRow.height / 2};
+        if (entry.rank >= 1 && entry.rank <= kMedals) {
+            add<Sprite>(medalPicture(entry.rank)).at(rankAt).scaled(kRankingMedalScale).named("rowMedal");
+        } else {
+            add<NumberLabel>(static_cast<std::uint64_t>(std::max(entry.rank, 0)), kRankDigits, kRankDigitCell)
+                .anchored(anchor::center)
+                .at(rankAt)
+                .named("rowRank");
+        }
         add<HeadIcon>(entry.roleId, entry.headPic).at(140, kRankingRow.height / 2).setScale(kRankingHeadScale);
-        add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(164, 16);
+        add<LevelDigits>(entry.lv).at(118, 14).atZ(1).named("rowLevel");
         // The lit row is light, so its words are dark.
         add<Label>(entry.name, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
             .anchored(anchor::left)
@@ -98,23 +115,33 @@ public:
         const Stamp stamp = stampOf(record.fightResult);
         add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).atZ(1).named(stamp.name);
         add<HeadIcon>(other.roleId, other.headPic).at(118, kLogRow.height / 2 - 4).setScale(1);
-        add<Label>(fmt::format("Lv.{}", other.lv), style::caption.sized(18)).at(146, 18).atZ(1);
+        add<LevelDigits>(other.lv).at(94, 14).atZ(1).named("logLevel");
         add<Label>(other.name, style::body).anchored(anchor::left).at(kLogText, 92).named("logName");
         add<Label>(fmt::format("排名 {}    战斗力 {}", other.rank, other.power), style::hint)
             .anchored(anchor::left)
             .at(kLogText, 58);
-        add<Label>(record.fightType == 1 ? "我发起的挑战" : "对方发起的挑战", style::hint.sized(18))
+        // A kind that the log does not know reads as the player's own challenge.
+        const int kind = record.fightType == kChallenged ? kChallenged : kChallenger;
+        add<Sprite>(fmt::format("data/arena/dekaron{}.png", kind))
             .anchored(anchor::left)
-            .at(kLogText, 26);
-        const Color change = record.variedRank > 0 ? style::jade : record.variedRank < 0 ? style::red : style::grey;
-        add<Label>(rankChange(record.variedRank), style::caption.sized(24).colored(change))
-            .anchored(anchor::right)
-            .at(kLogRow.width - 24, 80)
-            .named("rankChange");
-        add<Label>(PublicMethod::fightAgo(record.fightTime), style::hint)
-            .anchored(anchor::right)
-            .at(kLogRow.width - 24, 40)
-            .named("ago");
+            .at(kLogText, 26)
+            .named("fightKind");
+        add<Sprite>("data/arena/ownRanking.png").at(kLogChangeX, 96);
+        addRankChange(record.variedRank);
+        add<Label>(PublicMethod::fightAgo(record.fightTime), style::hint).at(kLogChangeX, 28).named("ago");
+    }
+
+private:
+    /// Risen or fallen by so many places, or kept: a mark, and the number without its sign.
+    void addRankChange(int varied) {
+        const char* mark = varied > 0 ? "up" : varied < 0 ? "down" : "unchanged";
+        Row& change = add<Row>(6).anchored(anchor::center).at(kLogChangeX, 64).named("rankChange");
+        change.append<Sprite>(fmt::format("data/arena/{}.png", mark)).scaled(0.7).named(mark);
+        if (varied != 0) {
+            const Color colour = varied > 0 ? style::jade : style::red;
+            change.append<Label>(std::to_string(std::abs(varied)), style::caption.sized(26).colored(colour))
+                .named("rankMoved");
+        }
     }
 };
 
@@ -124,12 +151,14 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                                std::function<void(const ArenaPlayer&)> tapped) {
     setName("rankingList");
     addFrame("竞技排行", kRankingFrame);
+    addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRankingPitch})
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("rankingRows");
     // The rows follow the finger and stop at their ends.
     list.setHardEnds(true);
+    list.setScrollEnabled(ranking.size() >= kDragFrom);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
         const char* name = entry.roleId == app.user().userID ? "ownRankTap" : "rankTap";
@@ -141,29 +170,33 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
     (void)app;
     setName("combatLogList");
     addFrame("战报", kLogFrame);
+    addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kLogWindow, Size{kLogWindow.width, kLogRow.height + 10})
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("logRows");
     list.setHardEnds(true);
+    list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
     if (records.empty()) add<Label>("还没有战斗记录", style::hint.sized(26)).at(0, 0).named("noRecords");
 }
 
 PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<TeamMember>& lineup) {
     setName("pvpDetails");
-    addFrame(entry.name, kDetailFrame);
+    addFrame("", kDetailFrame);
     const bool own = entry.roleId == app.user().userID;
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
-    head.at(-130, 200).setScale(own ? 0.65 : 0.6);
-    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(18)).at(-106, 166);
+    // The player's own head is his picture code, a shade larger, unless a social login gives it as an address.
+    const bool ownCode = own && !PublicMethod::isSocialLogin(app.user());
+    head.at(-130, 200).setScale(ownCode ? kOwnHeadScale : kHeadScale);
+    add<LevelDigits>(entry.lv).at(-154, 166).atZ(1).named("detailLevel");
     add<Label>(entry.name, style::body.outlined(style::ink, 1)).anchored(anchor::left).at(-70, 220);
     add<Label>(fmt::format("战斗力 {}", entry.power), style::caption.colored(style::gold))
         .anchored(anchor::left)
         .at(-70, 180)
         .named("detailPower");
     add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
-    add<LineupSeats>(app, lineup, kDetailSeats);
+    add<LineupSeats>(app, lineup, kDetailSeats, kDetailStarPitch);
 }
 
 }  // namespace ms

@@ -49,7 +49,8 @@ void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
             if (reply.friendId != lookedUp_) return;
             lookedUp_.reset();
             playSound("common", "popup");
-            app_.show<PvpDetails>(app_, entry, app_.user().pvpTroops);
+            constexpr std::uint8_t kShade = 178;
+            app_.showModule(std::make_unique<PvpDetails>(app_, entry, app_.user().pvpTroops), {.alpha = kShade});
         });
 }
 

@@ -4,20 +4,23 @@
 
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
+#include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
-#include "app/db/ItemRows.h"
 #include "app/net/messages/Arena.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
-#include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 
 namespace ms {
 namespace {
 
 constexpr Vec2 kRewardAt{462, -196};
 constexpr double kChestScale = 0.38;
+constexpr double kChestRest = 1;
 
 std::string rewardCountdown(double seconds) {
     return clockText(seconds) + "后领取排行奖励";
@@ -34,6 +37,9 @@ void UnparalleledReadyScene::initRewardBox(int waiting) {
         left.onFinished([this] { initRewardBox(0); });
         auto& chest = box.add<Button>("data/LotteryScene/chest_gold.png").scaled(kChestScale).named("rewardChest");
         chest.onTap([this] { claimReward(); });
+        // The chest rocks while it waits to be claimed.
+        chest.run(act::forever(act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0),
+                                             act::delay(kChestRest))));
         chest_ = chest;
     }
     if (waiting > 0) {
@@ -61,15 +67,47 @@ void UnparalleledReadyScene::claimReward() {
         });
 }
 
+namespace {
+
+/// What a claim of the ranking reward brought: the rank it was paid for and three rows, gold, diamonds and tokens,
+/// a nought included. It has no buttons; a tap anywhere closes it.
+class ClaimPopup final : public NodeOf<ClaimPopup, Panel> {
+public:
+    static constexpr Size kSize{630, 380};
+
+    ClaimPopup(int rank, int gold, int diamonds, int tokens) {
+        setName("rewards");
+        outClose = true;
+        add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::center);
+        add<TitlePlaque>("恭喜获得").anchored(anchor::center).at(0, kSize.height / 2);
+        add<Label>(fmt::format("当前排名：{}", rank), style::caption.colored(style::gold))
+            .at(0, 120)
+            .named("claimRank");
+        const std::pair<const char*, int> rows[] = {
+            {"data/top/money.png", gold}, {"data/top/diamond.png", diamonds}, {"data/icon/material/mjl.png", tokens}};
+        double y = kFirstRowY;
+        for (const auto& [picture, amount] : rows) {
+            add<Sprite>(picture).fitted(kIcon, kIcon).at(-kRowHalf, y);
+            add<Label>(std::to_string(amount), style::caption.sized(30))
+                .anchored(anchor::left)
+                .at(-kRowHalf + kIcon, y)
+                .named("claimAmount");
+            y -= kRowPitch;
+        }
+        Helper::playOnce(*this, "data/common/renwuguang", {0, kSize.height / 2}, -1);
+    }
+
+private:
+    static constexpr double kFirstRowY = 60;
+    static constexpr double kRowPitch = 70;
+    static constexpr double kRowHalf = 90;
+    static constexpr double kIcon = 56;
+};
+
+}  // namespace
+
 void UnparalleledReadyScene::getBox(int gold, int diamonds, int tokens) {
-    // Always the three rows, a nought included.
-    std::vector<Reward> rewards{Reward::gold(gold), Reward::diamond(diamonds)};
-    if (const db::Material* token = app_.db().material.findById(PublicMethod::kArenaToken))
-        rewards.push_back(Reward::material(token->code, tokens));
-    app_.show<RewardPopup>(
-        app_, rewards,
-        RewardOptions{
-            .title = "排行奖励", .note = fmt::format("当前排名：{}", lobby().myRank), .layout = RewardLayout::lines});
+    app_.show<ClaimPopup>(lobby().myRank, gold, diamonds, tokens);
     updateReggie();
 }
 

@@ -7,16 +7,23 @@
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
+#include "app/scenes/shared/LevelDigits.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr double kHeadScale = 0.9;
+constexpr double kHeadScale = 1;
+constexpr double kMedalScale = 0.8;
 
 }  // namespace
+
+std::string medalPicture(int rank) {
+    return fmt::format("data/endless/medal{}.png", rank);
+}
 
 std::string rankCaption(int rank) {
     constexpr const char* kMedalNames[] = {"冠军", "亚军", "季军"};
@@ -34,14 +41,16 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
     // The whole card shows the lineup; the challenge button lies above it and takes its own touches.
     add<Control>(kSize).named("lineup").onTap([&lobby, entry] { lobby.lookUp(entry); });
 
-    const bool medal = entry.rank >= 1 && entry.rank <= kMedals;
     const TextStyle onCard = style::onPaper;
-    add<Label>(medal ? rankCaption(entry.rank) : fmt::format("排名 {}", entry.rank),
-               style::caption.sized(medal ? 30 : 26).colored(medal ? style::gold : style::cream))
-        .at(kSize.width / 2, 274)
-        .named("cardRank");
+    if (entry.rank >= 1 && entry.rank <= kMedals) {
+        add<Sprite>(medalPicture(entry.rank)).at(kSize.width / 2, 268).scaled(kMedalScale).atZ(1).named("cardMedal");
+    } else {
+        add<Label>(fmt::format("排名 {}", entry.rank), style::caption.sized(26).colored(style::cream))
+            .at(kSize.width / 2, 274)
+            .named("cardRank");
+    }
     add<HeadIcon>(entry.roleId, entry.headPic).at(kSize.width / 2, 196).setScale(kHeadScale);
-    add<Label>(fmt::format("Lv.{}", entry.lv), style::caption.sized(20)).at(kSize.width / 2 + 44, 160);
+    add<LevelDigits>(entry.lv).at(kSize.width / 2 + 10, 160).named("cardLevel");
     add<Label>(entry.name, onCard.sized(24).colored(own ? style::darkJade : style::brown))
         .at(kSize.width / 2, 126)
         .named("cardName");

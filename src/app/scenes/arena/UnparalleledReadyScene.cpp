@@ -6,6 +6,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
+#include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -27,12 +28,16 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kPanelAt{640, 320};
+/// The main panel stands on the bottom edge.
+constexpr Vec2 kPanelAt{640, 245};
 constexpr Size kPanelSize{1200, 490};
 constexpr double kStripY = 218;
 constexpr double kCardPitch = 188;
 constexpr double kCardsY = 10;
 constexpr double kBottomY = -196;
+/// The strip's numbers in digit pictures, 30 apart.
+constexpr const char* kStripDigits = "data/common/eighth/%d.png";
+constexpr Size kStripDigitCell{30, 48};
 
 }  // namespace
 
@@ -68,15 +73,18 @@ void UnparalleledReadyScene::buildPanel() {
 void UnparalleledReadyScene::buildDataStrip() {
     auto& strip = panel_->add<Board>(PanelStyle::insetDark, 660, 56).anchored(anchor::center).at(-230, kStripY);
     const TextStyle caption = style::hint.sized(22);
-    const TextStyle number = style::caption.sized(28).colored(style::gold);
-    const auto field = [&](const char* name, double x, const char* nodeName) -> Label& {
-        strip.add<Label>(name, caption).anchored(anchor::left).at(x, 28);
-        return strip.add<Label>("", number).anchored(anchor::left).at(x + 96, 28).named(nodeName);
+    const auto number = [&](double x, const char* nodeName) -> NumberLabel& {
+        return strip.add<NumberLabel>(0, kStripDigits, kStripDigitCell)
+            .anchored(anchor::left)
+            .at(x, 28)
+            .named(nodeName);
     };
-    rank_ = field("我的排名", 24, "myRank");
-    power_ = field("战斗力", 240, "myPower");
-    tokens_ = field("猛将令", 456, "myTokens");
-    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(438, 28);
+    strip.add<Label>("我的排名", caption).anchored(anchor::left).at(20, 28);
+    rank_ = number(116, "myRank");
+    strip.add<Label>("战斗力", caption).anchored(anchor::left).at(240, 28);
+    power_ = number(312, "myPower");
+    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(500, 28).named("tokenMark");
+    tokens_ = number(522, "myTokens");
     updateRanking();
     updateFighting();
     updateReggie();
@@ -130,15 +138,16 @@ void UnparalleledReadyScene::initPlayer() {
 // The data strip
 
 void UnparalleledReadyScene::updateRanking() {
-    rank_->setText(std::to_string(lobby().myRank));
+    rank_->setNumber(static_cast<std::uint64_t>(std::max(lobby().myRank, 0)));
 }
 
 void UnparalleledReadyScene::updateFighting() {
-    power_->setText(std::to_string(PublicMethod::checkPower(app_.editUser(), app_.db())));
+    power_->setNumber(static_cast<std::uint64_t>(std::max(PublicMethod::checkPower(app_.editUser(), app_.db()), 0)));
 }
 
 void UnparalleledReadyScene::updateReggie() {
-    tokens_->setText(std::to_string(PublicMethod::getMaterialNum(app_.user(), PublicMethod::kArenaToken)));
+    const int tokens = PublicMethod::getMaterialNum(app_.user(), PublicMethod::kArenaToken);
+    tokens_->setNumber(static_cast<std::uint64_t>(std::max(tokens, 0)));
 }
 
 void UnparalleledReadyScene::updateTimes() {

@@ -10,6 +10,7 @@ namespace ms {
 
 class Button;
 class Countdown;
+class NumberLabel;
 struct ArenaLobby;
 struct ArenaPlayer;
 
@@ -78,9 +79,9 @@ private:
 
     Handle<Node> panel_;
     Handle<Node> cards_;
-    Handle<Label> rank_;
-    Handle<Label> power_;
-    Handle<Label> tokens_;
+    Handle<NumberLabel> rank_;
+    Handle<NumberLabel> power_;
+    Handle<NumberLabel> tokens_;
     Handle<Label> timesLabel_;
     Handle<Button> buyTimesBtn_;
     Handle<Node> cooldownBox_;

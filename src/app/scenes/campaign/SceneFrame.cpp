@@ -1,6 +1,7 @@
 #include "app/scenes/campaign/SceneFrame.h"
 
 #include "app/common/Button.h"
+#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
@@ -14,6 +15,16 @@ Button& addBackButton(GameScene& scene, std::function<void()> onBack) {
         playSound("common", "back");
         onBack();
     });
+    return button;
+}
+
+Button& addCornerBack(Panel& panel, std::function<void()> onBack) {
+    if (Node* close = panel.find("close")) close->remove();
+    auto& button = panel.add<Button>("data/common/back1.png", "data/common/back2.png")
+                       .named("close")
+                       .at(kBackButtonAt - screen::center)
+                       .atZ(1);
+    button.onTap(std::move(onBack));
     return button;
 }
 

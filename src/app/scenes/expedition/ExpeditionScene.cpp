@@ -36,6 +36,7 @@ constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageNameAt{120, 40};
+constexpr double kPageNameGap = 12;
 constexpr Vec2 kDotsAt{640, 58};
 /// 368 below the top of the screen.
 constexpr double kArrowY = 352;
@@ -115,13 +116,19 @@ void ExpeditionScene::showChainState() {
 }
 
 void ExpeditionScene::showTitle() {
-    const int first = (pages_->page() - 1) * PublicMethod::kStagesPerPage + 1;
+    const int page = pages_->page();
+    if (Node* old = pageTitle_.get()) old->remove();
+    pageTitle_ = add<Sprite>(fmt::format("data/expedition/title_{}.png", page)).anchored(anchor::left).at(kPageNameAt);
+    // Named by its page, for whoever looks for the page shown.
+    pageTitle_->named(fmt::format("pageTitle{}", page));
+    speedName_->setX(kPageNameAt.x + pageTitle_->width() + kPageNameGap);
+    const int first = (page - 1) * PublicMethod::kStagesPerPage + 1;
     const db::CrusadeStage* from = PublicMethod::crusadeStage(app_.db(), first);
     const db::CrusadeStage* to = PublicMethod::crusadeStage(app_.db(), first + PublicMethod::kStagesPerPage - 1);
     if (!from || !to) return speedName_->setText("");
     std::string names = from->name + " — " + to->name;
     std::erase(names, '\n');
-    speedName_->setText(fmt::format("第{}程  {}", pages_->page(), names));
+    speedName_->setText(names);
 }
 
 void ExpeditionScene::showGuard() {
@@ -155,7 +162,8 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     std::vector<msg::ChestItem> items = reply.rewardList;
     std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
     const int count = static_cast<int>(items.size());
-    RewardOptions options{.layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}};
+    RewardOptions options{
+        .layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}, .pictureCounts = true};
     std::vector<Reward> rewards;
     for (const msg::ChestItem& item : items) {
         const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
@@ -169,21 +177,33 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     showChainState();
 }
 
+namespace {
+
+/// A reset dialog's words: what it asks or tells at 28, and today's resets under it at 24.
+std::unique_ptr<Node> resetWords(const std::string& line, int resetsLeft) {
+    auto words = std::make_unique<Node>();
+    words->add<Label>(line, style::body.sized(28)).at(0, 22).named("resetQuestion");
+    words->add<Label>(fmt::format("(今日还可以重置{}次)", resetsLeft), style::body.sized(24)).at(0, -22);
+    return words;
+}
+
+}  // namespace
+
 void ExpeditionScene::showResetTimes() {
     const ExpeditionState& record = *app_.user().expedition;
-    const std::string left = fmt::format("(今日还可以重置{}次)", record.surpluseRecoverTimes);
-    DialogOptions dialog{.text = "是否重置北伐中原？\n" + left};
+    DialogOptions dialog;
     if (record.surpluseRecoverTimes > 0) {
-        dialog.buttons = {{.text = "重置", .name = "confirmReset"}};
+        dialog.content = resetWords("是否重置北伐中原？", record.surpluseRecoverTimes);
+        dialog.buttons = {{.normal = "data/popUpBox/buy.png", .name = "confirmReset"}};
         dialog.listener = [this](int tag) {
             if (tag == Dialog::kOk) reset();
         };
     } else if (PublicMethod::crusadeResetsAtBest(app_.db()) <= record.recoverTimes) {
-        dialog.text = "已无重置次数，请明日再来\n" + left;
+        dialog.content = resetWords("已无重置次数，请明日再来", 0);
         dialog.buttons = {};
     } else {
-        dialog.text = "VIP可获得额外的重置次数\n" + left;
-        dialog.buttons = {{.text = "充值", .name = "recharge"}};
+        dialog.content = resetWords("VIP可获得额外的重置次数", 0);
+        dialog.buttons = {{.normal = "data/popUpBox/recharge.png", .name = "recharge"}};
         dialog.listener = [this](int tag) {
             if (tag == Dialog::kOk) app_.enterScene("ChargeMoneyScene");
         };
@@ -209,7 +229,14 @@ void ExpeditionScene::onRecv(const Message& message) {
 void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
     constexpr int kTextSize = 20;
-    app_.show<RulesPanel>("北伐规则", text, Size{429, 596}, kTextSize).setName("rulesPanel");
+    constexpr Size kPanel{429, 596};
+    // As tall as given; as wide as the panel lets it be without running over its rim.
+    constexpr Size kList{325, 470};
+    auto& rules =
+        app_.showModule(std::make_unique<RulesPanel>("北伐规则", text, kPanel, kTextSize, kList), {.alpha = kPopupDim});
+    rules.setName("rulesPanel");
+    // Only its close button takes it away.
+    rules.outClose = false;
 }
 
 }  // namespace ms

@@ -9,6 +9,7 @@ namespace ms {
 
 class Button;
 class Label;
+class Sprite;
 
 namespace msg {
 struct OpenBoxRespMessage;
@@ -44,6 +45,7 @@ private:
     void questionView();
 
     std::unique_ptr<PageSlider> pages_;
+    Handle<Sprite> pageTitle_;
     Handle<Label> speedName_;
     Handle<Label> resetsLeft_;
     Handle<Label> finished_;

@@ -7,7 +7,9 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/HeroIcon.h"
+#include "app/scenes/shared/LevelDigits.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -16,7 +18,8 @@ namespace {
 
 constexpr Size kPanel{750, 500};
 constexpr Vec2 kPortraitAt{-250, 130};
-constexpr Vec2 kPowerAt{-180, 130};
+constexpr Vec2 kCaptionAt{-180, 160};
+constexpr Vec2 kPowerAt{-180, 120};
 /// Every guard reads as level 10, whatever his lineup.
 constexpr int kGuardLevel = 10;
 constexpr double kPitch = 105;
@@ -24,6 +27,7 @@ constexpr double kRowY = 140;
 constexpr double kFirstX = 480;
 constexpr double kEvenShift = 84;
 constexpr double kMemberScale = 0.8;
+constexpr double kStarPitch = 22;
 constexpr Vec2 kFightAt{250, -200};
 
 /// Entry k (from 1) of n, from the panel's lower left: the first stands rightmost.
@@ -39,7 +43,9 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
     setName("guardPopup");
     std::string title = stageName;
     std::erase(title, '\n');
-    addFrame(title + "守将", kPanel);
+    addFrame("", kPanel);
+    addCornerBack(*this, [this] { closeTapped(); });
+    add<Label>(title + "守将", style::caption.sized(24)).anchored(anchor::left).at(kCaptionAt).named("guardOf");
     if (const db::Gun* face = app.db().guns.findById(record.guardsRoleId)) {
         const std::string portrait = smallPortraitPath(app.db(), face->code);
         if (!portrait.empty()) add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt);
@@ -48,9 +54,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         .anchored(anchor::left)
         .at(kPowerAt)
         .named("guardPower");
-    add<Label>(fmt::format("Lv.{}", kGuardLevel), style::caption.sized(20))
-        .at(kPortraitAt + Vec2{24, -36})
-        .named("guardLevel");
+    add<LevelDigits>(kGuardLevel).at(kPortraitAt + Vec2{-20, -44}).atZ(1).named("guardLevel");
     const int count = static_cast<int>(record.playerData.size());
     for (int k = 1; k <= count; ++k) {
         const TeamMember& member = record.playerData[static_cast<std::size_t>(k - 1)];
@@ -61,7 +65,8 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         add<HeroIcon>(app.db(), hero, HeroIcon::Style::team)
             .at(memberPlace(k, count))
             .scaled(kMemberScale)
-            .named("guardMember");
+            .named("guardMember")
+            .spaceStars(kStarPitch);
     }
     auto& fight = add<Button>(ButtonStyle::primary, "出战").named("fight").at(kFightAt);
     fight.onTap([onFight = std::move(onFight)] { onFight(); });

@@ -22,19 +22,21 @@ constexpr Vec2 kPictureCentre{645, 295};
 /// The buildings stand on their foot, which the positions name.
 constexpr Vec2 kBuildingAnchor{0.5, 0.1};
 constexpr double kBuildingScale = 0.85;
-constexpr Vec2 kPlateAt{-70, 42};
+constexpr Vec2 kPlateAt{70, 42};
 constexpr Size kPlate{40, 96};
 constexpr double kPlateMargin = 30;
-constexpr Vec2 kMarkerAt{54, 50};
-constexpr double kGuardSize = 84;
+constexpr Vec2 kMarkerAt{-64, 50};
+/// The guard's figure at a quarter of its size.
+constexpr double kGuardScale = 0.25;
 constexpr double kChestScale = 0.55;
 constexpr double kOpenedScale = 0.42;
 constexpr double kPulseSeconds = 0.6;
 
-/// The guard's portrait, or empty when his general is unknown here.
+/// The guard's full figure, or empty when his general is unknown here.
 std::string guardPortrait(const Database& database, int guardsRoleId) {
     const db::Gun* general = database.guns.findById(guardsRoleId);
-    return general ? smallPortraitPath(database, general->code) : std::string{};
+    const db::GunRes* art = general ? database.gunsRes.find(general->resCode) : nullptr;
+    return art ? "data/icon/hero/" + art->res + "_b.png" : std::string{};
 }
 
 }  // namespace
@@ -91,8 +93,7 @@ void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
     // A guard that this client cannot show cannot be fought from here.
     if (portrait.empty()) return;
     auto& guard = marker.add<Button>(portrait).named("guard");
-    guard.fitted(kGuardSize, kGuardSize);
-    guard.add<Sprite>("data/kit/selection.png").anchored(anchor::center).at(guard.center()).fitted(120, 120).atZ(-1);
+    guard.scaled(kGuardScale);
     guard.onTap([this] { actions_.onGuard(); });
     guard.run(act::forever(act::sequence(act::scaleBy(kPulseSeconds, 1.08), act::scaleBy(kPulseSeconds, 1 / 1.08))));
 }

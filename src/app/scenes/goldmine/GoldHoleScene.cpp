@@ -1,8 +1,11 @@
 #include "app/scenes/goldmine/GoldHoleScene.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -22,6 +25,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Action.h"
 
 namespace ms {
 namespace {
@@ -35,6 +39,7 @@ constexpr Vec2 kMineAt{330, 330};
 constexpr double kMineScale = 1.5;
 constexpr Vec2 kOutputAt{700, 500};
 constexpr Vec2 kVipAt{1060, 500};
+constexpr double kVipTighten = 3;
 constexpr Vec2 kBarAt{860, 410};
 constexpr Size kBar{520, 40};
 constexpr Vec2 kHintAt{860, 370};
@@ -51,6 +56,7 @@ constexpr int kPickerDepth = 100;
 constexpr double kDrainStep = 0.2;
 constexpr double kDrainShare = 0.1;
 constexpr double kHarvestLock = 0.86;
+constexpr double kBreath = 0.8;
 constexpr double kHarvestBack = 4;
 constexpr double kCoinsLand = 1.5;
 constexpr const char* kCoinSpray = "data/goldHole/djsh_efft.plist";
@@ -91,17 +97,35 @@ void GoldHoleScene::addOutput() {
     row.add<Sprite>("data/common/money2.png").anchored(anchor::right).at(-8, 0);
     output_ = row.add<Label>("", style::caption.sized(28).colored(style::gold)).anchored(anchor::left);
     output_->named("output");
+    perHour_ = row.add<Sprite>("data/goldHole/hour.png").anchored(anchor::left);
     const double bonus = PublicMethod::mineVipBonus(app_.user(), app_.db());
-    if (bonus > 0) {
-        const std::string text = fmt::format("VIP{}+{}%", app_.user().vipLv, numberText(bonus * 100));
-        slides(add<Label>(text, style::caption.sized(26).colored(style::red)), Slide::down)
-            .anchored(anchor::center)
-            .at(kVipAt)
-            .named("vipBonus");
+    if (bonus > 0) vipAddGoldHole(bonus);
+}
+
+void GoldHoleScene::vipAddGoldHole(double bonus) {
+    // "VIP2+20%" in pictures: the level in one set, the bonus in another, each after the last less 3 px.
+    const std::string level = std::to_string(app_.user().vipLv);
+    const std::string percent = std::to_string(static_cast<int>(std::lround(bonus * 100)));
+    std::vector<std::string> pictures{"data/common/vip1/vip.png"};
+    for (const char digit : level) pictures.push_back(fmt::format("data/common/vip1/{}.png", digit));
+    pictures.emplace_back("data/common/vip2/add.png");
+    for (const char digit : percent) pictures.push_back(fmt::format("data/common/vip2/{}.png", digit));
+    pictures.emplace_back("data/common/vip2/perCent.png");
+    auto& badge = slides(add<Node>(), Slide::down);
+    badge.at(kVipAt).named("vipBonus");
+    double x = 0;
+    for (const std::string& picture : pictures) {
+        const Sprite& part = badge.add<Sprite>(picture).anchored(anchor::left).at(x, 0);
+        x += part.width() - kVipTighten;
     }
+    badge.setX(kVipAt.x - x / 2);
 }
 
 void GoldHoleScene::addStore() {
+    // A light breathes behind the bar, for ever.
+    slides(add<ArmatureNode>("data/goldHole/experience_efft").at(kBarAt), Slide::down)
+        .named("storeGlow")
+        .play("stand", ArmatureNode::kEndless);
     bar_ = slides(add<Bar>(BarColor::gold, kBar.width, kBar.height), Slide::down);
     bar_->anchored(anchor::center).at(kBarAt).named("stored");
     slides(add<Label>("升级主角以提供容纳上限", style::hint), Slide::down).anchored(anchor::center).at(kHintAt);
@@ -110,6 +134,8 @@ void GoldHoleScene::addStore() {
     slides(dispatch, Slide::down);
     harvest_ = slides(add<Button>(ButtonStyle::gold, "收获"), Slide::down);
     harvest_->named("harvest").at(kHarvestAt).onTap([this] { clickHarvestBtnAction(); });
+    // Its face breathes, for ever.
+    harvest_->run(act::forever(act::sequence(act::scaleTo(kBreath, 1.05), act::scaleTo(kBreath, 1))));
     full_ = slides(add<Label>("矿洞已满，请及时收获", style::overlay.sized(22).colored(style::red)), Slide::down);
     full_->anchored(anchor::center).at(kFullAt).named("fullHint");
     setProduceNumber();
@@ -142,7 +168,8 @@ void GoldHoleScene::setSelectHero() {
     }
     heroBox_->setSize({kIconPitch * static_cast<double>(crew.size()), kStrip.height});
     const double shown = PublicMethod::mineShownYield(app_.user(), app_.db(), produceH_);
-    output_->setText(numberText(shown) + "/小时");
+    output_->setText(numberText(shown));
+    perHour_->setX(output_->x() + output_->width());
     idle_->setVisible(crew.empty());
     hangUpAction(!crew.empty());
 }
@@ -167,6 +194,15 @@ void GoldHoleScene::setProduceNumber() {
         // A mine without room holds nothing, and its bar stays empty.
         bar_->show(0, 0).setShare(0);
     }
+    showStored(user.produce, user.produceLimit);
+}
+
+void GoldHoleScene::showStored(int produce, int limit) {
+    // The stored gold over the room in the part-level digits, on the bar in place of its own words.
+    bar_->label().setText("");
+    if (Node* old = stored_.get()) old->remove();
+    stored_ =
+        bar_->add<DigitPair>(std::max(produce, 0), std::max(limit, 0)).at(bar_->center()).atZ(2).named("storedGold");
 }
 
 void GoldHoleScene::openPicker() {
@@ -207,6 +243,7 @@ void GoldHoleScene::harvested() {
     const User& user = app_.user();
     playSound("goldbug", "goldConvert");
     bar_->show(0, user.produceLimit);
+    showStored(0, user.produceLimit);
     full_->setVisible(false);
     // The bar drains from full, and the button rests until the coins have flown.
     auto share = std::make_shared<double>(1);

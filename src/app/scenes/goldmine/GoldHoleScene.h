@@ -8,8 +8,9 @@ class ArmatureNode;
 class Bar;
 class Button;
 class ClipNode;
-class DigitStrip;
+class DigitPair;
 class Label;
+class Sprite;
 
 /// The gold mine: the generals at work in a strip, their output an hour with the VIP bonus, the gold stored against
 /// the mine's capacity, and the ways to send generals and to collect. It shows the state of the last entry reply,
@@ -24,10 +25,12 @@ public:
 
 private:
     void addOutput();
+    void vipAddGoldHole(double bonus);
     void addStore();
     void addStrip();
     void setSelectHero();
     void setProduceNumber();
+    void showStored(int produce, int limit);
     void hangUpAction(bool working);
 
     void openPicker();
@@ -48,10 +51,11 @@ private:
     Handle<ArmatureNode> mine_;
     Handle<Node> heroBox_;
     Handle<Label> output_;
+    Handle<Sprite> perHour_;
     Handle<Label> idle_;
     Handle<Label> full_;
     Handle<Bar> bar_;
-    Handle<DigitStrip> stored_;
+    Handle<DigitPair> stored_;
     Handle<Button> harvest_;
     TaskId handle_{};
 };

@@ -34,8 +34,9 @@ HeroSelect::HeroSelect(MyApp& app, const std::vector<int>& dispatched, Chosen on
     bag.at(kBagAt);
     for (const int index : dispatched) bag.checkHero(index, true);
     auto& ok = add<Button>(ButtonStyle::primary, "确定").named("ok").at(kOkAt);
-    ok.onTap([this] {
-        onOk_(ticked_);
+    // The choice goes in the grid's order, as the mine's strip and the server list it.
+    ok.onTap([this, grid = Handle<HeroBag>(bag)] {
+        onOk_(grid ? grid->checkedIndices() : ticked_);
         close();
     });
     showOutput();

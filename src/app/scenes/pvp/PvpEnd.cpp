@@ -138,11 +138,17 @@ void PvpStageScene::continueOn() {
         }).atZ(kPopupZ + 1);
         return;
     }
+    // A win's popup goes as the way back is asked for; a draw's or a loss's stays until the scene changes.
+    if (PvpResultPopup* popup = popup_.get(); popup && state_ == DuelResult::win) popup->setVisible(false);
     route_->back(*this);
 }
 
 void PvpStageScene::rearmContinue() {
-    if (PvpResultPopup* popup = popup_.get()) popup->rearm();
+    // A refused way back shows the result again, to be touched once more.
+    if (PvpResultPopup* popup = popup_.get()) {
+        popup->setVisible(true);
+        popup->rearm();
+    }
 }
 
 }  // namespace ms

@@ -17,6 +17,8 @@ namespace ms {
 namespace {
 
 constexpr std::uint8_t kDim = 204;
+constexpr Vec2 kBoxAt{640, 322};
+constexpr Size kBox{1060, 470};
 constexpr Vec2 kBannerAt{640, 600};
 constexpr Vec2 kTimeAt{640, 500};
 constexpr Vec2 kRankAt{640, 462};
@@ -51,6 +53,8 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
     setName("pvpResult");
     setSize(screen::size);
     add<ColorLayer>(Color::black(kDim)).atZ(-1);
+    // The box that holds it all, the banner on its upper rim.
+    add<Board>(PanelStyle::night, kBox.width, kBox.height).anchored(anchor::center).at(kBoxAt).named("resultBox");
     const Banner banner = bannerOf(summary.result);
     add<ArmatureNode>(banner.skeleton).at(kBannerAt).named(banner.name).play("stand");
     add<Label>(fmt::format("战斗用时  {}", duelClock(summary.elapsed)), style::caption.sized(30))

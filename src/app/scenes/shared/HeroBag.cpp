@@ -214,6 +214,14 @@ void HeroBag::checkHero(int heroIndex, bool checked) {
     if (found != slots_.end()) found->icon->check(checked);
 }
 
+std::vector<int> HeroBag::checkedIndices() const {
+    std::vector<int> checked;
+    for (const Slot& slot : slots_) {
+        if (slot.icon && slot.icon->isChecked()) checked.push_back(slot.k);
+    }
+    return checked;
+}
+
 void HeroBag::setTeamIndex(const Lineup& old, const Lineup& current) {
     if (&old != &current) {
         for (const Seat seat : kSeats) checkHero(old[seat], false);

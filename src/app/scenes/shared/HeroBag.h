@@ -39,6 +39,8 @@ public:
     /// Makes the slots anew from the roster, keeping the scroll where it can.
     void build();
     void checkHero(int heroIndex, bool checked);
+    /// The marked generals' indices, in the grid's order.
+    std::vector<int> checkedIndices() const;
     /// Unmarks the old lineup unless it is the very same list, marks the new one, and cancels a drag.
     void setTeamIndex(const Lineup& old, const Lineup& current);
     /// A general dragged out of a seat came back to the roster.

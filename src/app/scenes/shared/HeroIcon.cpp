@@ -87,12 +87,17 @@ void HeroIcon::addLevel(const Database& database) {
 }
 
 void HeroIcon::addStars() {
-    const double first = -(hero_.star - 1) * kStarPitch / 2;
     for (int i = 0; i < hero_.star; ++i) {
-        body_.add<Sprite>("data/kit/star_on.png")
-            .anchored(anchor::center)
-            .fitted(kStarSize, kStarSize)
-            .at(first + i * kStarPitch, kStarsY);
+        body_.add<Sprite>("data/kit/star_on.png").anchored(anchor::center).fitted(kStarSize, kStarSize).named("star");
+    }
+    spaceStars(kStarPitch);
+}
+
+void HeroIcon::spaceStars(double pitch) {
+    const double first = -(hero_.star - 1) * pitch / 2;
+    int i = 0;
+    for (Node* child : body_.children()) {
+        if (child->name() == "star") child->setPosition({first + i++ * pitch, kStarsY});
     }
 }
 

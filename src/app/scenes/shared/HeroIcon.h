@@ -24,6 +24,9 @@ public:
     void check(bool checked);
     bool isChecked() const { return isChecked_; }
 
+    /// Sets the stars of a framed style this far apart, still centred under the portrait.
+    void spaceStars(double pitch);
+
     /// A copy, so that a push that replaces the roster leaves no dangling icon; `index` tells generals apart.
     const Hero& hero() const { return hero_; }
     Style iconType() const { return style_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/net/messages/Records.h"
@@ -18,7 +19,9 @@ public:
     using Places = std::array<Vec2, 5>;
     static constexpr Places kCorners{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
 
-    LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places = kCorners);
+    /// `starPitch`, where a screen gives one, spaces each seat's stars.
+    LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places = kCorners,
+                std::optional<double> starPitch = std::nullopt);
 };
 
 }  // namespace ms

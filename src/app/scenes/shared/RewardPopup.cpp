@@ -1,10 +1,13 @@
 #include "app/scenes/shared/RewardPopup.h"
 
+#include <fmt/format.h>
+
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -205,13 +208,43 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
     onClose(options.onClose);
 }
 
+namespace {
+
+constexpr double kCountScale = 0.7;
+constexpr double kCountPitch = 22;
+constexpr double kCountY = 16;
+
+}  // namespace
+
+void RewardPopup::addPictureCount(Node& cell, int count) {
+    // "x" and the digits, each 22 apart at 0.7, centred along the cell's lower edge.
+    const std::string pictures = "x" + std::to_string(std::max(count, 0));
+    auto& row = cell.add<Node>().named("count").atZ(5);
+    double x = 0;
+    for (const char character : pictures) {
+        row.add<Sprite>(fmt::format("data/common/eighth/{}.png", character)).scaled(kCountScale).at(x, 0);
+        x += kCountPitch;
+    }
+    row.at(cell.width() / 2 - (x - kCountPitch) / 2, kCountY);
+}
+
 void RewardPopup::addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options) {
     addFrame(options.title, grid.size);
     if (Node* close = find("close"))
         close->setPosition(center() + grid.size.center() - Vec2{kGridCloseInset, kGridCloseInset});
     const std::size_t placed = std::min(rewards.size(), grid.places.size());
-    for (std::size_t i = 0; i < placed; ++i)
-        add<GoodsIco>(app_, rewards[i], GoodsStyle{.name = true}).named("reward").at(center() + grid.places[i]).atZ(1);
+    for (std::size_t i = 0; i < placed; ++i) {
+        // With picture counts only equipment wears its stars, everything else shows its count instead, and only
+        // items carry a name.
+        const RewardKind kind = rewards[i].kind;
+        const bool counted = options.pictureCounts && kind != RewardKind::equipment;
+        const bool item = kind == RewardKind::equipment || kind == RewardKind::material;
+        const GoodsStyle look{.name = !options.pictureCounts || item,
+                              .amount = options.pictureCounts ? GoodsAmount::none : GoodsAmount::always,
+                              .stars = !counted};
+        auto& cell = add<GoodsIco>(app_, rewards[i], look).named("reward").at(center() + grid.places[i]).atZ(1);
+        if (counted) addPictureCount(cell, rewards[i].count);
+    }
     // The popups that list a chest's haul open with a flash over their top edge.
     if (options.layout == RewardLayout::placed && options.celebrate)
         Helper::playOnce(*this, "data/common/renwuguang", center() + Vec2{0, grid.size.height / 2}, -1);

@@ -48,6 +48,8 @@ struct RewardOptions {
     std::function<void()> onClose;
     /// The `placed` layout's panel and places.
     RewardGrid grid;
+    /// The `placed` layout draws a count as "x" and digit pictures under the icon, in place of the cell's own.
+    bool pictureCounts = false;
 };
 
 /// Lists what the player has just been given, or could be. It grows with its list, and shrinks to fit the screen.
@@ -62,6 +64,7 @@ private:
     Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
     void addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options);
+    static void addPictureCount(Node& cell, int count);
 
     MyApp& app_;
 };
