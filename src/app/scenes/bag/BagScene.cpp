@@ -11,6 +11,7 @@
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
+#include "app/rules/Vip.h"
 #include "app/scenes/bag/BagDetail.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/GoodsIco.h"
@@ -133,12 +134,13 @@ void BagScene::updataSellMonye() {
 
 void BagScene::showCapacity() {
     const User& user = app_.user();
+    const db::Vip extra = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
     const bool equipment = taskType_ == GoodsKind::equipment;
-    const int free =
-        equipment ? PublicMethod::judgeEquipBag(user, app_.db()) : PublicMethod::judgeMaterialBag(user, app_.db());
+    // Count and room are shown as they are, also when the bag holds more than its room.
+    const int capacity = user.bagSize + (equipment ? extra.warehouseEquip : extra.warehouseMaterial);
     const int count = equipment ? static_cast<int>(user.gunEquip.size()) : static_cast<int>(user.material.size());
     bagSize_->removeChildren();
-    bagSize_->add<DigitPair>(count, count + free).at(bagSize_->center()).tinted(free <= 0 ? kFull : Color{});
+    bagSize_->add<DigitPair>(count, capacity).at(bagSize_->center()).tinted(count >= capacity ? kFull : Color{});
 }
 
 void BagScene::toggleAll() {

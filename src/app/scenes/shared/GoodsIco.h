@@ -35,6 +35,7 @@ struct GoodsStyle {
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
     bool stars = true;
+    double starPitch = 26;
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
 };

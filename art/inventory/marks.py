@@ -1,0 +1,26 @@
+"""The small marks of the bag's cells and of the slot panel's rows."""
+
+from kit import glyphs
+from kit.captions import stamp
+from lib.palette import INK
+from lib.picture import centered
+from lib.svg import circle, group, inked, linear, path
+
+
+def _placed_base():
+    return centered(44, 44, circle(0, 0, 19, INK), circle(0, 0, 16.5, linear("#fff0b8", "#a8691c")),
+                    circle(0, 0, 13, linear("#3a2c48", "#1c1526")))
+
+
+def _change_arrow(rising):
+    color = "green" if rising else "red"
+    arrow = inked(path("M0-11l9 11h-5v10h-8v-10h-5z", color), width=2)
+    return centered(22, 26, group(arrow, scale=(1, 1 if rising else -1)))
+
+
+def resources():
+    yield "data/bag/chooseBg.png", _placed_base()
+    yield "data/bag/draw.png", centered(40, 40, glyphs.TICK, scale=0.7)
+    yield "data/enlist/up.png", _change_arrow(True)
+    yield "data/enlist/down.png", _change_arrow(False)
+    yield "data/enlist/play.png", stamp("出战", "red", 22)
