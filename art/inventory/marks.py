@@ -2,6 +2,7 @@
 
 from kit import glyphs
 from kit.captions import stamp
+from kit.frames import slot
 from lib.palette import INK
 from lib.picture import centered
 from lib.svg import circle, group, inked, linear, path
@@ -24,3 +25,6 @@ def resources():
     yield "data/enlist/up.png", _change_arrow(True)
     yield "data/enlist/down.png", _change_arrow(False)
     yield "data/enlist/play.png", stamp("出战", "red", 22)
+    # At 0.8 the slots of a row stand 95 apart.
+    yield "data/enlist/tool_image1.png", slot(116)
+    yield "data/enlist/tool_image2.png", slot(116).pressed()

@@ -32,10 +32,11 @@ constexpr int kWearBeacon = 8;
 constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
 constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, SeatKind::missile, SeatKind::machineGun,
                                   SeatKind::repair};
-constexpr Vec2 kTabsAt{18, 90};
+// The tabs stand at the right, one above the other, 77 apart.
+constexpr Vec2 kTabsAt{1040, 90};
 constexpr double kTabGap = 21;
 constexpr Size kTabSize{140, 56};
-constexpr Vec2 kListAt{190, 30};
+constexpr Vec2 kListAt{80, 30};
 // Rows 145 apart; the list scrolls once it is taller than its window of four rows.
 constexpr Size kListSize{880, 573};
 constexpr Size kCell{880, 145};
@@ -54,7 +55,7 @@ auto rankOf(const Database& database) {
 
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 920, 603).at(630, 318), Slide::down);
+    auto& frame = slides(add<Board>(PanelStyle::night, 920, 603).at(520, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     list_->setDragThreshold(kScrollThreshold);
@@ -62,7 +63,7 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
     // The chosen tab rebuilds its list again when touched.
     tabs_->reportRepeats();
-    slides(*tabs_, Slide::left);
+    slides(*tabs_, Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
