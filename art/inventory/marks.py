@@ -1,8 +1,11 @@
-"""The small marks of the bag's cells and of the slot panel's rows."""
+"""The bag's and the equipment screens' own pictures: marks, slots, plates and the advance button."""
 
 from kit import glyphs
+from kit.buttons import button, with_pressed
 from kit.captions import stamp
 from kit.frames import slot
+from kit.panels import panel
+from kit.toolkit import check_box
 from lib.palette import INK
 from lib.picture import centered
 from lib.svg import circle, group, inked, linear, path
@@ -28,3 +31,7 @@ def resources():
     # At 0.8 the slots of a row stand 95 apart.
     yield "data/enlist/tool_image1.png", slot(116)
     yield "data/enlist/tool_image2.png", slot(116).pressed()
+    yield "data/bag/checkAll.png", check_box(False)
+    yield from with_pressed("data/enlist/advanced.png", "data/enlist/advanced_down.png", button("进阶", "red", 200))
+    yield "data/SynthesisInterface/goodsBg.png", panel("inset_dark", 180, 190)
+    yield "data/SynthesisInterface/attributeBg.png", panel("inset_dark", 300, 110)

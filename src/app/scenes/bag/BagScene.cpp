@@ -52,7 +52,12 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
-    if (app_.user().newbie) app_.addNewbie(*this);
+    if (app_.user().newbie) showNewbie();
+}
+
+void BagScene::showNewbie() {
+    // The bag's steps follow one another, one a touch.
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase, const Touch&) { showNewbie(); }});
 }
 
 void BagScene::onRecv(const Message& message) {
@@ -70,8 +75,8 @@ void BagScene::addSellControls() {
 
     sellControls_ = slides(add<Node>(), Slide::down);
     selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 250, kControlsY);
-    selectAll_->add<Sprite>("data/common/tick_base.png").at(22, 26);
-    selectAllTick_ = selectAll_->add<Sprite>("data/common/tick.png").at(22, 26);
+    selectAll_->add<Sprite>("data/bag/checkAll.png").at(22, 26);
+    selectAllTick_ = selectAll_->add<Sprite>("data/bag/draw.png").at(22, 26);
     selectAll_->add<Label>("全部", style::caption.sized(26)).anchored(anchor::left).at(52, 26);
     selectAll_->onTap([this] { toggleAll(); });
     auto& sum = sellControls_->add<Board>(PanelStyle::insetDark, 200, 52).anchored(anchor::center);

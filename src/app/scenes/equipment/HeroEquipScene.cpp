@@ -126,14 +126,14 @@ void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& 
                                    {.alpha = 178, .position = GoodsDetail::kDialogAt});
     detail.outClose = true;
     const int itemIndex = item.index;
-    detail.add<Button>(ButtonStyle::secondary, "更换")
+    detail.add<Button>("data/popUpBox/changeBtn1.png", "data/popUpBox/changeBtn2.png")
         .named("change")
         .at(-110, GoodsDetail::kButtonY)
         .onTap([this, &detail, heroIndex, slot] {
             detail.close();
             openEquipBar(heroIndex, slot);
         });
-    detail.add<Button>(ButtonStyle::primary, "进阶")
+    detail.add<Button>("data/enlist/advanced.png", "data/enlist/advanced_down.png")
         .named("advanceItem")
         .at(110, GoodsDetail::kButtonY)
         .onTap([this, &detail, heroIndex, itemIndex] {
@@ -159,10 +159,20 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
     auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    equipShow_ = popup;
     popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
         popup.close();
         synthesised(heroIndex, slot, before);
     };
+}
+
+void HeroEquipScene::onRecv(const Message& message) {
+    // A refused synthesis closes the popup too; a made one closes it as it puts the piece on.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::REQ_EQUIP_SYNTHESIS && result->byType != msg::OperateResult::kSuccess &&
+        equipShow_) {
+        equipShow_->close();
+    }
 }
 
 void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>& before) {

@@ -110,7 +110,16 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
             .at(kMiddle)
             .atZ(1);
     }
-    if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize, style.starPitch).at(kMiddle.x, 7).atZ(2);
+    if (base_ && style.stars) {
+        body_.add<StarRow>(base_->star, 0, kStarSize, style.starPitch).at(kMiddle.x, starsY(style)).atZ(2);
+    }
+}
+
+double GoodsIco::starsY(const GoodsStyle& style) const {
+    // The frame's lower edge; the compact style hangs the row below it unless a name is shown.
+    constexpr double kFrameBottom = 6;
+    if (style.background || (style.name && reward_.kind == RewardKind::equipment)) return kFrameBottom + 1;
+    return kFrameBottom - (style.name ? 10 : 7);
 }
 
 void GoodsIco::addName(int nameSize) {

@@ -90,6 +90,7 @@ public:
 
 private:
     void addFrame(const GoodsStyle& style);
+    double starsY(const GoodsStyle& style) const;
     void addName(int nameSize);
     void addAmount(GoodsAmount amount);
     void addWornMark(int heroIndex);
