@@ -4,7 +4,7 @@ from kit import glyphs
 from kit.buttons import button, with_pressed
 from kit.captions import stamp
 from kit.frames import slot
-from kit.panels import panel
+from kit.panels import panel, shade
 from kit.toolkit import check_box
 from lib.palette import INK
 from lib.picture import centered
@@ -35,3 +35,4 @@ def resources():
     yield from with_pressed("data/enlist/advanced.png", "data/enlist/advanced_down.png", button("进阶", "red", 200))
     yield "data/SynthesisInterface/goodsBg.png", panel("inset_dark", 180, 190)
     yield "data/SynthesisInterface/attributeBg.png", panel("inset_dark", 300, 110)
+    yield "data/heroEquip/downShade.png", shade(880, 50)

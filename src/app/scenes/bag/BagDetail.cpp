@@ -42,11 +42,14 @@ void BagDetail::clear() {
     content_.add<Sprite>("data/common/teamPlace.png").at(kIconAt);
 }
 
-bool BagDetail::addCard(const Reward& item) {
+bool BagDetail::addCard(const Reward& item, const EquipItem* owned) {
     content_.removeChildren();
     playSound("bag", "popupbox");
     content_.add<Sprite>("data/common/teamPlace2.png").at(kIconAt);
-    GoodsIco& icon = content_.add<GoodsIco>(app_, item, GoodsStyle{.amount = GoodsAmount::none}).at(kIconAt);
+    // An owned piece carries its wearer's name, as in the grid.
+    const GoodsStyle look{.amount = GoodsAmount::none};
+    GoodsIco& icon = owned ? content_.add<GoodsIco>(app_, *owned, look) : content_.add<GoodsIco>(app_, item, look);
+    icon.at(kIconAt);
     if (!icon.base()) return false;
     content_.add<Label>(icon.base()->name, style::caption.sized(24)).named("detailName").at(0, kNameY);
     const std::string& desc = icon.base()->desc;
@@ -62,7 +65,7 @@ bool BagDetail::addCard(const Reward& item) {
 }
 
 void BagDetail::show(const EquipItem& item) {
-    if (!addCard(Reward::equipment(item.equipCode, 1))) return;
+    if (!addCard(Reward::equipment(item.equipCode, 1), &item)) return;
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
     for (std::size_t i = 0; i < lines.size() && i < std::size(kLineY); ++i) {

@@ -59,6 +59,7 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     list_->setDragThreshold(kScrollThreshold);
+    slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
     // The chosen tab rebuilds its list again when touched.
