@@ -20,7 +20,7 @@ constexpr double kDescY = -95;
 constexpr int kDescPerLine = 17;
 constexpr double kPriceY = -158;
 constexpr double kPriceCoinScale = 0.65;
-constexpr double kBelowY = -210;
+constexpr double kBelowY = -208;
 constexpr double kCostStripY = -262;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
@@ -94,7 +94,8 @@ void GoodsDetail::describeMaterial(const Reward& item) {
 
 void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
     if (row.next.empty() || row.next == "nil" || row.cost.empty()) {
-        add<Sprite>("data/common/maxLv.png").at(0, kBelowY);
+        // A bare plate: the text is its own.
+        add<Sprite>("data/common/grayBg2.png").named("noAdvance").at(0, kBelowY);
         add<Label>("无需进阶", style::body.sized(20).colored(style::gold)).at(0, kBelowY);
         return;
     }
