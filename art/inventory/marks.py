@@ -4,7 +4,7 @@ from kit import glyphs
 from kit.buttons import button, with_pressed
 from kit.captions import stamp
 from kit.frames import slot
-from kit.panels import panel, shade
+from kit.panels import panel, plate, shade
 from kit.toolkit import check_box
 from lib.palette import INK
 from lib.picture import centered
@@ -36,3 +36,6 @@ def resources():
     yield "data/SynthesisInterface/goodsBg.png", panel("inset_dark", 180, 190)
     yield "data/SynthesisInterface/attributeBg.png", panel("inset_dark", 300, 110)
     yield "data/heroEquip/downShade.png", shade(880, 50)
+    yield "data/bag/sellBtn.png", button("出售", "red", 200)
+    yield "data/bag/leftBg.png", panel("night", 420, 560)
+    yield "data/bag/grayBg.png", plate(200, 52)

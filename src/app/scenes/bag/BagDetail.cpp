@@ -33,7 +33,7 @@ constexpr double kCostScale = 0.8;
 }  // namespace
 
 BagDetail::BagDetail(MyApp& app) : app_(app), content_(add<Node>()) {
-    add<Board>(PanelStyle::night, kSize.width, kSize.height).atZ(-1);
+    add<Sprite>("data/bag/leftBg.png").atZ(-1);
     clear();
 }
 

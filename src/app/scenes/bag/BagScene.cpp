@@ -30,6 +30,8 @@ constexpr Vec2 kTabsAt{560, 586};
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
 constexpr Color kFull{255, 0, 0};
+constexpr const char* kSellButton = "data/bag/sellBtn.png";
+constexpr double kCancelScale = 0.7;
 constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能出售";
 
 }  // namespace
@@ -38,7 +40,8 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
     infoBox_ = slides(add<BagDetail>(app_).named("infoBox").at(kInfoAt), Slide::left);
-    auto& frame = slides(add<Board>(PanelStyle::night, kFrameSize.width, kFrameSize.height), Slide::down);
+    auto& frame =
+        slides(add<NineSlice>("data/common/generalbg3.png", kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
     gridPlace_ = slides(add<Node>(), Slide::down);
 
@@ -66,7 +69,7 @@ void BagScene::onRecv(const Message& message) {
 }
 
 void BagScene::addSellControls() {
-    sellButton_ = add<Button>(ButtonStyle::primary, "出售").named("sell").at(kFrameAt.x + 240, kControlsY);
+    sellButton_ = add<Button>(kSellButton).named("sell").at(kFrameAt.x + 240, kControlsY);
     sellButton_->onTap([this] {
         playSound("bag", "sell");
         setSellMode(true);
@@ -74,22 +77,24 @@ void BagScene::addSellControls() {
     slides(*sellButton_, Slide::down);
 
     sellControls_ = slides(add<Node>(), Slide::down);
-    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 250, kControlsY);
+    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 320, kControlsY);
     selectAll_->add<Sprite>("data/bag/checkAll.png").at(22, 26);
     selectAllTick_ = selectAll_->add<Sprite>("data/bag/draw.png").at(22, 26);
     selectAll_->add<Label>("全部", style::caption.sized(26)).anchored(anchor::left).at(52, 26);
     selectAll_->onTap([this] { toggleAll(); });
-    auto& sum = sellControls_->add<Board>(PanelStyle::insetDark, 200, 52).anchored(anchor::center);
-    sum.at(kFrameAt.x - 80, kControlsY);
+    auto& sum = sellControls_->add<Sprite>("data/bag/grayBg.png").anchored(anchor::center);
+    sum.at(kFrameAt.x - 140, kControlsY);
     sum.add<Sprite>("data/common/money2.png").at(32, 26);
     sumSellMonye_ = sum.add<Label>("0", style::caption.sized(26)).anchored(anchor::left).at(62, 26);
     sumSellMonye_->named("sumSellMonye");
-    auto& cancel = sellControls_->add<Button>(ButtonStyle::secondary, "取消", Button::kSmall).named("cancel");
-    cancel.at(kFrameAt.x + 70, kControlsY).onTap([this] {
+    auto& cancel = sellControls_->add<Button>("data/common/cancel.png", "data/common/cancel_down.png").named("cancel");
+    cancel.setScale(kCancelScale);
+    cancel.at(kFrameAt.x + 55, kControlsY).onTap([this] {
         playSound("bag", "cancel");
         setSellMode(false);
     });
-    auto& confirm = sellControls_->add<Button>(ButtonStyle::primary, "确认出售").named("confirmSell");
+    // The sell button's own picture, in its place.
+    auto& confirm = sellControls_->add<Button>(kSellButton).named("confirmSell");
     confirm.at(kFrameAt.x + 240, kControlsY).onTap([this] {
         playSound("bag", "selectgood");
         confirmSale();

@@ -28,7 +28,7 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     setName("equipShow");
     outClose = true;
     box_ = add<Node>();
-    Board& board = box_->add<Board>(PanelStyle::night, kSize.width, kSize.height);
+    auto& board = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
     board.swallowTouches();
     box_->add<TitlePlaque>("装备合成").at(0, kSize.height / 2 + 4);
     addItem();
