@@ -39,3 +39,8 @@ def resources():
     yield "data/bag/sellBtn.png", button("出售", "red", 200)
     yield "data/bag/leftBg.png", panel("night", 420, 560)
     yield "data/bag/grayBg.png", plate(200, 52)
+    # A worn piece's advance mark: lit when it can advance now, jade when only its materials are short.
+    yield from with_pressed("data/enlist/euqipUpgrade.png", "data/enlist/euqipUpgradeDown.png",
+                            button("进阶", "red", 84, 40, size=20))
+    yield from with_pressed("data/enlist/lookUpStarUp.png", "data/enlist/lookUpStarDown.png",
+                            button("进阶", "jade", 84, 40, size=20))

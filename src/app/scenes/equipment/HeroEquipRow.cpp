@@ -92,9 +92,10 @@ void HeroEquipRow::fill(Node& slot, int number) {
     }
     const AdvanceCheck check = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (!check.allowed) return;
-    auto& mark =
-        slot.add<Button>(check.canAdvance ? ButtonStyle::primary : ButtonStyle::secondary, "进阶", Size{64, 34});
-    mark.named("advance").at(slot.width() / 2, 8).setScale(1 / kSlotScale);
+    auto& mark = check.canAdvance ? slot.add<Button>("data/enlist/euqipUpgrade.png", "data/enlist/euqipUpgradeDown.png")
+                                  : slot.add<Button>("data/enlist/lookUpStarUp.png", "data/enlist/lookUpStarDown.png");
+    // At the top edge, clear of the stars.
+    mark.named("advance").at(slot.width() / 2, slot.height() - 10).setScale(1 / kSlotScale);
     const int itemIndex = item->index;
     mark.onTap([this, itemIndex] {
         if (const EquipItem* worn = app_.user().findItem(itemIndex); worn && actions_.advance) actions_.advance(*worn);
