@@ -116,9 +116,9 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
 }
 
 double GoodsIco::starsY(const GoodsStyle& style) const {
-    // The frame's lower edge; the compact style hangs the row below it unless a name is shown.
+    // The frame's lower edge; the compact style hangs the row below it unless a piece of equipment is named.
     constexpr double kFrameBottom = 6;
-    if (style.background || (style.name && reward_.kind == RewardKind::equipment)) return kFrameBottom + 1;
+    if (!style.compact || (style.name && reward_.kind == RewardKind::equipment)) return kFrameBottom + 1;
     return kFrameBottom - (style.name ? 10 : 7);
 }
 

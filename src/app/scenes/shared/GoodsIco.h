@@ -36,6 +36,8 @@ struct GoodsStyle {
     bool background = true;
     bool stars = true;
     double starPitch = 26;
+    /// The compact style's star row, which hangs below the frame.
+    bool compact = false;
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
 };
