@@ -9,6 +9,7 @@ from kit.toolkit import check_box
 from lib.palette import INK
 from lib.picture import centered
 from lib.svg import circle, group, inked, linear, path
+from story.cast import general
 
 
 def _placed_base():
@@ -35,7 +36,8 @@ def resources():
     yield from with_pressed("data/enlist/advanced.png", "data/enlist/advanced_down.png", button("进阶", "red", 200))
     yield "data/SynthesisInterface/goodsBg.png", panel("inset_dark", 180, 190)
     yield "data/SynthesisInterface/attributeBg.png", panel("inset_dark", 300, 110)
-    yield "data/heroEquip/downShade.png", shade(880, 50)
+    yield "data/heroEquip/downShade.png", shade(790, 50)
+    yield "data/heroEquip/NPC.png", centered(240, 470, general("huangzhong", 0, 225, 1.7))
     yield "data/bag/sellBtn.png", button("出售", "red", 200)
     yield "data/bag/leftBg.png", panel("night", 420, 560)
     yield "data/bag/grayBg.png", plate(200, 52)

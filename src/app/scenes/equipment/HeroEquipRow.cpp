@@ -18,7 +18,7 @@
 namespace ms {
 namespace {
 
-constexpr double kSlotsX = 370;
+constexpr double kSlotsX = 335;
 constexpr double kSlotGap = 95;
 constexpr double kSlotScale = 0.8;
 // The slots of a row come one after another, so that a long list spreads its icons over several frames.
@@ -43,11 +43,11 @@ HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
         if (actions_.portrait) actions_.portrait();
     });
     const db::GunRes* art = app.db().gunsRes.find(app.db().guns.at(hero.id).resCode);
-    auto& plate = add<Sprite>("data/common/iconBg.png").named("namePlate").at(212, 90);
+    auto& plate = add<Sprite>("data/common/iconBg.png").named("namePlate").at(205, 90);
     plate.add<Label>(art ? art->name : hero.id, style::body.sized(20)).shrinkTo(plate.width() - 8).at(plate.center());
     if (const db::Gun* row = app.db().guns.find(hero.id);
         row && PublicMethod::getHeroStar(app.user(), app.db(), *row)) {
-        add<Sprite>("data/enlist/play.png").named("inTeam").at(212, 42);
+        add<Sprite>("data/enlist/play.png").named("inTeam").at(205, 42);
     }
     slots_ = add<Node>();
     refresh();

@@ -36,11 +36,13 @@ constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, Seat
 constexpr Vec2 kTabsAt{1040, 90};
 constexpr double kTabGap = 21;
 constexpr Size kTabSize{140, 56};
-constexpr Vec2 kListAt{80, 30};
+constexpr Vec2 kListAt{217, 30};
 // Rows 145 apart; the list scrolls once it is taller than its window of four rows.
-constexpr Size kListSize{880, 573};
-constexpr Size kCell{880, 145};
+constexpr Size kListSize{790, 573};
+constexpr Size kCell{790, 145};
 constexpr double kScrollThreshold = 20;
+// The quartermaster stands at the left, half behind the list's frame.
+constexpr Vec2 kNpcAt{0, 0};
 
 /// By level, then by the colour and plus of the class.
 auto rankOf(const Database& database) {
@@ -55,7 +57,8 @@ auto rankOf(const Database& database) {
 
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 920, 603).at(520, 318), Slide::down);
+    slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
+    auto& frame = slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     list_->setDragThreshold(kScrollThreshold);
