@@ -1,7 +1,7 @@
 """The bag's and the equipment screens' own pictures: marks, slots, plates and the advance button."""
 
 from kit import glyphs
-from kit.buttons import button, with_pressed
+from kit.buttons import button, tab, with_pressed
 from kit.captions import stamp
 from kit.frames import slot
 from kit.panels import panel, plate, shade
@@ -23,7 +23,22 @@ def _change_arrow(rising):
     return centered(22, 26, group(arrow, scale=(1, 1 if rising else -1)))
 
 
+BAG_TABS = {"gunEquip": "装备", "material": "材料"}
+# The equipment screen's tabs, from the top: all generals, then the position kinds 5, 1, 2, 3, 4.
+POSITION_TABS = ["全部", "主将", "主控", "导弹", "机枪", "维修"]
+
+
+def _tabs():
+    for name, words in BAG_TABS.items():
+        yield f"data/bag/{name}1.png", tab(words, True, 140, 56)
+        yield f"data/bag/{name}2.png", tab(words, False, 140, 56)
+    for number, words in enumerate(POSITION_TABS, 1):
+        yield f"data/enlist/partLable/{number}.png", tab(words, False, 140, 56)
+        yield f"data/enlist/partLable/{number}Down.png", tab(words, True, 140, 56)
+
+
 def resources():
+    yield from _tabs()
     yield "data/bag/chooseBg.png", _placed_base()
     yield "data/bag/draw.png", centered(40, 40, glyphs.TICK, scale=0.7)
     yield "data/enlist/up.png", _change_arrow(True)

@@ -46,8 +46,10 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     gridPlace_ = slides(add<Node>(), Slide::down);
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(static_cast<GoodsKind>(selected)); }).at(kTabsAt);
-    tabs_->addCaption("装备", {140, 56}).named("gunEquip");
-    tabs_->addCaption("材料", {140, 56}).named("material");
+    for (const char* name : {"gunEquip", "material"}) {
+        const std::string stem = fmt::format("data/bag/{}", name);
+        tabs_->addItem({.off = stem + "2.png", .on = stem + "1.png"}).named(name);
+    }
     slides(*tabs_, Slide::down);
     bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 

@@ -35,7 +35,6 @@ constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, Seat
 // The tabs stand at the right, one above the other, 77 apart.
 constexpr Vec2 kTabsAt{1040, 90};
 constexpr double kTabGap = 21;
-constexpr Size kTabSize{140, 56};
 constexpr Vec2 kListAt{217, 30};
 // Rows 145 apart; the list scrolls once it is taller than its window of four rows.
 constexpr Size kListSize{790, 573};
@@ -64,7 +63,10 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     list_->setDragThreshold(kScrollThreshold);
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
-    for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    for (int number = 1; const char* caption : kTabCaptions) {
+        const std::string stem = fmt::format("data/enlist/partLable/{}", number++);
+        tabs_->addItem({.off = stem + ".png", .on = stem + "Down.png"}).named(caption);
+    }
     // The chosen tab rebuilds its list again when touched.
     tabs_->reportRepeats();
     slides(*tabs_, Slide::down);
