@@ -31,6 +31,10 @@ FOGS = {51: "", 52: "miwu4_path", 53: "miwu5_path", 54: "", 55: "miwu6_path", 56
 ESCORT_STARTS = {9: (0.53, 430, 924), 22: (0.53, 498, 952), 25: (0.53, 566, 924), 34: (0.53, 600, 952),
                  56: (2, 498, 672)}
 
+# A first-wave spawn moved to an edge of the field: stage 65's rises from just inside the bound below which a walking
+# monster is removed, stage 72's comes in on the right edge itself.
+EDGE_SPAWNS = {65: (9, {"y": -196, "enter": "tongyong_04_path"}), 72: (2, {"x": 1277.33333})}
+
 STREAMS = "10dl/loop"
 OPENINGS = {
     41: Wave(at("dfd", -0.140431168484837, (1450, 364)) + at("bomb", 0.032, (1416, 448), (1416, 280))
@@ -88,6 +92,9 @@ def open_with(opening, number):
         opening.fields["propCode"] = "skill004"
     while len(opening.spawns) < LEAST_OPENING:
         join(opening, "2ds+bomb" if number == 6 else "5dl", opening.last_spawn() + 2)
+    if number in EDGE_SPAWNS:
+        index, moved = EDGE_SPAWNS[number]
+        opening.spawns[index] = replace(opening.spawns[index], **moved)
 
 
 def waves_of(stage):

@@ -39,6 +39,20 @@ TEST_F(IntensifyFeedTest, ExperienceLevelAndGoldFollowEveryUnit) {
     EXPECT_EQ(feed.gold(), 0);
 }
 
+TEST_F(IntensifyFeedTest, WhatWasSentStaysInTheExperienceAndCostsNothingMore) {
+    feed.touch(0);
+    feed.feed(0, 3);
+    feed.sent();
+    // Level and experience stay as shown; the gold total and the request start again from nothing.
+    EXPECT_EQ(feed.exp(), 200);
+    EXPECT_EQ(feed.level(), 2);
+    EXPECT_EQ(feed.gold(), 0);
+    EXPECT_TRUE(feed.request().empty());
+    // Only the unit left in the stack can still be fed.
+    EXPECT_EQ(feed.feed(0, 5), 1);
+    EXPECT_EQ(feed.exp(), 250);
+}
+
 TEST_F(IntensifyFeedTest, NoUnitIsTakenOnceTheTopLevelIsReached) {
     // 50 + 2 * 150 reaches 300, the last threshold: the third unit is left in the stack and costs nothing.
     EXPECT_EQ(feed.feed(2, 9), 2);

@@ -55,5 +55,15 @@ TEST_F(LocalFiles, TokensAppearInNoLogNorCrashReport) {
     EXPECT_THAT(log, HasSubstr("recv"));
 }
 
+TEST_F(LocalFiles, TheCrashReportNamesTheScenesAndTheLastMessagesInUpperCaseHex) {
+    EXPECT_THAT(rig.app().crashReport(),
+                testing::StartsWith("account=,recvID=0,sendID=0,lastScene=,curScene=LoginScene,user={"));
+    journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene");
+    EXPECT_THAT(rig.app().crashReport(),
+                testing::MatchesRegex(fmt::format("account={},recvID=[1-9A-F][0-9A-F]*,sendID=[1-9A-F][0-9A-F]*,"
+                                                  "lastScene=LoadingToScene,curScene=MainScene,user=\\{{.*\\}}",
+                                                  rig.app().user().userID)));
+}
+
 }  // namespace
 }  // namespace ms

@@ -5,6 +5,7 @@
 #include "app/platform/ChannelLogin.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "engine/platform/Host.h"
@@ -145,11 +146,10 @@ TEST_F(PhoneLogin, APaymentIsAnsweredAndThenCreditedAsThePaymentServiceWould) {
 /// The same phones, on the real server.
 class PhoneGame : public testing::Test {
 protected:
-    void enter(const std::string& build) {
+    void enter(const std::string& build, const std::string& button = "login") {
         rig.becomePhone(ChannelBuild::parse(build));
-        journey.play(
-            "until scene LoginScene \n admin skip-tutorial \n tap login \n tap tab2 \n tap server1 \n"
-            "until scene MainScene");
+        journey.play("until scene LoginScene \n admin skip-tutorial \n tap " + button +
+                     " \n tap tab2 \n tap server1 \n until scene MainScene");
     }
 
     Rig rig;
@@ -165,6 +165,16 @@ TEST_F(PhoneGame, OnlyAUcLoginReportsItsRoleToTheChannel) {
     EXPECT_THAT(report, HasSubstr(R"("zoneId":1,"zoneName":"封测服")"));
     EXPECT_THAT(report, HasSubstr(R"("roleLevel":"1")"));
     EXPECT_THAT(report, HasSubstr(rig.app().user().userID));
+}
+
+TEST_F(PhoneGame, OnlyATencentLoginStartsTheHeadPicturesAfresh) {
+    const Path heads = rig.dataDir() / "client/head";
+    ASSERT_TRUE(writeFile(heads / "QQ1/pic.jpg", "picture"));
+    enter("android:baidu");
+    EXPECT_TRUE(std::filesystem::exists(heads / "QQ1/pic.jpg"));
+    enter("android:tencent", "qq");
+    EXPECT_FALSE(std::filesystem::exists(heads / "QQ1"));
+    EXPECT_TRUE(std::filesystem::is_directory(heads)) << "made anew, empty";
 }
 
 TEST_F(PhoneGame, SwitchingAccountsInTheChannelsOwnScreensEndsTheSessionAndLogsTheOtherIn) {

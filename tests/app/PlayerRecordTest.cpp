@@ -4,6 +4,7 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/core/RelayDialer.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/FunctionGates.h"
 #include "engine/base/Clock.h"
@@ -137,6 +138,19 @@ TEST_F(LoggedIn, TheTopBarFollowsBalancesAndEnergy) {
     clock.advance(370);
     game.advance(2.1);
     EXPECT_EQ(std::tuple(app.user().energy.count, bar.countdown), std::tuple(11, 350));
+}
+
+TEST_F(LoggedIn, ANegativeEnergyAmountIsIgnoredAndStartsNoTick) {
+    auto& bar = app.scene().add<CountingBar>();
+    app.scene().top = bar;
+    admin("set energy 10");
+    app.session().reset();
+    const Energy held = app.user().energy;
+    app.record().onMsg(msg::GasInfo{-1, 30});
+    clock.advance(400);
+    game.advance(2.1);
+    EXPECT_EQ(app.user().energy, held);
+    EXPECT_EQ(bar.refreshes, 1);
 }
 
 TEST_F(LoggedIn, APaidUnlockRunsItsActionOnlyForAFunctionTheRecordKnew) {

@@ -101,6 +101,51 @@ TEST_F(ScriptedServer, OnlyTheFirstWaitBlocksAndItEndsWithItsRepliesARefusalOrIt
     EXPECT_THAT(events, ElementsAre("late", "yes"));
 }
 
+TEST_F(ScriptedServer, AWaitWithoutRepliesEndsAtAnyMessageOrAfterThirtySecondsAndALoginMeanwhileIsIgnored) {
+    reachLogicServer();
+    app.send(msg::ActionId{}, WaitSpec{});
+    journey.play("wait 29.8 \n expect node loading \n wait 0.4 \n expect no node loading");
+    app.send(msg::ActionId{}, WaitSpec{});
+    say(msg::GasInfo{-1});
+    journey.play("expect no node loading");
+
+    heard();
+    app.session().road().login("another", LoginPlatform::Test);
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_TRUE(app.session().net().isConnect());
+    EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIC);
+}
+
+/// Hears what the session tells a screen of the acknowledgements that it shows.
+struct ListeningScene final : GameScene {
+    explicit ListeningScene(MyApp& app) : GameScene(app, "ListeningScene") {}
+    void onOperateResult(const msg::OperateResult& result, int tag) override { told.emplace_back(result.wMsgID, tag); }
+    std::vector<std::pair<MsgID, int>> told;
+};
+
+TEST_F(ScriptedServer, AnAcknowledgementsOwnTextIsShownAndItsClosingIsToldToTheScreen) {
+    reachLogicServer();
+    auto& screen = engine().runScene<ListeningScene>(app);
+    say(ack(MsgID::SELL_ITEM, FailType::OK, "已出售"));
+    journey.play("expect text 已出售 \n tap ok");
+    say(ack(MsgID::SELL_EQUIP, FailType::DIAMOND_LESS));
+    journey.play("expect text 钻石不足 \n tap ok");
+    for (const FailType code : {FailType::OK, static_cast<FailType>(999)}) say(ack(MsgID::SELL_ITEM, code));
+    journey.play("expect no node dialog");
+    EXPECT_THAT(screen.told, ElementsAre(std::pair(MsgID::SELL_ITEM, Dialog::kOk)));
+}
+
+TEST_F(ScriptedServer, AFirstStartRemembersTheServerOfTheIdDrawnAndLaterStartsKeepIt) {
+    const auto remembered = [] { return engine().files().readLocal("oldServer.txt").value_or(""); };
+    offer({});
+    offer({.allServerList = {{7, "第7服", 1}}});
+    EXPECT_EQ(remembered(), "") << "neither an empty list nor one without the id drawn chooses";
+    offer({.allServerList = {{1, "第1服", 1}}});
+    EXPECT_EQ(remembered(), "1");
+    offer({.allServerList = {{9, "第9服", 1}, {1, "第1服", 1}}});
+    EXPECT_EQ(remembered(), "1");
+}
+
 TEST_F(ScriptedServer, EachAnswerReachesItsOwnRequestAndNoCallbackOutlivesItsNode) {
     reachLogicServer();
     Node& node = app.scene().add<Node>();
@@ -202,6 +247,18 @@ TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral
 
     say(msg::GatewayInfo{.ret = 4});
     journey.play("expect text 4,登陆失败 \n tap ok \n tap 甲 \n expect text no connect，网络已断开，请尝试重新登录！");
+}
+
+TEST_F(ScriptedServer, ARefusalThatEndsBeforeItsTextShowsNothingAndStillDropsTheLoginLink) {
+    offer({.allServerList = {{1, "第1服", 1}}});
+    journey.play("tap 1-10区 \n tap server1");
+    ASSERT_TRUE(heard().at(0).is<msg::SelectServer>());
+    FieldWriter refusal(ByteOrder::big);
+    refusal(4);
+    say(Message(MsgID::GATEWAY_INFO, refusal.take()));
+    journey.play("expect no node dialog \n expect no node loading");
+    EXPECT_FALSE(app.session().net().isConnect());
+    EXPECT_EQ(app.session().serverState(), Session::ServerState::SERVER_LOGIN);
 }
 
 TEST_F(ScriptedServer, AServerTileTakesATapThatMovesUnderTwentyPixels) {

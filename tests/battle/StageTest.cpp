@@ -3,6 +3,7 @@
 
 #include "app/battle/monster/Monster.h"
 #include "app/battle/stage/BattleRun.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
@@ -168,13 +169,44 @@ TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) 
     play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
     seconds(3);
     EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
+    EXPECT_EQ(stage().waves().timeIndex, 2);
     EXPECT_EQ(host_.newbieShows, 2);
+    EXPECT_EQ(host_.timelineUpdates, 2);
     EXPECT_EQ(stage().waves().currIndex, 1);
     EXPECT_FALSE(stage().outcome().clear) << "a monster is still on the field";
     removeAll();
     frames(2);
     EXPECT_EQ(stage().outcome().clear, 1);
     EXPECT_EQ(stage().nextTimeCounts, 2);
+}
+
+TEST_F(StageTest, FriendlyUnitsStillStandingDoNotHoldBackTheWinOfTheLastWave) {
+    db::Monster ally = dummy("ally");
+    ally.campType = db::CampType::ally;
+    db_.monsters.put(ally.code, ally);
+    db::MonsterGroup apart = group("dummy", 0);
+    apart.pos = {{300, 600}};
+    play({wave({group("ally", 0, {}, 2), apart})});
+    seconds(1);
+    ASSERT_EQ(stage().layer(Layer::summonbullet).size(), 2u);
+    EXPECT_EQ(stage().targetCount(), 1);
+    removeAll();
+    frames(2);
+    EXPECT_EQ(stage().outcome().clear, 1);
+    EXPECT_EQ(stage().layer(Layer::summonbullet).size(), 2u);
+}
+
+TEST_F(StageTest, AWaveWithoutAPickupCodeGivesNoMonsterAPickupWhicheverGroupCarries) {
+    play({wave({group("dummy", 0), group("dummy", 0), group("dummy", 0)})});
+    seconds(1);
+    ASSERT_EQ(stage().targetCount(), 3);
+    int carriers = 0;
+    for (const Handle<Actor>& handle : stage().layer(Layer::monster)) {
+        const auto& monster = dynamic_cast<const Monster&>(*handle);
+        carriers += monster.spawnPickup().showSkill ? 1 : 0;
+        EXPECT_EQ(monster.pickup(), nullptr);
+    }
+    EXPECT_EQ(carriers, 1) << "one group is drawn to carry all the same";
 }
 
 TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
@@ -238,11 +270,16 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     EXPECT_EQ(stage().monsterHitCode, (std::vector<std::vector<int>>{{3}, {5, 6}}));
     EXPECT_EQ(host_.newMonsterChecks, 2);
 
-    user_.task[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
-    stage_->remove();
-    stage_ = nullptr;
-    seconds(3);
-    EXPECT_TRUE(stage().monsterHitCode.empty());
+    // A campaign stage's stars are in one record, an elite stage's in another: either silences the cards.
+    for (auto* records : {&user_.task, &user_.eliteTask}) {
+        user_.task.clear();
+        user_.eliteTask.clear();
+        (*records)[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
+        stage_->remove();
+        stage_ = nullptr;
+        seconds(3);
+        EXPECT_TRUE(stage().monsterHitCode.empty());
+    }
 }
 
 TEST_F(StageTest, KillCountersCountOnlyWhatAStarConditionRegistered) {
@@ -379,6 +416,40 @@ TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     stage().layer(Layer::monster).front()->onDamage(DamageInfo{.dmg = 1});
     seconds(3);
     EXPECT_DOUBLE_EQ(stage().tally().money, 15);
+}
+
+TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTheFight) {
+    db::Monster ally = dummy("ally");
+    ally.campType = db::CampType::ally;
+    db_.monsters.put(ally.code, ally);
+    db::MonsterGroup neutral = group("dummy", 0);
+    neutral.pos = {{450, 300}};
+    neutral.route.pathRun = "path_02";
+    neutral.no = 4;
+    db_.scripts.put("TestArena", {wave({neutral, group("ally", 0)})});
+    db_.arenaEvent = {{.eventID = 1, .wave = "TestArena"}};
+    user_.isPvp = true;
+    user_.otherUser = OtherUser{.isHost = true};
+    const db::DuelRules rules;
+    auto& arena = scene_.add<PvpStage>(BattleContext{db_, user_, random_}, rules, 0);
+    arena.scene = &host_;
+    arena.start();
+    for (int frame = 0; frame < 10; ++frame) arena.update(kStepSeconds), engine_.step();
+
+    ASSERT_EQ(arena.layer(Layer::monster).size(), 1u);
+    const auto& monster = dynamic_cast<const Monster&>(*arena.layer(Layer::monster).front());
+    EXPECT_DOUBLE_EQ(monster.x(), 830);
+    EXPECT_DOUBLE_EQ(monster.y(), 300);
+    EXPECT_TRUE(monster.isMonsterVeer);
+    EXPECT_EQ(monster.pathRun, "path_02") << "for its comeback after a kill";
+    EXPECT_EQ(monster.no(), 4);
+    ASSERT_EQ(arena.layer(Layer::summonbullet).size(), 1u);
+    EXPECT_EQ(arena.layer(Layer::summonbullet).front()->camp, Camp::own);
+
+    arena.layer(Layer::monster).front()->death = Death::removed;
+    for (int frame = 0; frame < 150; ++frame) arena.update(kStepSeconds), engine_.step();
+    EXPECT_FALSE(arena.outcome().clear);
+    EXPECT_TRUE(arena.layer(Layer::monster).empty()) << "nothing spawns after the last wave";
 }
 
 class EndlessTest : public StageTest {

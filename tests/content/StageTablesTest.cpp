@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/db/ElementRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
@@ -47,8 +50,10 @@ TEST_F(StageTables, LaterFilesReplaceRowsOfTheMergedTables) {
 }
 
 TEST_F(StageTables, ScriptsAreReadOnDemandAndPutInOrder) {
-    replace("Trial", R"([{"monsterHitCode": 3,
-        "monsterGroup": [{"monster": "dl_1", "time": 0, "pos": [[1, 2]], "rep": {"count": 0, "dt": 2}}],
+    // Labels for the script's authors are passed over.
+    replace("Trial", R"([{"monsterHitCode": 3, "desc": "first", "task": "task1",
+        "monsterGroup": [{"monster": "dl_1", "time": 0, "pos": [[1, 2]], "rep": {"count": 0, "dt": 2},
+                          "rate": 100, "enter": 1}],
         "guideGroup": [{"timeBegin": 5, "pos": [0, 1], "monster": "late"},
                        {"timeBegin": 2, "pos": [0, 2], "monster": "early"}]}])");
     replace("Untimed", R"([{"activation": 1, "monsterGroup": []}])");
@@ -132,6 +137,135 @@ TEST(StageContent, EveryCampaignStageHasThreeToFiveWavesAndEveryTenthABoss) {
         EXPECT_EQ(hasBoss, number % 10 == 0) << stage.code;
         EXPECT_EQ(script.back().waveKind, hasBoss ? db::WaveKind::boss : db::WaveKind::surge) << stage.code;
     }
+}
+
+/// The elite stages that are played as one family: each the campaign stage of its number, fought again harder.
+constexpr int kEliteFamily = 80;
+
+const db::StageScript& eliteScript(const Database& database, int number) {
+    return database.script(database.taskInfo.at(fmt::format("elitetask{:02}", number)).worldcode);
+}
+
+TEST(StageContent, EliteStagesPlayTheirOwnNumbersMonstersInClearingWavesOfSinglePointGroups) {
+    const Database& database = testDatabase();
+    for (int number = 1; number <= 100; ++number) {
+        const db::Stage& stage = database.taskInfo.at(fmt::format("elitetask{:02}", number));
+        EXPECT_EQ(stage.worldcode, fmt::format("EliteWorld{:02}", number));
+        EXPECT_TRUE(database.motherShipSkill.contains(stage.worldcode)) << stage.worldcode;
+    }
+    for (int number = 1; number <= kEliteFamily; ++number) {
+        const db::StageScript& script = eliteScript(database, number);
+        const std::string suffix = fmt::format("_{}", number);
+        const std::size_t opening = script.at(0).monsterGroup.size();
+        const bool setPiece = number == 1 || number == 70;
+        EXPECT_TRUE(setPiece || (script.size() >= 2 && opening >= 9)) << number;
+        for (std::size_t index = 0; index < script.size(); ++index) {
+            const db::Wave& wave = script[index];
+            const bool announced = number == 1 && index == 2;
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << number;
+            EXPECT_EQ(wave.waveKind, announced ? db::WaveKind::surge : db::WaveKind::none) << number;
+            EXPECT_TRUE(wave.guideGroup.empty() && wave.breakInto.empty()) << number;
+            for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                const db::MonsterGroup& group = wave.monsterGroup[place];
+                EXPECT_TRUE(group.monster.ends_with(suffix)) << number << " " << group.monster;
+                EXPECT_EQ(group.pos.size(), 1u) << number;
+                EXPECT_EQ(group.rep.count, 1) << number;
+                EXPECT_EQ(group.no, static_cast<int>(place) + 1) << number;
+                EXPECT_EQ(group.route.pathRun, "path_02") << number;
+            }
+        }
+    }
+}
+
+TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
+    const Database& database = testDatabase();
+    // The card of each stage's first wave; the first stage shows one in each of its first two.
+    const std::map<int, int> cards{{5, 6},   {6, 8},   {9, 10},  {11, 12}, {12, 15}, {13, 17},
+                                   {15, 21}, {24, 27}, {31, 31}, {37, 39}, {61, 42}};
+    for (int number = 1; number <= kEliteFamily; ++number) {
+        const db::StageScript& script = eliteScript(database, number);
+        for (std::size_t index = 0; index < script.size(); ++index) {
+            std::vector<int> card;
+            if (number == 1 && index < 2) card = {static_cast<int>(index) + 1};
+            if (index == 0 && cards.contains(number)) card = {cards.at(number)};
+            EXPECT_EQ(script[index].monsterHitCode, card) << number << " wave " << index + 1;
+            const bool pickup = index == 0 && (number == 4 || number == 5);
+            EXPECT_EQ(script[index].propCode, pickup ? "skill004" : "") << number;
+        }
+    }
+    const auto opening = [&](int number) -> const std::vector<db::MonsterGroup>& {
+        return eliteScript(database, number).at(0).monsterGroup;
+    };
+    EXPECT_EQ(eliteScript(database, 1).size(), 3u);
+    EXPECT_EQ(opening(66).size(), 20u);
+
+    // Escorts come in from above the left of the field, one in the lead.
+    const std::map<int, std::string> escorts{
+        {9, "lvmeng"}, {22, "zhugeliang"}, {25, "ganning"}, {34, "liubei"}, {56, "xunyu"}};
+    for (const auto& [number, general] : escorts) {
+        const auto found = std::ranges::find(opening(number), fmt::format("{}_husong_{}", general, number),
+                                             &db::MonsterGroup::monster);
+        ASSERT_NE(found, opening(number).end()) << number;
+        EXPECT_EQ(found->route.pathEnter, general + "_husong_j_path");
+        EXPECT_EQ(found->route.path, general + "_husong_path");
+        const Vec2 at = found->pos.at(0);
+        const bool placed = number == 56 ? (at == Vec2{498, 672} && found->time == 2)
+                                         : (at.x >= 430 && at.x <= 600 && at.y >= 924 && found->time == 0.53);
+        EXPECT_TRUE(placed) << number;
+    }
+    // One fog rolls in from beyond the top right corner.
+    for (int number : {51, 52, 53, 54, 55, 56, 58, 59, 60}) {
+        std::vector<const db::MonsterGroup*> fogs;
+        for (const db::MonsterGroup& group : opening(number))
+            if (group.monster.starts_with("miwu_")) fogs.push_back(&group);
+        ASSERT_EQ(fogs.size(), 1u) << number;
+        EXPECT_EQ(fogs[0]->pos.at(0), (Vec2{1688, 868}));
+        EXPECT_EQ(fogs[0]->route.pathEnter, "miwu_j_path");
+        EXPECT_TRUE(fogs[0]->time >= 1 && fogs[0]->time <= 4) << number;
+    }
+    // Two streams of one kind, a group each half second on each.
+    for (int number : {57, 74}) {
+        const auto& groups = opening(number);
+        ASSERT_EQ(groups.size(), 10u) << number;
+        for (std::size_t place = 0; place < groups.size(); ++place) {
+            EXPECT_EQ(groups[place].monster, fmt::format("dl_{}", number));
+            EXPECT_EQ(groups[place].route.path, place % 2 == 0 ? "new_04_path" : "new_05_path");
+            EXPECT_DOUBLE_EQ(groups[place].time, groups[place % 2].time + 0.5 * static_cast<double>(place / 2));
+            EXPECT_EQ(groups[place].pos, groups[place % 2].pos);
+        }
+    }
+    // The bewitched generals one after another, then the one who holds them.
+    const auto& gauntlet = opening(70);
+    ASSERT_EQ(eliteScript(database, 70).size(), 1u);
+    ASSERT_EQ(gauntlet.size(), 6u);
+    const std::string champions[] = {"zhangfei_5", "huanggai_5", "xunyu_5", "lusu_5", "huaxiong_5", "diaochanfan"};
+    const double times[] = {2, 9, 16, 23, 30, 51};
+    for (std::size_t place = 0; place < gauntlet.size(); ++place) {
+        EXPECT_EQ(gauntlet[place].monster, champions[place] + "_70");
+        EXPECT_EQ(gauntlet[place].route.pathEnter, champions[place] + "_j_path");
+        EXPECT_EQ(gauntlet[place].time, times[place]);
+        const Vec2 post = place < 5 ? Vec2{1416, 364} : Vec2{1008, 336};
+        EXPECT_EQ(gauntlet[place].pos.at(0), post);
+    }
+    // Openings listed out of time order, where the list order decides among groups due together.
+    const auto timesOf = [&](int number, std::size_t count) {
+        std::vector<double> first;
+        for (std::size_t place = 0; place < count; ++place) first.push_back(opening(number).at(place).time);
+        return first;
+    };
+    EXPECT_EQ(timesOf(41, 3), (std::vector<double>{-0.140431168484837, 0.032, 0.032}));
+    EXPECT_EQ(timesOf(67, 9), (std::vector<double>{2, 2, 2, 3.32, 3.32, 3.32, 0.133, 0.133, 0.133}));
+    EXPECT_FALSE(std::ranges::is_sorted(eliteScript(database, 1).at(2).monsterGroup, {}, &db::MonsterGroup::time));
+    // The stage that shares its campaign twin's opening, group for group.
+    const auto& twin = database.script("World73").at(0).monsterGroup;
+    for (std::size_t place = 0; place < 10; ++place) {
+        EXPECT_EQ(opening(73).at(place).monster, twin.at(place).monster);
+        EXPECT_EQ(opening(73).at(place).time, twin.at(place).time);
+        EXPECT_EQ(opening(73).at(place).pos, twin.at(place).pos);
+    }
+    // Spawns at the edges of the field.
+    EXPECT_EQ(opening(65).at(9).pos.at(0), (Vec2{1610, -196})) << "4 pixels inside the removal bound";
+    EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
 }
 
 }  // namespace

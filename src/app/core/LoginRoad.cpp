@@ -14,6 +14,20 @@ constexpr auto kLoginTimeout = 40s;
 constexpr auto kSelectTimeout = 10s;
 constexpr ModalOptions kConnectCurtain{.alpha = 64};
 
+/// The head of a `GATEWAY_INFO`: a refusal that ends before its text has nothing to show.
+struct GatewayHead {
+    int ret = 0;
+    std::optional<std::string> msg;
+    MS_FIELDS(ret, msg)
+};
+
+bool carriesText(const Message& message) {
+    GatewayHead head;
+    FieldReader reader(message.body(), ByteOrder::big);
+    reader.read(head);
+    return head.msg.has_value();
+}
+
 }  // namespace
 
 void LoginRoad::login(const std::string& account, std::optional<LoginPlatform> platform, const std::string& token,
@@ -45,6 +59,7 @@ void LoginRoad::onRecvServerLogin(const Message& message) {
     } else if (const auto gateway = message.as<msg::GatewayInfo>()) {
         session_.reset();
         if (gateway->ret == msg::GatewayInfo::kSuccess) return handOver(*gateway);
+        if (!carriesText(message)) return;
         app_.alert(fmt::format("{},{}", gateway->ret, gateway->msg.empty() ? "登陆失败" : gateway->msg));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/core/SceneParts.h"
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
 #include "app/rules/PreparedRecords.h"
@@ -30,7 +31,10 @@ void PlayerRecord::onMsg(const Message& message, const Message* request) {
     }
 
     if (message.id() != MsgID::PLAYER_INFO && message.id() != MsgID::GAS_INFO) return;
-    if (user_.energy != energyBefore || !energyTimer_.active()) {
+    // A negative amount is no energy reading at all.
+    const auto gas = message.as<msg::GasInfo>();
+    if (gas && gas->wGasAmount < 0) return;
+    if (gas || user_.energy != energyBefore || !energyTimer_.active()) {
         energyTimer_ = engine().every(1, [this] { updateEnergy(); });
     }
     if (TopBar* top = topBar_()) {

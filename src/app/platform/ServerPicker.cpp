@@ -25,7 +25,8 @@ constexpr Size kTileCell{282, 70};
 constexpr double kPageMargin = 14;
 constexpr double kHeaderHeight = 46;
 
-const TextStyle kTileText = style::overlay.sized(22);
+/// Server and role names: white on the tiles, with a thin black rim.
+const TextStyle kTileText{.size = 22, .outlineColor = Color::black(), .outlineSize = 1};
 
 /// The picker's lists follow the finger only after 20 px, so that a shaky tap still picks, and stay where it lets go.
 DragList& steady(DragList& list) {

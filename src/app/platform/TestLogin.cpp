@@ -46,7 +46,7 @@ TextBox& TestLogin::addBox(const std::string& placeholder, const std::string& te
 void TestLogin::submit() {
     playSound("login", "clickLogin");
     const std::string account(trim(account_->text()));
-    if (account.empty()) return engine().setFocus(account_.get());
+    if (account.empty()) return;
     engine().setFocus(nullptr);
     app_.session().road().login(account, LoginPlatform::Test);
 }

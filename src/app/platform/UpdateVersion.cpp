@@ -7,6 +7,7 @@
 #include "app/platform/Launcher.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/Signing.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -127,7 +128,7 @@ void UpdateVersion::onEvent(const UpdateNotice& notice) {
                            [this] { retryUpdate(); });
         case UpdateEvent::manifestParseError:
             showHit("清单格式错误，请尝试重新更新");
-            txtTTf_->setText(notice.message);
+            logLine("update: {}", notice.message);
             for (const char* file : {"version.manifest", "project.manifest.temp"}) {
                 engine().files().removeLocal(fmt::format("{}/{}", UpdateManager::kStorage, file));
             }

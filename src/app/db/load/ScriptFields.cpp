@@ -24,7 +24,8 @@ DB_ROW(MonsterGroup) {
     DB_NEED(monster, time, pos);
     DB_MAY(rep, no);
     readRoute(in, row.route);
-    in.skip({"rate"});
+    // The paths' own `enter` is what brings a unit on; the group's is only a label.
+    in.skip({"rate", "enter"});
 }
 
 DB_ROW(GuideLine) {

@@ -8,6 +8,7 @@
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/shared/HeroIcon.h"
+#include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
@@ -58,10 +59,14 @@ void NewMonsterCards::showNewMonsterHit() {
     hooks_.pause();
     isopenMonsterHit_ = true;
     std::vector<const db::Introduction*> rows;
+    const auto& table = database_.introduceNew;
     for (const int code : stage_->monsterHitCode.front()) {
-        const auto& table = database_.introduceNew;
-        const auto row = std::ranges::find(table, code, &db::Introduction::code);
-        if (row != table.end()) rows.push_back(&*row);
+        // The card stored at its code's place, when it is that code's, else the first of that code.
+        if (const db::Introduction* own = findNth(table, code); own && own->code == code) {
+            rows.push_back(own);
+        } else if (const auto row = std::ranges::find(table, code, &db::Introduction::code); row != table.end()) {
+            rows.push_back(&*row);
+        }
     }
     if (rows.empty()) return closeNewMonsterHit();
     auto& mask = scene_.add<ColorLayer>(Color::black(kCardsDim)).atZ(kCardsZ).named("monsterCards");

@@ -10,6 +10,10 @@ class EquipHost;
 class MyApp;
 struct EquipItem;
 
+namespace db {
+struct Equip;
+}
+
 /// Advances a worn item by a star: the item and what it becomes side by side, the recipe with what the player holds,
 /// and the button, which the host's answer closes. A tap on an ingredient asks where to get it.
 class EquipAdvanced final : public NodeOf<EquipAdvanced, Panel> {
@@ -22,7 +26,9 @@ public:
     std::function<void(bool advanced)> onAnswer;
 
 private:
-    void addCard(const std::string& code, double x, Color lines);
+    void addCards(const db::Equip& row);
+    void addCard(const db::Equip& row, double x, Color lines);
+    void addGold();
     void advance();
 
     MyApp& app_;

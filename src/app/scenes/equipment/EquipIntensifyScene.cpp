@@ -13,6 +13,7 @@
 #include "app/rules/EquipRules.h"
 #include "app/rules/Forge.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/equipment/GoldRow.h"
 #include "app/scenes/equipment/HeroPicker.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/HeroIcon.h"
@@ -32,15 +33,19 @@ constexpr Size kMaterialsList{614, 345};
 constexpr Size kMaterialCell{116, 125};
 constexpr int kMaterialColumns = 5;
 constexpr double kMaterialScale = 0.72;
+// The name reads at 24 on screen, so it is set larger inside the shrunken cell.
+constexpr int kMaterialNameSize = 24;
+constexpr int kMaterialNameSizeInCell = static_cast<int>(kMaterialNameSize / kMaterialScale + 0.5);
+constexpr double kMaterialPlateScale = 1.25;
 constexpr double kScrollThreshold = 20;
 constexpr Vec2 kItemAt{955, 300};
 constexpr Size kItemFrame{580, 470};
 constexpr double kSlotGap = 100;
-constexpr double kSlotScale = 0.7;
+constexpr double kSlotScale = 0.8;
 constexpr double kLineGap = 32;
 constexpr double kBarWidth = 207;
 constexpr Color kShort{255, 0, 0};
-constexpr Color kSlotShade = Color::black(120);
+constexpr Color kAffordable{255, 255, 255};
 constexpr const char* kNoItem = "尚未选择需要强化的装备";
 constexpr const char* kNoMaterial = "请选择强化材料";
 
@@ -61,6 +66,8 @@ class LevelBadge final : public NodeOf<LevelBadge> {
 public:
     explicit LevelBadge(int level) : text_(level > 0 ? "+" + std::to_string(level) : "") {
         constexpr double kTuck = 3;
+        if (text_.empty()) return;
+        add<Sprite>("data/intensify/lvBase.png").anchored(anchor::left).at(-6, 0);
         double x = 0;
         for (const char character : text_) {
             const std::string name = character == '+' ? "add" : std::string(1, character);
@@ -100,18 +107,18 @@ void EquipIntensifyScene::addItemPanel() {
     frame.anchored(anchor::center).at(kItemAt);
     frame.add<TitlePlaque>("装备强化").at(frame.width() / 2, frame.height() + 4);
     Node& panel = frame.add<Node>().at(frame.center());
-    panel.add<Button>(ButtonStyle::secondary, "选择武将", Button::kSmall)
-        .named("choiceHero")
-        .at(170, 175)
-        .onTap([this] { app_.show<HeroPicker>(app_, [this](int heroIndex) { choiceHero(heroIndex); }); });
+    panel.add<Button>("data/intensify/choiceHero1.png").named("choiceHero").at(170, 175).onTap([this] {
+        constexpr std::uint8_t kPickerDim = 157;
+        auto picker = std::make_unique<HeroPicker>(app_, [this](int heroIndex) { choiceHero(heroIndex); });
+        app_.showModule(std::move(picker), {.alpha = kPickerDim});
+    });
     heroPlace_ = panel.add<Node>().at(-215, 170);
-    heroPlace_->add<Label>("请选择武将", style::hint.sized(24)).at(150, 0);
     slots_ = panel.add<Node>().at(0, 65);
     view_ = panel.add<Node>();
-    intensify_ = panel.add<Button>(ButtonStyle::primary, "强化").named("intensify").at(150, -190);
+    intensify_ = panel.add<Button>("data/common/BigButton/intensify1.png").named("intensify").at(150, -190);
     intensify_->onTap([this] { sendConsume(); });
-    gold_ = panel.add<PriceTag>(PriceTag::kGold, 0, style::caption.sized(26)).named("intensifyGold");
-    gold_->anchored(anchor::center).at(-120, -190);
+    gold_ = panel.add<GoldRow>(GoldRow::Look{.size = 26, .affordable = kAffordable, .tooDear = kShort});
+    gold_->named("intensifyGold").at(-120, -190);
     changeview();
 }
 
@@ -124,12 +131,16 @@ void EquipIntensifyScene::renewalMat() {
         if (!row || !row->strengThenCost) continue;
         stacks.push_back({stack.materialId, stack.materialNum, row->strengThenCost->exp, row->strengThenCost->gold});
         const std::size_t position = cells_.size();
-        GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, GoodsStyle{.name = true, .nameSize = 24});
+        const GoodsStyle look{.name = true, .nameSize = kMaterialNameSizeInCell, .namePlateScale = kMaterialPlateScale};
+        GoodsIco& icon = materials_->append<GoodsIco>(app_, stack, look);
         icon.named("material" + std::to_string(position + 1)).setScale(kMaterialScale);
+        // The plate above the frame takes its room in the cell too.
+        icon.at(0, -GoodsIco::kNameHeight * kMaterialPlateScale * kMaterialScale / 2);
         icon.onPress([this, position](bool down) { press(position, down); });
         icon.onTap([this, position] { released(position); });
-        auto& minus = icon.add<Button>(ButtonStyle::secondary, "－", Size{44, 44}).named("minus");
+        auto& minus = icon.add<Button>("data/intensify/minusBtn1.png", "data/intensify/minusBtn2.png").named("minus");
         minus.at(GoodsIco::kSide - 12, 24).setVisible(false);
+        minus.setEnabled(false);
         minus.onTap([this, position] { giveBack(position); });
         cells_.push_back({icon, minus});
     }
@@ -137,9 +148,6 @@ void EquipIntensifyScene::renewalMat() {
     if (!item) return;
     const db::Equip& row = app_.db().equip.at(item->equipCode);
     feed_.select(row, *item, std::move(stacks));
-    // Already at the top threshold when chosen: nothing to feed, nothing to send.
-    const int cap = PublicMethod::intensifyCap(row);
-    full_ = cap > 0 && item->intensifyExp >= row.exp.at(std::clamp(item->intensifyLv, 0, cap - 1));
 }
 
 void EquipIntensifyScene::choiceHero(int heroIndex) {
@@ -148,6 +156,7 @@ void EquipIntensifyScene::choiceHero(int heroIndex) {
     heroIndex_ = heroIndex;
     itemIndex_.reset();
     slot_.reset();
+    full_ = false;
     feed_ = {};
     heroPlace_->removeChildren();
     heroPlace_->add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::chioceHero).setScale(0.7);
@@ -160,20 +169,18 @@ void EquipIntensifyScene::showSlots() {
     slots_->removeChildren();
     const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
     if (!hero) return;
+    // The frame, picture, glitter and stars alone, without the wearer's plate.
+    const GoodsStyle look{.amount = GoodsAmount::none, .background = false, .rareGlow = true};
     for (int slot = 1; slot <= kEquipSlots; ++slot) {
-        const Vec2 place{(slot - 3) * kSlotGap, 0};
-        slots_->add<Sprite>("data/common/teamPlace.png").at(place).setScale(kSlotScale);
         const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot);
         if (!item) continue;
-        GoodsIco& icon =
-            slots_->add<GoodsIco>(app_, *item, GoodsStyle{.rareGlow = true}).named("slot" + std::to_string(slot));
-        icon.at(place).setScale(kSlotScale);
-        icon.select(slot_ == slot);
+        GoodsIco& icon = slots_->add<GoodsIco>(app_, *item, look).named("slot" + std::to_string(slot));
+        icon.at((slot - 3) * kSlotGap, 0).setScale(kSlotScale);
+        icon.add<LevelBadge>(item->intensifyLv).named("slotLevel").at(14, GoodsIco::kSide - 18).atZ(4);
+        const Vec2 middle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
         // Every slot but the chosen one lies in shade.
-        if (slot_ != slot) {
-            icon.add<ColorLayer>(kSlotShade, Size{GoodsIco::kSide, GoodsIco::kSide}).named("shade").atZ(3);
-        }
-        icon.add<LevelBadge>(item->intensifyLv).named("slotLevel").at(8, GoodsIco::kSide - 18).atZ(4);
+        icon.add<Sprite>("data/intensify/choice.png").named("choice").at(middle).atZ(5).setVisible(slot_ == slot);
+        icon.add<Sprite>("data/intensify/shade.png").named("shade").at(middle).atZ(3).setVisible(slot_ != slot);
         icon.onTap([this, slot] { selectItem(slot); });
     }
 }
@@ -182,9 +189,12 @@ void EquipIntensifyScene::selectItem(int slot) {
     const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
     const EquipItem* item = hero ? PublicMethod::getPartEquip(app_.user(), *hero, slot) : nullptr;
     if (!item) return;
-    playSound("bag", "clickEquip");
     slot_ = slot;
     itemIndex_ = item->index;
+    // Already at the top threshold when chosen: nothing to feed, nothing to send.
+    const db::Equip& row = app_.db().equip.at(item->equipCode);
+    const int cap = PublicMethod::intensifyCap(row);
+    full_ = cap > 0 && item->intensifyExp >= row.exp.at(std::clamp(item->intensifyLv, 0, cap - 1));
     // Choosing again drops whatever was fed and not sent.
     renewalMat();
     showSlots();
@@ -198,7 +208,11 @@ void EquipIntensifyScene::press(std::size_t cell, bool down) {
         return;
     }
     owed_ = 0;
-    if (!feed_.selected() || feed_.atCap()) return;
+    if (!feed_.selected()) {
+        app_.showDialog({.text = kNoItem, .size = 28});
+        return;
+    }
+    if (feed_.atCap()) return;
     feed_.touch(cell);
     cells_.at(cell).minusShown = true;
     changeview();
@@ -221,19 +235,22 @@ void EquipIntensifyScene::holdTick(double dt) {
 }
 
 void EquipIntensifyScene::released(std::size_t cell) {
-    if (!feed_.selected()) {
-        app_.showDialog({.text = kNoItem, .size = 28});
-        return;
-    }
+    if (!feed_.selected()) return;
     if (owed_ > 0 && cell == heldCell_) feed_.feed(cell, owed_);
     owed_ = 0;
     changeview();
 }
 
 void EquipIntensifyScene::giveBack(std::size_t cell) {
-    if (!feed_.giveBack(cell)) return;
+    const bool gaveBack = feed_.giveBack(cell);
+    // Back at the stack's count, also when nothing of it was fed, the minus goes.
     if (feed_.stacks().at(cell).fed == 0) cells_.at(cell).minusShown = false;
-    changeview();
+    if (gaveBack) {
+        changeview();
+    } else {
+        cells_.at(cell).minus->setVisible(false);
+        cells_.at(cell).minus->setEnabled(false);
+    }
 }
 
 void EquipIntensifyScene::changeview() {
@@ -242,6 +259,7 @@ void EquipIntensifyScene::changeview() {
         const IntensifyFeed::Stack& stack = feed_.stacks()[i];
         cells_[i].icon->showCount(stack.held - stack.fed);
         cells_[i].minus->setVisible(cells_[i].minusShown);
+        cells_[i].minus->setEnabled(cells_[i].minusShown);
     }
     const bool shown = feed_.selected();
     intensify_->setVisible(shown && !full_);
@@ -264,8 +282,8 @@ void EquipIntensifyScene::showProperties(Node& panel) {
         auto& line = panel.add<Row>(10).anchored(anchor::left).at(-250, y);
         line.append<Label>(std::string(label) + "  " + numberText(base), style::body.sized(22));
         if (now > base) {
-            line.append<Label>("↑" + numberText(roundTo14Digits(now - base)),
-                               style::body.sized(22).colored(style::jade));
+            line.append<Sprite>("data/motherUpgrade/up.png");
+            line.append<Label>(numberText(roundTo14Digits(now - base)), style::body.sized(22).colored(style::jade));
         }
         y -= kLineGap;
     }
@@ -317,11 +335,12 @@ void EquipIntensifyScene::sendConsume() {
         app_.showDialog({.text = kNoMaterial, .size = 28});
         return;
     }
-    playSound("bag", "intensify");
+    // The sent units show as given while the answer comes, and the gold total starts again.
+    feed_.sent();
+    changeview();
     app_.send(msg::RecvGetIntensifyLv{*itemIndex_, std::move(entries)}, waitForAck(10s))
         .onSuccess(*this,
                    [this] {
-                       playSound("bag", "updateSucceed");
                        renewalMat();
                        showSlots();
                        changeview();

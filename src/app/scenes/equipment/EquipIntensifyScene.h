@@ -10,7 +10,7 @@ class Button;
 class DragList;
 class GoodsIco;
 class Label;
-class PriceTag;
+class GoldRow;
 
 /// The forge: the player picks a general and one of his items, and feeds it strengthening materials, a unit a tap
 /// and faster while held. What is fed shows at once and is sent in one request by the intensify button.
@@ -64,7 +64,7 @@ private:
     Handle<Node> slots_;
     Handle<Node> view_;
     Handle<Button> intensify_;
-    Handle<PriceTag> gold_;
+    Handle<GoldRow> gold_;
 };
 
 }  // namespace ms

@@ -5,8 +5,8 @@
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
+#include "app/common/Indicators.h"
 #include "app/common/Panel.h"
-#include "app/common/Sounds.h"
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -27,7 +27,7 @@
 namespace ms {
 namespace {
 
-constexpr const char* kStarCaptions[] = {"一星", "二星", "三星", "四星", "五星"};
+constexpr int kStars = 5;
 constexpr Vec2 kListFrameAt{395, 300};
 constexpr Size kListFrameSize{740, 470};
 constexpr Size kListSize{700, 330};
@@ -41,8 +41,10 @@ constexpr Vec2 kRightAt{1015, 300};
 constexpr const char* kSuccessFlash = "data/synthesis/hccg";
 constexpr Vec2 kSuccessAt{640, 380};
 constexpr int kSuccessDepth = 100;
-constexpr Size kRightSize{470, 470};
 constexpr double kLineGap = 30;
+constexpr double kStarSize = 22;
+constexpr double kStarPitch = 26;
+constexpr double kStarsBelow = 48;
 
 }  // namespace
 
@@ -53,17 +55,19 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
     list_->setDragThreshold(kScrollThreshold);
-    auto& roster = slides(add<Button>(ButtonStyle::secondary, "武将", Button::kSmall), Slide::left);
+    auto& roster = slides(add<Button>("data/LotteryScene/dress1.png"), Slide::left);
     roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
                               kListFrameAt.y - kListFrameSize.height / 2 + 40);
     roster.onTap([this] { app_.enterScene("EnlistScene"); });
-    auto& right = slides(add<Board>(PanelStyle::night, kRightSize.width, kRightSize.height), Slide::right);
-    right.anchored(anchor::center).at(kRightAt);
-    right.add<TitlePlaque>("装备合成").at(right.width() / 2, right.height() + 4);
-    right_ = right.add<Node>().at(right.width() / 2, right.height() / 2);
+    auto& right = slides(add<Sprite>("data/synthesis/synthesisBg.png"), Slide::right);
+    right.at(kRightAt);
+    right_ = right.add<Node>().at(right.center());
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }).at(kTabsAt);
-    for (const char* caption : kStarCaptions) tabs_->addCaption(caption, {130, 56}).named(caption);
+    for (int star = 1; star <= kStars; ++star) {
+        const std::string picture = "data/synthesis/star" + std::to_string(star);
+        tabs_->addItem({.off = picture + "_down.png", .on = picture + ".png"}).named("star" + std::to_string(star));
+    }
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
@@ -103,9 +107,9 @@ void EquipSynthesisScene::showTab(int star) {
 }
 
 void EquipSynthesisScene::select(std::size_t entry) {
-    playSound("bag", "clickEquip");
     selected_ = entry;
-    for (std::size_t i = 0; i < icons_.size(); ++i) icons_[i]->select(i == entry);
+    // The chosen entry carries the ticked mark at its corner.
+    for (std::size_t i = 0; i < icons_.size(); ++i) icons_[i]->showPick(i == entry, true);
     updateRight();
 }
 
@@ -114,8 +118,12 @@ void EquipSynthesisScene::updateRight() {
     if (!selected_) return;
     const db::Equip& row = *entries_.at(*selected_);
     right_->add<Label>(row.name, style::caption.sized(30)).at(0, 185);
-    GoodsIco& picture = right_->add<GoodsIco>(app_, row).at(-120, 85);
-    picture.setColor(Color{120, 120, 120});
+    // Not yet made: the plain frame, greyed.
+    Node& picture = right_->add<Node>().at(-120, 85);
+    picture.add<Sprite>("data/common/equipBg1.png");
+    picture.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row.code, 1)));
+    picture.setGrey(true);
+    right_->add<StarRow>(row.star, 0, kStarSize, kStarPitch).at(-120, 85 - kStarsBelow);
     double y = 120;
     for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
         right_->add<Label>(line, style::body.colored(style::jade)).anchored(anchor::left).at(-30, y);
@@ -127,8 +135,10 @@ void EquipSynthesisScene::updateRight() {
         const bool isItem = app_.db().equip.contains(code);
         showGoodsDetail(app_, isItem ? Reward::equipment(code, 1) : Reward::material(code, 1), false);
     });
-    auto& button = right_->add<Button>(ButtonStyle::primary, "合成").named("synthesis").at(0, -190);
-    button.setEnabled(recipe.covered() && recipe.affordable());
+    auto& button = right_->add<Button>("data/common/BigButton/synthesis.png").named("synthesis").at(0, -190);
+    const bool possible = recipe.covered() && recipe.affordable();
+    button.setEnabled(possible);
+    button.setGrey(!possible);
     button.onTap([this] { synthesise(); });
 }
 
@@ -139,11 +149,9 @@ void EquipSynthesisScene::synthesise() {
 }
 
 void EquipSynthesisScene::synthesised() {
-    playSound("bag", "forgeSucced");
+    Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth).named("synthesisSucceeded");
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);
-    if (!selected_) return;
-    Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth).named("synthesisSucceeded");
 }
 
 }  // namespace ms

@@ -12,6 +12,8 @@ namespace {
 constexpr Size kFrame{740, 470};
 constexpr Size kList{670, 370};
 constexpr Size kCell{137, 158};
+constexpr Size kHit{100, 104};
+constexpr Vec2 kHitFrom{-54, -40};
 constexpr double kScrollThreshold = 20;
 
 }  // namespace
@@ -23,9 +25,11 @@ HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     list.setDragThreshold(kScrollThreshold);
     int position = 0;
     for (const auto& [index, hero] : app.user().heros) {
-        auto& cell = list.append<Control>(kCell.width, kCell.height);
-        cell.named("hero" + std::to_string(++position));
-        cell.add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero).at(cell.center());
+        Node& place = list.append<Node>();
+        place.add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero);
+        // The portrait answers a little left of and above its middle.
+        auto& cell = place.add<Control>(kHit.width, kHit.height).named("hero" + std::to_string(++position));
+        cell.anchored(anchor::bottomLeft).at(kHitFrom);
         cell.onTap([this, onPick, heroIndex = index] {
             onPick(heroIndex);
             close();

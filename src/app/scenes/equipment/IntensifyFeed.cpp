@@ -49,6 +49,12 @@ void IntensifyFeed::clear() {
         stack = {.materialId = stack.materialId, .held = stack.held, .exp = stack.exp, .gold = stack.gold};
 }
 
+void IntensifyFeed::sent() {
+    baseExp_ = exp();
+    for (Stack& stack : stacks_)
+        stack = {.materialId = stack.materialId, .held = stack.held - stack.fed, .exp = stack.exp, .gold = stack.gold};
+}
+
 int IntensifyFeed::exp() const {
     int exp = baseExp_;
     for (const Stack& stack : stacks_) exp += stack.fed * stack.exp;

@@ -39,6 +39,8 @@ public:
     bool giveBack(std::size_t stack);
     /// Forgets what was fed, as after sending it.
     void clear();
+    /// What was fed has gone to the server: it stays in the experience and out of the stacks, and costs nothing more.
+    void sent();
 
     const std::vector<Stack>& stacks() const { return stacks_; }
     int exp() const;

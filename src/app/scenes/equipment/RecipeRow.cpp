@@ -6,6 +6,7 @@
 #include "app/core/MyApp.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Forge.h"
+#include "app/scenes/equipment/GoldRow.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
@@ -27,16 +28,16 @@ RecipeRow::RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const I
     const double step = layout.firstRightmost ? -layout.spacing : layout.spacing;
     double x = -(static_cast<double>(recipe.size()) - 1) * step / 2;
     for (const db::Ingredient& need : recipe) {
-        addIngredient(need, x, itemsHeld, layout.backdrop);
+        addIngredient(need, x, itemsHeld, layout);
         x += step;
     }
     gold_ = PublicMethod::recipeGold(recipe);
-    auto& price = add<PriceTag>(PriceTag::kGold, gold_, style::caption.sized(24)).named("recipeGold");
-    price.show(gold_, affordable()).anchored(anchor::center).at(0, kGoldY);
+    if (!layout.gold) return;
+    add<GoldRow>(GoldRow::Look{}).named("recipeGold").at(0, kGoldY).show(gold_, affordable());
 }
 
-void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, bool backdrop) {
-    if (backdrop) add<Sprite>("data/common/hero_icon.png").at(x, 0).setScale(kIconScale);
+void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, const Layout& layout) {
+    if (layout.backdrop) add<Sprite>("data/common/hero_icon.png").at(x, 0).setScale(kIconScale);
     const bool isItem = app_.db().equip.contains(need.code);
     const GoodsStyle compact{.amount = isItem ? GoodsAmount::none : GoodsAmount::ownedOverNeeded, .background = false};
     const Reward shown = isItem ? Reward::equipment(need.code, need.count) : Reward::material(need.code, need.count);
@@ -45,15 +46,15 @@ void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsH
     icon.onTap([this, code = need.code] {
         if (onIngredient_) onIngredient_(code);
     });
-    // Each ingredient must be there in its own count; a single piece is not enough for three.
     const int held = isItem ? itemsHeld(need.code) : PublicMethod::getMaterialNum(app_.user(), app_.db(), need.code);
-    const bool enough = held >= need.count;
+    // A spare piece of an item will do, whatever the count shown beside it.
+    const bool enough = isItem ? held > 0 : held >= need.count;
     covered_ = covered_ && enough;
     if (!isItem) return;
     add<DigitPair>(held, need.count).named("heldOverNeeded").at(x, kCountY).setScale(kIconScale);
     if (held > 0) return;
     auto& plate = add<Sprite>("data/common/iconBg.png").at(x, 0);
-    plate.add<Label>("数量不足", style::body.sized(20).colored(kShort)).at(plate.center());
+    plate.add<Label>("数量不足", style::body.sized(layout.shortSize).colored(kShort)).at(plate.center());
 }
 
 RecipeRow& RecipeRow::onIngredient(std::function<void(const std::string&)> handler) {

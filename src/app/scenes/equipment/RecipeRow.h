@@ -17,6 +17,10 @@ struct RecipeLayout {
     bool firstRightmost = false;
     /// Each ingredient on a slot of its own.
     bool backdrop = false;
+    /// The gold row under the ingredients, red while the player cannot pay it.
+    bool gold = true;
+    /// Of the note on an item ingredient that the player lacks.
+    int shortSize = 20;
 };
 
 /// The ingredients of a recipe in one centred row, each with what the player holds over what is needed, and under
@@ -24,7 +28,7 @@ struct RecipeLayout {
 class RecipeRow : public NodeOf<RecipeRow> {
 public:
     using Layout = RecipeLayout;
-    static constexpr Layout kPopupLayout{.spacing = 95, .firstRightmost = true, .backdrop = true};
+    static constexpr Layout kPopupLayout{.spacing = 95, .firstRightmost = true, .backdrop = true, .shortSize = 22};
 
     /// How many pieces of an item the recipe may take; a material counts every stack.
     using ItemsHeld = std::function<int(std::string_view equipCode)>;
@@ -34,14 +38,14 @@ public:
     /// Told the code of a tapped ingredient.
     RecipeRow& onIngredient(std::function<void(const std::string& code)> handler);
 
-    /// Every ingredient is held in its full count.
+    /// Every material is held in its full count, and at least one spare piece of every item.
     bool covered() const { return covered_; }
     int gold() const { return gold_; }
     /// The player can pay the gold as well.
     bool affordable() const;
 
 private:
-    void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, bool backdrop);
+    void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, const Layout& layout);
 
     MyApp& app_;
     std::function<void(const std::string&)> onIngredient_;

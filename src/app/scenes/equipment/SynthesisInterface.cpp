@@ -22,24 +22,31 @@
 namespace ms {
 namespace {
 
-constexpr double kChainY = 195;
+constexpr double kChainY = 200;
 constexpr double kChainGap = 108;
 constexpr double kChainScale = 0.5;
 constexpr double kChainStartX = -SynthesisInterface::kSize.width / 2 + 60;
-constexpr double kItemY = 110;
+constexpr Vec2 kContentAt{0, -45};
+constexpr double kItemY = 60;
+constexpr double kNameAbove = 62;
+constexpr double kItemScale = 0.8;
 constexpr double kStarPitch = 25;
+constexpr double kRecipeY = -60;
+constexpr double kButtonY = -205;
 constexpr Color kElite{255, 0, 0};
 constexpr Size kStageList{428, 178};
 constexpr Size kStageRow{428, 48};
+constexpr double kStageListY = -20;
 constexpr const char* kNoGold = "大人！你的金币不够！无法继续！";
 
 }  // namespace
 
 SynthesisInterface::SynthesisInterface(MyApp& app, const db::Item& item) : app_(app) {
     setName("synthesisInterface");
-    addFrame("获取途径", kSize);
-    // It closes by a tap outside it, or with the popup that holds it.
-    if (Node* close = find("close")) close->remove();
+    add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
+    // Only the content area and the chain keep a tap from closing it; the frame around them does not.
+    background_ = add<Sprite>("data/SynthesisInterface/obtainBg.png").at(kContentAt);
+    background_->swallowTouches();
     chain_ = add<Node>();
     content_ = add<Node>();
     goods_.push_back(&item);
@@ -58,22 +65,28 @@ void SynthesisInterface::selectIcon(std::size_t entry) {
     showChain();
     content_->removeChildren();
     const db::Item& item = *goods_.back();
+    const bool recipe = !item.synthesis.empty();
+    background_->setPicture(recipe ? "data/SynthesisInterface/synthesisBg.png"
+                                   : "data/SynthesisInterface/obtainBg.png");
     addItem(item);
-    if (item.synthesis.empty()) {
-        showStages(item);
-    } else {
+    if (recipe) {
         showRecipe(item);
+    } else {
+        showStages(item);
     }
+}
+
+std::string SynthesisInterface::pictureOf(const db::Item& item) const {
+    const bool isEquip = app_.db().equip.contains(item.code);
+    return GoodsIco::iconOf(app_.db(), isEquip ? Reward::equipment(item.code, 1) : Reward::material(item.code, 1));
 }
 
 void SynthesisInterface::addItem(const db::Item& item) {
     Node& shown = content_->add<Node>().at(0, kItemY);
-    shown.add<Sprite>("data/common/iconBg.png").at(0, 62);
-    shown.add<Label>(item.name, style::caption.sized(22)).named("shownName").at(0, 62);
-    shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(0.8);
-    const bool isEquip = app_.db().equip.contains(item.code);
-    const Reward reward = isEquip ? Reward::equipment(item.code, 1) : Reward::material(item.code, 1);
-    shown.add<Sprite>(GoodsIco::iconOf(app_.db(), reward)).setScale(0.8);
+    shown.add<Sprite>("data/common/iconBg.png").at(0, kNameAbove);
+    shown.add<Label>(item.name, style::caption.sized(22)).named("shownName").at(0, kNameAbove);
+    shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(kItemScale);
+    shown.add<Sprite>(pictureOf(item)).setScale(kItemScale);
     shown.add<StarRow>(item.star, 0, 18, kStarPitch).at(0, -40);
 }
 
@@ -81,24 +94,33 @@ void SynthesisInterface::showChain() {
     chain_->removeChildren();
     for (std::size_t i = 0; i < goods_.size(); ++i) {
         const double x = kChainStartX + static_cast<double>(i) * kChainGap;
-        if (i > 0) chain_->add<Label>("›", style::caption.sized(30)).at(x - kChainGap / 2, kChainY);
-        GoodsIco& icon = chain_->add<GoodsIco>(app_, *goods_[i], GoodsStyle{.background = false});
-        icon.named("chain" + std::to_string(i + 1)).at(x, kChainY).setScale(kChainScale);
+        if (i > 0) chain_->add<Sprite>("data/SynthesisInterface/arrow.png").at(x - kChainGap / 2, kChainY);
+        const db::Item& item = *goods_[i];
+        auto& icon = chain_->add<Control>(GoodsIco::kSide, GoodsIco::kSide).named("chain" + std::to_string(i + 1));
+        icon.anchored(anchor::center).at(x, kChainY).setScale(kChainScale);
+        const Vec2 middle = icon.center();
+        icon.add<Sprite>("data/SynthesisInterface/goodsBg.png").at(middle);
+        icon.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).at(middle);
+        icon.add<Sprite>(pictureOf(item)).at(middle);
+        icon.add<StarRow>(item.star, 0, 22, kStarPitch).at(middle.x, 10);
         icon.onTap([this, i] { selectIcon(i + 1); });
     }
 }
 
 void SynthesisInterface::showRecipe(const db::Item& item) {
     const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
-    RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare, RecipeRow::kPopupLayout).at(0, -25);
+    RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare, RecipeRow::kPopupLayout);
+    recipe.at(0, kRecipeY);
     recipe.onIngredient([this](const std::string& code) {
         if (const db::Item* next = definition(code)) {
             goods_.push_back(next);
             selectIcon(goods_.size());
         }
     });
-    auto& button = content_->add<Button>(ButtonStyle::primary, "合成").named("synthesis").at(0, -190);
-    button.setEnabled(recipe.covered() && recipe.affordable());
+    auto& button = content_->add<Button>("data/popUpBox/synthesis.png").named("synthesis").at(0, kButtonY);
+    const bool possible = recipe.covered() && recipe.affordable();
+    button.setEnabled(possible);
+    button.setGrey(!possible);
     button.onTap([this, code = item.code, gold = recipe.gold()] { synthesise(code, gold); });
 }
 
@@ -108,20 +130,26 @@ void SynthesisInterface::showStages(const db::Item& item) {
         if (const db::Stage* stage = app_.db().taskInfo.findById(id)) stages.push_back(stage);
     }
     std::ranges::sort(stages, {}, &db::Stage::id);
-    auto& list = content_->add<DragList>(kStageList, kStageRow).at(-kStageList.width / 2, -kStageList.height / 2 - 40);
+    auto& list = content_->add<DragList>(kStageList, kStageRow);
+    list.at(-kStageList.width / 2, kStageListY - kStageList.height);
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
         const bool elite = stage->type == db::StageType::elite;
         const bool open = user.task.contains(stage->id) || user.eliteTask.contains(stage->id);
         auto& row = list.append<Control>(kStageRow.width, kStageRow.height - 4).named("stage");
-        row.add<Board>(open ? PanelStyle::rowLit : PanelStyle::rowDark, row.width(), row.height()).at(row.center());
+        row.add<NineSlice>(open ? "data/SynthesisInterface/go.png" : "data/SynthesisInterface/notGo.png", row.width(),
+                           row.height())
+            .at(row.center());
         auto& name = row.add<Row>(0).anchored(anchor::left).at(16, row.height() / 2);
-        name.append<Label>(stage->name, style::body.sized(20));
+        // Dark on the lit row of an open stage, light on the dark one.
+        name.append<Label>(stage->name, style::body.sized(20).colored(open ? style::ink : style::cream));
         if (elite) name.append<Label>(" <精英>", style::body.sized(20).colored(kElite));
-        row.add<Label>(open ? "前往" : "未开放", style::body.sized(20).colored(open ? style::jade : style::grey))
-            .anchored(anchor::right)
-            .at(row.width() - 16, row.height() / 2);
-        if (!open) continue;
+        const Vec2 right{row.width() - 16, row.height() / 2};
+        if (!open) {
+            row.add<Label>("未开放", style::body.sized(20).colored(style::grey)).anchored(anchor::right).at(right);
+            continue;
+        }
+        row.add<Sprite>("data/SynthesisInterface/goFont.png").anchored(anchor::right).at(right);
         row.onTap([this, id = stage->id, elite] {
             app_.enterScene<ReadyScene>(std::optional{id},
                                         std::optional{elite ? Difficulty::elite : Difficulty::normal});
@@ -134,9 +162,8 @@ void SynthesisInterface::synthesise(const std::string& code, int gold) {
         app_.showDialog({.text = kNoGold});
         return;
     }
+    // The answer is the owner's: it keeps the amounts as drawn until an entry is chosen again, or is redrawn.
     app_.send(msg::ReqEquipSynthesis{1, code}, waitForAck(10s)).onSuccess(*this, [this, code] {
-        // Redraw with the new amounts before anyone closes the panel.
-        selectIcon(selectIndex_);
         if (onSynthesised) onSynthesised(code);
     });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/common/Panel.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 
@@ -16,7 +17,7 @@ struct Item;
 /// ingredient walks down to that ingredient; the chain of icons along the top leads back.
 class SynthesisInterface final : public NodeOf<SynthesisInterface, Panel> {
 public:
-    static constexpr Size kSize{480, 520};
+    static constexpr Size kSize{480, 500};
 
     SynthesisInterface(MyApp& app, const db::Item& item);
 
@@ -34,10 +35,12 @@ private:
     void showStages(const db::Item& item);
     void synthesise(const std::string& code, int gold);
     const db::Item* definition(const std::string& code) const;
+    std::string pictureOf(const db::Item& item) const;
 
     MyApp& app_;
     std::vector<const db::Item*> goods_;
     std::size_t selectIndex_ = 0;
+    Handle<Sprite> background_;
     Handle<Node> chain_;
     Handle<Node> content_;
 };

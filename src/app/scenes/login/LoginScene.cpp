@@ -16,6 +16,12 @@
 #include "engine/platform/Audio.h"
 
 namespace ms {
+namespace {
+
+/// Where the pictures of the players' heads are kept between logins.
+constexpr auto kHeadCache = "head";
+
+}  // namespace
 
 LoginScene::LoginScene(MyApp& app)
     : GameScene(app, kName), video_(std::make_unique<IntroVideo>(*this, [this] {
@@ -65,12 +71,18 @@ void LoginScene::onRecv(const Message& message) {
 void LoginScene::enterGame() {
     // Now the account's own settings.
     Setting::load(app_.editUser());
-    // The avatars of a social network may have changed since the last login.
-    if (app_.user().applogin == LoginPlatform::qq) engine().files().removeLocal("head");
+    if (app_.user().applogin == LoginPlatform::qq) renewHeadCache();
     platform_->enterGame();
 
     if (!app_.user().initialTask) return enterFirstBattle();
     app_.enterScene("LoadingToScene");
+}
+
+void LoginScene::renewHeadCache() {
+    const Files& files = engine().files();
+    files.removeLocal(kHeadCache);
+    std::error_code ignored;
+    std::filesystem::create_directories(files.writablePath() / kHeadCache, ignored);
 }
 
 void LoginScene::enterFirstBattle() {

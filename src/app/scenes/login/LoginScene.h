@@ -22,6 +22,8 @@ private:
     void onEnter() override;
     void addTitlePicture();
     void enterGame();
+    /// The avatars of a social network may have changed since the last login.
+    void renewHeadCache();
     void enterFirstBattle();
     void changeScene();
 

@@ -58,7 +58,7 @@ GoodsIco::GoodsIco(MyApp& app, Reward reward, GoodsStyle style)
     : ControlOf(kSide, kSide), app_(app), reward_(std::move(reward)), base_(rowOf(app.db(), reward_)), body_(add()) {
     setTouchable(false);
     addFrame(style);
-    if (style.name) addName(style.nameSize);
+    if (style.name) addName(style);
     addAmount(style.amount);
 }
 
@@ -122,9 +122,12 @@ double GoodsIco::starsY(const GoodsStyle& style) const {
     return kFrameBottom - (style.name ? 10 : 7);
 }
 
-void GoodsIco::addName(int nameSize) {
-    Sprite& plate = body_.add<Sprite>("data/common/iconBg.png").at(kMiddle.x, kSide + kNameHeight / 2);
-    plate.add<Label>(nameOf(app_.db(), reward_), style::body.sized(nameSize)).shrinkTo(112).at(plate.center());
+void GoodsIco::addName(const GoodsStyle& style) {
+    constexpr double kNameRoom = 112;
+    const double scale = style.namePlateScale;
+    const Vec2 at{kMiddle.x, kSide + kNameHeight * scale / 2};
+    body_.add<Sprite>("data/common/iconBg.png").at(at).setScale(scale);
+    body_.add<Label>(nameOf(app_.db(), reward_), style::body.sized(style.nameSize)).shrinkTo(kNameRoom * scale).at(at);
 }
 
 void GoodsIco::addAmount(GoodsAmount amount) {

@@ -31,6 +31,8 @@ struct GoodsStyle {
     /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room.
     bool name = false;
     int nameSize = 18;
+    /// A larger plate for a larger name, which stands higher above the cell.
+    double namePlateScale = 1;
     GoodsAmount amount = GoodsAmount::always;
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
@@ -93,7 +95,7 @@ public:
 private:
     void addFrame(const GoodsStyle& style);
     double starsY(const GoodsStyle& style) const;
-    void addName(int nameSize);
+    void addName(const GoodsStyle& style);
     void addAmount(GoodsAmount amount);
     void addWornMark(int heroIndex);
 
