@@ -48,8 +48,6 @@ def resources():
     yield "data/enlist/tool_image1.png", slot(116)
     yield "data/enlist/tool_image2.png", slot(116).pressed()
     yield "data/bag/checkAll.png", check_box(False)
-    yield from with_pressed("data/enlist/advanced.png", "data/enlist/advanced_down.png", button("进阶", "red", 200))
-    yield "data/SynthesisInterface/goodsBg.png", panel("inset_dark", 180, 190)
     yield "data/SynthesisInterface/attributeBg.png", panel("inset_dark", 300, 110)
     yield "data/heroEquip/downShade.png", shade(790, 50)
     yield "data/heroEquip/NPC.png", centered(240, 470, general("huangzhong", 0, 225, 1.7))

@@ -46,7 +46,7 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
 
 void EquipShow::addItem() {
     Node& item = box_->add<Node>().at(0, 110);
-    item.add<Sprite>("data/SynthesisInterface/goodsBg.png").at(0, 15);
+    item.add<Sprite>("data/SynthesisInterface/goodsBg.png");
     item.add<Sprite>("data/common/iconBg.png").at(0, 78);
     item.add<Label>(row_.name, style::body.sized(20).colored(kNameColor)).named("requiredName").at(0, 78);
     item.add<Sprite>(fmt::format("data/common/RisePrice{}.png", row_.color));
