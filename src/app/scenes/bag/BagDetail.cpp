@@ -22,10 +22,10 @@ constexpr double kLineY[] = {60, 15, -30};
 constexpr int kDescPerLine = 15;
 constexpr std::size_t kShortDesc = 36;
 constexpr double kDescX = 30;
-constexpr double kDescY = -85;
-constexpr double kPriceY = -140;
+constexpr double kDescY = -75;
+constexpr double kPriceY = -128;
 constexpr double kPriceCoinScale = 0.7;
-constexpr double kCostTitleY = -182;
+constexpr double kCostTitleY = -166;
 constexpr double kCostStripY = -228;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
@@ -33,7 +33,7 @@ constexpr double kCostScale = 0.8;
 }  // namespace
 
 BagDetail::BagDetail(MyApp& app) : app_(app), content_(add<Node>()) {
-    add<Board>(PanelStyle::night, kSize.width, kSize.height).atZ(-1);
+    add<Sprite>("data/bag/leftBg.png").atZ(-1);
     clear();
 }
 
@@ -42,11 +42,14 @@ void BagDetail::clear() {
     content_.add<Sprite>("data/common/teamPlace.png").at(kIconAt);
 }
 
-bool BagDetail::addCard(const Reward& item) {
+bool BagDetail::addCard(const Reward& item, const EquipItem* owned) {
     content_.removeChildren();
     playSound("bag", "popupbox");
     content_.add<Sprite>("data/common/teamPlace2.png").at(kIconAt);
-    GoodsIco& icon = content_.add<GoodsIco>(app_, item, GoodsStyle{.amount = GoodsAmount::none}).at(kIconAt);
+    // An owned piece carries its wearer's name, as in the grid.
+    const GoodsStyle look{.amount = GoodsAmount::none};
+    GoodsIco& icon = owned ? content_.add<GoodsIco>(app_, *owned, look) : content_.add<GoodsIco>(app_, item, look);
+    icon.at(kIconAt);
     if (!icon.base()) return false;
     content_.add<Label>(icon.base()->name, style::caption.sized(24)).named("detailName").at(0, kNameY);
     const std::string& desc = icon.base()->desc;
@@ -62,7 +65,7 @@ bool BagDetail::addCard(const Reward& item) {
 }
 
 void BagDetail::show(const EquipItem& item) {
-    if (!addCard(Reward::equipment(item.equipCode, 1))) return;
+    if (!addCard(Reward::equipment(item.equipCode, 1), &item)) return;
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item);
     for (std::size_t i = 0; i < lines.size() && i < std::size(kLineY); ++i) {

@@ -22,7 +22,7 @@ public:
 
 private:
     /// The picture, name, description and price; false for an unknown item.
-    bool addCard(const Reward& item);
+    bool addCard(const Reward& item, const EquipItem* owned = nullptr);
     void addAdvance(const std::string& code);
 
     MyApp& app_;

@@ -11,6 +11,7 @@
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
+#include "app/rules/Vip.h"
 #include "app/scenes/bag/BagDetail.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/GoodsIco.h"
@@ -29,6 +30,8 @@ constexpr Vec2 kTabsAt{560, 586};
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
 constexpr Color kFull{255, 0, 0};
+constexpr const char* kSellButton = "data/bag/sellBtn.png";
+constexpr double kCancelScale = 0.7;
 constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能出售";
 
 }  // namespace
@@ -37,13 +40,16 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
     infoBox_ = slides(add<BagDetail>(app_).named("infoBox").at(kInfoAt), Slide::left);
-    auto& frame = slides(add<Board>(PanelStyle::night, kFrameSize.width, kFrameSize.height), Slide::down);
+    auto& frame =
+        slides(add<NineSlice>("data/common/generalbg3.png", kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
     gridPlace_ = slides(add<Node>(), Slide::down);
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(static_cast<GoodsKind>(selected)); }).at(kTabsAt);
-    tabs_->addCaption("装备", {140, 56}).named("gunEquip");
-    tabs_->addCaption("材料", {140, 56}).named("material");
+    for (const char* name : {"gunEquip", "material"}) {
+        const std::string stem = fmt::format("data/bag/{}", name);
+        tabs_->addItem({.off = stem + "2.png", .on = stem + "1.png"}).named(name);
+    }
     slides(*tabs_, Slide::down);
     bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 
@@ -51,7 +57,12 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
-    if (app_.user().newbie) app_.addNewbie(*this);
+    if (app_.user().newbie) showNewbie();
+}
+
+void BagScene::showNewbie() {
+    // The bag's steps follow one another, one a touch.
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase, const Touch&) { showNewbie(); }});
 }
 
 void BagScene::onRecv(const Message& message) {
@@ -60,7 +71,7 @@ void BagScene::onRecv(const Message& message) {
 }
 
 void BagScene::addSellControls() {
-    sellButton_ = add<Button>(ButtonStyle::primary, "出售").named("sell").at(kFrameAt.x + 240, kControlsY);
+    sellButton_ = add<Button>(kSellButton).named("sell").at(kFrameAt.x + 240, kControlsY);
     sellButton_->onTap([this] {
         playSound("bag", "sell");
         setSellMode(true);
@@ -68,22 +79,24 @@ void BagScene::addSellControls() {
     slides(*sellButton_, Slide::down);
 
     sellControls_ = slides(add<Node>(), Slide::down);
-    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 250, kControlsY);
-    selectAll_->add<Sprite>("data/common/tick_base.png").at(22, 26);
-    selectAllTick_ = selectAll_->add<Sprite>("data/common/tick.png").at(22, 26);
+    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 320, kControlsY);
+    selectAll_->add<Sprite>("data/bag/checkAll.png").at(22, 26);
+    selectAllTick_ = selectAll_->add<Sprite>("data/bag/draw.png").at(22, 26);
     selectAll_->add<Label>("全部", style::caption.sized(26)).anchored(anchor::left).at(52, 26);
     selectAll_->onTap([this] { toggleAll(); });
-    auto& sum = sellControls_->add<Board>(PanelStyle::insetDark, 200, 52).anchored(anchor::center);
-    sum.at(kFrameAt.x - 80, kControlsY);
+    auto& sum = sellControls_->add<Sprite>("data/bag/grayBg.png").anchored(anchor::center);
+    sum.at(kFrameAt.x - 140, kControlsY);
     sum.add<Sprite>("data/common/money2.png").at(32, 26);
     sumSellMonye_ = sum.add<Label>("0", style::caption.sized(26)).anchored(anchor::left).at(62, 26);
     sumSellMonye_->named("sumSellMonye");
-    auto& cancel = sellControls_->add<Button>(ButtonStyle::secondary, "取消", Button::kSmall).named("cancel");
-    cancel.at(kFrameAt.x + 70, kControlsY).onTap([this] {
+    auto& cancel = sellControls_->add<Button>("data/common/cancel.png", "data/common/cancel_down.png").named("cancel");
+    cancel.setScale(kCancelScale);
+    cancel.at(kFrameAt.x + 55, kControlsY).onTap([this] {
         playSound("bag", "cancel");
         setSellMode(false);
     });
-    auto& confirm = sellControls_->add<Button>(ButtonStyle::primary, "确认出售").named("confirmSell");
+    // The sell button's own picture, in its place.
+    auto& confirm = sellControls_->add<Button>(kSellButton).named("confirmSell");
     confirm.at(kFrameAt.x + 240, kControlsY).onTap([this] {
         playSound("bag", "selectgood");
         confirmSale();
@@ -133,12 +146,13 @@ void BagScene::updataSellMonye() {
 
 void BagScene::showCapacity() {
     const User& user = app_.user();
+    const db::Vip extra = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
     const bool equipment = taskType_ == GoodsKind::equipment;
-    const int free =
-        equipment ? PublicMethod::judgeEquipBag(user, app_.db()) : PublicMethod::judgeMaterialBag(user, app_.db());
+    // Count and room are shown as they are, also when the bag holds more than its room.
+    const int capacity = user.bagSize + (equipment ? extra.warehouseEquip : extra.warehouseMaterial);
     const int count = equipment ? static_cast<int>(user.gunEquip.size()) : static_cast<int>(user.material.size());
     bagSize_->removeChildren();
-    bagSize_->add<DigitPair>(count, count + free).at(bagSize_->center()).tinted(free <= 0 ? kFull : Color{});
+    bagSize_->add<DigitPair>(count, capacity).at(bagSize_->center()).tinted(count >= capacity ? kFull : Color{});
 }
 
 void BagScene::toggleAll() {

@@ -22,6 +22,7 @@ public:
 
 private:
     void onRecv(const Message& message) override;
+    void showNewbie();
     void addSellControls();
     void showTab(GoodsKind kind);
     void setSellMode(bool on);

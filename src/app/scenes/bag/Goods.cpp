@@ -69,7 +69,8 @@ void Goods::build() {
     selected_.reset();
     sellmoney_ = 0;
     const User& user = app_.user();
-    const GoodsStyle style{.name = true, .nameSize = 20, .amount = GoodsAmount::several};
+    // A stack shows its count, also of one; a piece of equipment none.
+    const GoodsStyle style{.name = true, .nameSize = 20};
     if (kind_ == GoodsKind::equipment) {
         for (const EquipItem* item : equipOrder(user, app_.db(), mode_ == Mode::sell)) {
             addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1);

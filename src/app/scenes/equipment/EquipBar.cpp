@@ -1,5 +1,6 @@
 #include "app/scenes/equipment/EquipBar.h"
 
+#include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -15,6 +16,7 @@
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -30,6 +32,10 @@ constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 6
 constexpr Color kUp{64, 146, 2};
 constexpr Color kDown{235, 50, 4};
 constexpr Color kOtherWearer{82, 203, 56};
+constexpr Color kNameColor{219, 199, 169};
+constexpr Color kLineColor{95, 70, 30};
+constexpr double kLineGap = 25;
+constexpr double kStarPitch = 21;
 constexpr const char* kLineFull = "该类型装备穿戴数量已满，请卸下同类装备后再穿戴";
 
 struct Property {
@@ -47,17 +53,29 @@ double valueAt(const std::vector<double>& list, int level) {
     return list.empty() ? 0 : list.at(std::clamp<std::size_t>(level - 1, 0, list.size() - 1));
 }
 
+struct Change {
+    double amount = 0;
+    bool percent = false;
+};
+
 /// The change of each shown line against the base item, in the order of `getEquipPar`'s lines.
-std::vector<double> changes(const db::Equip& row, int level, const db::Equip* base, int baseLevel) {
-    std::vector<double> found;
+std::vector<Change> changes(const db::Equip& row, int level, const db::Equip* base, int baseLevel) {
+    std::vector<Change> found;
     for (const auto& [values, share] : kProperties) {
         const std::vector<double>& list = row.*values;
         if (list.empty() || valueAt(list, level) == 0) continue;
         const bool comparable = base && !((*base).*values).empty();
         const double change = comparable ? valueAt(list, level) - valueAt((*base).*values, baseLevel) : 0;
-        found.push_back(share ? std::floor(roundTo14Digits(change * 1000)) / 10 : roundTo14Digits(change));
+        found.push_back({share ? std::floor(roundTo14Digits(change * 1000)) / 10 : roundTo14Digits(change), share});
     }
     return found;
+}
+
+void addChange(Row& line, const Change& change) {
+    const bool up = change.amount > 0;
+    line.append<Sprite>(up ? "data/enlist/up.png" : "data/enlist/down.png").named(up ? "up" : "down");
+    const std::string text = numberText(std::abs(change.amount)) + (change.percent ? "%" : "");
+    line.append<Label>(text, style::body.sized(20).colored(up ? kUp : kDown));
 }
 
 }  // namespace
@@ -66,7 +84,9 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
     addFrame("选择装备", kFrame);
-    if (Node* close = find("close")) close->at(kCloseAt);
+    // Its way out is a back button at the top right of the screen, not the box's own corner.
+    if (Node* corner = find("close")) corner->remove();
+    add<Button>("data/common/back1.png").named("close").at(kCloseAt).atZ(1).onTap([this] { closeTapped(); });
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
     list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
@@ -94,22 +114,22 @@ void EquipBar::showShade() {
 void EquipBar::addRow(const EquipItem& item) {
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
-    cell.add<Board>(PanelStyle::rowDark, cell.width(), cell.height()).at(cell.center());
-    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), GoodsStyle{.amount = GoodsAmount::none})
-        .at(70, cell.height() / 2)
-        .setScale(0.8);
-    cell.add<Label>(row.name, style::caption.sized(22)).anchored(anchor::left).at(135, cell.height() - 24);
+    // A light row, on which the lines' dark ink reads; the name is outlined.
+    cell.add<Board>(PanelStyle::row, cell.width(), cell.height()).at(cell.center());
+    const GoodsStyle look{.amount = GoodsAmount::none, .starPitch = kStarPitch};
+    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2).setScale(0.8);
+    cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))
+        .anchored(anchor::left)
+        .at(135, cell.height() - 24);
     const db::Equip* base = data_ ? app_.db().equip.find(data_->equipCode) : nullptr;
     const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, item.equipLv, &item,
                                                                      PublicMethod::EquipLabels::slotPanel);
-    const std::vector<double> change = changes(row, item.equipLv, base, data_ ? data_->equipLv : 1);
+    const std::vector<Change> change = changes(row, item.equipLv, base, data_ ? data_->equipLv : 1);
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
-        auto& line = cell.add<Row>(6).anchored(anchor::left).at(135, cell.height() - 56 - 25 * i);
-        line.append<Label>(lines[i], style::body.sized(20));
-        if (i >= change.size() || change[i] == 0 || (data_ && data_->index == item.index)) continue;
-        const bool up = change[i] > 0;
-        const std::string text = (up ? "↑" : "↓") + numberText(std::abs(change[i]));
-        line.append<Label>(text, style::body.sized(20).colored(up ? kUp : kDown));
+        auto& line = cell.add<Row>(6).anchored(anchor::left).at(135, cell.height() - 56 - kLineGap * i);
+        line.append<Label>(lines[i], style::body.sized(20).colored(kLineColor));
+        if (i >= change.size() || change[i].amount == 0 || (data_ && data_->index == item.index)) continue;
+        addChange(line, change[i]);
     }
     addState(cell, item);
     cell.onTap([this, itemIndex = item.index] { tapped(itemIndex); });
@@ -117,17 +137,18 @@ void EquipBar::addRow(const EquipItem& item) {
 
 void EquipBar::addState(Node& row, const EquipItem& item) {
     const std::optional<int> wearer = PublicMethod::wearerOf(app_.user(), item.index);
-    const Vec2 place{row.width() - 50, row.height() / 2};
+    // The box at the right, and the other wearer's name above it.
+    const Vec2 place{row.width() - 76, row.height() / 2 - 14};
+    Sprite& box = row.add<Sprite>("data/common/tick_base.png").at(place);
     if (wearer == heroIndex_) {
-        row.add<Sprite>("data/kit/check_on.png").named("worn").at(place);
+        box.named("worn").add<Sprite>("data/common/smalltick.png").at(box.center());
         return;
     }
-    row.add<Sprite>("data/kit/check_off.png").at(place);
     if (!wearer) return;
     const Hero* other = app_.user().findHero(*wearer);
     const db::GunRes* art = other ? app_.db().gunsRes.find(app_.db().guns.at(other->id).resCode) : nullptr;
     if (!art) return;
-    auto& plate = row.add<Sprite>("data/common/namebase.png").named("wornBy").at(place + Vec2{-90, 0});
+    auto& plate = row.add<Sprite>("data/common/namebase.png").named("wornBy").at(place + Vec2{0, 46});
     plate.setScale(0.7);
     plate.add<Label>(art->name, style::overlay.sized(20).colored(kOtherWearer)).at(plate.center()).setScale(1 / 0.7);
 }

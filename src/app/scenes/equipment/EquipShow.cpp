@@ -20,6 +20,7 @@ constexpr double kLineGap = 30;
 constexpr int kLines = 3;
 constexpr double kStarPitch = 25;
 constexpr Color kNameColor{195, 195, 195};
+constexpr Color kDimmed{128, 128, 128};
 
 }  // namespace
 
@@ -27,22 +28,25 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     setName("equipShow");
     outClose = true;
     box_ = add<Node>();
-    Board& board = box_->add<Board>(PanelStyle::night, kSize.width, kSize.height);
+    auto& board = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
     board.swallowTouches();
-    box_->add<TitlePlaque>("所需装备").at(0, kSize.height / 2 + 4);
+    box_->add<TitlePlaque>("装备合成").at(0, kSize.height / 2 + 4);
     addItem();
+    box_->add<Sprite>("data/SynthesisInterface/attributeBg.png").at(0, -10 - kLineGap);
     // Three lines always; a property that the item lacks leaves its line empty.
     const std::vector<std::string> lines = PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1);
     for (int i = 0; i < kLines; ++i) {
         const std::string text = i < std::ssize(lines) ? lines[i] : "";
         box_->add<Label>(text, style::body.sized(20).colored(style::jade)).at(0, -10 - kLineGap * i);
     }
-    button_ = box_->add<Button>(ButtonStyle::primary, "获取途径").named("obtain").at(0, -190);
+    button_ = box_->add<Button>("data/popUpBox/synthesisFormula.png", "data/popUpBox/synthesisFormula_down.png");
+    button_->named("obtain").at(0, -190);
     button_->onTap([this] { openSynthesis(); });
 }
 
 void EquipShow::addItem() {
     Node& item = box_->add<Node>().at(0, 110);
+    item.add<Sprite>("data/SynthesisInterface/goodsBg.png");
     item.add<Sprite>("data/common/iconBg.png").at(0, 78);
     item.add<Label>(row_.name, style::body.sized(20).colored(kNameColor)).named("requiredName").at(0, 78);
     item.add<Sprite>(fmt::format("data/common/RisePrice{}.png", row_.color));
@@ -52,6 +56,7 @@ void EquipShow::addItem() {
 
 void EquipShow::openSynthesis() {
     button_->setEnabled(false);
+    button_->setColor(kDimmed);
     auto& panel = add<SynthesisInterface>(app_, row_);
     panel.onSynthesised = [this](const std::string& code) {
         if (onSynthesised) onSynthesised(code);

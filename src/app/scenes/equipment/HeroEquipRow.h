@@ -14,7 +14,7 @@ struct Hero;
 /// advance carries a mark, lit when the cost is there.
 class HeroEquipRow final : public NodeOf<HeroEquipRow, Board> {
 public:
-    static constexpr Size kSize{860, 140};
+    static constexpr Size kSize{770, 140};
 
     struct Actions {
         std::function<void(int slot)> slot;

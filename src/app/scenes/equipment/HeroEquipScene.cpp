@@ -32,14 +32,16 @@ constexpr int kWearBeacon = 8;
 constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
 constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, SeatKind::missile, SeatKind::machineGun,
                                   SeatKind::repair};
-constexpr Vec2 kTabsAt{18, 90};
+// The tabs stand at the right, one above the other, 77 apart.
+constexpr Vec2 kTabsAt{1040, 90};
 constexpr double kTabGap = 21;
-constexpr Size kTabSize{140, 56};
-constexpr Vec2 kListAt{190, 30};
+constexpr Vec2 kListAt{217, 30};
 // Rows 145 apart; the list scrolls once it is taller than its window of four rows.
-constexpr Size kListSize{880, 573};
-constexpr Size kCell{880, 145};
+constexpr Size kListSize{790, 573};
+constexpr Size kCell{790, 145};
 constexpr double kScrollThreshold = 20;
+// The quartermaster stands at the left, half behind the list's frame.
+constexpr Vec2 kNpcAt{0, 0};
 
 /// By level, then by the colour and plus of the class.
 auto rankOf(const Database& database) {
@@ -54,15 +56,20 @@ auto rankOf(const Database& database) {
 
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 920, 603).at(630, 318), Slide::down);
+    slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
+    auto& frame = slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     list_->setDragThreshold(kScrollThreshold);
+    slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
-    for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    for (int number = 1; const char* caption : kTabCaptions) {
+        const std::string stem = fmt::format("data/enlist/partLable/{}", number++);
+        tabs_->addItem({.off = stem + ".png", .on = stem + "Down.png"}).named(caption);
+    }
     // The chosen tab rebuilds its list again when touched.
     tabs_->reportRepeats();
-    slides(*tabs_, Slide::left);
+    slides(*tabs_, Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
@@ -125,14 +132,14 @@ void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& 
                                    {.alpha = 178, .position = GoodsDetail::kDialogAt});
     detail.outClose = true;
     const int itemIndex = item.index;
-    detail.add<Button>(ButtonStyle::secondary, "更换")
+    detail.add<Button>("data/popUpBox/changeBtn1.png", "data/popUpBox/changeBtn2.png")
         .named("change")
         .at(-110, GoodsDetail::kButtonY)
         .onTap([this, &detail, heroIndex, slot] {
             detail.close();
             openEquipBar(heroIndex, slot);
         });
-    detail.add<Button>(ButtonStyle::primary, "进阶")
+    detail.add<Button>("data/enlist/advanced.png", "data/enlist/advanced_down.png")
         .named("advanceItem")
         .at(110, GoodsDetail::kButtonY)
         .onTap([this, &detail, heroIndex, itemIndex] {
@@ -158,10 +165,20 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
     auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    equipShow_ = popup;
     popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
         popup.close();
         synthesised(heroIndex, slot, before);
     };
+}
+
+void HeroEquipScene::onRecv(const Message& message) {
+    // A refused synthesis closes the popup too; a made one closes it as it puts the piece on.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::REQ_EQUIP_SYNTHESIS && result->byType != msg::OperateResult::kSuccess &&
+        equipShow_) {
+        equipShow_->close();
+    }
 }
 
 void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>& before) {

@@ -7,6 +7,7 @@
 namespace ms {
 
 class DragList;
+class EquipShow;
 class HeroEquipRow;
 class Tab;
 struct EquipItem;
@@ -26,6 +27,7 @@ public:
     double onTransitionEnd() override;
 
 private:
+    void onRecv(const Message& message) override;
     void showNewPart(int tab);
     void addRow(const Hero& hero);
     void slotTapped(int heroIndex, int slot);
@@ -39,6 +41,7 @@ private:
     Handle<Tab> tabs_;
     Handle<DragList> list_;
     std::vector<Handle<HeroEquipRow>> rows_;
+    Handle<EquipShow> equipShow_;
 };
 
 }  // namespace ms

@@ -20,7 +20,7 @@ constexpr double kDescY = -95;
 constexpr int kDescPerLine = 17;
 constexpr double kPriceY = -158;
 constexpr double kPriceCoinScale = 0.65;
-constexpr double kBelowY = -210;
+constexpr double kBelowY = -208;
 constexpr double kCostStripY = -262;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
@@ -61,7 +61,7 @@ GoodsIco* GoodsDetail::addCard(const Reward& item) {
     add<Label>(GoodsIco::nameOf(app_.db(), item), style::caption.sized(28)).at(0, kNameY);
     add<Sprite>("data/common/detail/property.png").at(0, kPropertyY);
     add<Sprite>("data/common/teamPlace.png").at(kIconX, kPropertyY);
-    const GoodsStyle compact{.amount = GoodsAmount::ownedOverNeeded, .background = false};
+    const GoodsStyle compact{.amount = GoodsAmount::ownedOverNeeded, .background = false, .compact = true};
     GoodsIco& icon = add<GoodsIco>(app_, item, compact).showShortage(false).at(kIconX, kPropertyY);
     if (!icon.base()) return nullptr;
 
@@ -94,7 +94,8 @@ void GoodsDetail::describeMaterial(const Reward& item) {
 
 void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
     if (row.next.empty() || row.next == "nil" || row.cost.empty()) {
-        add<Sprite>("data/common/maxLv.png").at(0, kBelowY);
+        // A bare plate: the text is its own.
+        add<Sprite>("data/common/grayBg2.png").named("noAdvance").at(0, kBelowY);
         add<Label>("无需进阶", style::body.sized(20).colored(style::gold)).at(0, kBelowY);
         return;
     }

@@ -18,8 +18,8 @@ struct Equip;
 class GoodsDetail : public NodeOf<GoodsDetail, Panel> {
 public:
     static constexpr Size kSize{386, 370};
-    /// Where a caller that passes `showCost` false may put buttons of its own.
-    static constexpr double kButtonY = -240;
+    /// Where a caller that passes `showCost` false may put buttons of its own, below the "无需进阶" plate.
+    static constexpr double kButtonY = -272;
     /// Where its dialog stands: 45 below the middle of the screen.
     static constexpr Vec2 kDialogAt{screen::cx, screen::cy - 45};
 

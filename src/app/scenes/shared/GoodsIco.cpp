@@ -19,7 +19,6 @@ constexpr Vec2 kMarkCorner{102, 102};
 constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
 constexpr double kStarSize = 22;
-constexpr double kStarPitch = 26;
 constexpr double kDigitsY = 14;
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
@@ -111,7 +110,16 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
             .at(kMiddle)
             .atZ(1);
     }
-    if (base_ && style.stars) body_.add<StarRow>(base_->star, 0, kStarSize, kStarPitch).at(kMiddle.x, 7).atZ(2);
+    if (base_ && style.stars) {
+        body_.add<StarRow>(base_->star, 0, kStarSize, style.starPitch).at(kMiddle.x, starsY(style)).atZ(2);
+    }
+}
+
+double GoodsIco::starsY(const GoodsStyle& style) const {
+    // The frame's lower edge; the compact style hangs the row below it unless a piece of equipment is named.
+    constexpr double kFrameBottom = 6;
+    if (!style.compact || (style.name && reward_.kind == RewardKind::equipment)) return kFrameBottom + 1;
+    return kFrameBottom - (style.name ? 10 : 7);
 }
 
 void GoodsIco::addName(const GoodsStyle& style) {
@@ -195,22 +203,28 @@ GoodsIco& GoodsIco::select(bool selected) {
 GoodsIco& GoodsIco::check(bool checked) {
     checked_.remove();
     body_.setColor(checked ? kCheckedTint : Color{});
-    if (checked) checked_ = add<Sprite>("data/kit/check_on.png").at(kMarkCorner);
+    if (checked) {
+        checked_ = add<Sprite>("data/bag/chooseBg.png").at(kMarkCorner);
+        checked_->add<Sprite>("data/bag/draw.png").at(checked_->center());
+    }
     return *this;
 }
 
 GoodsIco& GoodsIco::showPick(bool offered, bool picked, std::function<void()> onPicked) {
     choose_.remove();
     if (!offered) return *this;
-    const char* look = picked ? "data/kit/check_on.png" : "data/kit/check_off.png";
-    if (!onPicked) {
-        choose_ = add<Sprite>(look).at(kMarkCorner);
-        return *this;
+    Node* holder = this;
+    Vec2 at = kMarkCorner;
+    if (onPicked) {
+        auto& control = add<Control>(kPickSide, kPickSide).named("pick").at(kMarkCorner);
+        control.onTap(std::move(onPicked));
+        choose_ = control;
+        holder = &control;
+        at = control.center();
     }
-    auto& mark = add<Control>(kPickSide, kPickSide).named("pick").at(kMarkCorner);
-    mark.add<Sprite>(look).at(kPickSide / 2, kPickSide / 2);
-    mark.onTap(std::move(onPicked));
-    choose_ = mark;
+    auto& box = holder->add<Sprite>("data/common/tick_base.png").at(at);
+    if (!onPicked) choose_ = box;
+    if (picked) box.add<Sprite>("data/common/tick.png").named("picked").at(box.center());
     return *this;
 }
 

@@ -37,6 +37,9 @@ struct GoodsStyle {
     /// The slot behind the coloured frame; the compact style has none.
     bool background = true;
     bool stars = true;
+    double starPitch = 26;
+    /// The compact style's star row, which hangs below the frame.
+    bool compact = false;
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
 };
@@ -91,6 +94,7 @@ public:
 
 private:
     void addFrame(const GoodsStyle& style);
+    double starsY(const GoodsStyle& style) const;
     void addName(const GoodsStyle& style);
     void addAmount(GoodsAmount amount);
     void addWornMark(int heroIndex);
