@@ -25,12 +25,6 @@ std::string medalPicture(int rank) {
     return fmt::format("data/endless/medal{}.png", rank);
 }
 
-std::string rankCaption(int rank) {
-    constexpr const char* kMedalNames[] = {"冠军", "亚军", "季军"};
-    if (rank >= 1 && rank <= kMedals) return kMedalNames[rank - 1];
-    return fmt::format("第{}名", rank);
-}
-
 OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& entry, const std::string& ownId) {
     setSize(kSize);
     setAnchor(anchor::center);

@@ -21,7 +21,4 @@ public:
 /// The medal that ranks 1 to 3 wear in place of their number.
 std::string medalPicture(int rank);
 
-/// "冠军" for rank 1 and so on to 3, then "第N名".
-std::string rankCaption(int rank);
-
 }  // namespace ms
