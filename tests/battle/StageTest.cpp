@@ -452,6 +452,33 @@ TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTh
     EXPECT_TRUE(arena.layer(Layer::monster).empty()) << "nothing spawns after the last wave";
 }
 
+TEST_F(StageTest, AnArenaWaveOnTheClockMovesOnWithMonstersLeftAndAClearingOneWaitsForTheField) {
+    db_.scripts.put("TestArena", {wave({group("dummy", 0)}, db::Activation::timed, 2), wave({group("dummy", 0)})});
+    db_.arenaEvent = {{.eventID = 1, .wave = "TestArena"}};
+    user_.isPvp = true;
+    const db::DuelRules rules;
+    auto& arena = scene_.add<PvpStage>(BattleContext{db_, user_, random_}, rules, 0);
+    arena.scene = &host_;
+    arena.start();
+    const auto run = [&](double time) {
+        for (int frame = 0; frame < std::lround(time / kStepSeconds); ++frame)
+            arena.update(kStepSeconds), engine_.step();
+    };
+    run(1.9);
+    EXPECT_EQ(arena.waveIndex(), 1);
+    run(0.2);
+    EXPECT_EQ(arena.waveIndex(), 2) << "the first wave's monster still stands";
+    run(3);
+    EXPECT_EQ(arena.waveIndex(), 2);
+    EXPECT_EQ(arena.layer(Layer::monster).size(), 2u);
+    for (const Handle<Actor>& monster : arena.layer(Layer::monster)) monster->death = Death::removed;
+    run(0.1);
+    EXPECT_EQ(arena.waveIndex(), 3) << "past the last wave";
+    run(3);
+    EXPECT_TRUE(arena.layer(Layer::monster).empty());
+    EXPECT_FALSE(arena.outcome().clear) << "the waves never end a fight between ships";
+}
+
 class EndlessTest : public StageTest {
 protected:
     EndlessTest() {
