@@ -78,7 +78,8 @@ def rammers(start, heights):
 
 
 def rockets(start, heights):
-    return put("dfd", "hd_dfd_path", *file_of(start, 0, heights, x=1770))
+    """From beyond the removal bound: the first step of their fast entry brings them within it."""
+    return put("dfd", "hd_dfd_path", *file_of(start, 0, heights, x=1790))
 
 
 def torpedo(time, y):

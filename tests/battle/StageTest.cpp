@@ -418,6 +418,18 @@ TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     EXPECT_DOUBLE_EQ(stage().tally().money, 15);
 }
 
+TEST_F(StageTest, RocketsThatStartBeyondTheRemovalBoundStepWithinItAndStay) {
+    db::Wave rockets = db_.script("WorldActivities22").at(2);
+    std::erase_if(rockets.monsterGroup, [](const db::MonsterGroup& group) { return group.monster != "hd_dfd_25"; });
+    ASSERT_EQ(rockets.monsterGroup.size(), 3u);
+    for (const db::MonsterGroup& group : rockets.monsterGroup) EXPECT_DOUBLE_EQ(group.pos.at(0).x, 1790);
+    play({rockets});
+    seconds(1.5);
+    EXPECT_EQ(stage().waves().monster_count, 3);
+    ASSERT_EQ(stage().targetCount(), 3) << "none was removed on its first frame";
+    for (const Handle<Actor>& rocket : stage().layer(Layer::monster)) EXPECT_LT(rocket->x(), 1780);
+}
+
 TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTheFight) {
     db::Monster ally = dummy("ally");
     ally.campType = db::CampType::ally;
