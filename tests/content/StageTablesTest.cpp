@@ -268,5 +268,28 @@ TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
     EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
 }
 
+TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLevel) {
+    const Database& database = testDatabase();
+    for (int number = 1; number <= 18; ++number) {
+        const std::string name = fmt::format("arenaWave{:02}", number);
+        const int level = 13 + 5 * (number - 1);
+        const std::map<std::string, std::string> captured{{fmt::format("pvp_dl_{}", level), "z_zhi_01"},
+                                                          {fmt::format("pvp_xfd_{}", level), "s_wen_01"}};
+        const db::StageScript& script = database.script(name);
+        ASSERT_GE(script.size(), 2u) << name;
+        EXPECT_EQ(script[0].monsterGroup.size(), 12u) << name;
+        for (const db::Wave& wave : script) {
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << name;
+            for (const db::MonsterGroup& group : wave.monsterGroup) {
+                const auto kind = captured.find(group.monster);
+                ASSERT_NE(kind, captured.end()) << name << " " << group.monster;
+                EXPECT_EQ(group.route.pathRun, kind->second) << name;
+                EXPECT_EQ(group.route.pathEnter, "guding") << name;
+                EXPECT_EQ(group.pos.size(), 1u) << name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ms
