@@ -41,7 +41,7 @@ protected:
         return found;
     }
 
-    const Database& db_ = testDatabase();
+    Database db_ = testDatabase();
     User user_;
     Random random_{5};
     PvpStage* arena_ = nullptr;
@@ -62,6 +62,18 @@ TEST_F(ArenaWaveTest, AFightRunsItsEventsScriptAndItsNextWaveWaitsForTheFieldToC
     for (Monster* unit : units(Layer::monster)) unit->death = Death::removed;
     seconds(0.2);
     EXPECT_EQ(arena.waves().timeIndex, 2);
+}
+
+TEST_F(ArenaWaveTest, ATimedWaveGivesWayOnItsClockOnceItsLastGroupsHaveCome) {
+    db_.arenaEvent.front().wave = "arenaWave19";
+    PvpStage& arena = fight(300);
+    seconds(17.5);
+    const std::vector<std::string> standing = codes(Layer::monster);
+    EXPECT_EQ(std::ranges::count(standing, "pvp_bomb_98"), 2);
+    EXPECT_EQ(arena.waves().timeIndex, 1);
+    seconds(3);
+    EXPECT_EQ(arena.waves().timeIndex, 2) << "with the first wave's monsters still standing";
+    EXPECT_GE(codes(Layer::monster).size(), standing.size());
 }
 
 TEST_F(ArenaWaveTest, ANeutralMonsterComesBackForTheSideThatHitItLast) {
