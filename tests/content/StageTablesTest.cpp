@@ -291,5 +291,32 @@ TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLev
     }
 }
 
+TEST(StageContent, ActivityScriptsAreTimedWavesOfSinglePointGroupsPairedByNumber) {
+    const Database& database = testDatabase();
+    ASSERT_EQ(database.sumActivity.size(), 3u);
+    for (const db::ActivitySeries& series : database.sumActivity) {
+        for (const db::ActivitySeries::Difficulty& difficulty : series.activeGroup) {
+            const db::ActivityStage& row = database.activity.at(difficulty.activity);
+            ASSERT_TRUE(row.code.starts_with("activities")) << row.code;
+            EXPECT_EQ(row.worldcode, "WorldActivities" + row.code.substr(std::string_view("activities").size()));
+            const db::StageScript& script = database.script(row.worldcode);
+            for (std::size_t index = 0; index < script.size(); ++index) {
+                const db::Wave& wave = script[index];
+                const bool bossWarning = row.worldcode == "WorldActivities23" && index == 0;
+                EXPECT_EQ(wave.activation, db::Activation::timed) << row.worldcode;
+                EXPECT_EQ(wave.waveKind, bossWarning ? db::WaveKind::boss : db::WaveKind::none) << row.worldcode;
+                EXPECT_TRUE(wave.time >= 2 && wave.time <= 25) << row.worldcode;
+                for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                    const db::MonsterGroup& group = wave.monsterGroup[place];
+                    EXPECT_EQ(group.no, static_cast<int>(place) + 1) << row.worldcode;
+                    EXPECT_EQ(group.pos.size(), 1u) << row.worldcode;
+                    EXPECT_EQ(group.rep.count, 1) << row.worldcode;
+                    EXPECT_EQ(group.route.pathRun, "path_02") << row.worldcode;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ms
