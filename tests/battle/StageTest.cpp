@@ -418,6 +418,18 @@ TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     EXPECT_DOUBLE_EQ(stage().tally().money, 15);
 }
 
+TEST_F(StageTest, RocketsThatStartBeyondTheRemovalBoundStepWithinItAndStay) {
+    db::Wave rockets = db_.script("WorldActivities22").at(2);
+    std::erase_if(rockets.monsterGroup, [](const db::MonsterGroup& group) { return group.monster != "hd_dfd_25"; });
+    ASSERT_EQ(rockets.monsterGroup.size(), 3u);
+    for (const db::MonsterGroup& group : rockets.monsterGroup) EXPECT_DOUBLE_EQ(group.pos.at(0).x, 1790);
+    play({rockets});
+    seconds(1.5);
+    EXPECT_EQ(stage().waves().monster_count, 3);
+    ASSERT_EQ(stage().targetCount(), 3) << "none was removed on its first frame";
+    for (const Handle<Actor>& rocket : stage().layer(Layer::monster)) EXPECT_LT(rocket->x(), 1780);
+}
+
 TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTheFight) {
     db::Monster ally = dummy("ally");
     ally.campType = db::CampType::ally;
@@ -530,6 +542,25 @@ TEST_F(EndlessTest, BandsFollowEachOtherAndStartAgainAfterTheLast) {
     EXPECT_FALSE(stage().outcome().clear);
 }
 
+TEST_F(EndlessTest, AMonsterTakesTheMultipliersOfTheBandItSpawnsIn) {
+    auto bands = std::make_shared<db::Endless>(*db_.endless);
+    bands->band[1].hp = 2;
+    bands->band[1].speed = 1.5;
+    db_.endless = bands;
+    db::Monster walker = dummy("dummy");
+    walker.speed = 40;
+    db_.monsters.put("dummy", walker);
+    std::vector<std::pair<double, double>> spawned;
+    endless();
+    for (int wave = 0; wave < 4; ++wave) {
+        nextWave();
+        const auto& monster = dynamic_cast<const Monster&>(*stage().layer(Layer::monster).at(0));
+        spawned.emplace_back(monster.maxHp, monster.ds);
+    }
+    // Bands 1, 2, 3 and then 1 again.
+    EXPECT_EQ(spawned, (std::vector<std::pair<double, double>>{{10, 40}, {20, 60}, {10, 40}, {10, 40}}));
+}
+
 TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
     endless();
     for (int wave = 0; wave < 4; ++wave) nextWave();
@@ -539,6 +570,15 @@ TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
     EXPECT_EQ(stage().dropArr[0].code, "shard");
     EXPECT_EQ(stage().dropArr[0].num, 4);
     EXPECT_EQ(stage().dropArr[1].num, 1);
+}
+
+TEST_F(EndlessTest, ARunWithoutRewardedRunsLeftCreditsNoFragments) {
+    user_.EndlessFag = 0;
+    endless();
+    for (int wave = 0; wave < 4; ++wave) nextWave();
+    EXPECT_EQ(stage().waves().currIndex, 4);
+    EXPECT_EQ(stage().debrisNum, 0);
+    EXPECT_TRUE(stage().dropArr.empty());
 }
 
 TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {

@@ -268,5 +268,55 @@ TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
     EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
 }
 
+TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLevel) {
+    const Database& database = testDatabase();
+    for (int number = 1; number <= 18; ++number) {
+        const std::string name = fmt::format("arenaWave{:02}", number);
+        const int level = 13 + 5 * (number - 1);
+        const std::map<std::string, std::string> captured{{fmt::format("pvp_dl_{}", level), "z_zhi_01"},
+                                                          {fmt::format("pvp_xfd_{}", level), "s_wen_01"}};
+        const db::StageScript& script = database.script(name);
+        ASSERT_GE(script.size(), 2u) << name;
+        EXPECT_EQ(script[0].monsterGroup.size(), 12u) << name;
+        for (const db::Wave& wave : script) {
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << name;
+            for (const db::MonsterGroup& group : wave.monsterGroup) {
+                const auto kind = captured.find(group.monster);
+                ASSERT_NE(kind, captured.end()) << name << " " << group.monster;
+                EXPECT_EQ(group.route.pathRun, kind->second) << name;
+                EXPECT_EQ(group.route.pathEnter, "guding") << name;
+                EXPECT_EQ(group.pos.size(), 1u) << name;
+            }
+        }
+    }
+}
+
+TEST(StageContent, ActivityScriptsAreTimedWavesOfSinglePointGroupsPairedByNumber) {
+    const Database& database = testDatabase();
+    ASSERT_EQ(database.sumActivity.size(), 3u);
+    for (const db::ActivitySeries& series : database.sumActivity) {
+        for (const db::ActivitySeries::Difficulty& difficulty : series.activeGroup) {
+            const db::ActivityStage& row = database.activity.at(difficulty.activity);
+            ASSERT_TRUE(row.code.starts_with("activities")) << row.code;
+            EXPECT_EQ(row.worldcode, "WorldActivities" + row.code.substr(std::string_view("activities").size()));
+            const db::StageScript& script = database.script(row.worldcode);
+            for (std::size_t index = 0; index < script.size(); ++index) {
+                const db::Wave& wave = script[index];
+                const bool bossWarning = row.worldcode == "WorldActivities23" && index == 0;
+                EXPECT_EQ(wave.activation, db::Activation::timed) << row.worldcode;
+                EXPECT_EQ(wave.waveKind, bossWarning ? db::WaveKind::boss : db::WaveKind::none) << row.worldcode;
+                EXPECT_TRUE(wave.time >= 2 && wave.time <= 25) << row.worldcode;
+                for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                    const db::MonsterGroup& group = wave.monsterGroup[place];
+                    EXPECT_EQ(group.no, static_cast<int>(place) + 1) << row.worldcode;
+                    EXPECT_EQ(group.pos.size(), 1u) << row.worldcode;
+                    EXPECT_EQ(group.rep.count, 1) << row.worldcode;
+                    EXPECT_EQ(group.route.pathRun, "path_02") << row.worldcode;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ms
