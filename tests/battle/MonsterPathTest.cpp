@@ -238,6 +238,21 @@ TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
     EXPECT_FALSE(child.death);
 }
 
+TEST_F(PathTest, AMonsterWithoutAPictureShowsItsShapeInItsRowsColourEvenAfterAHit) {
+    constexpr Color kTint{40, 120, 200};
+    monsterRow("plain");
+    monsterRow("tinted").color = kTint;
+    Monster& plain = spawn("plain", {300, 300});
+    Monster& tinted = spawn("tinted", {700, 300});
+    EXPECT_EQ(plain.ani->color(), Color::white()) << "an untinted stand-in keeps its own look";
+    EXPECT_EQ(tinted.ani->color(), kTint);
+    EXPECT_EQ(tinted.color(), Color::white()) << "the tint is the stand-in's, not laid on twice";
+    EXPECT_EQ(tinted.shape, (Size{40, 40}));
+    tinted.onDamage(hit(10));
+    frames(2);
+    EXPECT_EQ(tinted.ani->color(), kTint) << "the hit's flash gives the tint back";
+}
+
 TEST_F(PathTest, AMonsterWithoutAPictureOrShapeKeepsItsAnchorFinite) {
     db::MonsterRes bare;
     bare.code = "bare";

@@ -246,7 +246,6 @@ private:
     const db::MonsterRes* res_;
     int no_ = 0;
     bool isPercent_ = false;
-    Color color_;
 
     // Walking
     bool isPath_ = false;

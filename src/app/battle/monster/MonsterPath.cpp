@@ -137,7 +137,7 @@ void Monster::growBackFromZoom(const db::Path& zoomPath) {
     if (!first) {
         // Nothing to grow towards: come out at once rather than stay untouchable and hold the wave.
         setScale(1);
-        setColor(color_);
+        setColor(Color::white());
         untouchabled = false;
         return;
     }
@@ -153,7 +153,7 @@ void Monster::runGrowth(double dt) {
     const double t = growth_->duration > 0 ? std::min(growth_->elapsed / growth_->duration, 1.0) : 1;
     const double scaleNow = growth_->fromScale + (1 - growth_->fromScale) * t;
     setScale(scaleNow);
-    setColor(mix(greyOf(growth_->fromGrey), color_, t));
+    setColor(mix(greyOf(growth_->fromGrey), Color::white(), t));
     if (t < 1) return;
     growth_.reset();
     untouchabled = false;
