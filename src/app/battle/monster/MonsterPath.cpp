@@ -33,7 +33,7 @@ Color greyOf(double level) {
 }  // namespace
 
 const db::Path* Monster::currentPath() const {
-    return group_ ? findNth(group_->paths, pathIndex_) : nullptr;
+    return timeLine_;
 }
 
 const db::PathPoint* Monster::currentPoint() const {
@@ -62,7 +62,6 @@ std::optional<bool> Monster::nextPath() {
         return std::nullopt;
     }
     pathType_ = static_cast<int>(group->type);
-    group_ = group;
     const int paths = static_cast<int>(group->paths.size());
     if (isOpenLoop_) {
         if (pathIndex_ >= paths)
@@ -74,7 +73,7 @@ std::optional<bool> Monster::nextPath() {
         pathIndex_ += 1;
     }
 
-    const db::Path* path = currentPath();
+    const db::Path* path = findNth(group->paths, pathIndex_);
     if (!path) {
         // A ping-pong group without paths would turn for ever.
         if (group->type == db::PathType::backAndForth && paths > 0) {
@@ -95,6 +94,7 @@ std::optional<bool> Monster::nextPath() {
     }
 
     const bool backward = isOpenLoop_ && isbackPath_;
+    timeLine_ = path;
     sonPathIndex_ = backward ? static_cast<int>(path->points.size()) : 0;
     if (path->zoom) {
         setScale(*path->zoom);
