@@ -6,6 +6,7 @@
 #include "app/battle/stage/PvpStage.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
+#include "app/db/PathRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
@@ -149,6 +150,31 @@ TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     seconds(1);
     EXPECT_EQ(stage().outcome().clear, 1);
     EXPECT_EQ(stage().waves().monster_count, 4);
+}
+
+TEST_F(StageTest, TheShortCampaignScriptsSpawnFrameByFrameAndEndWithTheirLastMonster) {
+    // World81: three groups due together at 2 s.
+    play(db_.script("World81"));
+    const std::vector<int> spawned = spawnFrames(frameAt(3));
+    ASSERT_EQ(spawned.size(), 3u);
+    EXPECT_NEAR(spawned[0], frameAt(2), 1);
+    EXPECT_EQ(spawned[1], spawned[0] + 1);
+    EXPECT_EQ(spawned[2], spawned[0] + 2);
+    EXPECT_FALSE(stage().outcome().clear);
+    removeAll();
+    frames(2);
+    EXPECT_EQ(stage().outcome().clear, 1);
+
+    // World91: one wave, as long as its one monster's stay after its time.
+    const db::StageScript& world91 = db_.script("World91");
+    const db::MonsterGroup& only = world91.at(0).monsterGroup.at(0);
+    const db::Monster& zhebi = db_.monsters.at(only.monster);
+    // It never leaves by time, so it stays as long as its path takes.
+    ASSERT_EQ(zhebi.time, 0);
+    const double stay = db_.pathGroup.at(only.route.path).length / zhebi.speed;
+    const Timeline timeline = buildTimer(db_, world91);
+    ASSERT_EQ(timeline.waves.size(), 1u);
+    EXPECT_DOUBLE_EQ(timeline.waves[0].length, stay + 1.03162440350685);
 }
 
 TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpawned) {

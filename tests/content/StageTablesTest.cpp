@@ -135,8 +135,38 @@ TEST(StageContent, EveryCampaignStageHasThreeToFiveWavesAndEveryTenthABoss) {
         EXPECT_TRUE(script.size() >= 3 && script.size() <= 5) << stage.code;
         const bool hasBoss = database.monsters.at(script.back().monsterGroup.at(0).monster).isBoss();
         EXPECT_EQ(hasBoss, number % 10 == 0) << stage.code;
-        EXPECT_EQ(script.back().waveKind, hasBoss ? db::WaveKind::boss : db::WaveKind::surge) << stage.code;
+        // Stage 73 plays a script as it was written, without warnings.
+        const db::WaveKind warning = number == 73 ? db::WaveKind::none
+                                     : hasBoss    ? db::WaveKind::boss
+                                                  : db::WaveKind::surge;
+        EXPECT_EQ(script.back().waveKind, warning) << stage.code;
     }
+}
+
+TEST(StageContent, TheCampaignScriptsAsWrittenClearWaveByWaveWithoutWarningsPickupsOrCards) {
+    const Database& database = testDatabase();
+    for (const char* name : {"World00", "World73", "World81", "World88", "World91", "World100"}) {
+        for (const db::Wave& wave : database.script(name)) {
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << name;
+            EXPECT_EQ(wave.time, 10) << name;
+            EXPECT_EQ(wave.waveKind, db::WaveKind::none) << name;
+            EXPECT_TRUE(wave.monsterHitCode.empty() && wave.propCode.empty() && wave.guideGroup.empty() &&
+                        wave.breakInto.empty())
+                << name;
+            for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                const db::MonsterGroup& group = wave.monsterGroup[place];
+                EXPECT_EQ(group.pos.size(), 1u) << name;
+                EXPECT_EQ(group.rep.count, 1) << name;
+                EXPECT_EQ(group.no, static_cast<int>(place) + 1) << name;
+                EXPECT_EQ(group.route.pathRun, "path_02") << name;
+            }
+        }
+    }
+    // World88 lists its groups of about 15 s after the one of 16 s, which they come before.
+    const std::vector<db::MonsterGroup>& world88 = database.script("World88").at(0).monsterGroup;
+    ASSERT_EQ(world88.size(), 35u);
+    EXPECT_EQ(world88[23].time, 16);
+    for (std::size_t place : {24, 25, 27, 28}) EXPECT_LT(world88[place].time, 15.1) << place + 1;
 }
 
 /// The elite stages that are played as one family: each the campaign stage of its number, fought again harder.
