@@ -18,7 +18,6 @@ class PvpSystemEntry {
 public:
     static constexpr double kStartDelay = 8;
     static constexpr double kStartRetry = 1;
-    static constexpr double kModeQueryRetry = 0.5;
 
     /// The room is in `User` already, but for its token, which stays with the match.
     PvpSystemEntry(LiveHost& host, std::string roomToken);
