@@ -150,7 +150,8 @@ void PvpSystemEntry::fromRelay(const Message& message) {
         if (applied->ret != kOk) host_.alert("生成事件序列及场景失败");
     } else if (message.is<msg::GenerateeventNotice>()) {
         // A notice without its event still moves the ladder on.
-        onGeneratedEvent(message.as<msg::GenerateeventNotice>().value_or(msg::GenerateeventNotice{}));
+        const auto notice = message.as<msg::GenerateeventNotice>();
+        onGeneratedEvent(notice ? notice->info : std::nullopt);
     } else if (const auto gone = message.as<msg::ClientDisconnectNotice>()) {
         onDisconnectNotice(gone->userHashId);
     } else if (const auto verify = message.as<msg::SwitchHostVerifyNotice>()) {
@@ -242,11 +243,11 @@ void PvpSystemEntry::openPeerLink() {
     }
 }
 
-void PvpSystemEntry::onGeneratedEvent(const msg::GenerateeventNotice& notice) {
+void PvpSystemEntry::onGeneratedEvent(const std::optional<msg::GeneratedEvent>& info) {
     User& user = host_.user();
-    if (notice.info) {
-        user.pvpname = cutAtZero(notice.info->arenaID);
-        user.pvpEvent = notice.info->eventID;
+    if (info) {
+        user.pvpname = cutAtZero(info->arenaID);
+        user.pvpEvent = info->eventID;
     }
     replyReady(READY_EVENT);
 }

@@ -78,7 +78,7 @@ private:
     void onReadyNotice(const msg::ReadystateNotice& notice);
     void ladderStep(int s1, int s2);
     void openPeerLink();
-    void onGeneratedEvent(const msg::GenerateeventNotice& notice);
+    void onGeneratedEvent(const std::optional<msg::GeneratedEvent>& info);
     void onModeStatus(const msg::SwitchCommmodeStatusQueryRes& status);
     void replyReady(int mask);
     void applyMode(msg::LinkMode model);
