@@ -21,7 +21,7 @@ HOLES = {
     "first general": [240, 470, 180], "level up": [232, 470, 60], "claim": [155, 291, 150, 80],
 }
 # The win box's button back to the city: alone after the first battle, at the left of three after a stage.
-FIRST_BATTLE_BACK, STAGE_BACK = [626, 170, 0], [388, 170, 0]
+FIRST_BATTLE_BACK, STAGE_BACK = [626, 373, 0], [388, 373, 0]
 
 
 def pointing(hole):

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/core/MyApp.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/user/User.h"
+#include "drive/Journey.h"
 #include "support/Content.h"
 
 namespace ms {
@@ -41,6 +43,26 @@ TEST(TutorialStep, EachStepIsDueWhereItBelongs) {
     }
     user.newbie = 2;
     EXPECT_FALSE(Newbie::IsAddNewbie(user, database, kStage + 1));
+}
+
+/// Whether the tutorial's pointer, where it stands now, touches the control of that name.
+bool pointsAt(const Node& scene, std::string_view control) {
+    const Node* finger = scene.find("finger");
+    const Node* target = scene.find(control);
+    return finger && target && target->hitTest(finger->parent()->node2scene(finger->position()));
+}
+
+// The guide's hand on a win box points at the way back to the city, after the first battle and after a stage.
+TEST(TutorialStep, TheHandOnAWinBoxPointsAtItsBackButton) {
+    Rig rig;
+    Journey journey{rig};
+    const auto road = [&](std::initializer_list<const char*> steps) {
+        for (const char* step : steps) journey.playFile(std::string("tests/journeys/newcomer/") + step + ".journey");
+    };
+    road({"login", "step1", "step2", "step3", "step4", "step5", "step6", "step7", "step8"});
+    EXPECT_TRUE(pointsAt(rig.app().scene(), "back")) << "the first battle's win box";
+    road({"step9", "step10", "step11", "step12", "step13"});
+    EXPECT_TRUE(pointsAt(rig.app().scene(), "back")) << "the first stage's win box";
 }
 
 }  // namespace
