@@ -32,6 +32,8 @@ namespace {
 constexpr Vec2 kPanelAt{640, 245};
 constexpr Size kPanelSize{1200, 490};
 constexpr double kStripY = 218;
+// The data strip sits a little lower than the buttons beside it, clear of the title plaque above.
+constexpr double kDataStripY = kStripY - 14;
 constexpr double kCardPitch = 188;
 constexpr double kCardsY = 10;
 constexpr double kBottomY = -196;
@@ -71,7 +73,7 @@ void UnparalleledReadyScene::buildPanel() {
 }
 
 void UnparalleledReadyScene::buildDataStrip() {
-    auto& strip = panel_->add<Board>(PanelStyle::insetDark, 660, 56).anchored(anchor::center).at(-230, kStripY);
+    auto& strip = panel_->add<Board>(PanelStyle::insetDark, 660, 56).anchored(anchor::center).at(-230, kDataStripY);
     const TextStyle caption = style::hint.sized(22);
     const auto number = [&](double x, const char* nodeName) -> NumberLabel& {
         return strip.add<NumberLabel>(0, kStripDigits, kStripDigitCell)
