@@ -48,6 +48,11 @@ TEST_F(Loading, NamesTheFileAndThePlaceOfAFault) {
         {"gunSkill", R"({"30x": {}})", "30x: expected a whole number as the key"},
         {"Bullets", R"({"a": {"res": "r", "type": "pao"}})", "a.type: unknown keyword \"pao\""},
         {"evolution", R"([{"part": 8}])", "[1].part: expected 1 to 7, found 8"},
+        {"equipSynthesis", R"({"a": {"code": "b", "name": "", "synthesis": []}})",
+         "a.code: is \"b\", not the row's key"},
+        {"Material", R"({"a": {"code": "a", "id": 1, "name": "", "desc": "", "res": "", "color": 1, "star": 1,
+            "type": 4}})",
+         "a.type: expected 1 to 3, found 4"},
         {"evolution", R"([{"part": 2, "ship": 1, "name": ["a"]}])", "[1].name: expected 3 entries, found 1"},
     };
     for (const Case& each : cases) {

@@ -7,6 +7,7 @@ namespace ms::db {
 namespace {
 
 void readItem(Fields& in, Item& row) {
+    needKey(in, "code", row.code);
     DB_NEED(id, name, desc, res, color, star);
     DB_MAY(synthesis, dropId);
 }
@@ -23,7 +24,7 @@ DB_ROW(Equip) {
     DB_MAY(type, next, cost);
 }
 
-DB_ENUM(MaterialType, soul, starToken)
+DB_ENUM(MaterialType, soul, mothership)
 
 DB_TUPLE(StrengthenCost) {
     DB_NEED(exp, gold);
@@ -48,6 +49,7 @@ void read(const Value& value, DropOutcome& row) {
 }
 
 DB_ROW(EquipSynthesis) {
+    needKey(in, "code", row.code);
     DB_NEED(name, synthesis);
 }
 
