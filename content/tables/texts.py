@@ -57,7 +57,8 @@ BUILDINGS = {
 
 def tables():
     return {
-        "loadingHit": [{"code": code, "desc": text} for code, text in enumerate(LOADING_HINTS, 1)],
+        # Nothing reads a tip's code; the seventh tip was written as a second sixth and keeps its number.
+        "loadingHit": [{"code": place - (place > 6), "desc": text} for place, text in enumerate(LOADING_HINTS, 1)],
         "Notice": {f"task{stage}_0": [{"content": content, "scene": scene} for content, scene in hints]
                    for stage, hints in enumerate(DEFEAT_HINTS, 1)},
         "noticeScreen": [{"type": kind, "noticeFormat": text.replace("{}", "<font>%s</font>")}
