@@ -76,7 +76,7 @@ def forge_draws(kind, stages):
     def groups(stage):
         return [f"zb_{SLOTS[kind]}_{loot.star_of(stage + ahead)}" for ahead in (0, 0, 0, loot.STAGES_PER_STAR)]
 
-    return [[groups(stage), curve.stage_id(stage)] for stage in stages]
+    return [[*groups(stage), curve.stage_id(stage)] for stage in stages]
 
 
 def forge_box(kind, hours, first_stage, gold, diamond_step):

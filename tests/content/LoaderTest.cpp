@@ -145,6 +145,12 @@ TEST_F(Loading, ReadsTheFormsThatTablesTakeTheirRowsIn) {
     EXPECT_EQ(talk.at(1).portrait, "hero/guanyu_b.png");
 
     EXPECT_EQ(loadWith("Bullet_Res", R"({"r": {"res": ["a.png"]}})").bulletRes.at("r").res, "a.png");
+
+    const auto swap = loadWith("SwapShop", R"({"news": [], "forge": [{"type": 1, "freetime": 0, "cost": [50],
+        "drop": [["zb_1", "zb_2", 10000010]]}]})");
+    const db::ForgeDraw& draw = swap.swapShop->forge.at(0).drop.at(0);
+    EXPECT_THAT(draw.groups, ElementsAre("zb_1", "zb_2"));
+    EXPECT_EQ(draw.stageId, 10000010);
 }
 
 TEST(Table, KeepsFileOrderAndLetsAMergedRowWin) {

@@ -63,8 +63,14 @@ DB_ROW(EquipChest) {
     DB_MAY(gold, diamonds, freeTime);
 }
 
-DB_TUPLE(ForgeDraw) {
-    DB_NEED(groups, stageId);
+/// [group, ..., group, stage id].
+void read(const Value& value, ForgeDraw& row) {
+    const std::size_t count = value.expect(Value::Kind::list).items.size();
+    if (count < 2) throw BadContent("expected drop groups followed by a stage id");
+    row.groups.clear();
+    forEachItem(value, Value::Kind::list, [&](const Value& item, std::size_t index) {
+        index + 1 == count ? read(item, row.stageId) : read(item, row.groups.emplace_back());
+    });
 }
 
 DB_ROW(ForgeBox) {
