@@ -138,8 +138,9 @@ TEST_F(Loading, ReadsTheFormsThatTablesTakeTheirRowsIn) {
         },
         ThrowsMessage<Error>(HasSubstr("[1].trigger_Conditions: expected a stage id and a wave")));
 
-    const auto stories = loadWith("story", R"({"1": {"id": 1, "type": 1, "trigger_Conditions": [1, 1, 1],
+    const auto stories = loadWith("story", R"({"1": {"type": 1, "trigger_Conditions": [1, 1, 1],
         "talk": [["nil", "nil", "a line"], ["关羽", "hero/guanyu_b.png", "another", 1]]}})");
+    EXPECT_EQ(stories.storyData.at(1).id, 1) << "a row keyed by a number has it as its id";
     const auto& talk = stories.storyData.at(1).talk;
     EXPECT_EQ(std::pair(talk.at(0).speaker, talk.at(0).portrait), std::pair(std::string(), std::string()));
     EXPECT_EQ(talk.at(1).portrait, "hero/guanyu_b.png");

@@ -59,7 +59,7 @@ DB_ROW(DropGroup) {
 }
 
 DB_ROW(EquipChest) {
-    DB_NEED(id, explain, desc, jhCode, dropGroup);
+    DB_NEED(explain, desc, jhCode, dropGroup);
     DB_MAY(gold, diamonds, freeTime);
 }
 

@@ -107,7 +107,7 @@ DB_TUPLE(PlotLine) {
 }
 
 DB_ROW(Story) {
-    DB_NEED(id, type);
+    DB_NEED(type);
     DB_MAY(trigger_Conditions, trigger_Animation, talk, instantPlot, blackScreen, repeatTalk, repeatAnimation);
     DB_MAY(delay, desc, sort);
 }
