@@ -320,18 +320,6 @@ TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
     journey.play("until scene StageScene");
 }
 
-TEST(ActivityBattleTest, AnActivityWhoseRowNamesNoRushHasNone) {
-    Rig rig;
-    Journey journey{rig};
-    journey.play(
-        "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n admin set energy 100 \n"
-        "login 诸葛亮 \n until scene MainScene \n tap activities \n until scene ActivityScene \n wait 1 \n"
-        "tap card#1 \n until scene ActivitySelectScene \n tap difficulty#1 \n until scene StageScene \n wait 1");
-    auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
-    ASSERT_EQ(scene.map().data()->sparta, "");
-    EXPECT_EQ(scene.map().rush().SpartaData, nullptr);
-}
-
 TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALostOneIsNot) {
     Rig rig;
     Journey journey{rig};

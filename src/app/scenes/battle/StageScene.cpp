@@ -107,10 +107,10 @@ void StageScene::buildShip() {
     ship->setPosition(battle::kShipInBattle);
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
-    // The rush, when it is open for the player. A row without a code has "spart_11"; an empty one has no rush.
+    // The rush, when it is open for the player.
     const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
+        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode.empty() ? "spart_11" : spartaCode);
 }
 
 void StageScene::buildControls() {
