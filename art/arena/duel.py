@@ -1,8 +1,7 @@
-"""The arena: the fight's clock plate and its closing words, the three result banners, and the lobby's marks."""
+"""The arena: the fight's closing words, the three result banners, and the lobby's marks."""
 
 from kit.captions import caption, headline, ribbon, stamp
 from kit.lights import glow, rays
-from kit.panels import plate
 from lib.motion import event, fade, key, pop, track
 from lib.picture import centered
 from lib.skeleton import Skeleton
@@ -41,7 +40,6 @@ def resources():
     yield "data/arena/pkover", closing_words()
     for name, words, ribbon_style, word_style in RESULTS:
         yield f"data/arena/{name}", result_banner(words, ribbon_style, word_style)
-    yield "data/arena/clockPlate.png", plate(150, 56)
     yield "data/arena/won.png", stamp("胜", "red", 26, tilt=-10)
     yield "data/arena/lost.png", stamp("负", "iron", 26, tilt=-10)
     yield "data/arena/drawn.png", stamp("平", "blue", 26, tilt=-10)

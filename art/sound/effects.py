@@ -105,8 +105,6 @@ FIGHT = {
     "coins": effect(note("bell", 1976, 0.01), note("bell", 2637, 0.01, 0.05), loudness=RAPID),
     "chest": effect(note("wood", 330, 0.1), chime("1' 3' 5'", 0.05, at=0.04), loudness=-20),
     "monsterdie": effect(boom(0.3, 3200), note("tone", 520, 0.12, to=130, level=0.4), loudness=SOFT),
-    "bossdie": effect(*(boom(0.5, 2600 + 300 * step, 0.22 * step) for step in range(4)), boom(1.8, 4200, 0.95),
-                      loudness=LOUD, room=45),
     "motherdamage": effect(note("drum", 85, 0.22), note("metal", 230, 0.2, level=0.5), note("noise", 1500, 0.14),
                            loudness=-20),
     "motherdie": effect(boom(0.8), boom(0.7, 3000, 0.4), boom(1.8, 2000, 0.85),

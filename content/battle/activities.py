@@ -78,7 +78,8 @@ def rammers(start, heights):
 
 
 def rockets(start, heights):
-    return put("dfd", "hd_dfd_path", *file_of(start, 0, heights, x=1770))
+    """From beyond the removal bound: the first step of their fast entry brings them within it."""
+    return put("dfd", "hd_dfd_path", *file_of(start, 0, heights, x=1790))
 
 
 def torpedo(time, y):
@@ -94,30 +95,26 @@ def kegs(time):
             + put("bomb", "hd_bomb_path", (time, 1654, 476), (time, 1654, 252)))
 
 
-# The easy gold hunt and air raid have no other threat: rammers, which a team short of power cannot stop in time.
-GUARDS = (rammers(4, (448,)), rammers(3, (504, 168)), rammers(4, (448, 280)))
-
 GOLD_HUNT = [
     [timed(10, carriers((3, 4, 5), *sweep(2, 1, LEFTWARDS + LEFTWARDS[:3]))),
      timed(10, carriers((3, 4, 5), *sweep(2, 1.5, LEFTWARDS, y=28))),
-     timed(12, carriers((4, 5), *sweep(2, 2, RIGHTWARDS)), put("zd", "hd_zd_path", (5, 890, -28)), GUARDS[0]),
-     timed(12, carriers((5, 6), *sweep(2, 1.5, SCATTERED)), put("zd", "hd_zd_path", (4, 720, -28), (8, 950, -28)),
-           GUARDS[1]),
-     timed(10, carriers((3, 6, 4), *sweep(2, 1, INWARDS + LEFTWARDS)), GUARDS[2], waveKind=1)],
+     timed(12, carriers((4, 5), *sweep(2, 2, RIGHTWARDS)), put("zd", "hd_zd_path", (5, 890, -28))),
+     timed(12, carriers((5, 6), *sweep(2, 1.5, SCATTERED)), put("zd", "hd_zd_path", (4, 720, -28), (8, 950, -28))),
+     timed(10, carriers((3, 6, 4), *sweep(2, 1, INWARDS + LEFTWARDS)))],
     [timed(10, carriers((3, 4, 5), (2, 1008, 28), (2, 872, 0), (2, 736, -28)), carriers((6,), (4, 396, 0)),
            carriers((4, 5, 6), (6, 940, -56), (6, 804, -28), (6, 532, 0)), carriers((3,), (8, 634, 28)),
            put("zd", "hd_zd_path", (8, 634, -28)), carriers((3,), (8, 634, -56))),
      timed(12, carriers((4, 6), *sweep(2, 1.5, SCATTERED)), put("zd", "hd_zd_path", (3, 820, -28), (7, 700, -28))),
      timed(12, carriers((5, 3), *sweep(2, 2, INWARDS)), put("zd", "hd_zd_2_path", *sweep(3, 3, (900, 680, 1000)))),
      timed(12, carriers((6,), *sweep(2, 1.5, RIGHTWARDS)), put("zd", "hd_zd_path", (4, 560, -28), (8, 780, -28))),
-     timed(10, carriers((3, 4, 5, 6), *sweep(2, 0.8, SCATTERED + LEFTWARDS)), put("zd", "hd_zd_2_path", (6, 838, -56)),
-           waveKind=1)],
+     timed(10, carriers((3, 4, 5, 6), *sweep(2, 0.8, SCATTERED + LEFTWARDS)),
+           put("zd", "hd_zd_2_path", (6, 838, -56)))],
     [timed(15, carriers((1,), *sweep(2, 2, SCATTERED, y=28), *sweep(15, 2, (1008, 940, 838, 736, 600), y=-56)),
            put("zd", "hd_zd_2_path", *sweep(5, 5, (804, 700, 906, 634), y=-28))),
      timed(15, carriers((1, 6), *sweep(2, 2, SCATTERED)), put("zd", "hd_zd_2_path", *sweep(3, 4, (720, 960, 640)))),
      timed(15, carriers((1, 4), *sweep(2, 2, INWARDS)), put("zd", "hd_zd_path", *sweep(3, 2.5, LEFTWARDS[1:]))),
      timed(12, carriers((1, 5, 6), *sweep(2, 1, RIGHTWARDS + SCATTERED)),
-           put("zd", "hd_zd_2_path", (5, 838, -56), (9, 700, -56)), waveKind=1)],
+           put("zd", "hd_zd_2_path", (5, 838, -56), (9, 700, -56)))],
 ]
 
 AIR_RAID = [
@@ -125,21 +122,21 @@ AIR_RAID = [
      timed(3, bombers(("_0", "_0", ""), *((time, x, y) for time in (2, 3, 4)
                                           for x, y in ((1314, 84), (1314, 532), (1450, 336))))),
      timed(12, bombers(("",), *file_of(5, 1, DOWN))),
-     timed(12, bombers(("_1", "_2"), *file_of(2, 1.2, PINCH)), bombs((3, 900, -28)), GUARDS[0]),
-     timed(12, bombers(("_3",), *file_of(2, 1, MIXED)), bombs((2, 820, 672), (6, 980, -28)), GUARDS[1]),
-     timed(10, bombers(ALL_WAYS, *file_of(2, 0.7, UP + MIXED)), GUARDS[2], waveKind=1)],
+     timed(12, bombers(("_1", "_2"), *file_of(2, 1.2, PINCH)), bombs((3, 900, -28))),
+     timed(12, bombers(("_3",), *file_of(2, 1, MIXED)), bombs((2, 820, 672), (6, 980, -28))),
+     timed(10, bombers(ALL_WAYS, *file_of(2, 0.7, UP + MIXED)))],
     [timed(5, bombs((2, 872, 672), (3, 1008, -28), (5, 736, 672), (6, 804, -28)),
            bombers(("_3",), (2, 1348, 420), (3, 1382, 280), (4, 1416, 476), (6, 1348, 224))),
      timed(12, bombers(("_1", "_2"), *file_of(3, 1.2, MIXED)), bombs((4, 940, 672))),
      timed(12, bombers(("_0",), *file_of(2, 1, UP)), bombs((2, 760, -28), (5, 980, 672))),
      timed(12, bombers(("_3", ""), *file_of(2, 0.9, PINCH + DOWN[:3])), bombs((3, 860, 672), (7, 860, -28))),
-     timed(10, bombers(ALL_WAYS, *file_of(2, 0.8, DOWN + MIXED)), bombs((4, 700, 672), (6, 1000, -28)), waveKind=1)],
+     timed(10, bombers(ALL_WAYS, *file_of(2, 0.8, DOWN + MIXED)), bombs((4, 700, 672), (6, 1000, -28)))],
     [timed(10, bombs((2, 872, 672), (4, 1008, -28), (6, 736, 672)), bombers(("_0", "_3"), *file_of(3, 3, (420, 252)))),
      timed(10, bombs((2, 804, -28), (4, 940, 672), (7, 700, -28)), bombers(ALL_WAYS, *file_of(2, 1.5, PINCH[:4]))),
      # Past the first two waves the hard raid is bombers alone: a bomb set off costs nearly a third of the hull.
      timed(12, bombers(("_1", "_2"), *file_of(2, 1, MIXED))),
      timed(12, bombers(("_3",), *file_of(2, 0.9, UP + DOWN[:3]))),
-     timed(10, bombers(ALL_WAYS, *file_of(2, 0.7, MIXED + PINCH + UP[:2])), waveKind=1)],
+     timed(10, bombers(ALL_WAYS, *file_of(2, 0.7, MIXED + PINCH + UP[:2])))],
 ]
 
 

@@ -55,9 +55,10 @@ WEAK_POINTS = (
 )
 
 # What a captured unit does: ram the other ship, or step back and shoot.
-CAPTURED = {"dl": "z_zhi_01", "ds": "z_zhi_01", "bomb": "z_zhi_01", "xfd": "s_wen_01"}
+CAPTURED = {"dl": "z_zhi_01", "xfd": "s_wen_01"}
 
-# Each squad: kind, seconds, path and points. Neither ship is nearer to a wave as a whole.
+# Each squad: kind, seconds, path and points. Neither ship is nearer to a wave as a whole. The scripts that events
+# name hold rammers and shooters alone.
 WAVES = (
     (("dl", 3, "shang_1", (498, -28), (566, -84), (634, -140)),
      ("dl", 3, "xia_1", (634, 728), (702, 672), (770, 616)),
@@ -65,19 +66,19 @@ WAVES = (
      ("xfd", 17, "shang_1", (770, -28), (770, -140), (804, -84))),
     (("dl", 3, "shang_2", (572, -28), (640, -84), (708, -28)),
      ("dl", 3, "xia_2", (572, 756), (640, 812), (708, 756)),
-     ("bomb", 11, "shang_3", (640, -112))),
-    (("ds", 3, "xia_2", (560, 784)),
-     ("ds", 3, "shang_2", (720, -84)),
+     ("xfd", 11, "shang_3", (640, -112))),
+    (("dl", 3, "xia_2", (560, 784)),
+     ("dl", 3, "shang_2", (720, -84)),
      ("xfd", 12, "xia_1", (782, 728), (816, 672)),
      ("xfd", 12, "shang_1", (498, -28), (464, 28))),
     (("dl", 3, "xia_4", (538, 784), (742, 784)),
      ("dl", 3, "shang_4", (538, -84), (742, -84)),
-     ("ds", 8, "xia_3", (640, 826)),
+     ("xfd", 8, "xia_3", (640, 826)),
      ("dl", 14, "shang", (572, -28), (708, -28)),
      ("dl", 14, "xia", (606, 756), (674, 756))),
     (("xfd", 3, "xia_2", (606, 784), (674, 784)),
-     ("ds", 3, "shang_2", (572, -84), (708, -84)),
-     ("bomb", 10, "xia_1", (640, 742)),
+     ("dl", 3, "shang_2", (572, -84), (708, -84)),
+     ("xfd", 10, "xia_1", (640, 742)),
      ("dl", 10, "shang_1", (538, -28), (606, -56), (674, -56), (742, -28))),
 )
 

@@ -147,7 +147,7 @@ def champion(look, *does):
 
 def boss(look, hp, *does, stay=120, route="boss"):
     return Kind(look, hp, 100, 30, does, formation="boss", route=route, stay=stay, gold=20, temperament="boss",
-                fields={"type": 1, "dieSound": "bossdie.wav"})
+                fields={"type": 1})
 
 
 def great_shot(bullet, damage, **more):

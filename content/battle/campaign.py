@@ -36,7 +36,7 @@ class Stage:
 
     @property
     def script(self):
-        return self.brief.script or f"World{self.number:02}"
+        return script_of(self.brief, self.number)
 
     @property
     def fit(self):
@@ -57,8 +57,14 @@ def closing_warning(last_wave):
     return BOSS if any(KINDS[name].is_boss for name in last_wave.kinds()) else SURGE
 
 
+def script_of(brief, number):
+    return brief.script or f"World{number:02}"
+
+
 def staged(brief, number):
     waves = expand(brief, number)
+    if script_of(brief, number) in set_pieces.AS_WRITTEN:
+        return waves
     waves[-1].fields["waveKind"] = closing_warning(waves[-1])
     if number >= FIRST_PICKUP_STAGE:
         waves[-2].fields["propCode"] = PICKUPS[number % len(PICKUPS)]
@@ -83,6 +89,8 @@ def stages():
     result = [Stage(number, page, brief, staged(brief, number)) for number, (page, brief) in enumerate(briefs, 1)]
     introduced = set()
     for stage in result:
+        if stage.script in set_pieces.AS_WRITTEN:
+            continue
         for one_wave in stage.waves:
             new = [name for name in met_in(one_wave) if name in book.NUMBERS and name not in introduced]
             introduced.update(new)

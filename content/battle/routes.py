@@ -12,8 +12,11 @@ def point(x, y, speed=1, acceleration=0, wait=0):
     return {"coordinate": [x, y], "firstSpeed": speed, "acceleration": acceleration, "stopTime": wait}
 
 
+PATH_LABEL = "一"
+
+
 def path(points, relative=True):
-    return {"relative": relative, "points": [point(*entry) for entry in points]}
+    return {"desc": PATH_LABEL, "relative": relative, "points": [point(*entry) for entry in points]}
 
 
 def walk(*points, type=ONCE):
@@ -245,12 +248,16 @@ def to_slot(sign, slot):
     return walk(*((0, sign * y, 3) for y in (28, 56, 196, 336, 476, 616)[:slot + 2]))
 
 
+def labelled(desc, group):
+    return {"desc": desc, **group}
+
+
 ARENA = {
-    "guding": STILL,
-    "z_zhi_01": walk((2924, 0), *((2924, y, 0.5) for y in (28, 56, 84, 112))),
-    "s_wen_01": walk((-68, 0), (-102, 0), (-136, 0)),
-    **{f"xia_{slot}": to_slot(-1, slot) for slot in range(1, 5)},
-    **{f"shang_{slot}": to_slot(1, slot) for slot in range(1, 5)},
-    "shang": walk(*((0, y, 1.5) for y in (112, 476, 616, 756, 868)), (0, 8456, 3, 1)),
-    "xia": walk(*((0, -y, 1.5) for y in (112, 308, 448, 588, 700)), (0, -9128, 3, 1)),
+    "guding": labelled("default fixed path", STILL),
+    "z_zhi_01": labelled("straight ram", walk((2924, 0), *((2924, y, 0.5) for y in (28, 56, 84, 112)))),
+    "s_wen_01": labelled("steady after shooting", walk((-68, 0), (-102, 0), (-136, 0))),
+    **{f"xia_{slot}": labelled(f"fly down to slot {slot}", to_slot(-1, slot)) for slot in range(1, 5)},
+    **{f"shang_{slot}": labelled(f"fly up to slot {slot}", to_slot(1, slot)) for slot in range(1, 5)},
+    "shang": labelled("fly straight up", walk(*((0, y, 1.5) for y in (112, 476, 616, 756, 868)), (0, 8456, 3, 1))),
+    "xia": labelled("fly straight down", walk(*((0, -y, 1.5) for y in (112, 308, 448, 588, 700)), (0, -9128, 3, 1))),
 }

@@ -11,9 +11,12 @@ WORLD00 = [
          + at("dm", 3.6666667, (NEXT, 364), (NEXT, 308), (THIRD, 392), (THIRD, 280), (FAR, 420), (FAR, 252))),
     wave("8dm/ring+bomb/centre 7dl", pressure=1.6),
     wave("3ds/row 6dl/dive", pressure=1.6),
-    wave("8dm/ring+zb/centre 2ds+zb/behind 9dl", pressure=1.6, waveKind=1),
-    wave("boss_dream", waveKind=2),
+    wave("8dm/ring+zb/centre 2ds+zb/behind 9dl", pressure=1.6),
+    wave("boss_dream"),
 ]
+
+# Scripts that are played as they were written: no warning, pickup or card is added to their waves.
+AS_WRITTEN = {"World00", "World73", "World81", "World88", "World91", "World100"}
 
 WORLD73_OPENING = Wave(
     at("zaw02", 2, (872, 672))

@@ -43,9 +43,10 @@ def tables():
         "Task50test": stage_with_waves(),
         "Monsters": {
             "zboss2_p_01_1": {"resCode": "boss02", "hp": 5000, "speed": 0, "ratio": 1, "damage": 0, "limitDamage": 0,
-                              "time": 0, "isLife": False, "gold": 0, "energy": 0, "score": 0},
+                              "time": 0, "isLife": False, "gold": 0, "energy": 0, "score": 0,
+                              "dieSound": "monsterdie.wav"},
             "pvp_foible": {"resCode": "foible", "hp": 465, "speed": 0, "ratio": 1, "damage": 0, "limitDamage": 0,
-                           "time": 200, "isLife": False, "type": 9, "deadTime": 4.5},
+                           "time": 200, "isLife": False, "type": 9, "deadTime": 4.5, "dieSound": "monsterdie.wav"},
         },
         "PathGroup": {"test1_path": {"desc": "测试", "type": 0, "paths": [{"desc": "一", "relative": True, "points": [
             {"coordinate": [0, 0], "firstSpeed": 1, "acceleration": 0, "stopTime": 0},

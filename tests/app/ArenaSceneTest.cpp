@@ -12,6 +12,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -169,6 +170,43 @@ TEST_F(ArenaSceneTest, WeakPointsAreNumberedFromTheFirstOfEachFightAndTheOpponen
     rig.advance(1.5);
     ASSERT_TRUE(other().shoot.has_value());
     EXPECT_EQ(*other().shoot, marker->position());
+}
+
+/// The number that a ladder row draws in digit pictures.
+std::string rankShown(const Node& row) {
+    std::string digits;
+    const Node* group = row.find("rowRank");
+    for (const Node* picture : group ? group->children() : std::vector<Node*>{}) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const Sprite probe(std::string("data/endless/ranking_") + digit + ".png");
+            if (dynamic_cast<const Sprite&>(*picture).picture() == probe.picture()) digits += digit;
+        }
+    }
+    return digits;
+}
+
+TEST(ArenaRankSwap, TheOneWhosePlaceTheWinnerTookIsShownAtThePlaceHeGetsInTurn) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        login 周公瑾
+        until scene MainScene
+        drag 900 300 100 300
+        wait 3
+        tap 800 120
+        until scene UnparalleledReadyScene)");
+    const int before = rig.app().user().arenaData->myRank;
+    const int theirs = rig.app().user().arenaData->playerInfo.front().rank;
+    ASSERT_GT(before - theirs, 1) << "a card further up than the next place";
+    journey.play("tap card#1/challenge \n until scene PvpStageScene \n wait 1");
+    battle::OtherMother& other = *dynamic_cast<PvpStageScene&>(rig.app().scene()).map().otherMother;
+    other.onDamage(other.hp + 1, other.shapeCenter(), battle::HullDamage::hp);
+    journey.play("until node pvpResult \n tap tapToContinue \n until node rankSwap \n wait 1");
+    const Node& swap = *rig.app().scene().find("rankSwap");
+    EXPECT_EQ(rankShown(*swap.find("ownRow")), std::to_string(theirs));
+    // The ladder swaps the two places, so he stands where the winner stood, not just below him.
+    EXPECT_EQ(rankShown(*swap.find("displacedRow")), std::to_string(before));
 }
 
 /// Keeps what an expedition fight reports, which the expedition's own route sends to the server.

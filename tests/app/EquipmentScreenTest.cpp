@@ -17,5 +17,18 @@ TEST(HeroEquipScene, ARefusedSynthesisClosesTheRequiredItemPopupAndLeavesTheSlot
     journey.play("wait 1 \n expect no node equipShow \n tap hero1/slot2 \n until node equipShow");
 }
 
+TEST(HeroEquipScene, TheRequiredItemPopupClosesOnlyOnATouchThatEndsOffItsBoxAndOffThePanelBesideIt) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 孙仲谋 \n until scene MainScene \n open HeroEquipScene \n"
+        "until scene HeroEquipScene \n tap hero1/slot1 \n until node equipShow");
+    // From the dim into the box, then onto the content of the panel that slides in beside it.
+    journey.play("drag 100 360 640 360 \n wait 1 \n expect node equipShow \n tap obtain \n wait 1");
+    journey.play("drag 100 360 850 315 \n wait 1 \n expect node equipShow");
+    // The panel's frame, off its content, is outside.
+    journey.play("drag 100 360 1070 590 \n wait 1 \n expect no node equipShow");
+}
+
 }  // namespace
 }  // namespace ms

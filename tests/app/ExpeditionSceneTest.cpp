@@ -2,9 +2,13 @@
 
 #include "app/common/Button.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
 #include "app/scenes/expedition/ChestRewards.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 namespace {
@@ -33,6 +37,15 @@ TEST_F(ExpeditionScreen, ARefusedChestOpensAgainOnceItsPageIsBuiltAnew) {
     EXPECT_TRUE(chest().enabled());
     journey.play("tap chest \n until node rewards");
     EXPECT_EQ(app.user().expedition->battleIndex, 2);
+}
+
+TEST_F(ExpeditionScreen, OnlyTheArrowsSoundAsTheyTurnThePageAndASwipeIsSilent) {
+    const std::string turn = app.db().musicData->path("select", "drag");
+    const int before = engine().audio().timesPlayed(turn);
+    journey.play("drag 900 300 300 300 \n wait 1");
+    EXPECT_EQ(engine().audio().timesPlayed(turn), before);
+    journey.play("tap left \n wait 1");
+    EXPECT_EQ(engine().audio().timesPlayed(turn), before + 1);
 }
 
 TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersStaysShut) {

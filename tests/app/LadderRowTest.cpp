@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/scenes/arena/ArenaLists.h"
 #include "app/scenes/arena/UnparalleledIcon.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -80,6 +81,19 @@ TEST(LadderRow, TheLevelEndsNearTheSamePlaceWhateverItsLength) {
     Node nothing;
     UnparalleledIcon::lvshow(5, 10, nothing, 4);
     EXPECT_TRUE(nothing.children().empty());
+}
+
+TEST(LadderRow, TheLineupPopupDrawsTheLevelAsTheRowDoes) {
+    Rig rig;
+    const PvpDetails popup(rig.app(), ArenaPlayer{.roleId = "7", .lv = 42, .name = "甘宁", .power = 5}, {});
+    const Node* level = popup.find("detailLevel");
+    ASSERT_NE(level, nullptr);
+    Node row;
+    UnparalleledIcon::lvshow(42, std::nullopt, row, 1);
+    ASSERT_EQ(level->children().size(), row.children().size());
+    for (std::size_t i = 0; i < row.children().size(); ++i)
+        EXPECT_EQ(level->children()[i]->position(), row.children()[i]->position()) << i;
+    EXPECT_DOUBLE_EQ(level->scale().x, 0.6);
 }
 
 TEST(RankingList, TheRowsFollowTheFingerAndStopAtTheirEnds) {

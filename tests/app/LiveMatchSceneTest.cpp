@@ -140,5 +140,17 @@ TEST_F(LiveMatchSceneTest, ASettlementThatComesBeforeThePlayerSawTheEndWaitsForH
     EXPECT_EQ(LiveMatch::of(app), nullptr);
 }
 
+TEST_F(LiveMatchSceneTest, ARoomThatReplacesAMatchStillUnderWayKeepsItsOpponent) {
+    rig.admin("live");
+    pumpUntil([&] { return rooms.size() == 2; });
+    pumpUntil([&] { return app.user().roomID == rooms.back().roomHashId; });
+    ASSERT_TRUE(app.user().otherUser);
+    EXPECT_EQ(app.user().otherUser->userId, rooms.back().currentUserId);
+
+    side.controller.reset();
+    startRival(rooms.back());
+    pumpUntil([&] { return fight() && fight()->timeLeft() && side.fighting.starts == 1; });
+}
+
 }  // namespace
 }  // namespace ms

@@ -336,6 +336,15 @@ TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALost
     }();
     const auto left = [&rig, series] { return rig.app().user().openActivity.at(series); };
     const int before = left();
+    {
+        // The rush bar stands, but the activity's empty code names no rush, so kills never fill it.
+        auto& battle = dynamic_cast<StageScene&>(rig.app().scene());
+        EXPECT_NE(rig.app().scene().find("sparta"), nullptr);
+        EXPECT_EQ(battle.map().rush().SpartaData, nullptr);
+        battle.updateEnergy(500, Vec2{800, 400});
+        journey.play("wait 2");
+        EXPECT_DOUBLE_EQ(battle.map().rush().energy, 0);
+    }
     journey.play("tap pause \n tap quit \n until node loseBox \n wait 5");
     EXPECT_EQ(left(), before) << "a lost attempt is not counted";
 

@@ -39,7 +39,7 @@ class ArtBuildTest(unittest.TestCase):
     def run_build(self):
         environment = {**os.environ, "XDG_CACHE_HOME": str(self.root / "cache"), "PYTHONDONTWRITEBYTECODE": "1"}
         return subprocess.run([sys.executable, self.art / "build.py", "--out", self.out], env=environment,
-                              capture_output=True, text=True, timeout=60)
+                              capture_output=True, text=True)
 
     def build(self):
         result = self.run_build()

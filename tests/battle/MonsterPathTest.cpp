@@ -206,6 +206,22 @@ TEST_F(PathTest, LeavingTheScreenOrTheRunAwayPathRemovesWithoutReward) {
     EXPECT_EQ(deathWithin(stayer, 3), Death::removed);
 }
 
+TEST_F(PathTest, AUnitWithNoRunAwayPathFinishesThePathItIsOnAndIsThenRemoved) {
+    monsterRow("m", 100, 300).time = 0.3;
+    pathGroup("long", db::PathType::once, {relativePath({{-300, 0}, {-600, 0}, {-900, 0}})});
+    db::MonsterGroup group;
+    group.route = {"", "long", "nowhere"};
+    Monster& monster = map_.addObj(Monster::newMonster("m", {1200, 300}, map_, &group));
+    std::optional<Vec2> removedAt;
+    for (int frame = 0; frame < 200 && !removedAt; ++frame) {
+        map_.update(kStep);
+        if (monster.death == Death::removed) removedAt = monster.position();
+        engine_.step();
+    }
+    ASSERT_TRUE(removedAt) << "it leaves after 0.3 s";
+    EXPECT_EQ(*removedAt, (Vec2{300, 300})) << "at the path's last point, not the end of the leg it left on";
+}
+
 TEST_F(PathTest, AUnitThatLeavesOnItsEntryWalksTheLeaveGroupTwice) {
     monsterRow("m", 100, 100).time = 0.5;
     pathGroup("in", db::PathType::once, {relativePath({{-300, 0}})});
@@ -236,6 +252,21 @@ TEST_F(PathTest, ACompanionOnAPathWithoutPointsRidesOnWithoutAFault) {
     Monster& child = *monstersIn(Layer::monster).front();
     EXPECT_EQ(child.position(), (Vec2{500, 300}));
     EXPECT_FALSE(child.death);
+}
+
+TEST_F(PathTest, AMonsterWithoutAPictureShowsItsShapeInItsRowsColourEvenAfterAHit) {
+    constexpr Color kTint{40, 120, 200};
+    monsterRow("plain");
+    monsterRow("tinted").color = kTint;
+    Monster& plain = spawn("plain", {300, 300});
+    Monster& tinted = spawn("tinted", {700, 300});
+    EXPECT_EQ(plain.ani->color(), Color::white()) << "an untinted stand-in keeps its own look";
+    EXPECT_EQ(tinted.ani->color(), kTint);
+    EXPECT_EQ(tinted.color(), Color::white()) << "the tint is the stand-in's, not laid on twice";
+    EXPECT_EQ(tinted.shape, (Size{40, 40}));
+    tinted.onDamage(hit(10));
+    frames(2);
+    EXPECT_EQ(tinted.ani->color(), kTint) << "the hit's flash gives the tint back";
 }
 
 TEST_F(PathTest, AMonsterWithoutAPictureOrShapeKeepsItsAnchorFinite) {

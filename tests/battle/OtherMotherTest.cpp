@@ -1,5 +1,8 @@
+#include <set>
+
 #include "ShipFixture.h"
 #include "app/battle/monster/Monster.h"
+#include "app/battle/stage/AiOpponent.h"
 #include "app/db/MonsterRows.h"
 
 namespace ms::battle {
@@ -151,6 +154,46 @@ TEST_F(OtherMotherTest, ALiveMatchReportsBothHullsOnEveryHit) {
     EXPECT_DOUBLE_EQ(queue.moherHpArr[0].hp, 1000);
     EXPECT_DOUBLE_EQ(queue.moherHpArr[0].maxHp, 1100);
     EXPECT_DOUBLE_EQ(queue.moherHpArr[0].otherHp, 1200);
+}
+
+TEST_F(OtherMotherTest, TheLocalOpponentAimsAtAWeakPointSeenForASecondElseTheLowestMonsterElseThePlayersSide) {
+    OtherMother& other = opponent(loadout({"plain_101_1"}));
+    AiOpponent logic(map_);
+    std::set<double> heights;
+    for (int frame = 0; frame < 10; ++frame) {
+        logic.frame(kStepSeconds);
+        ASSERT_TRUE(other.shoot.has_value());
+        EXPECT_DOUBLE_EQ(other.shoot->x, AiOpponent::kFallbackX);
+        EXPECT_GE(other.shoot->y, AiOpponent::kFallbackLow);
+        EXPECT_LE(other.shoot->y, AiOpponent::kFallbackHigh);
+        heights.insert(other.shoot->y);
+    }
+    EXPECT_GT(heights.size(), 1u) << "a height drawn anew each frame";
+    // The field's order puts the lower of two monsters last.
+    const Vec2 lower{700, 120};
+    dummy(Layer::monster, lower);
+    dummy(Layer::monster, {600, 500});
+    step();
+    const auto aimsFor = [&](int frames, Vec2 at) {
+        for (int frame = 0; frame < frames; ++frame) {
+            logic.frame(kStepSeconds);
+            EXPECT_EQ(other.shoot, at) << frame;
+        }
+    };
+    aimsFor(1, lower);
+    // A weak point of the player's ship takes the aim once it has been in view for more than a second.
+    Dummy& marker = dummy(Layer::summonbullet, {200, 300}, 9);
+    marker.camp = Camp::own;
+    aimsFor(29, lower);
+    logic.frame(kStepSeconds);
+    aimsFor(2, marker.position());
+    // A frame without one starts the second again.
+    marker.death = Death::removed;
+    step();
+    aimsFor(1, lower);
+    Dummy& next = dummy(Layer::summonbullet, {250, 320}, 9);
+    next.camp = Camp::own;
+    aimsFor(29, lower);
 }
 
 }  // namespace

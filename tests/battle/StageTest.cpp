@@ -6,6 +6,7 @@
 #include "app/battle/stage/PvpStage.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
+#include "app/db/PathRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "app/user/User.h"
@@ -149,6 +150,31 @@ TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     seconds(1);
     EXPECT_EQ(stage().outcome().clear, 1);
     EXPECT_EQ(stage().waves().monster_count, 4);
+}
+
+TEST_F(StageTest, TheShortCampaignScriptsSpawnFrameByFrameAndEndWithTheirLastMonster) {
+    // World81: three groups due together at 2 s.
+    play(db_.script("World81"));
+    const std::vector<int> spawned = spawnFrames(frameAt(3));
+    ASSERT_EQ(spawned.size(), 3u);
+    EXPECT_NEAR(spawned[0], frameAt(2), 1);
+    EXPECT_EQ(spawned[1], spawned[0] + 1);
+    EXPECT_EQ(spawned[2], spawned[0] + 2);
+    EXPECT_FALSE(stage().outcome().clear);
+    removeAll();
+    frames(2);
+    EXPECT_EQ(stage().outcome().clear, 1);
+
+    // World91: one wave, as long as its one monster's stay after its time.
+    const db::StageScript& world91 = db_.script("World91");
+    const db::MonsterGroup& only = world91.at(0).monsterGroup.at(0);
+    const db::Monster& zhebi = db_.monsters.at(only.monster);
+    // It never leaves by time, so it stays as long as its path takes.
+    ASSERT_EQ(zhebi.time, 0);
+    const double stay = db_.pathGroup.at(only.route.path).length / zhebi.speed;
+    const Timeline timeline = buildTimer(db_, world91);
+    ASSERT_EQ(timeline.waves.size(), 1u);
+    EXPECT_DOUBLE_EQ(timeline.waves[0].length, stay + 1.03162440350685);
 }
 
 TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpawned) {
@@ -418,6 +444,18 @@ TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     EXPECT_DOUBLE_EQ(stage().tally().money, 15);
 }
 
+TEST_F(StageTest, RocketsThatStartBeyondTheRemovalBoundStepWithinItAndStay) {
+    db::Wave rockets = db_.script("WorldActivities22").at(2);
+    std::erase_if(rockets.monsterGroup, [](const db::MonsterGroup& group) { return group.monster != "hd_dfd_25"; });
+    ASSERT_EQ(rockets.monsterGroup.size(), 3u);
+    for (const db::MonsterGroup& group : rockets.monsterGroup) EXPECT_DOUBLE_EQ(group.pos.at(0).x, 1790);
+    play({rockets});
+    seconds(1.5);
+    EXPECT_EQ(stage().waves().monster_count, 3);
+    ASSERT_EQ(stage().targetCount(), 3) << "none was removed on its first frame";
+    for (const Handle<Actor>& rocket : stage().layer(Layer::monster)) EXPECT_LT(rocket->x(), 1780);
+}
+
 TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTheFight) {
     db::Monster ally = dummy("ally");
     ally.campType = db::CampType::ally;
@@ -450,6 +488,33 @@ TEST_F(StageTest, TheGuestOfALiveMatchSeesTheArenaWavesMirroredAndTheyNeverWinTh
     for (int frame = 0; frame < 150; ++frame) arena.update(kStepSeconds), engine_.step();
     EXPECT_FALSE(arena.outcome().clear);
     EXPECT_TRUE(arena.layer(Layer::monster).empty()) << "nothing spawns after the last wave";
+}
+
+TEST_F(StageTest, AnArenaWaveOnTheClockMovesOnWithMonstersLeftAndAClearingOneWaitsForTheField) {
+    db_.scripts.put("TestArena", {wave({group("dummy", 0)}, db::Activation::timed, 2), wave({group("dummy", 0)})});
+    db_.arenaEvent = {{.eventID = 1, .wave = "TestArena"}};
+    user_.isPvp = true;
+    const db::DuelRules rules;
+    auto& arena = scene_.add<PvpStage>(BattleContext{db_, user_, random_}, rules, 0);
+    arena.scene = &host_;
+    arena.start();
+    const auto run = [&](double time) {
+        for (int frame = 0; frame < std::lround(time / kStepSeconds); ++frame)
+            arena.update(kStepSeconds), engine_.step();
+    };
+    run(1.9);
+    EXPECT_EQ(arena.waveIndex(), 1);
+    run(0.2);
+    EXPECT_EQ(arena.waveIndex(), 2) << "the first wave's monster still stands";
+    run(3);
+    EXPECT_EQ(arena.waveIndex(), 2);
+    EXPECT_EQ(arena.layer(Layer::monster).size(), 2u);
+    for (const Handle<Actor>& monster : arena.layer(Layer::monster)) monster->death = Death::removed;
+    run(0.1);
+    EXPECT_EQ(arena.waveIndex(), 3) << "past the last wave";
+    run(3);
+    EXPECT_TRUE(arena.layer(Layer::monster).empty());
+    EXPECT_FALSE(arena.outcome().clear) << "the waves never end a fight between ships";
 }
 
 class EndlessTest : public StageTest {
@@ -503,6 +568,25 @@ TEST_F(EndlessTest, BandsFollowEachOtherAndStartAgainAfterTheLast) {
     EXPECT_FALSE(stage().outcome().clear);
 }
 
+TEST_F(EndlessTest, AMonsterTakesTheMultipliersOfTheBandItSpawnsIn) {
+    auto bands = std::make_shared<db::Endless>(*db_.endless);
+    bands->band[1].hp = 2;
+    bands->band[1].speed = 1.5;
+    db_.endless = bands;
+    db::Monster walker = dummy("dummy");
+    walker.speed = 40;
+    db_.monsters.put("dummy", walker);
+    std::vector<std::pair<double, double>> spawned;
+    endless();
+    for (int wave = 0; wave < 4; ++wave) {
+        nextWave();
+        const auto& monster = dynamic_cast<const Monster&>(*stage().layer(Layer::monster).at(0));
+        spawned.emplace_back(monster.maxHp, monster.ds);
+    }
+    // Bands 1, 2, 3 and then 1 again.
+    EXPECT_EQ(spawned, (std::vector<std::pair<double, double>>{{10, 40}, {20, 60}, {10, 40}, {10, 40}}));
+}
+
 TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
     endless();
     for (int wave = 0; wave < 4; ++wave) nextWave();
@@ -512,6 +596,15 @@ TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
     EXPECT_EQ(stage().dropArr[0].code, "shard");
     EXPECT_EQ(stage().dropArr[0].num, 4);
     EXPECT_EQ(stage().dropArr[1].num, 1);
+}
+
+TEST_F(EndlessTest, ARunWithoutRewardedRunsLeftCreditsNoFragments) {
+    user_.EndlessFag = 0;
+    endless();
+    for (int wave = 0; wave < 4; ++wave) nextWave();
+    EXPECT_EQ(stage().waves().currIndex, 4);
+    EXPECT_EQ(stage().debrisNum, 0);
+    EXPECT_TRUE(stage().dropArr.empty());
 }
 
 TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {

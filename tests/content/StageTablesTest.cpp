@@ -135,8 +135,38 @@ TEST(StageContent, EveryCampaignStageHasThreeToFiveWavesAndEveryTenthABoss) {
         EXPECT_TRUE(script.size() >= 3 && script.size() <= 5) << stage.code;
         const bool hasBoss = database.monsters.at(script.back().monsterGroup.at(0).monster).isBoss();
         EXPECT_EQ(hasBoss, number % 10 == 0) << stage.code;
-        EXPECT_EQ(script.back().waveKind, hasBoss ? db::WaveKind::boss : db::WaveKind::surge) << stage.code;
+        // Stage 73 plays a script as it was written, without warnings.
+        const db::WaveKind warning = number == 73 ? db::WaveKind::none
+                                     : hasBoss    ? db::WaveKind::boss
+                                                  : db::WaveKind::surge;
+        EXPECT_EQ(script.back().waveKind, warning) << stage.code;
     }
+}
+
+TEST(StageContent, TheCampaignScriptsAsWrittenClearWaveByWaveWithoutWarningsPickupsOrCards) {
+    const Database& database = testDatabase();
+    for (const char* name : {"World00", "World73", "World81", "World88", "World91", "World100"}) {
+        for (const db::Wave& wave : database.script(name)) {
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << name;
+            EXPECT_EQ(wave.time, 10) << name;
+            EXPECT_EQ(wave.waveKind, db::WaveKind::none) << name;
+            EXPECT_TRUE(wave.monsterHitCode.empty() && wave.propCode.empty() && wave.guideGroup.empty() &&
+                        wave.breakInto.empty())
+                << name;
+            for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                const db::MonsterGroup& group = wave.monsterGroup[place];
+                EXPECT_EQ(group.pos.size(), 1u) << name;
+                EXPECT_EQ(group.rep.count, 1) << name;
+                EXPECT_EQ(group.no, static_cast<int>(place) + 1) << name;
+                EXPECT_EQ(group.route.pathRun, "path_02") << name;
+            }
+        }
+    }
+    // World88 lists its groups of about 15 s after the one of 16 s, which they come before.
+    const std::vector<db::MonsterGroup>& world88 = database.script("World88").at(0).monsterGroup;
+    ASSERT_EQ(world88.size(), 35u);
+    EXPECT_EQ(world88[23].time, 16);
+    for (std::size_t place : {24, 25, 27, 28}) EXPECT_LT(world88[place].time, 15.1) << place + 1;
 }
 
 /// The elite stages that are played as one family: each the campaign stage of its number, fought again harder.
@@ -266,6 +296,56 @@ TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
     // Spawns at the edges of the field.
     EXPECT_EQ(opening(65).at(9).pos.at(0), (Vec2{1610, -196})) << "4 pixels inside the removal bound";
     EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
+}
+
+TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLevel) {
+    const Database& database = testDatabase();
+    for (int number = 1; number <= 18; ++number) {
+        const std::string name = fmt::format("arenaWave{:02}", number);
+        const int level = 13 + 5 * (number - 1);
+        const std::map<std::string, std::string> captured{{fmt::format("pvp_dl_{}", level), "z_zhi_01"},
+                                                          {fmt::format("pvp_xfd_{}", level), "s_wen_01"}};
+        const db::StageScript& script = database.script(name);
+        ASSERT_GE(script.size(), 2u) << name;
+        EXPECT_EQ(script[0].monsterGroup.size(), 12u) << name;
+        for (const db::Wave& wave : script) {
+            EXPECT_EQ(wave.activation, db::Activation::cleared) << name;
+            for (const db::MonsterGroup& group : wave.monsterGroup) {
+                const auto kind = captured.find(group.monster);
+                ASSERT_NE(kind, captured.end()) << name << " " << group.monster;
+                EXPECT_EQ(group.route.pathRun, kind->second) << name;
+                EXPECT_EQ(group.route.pathEnter, "guding") << name;
+                EXPECT_EQ(group.pos.size(), 1u) << name;
+            }
+        }
+    }
+}
+
+TEST(StageContent, ActivityScriptsAreTimedWavesOfSinglePointGroupsPairedByNumber) {
+    const Database& database = testDatabase();
+    ASSERT_EQ(database.sumActivity.size(), 3u);
+    for (const db::ActivitySeries& series : database.sumActivity) {
+        for (const db::ActivitySeries::Difficulty& difficulty : series.activeGroup) {
+            const db::ActivityStage& row = database.activity.at(difficulty.activity);
+            ASSERT_TRUE(row.code.starts_with("activities")) << row.code;
+            EXPECT_EQ(row.worldcode, "WorldActivities" + row.code.substr(std::string_view("activities").size()));
+            const db::StageScript& script = database.script(row.worldcode);
+            for (std::size_t index = 0; index < script.size(); ++index) {
+                const db::Wave& wave = script[index];
+                const bool bossWarning = row.worldcode == "WorldActivities23" && index == 0;
+                EXPECT_EQ(wave.activation, db::Activation::timed) << row.worldcode;
+                EXPECT_EQ(wave.waveKind, bossWarning ? db::WaveKind::boss : db::WaveKind::none) << row.worldcode;
+                EXPECT_TRUE(wave.time >= 2 && wave.time <= 25) << row.worldcode;
+                for (std::size_t place = 0; place < wave.monsterGroup.size(); ++place) {
+                    const db::MonsterGroup& group = wave.monsterGroup[place];
+                    EXPECT_EQ(group.no, static_cast<int>(place) + 1) << row.worldcode;
+                    EXPECT_EQ(group.pos.size(), 1u) << row.worldcode;
+                    EXPECT_EQ(group.rep.count, 1) << row.worldcode;
+                    EXPECT_EQ(group.route.pathRun, "path_02") << row.worldcode;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

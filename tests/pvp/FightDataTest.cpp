@@ -66,6 +66,9 @@ TEST_F(FightDataTest, EveryVariantSlotTravelsAndTheOpponentGetsTheSameShipBack) 
     EXPECT_THAT(unit(info, Station::machineGun).parts, ElementsAre(5, 0, 0));
     EXPECT_EQ(unit(info, Station::machineGun).partId, 5);
     EXPECT_TRUE(unit(info, Station::mainGeneral).parts.empty());
+    // Of two variants marked, the last one is the one in use.
+    user_.bases[user_.currBase][PartKind::missile].remould = {{4, true}, {6, true}, {0, false}};
+    EXPECT_EQ(unit(pvp::fightInfoOf(user_, db_), Station::missile).partId, 6);
     EXPECT_TRUE(unit(info, Station::sparta).parts.empty());
 
     const Opponent opponent = pvp::opponentOf(db_, info);
@@ -97,13 +100,16 @@ TEST_F(FightDataTest, AGeneralThisSideDoesNotKnowTakesNoSeatAndTheRestMoveUp) {
     msg::PvpFightInfo info = pvp::fightInfoOf(user_, db_);
     constexpr int kNoSuchGeneral = 999'999;
     ASSERT_FALSE(db_.guns.findById(kNoSuchGeneral));
-    info.sData = {{.heroId = first_->id}, {.heroId = kNoSuchGeneral}, {}, {.heroId = second_->id}, {}};
+    info.sData = {
+        {.heroId = first_->id}, {.heroId = kNoSuchGeneral}, {}, {.heroId = second_->id}, {.heroId = first_->id}};
 
+    // A general that comes twice takes both seats.
     const Loadout side = pvp::opponentOf(db_, info).loadout;
-    ASSERT_TRUE(side.teams[Seat::mainGeneral] && side.teams[Seat::missile]);
+    ASSERT_TRUE(side.teams[Seat::mainGeneral] && side.teams[Seat::missile] && side.teams[Seat::control]);
     EXPECT_EQ(side.teams[Seat::mainGeneral]->id, first_->code);
     EXPECT_EQ(side.teams[Seat::missile]->id, second_->code);
-    EXPECT_FALSE(side.teams[Seat::machineGun] || side.teams[Seat::control] || side.teams[Seat::repair]);
+    EXPECT_EQ(side.teams[Seat::control]->id, first_->code);
+    EXPECT_FALSE(side.teams[Seat::machineGun] || side.teams[Seat::repair]);
 }
 
 }  // namespace

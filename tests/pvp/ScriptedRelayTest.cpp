@@ -141,6 +141,10 @@ TEST_F(ScriptedRelay, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpen
     EXPECT_EQ(side.user().pvpEvent, 42);
     EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_EVENT);
 
+    // A notice that holds no event keeps the last one and still climbs a rung.
+    EXPECT_THAT(push(Message(MsgID::GENERATEEVENT_NOTICE)), ElementsAre(MsgID::READYSTATE_REPLY));
+    EXPECT_EQ(side.user().pvpEvent, 42);
+
     push(msg::GenerateeventApplyRes{1});
     EXPECT_THAT(side.alerts, ElementsAre("生成事件序列及场景失败"));
 
@@ -153,15 +157,14 @@ TEST_F(ScriptedRelay, TheEventIsStoredWithoutItsPaddingAndTheCommonMaskSevenOpen
 TEST_F(ScriptedRelay, LinkModesThatDisagreeAreQueriedUntilBothGoThroughTheRelay) {
     open(false);
     using enum msg::LinkMode;
-    // The other side could not reach the peer; this one goes through the relay too, and asks for that once.
-    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}), ElementsAre(MsgID::SWITCH_COMMMODE_APPLY));
+    // The other side could not reach the peer; this one goes through the relay too, asks for that once, and asks
+    // again at once on every reply until the two agree.
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}),
+                ElementsAre(MsgID::SWITCH_COMMMODE_APPLY, MsgID::SWITCH_COMMMODE_STATUS_QUERY));
     EXPECT_EQ(sent[0].as<msg::SwitchCommmodeApply>()->model, relay);
-    clock.advance(PvpSystemEntry::kModeQueryRetry);
-    EXPECT_THAT(answers(), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
-
-    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}), IsEmpty());
-    clock.advance(PvpSystemEntry::kModeQueryRetry);
-    EXPECT_THAT(answers(), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{peer, relay}), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
+    // One side has not chosen yet: nothing to follow, only the question again.
+    EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{relay, none}), ElementsAre(MsgID::SWITCH_COMMMODE_STATUS_QUERY));
 
     EXPECT_THAT(push(msg::SwitchCommmodeStatusQueryRes{relay, relay}), ElementsAre(MsgID::READYSTATE_REPLY));
     EXPECT_EQ(sent[0].as<msg::ReadystateReply>()->mask, READY_COMMUNICATION_END);

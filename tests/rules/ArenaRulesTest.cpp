@@ -13,14 +13,14 @@ int eventAt(double meanPower, int pvpEvent = 0) {
     return arenaEventFor(testDatabase(), meanPower, pvpEvent)->eventID;
 }
 
-TEST(ArenaRules, AMeanPowerTakesTheStrongestBandWhoseLowEndItReaches) {
+TEST(ArenaRules, AMeanPowerTakesTheBandThatHoldsItAndOneThatNoBandHoldsTakesTheFirst) {
     struct Case {
         double mean;
         int event;
     };
-    for (const Case& fight :
-         {Case{0, 1001}, Case{300, 1001}, Case{460, 1001}, Case{460.5, 1001}, Case{461, 1002}, Case{500, 1002},
-          Case{632, 1002}, Case{632.5, 1002}, Case{40671, 1019}, Case{48747.5, 1019}, Case{200000, 1020}}) {
+    for (const Case& fight : {Case{0, 1001}, Case{300, 1001}, Case{460, 1001}, Case{460.5, 1001}, Case{461, 1002},
+                              Case{631.5, 1002}, Case{632, 1001}, Case{632.5, 1001}, Case{40671, 1019},
+                              Case{48747.5, 1001}, Case{48748, 1020}, Case{200000, 1020}}) {
         EXPECT_EQ(eventAt(fight.mean), fight.event) << fight.mean;
     }
     EXPECT_EQ(eventAt(300, 1007), 1007) << "a live match names its event";

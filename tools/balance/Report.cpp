@@ -66,7 +66,7 @@ bool fullPowerWins(const StageFigures& figures) {
 }
 
 bool halfPowerLoses(const StageFigures& figures) {
-    return figures.stage.number < kHalfFrom || wins(figures.half) <= kHalfWinsAtMost;
+    return figures.stage.number < kHalfFrom || figures.stage.easiest || wins(figures.half) <= kHalfWinsAtMost;
 }
 
 namespace {

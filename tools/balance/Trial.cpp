@@ -44,9 +44,14 @@ std::vector<StageUnderTest> stagesOf(const Database& database) {
     addChapters(database, database.tasks, StageKind::campaign, stages);
     const std::vector<StageUnderTest> campaign = stages;
     addChapters(database, database.eliteTasks, StageKind::elite, stages);
-    for (const db::ActivityStage& row : database.activity)
-        stages.push_back(
-            {StageKind::activity, row.code, row.id, matchingStage(campaign, row.fightingCap), row.fightingCap});
+    for (const db::ActivityStage& row : database.activity) {
+        StageUnderTest stage{StageKind::activity, row.code, row.id, matchingStage(campaign, row.fightingCap),
+                             row.fightingCap};
+        stage.easiest = std::ranges::any_of(database.sumActivity, [&](const db::ActivitySeries& series) {
+            return !series.activeGroup.empty() && series.activeGroup.front().activity == row.code;
+        });
+        stages.push_back(std::move(stage));
+    }
     return stages;
 }
 

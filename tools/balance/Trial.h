@@ -20,6 +20,7 @@ struct StageUnderTest {
     int number = 0;  ///< Its place in the campaign, or for an activity the campaign stage that its team matches.
     double fightingCap = 0;
     std::vector<int> fitGuns;  ///< The general types that it recommends.
+    bool easiest = false;      ///< The first difficulty of an activity series, which a short team may win too.
 };
 
 /// Every campaign, elite and activity stage, in that order.

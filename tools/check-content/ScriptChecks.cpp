@@ -14,6 +14,26 @@ namespace {
 constexpr Rect kScreen{0, 0, 1280, 720};
 /// A unit outside is removed at once.
 constexpr Rect kLiveArea = Rect::between({0, -200}, {kScreen.width + 500, kScreen.height + 500});
+/// The game's fixed frame, and the rate at which path accelerations are given.
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr double kPathFps = 60;
+
+/// Where a unit stands after its first frame: one step towards the first point of its entry, or of its path without
+/// one. The bound is tested after that step, so a unit that starts just beyond it and steps inside stays.
+Vec2 firstStep(const Database& database, const db::Monster& monster, Vec2 start, const db::Route& route) {
+    const db::PathGroup* group = database.pathGroup.find(route.pathEnter.empty() ? route.path : route.pathEnter);
+    if (!group || group->type == db::PathType::heading || group->paths.empty()) return start;
+    const db::Path& path = group->paths.front();
+    if (path.points.empty()) return start;
+    const db::PathPoint& point = path.points.front();
+    const Vec2 target = (path.relative ? start : Vec2{kScreen.width, 0}) + point.coordinate;
+    const double speed =
+        std::max(0.0, monster.speed * point.firstSpeed + point.acceleration * kPathFps * kFrameSeconds);
+    const Vec2 way = target - start;
+    const double step = speed * kFrameSeconds;
+    if (way.length() <= step) return target;
+    return start + way / way.length() * step;
+}
 
 /// Follows a unit's entry and main path from point to point.
 class Walk {
@@ -93,8 +113,10 @@ void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGrou
 
 void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const std::string& code, Vec2 start,
                          const db::Route& route) const {
-    row.expect(kLiveArea.contains(start), field + ".pos", "({}, {}) lies outside the live area", start.x, start.y);
     const db::Monster* found = database_.monsters.find(code);
+    const bool comesIn =
+        kLiveArea.contains(start) || (found && kLiveArea.contains(firstStep(database_, *found, start, route)));
+    row.expect(comesIn, field + ".pos", "({}, {}) lies outside the live area", start.x, start.y);
     if (!found) return;
     const db::Monster& monster = *found;
     const bool isStranded = monster.speed <= 0 && !(route.path.empty() && route.pathEnter.empty());

@@ -72,7 +72,10 @@ Actor::Actor(ActorSpec spec) : inGrid_(!spec.noInGrid), offset(spec.offset) {
         auto placeholder =
             std::make_unique<Sprite>(collisionType == CollisionType::circle ? kCirclePlaceholder : kBoxPlaceholder);
         placeholder->setSize(size);
-        placeholder->setColor(tinted ? *spec.color : Color::black());
+        if (tinted) {
+            placeholder->setColor(*spec.color);
+            aniColor = *spec.color;
+        }
         content = hangVisual(*placeholder);
         visual = std::move(placeholder);
     }

@@ -147,6 +147,8 @@ public:
     double r2 = 0;
     std::vector<int> owners;
     Node* ani = nullptr;
+    /// The picture's own tint, which a passing flash gives back.
+    Color aniColor = Color::white();
     /// Depth above the parent unit, or an absolute depth for a unit that another called in.
     std::optional<int> class_;
 

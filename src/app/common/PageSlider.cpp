@@ -112,7 +112,7 @@ void PageSlider::released(const Touch& touch) {
     const bool pastTheEnd = (dx > 0 && page_ == 1) || (dx < 0 && page_ == pageCount_);
     if (std::abs(dx) < kSwipeStep || pastTheEnd) return settle();
     // The slide starts from where the finger left the page.
-    playSound("select", "drag");
+    if (layout_.swipeSound) playSound("select", "drag");
     show(dx > 0 ? page_ - 1 : page_ + 1);
 }
 

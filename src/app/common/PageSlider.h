@@ -26,6 +26,8 @@ public:
         double arrowInset;
         /// Their height on the screen; the window's middle when none.
         std::optional<double> arrowY;
+        /// Whether a swipe that turns the page plays the arrows' sound too.
+        bool swipeSound = true;
     };
     /// Adds page `page` to the window and returns it; `slides` says whether it slides in or simply appears.
     using MakePage = std::function<Node&(ClipNode& window, int page, bool slides)>;

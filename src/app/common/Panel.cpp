@@ -63,9 +63,9 @@ void Panel::closeTapped() {
 
 ModalLayer::ModalLayer(const ModalOptions& options) : NodeOf(Color::black(options.alpha)), options_(options) {
     setZ(options.z);
-    const auto tappedOutside = [this](const Touch&) {
+    const auto tappedOutside = [this](const Touch& touch) {
         auto* panel = dynamic_cast<Panel*>(content_.get());
-        if (panel && panel->outClose) panel->close();
+        if (panel && panel->outClose && panel->closesOnEnd(touch.location)) panel->close();
     };
     listen({.ended = tappedOutside, .swallow = true});
 }

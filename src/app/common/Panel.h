@@ -32,6 +32,11 @@ public:
 
     /// A tap that no control takes closes the panel.
     bool outClose = false;
+    /// Whether such a tap, ending at `scenePoint`, closes it: wherever it ends, unless the panel keeps an area.
+    virtual bool closesOnEnd(Vec2 scenePoint) const {
+        (void)scenePoint;
+        return true;
+    }
 
 protected:
     /// Adds the usual dress, centred: a background that takes touches, a title and a button named "close".

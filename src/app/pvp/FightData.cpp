@@ -7,7 +7,8 @@
 namespace ms::pvp {
 namespace {
 
-/// Every variant slot of a unit travels, an empty one as 0, so that the opponent's copy has as many as ours.
+/// Every variant slot of a unit travels, an empty one as 0, so that the opponent's copy has as many as ours; the
+/// variant in use is the last one marked, 0 when none is.
 msg::MotherData motherDataOf(const User& user) {
     const MotherBase base = user.base();
     msg::MotherData data = PublicMethod::motherDataOf(user.currBase, base, user.locks());
@@ -15,7 +16,11 @@ msg::MotherData motherDataOf(const User& user) {
         for (msg::MotherUnit& unit : data.sData) {
             if (unit.Id != static_cast<int>(stationOf(kind))) continue;
             unit.parts.clear();
-            for (const Remould& variant : base[kind].remould) unit.parts.push_back(variant.hpindex);
+            unit.partId = 0;
+            for (const Remould& variant : base[kind].remould) {
+                unit.parts.push_back(variant.hpindex);
+                if (variant.Isremould) unit.partId = variant.hpindex;
+            }
         }
     }
     return data;
@@ -56,9 +61,7 @@ Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info) {
     std::map<int, std::vector<WornItem>> equipment;
     for (const msg::LiveWear& wear : info.sEquip) equipment[wear.heroId] = wear.sData;
 
-    // A seat whose general has no row here is dropped and the seats after it move up, as in a snapshot; a general
-    // sent twice over is dropped the same way.
-    std::set<std::string> seated;
+    // A seat whose general has no row here is dropped and the seats after it move up, as in a snapshot.
     auto seat = kSeats.begin();
     for (const msg::LiveGeneral& sent : info.sData) {
         if (seat == kSeats.end()) break;
@@ -67,7 +70,7 @@ Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info) {
             continue;
         }
         const db::Gun* row = database.guns.findById(sent.heroId);
-        if (!row || !seated.insert(row->code).second) continue;
+        if (!row) continue;
         side.teams[*seat++] = Fighter{.id = row->code,
                                       .lv = sent.lv,
                                       .star = sent.star,

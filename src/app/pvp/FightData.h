@@ -11,8 +11,8 @@ namespace ms::pvp {
 /// The mothership, the five seats of the first lineup and the equipment of its generals.
 msg::PvpFightInfo fightInfoOf(const User& user, const Database& database);
 
-/// The opponent as the battle reads him. A general that this client does not know, or that the opponent sent twice
-/// over, takes no seat, and the generals after it move up.
+/// The opponent as the battle reads him. A general that this client does not know takes no seat, and the generals
+/// after it move up.
 Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info);
 
 }  // namespace ms::pvp

@@ -17,7 +17,8 @@ private:
 };
 
 void LiveMatch::begin(MyApp& app, const msg::SendRoomInfoMessage& room) {
-    end(app);
+    // The record holds the new room already: only the old match's links go.
+    if (LiveMatch* old = of(app)) old->stop();
     auto match = std::make_unique<LiveMatch>(app, room.roomToken);
     LiveMatch& started = *match;
     app.pvpNet = std::move(match);
@@ -32,17 +33,21 @@ LiveMatch* LiveMatch::of(MyApp& app) {
 void LiveMatch::end(MyApp& app) {
     LiveMatch* match = of(app);
     if (!match) return;
-    // It may be ending from inside its own handlers, so it stays, silent, until the next match replaces it.
-    match->ended_ = true;
-    match->controller_.disconnect();
-    match->frame_.cancel();
-    match->dialer_.reset();
+    match->stop();
     // What the match left in the record would make later fights look live.
     User& user = app.editUser();
     user.otherUser.reset();
     user.isEndPvp = false;
     user.pvpEvent = 0;
     user.pvpname = User{}.pvpname;
+}
+
+void LiveMatch::stop() {
+    // It may be ending from inside its own handlers, so it stays, silent, until the next match replaces it.
+    ended_ = true;
+    controller_.disconnect();
+    frame_.cancel();
+    dialer_.reset();
 }
 
 LiveMatch::LiveMatch(MyApp& app, std::string roomToken)

@@ -48,7 +48,11 @@ private:
     void later(double seconds, std::function<void()> call) override;
     std::uint16_t rendezvousPort() const override;
 
-    /// Any screen but the loading screen and the battle leads into the battle.
+    /// Closes both links and stops dialling; the record is left as it is.
+    void stop();
+
+    /// Any screen but the loading screen and the battle leads into the battle: a room comes on whatever screen the
+    /// player is, and a side that missed the opponent's answer of 1 would never join the fight.
     class AnyScreenLobby;
 
     MyApp& app_;

@@ -148,8 +148,10 @@ void PvpSystemEntry::fromRelay(const Message& message) {
         if (states->ret == kOk) ladderStep(states->user1ReadyState, states->user2ReadyState);
     } else if (const auto applied = message.as<msg::GenerateeventApplyRes>()) {
         if (applied->ret != kOk) host_.alert("生成事件序列及场景失败");
-    } else if (const auto event = message.as<msg::GenerateeventNotice>()) {
-        onGeneratedEvent(*event);
+    } else if (message.is<msg::GenerateeventNotice>()) {
+        // A notice without its event still moves the ladder on.
+        const auto notice = message.as<msg::GenerateeventNotice>();
+        onGeneratedEvent(notice ? notice->info : std::nullopt);
     } else if (const auto gone = message.as<msg::ClientDisconnectNotice>()) {
         onDisconnectNotice(gone->userHashId);
     } else if (const auto verify = message.as<msg::SwitchHostVerifyNotice>()) {
@@ -241,11 +243,11 @@ void PvpSystemEntry::openPeerLink() {
     }
 }
 
-void PvpSystemEntry::onGeneratedEvent(const msg::GenerateeventNotice& notice) {
+void PvpSystemEntry::onGeneratedEvent(const std::optional<msg::GeneratedEvent>& info) {
     User& user = host_.user();
-    if (notice.info) {
-        user.pvpname = cutAtZero(notice.info->arenaID);
-        user.pvpEvent = notice.info->eventID;
+    if (info) {
+        user.pvpname = cutAtZero(info->arenaID);
+        user.pvpEvent = info->eventID;
     }
     replyReady(READY_EVENT);
 }
@@ -256,8 +258,7 @@ void PvpSystemEntry::onModeStatus(const msg::SwitchCommmodeStatusQueryRes& statu
         // two would wait for each other for ever.
         const bool bothChosen = status.user1Model != msg::LinkMode::none && status.user2Model != msg::LinkMode::none;
         if (bothChosen && applied_ != msg::LinkMode::relay) applyMode(msg::LinkMode::relay);
-        later(kModeQueryRetry, [this] { send(msg::SwitchCommmodeStatusQuery{room()}); });
-        return;
+        return send(msg::SwitchCommmodeStatusQuery{room()});
     }
     if (status.user1Model == msg::LinkMode::peer) {
         if (isHost() && udtNet_ && mode_ != msg::LinkMode::peer) udtNet_->transition(host_.user().otherUser->userId);

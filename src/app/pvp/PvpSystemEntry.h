@@ -18,7 +18,6 @@ class PvpSystemEntry {
 public:
     static constexpr double kStartDelay = 8;
     static constexpr double kStartRetry = 1;
-    static constexpr double kModeQueryRetry = 0.5;
 
     /// The room is in `User` already, but for its token, which stays with the match.
     PvpSystemEntry(LiveHost& host, std::string roomToken);
@@ -79,7 +78,7 @@ private:
     void onReadyNotice(const msg::ReadystateNotice& notice);
     void ladderStep(int s1, int s2);
     void openPeerLink();
-    void onGeneratedEvent(const msg::GenerateeventNotice& notice);
+    void onGeneratedEvent(const std::optional<msg::GeneratedEvent>& info);
     void onModeStatus(const msg::SwitchCommmodeStatusQueryRes& status);
     void replyReady(int mask);
     void applyMode(msg::LinkMode model);

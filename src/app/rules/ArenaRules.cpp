@@ -11,14 +11,18 @@ namespace ms::PublicMethod {
 const db::ArenaEvent* arenaEventFor(const Database& database, double meanPower, int pvpEvent) {
     const auto& events = database.arenaEvent;
     if (events.empty()) return nullptr;
-    if (pvpEvent != 0) {
-        for (const db::ArenaEvent& event : events)
-            if (event.eventID == pvpEvent) return &event;
-        return &events.front();
-    }
     const db::ArenaEvent* chosen = nullptr;
     for (const db::ArenaEvent& event : events) {
-        if (event.fighting && event.fighting->low <= meanPower) chosen = &event;
+        if (!event.fighting) continue;
+        if (pvpEvent != 0) {
+            if (event.eventID == pvpEvent) chosen = &event;
+            continue;
+        }
+        const db::PowerRange& band = *event.fighting;
+        const bool below = &event == &events.front() && meanPower < band.low;
+        const bool within = band.low <= meanPower && meanPower < band.high;
+        const bool above = &event == &events.back() && meanPower >= band.low;
+        if (below || within || above) return &event;
     }
     return chosen ? chosen : &events.front();
 }

@@ -15,8 +15,9 @@ namespace ms::PublicMethod {
 inline constexpr int kArenaToken = 50001112;
 
 /// The event of an arena fight. A live match may name one (`pvpEvent` not 0); otherwise the mean power of the two
-/// sides picks the strongest band whose low end it reaches, so that a mean on a band's edge or between two bands
-/// keeps the band below. Null only for a table without events.
+/// sides picks the band that holds it, low end in and high end out, with no top to the last band. A mean that no
+/// band holds, as on a band's high end or in the unit between two bands, takes the first event, as does an event
+/// that no row has. Rows without a band take no part. Null only for a table without events.
 const db::ArenaEvent* arenaEventFor(const Database& database, double meanPower, int pvpEvent);
 
 /// The row of a list of rank rewards that holds the rank; the last row when none does, null for an empty list.

@@ -117,9 +117,7 @@ Monster::Monster(const db::Monster& row, const db::MonsterRes* res, Map& field, 
     limitDamage = row.limitDamage * damageFactor;
     attackDamage = row.damage * damageFactor;
 
-    const bool hasArt = res && !res->res.empty();
-    color_ = hasArt ? Color::white() : row.color.value_or(Color::white());
-    setColor(color_);
+    setColor(Color::white());
     setOpacity(255);
     if (auto* armature = dynamic_cast<ArmatureNode*>(ani)) armature->play("stand", ArmatureNode::kEndless);
 
@@ -309,7 +307,7 @@ bool Monster::monsterFrame(double dt) {
     capSharedHp();
     if (hurting_ > 0) {
         hurting_ -= dt;
-        if (hurting_ <= 0 && ani) ani->setColor(Color::white());
+        if (hurting_ <= 0 && ani) ani->setColor(aniColor);
     }
     if (bossProgress_) bossProgress_->setPercentage(maxHp > 0 ? hp / maxHp * 100 : 0);
     runStun(dt);

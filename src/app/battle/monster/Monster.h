@@ -246,13 +246,13 @@ private:
     const db::MonsterRes* res_;
     int no_ = 0;
     bool isPercent_ = false;
-    Color color_;
 
     // Walking
     bool isPath_ = false;
     bool isleave_ = false;
     int pathType_ = 0;
-    const db::PathGroup* group_ = nullptr;
+    /// The path being walked, which a leave that finds no run-away path walks to its end.
+    const db::Path* timeLine_ = nullptr;
     int pathIndex_ = 0;
     int sonPathIndex_ = 0;
     bool isOpenLoop_ = false;

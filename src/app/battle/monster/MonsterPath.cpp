@@ -33,7 +33,7 @@ Color greyOf(double level) {
 }  // namespace
 
 const db::Path* Monster::currentPath() const {
-    return group_ ? findNth(group_->paths, pathIndex_) : nullptr;
+    return timeLine_;
 }
 
 const db::PathPoint* Monster::currentPoint() const {
@@ -62,7 +62,6 @@ std::optional<bool> Monster::nextPath() {
         return std::nullopt;
     }
     pathType_ = static_cast<int>(group->type);
-    group_ = group;
     const int paths = static_cast<int>(group->paths.size());
     if (isOpenLoop_) {
         if (pathIndex_ >= paths)
@@ -74,7 +73,7 @@ std::optional<bool> Monster::nextPath() {
         pathIndex_ += 1;
     }
 
-    const db::Path* path = currentPath();
+    const db::Path* path = findNth(group->paths, pathIndex_);
     if (!path) {
         // A ping-pong group without paths would turn for ever.
         if (group->type == db::PathType::backAndForth && paths > 0) {
@@ -95,6 +94,7 @@ std::optional<bool> Monster::nextPath() {
     }
 
     const bool backward = isOpenLoop_ && isbackPath_;
+    timeLine_ = path;
     sonPathIndex_ = backward ? static_cast<int>(path->points.size()) : 0;
     if (path->zoom) {
         setScale(*path->zoom);
@@ -137,7 +137,7 @@ void Monster::growBackFromZoom(const db::Path& zoomPath) {
     if (!first) {
         // Nothing to grow towards: come out at once rather than stay untouchable and hold the wave.
         setScale(1);
-        setColor(color_);
+        setColor(Color::white());
         untouchabled = false;
         return;
     }
@@ -153,7 +153,7 @@ void Monster::runGrowth(double dt) {
     const double t = growth_->duration > 0 ? std::min(growth_->elapsed / growth_->duration, 1.0) : 1;
     const double scaleNow = growth_->fromScale + (1 - growth_->fromScale) * t;
     setScale(scaleNow);
-    setColor(mix(greyOf(growth_->fromGrey), color_, t));
+    setColor(mix(greyOf(growth_->fromGrey), Color::white(), t));
     if (t < 1) return;
     growth_.reset();
     untouchabled = false;

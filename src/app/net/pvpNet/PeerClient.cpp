@@ -128,7 +128,7 @@ void PeerClient::fromPeer(PeerId peer, std::string_view datagram) {
         path_ = peer;
         caller_.reset();
         incomingDeadline_.reset();
-        if (callbacks_.onPeerCallsIn) callbacks_.onPeerCallsIn(hello->id, kSucceeded);
+        callsIn(hello->id, kSucceeded);
     } else if (const auto back = rendezvous::decode<rendezvous::HelloBack>(datagram)) {
         if (peer != calling_ || back->id != callee_) return host_.disconnect(peer);
         path_ = peer;
@@ -164,11 +164,17 @@ void PeerClient::failIncoming() {
     const HashId caller = caller_.value_or(HashId{});
     caller_.reset();
     incomingDeadline_.reset();
-    if (callbacks_.onPeerCallsIn) callbacks_.onPeerCallsIn(caller, kFailed);
+    callsIn(caller, kFailed);
 }
 
+// A report may end in a logout, which clears the callbacks: each is called from a copy.
+
 void PeerClient::report(Event event, int code) {
-    if (callbacks_.onEvent) callbacks_.onEvent(event, code);
+    if (const auto call = callbacks_.onEvent) call(event, code);
+}
+
+void PeerClient::callsIn(const HashId& caller, int code) {
+    if (const auto call = callbacks_.onPeerCallsIn) call(caller, code);
 }
 
 }  // namespace ms

@@ -59,6 +59,7 @@ private:
     void failCall();
     void failIncoming();
     void report(Event event, int code);
+    void callsIn(const HashId& caller, int code);
 
     DatagramHost host_;
     Callbacks callbacks_;

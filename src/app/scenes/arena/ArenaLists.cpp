@@ -13,6 +13,7 @@
 #include "app/rules/Accounts.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/OpponentCard.h"
+#include "app/scenes/arena/UnparalleledIcon.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/LevelDigits.h"
 #include "app/scenes/shared/LineupSeats.h"
@@ -45,6 +46,8 @@ constexpr Size kDetailFrame{420, 592};
 constexpr double kDetailStarPitch = 28;
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
+constexpr Vec2 kDetailHeadAt{-130, 200};
+constexpr Vec2 kDetailLevelOffset{-15, 3};
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
 
@@ -188,8 +191,13 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
     // The player's own head is his picture code, a shade larger, unless a social login gives it as an address.
     const bool ownCode = own && !PublicMethod::isSocialLogin(app.user());
-    head.at(-130, 200).setScale(ownCode ? kOwnHeadScale : kHeadScale);
-    add<LevelDigits>(entry.lv).at(-154, 166).atZ(1).named("detailLevel");
+    head.at(kDetailHeadAt).setScale(ownCode ? kOwnHeadScale : kHeadScale);
+    // As the ladder's row draws it: on an empty node the size of a head, by the head.
+    auto& level = add<Node>().named("detailLevel").at(kDetailHeadAt + kDetailLevelOffset).atZ(1);
+    level.setSize(Sprite("data/icon/head/head.png").size());
+    level.setAnchor(anchor::center);
+    level.setScale(kHeadScale);
+    UnparalleledIcon::lvshow(entry.lv, std::nullopt, level, 1);
     add<Label>(entry.name, style::body.outlined(style::ink, 1)).anchored(anchor::left).at(-70, 220);
     add<Label>(fmt::format("战斗力 {}", entry.power), style::caption.colored(style::gold))
         .anchored(anchor::left)

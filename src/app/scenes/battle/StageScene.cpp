@@ -107,10 +107,11 @@ void StageScene::buildShip() {
     ship->setPosition(battle::kShipInBattle);
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
-    // The rush, when it is open for the player.
+    // The rush, when it is open for the player. A row without a code of its own reads "spart_11"; an empty code, as
+    // the activities give, names no row, so their bar never fills.
     const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode.empty() ? "spart_11" : spartaCode);
+        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
 }
 
 void StageScene::buildControls() {
@@ -161,7 +162,8 @@ void StageScene::buildControls() {
                                                                  .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
-    if (map_->rush().SpartaData && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta) && mode_ != Mode::trial)
+        sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);

@@ -28,8 +28,8 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     setName("equipShow");
     outClose = true;
     box_ = add<Node>();
-    auto& board = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
-    board.swallowTouches();
+    board_ = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
+    board_->swallowTouches();
     box_->add<TitlePlaque>("装备合成").at(0, kSize.height / 2 + 4);
     addItem();
     box_->add<Sprite>("data/SynthesisInterface/attributeBg.png").at(0, -10 - kLineGap);
@@ -54,10 +54,16 @@ void EquipShow::addItem() {
     item.add<StarRow>(row_.star, 0, 22, kStarPitch).at(0, -50);
 }
 
+bool EquipShow::closesOnEnd(Vec2 scenePoint) const {
+    if (board_ && board_->hitTest(scenePoint)) return false;
+    return !synthesis_ || !synthesis_->hit(scenePoint);
+}
+
 void EquipShow::openSynthesis() {
     button_->setEnabled(false);
     button_->setColor(kDimmed);
     auto& panel = add<SynthesisInterface>(app_, row_);
+    synthesis_ = panel;
     panel.onSynthesised = [this](const std::string& code) {
         if (onSynthesised) onSynthesised(code);
     };

@@ -8,6 +8,7 @@ namespace ms {
 
 class Button;
 class MyApp;
+class SynthesisInterface;
 
 namespace db {
 struct Equip;
@@ -24,6 +25,9 @@ public:
     /// Passed on from the synthesis panel.
     std::function<void(const std::string& code)> onSynthesised;
 
+    /// A tap closes it only outside the box and off the synthesis panel beside it.
+    bool closesOnEnd(Vec2 scenePoint) const override;
+
 private:
     void addItem();
     void openSynthesis();
@@ -31,7 +35,9 @@ private:
     MyApp& app_;
     const db::Equip& row_;
     Handle<Node> box_;
+    Handle<NineSlice> board_;
     Handle<Button> button_;
+    Handle<SynthesisInterface> synthesis_;
 };
 
 }  // namespace ms

@@ -1,5 +1,7 @@
 #include "app/scenes/equipment/SynthesisInterface.h"
 
+#include <algorithm>
+
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Indicators.h"
@@ -88,6 +90,13 @@ void SynthesisInterface::addItem(const db::Item& item) {
     shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(kItemScale);
     shown.add<Sprite>(pictureOf(item)).setScale(kItemScale);
     shown.add<StarRow>(item.star, 0, 18, kStarPitch).at(0, -40);
+}
+
+bool SynthesisInterface::hit(Vec2 scenePoint) const {
+    if (background_ && background_->hitTest(scenePoint)) return true;
+    return chain_ && std::ranges::any_of(chain_->children(), [&](const Node* icon) {
+               return dynamic_cast<const Control*>(icon) && icon->hitTest(scenePoint);
+           });
 }
 
 void SynthesisInterface::showChain() {

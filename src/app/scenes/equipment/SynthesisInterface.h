@@ -26,6 +26,9 @@ public:
 
     /// Shows chain entry `entry` from 1, dropping those after it.
     void selectIcon(std::size_t entry);
+    /// On a chain icon or the content area, where a tap does not close it.
+    bool hit(Vec2 scenePoint) const;
+    bool closesOnEnd(Vec2 scenePoint) const override { return !hit(scenePoint); }
 
 private:
     /// The shown entry's picture, frame and stars under its name.

@@ -71,7 +71,10 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
 
 void ExpeditionScene::addControls() {
     pages_ = std::make_unique<PageSlider>(
-        *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX, .arrowY = kArrowY},
+        *this,
+        // Only the arrows sound; a swipe turns the page silently.
+        PageSlider::Layout{
+            .window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX, .arrowY = kArrowY, .swipeSound = false},
         [this](ClipNode& window, int page, bool) -> Node& { return makePage(window, page); },
         [this](int) { showTitle(); });
     slides(pages_->window(), Slide::down);
