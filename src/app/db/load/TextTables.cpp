@@ -118,6 +118,7 @@ DB_ROW(BattleHint) {
 
 DB_ROW(NoticeFormat) {
     DB_NEED(type, noticeFormat);
+    in.skip({"gunsCode", "motherCode", "taskId"});
 }
 
 DB_ROW(LoadingHint) {
