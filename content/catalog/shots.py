@@ -45,7 +45,7 @@ class Armoury:
         fields = shot.settings(armoury=self, code=code, style=style, power=power * shot.efficiency)
         speed = fields.get("speed", 2000)
         sprite = self.sprite(style.general, fields.pop("look", style.look))
-        row = {"type": shot.kind, "name": style.name, "res": sprite, "speed": speed,
+        row = {"type": shot.kind, "name": style.name, "desc": shot.text, "hp": 0, "res": sprite, "speed": speed,
                "effectTime": round(REACH / speed, 2), "quotiety": power * shot.efficiency, "bulletType": 0,
                "hitSound": style.hit_sound, "killId": style.kill_id, "Special": {}} | fields
         row["quotiety"] = round(row["quotiety"], 3)

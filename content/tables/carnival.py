@@ -69,13 +69,15 @@ def themed_tasks(day, theme):
         step = (number - 1) % STEPS + 1
         money = reward("diamond", 10 * step) if step % 3 == 0 else reward("gold", 1500 * step)
         gifts = [money, reward(theme.prize, step * BULK.get(theme.prize, 1))]
-        yield f"{theme.stem}{number}", task(day, theme.name, text, theme.type, goal, gifts)
+        # A task is titled as it is coded: zhan1 is 过关斩将1.
+        yield f"{theme.stem}{number}", task(day, f"{theme.name}{number}", text, theme.type, goal, gifts)
 
 
 def tables():
     tasks, days = {}, []
     for day, (themes, (diamonds, gift)) in enumerate(zip(DAYS, RECHARGE_GIFTS), 1):
-        recharge = task(day, "充值回馈", f"充值{diamonds}钻石", 1, [diamonds], rewards(f"gold {5000 * day}, {gift}"))
+        gifts = rewards(f"gold {5000 * day}, {gift}")
+        recharge = task(day, f"充值回馈{day}", f"充值{diamonds}钻石", 1, [diamonds], gifts)
         groups = [{f"chong{day}": recharge}, *(dict(themed_tasks(day, theme)) for theme in themes)]
         days.append({"day": day, "carnivalGroup": [list(group) for group in groups]})
         for group in groups:

@@ -1,6 +1,6 @@
 """The pages of the chapter map: which stages each holds, and where their icons stand."""
 
-from battle.campaign import PAGES, STAGES_PER_PAGE, PAGES_PER_CHAPTER
+from battle.campaign import PAGES_PER_CHAPTER, STAGES_PER_PAGE
 
 PAGE_STARS = (0, 20, 45, 75, 105, 125, 150, 175, 200, 225)
 
@@ -20,8 +20,8 @@ LAYOUTS = {
 
 def chapters(prefix):
     pages = [{
-        # The page is named as its stages are: 赤壁篇 holds 赤壁篇1 to 赤壁篇10.
-        "name": f"{PAGES[page].title}篇",
+        # A page is titled by its place in the chapter, the same in both chapters and both difficulties.
+        "name": f"第\n{'一二三四五'[page % PAGES_PER_CHAPTER]}\n关",
         "star": stars,
         "list": [f"{prefix}{page * STAGES_PER_PAGE + place:02}" for place in range(1, STAGES_PER_PAGE + 1)],
     } for page, stars in enumerate(PAGE_STARS)]

@@ -76,7 +76,7 @@ def forge_draws(kind, stages):
     def groups(stage):
         return [f"zb_{SLOTS[kind]}_{loot.star_of(stage + ahead)}" for ahead in (0, 0, 0, loot.STAGES_PER_STAR)]
 
-    return [[groups(stage), curve.stage_id(stage)] for stage in stages]
+    return [[*groups(stage), curve.stage_id(stage)] for stage in stages]
 
 
 def forge_box(kind, hours, first_stage, gold, diamond_step):
@@ -87,7 +87,7 @@ def forge_box(kind, hours, first_stage, gold, diamond_step):
 def tables():
     return {
         "drop": drop_rows(),
-        "EquipChest": {draw["id"]: draw for draw in draws()},
+        "EquipChest": {draw.pop("id"): draw for draw in draws()},
         "EquipShop": {
             "news": ["在这里，总能买到你想要的。", "花费钻石可以跨过限制买到高级货哦。", "买得越多花费越高哦~"],
             "forge": [forge_box(1, 72, 4, [3000, 6000], 30), forge_box(2, 24, 2, [1000, 3000], 15),

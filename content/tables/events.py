@@ -2,7 +2,7 @@
 
 from catalog.items import reward, rewards
 from catalog.roster import GENERALS
-from tables.shops import DIAMONDS_A_YUAN, PACK_PRICES, VIP_RECHARGE
+from tables.shops import DIAMONDS_A_YUAN, PACK_PRICES
 
 
 def recharge_rebates():
@@ -14,8 +14,9 @@ def recharge_rebates():
 
 
 def vip_gifts():
-    gold = [3000, 5000, 7000, 9000, 12000, 20000, 30000, 50000, 80000, 120000]
-    for level in range(1, len(VIP_RECHARGE)):
+    """The first five VIP levels have a gift; the higher ones are their own reward."""
+    gold = [3000, 5000, 7000, 9000, 12000]
+    for level in range(1, len(gold) + 1):
         grade, token = min(4, 1 + level // 3), "jl_zhugeliang" if level > 4 else "jl_huangzhong"
         yield {"vipLv": level, "diamonds": 100 * level, "gold": gold[level - 1],
                "materials": rewards(f"jh_{grade}x_02 5, yt_{grade}x_02 5, {token} {4 * level}")}

@@ -13,7 +13,8 @@ ATTRIBUTES = ("atk", "speed", "repair", "gold", "gunPower", "shellPower", "HP")
 WORTH = {1: 1, 2: 3, 3: 8, 4: 20, 5: 50}
 ADVANCE_GOLD = 220
 QUALITY = {1: "军中制式", 2: "良工所造", 3: "名匠手笔", 4: "传世之作", 5: "神兵天成"}
-SOUL, PRECIOUS, MOTHERSHIP, CRAFT, TOKEN = range(1, 6)
+# Crafting materials and star tokens are precious too: nothing tells them apart by their type.
+SOUL, PRECIOUS, MOTHERSHIP = range(1, 4)
 
 
 def sources(code):
@@ -38,7 +39,7 @@ def attribute(name, base):
 def equipment(code):
     line, star = code[:-2], int(code[-1])
     family, stats = FAMILIES[line], items.stats(code)
-    row = {"id": IDS[code], "name": family.names[star - 1], "desc": f"“{QUALITY[star]}。{family.motto}”",
+    row = {"code": code, "id": IDS[code], "name": family.names[star - 1], "desc": f"“{QUALITY[star]}。{family.motto}”",
            "res": "jtj" if code == "dao_w_1" else code, "color": star, "star": star, "max_lv": 10,
            **{name: attribute(name, stats.get(name, 0)) for name in ATTRIBUTES},
            "exp": [100 * level * WORTH[star] for level in range(1, 11)], "materialReturn": [[WHETSTONES[0], 0.8]] * 10,
@@ -56,9 +57,9 @@ def equipment(code):
 
 def material(code, text, kind, star, where, price, **uses):
     name, desc = text.split()
-    return code, {"id": IDS[code], "name": name, "desc": desc, "res": code, "color": star, "star": star, "type": kind,
-                  "limit": 99999, "price": price, "exp": 0, "energy": price, "consumeGold": price, "dropTask": where,
-                  "buy": 10 * price, "diamonds": max(1, price // 20), **sources(code), **uses}
+    return code, {"code": code, "id": IDS[code], "name": name, "desc": desc, "res": code, "color": star, "star": star,
+                  "type": kind, "limit": 99999, "price": price, "exp": 0, "energy": price, "consumeGold": price,
+                  "dropTask": where, "buy": 10 * price, "diamonds": max(1, price // 20), **sources(code), **uses}
 
 
 def materials():
@@ -78,18 +79,19 @@ def materials():
     yield material(items.DEBRIS, "天祸残骸 从天际打落的机关残片，可使母舰部件获得50点经验。", MOTHERSHIP, 1,
                    "突破天际获得", 10, res="wg1", energy=50, consumeGold=30)
     for star, (code, name, size) in enumerate(zip(WHETSTONES, ("磨刀石", "淬火石", "百炼石"), (1, 5, 25)), 1):
-        yield material(code, f"{name} 打磨兵甲的石料，可使装备获得{50 * size}点强化经验。", CRAFT, star + 1,
+        yield material(code, f"{name} 打磨兵甲的石料，可使装备获得{50 * size}点强化经验。", PRECIOUS, star + 1,
                        "关卡，商店 获得", 20 * size, strengThenCost=[50 * size, 100 * size])
     for star, tier in CRAFTING.items():
         for code, text in tier.items():
-            yield material(code, text, CRAFT, star, "关卡，挑战 获得", 10 * WORTH[star],
+            yield material(code, text, PRECIOUS, star, "关卡，挑战 获得", 10 * WORTH[star],
                            strengThenCost=[10 * WORTH[star], 30 * WORTH[star]])
     for general in GENERALS.values():
-        yield material(general.token, f"{general.name}将令 集齐后可招募{general.name}，也用于为其升星。", TOKEN,
+        yield material(general.token, f"{general.name}将令 集齐后可招募{general.name}，也用于为其升星。", PRECIOUS,
                        general.star + 2, "精英关卡，挑战，将魂召唤 获得", 200, energy=100, consumeGold=100)
 
 
 def tables():
     equip = {code: equipment(code) for code in items.EQUIPMENT}
-    recipes = {code: {"name": row["name"], "synthesis": row["synthesis"]} for code, row in equip.items()}
+    recipes = {code: {"code": code, "name": row["name"], "synthesis": row["synthesis"]}
+               for code, row in equip.items()}
     return {"Equip": equip, "Material": dict(materials()), "equipSynthesis": recipes}

@@ -102,4 +102,4 @@ def tables():
         for step, row in enumerate(chain, 1):
             number = 20000 + 100 * chain_number + step
             rows[number] = row | ({"after": number - 1} if step > 1 else {})
-    return {"Mission": {number: {"id": number} | row for number, row in rows.items()}}
+    return {"Mission": rows}

@@ -39,7 +39,7 @@ def calendar_day(month, day):
 def boxes(month):
     for box, (days, gold, diamonds, tokens, shards) in enumerate(BOXES, 1):
         key = 8000 + 10 * month + box
-        row = {"id": key, "month": month, "type": box, "checkDays": days, "typeDesc": f"累计签到{days}天",
+        row = {"month": month, "type": box, "checkDays": days, "typeDesc": f"累计签到{days}天",
                "resetTime": "月末最后一天晚上23：59分", "reward01": gold, "reward04": [SHARDS, shards]}
         row |= {"reward02": diamonds} if diamonds else {}
         yield key, row | ({"reward03": [f"jl_{MONTHLY_GENERALS[month - 1]}", tokens]} if tokens else {})

@@ -39,8 +39,7 @@ def plot(lines):
 def tables():
     rows = {}
     for number, ((stage, wave, *options), lines) in enumerate(entries(), 1):
-        row = {"id": number, "sort": number, "trigger_Conditions": [curve.stage_id(int(stage)), int(wave), 1],
-               "repeatTalk": False}
+        row = {"sort": number, "trigger_Conditions": [curve.stage_id(int(stage)), int(wave), 1], "repeatTalk": False}
         if "plot" in options:
             rows[number] = row | {"type": INSTANT_PLOT, "instantPlot": plot(lines)}
         else:

@@ -1,5 +1,8 @@
 """Hints, announcements, the title sequence and the places of the city's buildings."""
 
+import curve
+from catalog.roster import GENERALS
+
 LOADING_HINTS = [
     "武将的攻击分冰、火、雷、风四种属性，搭配得当事半功倍。",
     "火焰会不断灼烧敌人，烧到极点还会引爆四周。",
@@ -44,6 +47,12 @@ ANNOUNCEMENTS = [
     "{}解散了军团{}，江湖再见。",
 ]
 
+# The announcements of recruits and stars, of ships and of stages list what they may name, for the editor alone.
+GENERAL_NAMES = [[f"{code}_101_1", general.name] for code, general in GENERALS.items()]
+NAMED = {1: {"gunsCode": GENERAL_NAMES}, 2: {"gunsCode": GENERAL_NAMES}, 4: {"gunsCode": GENERAL_NAMES},
+         5: {"motherCode": [["mother_01", "母舰"]]}, 6: {"motherCode": [["mother_01", "母舰"]]},
+         9: {"taskId": [curve.stage_id(stage) for stage in range(1, curve.STAGES + 1)]}}
+
 TITLES = {1: 0.5, 3: 9, 4: 15.6, 5: 21, 6: 26, 7: 30.9}
 
 # Left, right, bottom and top of each building, in its layer of the city.
@@ -57,10 +66,11 @@ BUILDINGS = {
 
 def tables():
     return {
-        "loadingHit": [{"code": code, "desc": text} for code, text in enumerate(LOADING_HINTS, 1)],
+        # Nothing reads a tip's code; the seventh tip was written as a second sixth and keeps its number.
+        "loadingHit": [{"code": place - (place > 6), "desc": text} for place, text in enumerate(LOADING_HINTS, 1)],
         "Notice": {f"task{stage}_0": [{"content": content, "scene": scene} for content, scene in hints]
                    for stage, hints in enumerate(DEFEAT_HINTS, 1)},
-        "noticeScreen": [{"type": kind, "noticeFormat": text.replace("{}", "<font>%s</font>")}
+        "noticeScreen": [{"type": kind, "noticeFormat": text.replace("{}", "<font>%s</font>")} | NAMED.get(kind, {})
                          for kind, text in enumerate(ANNOUNCEMENTS)],
         "video": {"titles": [{"res": f"video/NO{number}", "time": time} for number, time in TITLES.items()]},
         "mainIconPos": [{"x": (left + right) / 2, "y": (bottom + top) / 2, "size": [right - left, top - bottom]}

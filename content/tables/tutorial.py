@@ -28,8 +28,9 @@ def pointing(hole):
     """The guide and her bubble keep to the half of the screen that the hole is not in."""
     x, y = HOLES[hole][:2] if isinstance(hole, str) else hole[:2]
     on_left = x > 640
+    # The guide's corner is followed by two numbers that place nothing.
     return {"click": HOLES[hole] if isinstance(hole, str) else hole, "finger_pos": [x, y, int(x > 1100)],
-            "npc_pos": [20, 310] if on_left else [970, 310], "talk_pos": [20, 480] if on_left else [920, 480]}
+            "npc_pos": [20 if on_left else 970, 310, 0, 0], "talk_pos": [20, 480] if on_left else [920, 480]}
 
 
 def step(scene, hole, *talk, stage=None, **more):
@@ -46,7 +47,7 @@ def in_first_battle(wave, hole, *talk):
 def on_win_box(stage, *talk, back=STAGE_BACK):
     """The whole box is the hole, so that the tap also reaches whichever button the player chose. After a stage the
     guide keeps left of the new features' icons and above the line that names the next stage."""
-    place = {} if back is FIRST_BATTLE_BACK else {"npc_pos": [20, 310], "talk_pos": [20, 540]}
+    place = {} if back is FIRST_BATTLE_BACK else {"npc_pos": [20, 310, 0, 0], "talk_pos": [20, 540]}
     return step("Stage", "everywhere", *talk, stage=stage, finger_pos=back, **place)
 
 

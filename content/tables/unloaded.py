@@ -21,9 +21,25 @@ def stage_with_waves():
             "timeLines": [{"desc": "第1波", "task": "task", "monsterGroup": groups}]}
 
 
+def general_draws():
+    """Prices of drawing generals, from before generals were recruited with their tokens."""
+    tiers = (("普通", "cost", (300, 1300, 2500), "五连必得二星武将"), ("金币", "cost", (30000, 130000, 250000), "十连必得三星武将"),
+             ("钻石", "costDiamonds", (150, 650, 1250), "十连必得四星武将"))
+    rows = []
+    for tier, currency, prices, info in tiers:
+        draws = [{"name": tier + count, currency: price} for count, price in zip(("单次抽将", "五连抽", "十连抽"), prices)]
+        draws[0]["info"] = info
+        rows += draws
+    return rows
+
+
 def tables():
     return {
         "TimeLines": time_lines(),
+        "Gamble": general_draws(),
+        "gift": {123: {"diamond": 100}},
+        "systemFag": [{"code": 1, "fagNum": 10, "name": "突破天际", "type": 11},
+                      {"code": 2, "fagNum": 5, "name": "天下无双", "type": 15}],
         "Task50test": stage_with_waves(),
         "Monsters": {
             "zboss2_p_01_1": {"resCode": "boss02", "hp": 5000, "speed": 0, "ratio": 1, "damage": 0, "limitDamage": 0,

@@ -123,7 +123,7 @@ private:
 /// The rush pays for every hit while it lasts, and the energy of the kills decides how often it comes.
 double rushCoins(const Database& database, const User& user, const std::string& code, double energy, double seconds) {
     if (!PublicMethod::isAvailable(user, database, Feature::sparta)) return 0;
-    const db::Sparta* row = database.sparta.find(code.empty() ? "spart_11" : code);
+    const db::Sparta* row = database.sparta.find(code);
     if (!row || row->getgold <= 0) return 0;
     const double rushes = row->acceptCond > 0 ? std::floor(energy / row->acceptCond) : seconds;
     const double rushing = std::min(seconds, rushes * (std::max(row->taskTime, 0) + kRushSlack));

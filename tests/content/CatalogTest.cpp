@@ -45,6 +45,8 @@ TEST(Catalog, KeepsItsFixedValues) {
     EXPECT_EQ(database.material.atId(db::kShardId).code, db::kShardCode);
     EXPECT_EQ(database.material.atId(db::kArenaTokenId).code, db::kArenaTokenCode);
     EXPECT_EQ(nth(database.dayCheck, 15).dayReward, Reward::material("jl_huanggai", 1));
+    EXPECT_EQ(database.carnival.at("zhan1").name, "过关斩将1");
+    EXPECT_EQ(std::ranges::count(database.giftRecharge, db::EventType::vipGift, &db::GiftRecharge::type), 5);
 }
 
 TEST(Catalog, GeneralsUseEveryKindOfBulletAndEveryElement) {

@@ -48,6 +48,11 @@ TEST_F(Loading, NamesTheFileAndThePlaceOfAFault) {
         {"gunSkill", R"({"30x": {}})", "30x: expected a whole number as the key"},
         {"Bullets", R"({"a": {"res": "r", "type": "pao"}})", "a.type: unknown keyword \"pao\""},
         {"evolution", R"([{"part": 8}])", "[1].part: expected 1 to 7, found 8"},
+        {"equipSynthesis", R"({"a": {"code": "b", "name": "", "synthesis": []}})",
+         "a.code: is \"b\", not the row's key"},
+        {"Material", R"({"a": {"code": "a", "id": 1, "name": "", "desc": "", "res": "", "color": 1, "star": 1,
+            "type": 4}})",
+         "a.type: expected 1 to 3, found 4"},
         {"evolution", R"([{"part": 2, "ship": 1, "name": ["a"]}])", "[1].name: expected 3 entries, found 1"},
     };
     for (const Case& each : cases) {
@@ -133,13 +138,20 @@ TEST_F(Loading, ReadsTheFormsThatTablesTakeTheirRowsIn) {
         },
         ThrowsMessage<Error>(HasSubstr("[1].trigger_Conditions: expected a stage id and a wave")));
 
-    const auto stories = loadWith("story", R"({"1": {"id": 1, "type": 1, "trigger_Conditions": [1, 1, 1],
+    const auto stories = loadWith("story", R"({"1": {"type": 1, "trigger_Conditions": [1, 1, 1],
         "talk": [["nil", "nil", "a line"], ["关羽", "hero/guanyu_b.png", "another", 1]]}})");
+    EXPECT_EQ(stories.storyData.at(1).id, 1) << "a row keyed by a number has it as its id";
     const auto& talk = stories.storyData.at(1).talk;
     EXPECT_EQ(std::pair(talk.at(0).speaker, talk.at(0).portrait), std::pair(std::string(), std::string()));
     EXPECT_EQ(talk.at(1).portrait, "hero/guanyu_b.png");
 
     EXPECT_EQ(loadWith("Bullet_Res", R"({"r": {"res": ["a.png"]}})").bulletRes.at("r").res, "a.png");
+
+    const auto swap = loadWith("SwapShop", R"({"news": [], "forge": [{"type": 1, "freetime": 0, "cost": [50],
+        "drop": [["zb_1", "zb_2", 10000010]]}]})");
+    const db::ForgeDraw& draw = swap.swapShop->forge.at(0).drop.at(0);
+    EXPECT_THAT(draw.groups, ElementsAre("zb_1", "zb_2"));
+    EXPECT_EQ(draw.stageId, 10000010);
 }
 
 TEST(Table, KeepsFileOrderAndLetsAMergedRowWin) {

@@ -68,7 +68,7 @@ TEST_F(Possessions, CostCheckComparesWithWhatIsHeld) {
     user.money = 500;
     user.diamond = 20;
     addMaterial(user, database, kOre, 30);
-    database.material.put("shard", {{.code = "shard", .id = db::kShardId}, db::MaterialType::crafting, 30});
+    database.material.put("shard", {{.code = "shard", .id = db::kShardId}, db::MaterialType::precious, 30});
     addMaterial(user, database, db::kShardId, 30);
     addMaterial(user, database, db::kShardId, 15);
     EXPECT_EQ(getMaterialNum(user, db::kShardId), 45);

@@ -52,7 +52,7 @@ TEST_F(Amounts, SoulsBeyondTheRangeOfTheirExperienceStillRaiseTheGeneral) {
 }
 
 TEST_F(Amounts, ASaleWorthMoreThanAPurseHoldsFillsThePurse) {
-    const db::Material& row = mostOf([](const db::Material& each) { return each.price; }, db::MaterialType::crafting);
+    const db::Material& row = mostOf([](const db::Material& each) { return each.price; }, db::MaterialType::precious);
     const int count = INT_MAX / row.price + 1;
     hold(row, count);
     ASSERT_TRUE(send(msg::SellItem{{{row.id, count}}}).ok());

@@ -66,7 +66,7 @@ inline void addItems(Database& database) {
     add("ring1", 4, 1, [](db::Equip& row) { row.gold = {0.25}; });
     add("boot1", 5, 1, [](db::Equip& row) { row.repair = {5}; });
     database.material.put("ore", {{.code = "ore", .id = kOre}, db::MaterialType::mothership, 99});
-    database.material.put("token", {{.code = "token", .id = kToken}, db::MaterialType::starToken, 99});
+    database.material.put("token", {{.code = "token", .id = kToken}, db::MaterialType::precious, 99});
 }
 
 inline void addShip(Database& database) {

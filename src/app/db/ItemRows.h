@@ -64,7 +64,8 @@ struct Equip : Item {
     int max_lv = 0;
 };
 
-enum class MaterialType { soul = 1, precious, mothership, crafting, starToken };
+/// Whatever is neither a soul nor fed to the mothership counts as precious.
+enum class MaterialType { soul = 1, precious, mothership };
 
 struct StrengthenCost {
     int exp = 0;
@@ -72,7 +73,7 @@ struct StrengthenCost {
 };
 
 struct Material : Item {
-    MaterialType type = MaterialType::crafting;
+    MaterialType type = MaterialType::precious;
     /// The most that one stack holds.
     int limit = 0;
     int price = 0;

@@ -18,9 +18,11 @@ db::Vip judgeVipCond(const Database& database, int vipLv) {
 }
 
 int vipLevelFor(const Database& database, int rechargeDiamond) {
+    // A row's place is its level: the first row is VIP 0.
     int level = 0;
-    for (const db::Vip& row : database.vip) {
-        if (row.recharge <= rechargeDiamond) level = row.vipLv;
+    for (int place = 0; const db::Vip& row : database.vip) {
+        if (row.recharge <= rechargeDiamond) level = place;
+        ++place;
     }
     return level;
 }

@@ -7,6 +7,7 @@ namespace ms::db {
 namespace {
 
 void readItem(Fields& in, Item& row) {
+    needKey(in, "code", row.code);
     DB_NEED(id, name, desc, res, color, star);
     DB_MAY(synthesis, dropId);
 }
@@ -23,7 +24,7 @@ DB_ROW(Equip) {
     DB_MAY(type, next, cost);
 }
 
-DB_ENUM(MaterialType, soul, starToken)
+DB_ENUM(MaterialType, soul, mothership)
 
 DB_TUPLE(StrengthenCost) {
     DB_NEED(exp, gold);
@@ -48,6 +49,7 @@ void read(const Value& value, DropOutcome& row) {
 }
 
 DB_ROW(EquipSynthesis) {
+    needKey(in, "code", row.code);
     DB_NEED(name, synthesis);
 }
 
@@ -57,12 +59,18 @@ DB_ROW(DropGroup) {
 }
 
 DB_ROW(EquipChest) {
-    DB_NEED(id, explain, desc, jhCode, dropGroup);
+    DB_NEED(explain, desc, jhCode, dropGroup);
     DB_MAY(gold, diamonds, freeTime);
 }
 
-DB_TUPLE(ForgeDraw) {
-    DB_NEED(groups, stageId);
+/// [group, ..., group, stage id].
+void read(const Value& value, ForgeDraw& row) {
+    const std::size_t count = value.expect(Value::Kind::list).items.size();
+    if (count < 2) throw BadContent("expected drop groups followed by a stage id");
+    row.groups.clear();
+    forEachItem(value, Value::Kind::list, [&](const Value& item, std::size_t index) {
+        index + 1 == count ? read(item, row.stageId) : read(item, row.groups.emplace_back());
+    });
 }
 
 DB_ROW(ForgeBox) {

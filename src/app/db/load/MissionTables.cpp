@@ -7,7 +7,7 @@ namespace ms::db {
 DB_ENUM(MissionClass, daily, unlisted4)
 
 DB_ROW(Mission) {
-    DB_NEED(id, missionClasses, missionName, missionDescription, type);
+    DB_NEED(missionClasses, missionName, missionDescription, type);
     DB_MAY(taskNum, typeNum, tableCode, systemScene, rewardGold, rewardDiamond, rewardEnergy, collide, playerExp);
     DB_MAY(rewardGoodsCode, rewardEquipCode, dropEquipCode, dropGoodsCode, showTime, missionTime, lvRequirements);
     DB_MAY(after);
@@ -55,7 +55,7 @@ DB_ROW(DayCheck) {
 }
 
 DB_ROW(CheckBox) {
-    DB_NEED(id, checkDays, month, type);
+    DB_NEED(checkDays, month, type);
     DB_MAY(reward01, reward02, reward03, reward04, reward05, typeDesc, resetTime);
 }
 

@@ -134,7 +134,7 @@ void read(const Value& value, std::map<Key, T, Order>& map) {
     });
 }
 
-/// A row with a `code` of its key's type receives the key there.
+/// A row with a `code` or an `id` of its key's type receives the key there.
 template <class Row, class Key>
 void read(const Value& value, Table<Row, Key>& table) {
     forEachItem(value, Value::Kind::record, [&](const Value& item, std::size_t) {
@@ -143,6 +143,7 @@ void read(const Value& value, Table<Row, Key>& table) {
         if (table.contains(key)) throw BadContent("this key occurs twice");
         Row row{};
         if constexpr (requires { requires std::is_same_v<decltype(Row::code), Key>; }) row.code = key;
+        if constexpr (requires { requires std::is_same_v<decltype(Row::id), Key>; }) row.id = key;
         read(item, row);
         table.put(std::move(key), std::move(row));
     });

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/db/ItemRows.h"
 #include "app/db/load/Reader.h"
 
@@ -22,6 +24,15 @@ Reward rewardOf(const std::string& item, int count) {
     if (item == "energy") return Reward::energy(count);
     if (!equipmentCodes) throw BadContent("an item is read before the equipment");
     return equipmentCodes->contains(item) ? Reward::equipment(item, count) : Reward::material(item, count);
+}
+
+void needKey(Fields& in, std::string_view name, const std::string& key) {
+    std::string repeated;
+    in.need(name, repeated);
+    if (repeated == key) return;
+    BadContent fault(fmt::format("is \"{}\", not the row's key", repeated));
+    fault.within(name);
+    throw fault;
 }
 
 DB_ENUM(Seat, mainGeneral, repair)

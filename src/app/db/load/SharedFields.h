@@ -3,6 +3,7 @@
 // The forms that several topics have in common.
 
 #include <string>
+#include <string_view>
 
 #include "app/db/Kinds.h"
 #include "app/db/Reward.h"
@@ -24,6 +25,11 @@ public:
 
 /// So many of "gold", "diamond", "energy", an equipment or a material; throws `BadContent` outside `EquipmentCodes`.
 Reward rewardOf(const std::string& item, int count);
+
+class Fields;
+
+/// Reads a field that repeats the row's key, and refuses one that names another row.
+void needKey(Fields& in, std::string_view name, const std::string& key);
 
 void read(const Value& value, Seat& field);
 void read(const Value& value, SeatKind& field);

@@ -20,6 +20,17 @@ DB_TUPLE(TouchArea) {
     DB_MAY(height);
 }
 
+/// The guide's top-left corner, followed by two numbers that place nothing.
+struct GuideCorner {
+    Vec2 at;
+    double unusedA = 0;
+    double unusedB = 0;
+};
+
+DB_TUPLE(GuideCorner) {
+    DB_NEED(at.x, at.y, unusedA, unusedB);
+}
+
 }  // namespace
 
 /// From [stage id, wave], or from the text "stage id" or "stage id,wave" of a tutorial step.
@@ -49,8 +60,9 @@ DB_ENUM(NewbieStyle, boxWithButton, hubBubble)
 
 DB_ROW(NewbieStep) {
     DB_NEED(code, trigger_Scene, trigger_type, type);
-    DB_MAY(next, precode, islock, issave, trigger_Conditions, talk, npc_pos, talk_pos, finger_pos, operation_type);
+    DB_MAY(next, precode, islock, issave, trigger_Conditions, talk, talk_pos, finger_pos, operation_type);
     DB_MAY(delay);
+    if (GuideCorner corner; in.may("npc_pos", corner)) row.npc_pos = corner.at;
     if (TouchArea area; in.may("click", area)) {
         row.click = Rect::around(area.center, {area.width, area.height.value_or(area.width)});
     }
@@ -95,7 +107,7 @@ DB_TUPLE(PlotLine) {
 }
 
 DB_ROW(Story) {
-    DB_NEED(id, type);
+    DB_NEED(type);
     DB_MAY(trigger_Conditions, trigger_Animation, talk, instantPlot, blackScreen, repeatTalk, repeatAnimation);
     DB_MAY(delay, desc, sort);
 }
@@ -106,6 +118,7 @@ DB_ROW(BattleHint) {
 
 DB_ROW(NoticeFormat) {
     DB_NEED(type, noticeFormat);
+    in.skip({"gunsCode", "motherCode", "taskId"});
 }
 
 DB_ROW(LoadingHint) {

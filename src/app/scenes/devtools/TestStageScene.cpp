@@ -73,7 +73,7 @@ battle::Stage& TestStageScene::buildStage(int playedWaves) {
     // Without writing into the row: the content stays as it was loaded.
     const std::string& code = static_cast<const db::Stage&>(*built.data()).sparta;
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        built.hostRush().SpartaData = app_.db().sparta.find(code.empty() ? "spart_11" : code);
+        built.hostRush().SpartaData = app_.db().sparta.find(code);
     return built;
 }
 
