@@ -11,7 +11,9 @@
 #include "app/scenes/pvp/PvpStageScene.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -199,11 +201,22 @@ TEST(ArenaRankSwap, TheOneWhosePlaceTheWinnerTookIsShownAtThePlaceHeGetsInTurn) 
     const int before = rig.app().user().arenaData->myRank;
     const int theirs = rig.app().user().arenaData->playerInfo.front().rank;
     ASSERT_GT(before - theirs, 1) << "a card further up than the next place";
-    journey.play("tap card#1/challenge \n until scene PvpStageScene \n wait 1");
-    battle::OtherMother& other = *dynamic_cast<PvpStageScene&>(rig.app().scene()).map().otherMother;
+    journey.play("tap card#1/challenge \n until scene PvpStageScene \n wait 3");
+    auto& fight = dynamic_cast<PvpStageScene&>(rig.app().scene());
+    battle::OtherMother& other = *fight.map().otherMother;
     other.onDamage(other.hp + 1, other.shapeCenter(), battle::HullDamage::hp);
-    journey.play("until node pvpResult \n tap tapToContinue \n until node rankSwap \n wait 1");
+    journey.play("until node pvpResult");
+    // The time the clock ran, in whole seconds.
+    const int ran = static_cast<int>(100 - fight.timeLeft().value());
+    ASSERT_GE(ran, 1);
+    EXPECT_EQ(dynamic_cast<const Label&>(*fight.find("elapsed")).text(), fmt::format("战斗用时  0:{:02}", ran));
+    journey.play("tap tapToContinue \n until node rankSwap");
     const Node& swap = *rig.app().scene().find("rankSwap");
+    // The rows cross at once, in 0.2 s.
+    rig.advance(0.25);
+    EXPECT_DOUBLE_EQ(swap.find("ownRow")->position().y, screen::center.y + 110);
+    EXPECT_DOUBLE_EQ(swap.find("displacedRow")->position().y, screen::center.y + 10);
+    journey.play("wait 1");
     EXPECT_EQ(rankShown(*swap.find("ownRow")), std::to_string(theirs));
     // The ladder swaps the two places, so he stands where the winner stood, not just below him.
     EXPECT_EQ(rankShown(*swap.find("displacedRow")), std::to_string(before));
@@ -252,7 +265,19 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     EXPECT_EQ(scene().map().bgName(), "map06");
     EXPECT_EQ(scene().map().pvp().arenaEvent, nullptr) << "no neutral monsters, no weak points";
     EXPECT_GT(scene().timeLeft().value_or(0), 238);
-    journey.play("tap pause \n until node pausePanel \n tap quit \n wait 1");
+    journey.play("tap pause \n until node pausePanel");
+    const Vec2 quit = ScreenReader::placeOf(*scene().find("quit"));
+    engine().touch(TouchPhase::began, quit, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, quit, 0);
+    // The panel shrinks away with its layer in 0.1 s.
+    rig.advance(0.05);
+    const Node* panel = scene().find("pausePanel");
+    ASSERT_TRUE(panel);
+    EXPECT_LT(panel->scale().x, 1);
+    rig.advance(0.1);
+    EXPECT_FALSE(scene().find("pausePanel"));
+    journey.play("wait 1");
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
     EXPECT_TRUE(scene().map().isPaused());
     scene().decide(DuelResult::win);

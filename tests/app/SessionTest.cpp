@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Dialog.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
@@ -255,6 +256,23 @@ TEST_F(ScriptedServer, TheQueueIsOneDialogWhoseButtonLeavesTheSession) {
     journey.play(
         "expect text 你当前的排队位置为：3 \n expect no node dialog#2 \n tap cancel \n expect no node loading");
     EXPECT_FALSE(app.session().net().isConnect());
+}
+
+TEST_F(ScriptedServer, TheGatesAnswerClosesTheQueueDialogLikeAnyPanel) {
+    offer({});
+    handOver();
+    say(msg::QueuePosition{4});
+    Handle<Dialog> queue = dynamic_cast<Dialog*>(app.scene().find("dialog"));
+    ASSERT_TRUE(queue);
+    peer->send(MsgPacker::pack(ack(MsgID::NOTICE_GATE_LOGIN, FailType::INVALID_TOKEN)));
+    bool shrinking = false;
+    for (int frame = 0; frame < 30 && queue && !shrinking; ++frame) {
+        rig.step();
+        shrinking = queue && queue->closing() && queue->scale().x < 1;
+    }
+    EXPECT_TRUE(shrinking) << "it shrinks away instead of vanishing";
+    rig.advance(0.2);
+    EXPECT_FALSE(queue);
 }
 
 TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral) {

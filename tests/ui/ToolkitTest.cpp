@@ -1,3 +1,4 @@
+#include "app/common/Button.h"
 #include "app/common/Countdown.h"
 #include "app/common/Dialog.h"
 #include "app/common/Digits.h"
@@ -227,6 +228,24 @@ TEST_F(Toolkit, TheCityIsBuiltOnceAndTheBackdropTakesItsTurn) {
     Helper::clearBg();
     EXPECT_FALSE(city);
     EXPECT_TRUE(Helper::createBg(hub, true).find("goldHole"));
+}
+
+TEST_F(Toolkit, AButtonPlaysOnlyTheSoundItsHandlerPlays) {
+    const auto played = [this] { return engine_.audio().effectsAskedFor(); };
+    int taps = 0;
+    auto& silent = scene_.add<Button>("data/common/bn1.png").at(300, 300);
+    silent.onTap([&] { ++taps; });
+    const long before = played();
+    tap(silent);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(played(), before) << "no click of its own";
+
+    const std::string back = "music/sound/back.wav";
+    auto& loud = scene_.add<Button>("data/common/bn1.png").at(900, 300);
+    loud.onTap([&] { AudioEngine::playEffect(back); });
+    tap(loud);
+    EXPECT_EQ(played(), before + 1);
+    EXPECT_EQ(engine_.audio().timesPlayed(back), 1);
 }
 
 TEST_F(Toolkit, DisposeUnloadsTheEffectsThatWerePlayed) {

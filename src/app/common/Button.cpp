@@ -1,8 +1,6 @@
 #include "app/common/Button.h"
 
-#include "app/common/Sounds.h"
 #include "app/common/Style.h"
-#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -35,12 +33,6 @@ void Button::setStyle(ButtonStyle style) {
     setImages(imagesOf(style));
     setSize(kept);
     refreshLook();
-}
-
-void Button::tapped() {
-    const auto before = AudioEngine::getInstance().effectsAskedFor();
-    Control::tapped();
-    if (AudioEngine::getInstance().effectsAskedFor() == before) playSound("common", "ok");
 }
 
 }  // namespace ms

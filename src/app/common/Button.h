@@ -7,7 +7,7 @@ namespace ms {
 /// Red for the main action, jade for the second.
 enum class ButtonStyle { primary, secondary, blue, gold };
 
-/// The game's push button. It clicks when its handler plays no sound of its own.
+/// The game's push button. It plays no sound of its own: each screen's handler plays what that button calls for.
 class Button : public ControlOf<Button, ui::PushButton> {
 public:
     static constexpr Size kLarge{240, 80};
@@ -20,9 +20,6 @@ public:
     explicit Button(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
 
     void setStyle(ButtonStyle style);
-
-protected:
-    void tapped() override;
 };
 
 }  // namespace ms

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/common/Dialog.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/net/messages/Login.h"
@@ -90,7 +91,8 @@ void Session::onRecvServerLogic(const Message& message) {
 void Session::operateResult(const msg::OperateResult& result) {
     logLine("result of {:X}: {} {}", numberOf(result.wMsgID), result.byType, result.dwParam);
     if (result.wMsgID == MsgID::NOTICE_GATE_LOGIN) {
-        queueDialog_.remove();
+        if (Dialog* queue = queueDialog_.get()) queue->close();
+        queueDialog_.reset();
         if (!result.succeeded()) reset();
     }
 

@@ -7,6 +7,7 @@
 
 namespace ms {
 
+class Dialog;
 class Label;
 class MyApp;
 
@@ -80,7 +81,7 @@ private:
     std::function<void(MsgID)> timeoutObserver_;
     bool gotKicked_ = false;
     Handle<Node> breakDialog_;
-    Handle<Node> queueDialog_;
+    Handle<Dialog> queueDialog_;
     Handle<Label> queueLabel_;
     Timer poll_;
 };

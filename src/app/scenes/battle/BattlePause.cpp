@@ -50,28 +50,33 @@ void BattlePause::CreatePanel() {
     layer_ = layer;
     Vec2 continueAt;
     Vec2 quitAt;
+    std::unique_ptr<Node> made;
     if (look_.bare) {
-        auto& panel = layer.add<Node>().named("pausePanel");
-        panel.setSize(screen::size);
-        panel_ = panel;
+        made = std::make_unique<Node>();
+        made->setSize(screen::size);
         continueAt = screen::center;
         quitAt = screen::center + kBareQuitOffset;
     } else {
-        auto& panel = layer.add<Sprite>("data/stage/pausePanel.png").at(screen::center).named("pausePanel");
-        panel_ = panel;
-        panel.add<Label>("暂停", style::heading).at(panel.width() / 2, panel.height() - 56);
-        const double row = panel.height() / 2 - 24;
-        continueAt = {panel.width() / 2 - 110, row};
-        quitAt = {panel.width() / 2 + 110, row};
+        auto sprite = std::make_unique<Sprite>("data/stage/pausePanel.png");
+        sprite->add<Label>("暂停", style::heading).at(sprite->width() / 2, sprite->height() - 56);
+        const double row = sprite->height() / 2 - 24;
+        continueAt = {sprite->width() / 2 - 110, row};
+        quitAt = {sprite->width() / 2 + 110, row};
+        made = std::move(sprite);
     }
-    Node& panel = *panel_;
+    made->setName("pausePanel");
+    Node& panel = *made;
+    panel_ = panel;
+    // On the layer as its content, so that closing it shrinks it away with the layer.
+    layer.present(std::move(made));
     panel.add<Button>("data/stage/start.png").at(continueAt).named("continue").onTap([this] {
         playSound("stage", "continue");
         resume(true);
     });
     panel.add<Button>("data/stage/close.png").at(quitAt).named("quit").onTap([this] {
         if (look_.quitSound) playSound("stage", "exit");
-        layer_.remove();
+        if (ModalLayer* shown = layer_.get()) shown->dismiss();
+        layer_.reset();
         if (hooks_.quit) hooks_.quit();
     });
 }
@@ -80,14 +85,15 @@ void BattlePause::resume(bool countdown) {
     if (!paused_) return;
     if (!countdown || !layer_) return thaw();
     // The layer stays, and keeps the touches off the battle, until the count is over.
-    panel_.remove();
+    panel_->setVisible(false);
     countDown(kCountFrom);
 }
 
 void BattlePause::countDown(int count) {
     ModalLayer& layer = *layer_;
     if (count == 0) {
-        layer.remove();
+        layer.dismiss();
+        layer_.reset();
         return thaw();
     }
     auto& number = layer.add<Sprite>(fmt::format("data/common/{}.png", count)).at(screen::center - Vec2{20, 0});

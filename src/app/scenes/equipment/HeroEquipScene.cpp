@@ -189,12 +189,10 @@ void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>
 }
 
 void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
-    playSound("enlist", "advancebox");
     auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex));
     popup.onAnswer = [this, &popup](bool advanced) {
         popup.close();
         if (!advanced) return;
-        playSound("bag", "advanceSucceed");
         showNewPart(tabs_->curSelected());
     };
     popup.onIngredient = [this](const std::string& code) {

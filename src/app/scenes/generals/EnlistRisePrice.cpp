@@ -242,13 +242,11 @@ void EnlistRisePrice::showRequired(int slot) {
 void EnlistRisePrice::openAdvance(int itemIndex) {
     const EquipItem* item = app_.user().findItem(itemIndex);
     if (!item) return;
-    playSound("enlist", "advancebox");
     auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_));
     // A refusal leaves the popup open; only the advanced item closes it.
     popup.onAnswer = [this, &popup](bool advanced) {
         if (!advanced) return;
         popup.close();
-        playSound("bag", "advanceSucceed");
         Updata(heroIndex_);
     };
     popup.onIngredient = [this](const std::string& code) {

@@ -17,7 +17,6 @@ constexpr std::uint8_t kDim = 204;
 constexpr double kUpper = 110;
 constexpr double kLower = 10;
 constexpr double kSwapSeconds = 0.2;
-constexpr double kSwapDelay = 0.4;
 constexpr Vec2 kOkAt{640, 200};
 constexpr Vec2 kBadgeOffset{250, 46};
 constexpr Size kBoard{600, 360};
@@ -39,15 +38,13 @@ RankSwap::RankSwap(const ArenaPlayer& own, const ArenaPlayer& displaced, const U
                      .at(screen::center.x, screen::center.y + kLower)
                      .atZ(1);
     mine.setName("ownRow");
-    after(kSwapDelay, [this, &theirs, &mine] {
-        mine.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kUpper}));
-        theirs.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kLower}));
-        after(kSwapSeconds, [this] {
-            const Vec2 upper{screen::center.x, screen::center.y + kUpper};
-            Helper::playOnce(*this, "data/endless/pmsj_2", upper, -1);
-            Helper::playOnce(*this, "data/endless/pmsj_1", upper, 2);
-            Helper::playOnce(*this, "data/endless/pmsj", upper + kBadgeOffset, 3);
-        });
+    mine.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kUpper}));
+    theirs.run(act::moveTo(kSwapSeconds, {screen::center.x, screen::center.y + kLower}));
+    after(kSwapSeconds, [this] {
+        const Vec2 upper{screen::center.x, screen::center.y + kUpper};
+        Helper::playOnce(*this, "data/endless/pmsj_2", upper, -1);
+        Helper::playOnce(*this, "data/endless/pmsj_1", upper, 2);
+        Helper::playOnce(*this, "data/endless/pmsj", upper + kBadgeOffset, 3);
     });
     add<Button>("data/common/okMin1.png", "data/common/okMin2.png")
         .at(kOkAt)
