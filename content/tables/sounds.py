@@ -7,7 +7,7 @@ GROUPS = {
     "select": "activity,elite,normal,tab=tab drag=page",
     "ready": "activity,elite,normal,option=tab gasOk=ready/gas ok=engine popGas,sweptbox=popup swept=sweep "
              "sweptBtn=click",
-    "fight": "pause=pause quit=back resume=resume pvpBg=music/pvp.mp3",
+    "fight": "pause=pause quit=back resume=resume",
     "fightOver": "again,main,next=click bgm,star= box,open=finish/chest lose=sound/finish/failure.mp3 "
                  "win=sound/finish/victory.mp3",
     "mother": "run=engine stand= upgrade=upgrade",

@@ -4,6 +4,7 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Arena.h"
 #include "app/rules/Snapshots.h"
 #include "app/scenes/pvp/DuelRoute.h"
@@ -15,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 namespace {
@@ -90,6 +92,20 @@ TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringI
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
     journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 108");
+}
+
+// The field's own tune plays through the fight and its end, which sound no verdict of their own.
+TEST_F(ArenaSceneTest, TheFieldsTuneOutlastsTheFightAndTheVerdictIsSilent) {
+    const Audio& audio = engine().audio();
+    const std::string fieldTune = audio.music();
+    ASSERT_TRUE(audio.isMusicPlaying());
+    const std::string won = app.db().musicData->path("fightOver", "win");
+    const int before = audio.timesPlayed(won);
+    other().onDamage(2e9, other().shapeCenter(), battle::HullDamage::hp);
+    journey.play("until node pvpResult \n wait 1");
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.music(), fieldTune);
+    EXPECT_EQ(audio.timesPlayed(won), before);
 }
 
 TEST_F(ArenaSceneTest, TheCapMarkersStandAtTheEndsOfTheLoweredMaximumsAndTheClockIsOnTheTopBar) {

@@ -333,6 +333,27 @@ TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
     EXPECT_EQ(client.FreeForgeEquip.size(), 1u);
 }
 
+TEST_F(StatePush, AnAdvancedItemTakesItsNewRowAndCountsItsStarOnce) {
+    const int id = static_cast<int>(TaskCode::itemOfStar);
+    database.tasks2.put(id, {.id = id, .type = id, .typeNum = 2});
+    client.task_info = stored.task_info;
+    client.gunEquip = {{.index = 4, .equipId = 1, .equipCode = "sword1", .equipLv = 1, .intensifyLv = 3}};
+
+    receive(msg::EquipUpgradeResult{{.id = 2, .index = 4, .lv = 2, .exp = 7}});
+    acknowledged(msg::EquipUpgrade{4});
+    EXPECT_EQ(
+        client.gunEquip.at(0),
+        (EquipItem{.index = 4, .equipId = 2, .equipCode = "sword2", .equipLv = 2, .currExp = 7, .intensifyLv = 3}));
+    EXPECT_EQ(client.task_info.at(2).speed, 1) << "the star counts with the result, not with its acknowledgement";
+
+    // An index the record lacks comes in as a new item; an id no row carries changes nothing.
+    receive(msg::EquipUpgradeResult{{.id = 2, .index = 9, .lv = 1}});
+    receive(msg::EquipUpgradeResult{{.id = 9999, .index = 4}});
+    ASSERT_EQ(client.gunEquip.size(), 2u);
+    EXPECT_EQ(client.gunEquip[1].equipCode, "sword2");
+    EXPECT_EQ(client.gunEquip[0].equipId, 2);
+}
+
 TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
     database.activity.put("act1", {{.code = "act1", .id = 7001}});
     database.sumActivity.put("series", {.code = "series", .id = 70, .activeGroup = {{"易", "act1"}}});

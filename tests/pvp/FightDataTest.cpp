@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/battle/ship/Remoulds.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ShipRows.h"
+#include "app/rules/Loadouts.h"
 #include "app/rules/Snapshots.h"
 #include "support/Content.h"
 
@@ -80,6 +82,33 @@ TEST_F(FightDataTest, EveryVariantSlotTravelsAndTheOpponentGetsTheSameShipBack) 
     EXPECT_TRUE(side.teams[Seat::machineGun]->equip.empty());
     EXPECT_THAT(side.teams[Seat::mainGeneral]->equip, ElementsAre(WornItem{equip_->id, 5}));
     EXPECT_FALSE(side.teams[Seat::missile]);
+}
+
+// A list that came in with two variants marked: the fight data, the arena snapshot and the ship's art all take the
+// last, and the remould page ticks the first entry of each id by its own mark.
+TEST_F(FightDataTest, EveryReaderTakesTheLastMarkedVariant) {
+    const db::ShipRemould* row = PublicMethod::findRemould(db_, user_.currBase, Station::missile);
+    ASSERT_TRUE(row);
+    const int first = row->res[0].front();
+    const int last = row->res[1].front();
+    MotherPart& missile = user_.bases[user_.currBase][PartKind::missile];
+    missile.remould = {{first, true}, {last, true}, {}};
+
+    EXPECT_EQ(missile.activeVariant(), last);
+    EXPECT_EQ(unit(pvp::fightInfoOf(user_, db_), Station::missile).partId, last);
+    const msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(user_, db_);
+    EXPECT_EQ(snapshot.motherData.sData.at(static_cast<std::size_t>(Station::missile) - 1).partId, last);
+
+    const db::MotherShip& ship = db_.motherShip.at(user_.currBase);
+    const std::optional<db::LayeredArt> battery = battle::remouldedArt(db_, ship, PublicMethod::makeLoadout(user_)).p;
+    const std::optional<db::LayeredArt>& lastArt = db_.motherRes.at(last).p;
+    ASSERT_TRUE(battery && lastArt && db_.motherRes.at(first).p);
+    EXPECT_NE(db_.motherRes.at(first).p->back, lastArt->back);
+    EXPECT_EQ(battery->back, lastArt->back);
+
+    EXPECT_TRUE(missile.inUse(first) && missile.inUse(last));
+    missile.remould = {{first, false}, {last, true}, {first, true}};
+    EXPECT_FALSE(missile.inUse(first));
 }
 
 TEST_F(FightDataTest, AShortVariantListIsFilledUpToTheTableAndALongOneIsKept) {

@@ -7,8 +7,7 @@
 namespace ms::pvp {
 namespace {
 
-/// Every variant slot of a unit travels, an empty one as 0, so that the opponent's copy has as many as ours; the
-/// variant in use is the last one marked, 0 when none is.
+/// Every variant slot of a unit travels, an empty one as 0, so that the opponent's copy has as many as ours.
 msg::MotherData motherDataOf(const User& user) {
     const MotherBase base = user.base();
     msg::MotherData data = PublicMethod::motherDataOf(user.currBase, base, user.locks());
@@ -16,11 +15,7 @@ msg::MotherData motherDataOf(const User& user) {
         for (msg::MotherUnit& unit : data.sData) {
             if (unit.Id != static_cast<int>(stationOf(kind))) continue;
             unit.parts.clear();
-            unit.partId = 0;
-            for (const Remould& variant : base[kind].remould) {
-                unit.parts.push_back(variant.hpindex);
-                if (variant.Isremould) unit.partId = variant.hpindex;
-            }
+            for (const Remould& variant : base[kind].remould) unit.parts.push_back(variant.hpindex);
         }
     }
     return data;

@@ -77,12 +77,21 @@ struct MotherPart {
     int exp = 0;                   ///< Cumulative.
     std::vector<Remould> remould;  ///< Always empty for the Sparta part.
 
-    /// The part id of the variant in use, or 0.
+    /// The part id of the variant in use, or 0. A list that came in with several marked takes the last, as the
+    /// ship's art, the fight data and the snapshots all read it.
     int activeVariant() const {
-        for (const Remould& variant : remould) {
-            if (variant.Isremould) return variant.hpindex;
+        for (auto variant = remould.rbegin(); variant != remould.rend(); ++variant) {
+            if (variant->Isremould) return variant->hpindex;
         }
         return 0;
+    }
+
+    /// Whether the first entry holding `partId` is the one marked in use.
+    bool inUse(int partId) const {
+        for (const Remould& variant : remould) {
+            if (variant.hpindex == partId) return variant.Isremould;
+        }
+        return false;
     }
 
     bool operator==(const MotherPart&) const = default;

@@ -157,13 +157,9 @@ void expeditionDuelReported(const PushTarget& to, const msg::WarBattleResultMess
     PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
 }
 
-/// The advanced item counts by the star it has now.
-void itemAdvanced(const PushTarget& to, const msg::EquipUpgrade& asked, const msg::OperateResult&) {
+/// The item's new star counts with its own result.
+void itemAdvanced(const PushTarget& to, const msg::EquipUpgrade&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::equipAdvance);
-    if (const EquipItem* item = to.user.findItem(asked.index)) {
-        if (const db::Equip* row = to.database.equip.findById(item->equipId))
-            PublicMethod::updateTask(to.user, to.database, TaskCode::itemOfStar, {.star = row->star});
-    }
 }
 
 void itemSynthesised(const PushTarget& to, const msg::ReqEquipSynthesis&, const msg::OperateResult&) {

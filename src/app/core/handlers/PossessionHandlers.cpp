@@ -4,6 +4,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Draws.h"
+#include "app/net/messages/Equipment.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
@@ -78,6 +79,22 @@ void equipInfo(const PushTarget& to, const msg::EquipInfo& info) {
     for (const auto& item : info.sData) PublicMethod::removeEquip(to.user, item.index);
 }
 
+/// The advanced item takes its new row and keeps its intensify; an index the record lacks comes in as a new item.
+void itemAdvanced(const PushTarget& to, const msg::EquipUpgradeResult& result) {
+    const auto& sent = result.sEquipData;
+    const db::Equip* row = to.database.equip.findById(sent.id);
+    if (!row) return;
+    if (EquipItem* item = to.user.findItem(sent.index)) {
+        item->equipId = sent.id;
+        item->equipCode = row->code;
+        item->equipLv = sent.lv;
+        item->currExp = sent.exp;
+    } else {
+        to.user.gunEquip.push_back({sent.index, sent.id, row->code, sent.lv, sent.exp});
+    }
+    PublicMethod::updateTask(to.user, to.database, TaskCode::itemOfStar, {.star = row->star});
+}
+
 void itemInfo(const PushTarget& to, const msg::ItemInfo& info) {
     using Change = msg::ItemInfo::Change;
     if (info.handleType == Change::replace) to.user.material.clear();
@@ -139,8 +156,8 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
 }  // namespace
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
-    dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemInfo,
-                 equipWear, equipForge, freeDraws, drawn, freeForges, freeForgesDue, motherInfo);
+    dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemAdvanced,
+                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, freeForgesDue, motherInfo);
 }
 
 }  // namespace ms

@@ -4,7 +4,6 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/PvpStage.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/scenes/battle/BattleAim.h"
@@ -16,7 +15,6 @@
 #include "app/scenes/pvp/RankSwap.h"
 #include "app/user/BattleFlags.h"
 #include "engine/nodes/ArmatureNode.h"
-#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -111,8 +109,6 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
         .rankAfter = ranking_,
     };
     popup_ = add<PvpResultPopup>(summary, [this] { continueOn(); }).atZ(kPopupZ);
-    AudioEngine::getInstance().stopMusic();
-    if (verdict != DuelResult::draw) playSound("fightOver", verdict == DuelResult::win ? "win" : "lose");
 }
 
 /// The player as the ladder now shows him, and the one whose place he took, as he stood before.

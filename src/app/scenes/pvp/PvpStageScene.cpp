@@ -4,7 +4,6 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/AiOpponent.h"
 #include "app/battle/stage/PvpStage.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
@@ -162,7 +161,6 @@ void PvpStageScene::start() {
     time_ = basedata_->time;
     frame_ = onUpdate([this](double dt) { update(dt); });
     map_->start();
-    playMusic("fight", "pvpBg");
 }
 
 Node& PvpStageScene::node() {

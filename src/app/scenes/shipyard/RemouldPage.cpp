@@ -62,7 +62,7 @@ bool RemouldPage::owns(int variant) const {
 
 bool RemouldPage::isActive(int variant) const {
     const int partId = partIdOf(variant);
-    return partId != 0 && app_.user().base()[part_].activeVariant() == partId;
+    return partId != 0 && app_.user().base()[part_].inUse(partId);
 }
 
 double RemouldPage::statUnder(int variant) const {
