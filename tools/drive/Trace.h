@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,16 @@ public:
     void type(const std::string& text);
     void key(const std::string& name);
     void restart();
-    /// Hears the game's log for the scenes that it enters.
+    /// Hears the game's log for the scenes that it enters and the server's replies.
     void logLine(std::string_view line);
 
 private:
     void write(std::string_view what);
+    static double now();
 
     std::ofstream out_;
+    std::optional<double> lastRequest_;
+    std::string lastReply_;
 };
 
 }  // namespace ms

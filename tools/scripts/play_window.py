@@ -6,9 +6,10 @@ The pictures and the logs of game and server go to one folder.
     build/release/bin/drive --trace road.trace tests/journeys/newcomer.journey
     xvfb-run -s "-screen 0 1280x720x24" tools/scripts/play_window.py road.trace pictures/
 
-The trace holds the game's time of each input and the scenes that the game entered. Each scene is awaited in the
-window's log, and the inputs after it keep their spacing from it, so slow loading delays them but changes no timing
-inside a scene. Needs xdotool, and xwd with ImageMagick for the pictures.
+The trace holds the game's time of each input, the scenes that the game entered and the server's replies. Each scene
+and reply is awaited in the window's log, and the inputs after it keep their spacing from it, so slow loading or a slow
+reply delays them but changes no timing inside a scene. Text goes through the clipboard and the game's paste key, once
+the game has a text field open. Needs xdotool and xclip, and xwd with ImageMagick for the pictures.
 """
 
 import argparse
@@ -24,11 +25,14 @@ from pathlib import Path
 BIN = Path("build/release/bin")
 SCREEN_HEIGHT = 720
 SCENE_WAIT_SECONDS = 90
-TYPING_PAUSE_SECONDS = 0.2
-# xdotool types a character that no key has by mapping it to a spare key, which an input method can swallow.
+# A reply that the window never gets (one the server sends on a timer, say) holds the road up this long at most.
+REPLY_WAIT_SECONDS = 45
+# How long the clipboard is held for the game to read it.
+PASTE_SECONDS = 0.5
 # The server prints this once it takes connections.
 LISTENING = re.compile(r"^listening on .*:(\d+)$")
 FIRST_FRAME = re.compile(r"^first frame drawn")
+TEXT_INPUT = re.compile(r"^text input (on|off)$")
 
 
 class Game:
@@ -49,6 +53,7 @@ class Game:
         self.runs += 1
         self.log = self.logs / f"game{self.runs}.log"
         self.scenes_seen = 0
+        self.replies_seen = 0
         self.process = subprocess.Popen(
             [BIN / "mothership", "--port", self.port, "--data-dir", self.folder / "client"],
             stdout=self.log.open("w"), stderr=subprocess.STDOUT, env={**os.environ, "SDL_AUDIODRIVER": "none", "XMODIFIERS": "@im=none"})
@@ -63,21 +68,44 @@ class Game:
         self.process.wait()
         self.start()
 
+    def lines(self) -> list[str]:
+        if self.process.poll() is not None:
+            sys.exit(f"the game stopped; see {self.log}")
+        return self.log.read_text(errors="replace").splitlines()
+
     def await_scene(self, name: str):
         """Waits for the next scene line of the log, which must name this scene."""
         deadline = time.monotonic() + SCENE_WAIT_SECONDS
         while time.monotonic() < deadline:
-            scenes = [line[6:] for line in self.log.read_text(errors="replace").splitlines()
-                      if line.startswith("scene ")]
+            scenes = [line[6:] for line in self.lines() if line.startswith("scene ")]
             if len(scenes) > self.scenes_seen:
                 self.scenes_seen += 1
                 if scenes[self.scenes_seen - 1] == name:
                     return
                 continue
-            if self.process.poll() is not None:
-                sys.exit(f"the game stopped; see {self.log}")
             time.sleep(0.05)
         sys.exit(f"no {name} within {SCENE_WAIT_SECONDS} s; see {self.log}")
+
+    def await_reply(self, line: str):
+        """Waits for this reply after the last one awaited; one that does not come is passed over."""
+        deadline = time.monotonic() + REPLY_WAIT_SECONDS
+        while time.monotonic() < deadline:
+            replies = [each for each in self.lines() if each.startswith("recv ")]
+            if line in replies[self.replies_seen:]:
+                self.replies_seen += replies[self.replies_seen:].index(line) + 1
+                return
+            time.sleep(0.05)
+        print(f"no {line} within {REPLY_WAIT_SECONDS} s; going on", file=sys.stderr)
+
+    def await_text_field(self):
+        """Waits until a text field of the game takes text."""
+        deadline = time.monotonic() + SCENE_WAIT_SECONDS
+        while time.monotonic() < deadline:
+            states = [match.group(1) for line in self.lines() if (match := TEXT_INPUT.match(line))]
+            if states and states[-1] == "on":
+                return
+            time.sleep(0.05)
+        sys.exit(f"no text field took text within {SCENE_WAIT_SECONDS} s; see {self.log}")
 
     def stop(self):
         for process in (self.process, self.server):
@@ -105,13 +133,34 @@ def give(game: Game, kind: str, rest: str):
         if kind != "move":
             run(["xdotool", "mousedown" if kind == "down" else "mouseup", "1"])
     elif kind == "type":
-        # One character a call: a character that no key has borrows a spare key, and a quick second one steals it.
-        for character in rest:
-            run(["xdotool", "type", character])
-            time.sleep(TYPING_PAUSE_SECONDS)
+        game.await_text_field()
+        paste(rest)
     elif kind == "key":
         keys = {"back": "Escape", "enter": "Return", "backspace": "BackSpace"}
         run(["xdotool", "key", keys[rest]])
+
+
+def paste(text: str):
+    """Gives the text to the game through the clipboard: typing a character that no key has borrows a spare key,
+    which the game reads back after it is returned, so only a Latin text would land that way."""
+    clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-target", "UTF8_STRING"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    clipboard.stdin.write(text.encode())
+    clipboard.stdin.close()
+    time.sleep(PASTE_SECONDS)
+    run(["xdotool", "key", "--clearmodifiers", "ctrl+v"])
+    time.sleep(PASTE_SECONDS)
+    clipboard.kill()
+    clipboard.wait()
+
+
+def read_trace(text: str) -> list[tuple[float, str, str]]:
+    """The trace's lines as (game time, kind, the rest)."""
+    steps = []
+    for line in text.splitlines():
+        stamp, kind, *rest = line.split(" ", 2)
+        steps.append((float(stamp), kind, rest[0] if rest else ""))
+    return steps
 
 
 def photographer(folder: Path, every: float, stop: threading.Event):
@@ -137,18 +186,21 @@ def main():
         camera.start()
         try:
             base_real, base_game = time.monotonic(), 0.0
-            for line in args.trace.read_text().splitlines():
-                stamp, kind, *rest = line.split(" ", 2)
-                rest = rest[0] if rest else ""
+            for stamp, kind, rest in read_trace(args.trace.read_text()):
                 if kind == "restart":
                     game.restart()
                     base_real, base_game = time.monotonic(), 0.0
                     continue
                 if kind == "scene":
                     game.await_scene(rest)
-                    base_real, base_game = time.monotonic(), float(stamp)
+                    base_real, base_game = time.monotonic(), stamp
                     continue
-                delay = base_real + float(stamp) - base_game - time.monotonic()
+                if kind == "recv":
+                    # A late reply delays what follows; an early one moves nothing.
+                    game.await_reply(f"recv {rest}")
+                    base_real, base_game = max(base_real + stamp - base_game, time.monotonic()), stamp
+                    continue
+                delay = base_real + stamp - base_game - time.monotonic()
                 if delay > 0:
                     time.sleep(delay)
                 give(game, kind, rest)

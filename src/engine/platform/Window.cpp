@@ -203,7 +203,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION: return fingerTouch(TouchPhase::moved);
         case SDL_FINGERUP: return fingerTouch(TouchPhase::ended);
         case SDL_KEYDOWN:
-            if (!event.key.repeat || engine_.focus()) handleKey(event.key.keysym.sym);
+            if (!event.key.repeat || engine_.focus()) handleKey(event.key.keysym.sym, event.key.keysym.mod);
             return;
         case SDL_TEXTINPUT:
             if (TextBox* box = engine_.focus()) box->type(event.text.text);
@@ -225,9 +225,9 @@ void Window::leaveOrReturn(int change) {
     if (change == SDL_WINDOWEVENT_RESTORED) engine_.broadcast(ios ? hostEvent::foregroundIos : hostEvent::foreground);
 }
 
-void Window::handleKey(int key) {
+void Window::handleKey(int key, int modifiers) {
     if (const auto found = kKeys.find(key); found != kKeys.end()) return engine_.pressKey(found->second);
-    if (key == SDLK_v && (SDL_GetModState() & KMOD_CTRL) && engine_.focus()) {
+    if (key == SDLK_v && (modifiers & KMOD_CTRL) && engine_.focus()) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         engine_.focus()->type(pasted.get());
     }
@@ -236,12 +236,17 @@ void Window::handleKey(int key) {
 void Window::followFocus() {
     const TextBox* box = engine_.focus();
     if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (!box) return SDL_StopTextInput();
+    // Tools that type into the window wait for these lines.
+    if (!box) {
+        logLine("text input off");
+        return SDL_StopTextInput();
+    }
     const Rect area = toWindow().apply(box->boundsInScene());
     const SDL_Rect candidates{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                               static_cast<int>(area.height)};
     SDL_SetTextInputRect(&candidates);
     SDL_StartTextInput();
+    logLine("text input on");
 }
 
 }  // namespace ms

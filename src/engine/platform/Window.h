@@ -41,7 +41,8 @@ private:
     struct Native;
 
     void handle(const SDL_Event& event);
-    void handleKey(int key);
+    /// `modifiers` are those held with the key: by the time its event is handled they may be up.
+    void handleKey(int key, int modifiers);
     void leaveOrReturn(int change);
     void followFocus();
     /// Where the design area lies, in pixels.
