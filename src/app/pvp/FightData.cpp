@@ -56,24 +56,15 @@ Opponent opponentOf(const Database& database, const msg::PvpFightInfo& info) {
     std::map<int, std::vector<WornItem>> equipment;
     for (const msg::LiveWear& wear : info.sEquip) equipment[wear.heroId] = wear.sData;
 
-    // A seat whose general has no row here is dropped and the seats after it move up, as in a snapshot.
-    auto seat = kSeats.begin();
-    for (const msg::LiveGeneral& sent : info.sData) {
-        if (seat == kSeats.end()) break;
-        if (sent.heroId == 0) {
-            ++seat;
-            continue;
-        }
-        const db::Gun* row = database.guns.findById(sent.heroId);
-        if (!row) continue;
-        side.teams[*seat++] = Fighter{.id = row->code,
-                                      .lv = sent.lv,
-                                      .star = sent.star,
-                                      .gradeIndex = sent.gradeIndex,
-                                      .activeSkillID = sent.activeSkillID,
-                                      .skills = sent.heroSkills,
-                                      .equip = equipment[sent.heroId]};
-    }
+    PublicMethod::seatSentGenerals(database, info.sData, side, [&](const msg::LiveGeneral& sent, const db::Gun& row) {
+        return Fighter{.id = row.code,
+                       .lv = sent.lv,
+                       .star = sent.star,
+                       .gradeIndex = sent.gradeIndex,
+                       .activeSkillID = sent.activeSkillID,
+                       .skills = sent.heroSkills,
+                       .equip = equipment[sent.heroId]};
+    });
     // The score is not the opponent's to tell.
     return {info.playerId, info.playerName, info.pic, 0, std::move(side)};
 }

@@ -102,25 +102,14 @@ Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapsho
                  .talent = snapshot.talent,
                  .power = snapshot.power,
                  .defense = snapshot.defense};
-    // A seat whose general has no row is dropped, and the seats after it move up.
-    auto seat = kSeats.begin();
-    for (const auto& sent : snapshot.sData) {
-        if (seat == kSeats.end()) break;
-        if (sent.heroId == 0) {
-            ++seat;
-            continue;
-        }
-        const db::Gun* row = database.guns.findById(sent.heroId);
-        if (!row) continue;
-        Fighter& fighter = side.teams[*seat++].emplace(Fighter{.id = row->code,
-                                                               .lv = sent.lv,
-                                                               .star = sent.star,
-                                                               .gradeIndex = sent.gradeIndex,
-                                                               .skills = sent.heroSkills});
+    seatSentGenerals(database, snapshot.sData, side, [&](const auto& sent, const db::Gun& row) {
+        Fighter fighter{
+            .id = row.code, .lv = sent.lv, .star = sent.star, .gradeIndex = sent.gradeIndex, .skills = sent.heroSkills};
         for (const auto& wear : snapshot.heroEquipWear) {
             if (wear.heroId == sent.heroId) fighter.equip = wear.pvpEquipWear;
         }
-    }
+        return fighter;
+    });
     return {snapshot.playerId, snapshot.playerName, snapshot.pic, snapshot.score, std::move(side)};
 }
 

@@ -18,8 +18,23 @@ UnitLocks locksOf(const msg::MotherData& data);
 
 /// A player as others fight them.
 msg::PlayerSnapshot snapshotOf(const User& user, const Database& database);
-/// A general that this client does not know leaves his seat empty.
+/// A general that this client does not know is dropped, and the seats after him move up.
 Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapshot);
+
+/// Seats the generals of another player in the order sent: an entry of id 0 keeps its seat empty, and a general
+/// with no row here is dropped, the seats after him moving up. `fighterOf(entry, row)` makes a known one's fighter.
+template <typename Sent, typename FighterOf>
+void seatSentGenerals(const Database& database, const std::vector<Sent>& sent, Loadout& side, FighterOf fighterOf) {
+    auto seat = kSeats.begin();
+    for (const Sent& entry : sent) {
+        if (seat == kSeats.end()) return;
+        if (entry.heroId == 0) {
+            ++seat;
+            continue;
+        }
+        if (const db::Gun* row = database.guns.findById(entry.heroId)) side.teams[*seat++] = fighterOf(entry, *row);
+    }
+}
 /// The five seats as other players see them.
 std::vector<TeamMember> teamMembersOf(const User& user, const Database& database);
 
