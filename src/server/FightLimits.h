@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/db/Database.h"
 #include "app/net/RecordJson.h"
@@ -34,6 +35,20 @@ struct Haul {
     Haul& operator+=(const Haul& other);
     Haul operator*(double times) const;
 };
+
+/// How soon a stage's script lets its waves come on and its battle be won, whatever the lineup: every monster falls
+/// the moment it comes, and a wave that waits for its field to be cleared is over with its last spawn.
+struct StageClock {
+    /// The soonest that the battle's wave index reaches 1, 2, ...: the starts of the waves, then the script's end.
+    std::vector<double> reached;
+    /// The script's end, or a boss's fall, which ends the battle at once.
+    double quickestWin = 0;
+
+    /// The soonest that the wave index reaches `index`; never, past the script's end.
+    double reaching(int index) const;
+};
+
+StageClock stageClock(const Database& database, const db::StageBase& stage);
 
 /// A fight of a campaign or activity stage that lasted `seconds`, with the rush, and the coins doubled when
 /// `doubled`.
