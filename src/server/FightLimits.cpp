@@ -10,6 +10,7 @@
 #include "app/db/StageScript.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::server {
@@ -30,6 +31,14 @@ constexpr double kDoubleDrop = 2;
 constexpr double kDoubleGold = 2;
 /// The rush takes a step or so to end after its time runs out.
 constexpr double kRushSlack = 1;
+/// What a side's guns deal in a duel is about a third of its combat power each second, and up to two thirds in the
+/// busiest fights measured; this allows six times that.
+constexpr double kDamagePerPower = 4;
+/// The opening volley and the skills that pickups hand out (a duel's laser deals half the power) come on top, at
+/// once: four times the laser.
+constexpr double kBurstPerPower = 2;
+/// An unarmed side still has its stations and its pickups.
+constexpr double kLeastPower = 100;
 /// No endless wave is over sooner than this, even when its monsters all come at once and fall at once.
 constexpr double kShortestWave = 1;
 /// Bounds the walk through the endless bands, however short the waves.
@@ -294,6 +303,13 @@ double mostReportedGold(const Database& database, const User& user, const db::St
     const double money = PublicMethod::battleMoney(user, database, collected, activity).total;
     const double starPart = stars > 0 ? PublicMethod::baseStarGold(stage, stars) : 0;
     return (money + starPart) * kDoubleGold;
+}
+
+double quickestSinking(const Database& database, const Loadout& attacker, const Loadout& defender,
+                       const db::DuelRules& rules) {
+    const double power = std::max<double>(PublicMethod::combatPower(database, attacker), kLeastPower);
+    const double powerSeconds = PublicMethod::hullPoints(database, defender) / (power * std::max(rules.ratio, 1.0));
+    return std::max(0.0, powerSeconds - kBurstPerPower) / kDamagePerPower;
 }
 
 }  // namespace ms::server

@@ -6,6 +6,7 @@
 
 #include "app/db/Database.h"
 #include "app/net/RecordJson.h"
+#include "app/user/Loadout.h"
 #include "app/user/User.h"
 
 // The most that a fight can have earned, worked out from the content alone, so that a report claiming more is
@@ -13,8 +14,9 @@
 // unit lives), and exact where the content fixes it.
 
 namespace ms::db {
+struct DuelRules;
 struct StageBase;
-}
+}  // namespace ms::db
 
 namespace ms::server {
 
@@ -69,5 +71,10 @@ EndlessLimit mostOfEndless(const Database& database, const User& user, double se
 /// the double gold that the result box may have applied.
 double mostReportedGold(const Database& database, const User& user, const db::StageBase& stage, bool activity,
                         int stars, double seconds, bool doubled);
+
+/// The soonest that `attacker` can have sunk the ship of `defender` in a fight under `rules`: the defender's hull
+/// against the most that the attacker's side can deal in each second.
+double quickestSinking(const Database& database, const Loadout& attacker, const Loadout& defender,
+                       const db::DuelRules& rules);
 
 }  // namespace ms::server
