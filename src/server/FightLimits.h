@@ -25,6 +25,13 @@ namespace ms::server {
 struct DoubleDrops {
     static constexpr auto kName = "doubleDrops";
     double paidAt = -1;
+    /// Whether they were paid for the fight opened at `openedAt`. They are spent on it, so that one purchase does not
+    /// also double an endless run and a stage that are open at once.
+    bool spendOn(double openedAt) {
+        const bool paid = paidAt >= openedAt;
+        if (paid) paidAt = -1;
+        return paid;
+    }
     MS_FIELDS(paidAt)
 };
 

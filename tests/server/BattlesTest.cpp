@@ -180,6 +180,17 @@ TEST_F(Battles, ADoubleDropBoughtForTheBattleDoublesItsCoins) {
     edit([](User& user) { user.doubleNum = 1; });
     ASSERT_TRUE(send(msg::ReqUseProp{msg::PropKind::doubleDrop}).ok());
     EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+
+    // One purchase doubles one fight, though an endless run was open beside the stage.
+    ASSERT_TRUE(enter(rich.id).ok());
+    send(msg::ReqEnterEndless{});
+    ASSERT_TRUE(send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop}).ok());
+    EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+    const int waves = mostOfEndless(db, user(), kBattleSeconds, 0, false).waves;
+    const EndlessLimit alone = mostOfEndless(db, user(), kBattleSeconds, waves, false);
+    const EndlessLimit twice = mostOfEndless(db, user(), kBattleSeconds, waves, true);
+    ASSERT_GT(twice.haul.coins, alone.haul.coins + 1);
+    EXPECT_FALSE(send(msg::EndlessFinish{.waveNum = waves, .money = static_cast<int>(alone.haul.coins) + 1}).ok());
 }
 
 TEST_F(Battles, AReportMustNameTheStageEntered) {

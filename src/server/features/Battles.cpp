@@ -124,7 +124,7 @@ Closed closeBattle(Request& request, int stageId, StageEntry kind) {
     require(battle.stage == stageId && battle.kind == kind, "这场战斗已经结算过了");
     battle.stage = 0;
     // Activities offer no double drop.
-    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().paidAt >= battle.enteredAt;
+    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().spendOn(battle.enteredAt);
     return {request.now() - battle.enteredAt, doubled};
 }
 
