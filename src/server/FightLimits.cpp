@@ -27,8 +27,6 @@ constexpr double kShortestTimer = 1 / kStepsPerSecond;
 constexpr int kDeepestCall = 4;
 /// A double drop gives each coin a twin.
 constexpr double kDoubleDrop = 2;
-/// The double-gold privilege doubles what the result box reports.
-constexpr double kDoubleGold = 2;
 /// The rush takes a step or so to end after its time runs out.
 constexpr double kRushSlack = 1;
 /// What a side's guns deal in a duel is about a third of its combat power each second, and up to two thirds in the
@@ -302,7 +300,8 @@ double mostReportedGold(const Database& database, const User& user, const db::St
     const int collected = static_cast<int>(std::min(coins, 1e9));
     const double money = PublicMethod::battleMoney(user, database, collected, activity).total;
     const double starPart = stars > 0 ? PublicMethod::baseStarGold(stage, stars) : 0;
-    return (money + starPart) * kDoubleGold;
+    // The result box's double gold comes only with the developer's stand-in record, which fights no battle here.
+    return money + starPart;
 }
 
 double quickestSinking(const Database& database, const Loadout& attacker, const Loadout& defender,

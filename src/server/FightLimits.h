@@ -74,8 +74,7 @@ struct EndlessLimit {
 /// them can have brought.
 EndlessLimit mostOfEndless(const Database& database, const User& user, double seconds, int waves, bool doubled);
 
-/// The gold that a campaign or activity report may claim: the battle money with its bonus, the stars' share, and
-/// the double gold that the result box may have applied.
+/// The gold that a campaign or activity report may claim: the battle money with its bonus, and the stars' share.
 double mostReportedGold(const Database& database, const User& user, const db::StageBase& stage, bool activity,
                         int stars, double seconds, bool doubled);
 

@@ -148,6 +148,18 @@ TEST_F(Battles, GoldBeyondWhatTheStageHoldsIsRefusedAndPaysNothing) {
     EXPECT_GT(user().money, before.money + static_cast<int>(most) - 1);
 }
 
+// Only the developer's stand-in record doubles what its result box reports, and it fights no battle on the server.
+TEST_F(Battles, AReportCannotDoubleItsOwnGold) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& rich = db.taskInfo.at("task08");
+    const int coins = static_cast<int>(std::ceil(mostOfStage(db, user(), rich, kBattleSeconds, false).coins));
+    const int honest = PublicMethod::battleMoney(user(), db, coins, false).total + PublicMethod::baseStarGold(rich, 3);
+    ASSERT_TRUE(enter(rich.id).ok());
+    EXPECT_EQ(reportOf(rich, 3, 2 * honest).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_TRUE(reportOf(rich, 3, honest).ok());
+}
+
 TEST_F(Battles, TheFirstBattleCannotRaiseTheGoldPastItsOwnCoins) {
     const int gold = user().money;
     const auto first = [&](int money) {
