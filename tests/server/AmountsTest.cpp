@@ -3,12 +3,15 @@
 
 #include <climits>
 
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/Shops.h"
+#include "app/rules/Bag.h"
 #include "app/rules/GeneralGrowth.h"
+#include "app/rules/HeroExperience.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -46,9 +49,14 @@ TEST_F(Amounts, SoulsBeyondTheRangeOfTheirExperienceStillRaiseTheGeneral) {
     const db::Material& soul = mostOf([](const db::Material& row) { return row.exp; }, db::MaterialType::soul);
     const int count = std::max(300'000, INT_MAX / soul.exp + 1);
     hold(soul, count);
+    const int room = PublicMethod::expRoom(user(), db, user().heros.at(kZhangfei));
     ASSERT_TRUE(send(msg::HeroUpgrade{kZhangfei, soul.code, count}).ok());
     const Hero& zhangfei = user().heros.at(kZhangfei);
-    EXPECT_EQ(zhangfei.lv, std::min(40, PublicMethod::maxHeroLevel(db, zhangfei)));
+    EXPECT_EQ(zhangfei.lv, 40);
+    EXPECT_EQ(zhangfei.exp, db.guns.at(zhangfei.id).lvexp.at(39));
+    // Only the souls that his level can use are gone.
+    EXPECT_EQ(PublicMethod::getMaterialNum(user(), soul.id), count - (room + soul.exp - 1) / soul.exp);
+    EXPECT_EQ(send(msg::HeroUpgrade{kZhangfei, soul.code, count}).failure(), FailType::HERO_LV_IS_MAX);
 }
 
 TEST_F(Amounts, ASaleWorthMoreThanAPurseHoldsFillsThePurse) {
