@@ -7,6 +7,7 @@
 #include "app/net/messages/Profile.h"
 #include "engine/base/Text.h"
 #include "server/Hooks.h"
+#include "server/features/NameCharacters.h"
 
 namespace ms::server {
 namespace {
@@ -27,22 +28,13 @@ int widthOf(const std::u32string& name) {
     return width;
 }
 
-/// Characters that show nothing, or that turn the text around them: with them a name could pass for another, or
-/// be blank.
-bool isInvisible(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
-    return character == 0xad || character == 0x34f || character == 0x61c || character == 0x180e ||
-           character == 0x3164 || character == 0xffa0 || character == 0xfeff || within(0x115f, 0x1160) ||
-           within(0x17b4, 0x17b5) || within(0x600, 0x605) || within(0x200b, 0x200f) || within(0x2028, 0x202e) ||
-           within(0x2060, 0x206f) || within(0xfe00, 0xfe0f) || within(0xfff0, 0xfffb) || within(0x1d173, 0x1d17a) ||
-           within(0xe0000, 0xe0fff);
-}
-
 /// Private and unassigned code points show differently or not at all from one device to the next.
 bool isUnshowable(char32_t character) {
     const bool privateUse = (character >= 0xe000 && character <= 0xf8ff) || character >= 0xf0000;
     const bool nonCharacter = (character & 0xfffe) == 0xfffe || (character >= 0xfdd0 && character <= 0xfdef);
-    return privateUse || nonCharacter || character == kReplacementMark;
+    const bool unassignedSpecial = character >= 0xfff0 && character <= 0xfff8;
+    // Text that was not valid UTF-8 (overlong, a surrogate, a cut sequence) decodes to the replacement mark.
+    return privateUse || nonCharacter || unassignedSpecial || character == kReplacementMark;
 }
 
 bool isSpace(char32_t character) {
@@ -54,7 +46,16 @@ bool isSpace(char32_t character) {
 /// Names stand in announcements, where angle brackets are markup.
 bool isAllowed(char32_t character) {
     const bool control = character < U' ' || (character >= 0x7f && character < 0xa0);
-    return !control && !isInvisible(character) && !isUnshowable(character) && character != U'<' && character != U'>';
+    return !control && !isHiddenCharacter(character) && !isUnshowable(character) && character != U'<' &&
+           character != U'>';
+}
+
+/// A combining mark draws on the character before it: at the start, or on a space, it stands alone.
+bool hasBaseForEachMark(const std::u32string& name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (isCombiningMark(name[i]) && (i == 0 || isSpace(name[i - 1]))) return false;
+    }
+    return true;
 }
 
 /// Without the spaces of any script at either end.
@@ -70,7 +71,7 @@ void tellPrice(Request& request, const msg::ReqIsFirstModifyname&) {
 
 void rename(Request& request, const msg::ReqModifyname& order) {
     const std::u32string characters = trimmed(decodeUtf8(order.newName));
-    require(std::ranges::all_of(characters, isAllowed), "名称中含有不可用的字符");
+    require(std::ranges::all_of(characters, isAllowed) && hasBaseForEachMark(characters), "名称中含有不可用的字符");
     require(!characters.empty() && widthOf(characters) <= kLongestName, "名称不能超过8个中文字符");
     const std::string name = encodeUtf8(characters);
     // Keeping the name costs nothing, and leaves the free change for later.
