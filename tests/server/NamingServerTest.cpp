@@ -68,5 +68,23 @@ TEST_F(NamingServer, EveryCharacterThatDrawsNothingIsRefusedAloneAndBesideAnothe
     EXPECT_EQ(user().name, "tester");
 }
 
+// The first name of a role is its account's, which the client chooses.
+TEST_F(NamingServer, ARoleTakesOnlyWhatShowsOfItsAccountsName) {
+    logIn(kTaken);
+    const struct {
+        const char* account;
+        const char* name;
+    } cases[] = {
+        {"关云长\u200b", "关云长2"},
+        {"\u202e张\u2028翼德\u3000", "张翼德"},
+        {"\u0301a\ufeff<b>", "ab"},
+    };
+    for (const auto& [account, name] : cases) {
+        EXPECT_EQ(player(logIn(account).playerId).user.name, name) << account;
+    }
+    const Client& blank = logIn("\u200b\u200b");
+    EXPECT_EQ(player(blank.playerId).user.name, blank.playerId);
+}
+
 }  // namespace
 }  // namespace ms::server

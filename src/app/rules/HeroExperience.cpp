@@ -29,14 +29,9 @@ double fractionAt(const std::vector<int>& levels, int level, int exp) {
     return span > 0 ? std::clamp(double(exp - start) / span, 0.0, 1.0) : 1.0;
 }
 
-/// The level that a general may reach: the player's, and no further than his own row's top.
-int levelCap(const User& user, const Database& database, const Hero& hero) {
-    return std::min(user.lv, maxHeroLevel(database, hero));
-}
-
-/// The highest experience that the cap allows: a full bar at the cap's level.
-int expCap(const User& user, const Database& database, const Hero& hero, const std::vector<int>& levels) {
-    return nearestNth(levels, levelCap(user, database, hero));
+/// The highest experience that the player's level allows a general.
+int expCap(const User& user, const std::vector<int>& levels) {
+    return nearestNth(levels, user.lv);
 }
 
 }  // namespace
@@ -57,18 +52,21 @@ ExpGain previewExp(const User& user, const Database& database, const Hero& hero,
 
 int expRoom(const User& user, const Database& database, const Hero& hero) {
     const auto* levels = levelsOf(database, hero);
-    if (!levels || hero.lv >= levelCap(user, database, hero)) return 0;
-    return std::max(0, expCap(user, database, hero, *levels) - hero.exp);
+    const int top = std::min(user.lv, maxHeroLevel(database, hero));
+    if (!levels || hero.lv >= top) return 0;
+    // A full bar at the lower of the two caps.
+    return std::max(0, nearestNth(*levels, top) - hero.exp);
 }
 
 void grantHeroExp(const User& user, const Database& database, Hero& hero, int gained) {
     const auto* levels = levelsOf(database, hero);
     if (!levels || gained <= 0) return;
-    const int cap = expCap(user, database, hero, *levels);
+    const int cap = expCap(user, *levels);
     if (hero.exp >= cap) return;
     hero.exp = std::min(cappedSum(hero.exp, gained), cap);
-    const int top = levelCap(user, database, hero);
-    while (hero.lv < top && hero.exp >= nth(*levels, hero.lv)) ++hero.lv;
+    while (hero.lv < user.lv && hero.lv < std::ssize(*levels) && hero.exp >= nth(*levels, hero.lv)) {
+        ++hero.lv;
+    }
 }
 
 void grantBattleExp(User& user, const Database& database, int playerExp, int heroExp) {

@@ -18,7 +18,7 @@ ExpGain previewExp(const User& user, const Database& database, const Hero& hero,
 
 /// The experience that a general below his cap can still take; 0 at the player's level or his row's top.
 int expRoom(const User& user, const Database& database, const Hero& hero);
-/// A general grows no further than the player's level, nor his row's top.
+/// A general grows no further than the player's level.
 void grantHeroExp(const User& user, const Database& database, Hero& hero, int gained);
 /// To the player and to every general of the lineup.
 void grantBattleExp(User& user, const Database& database, int playerExp, int heroExp);

@@ -71,6 +71,7 @@ void levelUp(Request& request, const msg::HeroUpgrade& order) {
     request.pay(Reward::material(soul.code, used));
     const int before = hero.lv;
     PublicMethod::grantHeroExp(user, database, hero, cappedAmount(WideAmount{soul.exp} * used));
+    hero.lv = std::min(hero.lv, PublicMethod::maxHeroLevel(database, hero));
     if (hero.lv > before) PublicMethod::updateTask(user, database, TaskCode::generalLevelUp);
     PublicMethod::updateStrength(user, database);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/Text.h"
+
 namespace ms::server {
 namespace {
 
@@ -92,14 +94,56 @@ bool within(const Span (&spans)[N], char32_t character) {
     return after != std::begin(spans) && character <= std::prev(after)->last;
 }
 
-}  // namespace
-
-bool isHiddenCharacter(char32_t character) {
-    return within(kHidden, character);
+/// Private and unassigned code points show differently or not at all from one device to the next.
+bool isUnshowable(char32_t character) {
+    const bool privateUse = (character >= 0xe000 && character <= 0xf8ff) || character >= 0xf0000;
+    const bool nonCharacter = (character & 0xfffe) == 0xfffe || (character >= 0xfdd0 && character <= 0xfdef);
+    const bool unassignedSpecial = character >= 0xfff0 && character <= 0xfff8;
+    // Text that was not valid UTF-8 (overlong, a surrogate, a cut sequence) decodes to the replacement mark.
+    return privateUse || nonCharacter || unassignedSpecial || character == kReplacementMark;
 }
 
-bool isCombiningMark(char32_t character) {
-    return within(kMarks, character);
+bool isSpace(char32_t character) {
+    return character == U' ' || character == 0xa0 || character == 0x1680 ||
+           (character >= 0x2000 && character <= 0x200a) || character == 0x202f || character == 0x205f ||
+           character == 0x3000;
+}
+
+/// Names stand in announcements, where angle brackets are markup.
+bool isAllowed(char32_t character) {
+    const bool control = character < U' ' || (character >= 0x7f && character < 0xa0);
+    return !control && !within(kHidden, character) && !isUnshowable(character) && character != U'<' &&
+           character != U'>';
+}
+
+/// A combining mark draws on the character before it: at the start, or on a space, it stands alone.
+bool isMarkWithoutBase(const std::u32string& name, std::size_t at) {
+    return within(kMarks, name[at]) && (at == 0 || isSpace(name[at - 1]));
+}
+
+}  // namespace
+
+std::u32string trimmedName(std::u32string name) {
+    while (!name.empty() && isSpace(name.back())) name.pop_back();
+    const auto first = std::ranges::find_if_not(name, isSpace);
+    return {first, name.end()};
+}
+
+bool isShowableName(const std::u32string& name) {
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (!isAllowed(name[at]) || isMarkWithoutBase(name, at)) return false;
+    }
+    return true;
+}
+
+std::string showablePart(std::string_view text) {
+    std::u32string kept;
+    for (const char32_t character : decodeUtf8(text)) {
+        if (!isAllowed(character)) continue;
+        kept += character;
+        if (isMarkWithoutBase(kept, kept.size() - 1)) kept.pop_back();
+    }
+    return encodeUtf8(trimmedName(std::move(kept)));
 }
 
 }  // namespace ms::server
