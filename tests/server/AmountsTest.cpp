@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "app/db/GunRows.h"
-#include "app/db/PlayerRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Equipment.h"
 #include "app/net/messages/Friends.h"
@@ -14,7 +14,6 @@
 #include "app/net/messages/PossessionState.h"
 #include "app/net/messages/Shops.h"
 #include "app/rules/Bag.h"
-#include "app/rules/GeneralGrowth.h"
 #include "app/rules/HeroExperience.h"
 #include "server/Player.h"
 #include "server/Request.h"
