@@ -64,6 +64,17 @@ TEST_F(Amounts, SoulsBeyondTheRangeOfTheirExperienceStillRaiseTheGeneral) {
     EXPECT_EQ(send(msg::HeroUpgrade{kZhangfei, soul.code, count}).failure(), FailType::HERO_LV_IS_MAX);
 }
 
+TEST_F(Amounts, StacksOfOneMaterialBeyondACountInAllArePushedAsTheirChange) {
+    const db::Material& row = db.material.atId(kWhetstone);
+    hold(row, INT_MAX);
+    hold(row, INT_MAX);
+    const Answer sold = send(msg::SellItem{{{row.id, 1}}});
+    ASSERT_TRUE(sold.ok());
+    const auto spent = sold.get<msg::ItemInfo>();
+    ASSERT_EQ(spent.sData.size(), 1u);
+    EXPECT_EQ(spent.sData.front().goodNum, 1);
+}
+
 TEST_F(Amounts, ASaleWorthMoreThanAPurseHoldsFillsThePurse) {
     const db::Material& row = mostOf([](const db::Material& each) { return each.price; }, db::MaterialType::precious);
     const int count = INT_MAX / row.price + 1;
