@@ -34,8 +34,9 @@ void tellPrice(Request& request, const msg::ReqIsFirstModifyname&) {
 
 void rename(Request& request, const msg::ReqModifyname& order) {
     const std::u32string characters = trimmedName(decodeUtf8(order.newName));
-    require(isShowableName(characters), "名称中含有不可用的字符");
-    require(!characters.empty() && widthOf(characters) <= kLongestName, "名称不能超过8个中文字符");
+    // Blank once trimmed is no name either: the client only trims the spaces that it knows.
+    require(!characters.empty() && isShowableName(characters), "名称中含有不可用的字符");
+    require(widthOf(characters) <= kLongestName, "名称不能超过8个中文字符");
     const std::string name = encodeUtf8(characters);
     // Keeping the name costs nothing, and leaves the free change for later.
     if (name == request.user().name) return;
