@@ -58,6 +58,8 @@ void upgrade(Request& request, const msg::UpgradeMachine& order) {
     }
     const PublicMethod::FeedOutcome outcome = PublicMethod::feedOutcome(user, database, part, feeds);
     require(outcome.total.exp > 0, FailType::ITEM_LESS);
+    // A price cut to the top of the range would sell the rest of the feed for nothing.
+    require(outcome.total.payable, FailType::GOLD_OR_DIAMOND_LESS);
     request.pay(Reward::gold(outcome.total.gold));
 
     MotherPart& unit = user.bases[user.currBase][part];
