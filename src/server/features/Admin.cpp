@@ -17,6 +17,7 @@
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/ShipGrowth.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
@@ -186,6 +187,7 @@ void topShip(Request& request, Arguments&) {
         if (const db::PartLevel* top = PublicMethod::getNextLvCond(user, database, part, unit.lv))
             unit.exp = std::max(unit.exp, top->threshold);
         if (const db::ShipRemould* row = PublicMethod::remouldRow(user, database, part)) ownEveryVariant(unit, *row);
+        PublicMethod::updatePartTask(user, database, part, unit.lv);
     }
     PublicMethod::updateStrength(user, database);
 }
