@@ -127,6 +127,7 @@ TEST_F(AdminServer, EachCommandLeavesARecordThatPlayCouldHaveMade) {
         {{}, "charge 648"},
         {{}, "wear dao_w_1 1"},
         {{}, "skip-tutorial"},
+        {{"clear 100"}, "open-unit 5"},
     };
     int account = 0;
     for (const Case& c : cases) {
@@ -139,8 +140,10 @@ TEST_F(AdminServer, EachCommandLeavesARecordThatPlayCouldHaveMade) {
     }
 
     // What the rules refuse, the commands refuse too, and keep nothing.
+    me = &logIn("refused");
+    received(*me);
     const User before = user();
-    for (const char* refused : {"grant zhangfei_101_1", "wear dao_w_1 2"}) {
+    for (const char* refused : {"grant zhangfei_101_1", "wear dao_w_1 2", "open-unit 5"}) {
         EXPECT_FALSE(send(msg::Administor{refused}).ok()) << refused;
     }
     EXPECT_EQ(user(), before);

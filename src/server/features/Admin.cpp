@@ -194,10 +194,10 @@ void ownEveryVariant(MotherPart& unit, const db::ShipRemould& row) {
     if (!row.res.back().empty()) PublicMethod::activateVariant(unit, row.res.back().front());
 }
 
-/// Whether the stages cleared let the unit's seat open.
+/// Whether the stages cleared let the unit's seat open, as its gold would open it.
 bool seatMayOpen(const User& user, const Database& database, PartKind part) {
     const db::PartLevel* first = PublicMethod::getNextLvCond(user, database, part, 1);
-    return first && PublicMethod::passesPartUpgradeGate(user, first->gate);
+    return first && PublicMethod::passesStageGate(user, first->gate);
 }
 
 /// Every unit of the active mothership that the stages cleared let open, open at the highest level that they let
