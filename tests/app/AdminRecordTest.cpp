@@ -61,12 +61,14 @@ protected:
         }
     }
 
-    /// Where the two differ, as a patch from the one to the other, but for what the client draws by itself.
+    /// Where the two differ, as a patch from the one to the other, but for what the client draws by itself and the
+    /// arena's lobby, which a login leaves for the lobby to ask for.
     static std::string difference(const User& held, const User& fresh, bool timePassed) {
         Json before = Json::parse(toJson(held));
         Json after = Json::parse(toJson(fresh));
         for (Json* record : {&before, &after}) {
             record->erase("headNum");
+            record->erase("arenaData");
             if (!timePassed) continue;
             record->erase("skillPointNum");
             record->erase("nextTime");
