@@ -9,6 +9,7 @@
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
@@ -117,11 +118,14 @@ void activate(Request& request, const msg::ActivateMotherPart& order) {
     request.reply(motherInfo(user));
 }
 
-/// Opens a unit of the active mothership, as a won battle or its gold would.
+/// Opens a unit of the active mothership, as a won battle or its gold would: once the stages before it are won.
 void openUnit(Request& request, Arguments& arguments) {
     const int kind = arguments.number();
     if (kind < 1 || kind > static_cast<int>(kPartKinds.size())) arguments.refuseWithUsage();
     User& user = request.user();
+    const db::PartLevel* first = PublicMethod::getNextLvCond(user, request.db(), PartKind{kind}, 1);
+    require(first && PublicMethod::passesStageGate(user, first->gate),
+            fmt::format("the unit opens after {} stages are won", first ? first->gate : 0));
     user.position[user.currBase][stationOf(PartKind{kind})] = true;
     PublicMethod::updateStrength(user, request.db());
 }
