@@ -34,7 +34,7 @@ admin clear 200 elite
 admin unlock-all
 admin grant diamond 9000
 admin grant guanyu_101_1
-admin grant zhangfei_101_1
+admin grant xuzhu_101_1
 admin grant zhaoyun_101_1
 admin grant huangzhong_101_1
 admin grant zhugeliang_101_1

@@ -6,6 +6,7 @@
 #include "app/net/messages/System.h"
 #include "app/rules/Inventory.h"
 #include "engine/base/Text.h"
+#include "server/features/NameCharacters.h"
 
 namespace ms::server {
 namespace {
@@ -47,7 +48,9 @@ std::string Game::createRole(const std::string& accountKey, int zone, const std:
 
     Player player{PublicMethod::newPlayer(world_.database(), world_.now())};
     player.user.userID = id;
-    player.user.name = unusedName(firstCharacters(name, kMaxNameCharacters));
+    // The account's name is the client's to choose; the role's shows only what a rename would allow.
+    const std::string shown = firstCharacters(showablePart(name), kMaxNameCharacters);
+    player.user.name = unusedName(shown.empty() ? id : shown);
     player.states.edit<Account>() = {.key = accountKey, .zone = zone, .createdAt = world_.now()};
 
     Request request(world_, player);

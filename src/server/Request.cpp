@@ -136,12 +136,10 @@ std::vector<Message> Request::messagesFor(const Draft& draft) const {
         pushWholeState(messages, draft.player.user, db());
     } else if (draft.known != draft.player.user) {
         pushChanges(messages, draft.known, draft.player.user, db());
-        // Last, or the pushes above would be counted as progress once more.
-        if (&draft == &own_ && missions_ && draft.known.task_info != draft.player.user.task_info) {
-            messages.push_back(taskInfo(draft.player.user));
-        }
     }
     messages.insert(messages.end(), draft.replies.begin(), draft.replies.end());
+    // Last, or the client would count the pushes and replies above as progress once more.
+    if (&draft == &own_ && missions_ && !wholeRecord_) messages.push_back(taskInfo(draft.player.user));
 
     // An answer that cannot be framed must fail while the request can still be undone.
     for (const Message& message : messages) {

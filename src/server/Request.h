@@ -98,8 +98,9 @@ public:
 
     /// Pushes the whole record instead of what changed.
     void pushWholeRecord() { wholeRecord_ = true; }
-    /// The client counts the missions by itself, from what it asked for and was pushed; a change that it has not
-    /// seen, such as an administrator command's, pushes them too.
+    /// The client counts the missions by itself, from what it asked for and was pushed. After a change that no
+    /// request of its own made, such as an administrator command's, it is sent them as they stand, so that its
+    /// count of what it was pushed is put right.
     void pushMissions() { missions_ = true; }
     /// Stores the changes and gives the messages. The request is spent afterwards.
     Deliveries commit();

@@ -1,6 +1,8 @@
 #include "server/StatePushes.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "app/db/GunRows.h"
 #include "app/rules/Numbers.h"
@@ -122,14 +124,16 @@ void pushItems(Messages& out, const User& before, const User& after) {
 }
 
 void pushMaterials(Messages& out, const User& before, const User& after) {
-    std::map<int, int> change;
+    // Wide: the stacks of one material may hold more than a count in all.
+    std::map<int, std::int64_t> change;
     for (const MaterialStack& stack : after.material) change[stack.materialId] += stack.materialNum;
     for (const MaterialStack& stack : before.material) change[stack.materialId] -= stack.materialNum;
 
     msg::ItemInfo spent{msg::ItemInfo::Change::consume};
     msg::ItemInfo gained{msg::ItemInfo::Change::add};
     for (const auto& [id, count] : change) {
-        if (count != 0) (count < 0 ? spent : gained).sData.push_back({id, std::abs(count)});
+        const int amount = static_cast<int>(std::min<std::int64_t>(std::abs(count), INT_MAX));
+        if (count != 0) (count < 0 ? spent : gained).sData.push_back({id, amount});
     }
     pushIfAny(out, spent);
     pushIfAny(out, gained);

@@ -13,7 +13,7 @@ class MineStrip : public testing::Test {
 protected:
     void dispatch(int generals) {
         std::string script = "admin skip-tutorial \n admin unlock-all \n login 黄承彦 \n until scene MainScene \n";
-        const char* codes[] = {"liubei_101_1", "guanyu_101_1", "zhaoyun_101_1", "huangzhong_101_1", "zhangfei_101_1"};
+        const char* codes[] = {"liubei_101_1", "guanyu_101_1", "zhaoyun_101_1", "huangzhong_101_1", "zhugeliang_101_1"};
         for (int k = 1; k < generals; ++k) script += fmt::format("admin grant {} \n", codes[k - 1]);
         script += "tap goldHole \n until scene GoldHoleScene \n tap dispatch \n until node heroSelect \n";
         for (int k = 1; k <= generals; ++k) script += fmt::format("tap heroSelect/hero#{} \n", k);

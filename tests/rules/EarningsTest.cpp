@@ -4,9 +4,13 @@
 #include <climits>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
+#include "app/rules/Drops.h"
 #include "app/rules/Earnings.h"
+#include "app/rules/GiftCodes.h"
 #include "app/rules/Numbers.h"
 #include "rules/RulesTest.h"
 
@@ -52,6 +56,15 @@ TEST_F(EarningsTest, TheLargestAmountStaysTheLargest) {
     for (const auto& [name, total] : sums) EXPECT_EQ(total, INT_MAX) << name;
     // The bonus is still told as it was worked out.
     EXPECT_GT(PublicMethod::endlessMoney(user, database, INT_MAX).bonus, 0);
+}
+
+TEST_F(EarningsTest, RewardsOfOneKindAddUpToTheTopOfTheRange) {
+    std::vector<Reward> rewards;
+    for (int twice = 0; twice < 2; ++twice) PublicMethod::addReward(rewards, Reward::gold(INT_MAX));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front().count, INT_MAX);
+    EXPECT_EQ(PublicMethod::describeGift({Reward::gold(INT_MAX), Reward::gold(INT_MAX)}, database),
+              fmt::format(R"({{"gold":{}}})", INT_MAX));
 }
 
 TEST_F(EarningsTest, OrdinaryAmountsKeepTheirBonus) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "app/rules/Bag.h"
 #include "app/rules/MailRoom.h"
 #include "rules/RulesTest.h"
@@ -26,6 +28,8 @@ TEST_F(MailRoom, MaterialsOfOneKindAreStackedBeforeTheyAreCounted) {
         {{ore(30), ore(30), ore(30), ore(10)}, 1, false},
         {{ore(99)}, 1, true},
         {{ore(100)}, 1, false},
+        // Mail upon mail of one kind adds up past the range of a count, and needs more places than any bag has.
+        {{ore(INT_MAX), ore(INT_MAX)}, 1000, false},
         {{{.type = MailKind::gold, .num = 5}}, 0, true},
         {{}, 0, true},
     };

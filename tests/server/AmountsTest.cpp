@@ -3,12 +3,20 @@
 
 #include <climits>
 
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Equipment.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/Mothership.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/net/messages/Shops.h"
-#include "app/rules/GeneralGrowth.h"
+#include "app/rules/Bag.h"
+#include "app/rules/HeroExperience.h"
+#include "server/Player.h"
+#include "server/Request.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -46,9 +54,25 @@ TEST_F(Amounts, SoulsBeyondTheRangeOfTheirExperienceStillRaiseTheGeneral) {
     const db::Material& soul = mostOf([](const db::Material& row) { return row.exp; }, db::MaterialType::soul);
     const int count = std::max(300'000, INT_MAX / soul.exp + 1);
     hold(soul, count);
+    const int room = PublicMethod::expRoom(user(), db, user().heros.at(kZhangfei));
     ASSERT_TRUE(send(msg::HeroUpgrade{kZhangfei, soul.code, count}).ok());
     const Hero& zhangfei = user().heros.at(kZhangfei);
-    EXPECT_EQ(zhangfei.lv, std::min(40, PublicMethod::maxHeroLevel(db, zhangfei)));
+    EXPECT_EQ(zhangfei.lv, 40);
+    EXPECT_EQ(zhangfei.exp, db.guns.at(zhangfei.id).lvexp.at(39));
+    // Only the souls that his level can use are gone.
+    EXPECT_EQ(PublicMethod::getMaterialNum(user(), soul.id), count - (room + soul.exp - 1) / soul.exp);
+    EXPECT_EQ(send(msg::HeroUpgrade{kZhangfei, soul.code, count}).failure(), FailType::HERO_LV_IS_MAX);
+}
+
+TEST_F(Amounts, StacksOfOneMaterialBeyondACountInAllArePushedAsTheirChange) {
+    const db::Material& row = db.material.atId(kWhetstone);
+    hold(row, INT_MAX);
+    hold(row, INT_MAX);
+    const Answer sold = send(msg::SellItem{{{row.id, 1}}});
+    ASSERT_TRUE(sold.ok());
+    const auto spent = sold.get<msg::ItemInfo>();
+    ASSERT_EQ(spent.sData.size(), 1u);
+    EXPECT_EQ(spent.sData.front().goodNum, 1);
 }
 
 TEST_F(Amounts, ASaleWorthMoreThanAPurseHoldsFillsThePurse) {
@@ -70,6 +94,41 @@ TEST_F(Amounts, AFeedThatCostsMoreGoldThanAnyPurseHoldsIsRefusedAndKeptWhole) {
     EXPECT_EQ(send(msg::RecvGetIntensifyLv{sword, {feed}}).failure(), FailType::GOLD_OR_DIAMOND_LESS);
     EXPECT_EQ(user().money, INT_MAX);
     EXPECT_EQ(user().findItem(sword)->intensifyExp, 0);
+}
+
+TEST_F(Amounts, AShipFeedThatCostsMoreGoldThanAnyPurseHoldsIsRefusedAndKeptWhole) {
+    const db::Material& row =
+        mostOf([](const db::Material& each) { return each.consumeGold; }, db::MaterialType::mothership);
+    const int count = INT_MAX / row.consumeGold + 1;
+    hold(row, count);
+    edit([](User& user) { user.money = INT_MAX; });
+    const std::string feed = std::to_string(row.id) + ":" + std::to_string(count);
+    const int hull = static_cast<int>(Station::hull);
+    EXPECT_EQ(send(msg::UpgradeMachine{user().currBase, hull, {feed}}).failure(), FailType::GOLD_OR_DIAMOND_LESS);
+    EXPECT_EQ(user().money, INT_MAX);
+    EXPECT_EQ(PublicMethod::getMaterialNum(user(), row.id), count);
+    EXPECT_EQ(user().base()[PartKind::hull].exp, 0);
+}
+
+// Stored counts at the top of their range, as years of gifts and expansions would leave them.
+TEST_F(Amounts, FriendsGiftsAndTheFriendLimitStopAtTheTop) {
+    arrange([](Request& request) {
+        request.player().states.load(
+            "friends", fmt::format(R"({{"limit":{},"waiting":[{{"from":"a","gas":{}}},{{"from":"b","gas":{}}}]}})",
+                                   INT_MAX - 1, INT_MAX - 5, INT_MAX - 5));
+    });
+    ASSERT_TRUE(send(msg::GetFriendGiveGas{{"a", "b"}}).ok());
+    EXPECT_EQ(user().energy.count, INT_MAX);
+    const Answer expanded = send(msg::ExpandFriendLimit{});
+    EXPECT_EQ(expanded.get<msg::ExpandFriendLimitResult>().maxSize, INT_MAX);
+}
+
+TEST_F(Amounts, AClockThatJumpsFurtherThanACountOfSecondsFillsTheSkillPointsOnce) {
+    ASSERT_TRUE(send(msg::OpenSkillInterface{}).ok());
+    skip(3e9);
+    const Answer opened = send(msg::OpenSkillInterface{});
+    EXPECT_EQ(opened.get<msg::SendSkillPoint>().skillPointNum, db.globle->skillPoints);
+    EXPECT_GT(opened.get<msg::SendSkillPoint>().nextTime, 0);
 }
 
 }  // namespace

@@ -76,6 +76,23 @@ TEST_F(GeneralsServer, SoulsRaiseALevelNoFurtherThanThePlayersOwn) {
     EXPECT_EQ(zhangfei().lv, 3);
 }
 
+TEST_F(GeneralsServer, ABatchTakesOnlyTheSoulsThatItsCapLetsTheGeneralUse) {
+    admin("level 3");
+    admin("grant jh_1x_02 500");
+    const int soulExp = db.material.at("jh_1x_02").exp;
+    const int full = db.guns.at(zhangfei().id).lvexp.at(2);
+    const int needed = (full - zhangfei().exp + soulExp - 1) / soulExp;
+    ASSERT_LT(needed, 500);
+    const Answer fed = send(msg::HeroUpgrade{kZhangfei, "jh_1x_02", 500});
+    ASSERT_TRUE(fed.ok());
+    EXPECT_EQ(zhangfei().lv, 3);
+    EXPECT_EQ(zhangfei().exp, full);
+    EXPECT_EQ(fed.get<msg::ResHeroUpgrade>().sData.at(0).exp, full);
+    EXPECT_EQ(held("jh_1x_02"), 500 - needed);
+    EXPECT_EQ(send(msg::HeroUpgrade{kZhangfei, "jh_1x_02", 1}).failure(), FailType::HERO_LV_IS_MAX);
+    EXPECT_EQ(held("jh_1x_02"), 500 - needed);
+}
+
 TEST_F(GeneralsServer, AStarCostsTheTokensOfTheStarHeHolds) {
     admin("grant jl_zhangfei 30");
     const int power = user().power;

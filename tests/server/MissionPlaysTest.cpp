@@ -196,8 +196,8 @@ protected:
     }
 
     void upgradePartTo(PartKind part, int level) {
-        admin(fmt::format("open-unit {}", static_cast<int>(part)));
         admin("clear 100");
+        admin(fmt::format("open-unit {}", static_cast<int>(part)));
         admin("grant " + std::string(kMeteorite) + " 3000");
         const std::string feed = fmt::format("{}:1", db.material.at(kMeteorite).id);
         const auto unit = static_cast<int>(stationOf(part));

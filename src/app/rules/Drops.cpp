@@ -4,6 +4,7 @@
 
 #include "app/db/ItemRows.h"
 #include "app/db/StageRows.h"
+#include "app/rules/Numbers.h"
 
 namespace ms::PublicMethod {
 
@@ -32,7 +33,7 @@ std::vector<std::vector<Reward>> getChestsGood(const Database& database, const d
 void addReward(std::vector<Reward>& rewards, const Reward& reward) {
     for (Reward& held : rewards) {
         if (held.kind != reward.kind || held.code != reward.code) continue;
-        held.count += reward.count;
+        held.count = cappedSum(held.count, reward.count);
         return;
     }
     rewards.push_back(reward);

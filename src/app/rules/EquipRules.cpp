@@ -59,6 +59,15 @@ WearableLines getAllDownEquip(const Database& database, const Hero& hero) {
     return lines;
 }
 
+bool fitsSlot(const Database& database, const Hero& hero, int slot, const EquipItem& item) {
+    const std::span<const std::string> required = requiredEquip(database, hero);
+    if (slot < 0 || slot >= std::ssize(required)) return false;
+    for (const WearableLine& line : getAllDownEquip(database, hero)) {
+        if (line.required == required[slot]) return line.holds(item.equipCode);
+    }
+    return false;
+}
+
 std::vector<CodeCount> getAlikeEquip(std::span<const std::string> codes) {
     std::vector<CodeCount> counts;
     for (const std::string& code : codes) countOnce(counts, code);

@@ -43,6 +43,9 @@ const EquipItem* getPartEquip(const User& user, const Hero& hero, int slot);
 std::span<const std::string> requiredEquip(const Database& database, const Hero& hero);
 /// One line for each distinct required code.
 WearableLines getAllDownEquip(const Database& database, const Hero& hero);
+/// Whether an item may stand in a slot, from 0: it is on the line of the item that the general's class requires
+/// there.
+bool fitsSlot(const Database& database, const Hero& hero, int slot, const EquipItem& item);
 /// Each distinct code in the order of its first appearance, with the number of times it is listed.
 std::vector<CodeCount> getAlikeEquip(std::span<const std::string> codes);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/ItemRows.h"
+#include "app/rules/Numbers.h"
 #include "engine/base/Text.h"
 
 namespace ms::PublicMethod {
@@ -62,7 +63,7 @@ std::vector<Reward> giftRewards(std::string_view json, const Database& database)
 
 std::string describeGift(const std::vector<Reward>& rewards, const Database& database) {
     auto gift = nlohmann::json::object();
-    const auto add = [&gift](const char* key, int count) { gift[key] = gift.value(key, 0) + count; };
+    const auto add = [&gift](const char* key, int count) { gift[key] = cappedSum(gift.value(key, 0), count); };
     for (const Reward& reward : rewards) {
         switch (reward.kind) {
             case RewardKind::gold: add("gold", reward.count); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db/GunRows.h"
+#include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/TeamPower.h"
@@ -47,6 +48,14 @@ ExpGain previewExp(const User& user, const Database& database, const Hero& hero,
     grantHeroExp(user, database, after, gained);
     if (after.lv == hero.lv) return {false, fractionAt(*levels, hero.lv, after.exp)};
     return {true, fractionAt(*levels, hero.lv + 1, after.exp)};
+}
+
+int expRoom(const User& user, const Database& database, const Hero& hero) {
+    const auto* levels = levelsOf(database, hero);
+    const int top = std::min(user.lv, maxHeroLevel(database, hero));
+    if (!levels || hero.lv >= top) return 0;
+    // A full bar at the lower of the two caps.
+    return std::max(0, nearestNth(*levels, top) - hero.exp);
 }
 
 void grantHeroExp(const User& user, const Database& database, Hero& hero, int gained) {

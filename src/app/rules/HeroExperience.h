@@ -16,6 +16,8 @@ struct ExpGain {
 };
 ExpGain previewExp(const User& user, const Database& database, const Hero& hero, int gained);
 
+/// The experience that a general below his cap can still take; 0 at the player's level or his row's top.
+int expRoom(const User& user, const Database& database, const Hero& hero);
 /// A general grows no further than the player's level.
 void grantHeroExp(const User& user, const Database& database, Hero& hero, int gained);
 /// To the player and to every general of the lineup.

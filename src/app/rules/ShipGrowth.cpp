@@ -36,7 +36,8 @@ FeedTotal feedTotal(const User& user, const Database& database, const std::vecto
         gold += std::int64_t{feed.count} * row->consumeGold;
     }
     const auto capped = [](std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); };
-    return {capped(exp), TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, capped(gold))};
+    return {capped(exp), TalentCommFun::withDiscount(database, user.talent, Talent::upgradeCost, capped(gold)),
+            gold <= INT_MAX};
 }
 
 FeedOutcome feedOutcome(const User& user, const Database& database, PartKind part, const std::vector<PartFeed>& feeds) {

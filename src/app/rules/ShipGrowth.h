@@ -21,7 +21,8 @@ struct PartFeed {
 
 struct FeedTotal {
     int exp = 0;
-    int gold = 0;  ///< After the upgrade-cost talent.
+    int gold = 0;         ///< After the upgrade-cost talent.
+    bool payable = true;  ///< false when the gold, before the talent, is more than any purse holds
 };
 
 /// Materials without a row or an energy give nothing. The sums stop at the top of the range.

@@ -12,16 +12,21 @@
 #include "app/db/SkillRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/Shops.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/Forge.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/ShipGrowth.h"
+#include "app/rules/StageNavigation.h"
+#include "app/rules/TalentLearning.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
 #include "server/World.h"
+#include "server/features/ClassChange.h"
 
 namespace ms::server {
 namespace {
@@ -33,7 +38,11 @@ constexpr int kMostMaterial = 99'999;
 void grant(Request& request, Arguments& arguments) {
     const std::string what = arguments.word();
     if (const db::Gun* general = request.db().guns.find(what)) {
+        // As a recruit or a gift does, a general comes once.
+        require(!PublicMethod::IsHasHero(request.user(), request.db(), general->type, general->forceType),
+                FailType::HERO_IS_EXIST);
         PublicMethod::addHero(request.user(), request.db(), *general);
+        PublicMethod::updateStrength(request.user(), request.db());
         return;
     }
     if (what == "energy") return request.grant(Reward::energy(arguments.number()));
@@ -96,17 +105,12 @@ void setHeroes(Request& request, Arguments& arguments) {
     for (Hero& hero : request.user().heros | std::views::values) {
         const db::Gun& row = database.guns.at(hero.id);
         if (star > 0) hero.star = std::min(star, row.highestStar());
-        if (grade > 0) hero.gradeIndex = std::clamp(grade, 1, std::max(1, static_cast<int>(row.color.size())));
+        if (grade > 0) changeClass(request.user(), database, hero, grade);
         hero.lv = std::clamp(level, 1, std::max(1, PublicMethod::maxHeroLevel(database, hero)));
         hero.exp = hero.lv > 1 ? nth(row.lvexp, hero.lv - 1) : 0;
         PublicMethod::unlockSkills(database, hero);
     }
     PublicMethod::updateStrength(request.user(), database);
-}
-
-/// The highest level whose class the general has; the levels ask for classes that never fall.
-int topSkillLevel(const db::GunSkill& row, const Hero& hero) {
-    return static_cast<int>(std::ranges::count_if(row.star, [&](int grade) { return grade <= hero.gradeIndex; }));
 }
 
 /// Every skill of every general at the highest level that his class allows.
@@ -152,17 +156,32 @@ void topGear(Request& request, Arguments&) {
     PublicMethod::updateStrength(user, database);
 }
 
-/// Every talent at its top, with the player given the points that they took where his level gave too few.
+void learnTalent(User& user, int id) {
+    const auto entry = std::ranges::find(user.talent, id, &TalentLevel::id);
+    if (entry == user.talent.end()) {
+        user.talent.push_back({id, 1});
+    } else {
+        ++entry->num;
+    }
+    --user.currTalent;
+}
+
+/// The player's talent points spent as a player may spend them, tier by tier, each talent to its top while they
+/// last. The levels give fewer points than all the talents take, so the top of the ladder leaves some short.
 void topTalents(Request& request, Arguments&) {
     User& user = request.user();
-    user.talent.clear();
-    int spent = 0;
-    for (const db::TalentRow& row : request.db().talent) {
-        user.talent.push_back({row.id, row.levelCap});
-        spent += row.levelCap;
+    std::vector<const db::TalentRow*> rows;
+    for (const db::TalentRow& row : request.db().talent) rows.push_back(&row);
+    std::ranges::stable_sort(rows, {}, &db::TalentRow::playerLv);
+    for (bool learnt = true; learnt;) {
+        learnt = false;
+        for (const db::TalentRow* row : rows) {
+            while (PublicMethod::talentBlock(user, *row) == PublicMethod::TalentBlock::none) {
+                learnTalent(user, row->id);
+                learnt = true;
+            }
+        }
     }
-    user.sumTalent = std::max(user.sumTalent, spent);
-    user.currTalent = user.sumTalent - spent;
     PublicMethod::updateStrength(user, request.db());
 }
 
@@ -175,17 +194,26 @@ void ownEveryVariant(MotherPart& unit, const db::ShipRemould& row) {
     if (!row.res.back().empty()) PublicMethod::activateVariant(unit, row.res.back().front());
 }
 
-/// Every unit of the active mothership open, at its top level, with every remould variant and the best in use.
+/// Whether the stages cleared let the unit's seat open, as its gold would open it.
+bool seatMayOpen(const User& user, const Database& database, PartKind part) {
+    const db::PartLevel* first = PublicMethod::getNextLvCond(user, database, part, 1);
+    return first && PublicMethod::passesStageGate(user, first->gate);
+}
+
+/// Every unit of the active mothership that the stages cleared let open, open at the highest level that they let
+/// it reach, with every remould variant and the best in use.
 void topShip(Request& request, Arguments&) {
     const Database& database = request.db();
     User& user = request.user();
-    for (const Station station : kStations) user.position[user.currBase][station] = true;
     for (const PartKind part : kPartKinds) {
+        if (part != PartKind::hull && !seatMayOpen(user, database, part)) continue;
+        if (part != PartKind::hull) user.position[user.currBase][stationOf(part)] = true;
         MotherPart& unit = user.bases[user.currBase][part];
-        unit.lv = std::max(unit.lv, PublicMethod::maxPartLevel(user, database, part));
+        unit.lv = std::max(unit.lv, PublicMethod::reachableLevel(user, database, part));
         if (const db::PartLevel* top = PublicMethod::getNextLvCond(user, database, part, unit.lv))
             unit.exp = std::max(unit.exp, top->threshold);
         if (const db::ShipRemould* row = PublicMethod::remouldRow(user, database, part)) ownEveryVariant(unit, *row);
+        PublicMethod::updatePartTask(user, database, part, unit.lv);
     }
     PublicMethod::updateStrength(user, database);
 }
@@ -210,8 +238,12 @@ void setVip(Request& request, Arguments& arguments) {
     const std::vector<db::Vip>& levels = request.db().vip;
     const auto row = std::ranges::find(levels, arguments.number(), &db::Vip::vipLv);
     if (row == levels.end()) arguments.refuseWithUsage();
-    request.user().vipLv = row->vipLv;
-    request.user().rechargeDiamond = row->recharge;
+    User& user = request.user();
+    user.vipLv = row->vipLv;
+    user.rechargeDiamond = row->recharge;
+    // As the recharge behind the level would have done.
+    if (user.rechargeDiamond > 0 && user.rechargeState == firstRecharge::notYet)
+        user.rechargeState = firstRecharge::claimable;
 }
 
 /// As a won battle does, so that a seat opens with the stage that gates it, whatever cleared that stage.
@@ -221,22 +253,53 @@ void openFreeStations(User& user, const Database& database) {
     PublicMethod::updateStrength(user, database);
 }
 
-void clearStages(Request& request, Arguments& arguments) {
-    int left = arguments.number();
-    const bool elite = !arguments.empty();
-    if (elite && arguments.word() != "elite") arguments.refuseWithUsage();
-
-    auto& records = elite ? request.user().eliteTask : request.user().task;
-    for (const db::Chapter& chapter : elite ? request.db().eliteTasks : request.db().tasks) {
+/// The first stages of a difficulty, in the order in which they open.
+std::vector<const db::Stage*> firstStages(const Database& database, bool elite, int count) {
+    std::vector<const db::Stage*> stages;
+    for (const db::Chapter& chapter : elite ? database.eliteTasks : database.tasks) {
         for (const db::StageGroup& group : chapter) {
             for (const std::string& code : group.list) {
-                if (left-- <= 0) break;
-                const int id = request.db().taskInfo.at(code).id;
-                records[id].id = id;
-                records[id].star = {true, true, true};
+                if (std::ssize(stages) >= count) return stages;
+                stages.push_back(&database.taskInfo.at(code));
             }
         }
     }
+    return stages;
+}
+
+/// How many of the first campaign stages an elite stage asks to have been won.
+int campaignStagesBefore(const Database& database, const db::Stage& elite) {
+    if (!elite.passId) return 0;
+    const std::vector<const db::Stage*> campaign = firstStages(database, false, Arguments::kLargest);
+    const auto passed = std::ranges::find(campaign, *elite.passId, &db::Stage::id);
+    return passed == campaign.end() ? 0 : static_cast<int>(passed - campaign.begin()) + 1;
+}
+
+/// Three stars on each, with the level that each asks for: a stage opens only at its level, and an elite stage
+/// only once the campaign stage before it is won.
+void starStages(Request& request, bool elite, int count) {
+    const Database& database = request.db();
+    const std::vector<const db::Stage*> stages = firstStages(database, elite, count);
+    int level = request.user().lv;
+    int campaign = 0;
+    for (const db::Stage* stage : stages) {
+        level = std::max(level, stage->playerLv);
+        if (elite) campaign = std::max(campaign, campaignStagesBefore(database, *stage));
+    }
+    if (campaign > 0) starStages(request, false, campaign);
+    if (level > request.user().lv) raisePlayer(request, level);
+    auto& records = elite ? request.user().eliteTask : request.user().task;
+    for (const db::Stage* stage : stages) {
+        records[stage->id].id = stage->id;
+        records[stage->id].star = {true, true, true};
+    }
+}
+
+void clearStages(Request& request, Arguments& arguments) {
+    const int count = arguments.number();
+    const bool elite = !arguments.empty();
+    if (elite && arguments.word() != "elite") arguments.refuseWithUsage();
+    starStages(request, elite, count);
     openFreeStations(request.user(), request.db());
 }
 

@@ -293,15 +293,22 @@ void formation(Request& request, const msg::ReqPlayerFormationMessage& order) {
         msg::ReqPlayerFormationRespMessage{order.friendId, PublicMethod::teamMembersOf(other.user, request.db())});
 }
 
+/// The lobby as a command left it, for a client that shows it: the lobby's state is no part of the pushed record.
+void tellLobby(Request& request) {
+    request.reply(lobbyOf(request, joined(request)));
+}
+
 void placeOnLadder(Request& request, Arguments& arguments) {
     joined(request);
     Ladder& ladder = arena::ladderOf(request);
     arena::moveTo(ladder, request.player().id(), arguments.number(1));
     request.state<ArenaState>().shown.clear();
+    tellLobby(request);
 }
 
 void setChallengesLeft(Request& request, Arguments& arguments) {
     setChallenges(request, joined(request), arguments.number());
+    tellLobby(request);
 }
 
 /// The player just above, made the only card of the lobby.
@@ -318,6 +325,7 @@ User& sparringPartner(Request& request) {
 /// The player just above is left with an empty ship: a fight that he cannot lose to him.
 void sparring(Request& request, Arguments&) {
     unarm(sparringPartner(request));
+    tellLobby(request);
 }
 
 /// Both the player and the one just above fight with empty ships of the same hull, so that neither can hurt the
@@ -330,14 +338,17 @@ void truce(Request& request, Arguments&) {
     partner.currBase = own.currBase;
     partner.talent = own.talent;
     unarm(partner);
+    tellLobby(request);
 }
 
 void waitFor(Request& request, Arguments& arguments) {
     joined(request).cooldownUntil = request.now() + arguments.number();
+    tellLobby(request);
 }
 
 void awardNow(Request& request, Arguments&) {
     joined(request).nextAward = request.now();
+    tellLobby(request);
 }
 
 const Registration registration("arena", [](Hooks& hooks) {

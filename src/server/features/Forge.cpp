@@ -15,6 +15,7 @@
 #include "app/rules/TeamPower.h"
 #include "server/Amounts.h"
 #include "server/Hooks.h"
+#include "server/features/ClassChange.h"
 
 namespace ms::server {
 namespace {
@@ -172,20 +173,21 @@ void wearNew(Request& request, Arguments& arguments) {
     const int slot = arguments.number(1, kEquipSlots);
     const Hero* hero = request.user().heroAt(Seat::mainGeneral);
     if (!row || !hero) arguments.refuseWithUsage();
-    const int index = PublicMethod::addEquip(request.user(), request.db(), *row).index;
-    request.user().equip[hero->index][slot - 1] = index;
+    const EquipItem& item = PublicMethod::addEquip(request.user(), request.db(), *row);
+    // As the wear table takes it: only an item of the line that his class asks for there.
+    require(PublicMethod::fitsSlot(request.db(), *hero, slot - 1, item), FailType::CHECK_ITEM_NOT_PASS,
+            "his class does not wear it in that slot");
+    request.user().equip[hero->index][slot - 1] = item.index;
     PublicMethod::updateStrength(request.user(), request.db());
 }
 
-/// Raises the main general to a class, whose items he may then wear and advance to; his row's last class is the
+/// Sets the main general's class, whose items he may then wear and advance to; his row's last class is the
 /// highest, and the skills that the class opens open, as an advance would open them.
 void setClass(Request& request, Arguments& arguments) {
     const int grade = arguments.number(1, Arguments::kLargest);
     Hero* hero = request.user().findHero(request.user().teams[Seat::mainGeneral]);
     if (!hero) arguments.refuseWithUsage();
-    const db::Gun& row = request.db().guns.at(hero->id);
-    hero->gradeIndex = std::min(grade, std::max(1, static_cast<int>(row.color.size())));
-    PublicMethod::unlockSkills(request.db(), *hero);
+    changeClass(request.user(), request.db(), *hero, grade);
     PublicMethod::updateStrength(request.user(), request.db());
 }
 

@@ -7,7 +7,9 @@
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Numbers.h"
 #include "engine/base/Text.h"
+#include "server/Amounts.h"
 #include "server/Hooks.h"
 
 namespace ms::server {
@@ -107,7 +109,7 @@ void giveGas(Request& request, const msg::GiveGasToFriend& order) {
         if (earlier == theirs.end())
             theirs.push_back({request.player().id(), kGiftEnergy});
         else
-            earlier->gas += kGiftEnergy;
+            earlier->gas = cappedSum(earlier->gas, kGiftEnergy);
     }
     PublicMethod::updateTask(request.user(), request.db(), TaskCode::energyGiven);
     request.reply(msg::GiveGasToFriendResult{order.friendID, kGiftsADay - static_cast<int>(state.givenToday.size())});
@@ -128,14 +130,14 @@ void sendGifts(Request& request, const msg::ReqGiveGasInfo&) {
 void collectGas(Request& request, const msg::GetFriendGiveGas& order) {
     FriendsState& state = request.state<FriendsState>();
     require(!order.friendID.empty(), FailType::SYSTEM_ERROR);
-    int energy = 0;
+    WideAmount energy = 0;
     for (const std::string& id : order.friendID) {
         const auto gift = std::ranges::find(state.waiting, id, &Gift::from);
         require(gift != state.waiting.end(), "这份能量已经领取过了");
         energy += gift->gas;
         state.waiting.erase(gift);
     }
-    request.grant(Reward::energy(energy));
+    request.grant(Reward::energy(cappedAmount(energy)));
 }
 
 std::vector<FriendRecord> strangers(Request& request, int most) {
@@ -189,7 +191,7 @@ void expand(Request& request, const msg::ExpandFriendLimit&) {
     const db::Globle& globle = *request.db().globle;
     request.pay(Reward::diamond(globle.expansionCost));
     FriendsState& state = request.state<FriendsState>();
-    state.limit += globle.expansionNum;
+    state.limit = cappedSum(state.limit, globle.expansionNum);
     request.withoutAck();
     request.reply(msg::ExpandFriendLimitResult{state.limit});
 }

@@ -61,10 +61,16 @@ void levelUp(Request& request, const msg::HeroUpgrade& order) {
     Hero& hero = ownHero(request, order.index);
     const db::Material& soul = found(database.material.find(order.materialCode), FailType::ITEM_NOT_EXIST);
     require(soul.type == db::MaterialType::soul && soul.exp > 0 && order.materialNum > 0, FailType::ITEM_NOT_EXIST);
-    require(hero.lv < PublicMethod::maxHeroLevel(database, hero) && hero.lv < user.lv, FailType::HERO_LV_IS_MAX);
-    request.pay(Reward::material(soul.code, order.materialNum));
+    const int room = PublicMethod::expRoom(user, database, hero);
+    require(room > 0, FailType::HERO_LV_IS_MAX);
+    require(PublicMethod::getMaterialNum(user, soul.id) >= order.materialNum, FailType::ITEM_LESS);
+    // Souls beyond the cap would be lost for nothing: only those that the experience can use are taken, the last
+    // of them perhaps in part, as the level-up panel counts them.
+    const int used =
+        cappedAmount(std::min<WideAmount>(order.materialNum, (WideAmount{room} + soul.exp - 1) / soul.exp));
+    request.pay(Reward::material(soul.code, used));
     const int before = hero.lv;
-    PublicMethod::grantHeroExp(user, database, hero, cappedAmount(WideAmount{soul.exp} * order.materialNum));
+    PublicMethod::grantHeroExp(user, database, hero, cappedAmount(WideAmount{soul.exp} * used));
     hero.lv = std::min(hero.lv, PublicMethod::maxHeroLevel(database, hero));
     if (hero.lv > before) PublicMethod::updateTask(user, database, TaskCode::generalLevelUp);
     PublicMethod::updateStrength(user, database);

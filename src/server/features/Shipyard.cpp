@@ -9,6 +9,7 @@
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "server/Hooks.h"
 #include "server/StatePushes.h"
@@ -58,6 +59,8 @@ void upgrade(Request& request, const msg::UpgradeMachine& order) {
     }
     const PublicMethod::FeedOutcome outcome = PublicMethod::feedOutcome(user, database, part, feeds);
     require(outcome.total.exp > 0, FailType::ITEM_LESS);
+    // A price cut to the top of the range would sell the rest of the feed for nothing.
+    require(outcome.total.payable, FailType::GOLD_OR_DIAMOND_LESS);
     request.pay(Reward::gold(outcome.total.gold));
 
     MotherPart& unit = user.bases[user.currBase][part];
@@ -115,11 +118,14 @@ void activate(Request& request, const msg::ActivateMotherPart& order) {
     request.reply(motherInfo(user));
 }
 
-/// Opens a unit of the active mothership, as a won battle or its gold would.
+/// Opens a unit of the active mothership, as a won battle or its gold would: once the stages before it are won.
 void openUnit(Request& request, Arguments& arguments) {
     const int kind = arguments.number();
     if (kind < 1 || kind > static_cast<int>(kPartKinds.size())) arguments.refuseWithUsage();
     User& user = request.user();
+    const db::PartLevel* first = PublicMethod::getNextLvCond(user, request.db(), PartKind{kind}, 1);
+    require(first && PublicMethod::passesStageGate(user, first->gate),
+            fmt::format("the unit opens after {} stages are won", first ? first->gate : 0));
     user.position[user.currBase][stationOf(PartKind{kind})] = true;
     PublicMethod::updateStrength(user, request.db());
 }

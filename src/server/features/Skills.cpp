@@ -8,6 +8,7 @@
 #include "app/net/messages/Generals.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/Numbers.h"
 #include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 #include "server/Hooks.h"
@@ -43,7 +44,7 @@ void regenerate(Request& request) {
     // The client counts the same way while its panel is open, and hears the figures whenever the panel opens.
     request.quietly([&](User& player) {
         const double whole = std::floor(request.now() - clock.counted);
-        player.nextTime -= static_cast<int>(whole);
+        player.nextTime -= cappedInt(whole);
         while (player.nextTime <= 0 && player.skillPointNum < cap) {
             ++player.skillPointNum;
             player.nextTime += pointPeriod(database);

@@ -10,16 +10,6 @@
 namespace ms::server {
 namespace {
 
-/// An item may stand in a slot when it is on the line of the item that the general's class requires there.
-bool fits(const Database& database, const Hero& hero, int slot, const EquipItem& item) {
-    const std::span<const std::string> required = PublicMethod::requiredEquip(database, hero);
-    if (slot >= std::ssize(required)) return false;
-    for (const WearableLine& line : PublicMethod::getAllDownEquip(database, hero)) {
-        if (line.required == required[slot]) return line.holds(item.equipCode);
-    }
-    return false;
-}
-
 void checkEntry(Request& request, const msg::HeroWear& entry, std::set<int>& worn) {
     const User& user = request.user();
     const Hero& hero = found(user.findHero(entry.heroIndex), FailType::HERO_INDEX_NOT_EXIST);
@@ -28,7 +18,7 @@ void checkEntry(Request& request, const msg::HeroWear& entry, std::set<int>& wor
         if (itemIndex == 0) continue;
         const EquipItem& item = found(user.findItem(itemIndex), FailType::CHECK_ITEM_NOT_PASS);
         require(worn.insert(itemIndex).second, FailType::CHECK_ITEM_NOT_PASS);
-        require(fits(request.db(), hero, slot, item), FailType::CHECK_ITEM_NOT_PASS);
+        require(PublicMethod::fitsSlot(request.db(), hero, slot, item), FailType::CHECK_ITEM_NOT_PASS);
     }
 }
 

@@ -137,6 +137,20 @@ void UnparalleledReadyScene::initPlayer() {
     }
 }
 
+/// The lobby told again while it is shown (an administrator's command does it): its numbers, cards and waits.
+void UnparalleledReadyScene::followLobby() {
+    updateRanking();
+    updateFighting();
+    updateTimes();
+    initPlayer();
+    // A reward that is due now ends the countdown at its next tick, which shows the chest.
+    if (lobby().awardTime <= 0) rewardTime_->start(0);
+    initRewardBox(lobby().awardTime);
+    const bool waiting = lobby().battleCD > 0;
+    cooldownBox_->setVisible(waiting);
+    updateDekaronTime();
+}
+
 // The data strip
 
 void UnparalleledReadyScene::updateRanking() {
@@ -185,6 +199,7 @@ void noteOldPvp(std::span<const OldPvp> known, MsgID id) {
 
 void UnparalleledReadyScene::onRecv(const Message& message) {
     if (message.as<msg::FightResultNotifyMessage>()) return showRedDot();
+    if (message.is<msg::ArenaDataMessage>()) return followLobby();
     if (const auto result = message.as<msg::OperateResult>()) return noteOldPvp(kOldPvpRequests, result->wMsgID);
     noteOldPvp(kOldPvpPushes, message.id());
 }

@@ -47,6 +47,7 @@ private:
     void buildButtons();
     void initData();
     void initPlayer();
+    void followLobby();
 
     // Data strip.
     void updateRanking();

@@ -9,6 +9,7 @@
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Equipment.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Vip.h"
@@ -68,6 +69,11 @@ void BagScene::showNewbie() {
 void BagScene::onRecv(const Message& message) {
     // The application has kept the forges that are due.
     if (message.is<msg::SendFreeEquipForge>()) app_.enterScene("ExchangeShopScene");
+    // Goods may come or go while the bag is browsed: an administrator's command or a mail does it. A sale in hand
+    // keeps its picks, and its own answer redraws the grid.
+    if ((message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>()) && !isSellUI_) rebuildGrid();
+    // The VIP level gives room.
+    if (message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>() || message.is<msg::PlayerInfo>()) showCapacity();
 }
 
 void BagScene::addSellControls() {

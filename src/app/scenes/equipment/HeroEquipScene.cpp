@@ -10,6 +10,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Bag.h"
 #include "app/rules/EquipRules.h"
@@ -173,6 +174,9 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::onRecv(const Message& message) {
+    // Generals may come or rise while their rows are shown: an administrator's command does it. The rows read the
+    // wear table that is being edited, so the edits stay.
+    if (message.is<msg::HeroInfo>() || message.is<msg::ResHeroUpgrade>()) showNewPart(tabs_->curSelected());
     // A refused synthesis closes the popup too; a made one closes it as it puts the piece on.
     const auto result = message.as<msg::OperateResult>();
     if (result && result->wMsgID == MsgID::REQ_EQUIP_SYNTHESIS && result->byType != msg::OperateResult::kSuccess &&

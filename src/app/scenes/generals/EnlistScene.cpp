@@ -8,6 +8,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/RecruitReveal.h"
@@ -96,6 +97,9 @@ void EnlistScene::tokensShort(const db::Gun& row) {
 
 void EnlistScene::onRecv(const Message& message) {
     enterSummoning(app_, message);
+    // Generals and their tokens may come or rise while the hall is shown: an administrator's command does it.
+    if (message.is<msg::HeroInfo>() || message.is<msg::ResHeroUpgrade>() || message.is<msg::ItemInfo>())
+        showTab(tabs_->curSelected());
 }
 
 void EnlistScene::newbieShow() {

@@ -176,15 +176,17 @@ void HeroUpgrade::send(int souls, bool capped) {
                        if (hero && hero->lv > levelBefore)
                            PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
                        onLevelled_();
+                       followRecord();
                    })
-        .onFailure(*this, [this] { restart(); });
+        .onFailure(*this, [this] { followRecord(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
     stopFeeding();
 }
 
-/// A refused batch leaves the record as it was: the projection and the stocks start from it again.
-void HeroUpgrade::restart() {
+/// The server has the last word on what a batch did: it takes no soul that a cap would waste, and a refused
+/// batch leaves the record as it was. The projection and the stocks start from the record again.
+void HeroUpgrade::followRecord() {
     stopFeeding();
     feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
     for (Tile& tile : tiles_) tile.stock.reset();

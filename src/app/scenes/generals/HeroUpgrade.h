@@ -48,7 +48,7 @@ private:
     bool showOne();
     void send(int souls, bool capped);
     void stopFeeding();
-    void restart();
+    void followRecord();
     void refresh();
     void refuse(SoulFeed::Outcome outcome);
     void shortage();

@@ -7,6 +7,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Hints.h"
 #include "app/rules/TeamPower.h"
@@ -58,20 +59,36 @@ MotherShipUpgradeScene::MotherShipUpgradeScene(MyApp& app) : GameScene(app, kNam
     panel.anchored(anchor::bottomLeft).at(0, 0);
     panel.add<Sprite>("data/motherUpgrade/bg.png").at(kTilesAt);
     playSound("mother", "stand");
-    addTiles(panel.add<Node>().at(kTilesAt));
+    tiles_ = panel.add<Node>().at(kTilesAt);
 
     auto& ship = slides(add<Node>(), Slide::left);
-    ship.at(kShipAt).add<ShipView>(app_);
+    ship.at(kShipAt);
+    ship_ = ship.add<Node>();
     ship.add<Sprite>("data/motherUpgrade/baseName.png").at(kShipNameAt);
 
     auto& remould = slides(add<Button>("data/common/BigButton/GoRemould.png"), Slide::none);
     remould.named("remould").at(kRemouldAt);
     remould.onTap([this] { openRemould(); });
-    addNewBadge(remould, shipyard::remouldReady(app_.user(), app_.db()));
+    addNewBadge(remould, false);
+    remouldBadge_ = *remould.find("new");
+    showShip();
 
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     app_.addNewbie(*this);
+}
+
+// A unit may rise or open while the dock is shown: an administrator's command does it.
+void MotherShipUpgradeScene::onRecv(const Message& message) {
+    if (message.is<msg::MotherInfo>()) showShip();
+}
+
+void MotherShipUpgradeScene::showShip() {
+    tiles_->removeChildren();
+    addTiles(*tiles_);
+    ship_->removeChildren();
+    ship_->add<ShipView>(app_);
+    remouldBadge_->setVisible(shipyard::remouldReady(app_.user(), app_.db()));
 }
 
 void MotherShipUpgradeScene::addTiles(Node& panel) {
