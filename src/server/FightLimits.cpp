@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
@@ -9,6 +10,7 @@
 #include "app/db/StageScript.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/TeamPower.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::server {
@@ -25,14 +27,21 @@ constexpr double kShortestTimer = 1 / kStepsPerSecond;
 constexpr int kDeepestCall = 4;
 /// A double drop gives each coin a twin.
 constexpr double kDoubleDrop = 2;
-/// The double-gold privilege doubles what the result box reports.
-constexpr double kDoubleGold = 2;
 /// The rush takes a step or so to end after its time runs out.
 constexpr double kRushSlack = 1;
+/// What a side's guns deal in a duel is about a third of its combat power each second, and up to two thirds in the
+/// busiest fights measured; this allows six times that.
+constexpr double kDamagePerPower = 4;
+/// The opening volley and the skills that pickups hand out (a duel's laser deals half the power) come on top, at
+/// once: four times the laser.
+constexpr double kBurstPerPower = 2;
+/// An unarmed side still has its stations and its pickups.
+constexpr double kLeastPower = 100;
 /// No endless wave is over sooner than this, even when its monsters all come at once and fall at once.
 constexpr double kShortestWave = 1;
 /// Bounds the walk through the endless bands, however short the waves.
 constexpr int kMostEndlessWaves = 100000;
+constexpr double kForever = std::numeric_limits<double>::infinity();
 
 /// How often a timer fires within `life` seconds; the last interval repeats for ever.
 double firings(const db::Intervals& intervals, double life) {
@@ -58,6 +67,54 @@ double perHit(const db::Monster& row) {
     double sum = 0;
     for (const db::CoinDrop& drop : row.attackGood) sum += std::max(drop.value, 0.0);
     return sum;
+}
+
+/// Each spawn of a group puts one unit at every point.
+double spawnsWithin(const db::MonsterGroup& group, double left) {
+    const int count = std::max(group.rep.count, 1);
+    if (left < group.time) return 0;
+    const double spawns =
+        group.rep.dt > 0 ? std::min<double>(count, std::floor((left - group.time) / group.rep.dt) + 1) : count;
+    return spawns * static_cast<double>(group.pos.size());
+}
+
+double lastSpawn(const std::vector<db::MonsterGroup>& groups) {
+    double last = 0;
+    for (const db::MonsterGroup& group : groups)
+        last = std::max(last, group.time + group.rep.dt * (std::max(group.rep.count, 1) - 1));
+    return last;
+}
+
+/// A campaign wave lasts until its groups have all come, and a timed one its time at least.
+double shortestStageWave(const db::Wave& wave) {
+    const double spawned = lastSpawn(wave.monsterGroup);
+    return wave.activation == db::Activation::timed ? std::max(spawned, wave.time) : spawned;
+}
+
+/// Whether a unit, or one that it brings along or calls, is a boss.
+bool bringsBoss(const Database& database, const std::string& code, int depth = 0) {
+    const db::Monster* row = database.monsters.find(code);
+    if (!row || depth > kDeepestCall) return false;
+    if (row->isBoss()) return true;
+    const auto brings = [&](const std::string& other) { return bringsBoss(database, other, depth + 1); };
+    return std::ranges::any_of(row->groupModule, [&](const db::Companion& c) { return brings(c.moduleCode); }) ||
+           std::ranges::any_of(row->cancelModule, [&](const db::WeakPart& p) { return brings(p.cancelMonster); }) ||
+           std::ranges::any_of(row->attackModule.shoot,
+                               [&](const db::ShootAttack& a) { return a.call && brings(a.call->call); });
+}
+
+/// The soonest that a boss can come in a wave, counted from its start: its fall ends the battle. A break-in's own
+/// boss does not, but what it brings may.
+double firstBoss(const Database& database, const db::Wave& wave) {
+    double first = kForever;
+    for (const db::MonsterGroup& group : wave.monsterGroup)
+        if (bringsBoss(database, group.monster)) first = std::min(first, group.time);
+    for (const db::GuideLine& line : wave.guideGroup)
+        if (bringsBoss(database, line.monster)) first = std::min(first, line.timeBegin);
+    if (const db::BreakIn* breakIn = database.breakInto.find(wave.breakInto))
+        for (const db::MonsterGroup& group : breakIn->monsterGroup)
+            if (bringsBoss(database, group.monster)) first = std::min(first, breakIn->time + group.time);
+    return first;
 }
 
 /// Values what units can bring over a fight of a given length. The coins paid per hit are not in a unit's worth:
@@ -86,19 +143,21 @@ public:
         return haul;
     }
 
-    Haul groups(const std::vector<db::MonsterGroup>& groups) const {
+    /// The groups' spawns that have come within `left` seconds of their clock's start.
+    Haul groups(const std::vector<db::MonsterGroup>& groups, double left) const {
         Haul haul;
-        for (const db::MonsterGroup& group : groups) {
-            const double spawns = std::max(group.rep.count, 1) * static_cast<double>(group.pos.size());
-            haul += unit(group.monster) * spawns;
-        }
+        for (const db::MonsterGroup& group : groups) haul += unit(group.monster) * spawnsWithin(group, left);
         return haul;
     }
 
-    Haul wave(const db::Wave& wave) const {
-        Haul haul = groups(wave.monsterGroup);
-        for (const db::GuideLine& line : wave.guideGroup) haul += unit(line.monster);
-        if (const db::BreakIn* breakIn = db_.breakInto.find(wave.breakInto)) haul += groups(breakIn->monsterGroup);
+    /// What the units of a wave that came on `left` seconds before the end of the fight can bring.
+    Haul wave(const db::Wave& wave, double left = kForever) const {
+        if (left < 0) return {};
+        Haul haul = groups(wave.monsterGroup, left);
+        for (const db::GuideLine& line : wave.guideGroup)
+            if (line.timeBegin <= left) haul += unit(line.monster);
+        if (const db::BreakIn* breakIn = db_.breakInto.find(wave.breakInto))
+            haul += groups(breakIn->monsterGroup, left - breakIn->time);
         return haul;
     }
 
@@ -132,9 +191,7 @@ double rushCoins(const Database& database, const User& user, const std::string& 
 
 /// The shortest time in which the monsters of a wave can all have come.
 double shortestWave(const db::Wave& wave) {
-    double last = 0;
-    for (const db::MonsterGroup& group : wave.monsterGroup)
-        last = std::max(last, group.time + group.rep.dt * (std::max(group.rep.count, 1) - 1));
+    double last = lastSpawn(wave.monsterGroup);
     if (wave.activation == db::Activation::timed) last = std::min(last, wave.time);
     return std::max(last, kShortestWave);
 }
@@ -179,10 +236,33 @@ Haul Haul::operator*(double times) const {
     return {coins * times, energy * times, score * times};
 }
 
+double StageClock::reaching(int index) const {
+    if (index <= 1) return 0;
+    return index <= std::ssize(reached) ? reached[static_cast<std::size_t>(index - 1)] : kForever;
+}
+
+StageClock stageClock(const Database& database, const db::StageBase& stage) {
+    StageClock clock;
+    double start = 0;
+    clock.quickestWin = kForever;
+    for (const db::Wave& wave : database.script(stage.worldcode)) {
+        clock.reached.push_back(start);
+        clock.quickestWin = std::min(clock.quickestWin, start + firstBoss(database, wave));
+        start += shortestStageWave(wave);
+    }
+    clock.quickestWin = std::min(clock.quickestWin, start);
+    // A boss's fall takes the index past the script's end at once.
+    clock.reached.push_back(clock.quickestWin);
+    return clock;
+}
+
 Haul mostOfStage(const Database& database, const User& user, const db::StageBase& stage, double seconds, bool doubled) {
     const Appraiser appraiser(database, seconds);
+    const StageClock clock = stageClock(database, stage);
+    const auto& script = database.script(stage.worldcode);
     Haul haul;
-    for (const db::Wave& wave : database.script(stage.worldcode)) haul += appraiser.wave(wave);
+    for (std::size_t wave = 0; wave < script.size(); ++wave)
+        haul += appraiser.wave(script[wave], appraiser.seconds() - clock.reached[wave]);
     haul.coins += appraiser.hitCoins() + rushCoins(database, user, stage.sparta, haul.energy, appraiser.seconds());
     if (doubled) haul.coins *= kDoubleDrop;
     return haul;
@@ -220,7 +300,15 @@ double mostReportedGold(const Database& database, const User& user, const db::St
     const int collected = static_cast<int>(std::min(coins, 1e9));
     const double money = PublicMethod::battleMoney(user, database, collected, activity).total;
     const double starPart = stars > 0 ? PublicMethod::baseStarGold(stage, stars) : 0;
-    return (money + starPart) * kDoubleGold;
+    // The result box's double gold comes only with the developer's stand-in record, which fights no battle here.
+    return money + starPart;
+}
+
+double quickestSinking(const Database& database, const Loadout& attacker, const Loadout& defender,
+                       const db::DuelRules& rules) {
+    const double power = std::max<double>(PublicMethod::combatPower(database, attacker), kLeastPower);
+    const double powerSeconds = PublicMethod::hullPoints(database, defender) / (power * std::max(rules.ratio, 1.0));
+    return std::max(0.0, powerSeconds - kBurstPerPower) / kDamagePerPower;
 }
 
 }  // namespace ms::server

@@ -348,7 +348,8 @@ TEST(ActivityBattleTest, AWonAttemptIsTakenOffTheCountThatTheServerKeepsAndALost
     journey.play("tap pause \n tap quit \n until node loseBox \n wait 5");
     EXPECT_EQ(left(), before) << "a lost attempt is not counted";
 
-    journey.play("tap 640 360 \n wait 1 \n tap again \n until scene StageScene \n wait 2");
+    // The server books no win sooner than the stage's waves can all have come on.
+    journey.play("tap 640 360 \n wait 1 \n tap again \n until scene StageScene \n wait 2 \n skip 90");
     auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
     scene.map().restoreTally({.killed = 1000});
     scene.map().settle(1);

@@ -6,9 +6,11 @@
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/Arena.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Results.h"
+#include "app/net/messages/RivalState.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/StageNavigation.h"
@@ -83,6 +85,64 @@ TEST_F(Reports, HonestCampaignReportsAreBookedAndInflatedOnesRefused) {
         EXPECT_FALSE(link_.ask(report).refused()) << code << " earned " << report.dwGetMoney;
         EXPECT_EQ(link_.user().money, before + report.dwGetMoney + bonus) << code << ": booked unchanged";
     }
+}
+
+// Reports that no battle can have made, as a client written against the protocol might send them: nothing is paid.
+TEST_F(Reports, ReportsThatNoBattleCanHaveMadeAreRefused) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const db::Stage& stage = db.taskInfo.at("task20");
+    const server::StageClock clock = server::stageClock(db, stage);
+    const auto report = [&](int stars) {
+        std::vector<int> flags(3, 0);
+        std::fill_n(flags.begin(), std::clamp(stars, 0, 3), 1);
+        return msg::FightFinish{
+            .dwMission = stage.id, .dwScore = stars, .stars = stars > 0 ? flags : std::vector<int>{}};
+    };
+    const auto changed = [&](std::function<void(msg::FightFinish&)> change) {
+        msg::FightFinish hostile = report(2);
+        change(hostile);
+        return hostile;
+    };
+    // Two stars: a win that is no sweep of the three-starred stage. The clock moves once, for the third.
+    const std::vector<std::pair<const char*, msg::FightFinish>> cases{
+        {"a win at once", report(2)},
+        {"a timed chest before its wave", changed([&](msg::FightFinish& r) {
+             r = report(0);
+             r.passTimeBox = {1};
+         })},
+        {"a win before the waves are over", report(2)},
+        {"stars beyond three", changed([](msg::FightFinish& r) { r.dwScore = kMost; })},
+        {"a negative score", changed([](msg::FightFinish& r) { r.dwScore = -1; })},
+        {"negative gold", changed([](msg::FightFinish& r) { r.dwGetMoney = -1; })},
+        {"the most gold", changed([](msg::FightFinish& r) { r.dwGetMoney = kMost; })},
+        {"four star flags", changed([](msg::FightFinish& r) {
+             r.stars = {1, 1, 0, 1};
+         })},
+        {"another stage", changed([](msg::FightFinish& r) { r.dwMission = kMost; })},
+    };
+    ASSERT_FALSE(link_.ask(msg::EnterStage{StageEntry::campaign, stage.id}).refused());
+    const User before = link_.user();
+    for (const auto& [what, hostile] : cases) {
+        if (std::string_view(what) == "a win before the waves are over") spend(clock.quickestWin - 5);
+        EXPECT_TRUE(link_.ask(hostile).refused()) << what;
+        EXPECT_EQ(link_.user().money, before.money) << what;
+        EXPECT_EQ(link_.user().diamond, before.diamond) << what;
+        EXPECT_EQ(link_.user().exp, before.exp) << what;
+    }
+    spend(5);
+    EXPECT_FALSE(link_.ask(report(2)).refused()) << "the battle stayed open for its true report";
+    EXPECT_TRUE(link_.ask(report(2)).refused()) << "and is reported once";
+
+    // The arena's champion, whose hull the lineup cannot sink in a moment.
+    server_.admin(serverClock_.now(), "arena-rank 2");
+    const auto lobby = link_.ask(msg::EntryArenaSceneMessage{}).find<msg::ArenaDataMessage>();
+    ASSERT_TRUE(lobby.has_value());
+    const std::string champion = lobby->lobby.playerInfo.front().roleId;
+    ASSERT_FALSE(link_.ask(msg::EntryFightMessage{champion}).refused());
+    for (const msg::DuelOutcome outcome : {msg::DuelOutcome::win, msg::DuelOutcome::draw})
+        EXPECT_TRUE(link_.ask(msg::PvpFightFinish{outcome, champion}).refused()) << static_cast<int>(outcome);
+    EXPECT_EQ(link_.user().money, before.money + PublicMethod::starGold(link_.user(), db, stage, 2).total -
+                                      PublicMethod::baseStarGold(stage, 2));
 }
 
 /// An activity battle as the battle scene ends it: its stars come from the kills.

@@ -1,9 +1,13 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ModeRows.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/ArenaRules.h"
 #include "app/rules/Bag.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/Snapshots.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -33,6 +37,9 @@ protected:
     }
 
     int tokens() { return PublicMethod::getMaterialNum(user(), PublicMethod::kArenaToken); }
+
+    /// The fight's length, at whose end the greater hull wins.
+    double clock() { return db.pvpArena.at(user().pvpname).time; }
 };
 
 TEST_F(Arena, ANewcomerJoinsAtTheBottomAndSeesPlayersAboveHimAndHimselfLast) {
@@ -142,11 +149,53 @@ TEST_F(Arena, OnlyAWinRisesAndEachOutcomePaysItsOwn) {
         skip(300);
         const std::string opponent = spar();
         send(msg::EntryFightMessage{opponent});
+        skip(clock());
         const Answer answer = finish(fight.outcome, opponent);
         EXPECT_EQ(answer.get<msg::FightSettleRespMessage>().goldNum, fight.gold);
         EXPECT_EQ(answer.get<msg::FightSettleRespMessage>().mengJiangNum, fight.tokens);
         EXPECT_EQ(answer.get<msg::PvpFightFinishReqResult>().rank, fight.rank);
     }
+}
+
+// The champion's hull takes the newcomer's guns longer to sink than the fight's clock runs; the clock's win by the
+// greater hull, and a draw, come only at its end.
+TEST_F(Arena, AWinOrADrawSoonerThanTheFightAllowsChangesNothing) {
+    admin("arena-rank 2");
+    const ArenaLobby lobby = enter().lobby;
+    const std::string champion = lobby.playerInfo.front().roleId;
+    ASSERT_EQ(lobby.playerInfo.front().rank, 1);
+    const msg::PlayerSnapshot fought =
+        send(msg::EntryFightMessage{champion}).get<msg::EntryFightRespMessage>().opponent;
+    const double sinking =
+        quickestSinking(db, PublicMethod::makeLoadout(user()), PublicMethod::opponentOf(db, fought).loadout,
+                        db.pvpArena.at(user().pvpname));
+    ASSERT_GT(sinking, clock()) << "the champion outlasts the clock";
+    const int gold = user().money;
+    for (const double at : {0.0, clock() - 5}) {
+        skip(at);  // from the challenge, since the first waits nothing
+        for (const msg::DuelOutcome outcome : {msg::DuelOutcome::win, msg::DuelOutcome::draw}) {
+            EXPECT_EQ(finish(outcome, champion).failure(), FailType::SYSTEM_ERROR) << at;
+            EXPECT_EQ(enter().lobby.myRank, 2);
+            EXPECT_EQ(user().money, gold);
+            EXPECT_EQ(tokens(), 0);
+        }
+    }
+    EXPECT_TRUE(finish(msg::DuelOutcome::loss, champion).ok()) << "a loss may come at any moment";
+
+    // Against a lineup that the guns can sink, a win may come as soon as they can have done it.
+    admin("heroes 80 5");
+    skip(300);
+    send(msg::EntryFightMessage{champion});
+    const double soonest =
+        quickestSinking(db, PublicMethod::makeLoadout(user()), PublicMethod::opponentOf(db, fought).loadout,
+                        db.pvpArena.at(user().pvpname));
+    ASSERT_GT(soonest, 5);
+    ASSERT_LT(soonest, clock());
+    skip(soonest - 3);
+    EXPECT_FALSE(finish(msg::DuelOutcome::win, champion).ok());
+    skip(3);
+    EXPECT_TRUE(finish(msg::DuelOutcome::win, champion).ok());
+    EXPECT_EQ(enter().lobby.myRank, 1);
 }
 
 TEST_F(Arena, DiamondsEndTheWaitAndBuyChallengesAtARisingPrice) {

@@ -1,8 +1,10 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MonsterRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
+#include "app/db/StageScript.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/Bag.h"
@@ -146,6 +148,18 @@ TEST_F(Battles, GoldBeyondWhatTheStageHoldsIsRefusedAndPaysNothing) {
     EXPECT_GT(user().money, before.money + static_cast<int>(most) - 1);
 }
 
+// Only the developer's stand-in record doubles what its result box reports, and it fights no battle on the server.
+TEST_F(Battles, AReportCannotDoubleItsOwnGold) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& rich = db.taskInfo.at("task08");
+    const int coins = static_cast<int>(std::ceil(mostOfStage(db, user(), rich, kBattleSeconds, false).coins));
+    const int honest = PublicMethod::battleMoney(user(), db, coins, false).total + PublicMethod::baseStarGold(rich, 3);
+    ASSERT_TRUE(enter(rich.id).ok());
+    EXPECT_EQ(reportOf(rich, 3, 2 * honest).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_TRUE(reportOf(rich, 3, honest).ok());
+}
+
 TEST_F(Battles, TheFirstBattleCannotRaiseTheGoldPastItsOwnCoins) {
     const int gold = user().money;
     const auto first = [&](int money) {
@@ -178,6 +192,17 @@ TEST_F(Battles, ADoubleDropBoughtForTheBattleDoublesItsCoins) {
     edit([](User& user) { user.doubleNum = 1; });
     ASSERT_TRUE(send(msg::ReqUseProp{msg::PropKind::doubleDrop}).ok());
     EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+
+    // One purchase doubles one fight, though an endless run was open beside the stage.
+    ASSERT_TRUE(enter(rich.id).ok());
+    send(msg::ReqEnterEndless{});
+    ASSERT_TRUE(send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop}).ok());
+    EXPECT_TRUE(reportOf(rich, 3, claimed).ok());
+    const int waves = mostOfEndless(db, user(), kBattleSeconds, 0, false).waves;
+    const EndlessLimit alone = mostOfEndless(db, user(), kBattleSeconds, waves, false);
+    const EndlessLimit twice = mostOfEndless(db, user(), kBattleSeconds, waves, true);
+    ASSERT_GT(twice.haul.coins, alone.haul.coins + 1);
+    EXPECT_FALSE(send(msg::EndlessFinish{.waveNum = waves, .money = static_cast<int>(alone.haul.coins) + 1}).ok());
 }
 
 TEST_F(Battles, AReportMustNameTheStageEntered) {
@@ -197,6 +222,93 @@ TEST_F(Battles, TimedChestsPayOnceForAllBattles) {
     ASSERT_TRUE(enter(stage.id).ok());
     ASSERT_TRUE(report(3, 0, {1}).ok());
     EXPECT_EQ(user().diamond, stage.limitDrop[0].diamonds);
+}
+
+/// A report at the moment it is sent, which claims no gold.
+msg::FightFinish reportNow(const db::Stage& stage, int stars, std::vector<int> passTimeBox = {}) {
+    std::vector<int> flags(3, 0);
+    std::fill_n(flags.begin(), stars, 1);
+    return {.dwMission = stage.id,
+            .dwScore = stars,
+            .passTimeBox = std::move(passTimeBox),
+            .stars = stars > 0 ? flags : std::vector<int>{}};
+}
+
+// Every monster falling the moment it comes, the waves still take their time to come on.
+TEST_F(Battles, AWinSoonerThanTheWavesCanComeOnBooksNothing) {
+    const double quickest = stageClock(db, stage).quickestWin;
+    ASSERT_GT(quickest, 10) << stage.code;
+    const auto nextStage = PublicMethod::getNextTaskID(db, stage.id);
+    ASSERT_TRUE(enter(stage.id).ok());
+    const User before = user();
+    for (const double at : {0.0, quickest - 5}) {
+        skip(at);  // from the entry, since the first waits nothing
+        const Answer refused = send(reportNow(stage, 3));
+        EXPECT_EQ(refused.failure(), FailType::SYSTEM_ERROR) << at;
+        EXPECT_EQ(user().money, before.money);
+        EXPECT_EQ(user().exp, before.exp);
+        EXPECT_FALSE(user().task.at(stage.id).cleared());
+        EXPECT_FALSE(user().task.contains(*nextStage));
+        EXPECT_FALSE(send(msg::OpenBoxInfo{0}).ok()) << "no chest was filled";
+    }
+    skip(5);
+    EXPECT_TRUE(send(reportNow(stage, 3)).ok()) << "the battle stayed open for the report in time";
+    EXPECT_TRUE(user().task.at(stage.id).cleared());
+
+    // A loss may come at any moment, and a sweep of a three-starred stage is booked at its entry.
+    ASSERT_TRUE(enter(stage.id).ok());
+    EXPECT_TRUE(send(reportNow(stage, 0)).ok());
+    ASSERT_TRUE(enter(stage.id).ok());
+    EXPECT_TRUE(send(reportNow(stage, 3)).ok());
+    EXPECT_EQ(user().task.at(stage.id).sweepCounts, 2);
+}
+
+TEST_F(Battles, ATimedChestClaimedBeforeItsWaveCanComeIsRefused) {
+    ASSERT_FALSE(stage.limitDrop.empty());
+    const db::TimedChest& chest = stage.limitDrop.front();
+    const double reached = stageClock(db, stage).reaching(chest.wave + 1);
+    ASSERT_GT(reached, 5);
+    ASSERT_LT(reached, chest.seconds);
+    ASSERT_TRUE(enter(stage.id).ok());
+    skip(reached - 5);
+    EXPECT_EQ(send(reportNow(stage, 0, {1})).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_EQ(user().diamond, 0);
+    EXPECT_EQ(user().task.at(stage.id).passTimeBox, std::vector<int>{}) << "nothing was booked";
+    skip(5);
+    EXPECT_TRUE(send(reportNow(stage, 0, {1})).ok());
+    EXPECT_EQ(user().diamond, chest.diamonds);
+}
+
+/// The gold that the monsters of a wave's own groups drop as they die.
+double deathGold(const Database& database, const db::Wave& wave) {
+    double gold = 0;
+    for (const db::MonsterGroup& group : wave.monsterGroup) {
+        const db::GoldDrop& drop = database.monsters.at(group.monster).gold;
+        double each = 0;
+        if (const double* amount = std::get_if<double>(&drop)) each = *amount;
+        if (const auto* coins = std::get_if<std::vector<db::CoinDrop>>(&drop))
+            for (const db::CoinDrop& coin : *coins) each += coin.value;
+        gold += each * std::max(group.rep.count, 1) * static_cast<double>(group.pos.size());
+    }
+    return gold;
+}
+
+// The coins of a wave that cannot have come on yet are not there to be picked up.
+TEST_F(Battles, AnEarlyReportCannotClaimTheCoinsOfTheLastWave) {
+    admin("clear 10");
+    admin("level 30");
+    const db::Stage& rich = db.taskInfo.at("task08");
+    const auto& script = db.script(rich.worldcode);
+    ASSERT_GT(stageClock(db, rich).reaching(static_cast<int>(script.size())), 10);
+    const int lastWave = static_cast<int>(deathGold(db, script.back()));
+    ASSERT_GT(lastWave, 0);
+    msg::FightFinish loss = reportNow(rich, 0);
+    loss.dwGetMoney = PublicMethod::battleMoney(user(), db, lastWave, false).total;
+    ASSERT_TRUE(enter(rich.id).ok());
+    skip(1);
+    EXPECT_EQ(send(loss).failure(), FailType::SYSTEM_ERROR);
+    skip(kBattleSeconds);
+    EXPECT_TRUE(send(loss).ok());
 }
 
 TEST_F(Battles, TheFirstBattleNeedsNoEntryAndIsReportedOnce) {

@@ -216,6 +216,24 @@ TEST_F(Activities, AWinUsesAnAttemptAndALossKeepsIt) {
     EXPECT_FALSE(enter().ok());
 }
 
+TEST_F(Activities, AWinBeforeTheWavesCanComeOnIsRefused) {
+    const db::ActivityStage& stage = *db.activity.begin();
+    const int series = *PublicMethod::getTaskId(db, stage.code);
+    const double quickest = stageClock(db, stage).quickestWin;
+    ASSERT_GT(quickest, 5) << stage.code;
+    open(stage);
+    const msg::ActivFinish win{.isWin = 1, .activId = stage.id, .taskId = stage.id, .dwScore = 3};
+    ASSERT_TRUE(send(msg::EnterStage{StageEntry::activity, stage.id}).ok());
+    const int exp = user().exp;
+    skip(quickest - 5);
+    EXPECT_EQ(send(win).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_EQ(user().openActivity.at(series), 2);
+    EXPECT_EQ(user().exp, exp);
+    skip(5);
+    EXPECT_TRUE(send(win).ok());
+    EXPECT_EQ(user().openActivity.at(series), 1);
+}
+
 // The coins that each hit knocks out of a carrier grow with the fight's length.
 TEST_F(Activities, HitsPayOnlyForTheTimeThatTheFightLasted) {
     const auto carriers = std::ranges::find_if(db.activity, [&](const db::ActivityStage& stage) {

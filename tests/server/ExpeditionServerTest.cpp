@@ -6,6 +6,9 @@
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Expedition.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/Loadouts.h"
+#include "app/rules/Snapshots.h"
+#include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -93,6 +96,27 @@ TEST_F(ExpeditionServer, AWonFightLeavesAChestThatStandsTheNextGuard) {
     const auto fragments = std::ranges::find(opened.rewardList, dust.code, &msg::ChestItem::itemCode);
     EXPECT_NE(fragments, opened.rewardList.end()) << "the stage's dust";
     EXPECT_FALSE(openChest(1).ok());
+}
+
+// A guard's ship sinks no sooner than the player's guns can have sunk it: the clock's end is the guard's win.
+TEST_F(ExpeditionServer, AWinSoonerThanTheGuardCanHaveBeenSunkIsRefused) {
+    edit([](User& user) { user.power = 20'000; });  // the chain is picked for more than the lineup holds
+    enterMap();
+    const msg::PlayerSnapshot guard =
+        send(msg::EntryWarBattleMessage{1}).get<msg::EntryWarBattleRespMessage>().opponent;
+    const double sinking =
+        quickestSinking(db, PublicMethod::makeLoadout(user()), PublicMethod::opponentOf(db, guard).loadout,
+                        *PublicMethod::crusadeStage(db, 1));
+    ASSERT_GT(sinking, 10);
+    for (const double at : {0.0, sinking - 5}) {
+        skip(at);  // from the entry, since the first waits nothing
+        EXPECT_EQ(send(msg::WarBattleResultMessage{1, 1}).failure(), FailType::SYSTEM_ERROR) << at;
+        EXPECT_EQ(enterMap().isBattlePassed, 0);
+        EXPECT_FALSE(openChest(1).ok());
+    }
+    skip(5);
+    ASSERT_TRUE(send(msg::WarBattleResultMessage{1, 1}).ok()) << "the fight stayed open";
+    EXPECT_TRUE(openChest(1).ok());
 }
 
 TEST_F(ExpeditionServer, TheLastChestLeavesTheChainFinishedUntilItIsReset) {

@@ -109,6 +109,7 @@ protected:
             user.energy.count = 1000;
         });
         ASSERT_TRUE(send(msg::EnterStage{StageEntry::campaign, stage.id}).ok()) << stage.code;
+        skip(stageClock(db, stage).quickestWin);
         std::vector<int> flags(3, 0);
         std::fill_n(flags.begin(), stars, 1);
         ASSERT_TRUE(
@@ -128,6 +129,7 @@ protected:
             if (stage.passId) user.task[*stage.passId] = {.id = *stage.passId, .star = {true, true, true}};
         });
         ASSERT_TRUE(send(msg::EnterStage{StageEntry::activity, stage.id}).ok());
+        skip(stageClock(db, stage).quickestWin);
         ASSERT_TRUE(send(msg::ActivFinish{.isWin = 1, .activId = stage.id, .taskId = stage.id, .dwScore = 2}).ok());
     }
 

@@ -65,6 +65,11 @@ Raised timedChestDiamonds(const User& user, const Database& database, int diamon
     return {cappedSum(diamonds, extra), static_cast<double>(extra), static_cast<double>(extra)};
 }
 
+double timedChestExtraSeconds(const User& user, const Database& database) {
+    return std::max(0.0, talentOf(user, database, Talent::chestSeconds)) +
+           std::max(0.0, judgeVipCond(database, user.vipLv).chestTime);
+}
+
 Raised endlessScore(const User& user, const Database& database, int score) {
     Raised raised = withShares(score, talentOf(user, database, Talent::endlessScore),
                                judgeVipCond(database, user.vipLv).endlessScore);

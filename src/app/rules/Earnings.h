@@ -32,6 +32,8 @@ Raised starGold(const User& user, const Database& database, const db::StageBase&
 /// The gold picked up in a battle.
 Raised battleMoney(const User& user, const Database& database, int collected, bool activity);
 Raised timedChestDiamonds(const User& user, const Database& database, int diamonds);
+/// The seconds that the talent and the VIP level add to each timed chest's own.
+double timedChestExtraSeconds(const User& user, const Database& database);
 
 Raised endlessScore(const User& user, const Database& database, int score);
 /// The fragments of one kind.

@@ -1,13 +1,17 @@
 #include "app/rules/TeamPower.h"
 
+#include <cmath>
 #include <span>
 
+#include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ShipRows.h"
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TalentCommFun.h"
+#include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
 namespace {
@@ -99,6 +103,25 @@ std::vector<Station> freeStations(const User& user, const Database& database) {
         if (first && first->threshold == 0 && passesStageGate(user, first->gate)) due.push_back(station);
     }
     return due;
+}
+
+double hullPoints(const Database& database, const Loadout& side, bool generalsAboard) {
+    // A ship whose row and generals give it nothing still takes a few hits.
+    constexpr double kFallbackHp = 100;
+    const db::MotherShip* ship = database.motherShip.find(side.code);
+    double armour = 0;
+    for (const Seat seat : kSeats) {
+        const std::optional<Fighter>& fighter = side.teams[seat];
+        // Only a general with a row here is mounted.
+        if (generalsAboard && fighter && !fighter->id.empty() && database.guns.find(fighter->id))
+            armour += gunAttribute(database, side.talent, *fighter, Attribute::armour);
+    }
+    const double* level = ship ? findNth(ship->shipHp, side.base[PartKind::hull].lv) : nullptr;
+    double points = std::round(((level ? *level : 0) + armour) * (1 + seatBonus(database, side, Seat::mainGeneral)));
+    if (const double extra = TalentCommFun::getTalentVale(database, side.talent, Talent::hullArmour); extra > 0)
+        points += extra;
+    points *= 1 + gunSkillAttr(database, side, TeamBuff::armour);
+    return points > 0 ? points : kFallbackHp;
 }
 
 int combatPower(const Database& database, const Loadout& side) {

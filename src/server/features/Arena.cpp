@@ -10,9 +10,11 @@
 #include "app/net/messages/City.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/ArenaRules.h"
+#include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 #include "server/features/ArenaLadder.h"
 #include "server/features/Unarmed.h"
@@ -29,6 +31,9 @@ constexpr int kKeptRecords = 20;
 constexpr int kRankingRows = 50;
 /// The lobby counts its wait down one second on entry, so it lets a challenge through up to a second early.
 constexpr int kLobbyTickAhead = 1;
+/// The server's clock runs from the challenge's answer to the report's arrival, so a fight lasts no longer on the
+/// client; this only absorbs the clock's own steps.
+constexpr double kClockSlack = 1;
 
 enum class FightType { challenged = 1, defended = 2 };
 enum class RecordResult { won = 1, lost = 2, drawn = 3 };
@@ -50,8 +55,10 @@ struct ArenaState {
     std::optional<double> nextAward;  ///< Absent until the first entry.
     std::vector<std::string> shown;   ///< The ids on the lobby's cards.
     std::string fighting;             ///< The opponent of the fight not yet reported.
+    double challengedAt = 0;          ///< When that fight began.
+    double soonestSinking = 0;        ///< Seconds: the least that sinking his ship can have taken.
     std::vector<StoredFight> log;     ///< Newest first.
-    MS_FIELDS(challengesLeft, bought, cooldownUntil, nextAward, shown, fighting, log)
+    MS_FIELDS(challengesLeft, bought, cooldownUntil, nextAward, shown, fighting, challengedAt, soonestSinking, log)
 };
 
 const db::Arena& arenaRow(Request& request) {
@@ -126,7 +133,11 @@ void challenge(Request& request, const msg::EntryFightMessage& order) {
     setChallenges(request, state, state.challengesLeft - 1);
     state.cooldownUntil = request.now() + arenaRow(request).battleCD * kMinute;
     state.fighting = order.roleId;
-    request.reply(msg::EntryFightRespMessage{PublicMethod::snapshotOf(opponent.user, request.db())});
+    msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(opponent.user, request.db());
+    state.challengedAt = request.now();
+    state.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()),
+                                           PublicMethod::opponentOf(request.db(), snapshot).loadout, arenaRow(request));
+    request.reply(msg::EntryFightRespMessage{std::move(snapshot)});
 }
 
 RecordResult resultOf(msg::DuelOutcome outcome) {
@@ -170,11 +181,21 @@ void tellOpponent(Request& request, const std::string& opponent, RecordResult re
     if (!other.isBot()) request.sendTo(opponent, msg::FightResultNotifyMessage{});
 }
 
+/// A win sinks the other ship, or has the greater hull when the clock runs out, and a draw needs the clock too: neither
+/// can come sooner.
+void requireInTime(Request& request, const ArenaState& state, RecordResult result) {
+    const double lasted = request.now() - state.challengedAt + kClockSlack;
+    const double clock = arenaRow(request).time;
+    if (result == RecordResult::won) require(lasted >= std::min(state.soonestSinking, clock), "战斗结果与对手不符");
+    if (result == RecordResult::drawn) require(lasted >= clock, "战斗结果与对手不符");
+}
+
 void fightFinish(Request& request, const msg::PvpFightFinish& report) {
     ArenaState& state = joined(request);
     require(!state.fighting.empty() && state.fighting == report.roleId, "这场战斗已经结算过了");
     state.fighting.clear();
     const RecordResult result = resultOf(report.fightResult);
+    requireInTime(request, state, result);
     const int risen = settleRanks(request, report.roleId, result);
     remember(state, {.other = report.roleId,
                      .fightType = FightType::challenged,

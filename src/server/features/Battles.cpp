@@ -19,6 +19,9 @@ constexpr int kStarFlags = 3;
 /// The scripted first battle has no entry to time it from; it is over well within this.
 constexpr double kFirstBattleSeconds = 600;
 constexpr auto kOverclaimed = "战斗结果与关卡不符";
+/// The server's clock runs from the entry's answer to the report's arrival, so a battle lasts no longer on the
+/// client; this only absorbs the clock's own steps.
+constexpr double kClockSlack = 1;
 
 /// The battle that the player has paid for and not yet reported, and the chests of the last win.
 struct BattleState {
@@ -105,6 +108,8 @@ void enterStage(Request& request, const msg::EnterStage& order) {
 struct Closed {
     double seconds = 0;
     bool doubled = false;
+    /// The scripted first battle has no entry, and so no time to hold its report to.
+    bool timed = true;
 };
 
 /// Takes the open battle of that stage; a report without one, for another stage, or a second one, is refused. The
@@ -114,12 +119,12 @@ Closed closeBattle(Request& request, int stageId, StageEntry kind) {
     if (stageId == kFirstBattleStage && kind == StageEntry::campaign) {
         require(!battle.firstBattleReported, "这场战斗已经结算过了");
         battle.firstBattleReported = true;
-        return {kFirstBattleSeconds, false};
+        return {kFirstBattleSeconds, false, false};
     }
     require(battle.stage == stageId && battle.kind == kind, "这场战斗已经结算过了");
     battle.stage = 0;
     // Activities offer no double drop.
-    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().paidAt >= battle.enteredAt;
+    const bool doubled = kind == StageEntry::campaign && request.state<DoubleDrops>().spendOn(battle.enteredAt);
     return {request.now() - battle.enteredAt, doubled};
 }
 
@@ -129,6 +134,20 @@ void requireEarnable(Request& request, const db::StageBase& stage, bool activity
     require(
         gold <= mostReportedGold(request.db(), request.user(), stage, activity, stars, battle.seconds, battle.doubled),
         FailType::SYSTEM_ERROR, kOverclaimed);
+}
+
+/// A win comes no sooner than the stage's waves allow. A sweep of a three-starred stage is booked at its entry.
+void requireInTime(Request& request, const db::StageBase& stage, const Closed& battle) {
+    if (!battle.timed) return;
+    require(stageClock(request.db(), stage).quickestWin <= battle.seconds + kClockSlack, FailType::SYSTEM_ERROR,
+            kOverclaimed);
+}
+
+bool sweeps(const User& user, const db::Stage& stage, int stars) {
+    if (stars != kStarFlags) return false;
+    const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
+    const auto record = records.find(stage.id);
+    return record != records.end() && record->second.starNum() == kStarFlags;
 }
 
 std::array<bool, kStarFlags> starFlags(const std::vector<int>& reported) {
@@ -153,15 +172,28 @@ void bookStars(User& user, const Database& database, const db::Stage& stage, std
                             stage.type == db::StageType::elite ? Difficulty::elite : Difficulty::normal);
 }
 
+/// A timed chest is won as the wave after its own comes on, within its time: neither can be sooner than the script
+/// lets that wave come.
+void requireChestInTime(const User& user, const Database& database, const db::TimedChest& chest,
+                        const StageClock& clock, const Closed& battle) {
+    const double reached = clock.reaching(chest.wave + 1);
+    const double allowed = chest.seconds + PublicMethod::timedChestExtraSeconds(user, database);
+    require(reached <= allowed + kClockSlack && (!battle.timed || reached <= battle.seconds + kClockSlack),
+            FailType::SYSTEM_ERROR, kOverclaimed);
+}
+
 /// The diamonds of the timed chests that this battle won for the first time.
-int bookTimedChests(User& user, const Database& database, const db::Stage& stage, const std::vector<int>& reported) {
+int bookTimedChests(User& user, const Database& database, const db::Stage& stage, const std::vector<int>& reported,
+                    const Closed& battle) {
     if (stage.type == db::StageType::firstBattle || stage.limitDrop.empty()) return 0;
     StageRecord& record = recordsOf(user, stage)[stage.id];
     record.id = stage.id;
     record.passTimeBox.resize(stage.limitDrop.size(), 0);
+    const StageClock clock = stageClock(database, stage);
     int diamonds = 0;
     for (std::size_t i = 0; i < stage.limitDrop.size() && i < reported.size(); ++i) {
         if (reported[i] != 1 || record.passTimeBox[i] == 1) continue;
+        requireChestInTime(user, database, stage.limitDrop[i], clock, battle);
         record.passTimeBox[i] = 1;
         diamonds += stage.limitDrop[i].diamonds;
     }
@@ -236,13 +268,14 @@ void fightFinish(Request& request, const msg::FightFinish& report) {
     User& user = request.user();
     const Database& database = request.db();
     const bool won = report.dwScore > 0;
+    if (won && !sweeps(user, stage, report.dwScore)) requireInTime(request, stage, battle);
 
     // The report carries the star gold without the talent's and the VIP's share.
     const int starBonus = won ? PublicMethod::starGold(user, database, stage, report.dwScore).total -
                                     PublicMethod::baseStarGold(stage, report.dwScore)
                               : 0;
     request.grant(Reward::gold(cappedSum(report.dwGetMoney, starBonus)));
-    request.grant(Reward::diamond(bookTimedChests(user, database, stage, report.passTimeBox)));
+    request.grant(Reward::diamond(bookTimedChests(user, database, stage, report.passTimeBox, battle)));
     PublicMethod::grantBattleExp(user, database, won ? stage.victoryPlayerExp : stage.losePlayerExp,
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);
     if (!won) return;
@@ -257,6 +290,7 @@ void activFinish(Request& request, const msg::ActivFinish& report) {
     require(report.dwGetMoney >= 0 && report.dwScore >= 0 && report.dwScore <= kStarFlags, FailType::SYSTEM_ERROR);
     const bool won = report.isWin == 1 && report.dwScore > 0;
     requireEarnable(request, stage, true, won ? report.dwScore : 0, report.dwGetMoney, battle);
+    if (won) requireInTime(request, stage, battle);
     User& user = request.user();
     request.grant(Reward::gold(report.dwGetMoney));
     PublicMethod::grantBattleExp(user, request.db(), won ? stage.victoryPlayerExp : stage.losePlayerExp,

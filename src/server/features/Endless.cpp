@@ -203,7 +203,7 @@ void endlessFinish(Request& request, const msg::EndlessFinish& report) {
     require(report.score >= 0 && report.money >= 0 && report.waveNum >= 0, FailType::SYSTEM_ERROR);
     state.running = false;
     User& user = request.user();
-    const bool doubled = request.state<DoubleDrops>().paidAt >= state.enteredAt;
+    const bool doubled = request.state<DoubleDrops>().spendOn(state.enteredAt);
     const EndlessLimit limit =
         mostOfEndless(request.db(), user, request.now() - state.enteredAt, report.waveNum, doubled);
     requireEarnable(report, limit);

@@ -13,9 +13,11 @@
 #include "app/rules/Drops.h"
 #include "app/rules/Expedition.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
+#include "server/FightLimits.h"
 #include "server/Hooks.h"
 #include "server/features/Unarmed.h"
 
@@ -26,6 +28,9 @@ namespace {
 constexpr double kEasiestShare = 0.6;
 constexpr double kHardestShare = 1.2;
 constexpr int kWin = 1;
+/// The server's clock runs from the fight's answer to the report's arrival, so a fight lasts no longer on the client;
+/// this only absorbs the clock's own steps.
+constexpr double kClockSlack = 1;
 
 struct ExpeditionRun {
     static constexpr auto kName = "expedition";
@@ -35,7 +40,9 @@ struct ExpeditionRun {
     int recoverTimes = 0;
     std::vector<std::string> guards;  ///< A player id for each stage.
     bool fighting = false;            ///< A fight has been entered and not yet reported.
-    MS_FIELDS(battleIndex, isBattlePassed, isOpenBox, recoverTimes, guards, fighting)
+    double enteredAt = 0;             ///< When that fight began.
+    double soonestSinking = 0;        ///< Seconds: the least that sinking the guard's ship can have taken.
+    MS_FIELDS(battleIndex, isBattlePassed, isOpenBox, recoverTimes, guards, fighting, enteredAt, soonestSinking)
 };
 
 double bandMiddle(const db::CrusadeStage& stage) {
@@ -130,14 +137,29 @@ void enterFight(Request& request, const msg::EntryWarBattleMessage& order) {
     require(order.battleIndex == run.battleIndex && run.isBattlePassed == 0, "这一关的守将已被击败");
     const Player* guard = guardOf(request, run);
     require(guard != nullptr, "这一关没有守将");
+    const db::CrusadeStage& stage =
+        found(PublicMethod::crusadeStage(request.db(), run.battleIndex), FailType::SYSTEM_ERROR);
+    msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(guard->user, request.db());
     run.fighting = true;
-    request.reply(msg::EntryWarBattleRespMessage{PublicMethod::snapshotOf(guard->user, request.db())});
+    run.enteredAt = request.now();
+    run.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()),
+                                         PublicMethod::opponentOf(request.db(), snapshot).loadout, stage);
+    request.reply(msg::EntryWarBattleRespMessage{std::move(snapshot)});
+}
+
+/// A guard who holds out to the end of the clock wins: a win sinks his ship, which takes its time.
+void requireSunk(Request& request, const ExpeditionRun& run) {
+    const db::CrusadeStage& stage =
+        found(PublicMethod::crusadeStage(request.db(), run.battleIndex), FailType::SYSTEM_ERROR);
+    const double lasted = request.now() - run.enteredAt + kClockSlack;
+    require(run.soonestSinking <= stage.time + kClockSlack && lasted >= run.soonestSinking, "战斗结果与对手不符");
 }
 
 void reportFight(Request& request, const msg::WarBattleResultMessage& report) {
     auto& run = request.state<ExpeditionRun>();
     require(run.fighting && report.index == run.battleIndex, "这场战斗已经结算过了");
     run.fighting = false;
+    if (report.fightResult == kWin) requireSunk(request, run);
     PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
     if (report.fightResult == kWin) {
         run.isBattlePassed = 1;

@@ -14,6 +14,7 @@
 #include "app/db/GunRows.h"
 #include "app/rules/HeroAttributes.h"
 #include "app/rules/TalentCommFun.h"
+#include "app/rules/TeamPower.h"
 #include "app/user/User.h"
 #include "engine/Engine.h"
 #include "engine/base/OneBased.h"
@@ -36,7 +37,6 @@ constexpr double kDeathFade = 2;
 constexpr double kShakeSeconds = 0.3;
 constexpr double kShakeStrength = 5;
 constexpr double kTintSeconds = 0.2;
-constexpr double kFallbackHp = 100;
 
 // Drawing order of the pieces on the hull, back to front.
 constexpr int kBackZ = 900;
@@ -205,19 +205,8 @@ ActionQueue* Mother::actions() const {
 // Hit points
 
 void Mother::setHP() {
-    const Database& db = map->context().db;
-    double armour = 0;
-    for (const Seat seat : kSeats)
-        if (const Gun* mounted = gun(seat))
-            armour += PublicMethod::gunAttribute(db, loadout_.talent, mounted->hero(), Attribute::armour);
-    const double bonus = PublicMethod::seatBonus(db, loadout_, Seat::mainGeneral);
-    const double* level = findNth(data_->shipHp, loadout_.base[PartKind::hull].lv);
-    double points = std::round(((level ? *level : 0) + armour) * (1 + bonus));
-    if (const double extra = TalentCommFun::getTalentVale(db, loadout_.talent, Talent::hullArmour); extra > 0)
-        points += extra;
-    points *= 1 + PublicMethod::gunSkillAttr(db, loadout_, TeamBuff::armour);
-    if (points <= 0) points = kFallbackHp;
-    hp = maxhp = points;
+    const bool aboard = std::ranges::any_of(kSeats, [this](Seat seat) { return gun(seat) != nullptr; });
+    hp = maxhp = PublicMethod::hullPoints(map->context().db, loadout_, aboard);
 }
 
 void Mother::addHp(double amount) {

@@ -5,9 +5,7 @@
 #include "app/battle/stage/Stage.h"
 #include "app/common/Style.h"
 #include "app/db/Database.h"
-#include "app/db/ShopRows.h"
-#include "app/rules/TalentCommFun.h"
-#include "app/rules/Vip.h"
+#include "app/rules/Earnings.h"
 #include "app/user/User.h"
 
 namespace ms {
@@ -36,9 +34,7 @@ TimedChests::TimedChests(const Database& database, const User& user, const db::S
     passTimeBox_ = record->second.passTimeBox;
     passTimeBox_.resize(std::max(passTimeBox_.size(), row.limitDrop.size()), 0);
     keepOnRecord();
-    const double talent = TalentCommFun::getTalentVale(database, user.talent, Talent::chestSeconds);
-    const double vip = PublicMethod::judgeVipCond(database, user.vipLv).chestTime;
-    const double extra = std::max(0.0, talent) + std::max(0.0, vip);
+    const double extra = PublicMethod::timedChestExtraSeconds(user, database);
     for (std::size_t k = 0; k < row.limitDrop.size(); ++k)
         if (passTimeBox_[k] == 0) place(k, row.limitDrop[k], extra, *waveBar);
 }

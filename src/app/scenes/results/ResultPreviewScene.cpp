@@ -25,6 +25,9 @@ namespace {
 constexpr int kMoney = 0;
 /// Those of the first stage's timed chest, won in the battle.
 constexpr int kTimedDiamonds = 5;
+/// The server books no win sooner than the stage's waves can all have come on, so each previewed battle lasts as long
+/// as the first stage's and the first activity's quickest.
+constexpr double kBattleSeconds = 60;
 
 }  // namespace
 
@@ -58,7 +61,7 @@ ResultPreviewScene::ResultPreviewScene(MyApp& app) : GameScene(app, kName) {
 
 void ResultPreviewScene::enterThen(std::function<void()> then) {
     app_.send(msg::EnterStage{StageEntry::campaign, kFirstCampaignStage}, waitForAck())
-        .onSuccess(*this, std::move(then));
+        .onSuccess(*this, [this, then = std::move(then)] { after(kBattleSeconds, then); });
 }
 
 BattleResult ResultPreviewScene::resultOf(int stars) const {
@@ -93,7 +96,9 @@ void ResultPreviewScene::activityWin() {
     markBattle(user, BattleKind::activity);
     user.ActivityCode = row.code;
     app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
-        showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});
+        after(kBattleSeconds, [this, &row] {
+            showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});
+        });
     });
 }
 
