@@ -117,6 +117,18 @@ double firstBoss(const Database& database, const db::Wave& wave) {
     return first;
 }
 
+/// The stretch of a wave, from its start, in which some units were on the field.
+struct Span {
+    double from = kForever;
+    double until = -kForever;
+
+    void add(double start, double length) {
+        from = std::min(from, start);
+        until = std::max(until, start + length);
+    }
+    double length() const { return until > from ? until - from : 0; }
+};
+
 /// Values what units can bring over a fight of a given length. The coins paid per hit are not in a unit's worth:
 /// the hits of the whole fight are bounded, and each pays at most what the richest unit met pays.
 class Appraiser {
@@ -128,8 +140,10 @@ public:
         if (!row || depth > kDeepestCall) return {};
         const double life = lifeOf(*row);
         mostPerHit_ = std::max(mostPerHit_, perHit(*row));
-        Haul haul{
-            .coins = dropped(row->gold), .energy = std::max(row->energy, 0.0), .score = std::max(row->score, 0.0)};
+        Haul haul{.coins = dropped(row->gold),
+                  .energy = std::max(row->energy, 0.0),
+                  .score = std::max(row->score, 0.0),
+                  .hitSeconds = perHit(*row) > 0 ? life : 0};
         for (const db::Companion& companion : row->groupModule) {
             const double renewals = companion.timingConditions
                                         ? std::floor(life / std::max(*companion.timingConditions, kShortestTimer))
@@ -143,27 +157,44 @@ public:
         return haul;
     }
 
-    /// The groups' spawns that have come within `left` seconds of their clock's start.
-    Haul groups(const std::vector<db::MonsterGroup>& groups, double left) const {
+    /// The groups' spawns that have come within `left` seconds of their clock's start, `offset` seconds into the
+    /// wave.
+    Haul groups(const std::vector<db::MonsterGroup>& groups, double left, double offset, Span& paying) const {
         Haul haul;
-        for (const db::MonsterGroup& group : groups) haul += unit(group.monster) * spawnsWithin(group, left);
+        for (const db::MonsterGroup& group : groups) {
+            const double spawns = spawnsWithin(group, left);
+            const Haul one = unit(group.monster);
+            haul += one * spawns;
+            if (spawns <= 0 || one.hitSeconds <= 0) continue;
+            const double lastRepeat = group.rep.dt * (spawns / static_cast<double>(group.pos.size()) - 1);
+            paying.add(offset + group.time, lastRepeat + one.hitSeconds);
+        }
         return haul;
     }
 
-    /// What the units of a wave that came on `left` seconds before the end of the fight can bring.
+    /// What the units of a wave that came on `left` seconds before the end of the fight can bring. Its units that pay
+    /// for hits come at set times from the wave's start, so they are on the field within one stretch of it.
     Haul wave(const db::Wave& wave, double left = kForever) const {
         if (left < 0) return {};
-        Haul haul = groups(wave.monsterGroup, left);
-        for (const db::GuideLine& line : wave.guideGroup)
-            if (line.timeBegin <= left) haul += unit(line.monster);
+        Span paying;
+        Haul haul = groups(wave.monsterGroup, left, 0, paying);
+        for (const db::GuideLine& line : wave.guideGroup) {
+            if (line.timeBegin > left) continue;
+            const Haul one = unit(line.monster);
+            haul += one;
+            if (one.hitSeconds > 0) paying.add(line.timeBegin, one.hitSeconds);
+        }
         if (const db::BreakIn* breakIn = db_.breakInto.find(wave.breakInto))
-            haul += groups(breakIn->monsterGroup, left - breakIn->time);
+            haul += groups(breakIn->monsterGroup, left - breakIn->time, breakIn->time, paying);
+        haul.hitSeconds = paying.length();
         return haul;
     }
 
     double seconds() const { return seconds_; }
-    /// The coins that hits can have paid in the whole fight, for the units appraised so far.
-    double hitCoins() const { return mostPerHit_ * kMostHitsPerSecond * seconds_; }
+    /// The coins that hits can have paid while the units of `haul` that pay for hits were on the field.
+    double hitCoins(const Haul& haul) const {
+        return mostPerHit_ * kMostHitsPerSecond * std::min(seconds_, haul.hitSeconds);
+    }
 
 private:
     /// A unit leaves or dies on its own timer, and in any case with the fight.
@@ -211,7 +242,7 @@ Band bandOf(const Database& database, const Appraiser& appraiser, const db::Endl
         if (!wave) continue;
         const Haul worth = appraiser.wave(*wave);
         band.richest = {std::max(band.richest.coins, worth.coins), std::max(band.richest.energy, worth.energy),
-                        std::max(band.richest.score, worth.score)};
+                        std::max(band.richest.score, worth.score), std::max(band.richest.hitSeconds, worth.hitSeconds)};
         band.shortest = any ? std::min(band.shortest, shortestWave(*wave)) : shortestWave(*wave);
         any = true;
         if (wave->debrisNum && *wave->debrisNum > 0) {
@@ -229,11 +260,12 @@ Haul& Haul::operator+=(const Haul& other) {
     coins += other.coins;
     energy += other.energy;
     score += other.score;
+    hitSeconds += other.hitSeconds;
     return *this;
 }
 
 Haul Haul::operator*(double times) const {
-    return {coins * times, energy * times, score * times};
+    return {coins * times, energy * times, score * times, hitSeconds * times};
 }
 
 double StageClock::reaching(int index) const {
@@ -263,7 +295,7 @@ Haul mostOfStage(const Database& database, const User& user, const db::StageBase
     Haul haul;
     for (std::size_t wave = 0; wave < script.size(); ++wave)
         haul += appraiser.wave(script[wave], appraiser.seconds() - clock.reached[wave]);
-    haul.coins += appraiser.hitCoins() + rushCoins(database, user, stage.sparta, haul.energy, appraiser.seconds());
+    haul.coins += appraiser.hitCoins(haul) + rushCoins(database, user, stage.sparta, haul.energy, appraiser.seconds());
     if (doubled) haul.coins *= kDoubleDrop;
     return haul;
 }
@@ -288,8 +320,8 @@ EndlessLimit mostOfEndless(const Database& database, const User& user, double se
         limit.haul += band.richest;
         for (const auto& [code, count] : band.fragments) limit.fragments[code] += count;
     }
-    limit.haul.coins +=
-        appraiser.hitCoins() + rushCoins(database, user, endless->sparta, limit.haul.energy, appraiser.seconds());
+    limit.haul.coins += appraiser.hitCoins(limit.haul) +
+                        rushCoins(database, user, endless->sparta, limit.haul.energy, appraiser.seconds());
     if (doubled) limit.haul.coins *= kDoubleDrop;
     return limit;
 }
@@ -308,7 +340,8 @@ double quickestSinking(const Database& database, const Loadout& attacker, const 
                        const db::DuelRules& rules) {
     const double power = std::max<double>(PublicMethod::combatPower(database, attacker), kLeastPower);
     const double powerSeconds = PublicMethod::hullPoints(database, defender) / (power * std::max(rules.ratio, 1.0));
-    return std::max(0.0, powerSeconds - kBurstPerPower) / kDamagePerPower;
+    // However quickly the hull falls, the ship still fades before the fight is decided.
+    return std::max(0.0, powerSeconds - kBurstPerPower) / kDamagePerPower + PublicMethod::kSinkingSeconds;
 }
 
 }  // namespace ms::server

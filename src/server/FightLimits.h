@@ -40,6 +40,8 @@ struct Haul {
     double coins = 0;
     double energy = 0;
     double score = 0;
+    /// How long the units that pay for each hit can have been on the field, one after another.
+    double hitSeconds = 0;
 
     Haul& operator+=(const Haul& other);
     Haul operator*(double times) const;

@@ -7,6 +7,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/Snapshots.h"
+#include "app/rules/TeamPower.h"
 #include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
@@ -107,6 +108,7 @@ TEST_F(Arena, AWinOverTheBetterSwapsTheirPlacesAndBothLogsTellOfIt) {
     ASSERT_EQ(opponent, other.playerId);
     received(other);
     send(msg::EntryFightMessage{opponent});
+    skip(PublicMethod::kSinkingSeconds);
     const int gold = user().money;
     const Answer answer = finish(msg::DuelOutcome::win, opponent);
     ASSERT_TRUE(answer.ok());
@@ -196,6 +198,16 @@ TEST_F(Arena, AWinOrADrawSoonerThanTheFightAllowsChangesNothing) {
     skip(3);
     EXPECT_TRUE(finish(msg::DuelOutcome::win, champion).ok());
     EXPECT_EQ(enter().lobby.myRank, 1);
+}
+
+// However weak the other side, its ship fades before the fight is decided.
+TEST_F(Arena, NoWinComesBeforeTheSunkShipHasFaded) {
+    admin("arena-sparring");
+    const std::string partner = enter().lobby.playerInfo.front().roleId;
+    ASSERT_TRUE(send(msg::EntryFightMessage{partner}).ok());
+    EXPECT_EQ(finish(msg::DuelOutcome::win, partner).failure(), FailType::SYSTEM_ERROR) << "reported at once";
+    skip(PublicMethod::kSinkingSeconds);
+    EXPECT_TRUE(finish(msg::DuelOutcome::win, partner).ok());
 }
 
 TEST_F(Arena, DiamondsEndTheWaitAndBuyChallengesAtARisingPrice) {

@@ -250,5 +250,24 @@ TEST_F(Activities, HitsPayOnlyForTheTimeThatTheFightLasted) {
     EXPECT_TRUE(send(loss).ok());
 }
 
+// The units that pay for each hit leave on their own timer: a fight that goes on after they have gone, however
+// long, can claim no more for hits.
+TEST_F(Activities, HitsPayOnlyWhileTheirUnitsCanStay) {
+    const auto carriers = std::ranges::find_if(db.activity, [&](const db::ActivityStage& stage) {
+        return mostOfStage(db, user(), stage, 60, false).coins > mostOfStage(db, user(), stage, 0, false).coins;
+    });
+    ASSERT_NE(carriers, db.activity.end());
+    constexpr double kHour = 3600;
+    EXPECT_EQ(mostOfStage(db, user(), *carriers, kHour, false).coins,
+              mostOfStage(db, user(), *carriers, 10 * kHour, false).coins);
+    open(*carriers);
+    const int bound = static_cast<int>(mostReportedGold(db, user(), *carriers, true, 0, kHour, false));
+    ASSERT_TRUE(send(msg::EnterStage{StageEntry::activity, carriers->id}).ok());
+    skip(kHour);
+    const msg::ActivFinish loss{.activId = carriers->id, .taskId = carriers->id, .dwGetMoney = bound + 1};
+    EXPECT_EQ(send(loss).failure(), FailType::SYSTEM_ERROR);
+    EXPECT_TRUE(send(msg::ActivFinish{.activId = carriers->id, .taskId = carriers->id, .dwGetMoney = bound}).ok());
+}
+
 }  // namespace
 }  // namespace ms::server

@@ -8,6 +8,7 @@
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/Snapshots.h"
+#include "app/rules/TeamPower.h"
 #include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
@@ -27,6 +28,7 @@ protected:
     /// Fights the current stage and reports the result.
     void fight(int stage, int result) {
         ASSERT_TRUE(send(msg::EntryWarBattleMessage{stage}).has<msg::EntryWarBattleRespMessage>());
+        skip(PublicMethod::kSinkingSeconds);
         ASSERT_TRUE(send(msg::WarBattleResultMessage{result, stage}).ok());
     }
 

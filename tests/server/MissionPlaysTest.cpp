@@ -22,6 +22,7 @@
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/TeamPower.h"
 #include "server/FightLimits.h"
 #include "server/ServerTest.h"
 
@@ -241,6 +242,7 @@ protected:
         const int stage =
             send(msg::EntryWarMapSceneMessage{}).get<msg::EntryWarMapSceneRespMessage>().battleData.battleIndex;
         ASSERT_TRUE(send(msg::EntryWarBattleMessage{stage}).has<msg::EntryWarBattleRespMessage>());
+        skip(PublicMethod::kSinkingSeconds);
         ASSERT_TRUE(send(msg::WarBattleResultMessage{1, stage}).ok());
     }
 
@@ -249,6 +251,7 @@ protected:
         const std::string opponent =
             send(msg::EntryArenaSceneMessage{}).get<msg::ArenaDataMessage>().lobby.playerInfo.front().roleId;
         ASSERT_TRUE(send(msg::EntryFightMessage{opponent}).ok());
+        skip(PublicMethod::kSinkingSeconds);
         ASSERT_TRUE(send(msg::PvpFightFinish{msg::DuelOutcome::win, opponent}).ok());
     }
 

@@ -22,6 +22,9 @@ const db::PartLevel* getNextLvCond(const User& user, const Database& database, P
 /// nothing: they open as soon as the stage that gates them is cleared.
 std::vector<Station> freeStations(const User& user, const Database& database);
 
+/// A sunk ship fades for this long before its fight is decided.
+inline constexpr double kSinkingSeconds = 2;
+
 /// The hull points that a side's ship goes into battle with; the generals' armour counts once they are aboard.
 double hullPoints(const Database& database, const Loadout& side, bool generalsAboard = true);
 
