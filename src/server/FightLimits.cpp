@@ -123,6 +123,7 @@ struct Span {
     double until = -kForever;
 
     void add(double start, double length) {
+        if (length <= 0) return;
         from = std::min(from, start);
         until = std::max(until, start + length);
     }
@@ -174,7 +175,7 @@ public:
 
     /// What the units of a wave that came on `left` seconds before the end of the fight can bring. Its units that pay
     /// for hits come at set times from the wave's start, so they are on the field within one stretch of it.
-    Haul wave(const db::Wave& wave, double left = kForever) const {
+    Haul wave(const db::Wave& wave, double left = kForever, Span* stretch = nullptr) const {
         if (left < 0) return {};
         Span paying;
         Haul haul = groups(wave.monsterGroup, left, 0, paying);
@@ -187,6 +188,7 @@ public:
         if (const db::BreakIn* breakIn = db_.breakInto.find(wave.breakInto))
             haul += groups(breakIn->monsterGroup, left - breakIn->time, breakIn->time, paying);
         haul.hitSeconds = paying.length();
+        if (stretch) *stretch = paying;
         return haul;
     }
 
@@ -293,8 +295,22 @@ Haul mostOfStage(const Database& database, const User& user, const db::StageBase
     const StageClock clock = stageClock(database, stage);
     const auto& script = database.script(stage.worldcode);
     Haul haul;
-    for (std::size_t wave = 0; wave < script.size(); ++wave)
-        haul += appraiser.wave(script[wave], appraiser.seconds() - clock.reached[wave]);
+    // A timed wave without guide lines gives way to the next at its set time, so while every wave before has been
+    // such, the units that pay for hits stand on one shared stretch of the fight's clock; a wave that waits for its
+    // field to clear can put off all that follows.
+    Span onTime;
+    double putOff = 0;
+    bool fixed = true;
+    for (std::size_t wave = 0; wave < script.size(); ++wave) {
+        Span paying;
+        haul += appraiser.wave(script[wave], appraiser.seconds() - clock.reached[wave], &paying);
+        if (fixed)
+            onTime.add(clock.reached[wave] + paying.from, paying.length());
+        else
+            putOff += paying.length();
+        fixed = fixed && script[wave].activation == db::Activation::timed && script[wave].guideGroup.empty();
+    }
+    haul.hitSeconds = onTime.length() + putOff;
     haul.coins += appraiser.hitCoins(haul) + rushCoins(database, user, stage.sparta, haul.energy, appraiser.seconds());
     if (doubled) haul.coins *= kDoubleDrop;
     return haul;
