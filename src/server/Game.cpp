@@ -1,6 +1,7 @@
 #include "server/Game.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/System.h"
@@ -57,9 +58,13 @@ std::string Game::createRole(const std::string& accountKey, int zone, const std:
 }
 
 std::string Game::unusedName(const std::string& wanted) const {
+    // One pass over the players, however many share the name.
+    std::set<std::string> taken;
+    for (const auto& [id, player] : world_.players()) {
+        if (player.user.name.starts_with(wanted)) taken.insert(player.user.name);
+    }
     std::string name = wanted;
-    const auto hasName = [&](const auto& entry) { return entry.second.user.name == name; };
-    for (int suffix = 2; std::ranges::any_of(world_.players(), hasName); ++suffix) {
+    for (int suffix = 2; taken.contains(name); ++suffix) {
         name = wanted + std::to_string(suffix);
     }
     return name;
