@@ -135,11 +135,18 @@ void Server::serveTurn(Connection& connection) {
          ++served) {
         const auto frame = connection.stream->nextFrame();
         if (!frame) return;
+        if (frame->size() < sizeof(MsgID)) return dropForNoise(connection);
         const double start = workClock_.now();
         if (const auto message = MsgPacker::unpack(*frame)) gate_->receive(*connection.client, *message);
         connection.pack();
         connection.workCredit -= workClock_.now() - start;
     }
+}
+
+/// A frame too short for a message id is no client's.
+void Server::dropForNoise(Connection& connection) {
+    logLine("server: dropped a client that sent a frame without a message");
+    connection.client->dropped = true;
 }
 
 bool Server::awaitsReader(Connection& connection) {

@@ -68,6 +68,7 @@ private:
     void evictQuietest();
     void serveTurn(Connection& connection);
     bool awaitsReader(Connection& connection);
+    void dropForNoise(Connection& connection);
     void flush();
     void settle(const LiveRoom& room, const msg::FightendNotice& result);
 

@@ -16,6 +16,7 @@
 #include "app/net/messages/System.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
+#include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "server/Gate.h"
 #include "server/Server.h"
@@ -156,6 +157,28 @@ TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {
     clock.advance(60);
     server.poll();
     for (int reads = 0; reads < 100'000 && flooder->state() == TcpStream::State::open; ++reads) flooder->take();
+    EXPECT_EQ(flooder->state(), TcpStream::State::lost);
+}
+
+TEST_F(Flood, BadRequestsAreAnsweredWithoutFillingTheLogAndAFrameWithoutAMessageEndsTheLink) {
+    int lines = 0;
+    setLogSink([&](std::string_view) { ++lines; });
+    int polls = 0;
+    const auto flooder = logIn("flooder", polls);
+    std::string frames;
+    for (int i = 0; i < 1'000; ++i) frames += MsgPacker::pack(Message(MsgID::OPERATE_RESULT, ""));
+    flooder->sendBytes(frames);
+    int refused = 0;
+    for (int turn = 0; turn < 10'000 && refused < 1'000; ++turn) {
+        server.poll();
+        refused += static_cast<int>(std::ranges::count_if(flooder->take(), &Message::is<msg::OperateResult>));
+    }
+    EXPECT_EQ(refused, 1'000);
+    EXPECT_LE(lines, 20);
+
+    flooder->sendBytes(std::string(2, '\0'));
+    for (int turn = 0; turn < 100 && flooder->state() == TcpStream::State::open; ++turn) server.poll(), flooder->take();
+    setLogSink({});
     EXPECT_EQ(flooder->state(), TcpStream::State::lost);
 }
 

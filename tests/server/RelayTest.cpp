@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include "app/db/ModeRows.h"
 #include "app/net/pvpNet/PvpMsgPacker.h"
+#include "app/net/pvpNet/Rendezvous.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/net/Datagram.h"
 #include "engine/net/Tcp.h"
 #include "server/relay/Relay.h"
 #include "server/relay/RelayServer.h"
+#include "server/relay/RendezvousServer.h"
 #include "support/Content.h"
 
 namespace ms::server {
@@ -298,6 +302,37 @@ TEST_F(RelayLinks, ALinkThatDoesNotJoinInTimeIsClosedAndTheLongestWaitingGoesPas
     EXPECT_FALSE(waiting.front()->isOpen());
     EXPECT_TRUE(waiting.back()->isOpen());
     EXPECT_TRUE(first->isOpen());
+}
+
+TEST(Rendezvous, APeerThatDoesNotLogInInTimeIsLetGoAndOneThatDidStays) {
+    ManualClock clock;
+    RendezvousServer rendezvous{"127.0.0.1", 0, clock};
+    DatagramHost silent{"127.0.0.1", 0, 1};
+    DatagramHost player{"127.0.0.1", 0, 1};
+    silent.connect("127.0.0.1", rendezvous.port());
+    const DatagramHost::PeerId server = player.connect("127.0.0.1", rendezvous.port());
+    std::vector<DatagramHost::Event::Kind> heardBySilent;
+    bool loggedIn = false;
+    const auto pumpFor = [&](std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            rendezvous.poll();
+            while (const auto event = silent.poll()) heardBySilent.push_back(event->kind);
+            while (const auto event = player.poll()) {
+                if (event->kind == DatagramHost::Event::Kind::connected)
+                    player.send(server, rendezvous::kControlChannel, rendezvous::encode(rendezvous::Login{{4, 5, 6}}));
+                loggedIn = loggedIn || (event->kind == DatagramHost::Event::Kind::received &&
+                                        rendezvous::decode<rendezvous::LoggedIn>(event->data));
+            }
+        }
+    };
+    pumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(loggedIn);
+    clock.advance(RendezvousServer::kLoginSeconds + 1);
+    pumpFor(std::chrono::milliseconds(300));
+    EXPECT_THAT(heardBySilent,
+                ElementsAre(DatagramHost::Event::Kind::connected, DatagramHost::Event::Kind::disconnected));
+    EXPECT_TRUE(player.addressOf(server)) << "a peer that logged in keeps its place";
 }
 
 }  // namespace

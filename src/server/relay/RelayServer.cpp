@@ -82,6 +82,11 @@ void RelayServer::serveTurn(Connection& connection) {
         const auto frame = connection.stream->nextFrame();
         if (!frame) return;
         bytes += frame->size();
+        if (frame->size() < sizeof(MsgID)) {
+            logLine("relay: dropped a link that sent a frame without a message");
+            connection.client->dropped = true;
+            return;
+        }
         connection.lastHeard = clock_.now();
         if (const auto message = PvpMsgPacker::unpack(*frame)) relay_.receive(*connection.client, *message);
     }
