@@ -43,8 +43,8 @@ public:
     static constexpr int kMostOutside = 128;
     /// New roles come at most this many at once, and then one in this many seconds, up to the most players that
     /// the store holds, so that making accounts without end can neither fill the store nor slow everyone down.
-    static constexpr double kRolesAtOnce = 16;
-    static constexpr double kRoleSeconds = 2;
+    static constexpr double kRolesAtOnce = 32;
+    static constexpr double kRoleSeconds = 1;
     static constexpr std::size_t kMostPlayers = 20'000;
 
     Gate(Game& game, const Clock& clock) : game_(game), clock_(clock) {}
