@@ -1,6 +1,7 @@
 #include "server/Game.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/System.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kFirstPlayerId = 100001;
 constexpr std::size_t kMaxNameCharacters = 10;
+/// A player's failed requests are logged this many times a minute, so that a flood of bad ones cannot fill the log.
+constexpr int kLoggedFailuresPerMinute = 10;
+constexpr double kMinute = 60;
 
 void runAll(const std::vector<Hooks::Step>& steps, Request& request) {
     for (const Hooks::Step& step : steps) {
@@ -60,9 +64,13 @@ std::string Game::createRole(const std::string& accountKey, int zone, const std:
 }
 
 std::string Game::unusedName(const std::string& wanted) const {
+    // One pass over the players, however many share the name.
+    std::set<std::string> taken;
+    for (const auto& [id, player] : world_.players()) {
+        if (player.user.name.starts_with(wanted)) taken.insert(player.user.name);
+    }
     std::string name = wanted;
-    const auto hasName = [&](const auto& entry) { return entry.second.user.name == name; };
-    for (int suffix = 2; std::ranges::any_of(world_.players(), hasName); ++suffix) {
+    for (int suffix = 2; taken.contains(name); ++suffix) {
         name = wanted + std::to_string(suffix);
     }
     return name;
@@ -135,13 +143,23 @@ void Game::transact(Outcome& outcome, const std::string& playerId, std::optional
     } catch (const Refusal& refusal) {
         outcome.refusal = refusal;
     } catch (const std::exception& error) {
-        logLine("server: request {} of player {} failed: {}", numberOf(asked.value_or(MsgID{})), playerId,
-                error.what());
+        if (mayLogFailureOf(playerId)) {
+            logLine("server: request {} of player {} failed: {}", numberOf(asked.value_or(MsgID{})), playerId,
+                    error.what());
+        }
         outcome.refusal = Refusal(FailType::SYSTEM_ERROR, {});
     }
     if (!asked) return;
     std::ranges::copy(outcome.refusal->leading(), std::back_inserter(outcome.deliveries[playerId]));
     outcome.deliveries[playerId].push_back(refusalOf(*asked, *outcome.refusal));
+}
+
+bool Game::mayLogFailureOf(const std::string& playerId) {
+    FailureLog& log = failureLogs_[playerId];
+    const double now = world_.now();
+    if (std::abs(now - log.since) >= kMinute) log = {now, 0};
+    if (++log.lines == kLoggedFailuresPerMinute + 1) logLine("server: player {} fails more; not logged", playerId);
+    return log.lines <= kLoggedFailuresPerMinute;
 }
 
 void Game::catchUp(Request& request) const {

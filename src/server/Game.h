@@ -42,11 +42,18 @@ private:
     Outcome serve(const std::string& playerId, std::optional<MsgID> asked, const Hooks::Step& step);
     void transact(Outcome& outcome, const std::string& playerId, std::optional<MsgID> asked, const Hooks::Step& step);
     void catchUp(Request& request) const;
+    bool mayLogFailureOf(const std::string& playerId);
     std::string unusedName(const std::string& wanted) const;
+
+    struct FailureLog {
+        double since = 0;
+        int lines = 0;
+    };
 
     World world_;
     Hooks hooks_;
     bool admin_;
+    std::map<std::string, FailureLog> failureLogs_;  ///< by player id
 };
 
 /// The failed acknowledgement of a request.

@@ -55,7 +55,7 @@ std::string accountKeyOf(const msg::UserLogin& login) {
 Client& Gate::open(std::string serverAddress, std::uint16_t serverPort) {
     const auto isOutside = [](const Client& client) { return client.playerId.empty() && !client.dropped; };
     if (std::ranges::count_if(clients_, isOutside) >= kMostOutside) drop(*std::ranges::find_if(clients_, isOutside));
-    return clients_.emplace_back(Client{std::move(serverAddress), serverPort, clock_.now()});
+    return clients_.emplace_back(Client{std::move(serverAddress), serverPort, clock_.now(), clock_.now()});
 }
 
 void Gate::close(Client& client) {
@@ -78,6 +78,7 @@ Client* Gate::clientOf(const std::string& playerId) {
 void Gate::receive(Client& client, const Message& message) {
     if (client.dropped) return;
     client.unansweredHeartbeats = 0;
+    client.lastHeard = clock_.now();
     if (!client.playerId.empty()) return deliver(game_.handle(client.playerId, message).deliveries);
     try {
         receiveOutside(client, message);
@@ -119,6 +120,8 @@ void Gate::selectServer(Client& client, const msg::SelectServer& choice) {
         return client.outbox.push_back(gatewayRefusal(FailType::NO_LOGIC_SERVER));
     }
     const Player* role = game_.findRole(client.accountKey, zone->id);
+    if (!role && !mayMakeRole(client)) return client.outbox.push_back(gatewayRefusal(FailType::NO_LOGIC_SERVER));
+    client.madeRole = client.madeRole || !role;
     const std::string playerId = role ? role->id() : game_.createRole(client.accountKey, zone->id, client.accountName);
     const Ticket& ticket = tickets_[playerId] = {randomKey(), clock_.now() + kTicketSeconds};
     client.outbox.push_back(msg::GatewayInfo{.ret = msg::GatewayInfo::kSuccess,
@@ -127,6 +130,15 @@ void Gate::selectServer(Client& client, const msg::SelectServer& choice) {
                                              .roleId = playerId,
                                              .account = client.accountName,
                                              .sessionID = ticket.key});
+}
+
+bool Gate::mayMakeRole(const Client& client) {
+    // A clock moved back by a command gives nothing back.
+    const double elapsed = std::max(0.0, clock_.now() - std::exchange(roleAllowanceAt_, clock_.now()));
+    roleAllowance_ = std::min(kRolesAtOnce, roleAllowance_ + elapsed / kRoleSeconds);
+    if (client.madeRole || roleAllowance_ < 1 || game_.world().players().size() >= kMostPlayers) return false;
+    roleAllowance_ -= 1;
+    return true;
 }
 
 bool Gate::redeemTicket(const msg::NoticeGateLogin& login) {

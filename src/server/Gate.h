@@ -17,12 +17,14 @@ struct Client {
     std::string serverAddress;  ///< where this client reached the server
     std::uint16_t serverPort = 0;
     double openedAt = 0;
+    double lastHeard = 0;  ///< when its last whole message came
     std::vector<Message> outbox;
     bool dropped = false;
 
     std::string accountKey;  ///< set by the account login
     std::string accountName;
-    std::string playerId;  ///< set by the gate login
+    bool madeRole = false;  ///< a link makes one new role at most
+    std::string playerId;   ///< set by the gate login
     double lastHeartbeat = 0;
     int unansweredHeartbeats = 0;
 };
@@ -39,6 +41,11 @@ public:
     static constexpr double kLobbySeconds = 300;
     /// When more connections wait outside the gate, the one that has waited longest goes.
     static constexpr int kMostOutside = 128;
+    /// New roles come at most this many at once, and then one in this many seconds, up to the most players that
+    /// the store holds, so that making accounts without end can neither fill the store nor slow everyone down.
+    static constexpr double kRolesAtOnce = 32;
+    static constexpr double kRoleSeconds = 1;
+    static constexpr std::size_t kMostPlayers = 20'000;
 
     Gate(Game& game, const Clock& clock) : game_(game), clock_(clock) {}
 
@@ -67,6 +74,7 @@ private:
     void selectServer(Client& client, const msg::SelectServer& choice);
     void enter(Client& client, const msg::NoticeGateLogin& login);
     bool redeemTicket(const msg::NoticeGateLogin& login);
+    bool mayMakeRole(const Client& client);
     void drop(Client& client);
     Client* clientOf(const std::string& playerId);
 
@@ -76,6 +84,8 @@ private:
     std::map<std::string, Ticket> tickets_;  ///< by player id
     std::vector<std::string> playing_;       ///< ids, in the order of entry
     std::vector<std::string> waitingCommands_;
+    double roleAllowance_ = kRolesAtOnce;
+    double roleAllowanceAt_ = 0;
 };
 
 }  // namespace ms::server

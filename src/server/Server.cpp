@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -19,11 +21,23 @@ namespace {
 // Each link is served in turn, a few requests at a time, so that one that floods delays the others by one turn.
 constexpr int kTurnRequests = 16;
 constexpr std::size_t kTurnBytes = 64 << 10;
+/// ...and for about this long: a request that takes longer is paid for with the link's next turns.
+constexpr double kTurnWorkSeconds = 0.002;
+/// New connections taken on in one turn, so that a crowd at the door cannot use every descriptor at once.
+constexpr int kTurnAccepts = 16;
 /// A link that leaves this much of its answers unread is not served until it reads them...
 constexpr std::size_t kBackedUpBytes = kTurnBytes;
 /// ...and is dropped when it has not read them in this time, or when pushes pile up beyond this much.
 constexpr double kReaderSeconds = 30;
 constexpr std::size_t kMostUnsent = 1 << 20;
+
+/// Time that the administrator's clock commands do not move.
+class SteadyClock final : public Clock {
+public:
+    double now() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+};
 
 }  // namespace
 
@@ -32,6 +46,7 @@ struct Server::Connection {
     Client* client = nullptr;
     std::string answers;  ///< packed, to go out in one write
     std::optional<double> backedUpSince;
+    double workCredit = kTurnWorkSeconds;  ///< below zero while the link pays for a long request
 
     void pack() {
         for (const Message& message : std::exchange(client->outbox, {})) {
@@ -42,6 +57,8 @@ struct Server::Connection {
 
 Server::Server(const ServerOptions& options, const Database& database, const Clock& clock)
     : clock_(clock),
+      steadyClock_(options.workClock ? nullptr : std::make_unique<SteadyClock>()),
+      workClock_(options.workClock ? *options.workClock : *steadyClock_),
       listener_(std::make_unique<TcpListener>(options.bindAddress, options.port)),
       game_(std::make_unique<Game>(options.dataDir, database, clock, options.seed, options.admin)),
       gate_(std::make_unique<Gate>(*game_, clock)) {
@@ -49,11 +66,11 @@ Server::Server(const ServerOptions& options, const Database& database, const Clo
     relay_ = std::make_unique<Relay>(
         world.liveRooms(), database, world.random(),
         [this](const LiveRoom& room, const msg::FightendNotice& result) { settle(room, result); });
-    relayServer_ = std::make_unique<RelayServer>(options.bindAddress, 0, *relay_);
+    relayServer_ = std::make_unique<RelayServer>(options.bindAddress, 0, *relay_, clock);
     world.liveRooms().relayAddress = options.bindAddress;
     world.liveRooms().relayPort = relayServer_->port();
     try {
-        rendezvous_ = std::make_unique<RendezvousServer>(options.bindAddress, options.rendezvousPort);
+        rendezvous_ = std::make_unique<RendezvousServer>(options.bindAddress, options.rendezvousPort, clock);
     } catch (const Error& error) {
         // Another server may hold the port; live matches then go through the relay alone.
         logLine("no rendezvous: {}", error.what());
@@ -87,22 +104,49 @@ void Server::poll() {
 }
 
 void Server::accept() {
-    while (auto stream = listener_->accept()) {
+    for (int accepted = 0; accepted < kTurnAccepts; ++accepted) {
+        auto stream = listener_->accept();
+        if (!stream) {
+            // Out of descriptors, the link heard from longest ago makes room for the one at the door.
+            if (listener_->starved()) evictQuietest();
+            return;
+        }
         Client& client = gate_->open(stream->localAddress(), port());
         connections_.push_back({std::move(stream), &client});
     }
+}
+
+/// Closed at once, so that its descriptor is free for the next accept.
+void Server::evictQuietest() {
+    const auto quietest =
+        std::ranges::min_element(connections_, {}, [](const Connection& held) { return held.client->lastHeard; });
+    if (quietest == connections_.end()) return;
+    logLine("server: out of descriptors, closed the link heard from longest ago");
+    gate_->close(*quietest->client);
+    connections_.erase(quietest);
 }
 
 /// The frames beyond the budget wait in the stream, whose input is bounded too.
 void Server::serveTurn(Connection& connection) {
     connection.stream->poll();
     if (awaitsReader(connection)) return;
-    for (int served = 0; served < kTurnRequests && connection.answers.size() < kTurnBytes; ++served) {
+    connection.workCredit = std::min(connection.workCredit + kTurnWorkSeconds, kTurnWorkSeconds);
+    for (int served = 0; served < kTurnRequests && connection.answers.size() < kTurnBytes && connection.workCredit > 0;
+         ++served) {
         const auto frame = connection.stream->nextFrame();
         if (!frame) return;
+        if (frame->size() < sizeof(MsgID)) return dropForNoise(connection);
+        const double start = workClock_.now();
         if (const auto message = MsgPacker::unpack(*frame)) gate_->receive(*connection.client, *message);
         connection.pack();
+        connection.workCredit -= workClock_.now() - start;
     }
+}
+
+/// A frame too short for a message id is no client's.
+void Server::dropForNoise(Connection& connection) {
+    logLine("server: dropped a client that sent a frame without a message");
+    connection.client->dropped = true;
 }
 
 bool Server::awaitsReader(Connection& connection) {

@@ -37,6 +37,8 @@ struct ServerOptions {
     /// Live matches: the relay takes any free port, which the rooms name; the rendezvous has a known one, and
     /// 0 picks a free one there too.
     std::uint16_t rendezvousPort = 8000;
+    /// Measures how long requests take, for each link's share of a turn; a steady clock when null.
+    const Clock* workClock = nullptr;
 };
 
 /// The local stand-in for the login and logic servers, both on one port. It has no thread: its owner polls it.
@@ -63,12 +65,16 @@ private:
     struct Connection;
 
     void accept();
+    void evictQuietest();
     void serveTurn(Connection& connection);
     bool awaitsReader(Connection& connection);
+    void dropForNoise(Connection& connection);
     void flush();
     void settle(const LiveRoom& room, const msg::FightendNotice& result);
 
     const Clock& clock_;
+    std::unique_ptr<Clock> steadyClock_;
+    const Clock& workClock_;
     std::unique_ptr<TcpListener> listener_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Gate> gate_;

@@ -84,7 +84,7 @@ protected:
     }
 
     std::uint16_t freeRendezvous() {
-        rendezvous.emplace("127.0.0.1", 0);
+        rendezvous.emplace("127.0.0.1", 0, hostClock);
         return rendezvous->port();
     }
 
@@ -96,7 +96,7 @@ protected:
     server::Relay relay{
         rooms, testDatabase(), random,
         [this](const server::LiveRoom&, const msg::FightendNotice& result) { settled.push_back(result); }};
-    server::RelayServer relayServer{"127.0.0.1", 0, relay};
+    server::RelayServer relayServer{"127.0.0.1", 0, relay, hostClock};
     std::optional<server::RendezvousServer> rendezvous;
     std::unique_ptr<FakeSide> host;
     std::unique_ptr<FakeSide> guest;

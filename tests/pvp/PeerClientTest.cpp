@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/base/Clock.h"
 #include "server/relay/RendezvousServer.h"
 
 namespace ms {
@@ -62,7 +63,8 @@ protected:
     static constexpr HashId kCaller{2, 2, 2};
     static constexpr HashId kStranger{3, 3, 3};
 
-    server::RendezvousServer rendezvous{"127.0.0.1", 0};
+    ManualClock clock;
+    server::RendezvousServer rendezvous{"127.0.0.1", 0, clock};
     Peer callee{kCallee, kCaller};
     Peer caller{kCaller, {}};
     Peer stranger{kStranger, {}};

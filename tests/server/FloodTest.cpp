@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <filesystem>
 
 #include "app/net/MsgPacker.h"
@@ -14,6 +16,7 @@
 #include "app/net/messages/System.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
+#include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "server/Gate.h"
 #include "server/Server.h"
@@ -49,6 +52,16 @@ private:
     TcpStream stream_;
 };
 
+/// Once ticking, every reading is a second after the last, so that each request seems to take a second.
+class WorkClock final : public Clock {
+public:
+    double now() const override { return ticking ? ++seconds_ : seconds_; }
+    bool ticking = false;
+
+private:
+    mutable double seconds_ = 0;
+};
+
 class Flood : public testing::Test {
 protected:
     /// Polls the server, and lets `beside` read, until `link` is sent an `M`; counts the polls.
@@ -81,14 +94,19 @@ protected:
         return link;
     }
 
-    static std::string flood() {
-        std::string requests;
-        for (int i = 0; i < kFloodRequests; ++i) requests += MsgPacker::pack(msg::ReqRankInfoMessage{});
-        return requests;
+    static std::string flood(int requests = kFloodRequests) {
+        std::string frames;
+        for (int i = 0; i < requests; ++i) frames += MsgPacker::pack(msg::ReqRankInfoMessage{});
+        return frames;
+    }
+
+    static int countRanks(Link& link) {
+        return static_cast<int>(std::ranges::count_if(link.take(), &Message::is<msg::RankInfoRespMessage>));
     }
 
     ManualClock clock{static_cast<double>(Date{2026, 6, 10, 12}.toSeconds())};
-    Server server{{.port = 0, .rendezvousPort = 0}, testDatabase(), clock};
+    WorkClock work;
+    Server server{{.port = 0, .rendezvousPort = 0, .workClock = &work}, testDatabase(), clock};
 };
 
 TEST_F(Flood, TheLinksAreServedInTurnSoThatAnotherPlayerGetsThroughWhileOneFloods) {
@@ -114,6 +132,21 @@ TEST_F(Flood, TheLinksAreServedInTurnSoThatAnotherPlayerGetsThroughWhileOneFlood
     EXPECT_EQ(answered, kFloodRequests);
 }
 
+TEST_F(Flood, ALinkWhoseRequestsTakeLongIsServedNoMoreThanAnotherPlayer) {
+    work.ticking = true;
+    int polls = 0;
+    const auto flooder = logIn("flooder", polls);
+    flooder->sendBytes(flood(1'000));
+    int answered = 0;
+    const auto readFlood = [&] { answered += countRanks(*flooder); };
+
+    const auto other = logIn("other", polls, readFlood);
+    other->send(msg::ReqRankInfoMessage{});
+    await<msg::RankInfoRespMessage>(*other, polls, readFlood);
+    // The other player's road took four requests; sixteen a turn would have given the flooder far more.
+    EXPECT_LE(answered, 6) << "answers to the flooder while the other player made his way in";
+}
+
 TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {
     int polls = 0;
     const auto flooder = logIn("flooder", polls);
@@ -124,6 +157,28 @@ TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {
     clock.advance(60);
     server.poll();
     for (int reads = 0; reads < 100'000 && flooder->state() == TcpStream::State::open; ++reads) flooder->take();
+    EXPECT_EQ(flooder->state(), TcpStream::State::lost);
+}
+
+TEST_F(Flood, BadRequestsAreAnsweredWithoutFillingTheLogAndAFrameWithoutAMessageEndsTheLink) {
+    int lines = 0;
+    setLogSink([&](std::string_view) { ++lines; });
+    int polls = 0;
+    const auto flooder = logIn("flooder", polls);
+    std::string frames;
+    for (int i = 0; i < 1'000; ++i) frames += MsgPacker::pack(Message(MsgID::OPERATE_RESULT, ""));
+    flooder->sendBytes(frames);
+    int refused = 0;
+    for (int turn = 0; turn < 10'000 && refused < 1'000; ++turn) {
+        server.poll();
+        refused += static_cast<int>(std::ranges::count_if(flooder->take(), &Message::is<msg::OperateResult>));
+    }
+    EXPECT_EQ(refused, 1'000);
+    EXPECT_LE(lines, 20);
+
+    flooder->sendBytes(std::string(2, '\0'));
+    for (int turn = 0; turn < 100 && flooder->state() == TcpStream::State::open; ++turn) server.poll(), flooder->take();
+    setLogSink({});
     EXPECT_EQ(flooder->state(), TcpStream::State::lost);
 }
 
@@ -175,6 +230,64 @@ TEST_F(Flood, SilentConnectionsBeyondTheDescriptorsLeaveRoomForANewPlayer) {
     EXPECT_EQ(silent.size(), kSilent) << "the server let go of no descriptor";
     int polls = 0;
     EXPECT_NO_THROW(logIn("newcomer", polls));
+}
+
+std::ptrdiff_t openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+/// Takes every descriptor left, and gives them back one at a time.
+class Spares {
+public:
+    Spares() {
+        for (int file; (file = ::open("/dev/null", O_RDONLY)) >= 0;) files_.push_back(file);
+    }
+    Spares(const Spares&) = delete;
+    ~Spares() {
+        for (const int file : files_) ::close(file);
+    }
+    void giveBack(std::ptrdiff_t count) {
+        for (; count > 0 && !files_.empty(); --count) {
+            ::close(files_.back());
+            files_.pop_back();
+        }
+    }
+
+private:
+    std::vector<int> files_;
+};
+
+TEST_F(Flood, PlayersWhoFellSilentAfterTheGateMakeRoomForANewPlayerWhenDescriptorsRunOut) {
+    constexpr int kSilent = 8;
+    const DescriptorLimit limit(4 * kSilent + 32);
+    int polls = 0;
+    std::vector<std::unique_ptr<Link>> silent;
+    for (int i = 0; i < kSilent; ++i) silent.push_back(logIn(fmt::format("silent{}", i), polls));
+    const auto talking = logIn("talking", polls);
+    clock.advance(1);
+    talking->send(msg::ReqRankInfoMessage{});
+    await<msg::RankInfoRespMessage>(*talking, polls);
+
+    // Now neither side has a descriptor to spare: the newcomer's end gets its own, the server's end must make one.
+    const std::ptrdiff_t before = openDescriptors();
+    const std::ptrdiff_t ofALink = (std::make_unique<Link>(server.port()), openDescriptors() - before);
+    Spares spares;
+    spares.giveBack(ofALink);
+    Link lobby(server.port());
+    lobby.send(msg::UserLogin{.account = "newcomer"});
+    await<msg::SendServerTable>(lobby, polls);
+    lobby.send(msg::SelectServer{1, 1});
+    const auto gateway = await<msg::GatewayInfo>(lobby, polls);
+    spares.giveBack(ofALink);
+    Link gate(server.port());
+    gate.send(msg::NoticeGateLogin{.roleId = gateway.roleId, .sessionID = gateway.sessionID});
+    EXPECT_TRUE(await<msg::OperateResult>(gate, polls).succeeded());
+
+    talking->send(msg::ReqRankInfoMessage{});
+    EXPECT_NO_THROW(await<msg::RankInfoRespMessage>(*talking, polls)) << "the player who talked last stays";
+    EXPECT_LT(std::ranges::count_if(
+                  silent, [](const auto& link) { return link->take(), link->state() == TcpStream::State::open; }),
+              kSilent);
 }
 
 }  // namespace

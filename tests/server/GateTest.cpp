@@ -109,5 +109,27 @@ TEST_F(LoginRoad, ACommandGivenWhileNobodyIsOnlineRunsAheadOfTheNextLogin) {
     EXPECT_THROW(gate->admin("set diamond many"), Error);
 }
 
+TEST_F(LoginRoad, NewRolesComeOneALinkAndAFewAtATimeWhileKnownRolesStillLogIn) {
+    const auto select = [&](Client& lobby, const std::string& account) {
+        send(lobby, msg::UserLogin{.account = account});
+        return send(lobby, msg::SelectServer{1, 1}).get<msg::GatewayInfo>().ret == msg::GatewayInfo::kSuccess;
+    };
+    Client& lobby = connect();
+    EXPECT_TRUE(select(lobby, "first"));
+    EXPECT_FALSE(select(lobby, "second")) << "one link, one new role";
+    EXPECT_TRUE(select(lobby, "first")) << "a role already made is chosen again";
+
+    // The fixture's player and "first" have used two of the allowance.
+    int made = 0;
+    while (made < 100 && select(connect(), fmt::format("crowd{}", made))) ++made;
+    EXPECT_EQ(made, Gate::kRolesAtOnce - 2);
+    EXPECT_TRUE(select(connect(), "tester")) << "known roles are not held back";
+    EXPECT_TRUE(received(logIn("first")).ok());
+
+    clock.advance(Gate::kRoleSeconds);
+    EXPECT_TRUE(select(connect(), "late"));
+    EXPECT_FALSE(select(connect(), "later"));
+}
+
 }  // namespace
 }  // namespace ms::server

@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include "app/db/ModeRows.h"
 #include "app/net/pvpNet/PvpMsgPacker.h"
+#include "app/net/pvpNet/Rendezvous.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/net/Datagram.h"
+#include "engine/net/Tcp.h"
 #include "server/relay/Relay.h"
+#include "server/relay/RelayServer.h"
+#include "server/relay/RendezvousServer.h"
 #include "support/Content.h"
 
 namespace ms::server {
@@ -174,6 +181,158 @@ TEST_F(RelayTest, AGuestWhoseHostHasGoneTakesTheHostRoleWithTheToken) {
     const auto notice = last<msg::SwitchHostNotice>(*guest);
     EXPECT_FALSE(notice.user1Host);
     EXPECT_TRUE(notice.user2Host);
+}
+
+bool has(const std::vector<MsgID>& ids, MsgID id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// A relay link over a real socket.
+class RelayLink {
+public:
+    explicit RelayLink(std::uint16_t port) : stream_("127.0.0.1", port) {
+        for (int tries = 0; tries < 10'000 && stream_.state() == TcpStream::State::connecting; ++tries) stream_.poll();
+    }
+
+    void send(const Message& message) { stream_.send(MsgPacker::pack(message)); }
+    void sendBytes(const std::string& bytes) { stream_.send(bytes); }
+    /// The ids that have arrived since the last time.
+    std::vector<MsgID> take() {
+        stream_.poll();
+        std::vector<MsgID> found;
+        while (const auto frame = stream_.nextFrame()) found.push_back(PvpMsgPacker::unpack(*frame)->id());
+        return found;
+    }
+    bool isOpen() {
+        take();
+        return stream_.state() == TcpStream::State::open;
+    }
+
+private:
+    TcpStream stream_;
+};
+
+class RelayLinks : public RelayTest {
+protected:
+    RelayLinks() { relay.close(*stranger), relay.close(*host), relay.close(*guest); }
+
+    std::unique_ptr<RelayLink> join(int seat) {
+        auto link = std::make_unique<RelayLink>(server.port());
+        link->send(msg::VerificationClient{room.seats[seat].hashId, room.id, room.token});
+        awaitOn(*link, MsgID::VERIFICATION_CLIENT_RES);
+        return link;
+    }
+
+    /// Polls until `link` is sent an `id`; counts the polls.
+    void awaitOn(
+        RelayLink& link, MsgID id, const std::function<void()>& beside = [] {}) {
+        for (int tries = 0; tries < 10'000; ++tries) {
+            server.poll();
+            beside();
+            if (has(link.take(), id)) return;
+        }
+        throw Error("no message {} came", numberOf(id));
+    }
+
+    ManualClock clock;
+    RelayServer server{"127.0.0.1", 0, relay, clock};
+};
+
+TEST_F(RelayLinks, AFloodIsServedInTurnSoThatThePlayersOfARoomGetThrough) {
+    constexpr int kFlood = 4'096;
+    RelayLink flooder(server.port());
+    std::string frames;
+    for (int i = 0; i < kFlood; ++i) frames += MsgPacker::pack(msg::VerificationClient{{1, 2, 3}, 5, "guess"});
+    flooder.sendBytes(frames);
+    int answered = 0;
+    const auto readFlood = [&] {
+        answered += static_cast<int>(std::ranges::count(flooder.take(), MsgID::VERIFICATION_CLIENT_RES));
+    };
+
+    const auto first = join(0);
+    first->send(msg::ReadystateQuery{room.id});
+    awaitOn(*first, MsgID::READYSTATE_QUERY_RES, readFlood);
+    EXPECT_LT(answered, kFlood / 4) << "the flood was all served first";
+    while (answered < kFlood && flooder.isOpen()) server.poll(), readFlood();
+    EXPECT_EQ(answered, kFlood) << "a flooder that reads loses nothing";
+}
+
+TEST_F(RelayLinks, AnOpponentWhoDoesNotReadIsDroppedAndThePlayerIsTold) {
+    const auto first = join(0);
+    const auto second = join(1);
+    // Far more than the sockets' own buffers hold, and far less than a stream gives up at by itself.
+    const std::string padding(60'000, 'x');
+    const std::string frame =
+        PvpMsgPacker::transpondPack(msg::RepeatData{room.id}, Message(MsgID::PVP_LOCKSCREEN_SYN, padding));
+    bool told = false;
+    for (int sent = 0; sent < 8 << 20 && !told; sent += static_cast<int>(frame.size())) {
+        first->sendBytes(frame);
+        for (int turn = 0; turn < 4 && !told; ++turn) {
+            server.poll();
+            told = has(first->take(), MsgID::CLIENT_DISCONNECT_NOTICE);
+        }
+    }
+    clock.advance(60);
+    for (int turn = 0; turn < 100 && !told; ++turn) {
+        server.poll();
+        told = has(first->take(), MsgID::CLIENT_DISCONNECT_NOTICE);
+    }
+    EXPECT_TRUE(told);
+    // What reached its socket before the drop is still there to read.
+    for (int reads = 0; reads < 10'000 && second->isOpen(); ++reads) continue;
+    EXPECT_FALSE(second->isOpen());
+    EXPECT_TRUE(first->isOpen());
+}
+
+TEST_F(RelayLinks, ALinkThatDoesNotJoinInTimeIsClosedAndTheLongestWaitingGoesPastTheCap) {
+    const auto first = join(0);
+    RelayLink silent(server.port());
+    server.poll();
+    clock.advance(RelayServer::kJoinSeconds + 1);
+    for (int turn = 0; turn < 10; ++turn) server.poll();
+    EXPECT_FALSE(silent.isOpen());
+    EXPECT_TRUE(first->isOpen()) << "a link in its room may be quiet";
+
+    std::vector<std::unique_ptr<RelayLink>> waiting;
+    for (int i = 0; i <= RelayServer::kMostUnjoined; ++i) {
+        waiting.push_back(std::make_unique<RelayLink>(server.port()));
+        server.poll();
+    }
+    for (int turn = 0; turn < 10; ++turn) server.poll();
+    EXPECT_FALSE(waiting.front()->isOpen());
+    EXPECT_TRUE(waiting.back()->isOpen());
+    EXPECT_TRUE(first->isOpen());
+}
+
+TEST(Rendezvous, APeerThatDoesNotLogInInTimeIsLetGoAndOneThatDidStays) {
+    ManualClock clock;
+    RendezvousServer rendezvous{"127.0.0.1", 0, clock};
+    DatagramHost silent{"127.0.0.1", 0, 1};
+    DatagramHost player{"127.0.0.1", 0, 1};
+    silent.connect("127.0.0.1", rendezvous.port());
+    const DatagramHost::PeerId server = player.connect("127.0.0.1", rendezvous.port());
+    std::vector<DatagramHost::Event::Kind> heardBySilent;
+    bool loggedIn = false;
+    const auto pumpFor = [&](std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            rendezvous.poll();
+            while (const auto event = silent.poll()) heardBySilent.push_back(event->kind);
+            while (const auto event = player.poll()) {
+                if (event->kind == DatagramHost::Event::Kind::connected)
+                    player.send(server, rendezvous::kControlChannel, rendezvous::encode(rendezvous::Login{{4, 5, 6}}));
+                loggedIn = loggedIn || (event->kind == DatagramHost::Event::Kind::received &&
+                                        rendezvous::decode<rendezvous::LoggedIn>(event->data));
+            }
+        }
+    };
+    pumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(loggedIn);
+    clock.advance(RendezvousServer::kLoginSeconds + 1);
+    pumpFor(std::chrono::milliseconds(300));
+    EXPECT_THAT(heardBySilent,
+                ElementsAre(DatagramHost::Event::Kind::connected, DatagramHost::Event::Kind::disconnected));
+    EXPECT_TRUE(player.addressOf(server)) << "a peer that logged in keeps its place";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/net/Tcp.h"
 
+#include <poll.h>
 #include <array>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <cerrno>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -130,6 +133,7 @@ std::optional<std::string> TcpStream::nextFrame() {
 struct TcpListener::Acceptor {
     std::shared_ptr<asio::io_context> io = std::make_shared<asio::io_context>();
     tcp::acceptor acceptor{*io};
+    bool starved = false;
 };
 
 TcpListener::TcpListener(const std::string& address, std::uint16_t port) : acceptor_(std::make_unique<Acceptor>()) {
@@ -143,6 +147,10 @@ TcpListener::TcpListener(const std::string& address, std::uint16_t port) : accep
 
 TcpListener::~TcpListener() = default;
 
+bool TcpListener::starved() const {
+    return acceptor_->starved;
+}
+
 std::uint16_t TcpListener::port() const {
     return acceptor_->acceptor.local_endpoint().port();
 }
@@ -150,6 +158,10 @@ std::uint16_t TcpListener::port() const {
 std::unique_ptr<TcpStream> TcpListener::accept() {
     asio::error_code failure;
     tcp::socket accepted = acceptor_->acceptor.accept(failure);
+    // Out of descriptors, accept fails whether or not anyone waits, so look for one who does.
+    const bool outOfDescriptors = failure == asio::error::no_descriptors || failure.value() == ENFILE;
+    pollfd waiting{.fd = acceptor_->acceptor.native_handle(), .events = POLLIN};
+    acceptor_->starved = outOfDescriptors && ::poll(&waiting, 1, 0) > 0;
     if (failure) return nullptr;
     auto socket = std::make_unique<TcpStream::Socket>(acceptor_->io);
     socket->socket = std::move(accepted);

@@ -59,6 +59,8 @@ public:
 
     /// The next waiting connection, or null.
     std::unique_ptr<TcpStream> accept();
+    /// Whether the last `accept` left a connection waiting for want of a descriptor; the owner may free one.
+    bool starved() const;
 
 private:
     struct Acceptor;

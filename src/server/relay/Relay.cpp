@@ -20,6 +20,8 @@ constexpr std::array kRequests{MsgID::VERIFICATION_CLIENT,   MsgID::READYSTATE_R
                                MsgID::SWITCH_COMMMODE_APPLY, MsgID::SWITCH_COMMMODE_STATUS_QUERY,
                                MsgID::REPEAT_DATA,           MsgID::FIGHTEND_APPLY,
                                MsgID::SWITCH_HOST_APPLY,     MsgID::SWITCH_HOST_VERIFY_REPLY};
+/// A link's first faults are logged; a flood of them is not.
+constexpr int kLoggedFaults = 8;
 constexpr int kAllRungs =
     READY_CONNECTED | READY_EVENT | READY_COMMUNICATION_START | READY_COMMUNICATION_END | READY_START;
 
@@ -68,7 +70,7 @@ bool Relay::hears(MsgID id) {
 }
 
 void Relay::receive(RelayClient& client, const Message& message) {
-    if (!hears(message.id())) return logLine("relay: {:04X} is not a request of the relay", numberOf(message.id()));
+    if (!hears(message.id())) return fault(client, "is not a request of the relay", message.id());
     try {
         if (const auto claim = whole<msg::VerificationClient>(message)) return verify(client, *claim);
         // Nothing but the verification is heard from a client that has not passed it.
@@ -122,7 +124,7 @@ void Relay::dispatch(RelayClient& client, Match& match, const Message& message) 
     } else if (const auto confirm = whole<msg::SwitchHostVerifyReply>(message)) {
         confirmHost(client, match, confirm->token);
     } else {
-        logLine("relay: a {:04X} that names another room or is cut short", numberOf(message.id()));
+        fault(client, "names another room or is cut short", message.id());
     }
 }
 
@@ -197,6 +199,10 @@ void Relay::confirmHost(RelayClient& client, Match& match, std::uint32_t token) 
     const auto& seats = match.room.seats;
     toBoth(match,
            msg::SwitchHostNotice{seats[0].hashId, match.room.hostSeat == 0, seats[1].hashId, match.room.hostSeat == 1});
+}
+
+void Relay::fault(RelayClient& client, std::string_view what, MsgID id) {
+    if (++client.faults <= kLoggedFaults) logLine("relay: a {:04X} {}", numberOf(id), what);
 }
 
 void Relay::toBoth(Match& match, const Message& message) {

@@ -22,6 +22,7 @@ struct RelayClient {
     bool dropped = false;
     std::optional<std::uint32_t> room;  ///< once verified
     int seat = 0;
+    int faults = 0;  ///< frames that were not the relay's to hear
 };
 
 /// The relay of live matches, without sockets: checks each player's room token, keeps both ready masks and link
@@ -64,6 +65,7 @@ private:
     void applyHost(RelayClient& client, Match& match);
     void confirmHost(RelayClient& client, Match& match, std::uint32_t token);
 
+    static void fault(RelayClient& client, std::string_view what, MsgID id);
     void toBoth(Match& match, const Message& message);
     Match* matchOf(const RelayClient& client);
     static RelayClient* opponentOf(Match& match, const RelayClient& client);
