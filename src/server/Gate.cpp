@@ -1,6 +1,7 @@
 #include "server/Gate.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "app/net/messages/Login.h"
@@ -52,9 +53,17 @@ std::string accountKeyOf(const msg::UserLogin& login) {
 
 }  // namespace
 
-Client& Gate::open(std::string serverAddress, std::uint16_t serverPort) {
+Client* Gate::makingRoom() {
     const auto isOutside = [](const Client& client) { return client.playerId.empty() && !client.dropped; };
-    if (std::ranges::count_if(clients_, isOutside) >= kMostOutside) drop(*std::ranges::find_if(clients_, isOutside));
+    if (std::ranges::count_if(clients_, isOutside) < kMostOutside) return nullptr;
+    // Silent ones first, in the order they came; then the one heard from longest ago.
+    const auto quiet = [](const Client& client) { return std::pair{client.spoke, client.lastHeard}; };
+    auto outside = clients_ | std::views::filter(isOutside);
+    return &*std::ranges::min_element(outside, {}, quiet);
+}
+
+Client& Gate::open(std::string serverAddress, std::uint16_t serverPort) {
+    if (Client* leaving = makingRoom()) drop(*leaving);
     return clients_.emplace_back(Client{std::move(serverAddress), serverPort, clock_.now(), clock_.now()});
 }
 
@@ -79,6 +88,7 @@ void Gate::receive(Client& client, const Message& message) {
     if (client.dropped) return;
     client.unansweredHeartbeats = 0;
     client.lastHeard = clock_.now();
+    client.spoke = true;
     if (!client.playerId.empty()) return deliver(game_.handle(client.playerId, message).deliveries);
     try {
         receiveOutside(client, message);

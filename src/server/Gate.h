@@ -18,6 +18,7 @@ struct Client {
     std::uint16_t serverPort = 0;
     double openedAt = 0;
     double lastHeard = 0;  ///< when its last whole message came
+    bool spoke = false;    ///< whether any whole message came
     std::vector<Message> outbox;
     bool dropped = false;
 
@@ -39,7 +40,9 @@ public:
     static constexpr double kLoginSeconds = 15;
     /// ...and then this long to choose a zone.
     static constexpr double kLobbySeconds = 300;
-    /// When more connections wait outside the gate, the one that has waited longest goes.
+    /// When more connections wait outside the gate, one goes: the one that has waited longest without a word, or
+    /// while every one has spoken, the one heard from longest ago. A newcomer on his way through the login road
+    /// thus outlasts any number of silent connections opened after him.
     static constexpr int kMostOutside = 128;
     /// New roles come at most this many at once, and then one in this many seconds, up to the most players that
     /// the store holds, so that making accounts without end can neither fill the store nor slow everyone down.
@@ -51,6 +54,9 @@ public:
 
     /// The client lives until `close`.
     Client& open(std::string serverAddress, std::uint16_t serverPort);
+    /// The connection that goes when another comes while `kMostOutside` wait outside the gate; none while fewer
+    /// wait.
+    Client* makingRoom();
     void close(Client& client);
     /// Never throws. A client that breaks the order of the login road is dropped.
     void receive(Client& client, const Message& message);

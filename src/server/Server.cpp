@@ -23,8 +23,11 @@ constexpr int kTurnRequests = 16;
 constexpr std::size_t kTurnBytes = 64 << 10;
 /// ...and for about this long: a request that takes longer is paid for with the link's next turns.
 constexpr double kTurnWorkSeconds = 0.002;
-/// New connections taken on in one turn, so that a crowd at the door cannot use every descriptor at once.
-constexpr int kTurnAccepts = 16;
+/// New connections taken on in one turn, a batch at a time. Each beyond the gate's cap first closes the one that it
+/// replaces, so that the descriptors stay few, and each batch is heard before the next comes in: a crowd at the
+/// door is cleared faster than it can fill it, and a newcomer has spoken before it can push him out.
+constexpr int kAcceptBatches = 8;
+constexpr int kBatchAccepts = 64;
 /// A link that leaves this much of its answers unread is not served until it reads them...
 constexpr std::size_t kBackedUpBytes = kTurnBytes;
 /// ...and is dropped when it has not read them in this time, or when pushes pile up beyond this much.
@@ -104,16 +107,41 @@ void Server::poll() {
 }
 
 void Server::accept() {
-    for (int accepted = 0; accepted < kTurnAccepts; ++accepted) {
-        auto stream = listener_->accept();
-        if (!stream) {
-            // Out of descriptors, the link heard from longest ago makes room for the one at the door.
-            if (listener_->starved()) evictQuietest();
-            return;
+    for (int batch = 0; batch < kAcceptBatches; ++batch) {
+        std::vector<const Client*> fresh;
+        bool emptied = false;
+        while (!emptied && std::ssize(fresh) < kBatchAccepts) {
+            auto stream = listener_->accept();
+            if (!stream) {
+                // Out of descriptors, the link heard from longest ago makes room for the one at the door.
+                if (listener_->starved()) evictQuietest();
+                emptied = true;
+                break;
+            }
+            if (const Client* leaving = gate_->makingRoom()) closeAtOnce(*leaving);
+            Client& client = gate_->open(stream->localAddress(), port());
+            connections_.push_back({std::move(stream), &client});
+            fresh.push_back(&client);
         }
-        Client& client = gate_->open(stream->localAddress(), port());
-        connections_.push_back({std::move(stream), &client});
+        hearFirst(fresh);
+        if (emptied) return;
     }
+}
+
+/// The connections just taken on are at the back, but for those that a later one has replaced.
+void Server::hearFirst(const std::vector<const Client*>& fresh) {
+    const std::size_t back = std::min(fresh.size(), connections_.size());
+    for (std::size_t i = connections_.size() - back; i < connections_.size(); ++i) {
+        if (std::ranges::find(fresh, connections_[i].client) != fresh.end()) serveTurn(connections_[i]);
+    }
+}
+
+/// Its descriptor is free for the next accept.
+void Server::closeAtOnce(const Client& client) {
+    const auto held = std::ranges::find(connections_, &client, &Connection::client);
+    if (held == connections_.end()) return;
+    gate_->close(*held->client);
+    connections_.erase(held);
 }
 
 /// Closed at once, so that its descriptor is free for the next accept.

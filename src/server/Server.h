@@ -21,6 +21,7 @@ namespace ms::server {
 
 class Game;
 class Gate;
+struct Client;
 class Relay;
 class RelayServer;
 class RendezvousServer;
@@ -66,6 +67,8 @@ private:
 
     void accept();
     void evictQuietest();
+    void closeAtOnce(const Client& client);
+    void hearFirst(const std::vector<const Client*>& fresh);
     void serveTurn(Connection& connection);
     bool awaitsReader(Connection& connection);
     void dropForNoise(Connection& connection);

@@ -232,6 +232,26 @@ TEST_F(Flood, SilentConnectionsBeyondTheDescriptorsLeaveRoomForANewPlayer) {
     EXPECT_NO_THROW(logIn("newcomer", polls));
 }
 
+// A crowd that comes to the door all at once, around a newcomer and while he walks the login road.
+TEST_F(Flood, ANewcomerInACrowdAtTheDoorIsHeardBeforeItCanPushHimOut) {
+    constexpr int kCrowd = Gate::kMostOutside + 200;
+    std::vector<std::unique_ptr<Silent>> crowd;
+    const auto arrive = [&] {
+        for (int i = 0; i < kCrowd; ++i) crowd.push_back(std::make_unique<Silent>(server.port()));
+    };
+    arrive();
+    Link lobby(server.port());
+    lobby.send(msg::UserLogin{.account = "newcomer"});
+    arrive();
+    int polls = 0;
+    EXPECT_NO_THROW(await<msg::SendServerTable>(lobby, polls));
+    crowd.clear();
+    arrive();
+    lobby.send(msg::SelectServer{1, 1});
+    arrive();
+    EXPECT_NO_THROW(await<msg::GatewayInfo>(lobby, polls));
+}
+
 std::ptrdiff_t openDescriptors() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }

@@ -34,5 +34,16 @@ TEST_F(LateLogins, PastTheCapTheLongestWaitingConnectionMakesRoomForANewPlayer) 
     EXPECT_FALSE(me->dropped) << "players who came through the gate do not count";
 }
 
+// Silent connections opened as fast as they go cannot push out a newcomer who has begun his login.
+TEST_F(LateLogins, SilentConnectionsOpenedAfterANewcomerGoBeforeHim) {
+    Client& newcomer = connect();
+    ASSERT_TRUE(send(newcomer, msg::UserLogin{.account = "other"}).has<msg::SendServerTable>());
+    std::vector<Client*> silent;
+    for (int i = 0; i < 4 * Gate::kMostOutside; ++i) silent.push_back(&connect());
+    EXPECT_FALSE(newcomer.dropped);
+    EXPECT_TRUE(silent.front()->dropped);
+    EXPECT_FALSE(silent.back()->dropped);
+}
+
 }  // namespace
 }  // namespace ms::server
