@@ -63,7 +63,12 @@ void closeInheritedFiles(int keepA, int keepB) {
     closeInheritedFiles(in, out);
     try {
         ManualClock clock(now);
-        server::Server server(options, database, clock);
+        // Turn by turn, at its driver's time: how long a request takes on this machine must not change what the
+        // driver sees, so the per-turn work budget counts none.
+        const ManualClock stillWork(0);
+        server::ServerOptions driven = options;
+        if (!driven.workClock) driven.workClock = &stillWork;
+        server::Server server(driven, database, clock);
         writeAll(out, fmt::format("{}\n", server.port()));
         std::string unread;
         while (const auto line = readLineFrom(in, unread)) {
