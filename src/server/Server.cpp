@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "app/net/MsgPacker.h"
@@ -11,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/net/Tcp.h"
 #include "server/Gate.h"
-#include "server/SlowReader.h"
 #include "server/relay/RelayServer.h"
 #include "server/relay/RendezvousServer.h"
 
@@ -28,8 +28,11 @@ constexpr double kTurnWorkSeconds = 0.002;
 /// door is cleared faster than it can fill it, and a newcomer has spoken before it can push him out.
 constexpr int kAcceptBatches = 8;
 constexpr int kBatchAccepts = 64;
-/// A link that leaves a turn's answers unread waits for its reader; pushes may pile up while it does.
-constexpr ReaderLimits kReader{.backedUp = kTurnBytes, .most = 1 << 20, .seconds = 30};
+/// A link that leaves this much of its answers unread is not served until it reads them...
+constexpr std::size_t kBackedUpBytes = kTurnBytes;
+/// ...and is dropped when it has not read them in this time, or when pushes pile up beyond this much.
+constexpr double kReaderSeconds = 30;
+constexpr std::size_t kMostUnsent = 1 << 20;
 
 /// Time that the administrator's clock commands do not move.
 class SteadyClock final : public Clock {
@@ -45,7 +48,7 @@ struct Server::Connection {
     std::unique_ptr<TcpStream> stream;
     Client* client = nullptr;
     std::string answers;  ///< packed, to go out in one write
-    SlowReader reader;
+    std::optional<double> backedUpSince;
     double workCredit = kTurnWorkSeconds;  ///< below zero while the link pays for a long request
 
     void pack() {
@@ -175,12 +178,18 @@ void Server::dropForNoise(Connection& connection) {
 }
 
 bool Server::awaitsReader(Connection& connection) {
-    const SlowReader::State state = connection.reader.check(connection.stream->unsent(), clock_.now(), kReader);
-    if (state == SlowReader::State::lost) {
+    const std::size_t unsent = connection.stream->unsent();
+    if (unsent < kBackedUpBytes) {
+        connection.backedUpSince.reset();
+        return false;
+    }
+    const double since = connection.backedUpSince.value_or(clock_.now());
+    connection.backedUpSince = since;
+    if (unsent > kMostUnsent || clock_.now() - since > kReaderSeconds) {
         logLine("server: dropped a client that does not read its answers");
         connection.client->dropped = true;
     }
-    return state != SlowReader::State::reading;
+    return true;
 }
 
 void Server::admin(const std::string& command) {

@@ -15,8 +15,11 @@ namespace {
 constexpr int kTurnFrames = 32;
 constexpr std::size_t kTurnBytes = 64 << 10;
 constexpr int kTurnAccepts = 16;
-/// A link that leaves a turn's frames unread waits for its reader, and the opponent's frames may pile up a while.
-constexpr ReaderLimits kReader{.backedUp = kTurnBytes, .most = 1 << 20, .seconds = 10};
+/// A link that leaves this much unread is not served until it reads...
+constexpr std::size_t kBackedUpBytes = kTurnBytes;
+/// ...and is dropped when it has not read it in this time, or when the opponent's frames pile up beyond this.
+constexpr double kReaderSeconds = 10;
+constexpr std::size_t kMostUnsent = 1 << 20;
 
 }  // namespace
 
@@ -90,12 +93,18 @@ void RelayServer::serveTurn(Connection& connection) {
 }
 
 bool RelayServer::awaitsReader(Connection& connection) {
-    const SlowReader::State state = connection.reader.check(connection.stream->unsent(), clock_.now(), kReader);
-    if (state == SlowReader::State::lost) {
+    const std::size_t unsent = connection.stream->unsent();
+    if (unsent < kBackedUpBytes) {
+        connection.backedUpSince.reset();
+        return false;
+    }
+    const double since = connection.backedUpSince.value_or(clock_.now());
+    connection.backedUpSince = since;
+    if (unsent > kMostUnsent || clock_.now() - since > kReaderSeconds) {
         logLine("relay: dropped a link that does not read");
         connection.client->dropped = true;
     }
-    return state != SlowReader::State::reading;
+    return true;
 }
 
 void RelayServer::closeLateJoins() {

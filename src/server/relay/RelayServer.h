@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "server/SlowReader.h"
 #include "server/relay/Relay.h"
 
 namespace ms {
@@ -37,7 +37,7 @@ private:
         RelayClient* client = nullptr;
         double openedAt = 0;
         double lastHeard = 0;
-        SlowReader reader;
+        std::optional<double> backedUpSince;
     };
 
     void accept();
