@@ -115,7 +115,8 @@ void PvpStageScene::buildControls() {
                           })
                .atZ(kAimZ);
     map_->hostModes().isAutoCombat = true;
-    auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
+    auto& box = hud.add<CheckBox>(CheckBoxImages{
+        .off = "data/stage/autoAck.png", .on = "data/stage/autoAck2.png", .off_pressed = "data/stage/autoAck2.png"});
     box.at(kAutoAt).named("auto");
     autoBox_ = box;
     box.setSelected(true);
@@ -124,7 +125,12 @@ void PvpStageScene::buildControls() {
         pause_ = std::make_unique<BattlePause>(
             app_, *this,
             BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
-            BattlePause::Look{.quitSound = false, .bare = true});
+            BattlePause::Look{.quitSound = false,
+                              .bare = true,
+                              .pauseButton = "data/stage/pause1.png",
+                              .pausePressed = "data/stage/pause2.png",
+                              .continuePressed = "data/stage/start_down.png",
+                              .quitPressed = "data/stage/close_down.png"});
         pause_->addButton(
             hud, true, [this] { return state_.has_value(); }, kPauseAt);
     }
