@@ -8,7 +8,7 @@ from kit.buttons import button, round_button, with_pressed
 from kit.captions import caption, ink_of, stamp
 from lib.palette import BRASS, INK
 from lib.picture import centered, picture
-from lib.svg import TEXT_FONT, group, inked, line, linear, mirrored, path, rect, shadowed, text, text_width
+from lib.svg import TEXT_FONT, circle, group, inked, line, linear, mirrored, path, rect, shadowed, text, text_width
 from results.boxes import medal
 
 FOLDER = "data/UnparalleledReadyScene/"
@@ -102,6 +102,15 @@ def _challenge():
     return button("挑战", "red", 130, 56, icon=_sabre(-35) + _sabre(35))
 
 
+def _rank_badge(place):
+    """A card's rank among the first three: a struck disc with two gold wings, low enough to sit on the card's band."""
+    metal = ("gold", "silver", "bronze")[place - 1]
+    wing = path("M18-6q14-6 24 0q-6 4-8 8q6 2 4 8q-12 2-20-6z", "gold", stroke=INK, stroke_width=2)
+    return centered(96, 56, mirrored(wing), circle(0, 0, 24, metal, stroke=INK, stroke_width=2.5),
+                    circle(0, 0, 18, "none", stroke="#ffffff", stroke_width=1.5, opacity=0.6),
+                    text(str(place), 0, 0, 28))
+
+
 def _rules_button():
     """A round blue button with its question mark, "规则" written under it."""
     return centered(88, 96, group(round_button(glyphs.HELP, "blue", 72).at(0, 0), at=(0, -10)),
@@ -161,7 +170,7 @@ def resources():
     yield f"{FOLDER}opponentBg.png", _card()
     yield from with_pressed(f"{FOLDER}dekaron.png", f"{FOLDER}dekaron_down.png", _challenge())
     for place in (1, 2, 3):
-        yield f"{FOLDER}rank{place}.png", medal(place)
+        yield f"{FOLDER}rank{place}.png", _rank_badge(place)
     yield f"{FOLDER}question.png", _rules_button()
     yield f"{FOLDER}question_zi.png", _title_words("规则说明", 40)
     yield f"{FOLDER}congratulation.png", _title_words("恭喜获得", 44)
