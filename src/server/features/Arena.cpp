@@ -203,7 +203,7 @@ void fightFinish(Request& request, const msg::PvpFightFinish& report) {
                      .variedRank = risen,
                      .at = request.now()});
     tellOpponent(request, report.roleId, result, risen);
-    PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
+    // An arena fight counts as settled; the count of fights fought is the expedition's and the live match's.
     PublicMethod::updateTask(request.user(), request.db(), TaskCode::arenaSettled);
 
     const db::Arena& row = arenaRow(request);
