@@ -135,8 +135,10 @@ void challenge(Request& request, const msg::EntryFightMessage& order) {
     state.fighting = order.roleId;
     msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(opponent.user, request.db());
     state.challengedAt = request.now();
-    state.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()),
-                                           PublicMethod::opponentOf(request.db(), snapshot).loadout, arenaRow(request));
+    const Loadout defender =
+        PublicMethod::facedBy(request.user(), request.db(), PublicMethod::opponentOf(request.db(), snapshot).loadout);
+    state.soonestSinking =
+        quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()), defender, arenaRow(request));
     request.reply(msg::EntryFightRespMessage{std::move(snapshot)});
 }
 
