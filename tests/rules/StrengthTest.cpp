@@ -147,6 +147,15 @@ TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     User unlearnt = user;
     unlearnt.talent.clear();
     EXPECT_DOUBLE_EQ(seatBonus(database, facedBy(unlearnt, database, talented), Seat::mainGeneral), 0.2);
+    // So are the shares on his items.
+    learn(Talent::equipType1, 0.1);
+    user.equip[1] = {give("sword1"), give("sword2")};
+    msg::PlayerSnapshot geared = snapshotOf(user, database);
+    geared.talent.clear();
+    const Loadout bare = opponentOf(database, geared).loadout;
+    const double ownAttack = teamAttribute(database, makeLoadout(user), Attribute::attack);
+    EXPECT_EQ(teamAttribute(database, facedBy(user, database, bare), Attribute::attack), ownAttack);
+    EXPECT_LT(teamAttribute(database, bare, Attribute::attack), ownAttack);
 
     // An empty seat keeps its place; a general with no row gives no seat, and the later seats move up.
     const std::string second = untalented.teams[Seat::control]->id;
