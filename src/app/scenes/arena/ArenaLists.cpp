@@ -188,7 +188,6 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
     list.setHardEnds(true);
     list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
-    if (records.empty()) add<Label>("还没有战斗记录", style::hint.sized(26)).at(0, 0).named("noRecords");
 }
 
 PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<TeamMember>& lineup) {

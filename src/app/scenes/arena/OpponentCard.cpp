@@ -47,10 +47,7 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
         .at(kSize.width / 2, 126)
         .named("cardName");
     add<Label>(fmt::format("战斗力 {}", entry.power), onCard.sized(20)).at(kSize.width / 2, 96);
-    if (own) {
-        add<Label>("我", style::caption.sized(30).colored(style::jade)).at(kSize.width / 2, 44);
-        return;
-    }
+    if (own) return;
     add<Button>("data/UnparalleledReadyScene/dekaron.png", "data/UnparalleledReadyScene/dekaron_down.png")
         .at(kSize.width / 2, 44)
         .named("challenge")

@@ -23,7 +23,6 @@
 #include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
-#include "app/scenes/city/SettingsPanel.h"
 #include "app/scenes/mail/EmailListView.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "engine/base/Clock.h"
@@ -91,7 +90,6 @@ constexpr Icon kColumn[] = {
 };
 constexpr Icon kNotice{"notice", "data/icon/feature/notices_button.png", {220, kRowY}, {}, "", ""};
 constexpr Icon kGift{"gift", "data/icon/feature/gift_button.png", {308, kRowY}, {}, "", ""};
-constexpr Icon kSettings{"settings", "data/icon/feature/settings_button.png", {kColumnX, 50}, {}, "", ""};
 constexpr Icon kFirstRecharge{
     "firstRecharge", "data/icon/feature/first_recharge_button.png", {396, kRowY}, {}, "FirstRechargeScene", ""};
 // A panel over the city, not a scene.
@@ -190,7 +188,6 @@ void HubIcons::addFeatureColumn() {
     const int attempts = PublicMethod::activityNum(user);
     if (activitiesOpen && user.energy.count > 0) countBadge(activities, attempts);
     RedDot::mark(*find("equipBox"), PublicMethod::judgeEquipStar(user, database) > 0);
-    addIcon(kSettings).onTap([this] { app_.showModule(std::make_unique<SettingsPanel>(app_)); });
 }
 
 void HubIcons::wrapGift(Button& icon) {

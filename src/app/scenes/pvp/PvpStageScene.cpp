@@ -8,6 +8,7 @@
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/Snapshots.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
@@ -94,7 +95,8 @@ void PvpStageScene::buildShips() {
     auto own = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
     own->setPosition(battle::kShipInBattle);
     map_->mother = map_->addObj(std::move(own));
-    auto other = std::make_unique<battle::OtherMother>(*map_, user_.pvpPlayerData.loadout, true);
+    const Loadout opponent = PublicMethod::facedBy(user_, app_.db(), user_.pvpPlayerData.loadout);
+    auto other = std::make_unique<battle::OtherMother>(*map_, opponent, true);
     other->setPosition(kOtherShipAt);
     other->setScale(Vec2{-1, 1});
     map_->otherMother = map_->addObj(std::move(other));

@@ -30,7 +30,6 @@ public:
     BattleHintPanel(MyApp& app, const db::BattleHint& hint) {
         setName("battleHint");
         add<Board>(PanelStyle::night, 535, 250);
-        add<TitlePlaque>("小贴士").at(0, 125);
         add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
         // Advice that names a screen the game does not have leads to the city.
         const bool known = app.scenes().factories.contains(hint.scene);

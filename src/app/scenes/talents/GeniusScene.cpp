@@ -17,7 +17,6 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/profile/ProfilePanel.h"
 #include "app/scenes/profile/ProfileRename.h"
-#include "app/scenes/shared/Top.h"
 #include "app/scenes/talents/TalentDetail.h"
 #include "app/scenes/talents/TalentTrees.h"
 #include "app/user/User.h"
@@ -53,7 +52,6 @@ GeniusScene::GeniusScene(MyApp& app) : GameScene(app, kName) {
     trees_ = slides(add<TalentTrees>(app, [this](const db::TalentRow* row) { detail_->show(row); }), Slide::down);
     trees_->open(db::TalentTree::guard);
     refreshPoints();
-    addTop(*this);
 }
 
 void GeniusScene::onEnter() {
