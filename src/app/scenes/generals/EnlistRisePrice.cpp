@@ -179,7 +179,7 @@ void EnlistRisePrice::openSkills() {
     finishLesson(app_, SideLesson::skills);
     // The panel opens on any answer: the server has then told the points and their countdown.
     const auto open = [this] { app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer); };
-    app_.send(msg::OpenSkillInterface{}, waitForAck(10s)).onSuccess(*this, open).onFailure(*this, open);
+    app_.send(msg::OpenSkillInterface{}).onSuccess(*this, open).onFailure(*this, open);
 }
 
 void EnlistRisePrice::starred() {
