@@ -40,6 +40,8 @@ namespace ms {
 namespace {
 
 constexpr int kWearBeacon = 8;
+constexpr int kEmptyBoxSize = 30;
+constexpr ModalOptions kEmptyBoxLayer{.alpha = 128};
 constexpr Vec2 kStripAt{215, 570};
 constexpr Vec2 kSheetAt{220, 355};
 constexpr Vec2 kFigureAt{700, 372};
@@ -260,7 +262,7 @@ void EnlistRisePrice::equipBest() {
     app_.send(msg::ActionId{kWearBeacon});
     const bool anyFits = editor_.equipBest(*app_.user().findHero(heroIndex_));
     Updata(heroIndex_);
-    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", 30);
+    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", kEmptyBoxSize, kEmptyBoxLayer);
 }
 
 void EnlistRisePrice::classUp() {
