@@ -109,7 +109,9 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
         DialogOptions dialog{.text = "大人！你的金币不够！\n无法继续！",
                              .buttons = {{.text = "兑换", .name = "exchange"}}};
         dialog.listener = [this](int tag) {
-            if (tag == 1) app_.enterScene(kGoldShopPage);
+            if (tag != 1) return;
+            stop(ticking_);
+            app_.enterScene(kGoldShopPage);
         };
         app_.showDialog(std::move(dialog));
         return;

@@ -32,7 +32,9 @@ WaitSpec arenaWait(EntryFrom from) {
     return waitFor<msg::ArenaDataMessage>(kEntryWait);
 }
 
-WaitSpec goldMineWait(EntryFrom from) { return waitForAck(from == EntryFrom::winBox ? kWinBoxMineWait : kEntryWait); }
+WaitSpec goldMineWait(EntryFrom from) {
+    return waitForAck(from == EntryFrom::winBox ? kWinBoxMineWait : kEntryWait);
+}
 
 }  // namespace
 
