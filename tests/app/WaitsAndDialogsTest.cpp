@@ -2,13 +2,14 @@
 
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 
 namespace ms {
 namespace {
 
-class ShortageDialogs : public testing::Test {
+class WaitsAndDialogs : public testing::Test {
 protected:
     void enter(const std::string& steps) {
         journey.play(
@@ -31,7 +32,7 @@ protected:
     MyApp& app = rig.app();
 };
 
-TEST_F(ShortageDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
+TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
     enter(R"(tap head
         until scene GeniusScene
         tap talent1007
@@ -55,7 +56,7 @@ TEST_F(ShortageDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
     EXPECT_EQ(dimBehind("没有装备了"), 128);
 }
 
-TEST_F(ShortageDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
+TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
     enter(R"(tap gamble
         until scene EnlistScene
         tap owned
@@ -68,6 +69,25 @@ TEST_F(ShortageDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
 
     rig.thawServer();
     journey.play("until node gunSkill");
+}
+
+TEST_F(WaitsAndDialogs, TheWinBoxHoldsTheGoldMineLongerThanTheMissionCards) {
+    enter("");
+    rig.allowTimeouts();
+    struct Case {
+        EntryFrom from;
+        bool waitingAt15s;
+    };
+    for (const Case each : {Case{EntryFrom::winBox, true}, Case{EntryFrom::missionCard, false}}) {
+        journey.play("open MainScene \n until scene MainScene");
+        rig.freezeServer();
+        enterFeatureScene(app, "GoldHoleScene", each.from);
+        rig.advance(15);
+        EXPECT_EQ(app.session().waiting(), each.waitingAt15s);
+        // However long it took, the answer opens the mine.
+        rig.thawServer();
+        journey.play("until scene GoldHoleScene");
+    }
 }
 
 }  // namespace
