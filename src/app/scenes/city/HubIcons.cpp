@@ -146,7 +146,7 @@ void HubIcons::open(const Icon& icon) {
     const std::string scene = icon.scene;
     whenBuilt(app_, scene, [this, &icon, scene] {
         const auto enter = [this, scene] { app_.enterScene(scene); };
-        if (scene == "FriendScene") return enterFeatureScene(app_, scene);
+        if (scene == "FriendScene") return enterFeatureScene(app_, scene, EntryFrom::hub);
         if (icon.gate) return app_.whenOpen(*icon.gate, enter);
         enter();
     });

@@ -40,6 +40,8 @@ namespace ms {
 namespace {
 
 constexpr int kWearBeacon = 8;
+constexpr int kEmptyBoxSize = 30;
+constexpr ModalOptions kEmptyBoxLayer{.alpha = 128};
 constexpr Vec2 kStripAt{215, 570};
 constexpr Vec2 kSheetAt{220, 355};
 constexpr Vec2 kFigureAt{700, 372};
@@ -179,7 +181,7 @@ void EnlistRisePrice::openSkills() {
     finishLesson(app_, SideLesson::skills);
     // The panel opens on any answer: the server has then told the points and their countdown.
     const auto open = [this] { app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer); };
-    app_.send(msg::OpenSkillInterface{}, waitForAck(10s)).onSuccess(*this, open).onFailure(*this, open);
+    app_.send(msg::OpenSkillInterface{}).onSuccess(*this, open).onFailure(*this, open);
 }
 
 void EnlistRisePrice::starred() {
@@ -260,7 +262,7 @@ void EnlistRisePrice::equipBest() {
     app_.send(msg::ActionId{kWearBeacon});
     const bool anyFits = editor_.equipBest(*app_.user().findHero(heroIndex_));
     Updata(heroIndex_);
-    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", 30);
+    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", kEmptyBoxSize, kEmptyBoxLayer);
 }
 
 void EnlistRisePrice::classUp() {

@@ -165,7 +165,7 @@ void EndlessResultPanel::showOvertaking() {
 }
 
 void leaveEndless(MyApp& app, Node& owner) {
-    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>(std::chrono::seconds(10)))
+    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>())
         .onFailure(owner, [&app] { app.enterScene("LoadingToScene"); })
         .onTimeout(owner, [&app] { app.enterScene("LoadingToScene"); });
 }

@@ -80,8 +80,7 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
     const int formerPlace = user.ranking;
-    // Awaiting the reply as well pairs it with the report even when nothing listens for it any more.
-    app.send(report, waitFor<msg::EndlessFinishBack, msg::OperateResult>())
+    app.send(report, waitFor<msg::EndlessFinishBack>())
         .onReply<msg::EndlessFinishBack>(scene, [back](const msg::EndlessFinishBack& reply) { *back = reply; })
         .onSuccess(scene,
                    [&app, result, back, board, formerPlace] {

@@ -174,7 +174,7 @@ void WinEndScreen::addFeatureIcons() {
                 MyApp& app = app_;
                 // The activities open at once, over the box; every other shortcut takes it away first.
                 if (code != kActivitiesCode) leave_();
-                enterFeatureScene(app, scene);
+                enterFeatureScene(app, scene, EntryFrom::winBox);
             });
     }
     if (shortcuts.empty()) return;

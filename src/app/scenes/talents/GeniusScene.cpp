@@ -26,6 +26,7 @@
 namespace ms {
 namespace {
 
+constexpr ModalOptions kShortageLayer{.alpha = 128};
 constexpr int kBeacon = 23;
 constexpr Vec2 kProfileAt{20, 460};
 constexpr Vec2 kDetailAt{580, 455};
@@ -137,7 +138,7 @@ void GeniusScene::askReset() {
         {.content = std::move(content), .buttons = DialogButton::okCancel(), .listener = [this, price](int tag) {
              playSound("common", "ok");
              if (tag != Dialog::kOk) return;
-             if (app_.user().diamond < price) return app_.showDiamondShortage();
+             if (app_.user().diamond < price) return app_.showDiamondShortage({}, kShortageLayer);
              app_.send(msg::ResetTalent{}, waitForAck(10s));
          }});
 }
