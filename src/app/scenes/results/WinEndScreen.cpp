@@ -25,6 +25,7 @@ constexpr double kButtonY = 373;
 constexpr double kLineY = 250;
 constexpr double kIconY = 515;
 constexpr double kTitleY = 655;
+const StarLook kStageStars{.lit = StarLook::kKitLit, .unlit = StarLook::kKitUnlit, .pitch = 44, .size = 44};
 constexpr double kHeroIconStep = 120;
 constexpr double kFirstHeroIcon = -45;
 constexpr double kHeroNameScale = 0.75;
@@ -95,7 +96,7 @@ WinEndScreen::WinEndScreen(MyApp& app, const BattleResult& result, int stars, st
     setName("winEnd");
     setVisible(false);
     add<TitlePlaque>(stars > 0 ? "战斗胜利" : "战斗结束").at(screen::cx, kTitleY);
-    add<StarRow>(stars, 3, 44).at(screen::cx, kTitleY - 58);
+    add<StarRow>(stars, 3, kStageStars).at(screen::cx, kTitleY - 58);
     add<Board>(PanelStyle::night, 1000, 110).at(screen::cx, kButtonY);
     back_ = &add<Button>(ButtonStyle::secondary, "返回").named("back").at(388, kButtonY);
     back_->onTap([this] { tapBack(); });
