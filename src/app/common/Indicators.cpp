@@ -40,10 +40,11 @@ StarRow::StarRow(int lit, int total, StarLook look) : look_(std::move(look)) {
 void StarRow::show(int lit, int total) {
     constexpr int kMostStars = 20;
     removeChildren();
-    const int count = std::clamp(std::max(lit, total), 0, kMostStars);
+    // A row without a dark picture shows only the stars that are won.
+    const int count = std::clamp(look_.unlit.empty() ? lit : std::max(lit, total), 0, kMostStars);
     Size cell{};
     for (int i = 0; i < count; ++i) {
-        auto& star = add<Sprite>(i < lit || look_.unlit.empty() ? look_.lit : look_.unlit).named("star");
+        auto& star = add<Sprite>(i < lit ? look_.lit : look_.unlit).named("star");
         if (look_.size) star.fitted(*look_.size, *look_.size);
         cell = {std::max(cell.width, star.width() * star.scale().x),
                 std::max(cell.height, star.height() * star.scale().y)};

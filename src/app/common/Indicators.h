@@ -48,7 +48,7 @@ struct StarLook {
 /// Stars in a row, the first few lit, centred on the row's origin.
 class StarRow : public NodeOf<StarRow> {
 public:
-    /// With `total` above `lit`, the rest are shown dark.
+    /// With `total` above `lit` and a dark picture, the rest are shown dark.
     StarRow(int lit, int total, StarLook look);
 
     void show(int lit, int total = 0);
