@@ -7,6 +7,7 @@
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/scenes/shared/LineupSeats.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/nodes/Sprite.h"
 
@@ -113,6 +114,17 @@ TEST_F(PortraitStars, TheHubMarksNewsWithTheNewBadgeNotTheRedDot) {
     EXPECT_TRUE(mark->visible());
     EXPECT_EQ(pictureOf(*mark), "data/enlist/new_hero.png");
     EXPECT_EQ(notice->find("redDot"), nullptr);
+}
+
+TEST_F(PortraitStars, AGeneralsCardStandsOnTheBackgroundOfHisSeatKindWithHisForceBadge) {
+    journey.play("open EnlistScene \n until scene EnlistScene \n tap 张飞 \n until scene EnlistRisePrice");
+    const Node* sheet = app.scene().find("heroSheet");
+    ASSERT_NE(sheet, nullptr);
+    const db::Gun& row = app.db().guns.at(app.user().heros.begin()->second.id);
+    EXPECT_EQ(pictureOf(*sheet), fmt::format("data/enlist/heroInfo{}.png", static_cast<int>(row.faction)));
+    const Node* force = sheet->find("forceType");
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(pictureOf(*force), fmt::format("data/enlist/forceType/{}.png", row.forceType));
 }
 
 }  // namespace
