@@ -6,11 +6,10 @@ from lib.palette import RAMPS
 from lib.picture import picture
 from lib.svg import group, radial, rect
 
-#The size of the left side of a general's screen, which stands on it.
-WIDTH, HEIGHT = 400, 420
+WIDTH, HEIGHT = 412, 339
 
-#Seat kinds 1 to 5 : main control, missile, machine gun, repair, main general.The sign fades into the back, because
-#the card's name, portrait and figures are drawn over it.
+# Seat kinds 1 to 5: main control, missile, machine gun, repair, main general. The sign fades into the back, because
+# the card's name, portrait and figures are drawn over it.
 SEATS = (("blue", things.helm()), ("red", things.missile()), ("iron", things.machine_gun()),
          ("jade", things.wrench()), ("gold", things.flag("red", "帅")))
 

@@ -116,12 +116,23 @@ TEST_F(PortraitStars, TheHubMarksNewsWithTheNewBadgeNotTheRedDot) {
     EXPECT_EQ(notice->find("redDot"), nullptr);
 }
 
-TEST_F(PortraitStars, AGeneralsCardStandsOnTheBackgroundOfHisSeatKindWithHisForceBadge) {
+TEST(GeneralsCard, ItStandsOnTheBackgroundOfHisSeatKindAndHisScreenShowsHisForce) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play("admin skip-tutorial \n admin heroes 5 3 \n login 马孟起 \n until scene MainScene");
+    const db::Gun& row = app.db().guns.at(app.user().heros.begin()->second.id);
+    journey.play("tap team \n until scene TeamScene \n wait 1 \n tap hero \n wait 1");
+    const auto backgrounds =
+        spritesOf(app.scene(), fmt::format("data/enlist/heroInfo{}.png", static_cast<int>(row.faction)));
+    ASSERT_EQ(backgrounds.size(), 1u);
+    const Node* stars = backgrounds.front()->parent()->find("stars");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_THAT(pitches(spritesOf(*stars, StarLook::kRank)), ElementsAre(24, 24));
+
     journey.play("open EnlistScene \n until scene EnlistScene \n tap 张飞 \n until scene EnlistRisePrice");
     const Node* sheet = app.scene().find("heroSheet");
     ASSERT_NE(sheet, nullptr);
-    const db::Gun& row = app.db().guns.at(app.user().heros.begin()->second.id);
-    EXPECT_EQ(pictureOf(*sheet), fmt::format("data/enlist/heroInfo{}.png", static_cast<int>(row.faction)));
     const Node* force = sheet->find("forceType");
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(pictureOf(*force), fmt::format("data/enlist/forceType/{}.png", row.forceType));

@@ -30,16 +30,13 @@ constexpr Vec2 kSkillAt = Vec2{140, 245} - kOrigin;
 constexpr Vec2 kForceAt{62, 362};
 constexpr double kForceScale = 0.75;
 
-std::string cardOf(const Database& database, int heroIndex, const User& user) {
-    const Hero* hero = user.findHero(heroIndex);
-    const db::Gun* row = hero ? database.guns.find(hero->id) : nullptr;
-    return fmt::format("data/enlist/heroInfo{}.png", row ? static_cast<int>(row->faction) : 1);
-}
-
 }  // namespace
 
 HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
-    : NodeOf(cardOf(app.db(), heroIndex, app.user())), app_(app), heroIndex_(heroIndex), actions_(std::move(actions)) {
+    : NodeOf(PanelStyle::night, kSize.width, kSize.height),
+      app_(app),
+      heroIndex_(heroIndex),
+      actions_(std::move(actions)) {
     named("heroSheet");
     const Hero& hero = *app.user().findHero(heroIndex);
     const db::Gun& row = app.db().guns.at(hero.id);

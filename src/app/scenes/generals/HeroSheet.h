@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/nodes/Sprite.h"
+#include "app/common/Panel.h"
 
 namespace ms {
 
@@ -13,10 +13,11 @@ class MyApp;
 struct Hero;
 
 /// The left side of a general's screen: his name and class, level and experience, seat bonus, combat power and
-/// active skill, on the card of the seat that he serves best. It draws from the general's record, which the server's
-/// pushes keep up to date.
-class HeroSheet final : public NodeOf<HeroSheet, Sprite> {
+/// active skill. It draws from the general's record, which the server's pushes keep up to date.
+class HeroSheet final : public NodeOf<HeroSheet, Board> {
 public:
+    static constexpr Size kSize{400, 420};
+
     struct Actions {
         std::function<void()> levelUp;
         std::function<void()> skills;
