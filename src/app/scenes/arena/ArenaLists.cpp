@@ -44,7 +44,6 @@ constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
 constexpr double kLogChangeX = 600;
 constexpr Size kDetailFrame{420, 592};
-constexpr double kDetailStarPitch = 28;
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
 constexpr Vec2 kDetailHeadAt{-130, 200};
@@ -210,7 +209,7 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
         .at(-70, 180)
         .named("detailPower");
     add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
-    add<LineupSeats>(app, lineup, kDetailSeats, kDetailStarPitch);
+    add<LineupSeats>(app, lineup, kDetailSeats);
 }
 
 }  // namespace ms
