@@ -33,7 +33,7 @@ def resources():
     yield from resources_of_the_hall()
 
 
-def cave(width=1180, height=540):
+def cave(width=1180, height=560):
     """The mine's hall: a dark vault of rock, veined with gold, with a glow where the shaft goes down."""
     rng = Random(29)
     body = [rect(0, 0, width, height, linear("#3b2a3e", "#1a1220"), 26),

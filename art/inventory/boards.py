@@ -13,7 +13,7 @@ def resources():
     # A light row, on which the property lines' dark ink reads.
     yield "data/enlist/smallbase.png", panel("row", 440, 128)
     yield "data/heroEquip/boxBase.png", panel("night", 830, 603)
-    yield "data/heroEquip/smallBase.png", panel("row_dark", 780, 137)
+    yield "data/heroEquip/smallBase.png", panel("row_dark", 770, 140)
     # The list's window: only its opaque part shows the rows.
     yield "data/heroEquip/shade.png", picture(790, 573, rect(0, 0, 790, 573, "#fff", 18))
     yield "data/bag/buyBtn.png", button("兑换", "jade", 200)

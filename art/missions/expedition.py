@@ -5,9 +5,12 @@ from icons.things import chest
 from kit.buttons import button
 from kit.captions import plaque
 from kit.lights import glow
-from kit.panels import panel, plate
+from kit.panels import panel
 from lib.motion import bob, event, flicker, key, pulse, track
+from lib.palette import BRASS, INK
+from lib.picture import picture
 from lib.skeleton import Skeleton
+from lib.svg import linear, rect
 
 CHEST_SIZE = 120
 
@@ -28,12 +31,20 @@ def closed_chest():
                     event(0.5, "open"))
 
 
+def name_plate(width=46, height=110):
+    """An upright paper tablet for a stop's name, written top to bottom; it stretches lengthwise."""
+    return picture(width, height, rect(1.5, 1.5, width - 3, height - 3, BRASS, 10, stroke=INK, stroke_width=2.5),
+                   rect(5, 5, width - 10, height - 10, linear("#fbf0d5", "#e6cd9c"), 7),
+                   rect(8, 8, width - 16, height - 16, "none", 5, stroke="#9c2428", stroke_width=1.2),
+                   insets=(18, 20, 18, 20))
+
+
 def resources():
     yield "data/expedition/title.png", plaque("北伐中原")
     yield "data/expedition/resetBtn.png", button("重置", "jade", 160, 64)
     yield "data/expedition/boxOpen.png", icon(chest("wood", opened=True), size=100)
     yield "data/expedition/bfbx", closed_chest()
     yield "data/expedition/teamBg.png", panel("night", 750, 500)
-    yield "data/expedition/question_bg.png", panel("night", 200, 200)
-    yield "data/army/build/task_title.png", plate(180, 40)
+    yield "data/expedition/question_bg.png", panel("paper", 200, 200)
+    yield "data/army/build/task_title.png", name_plate()
     yield "data/ready/play.png", button("出战", "red", 200)

@@ -46,14 +46,25 @@ Panel& Panel::onClose(std::function<void()> handler) {
 }
 
 Board& Panel::addFrame(const std::string& title, Size size, PanelStyle style) {
-    constexpr Vec2 kCloseInset{14, 14};
     Board& board = add<Board>(style, size.width, size.height).at(center());
     board.swallowTouches();
+    addDress(title, size);
+    return board;
+}
+
+NineSlice& Panel::addFrame(const std::string& title, const std::string& picture, Size size) {
+    NineSlice& board = add<NineSlice>(picture, size).at(center());
+    board.swallowTouches();
+    addDress(title, size);
+    return board;
+}
+
+void Panel::addDress(const std::string& title, Size size) {
+    constexpr Vec2 kCloseInset{14, 14};
     if (!title.empty()) add<TitlePlaque>(title).at(center() + Vec2{0, size.height / 2}).atZ(1);
     add<Button>("data/kit/close.png").named("close").at(center() + size.center() - kCloseInset).atZ(1).onTap([this] {
         closeTapped();
     });
-    return board;
 }
 
 void Panel::closeTapped() {
