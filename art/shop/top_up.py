@@ -23,9 +23,9 @@ def page():
     palace = group(masonry.hall(260, 3, masonry.GOLD_TILE, height=44), at=(820, height - 150), opacity=0.55)
     towers = "".join(group(masonry.pagoda(4), at=(x, height - 150), scale=0.7, opacity=0.4) for x in (620, 1010))
     hills = path(f"M0 {height - 150}q160-70 330-20t360-10 410 30V{height}H0z", linear("#3a2440", "#221630"))
-    dais = (ellipse(DAIS_X, height - 70, 230, 46, linear("#8c6a46", "#4a3224"))
-            + ellipse(DAIS_X, height - 84, 210, 36, linear("#f0d8a0", "#b8894a"))
-            + ellipse(DAIS_X, height - 84, 170, 24, "none", stroke=BRASS, stroke_width=3, opacity=0.8))
+    dais = (ellipse(DAIS_X, height - 44, 230, 46, linear("#8c6a46", "#4a3224"))
+            + ellipse(DAIS_X, height - 58, 210, 36, linear("#f0d8a0", "#b8894a"))
+            + ellipse(DAIS_X, height - 58, 170, 24, "none", stroke=BRASS, stroke_width=3, opacity=0.8))
     clouds = "".join(ellipse(rng.uniform(0, width), rng.uniform(60, 220), rng.uniform(80, 160), rng.uniform(14, 24),
                              "#ffe2c0", opacity=0.18) for _ in range(8))
     side = rect(560, 30, 510, height - 60, linear("#1c1526c0", "#1c1526e0"), 20)
