@@ -13,10 +13,10 @@ from lib.skeleton import Skeleton
 from lib.svg import circle, group, rect
 
 
-def lineup_plate(width=390, height=260):
+def lineup_plate(width=390, height=330):
     """The lineup's ground: a dark inset with a faint ring of places round the middle one."""
     rings = "".join(circle(width / 2 + dx, height / 2 + dy, 54, "none", stroke="#e9b44c", stroke_width=1.5,
-                           opacity=0.25) for dx, dy in ((0, 0), (-103, -70), (103, -70), (-103, 78), (103, 78)))
+                           opacity=0.25) for dx, dy in ((0, -5), (-103, -75), (103, -75), (-103, 73), (103, 73)))
     return picture(width, height, panel("inset_dark", width, height).body, rings)
 
 
