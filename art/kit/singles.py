@@ -32,7 +32,7 @@ def ship_level_up():
     rig.sprite("glow", glow(200, "#7be8b8"), additive=True).sprite("word", headline("升级", 34, "jade"))
     word = track("word", key(0, scale=0.2, alpha=0, ease="out"), key(0.3, y=-10, scale=1.15), key(0.75, y=-34),
                  key(1, y=-48, alpha=0))
-    return rig.clip("stand", 1.1, burst("glow", 0, 0.7, (0.3, 1.6)), burst("rays", 0, 0.9, (0.4, 1.3)),
+    return rig.clip("stand", 1, burst("glow", 0, 0.7, (0.3, 1.6)), burst("rays", 0, 0.9, (0.4, 1.3)),
                     spin("rays", 0.25), word)
 
 
