@@ -60,7 +60,10 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
     auto& frame = slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
-    list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
+    // The rows show through the window's stencil.
+    auto& window = slides(add<MaskNode>("data/heroEquip/shade.png"), Slide::down);
+    window.at(kListAt + kListSize.center());
+    list_ = window.add<DragList>(kListSize, kCell).named("heroes").at(-kListSize.center());
     list_->setDragThreshold(kScrollThreshold);
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
