@@ -43,9 +43,10 @@ DigitStrip& DigitStrip::show(const std::string& text) {
     Size extent{overlap_, 0};
     for (const char character : text) {
         const auto own = symbols_.find(character);
-        const Sprite& digit = add<Sprite>(own == symbols_.end() ? folder_ + pictureName(character) + ".png" : own->second)
-                                  .anchored(anchor::bottomLeft)
-                                  .at(extent.width - overlap_, 0);
+        const Sprite& digit =
+            add<Sprite>(own == symbols_.end() ? folder_ + pictureName(character) + ".png" : own->second)
+                .anchored(anchor::bottomLeft)
+                .at(extent.width - overlap_, 0);
         extent = {digit.x() + digit.width(), digit.height()};
     }
     setSize(extent);

@@ -1,9 +1,9 @@
 #include "app/scenes/events/TopUpActivitiesScene.h"
 
 #include "app/common/Button.h"
+#include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
-#include "app/common/Digits.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
