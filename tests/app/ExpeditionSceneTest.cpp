@@ -22,7 +22,7 @@ protected:
             "until scene MainScene \n tap expedition \n until scene ExpeditionScene \n until node chest");
     }
 
-    Button& chest() { return *static_cast<Button*>(app.scene().find("chest")); }
+    Control& chest() { return *static_cast<Control*>(app.scene().find("chest")); }
 
     Rig rig;
     Journey journey{rig};

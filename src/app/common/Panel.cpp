@@ -50,17 +50,28 @@ Board& Panel::addFrame(const std::string& title, Size size, PanelStyle style) {
 }
 
 Board& Panel::addFrame(Size size, const FrameLook& look) {
-    constexpr Vec2 kCloseInset{14, 14};
     Board& board = add<Board>(look.style, size.width, size.height).at(center());
     if (look.swallow) board.swallowTouches();
+    addDress(size, look);
+    return board;
+}
+
+NineSlice& Panel::addFrame(const std::string& title, const std::string& picture, Size size) {
+    NineSlice& board = add<NineSlice>(picture, size).at(center());
+    board.swallowTouches();
+    addDress(size, {.title = title});
+    return board;
+}
+
+void Panel::addDress(Size size, const FrameLook& look) {
+    constexpr Vec2 kCloseInset{14, 14};
     if (!look.title.empty()) {
         add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
     }
-    if (!look.closeButton) return board;
+    if (!look.closeButton) return;
     add<Button>("data/kit/close.png").named("close").at(center() + size.center() - kCloseInset).atZ(1).onTap([this] {
         closeTapped();
     });
-    return board;
 }
 
 void Panel::closeTapped() {

@@ -64,7 +64,7 @@ public:
 
         addFrame("", kFrame);
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
-        add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
+        add<NineSlice>("data/rechargeActivety/base2.png", Size{kWindow.width + 20, kWindow.height + 20}).at(0, -10);
         auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow));
         list.at(Vec2{0, -10} - kWindow.center());
         for (const std::string& name : *server.roles) {

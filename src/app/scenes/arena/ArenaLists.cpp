@@ -47,6 +47,8 @@ constexpr Size kDetailFrame{420, 592};
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
 constexpr Vec2 kDetailHeadAt{-130, 200};
+// The head sits in the seat at the plate's left end.
+constexpr Vec2 kHeadPlateShift{128, 0};
 constexpr Vec2 kDetailLevelOffset{-15, 3};
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
@@ -193,6 +195,7 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
     setName("pvpDetails");
     addFrame("", kDetailFrame);
     const bool own = entry.roleId == app.user().userID;
+    add<Sprite>("data/friend/presentericon.png").at(kDetailHeadAt + kHeadPlateShift);
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
     // The player's own head is his picture code, a shade larger, unless a social login gives it as an address.
     const bool ownCode = own && !PublicMethod::isSocialLogin(app.user());
@@ -208,7 +211,7 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
         .anchored(anchor::left)
         .at(-70, 180)
         .named("detailPower");
-    add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
+    add<Sprite>("data/friend/lineupbase.png").at(0, -30);
     add<LineupSeats>(app, lineup, kDetailSeats);
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void onRecv(const Message& message) override;
     void showNewbie();
+    void addDormantButtons();
     void addSellControls();
     void showTab(GoodsKind kind);
     void setSellMode(bool on);

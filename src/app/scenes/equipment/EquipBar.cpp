@@ -83,7 +83,8 @@ void addChange(Row& line, const Change& change) {
 EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot)
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
-    addFrame("选择装备", kFrame);
+    addFrame("", kFrame);
+    add<Sprite>("data/enlist/choiceEquip.png").named("title").at(0, kFrame.height / 2).atZ(1);
     // Its way out is a back button at the top right of the screen, not the box's own corner.
     if (Node* corner = find("close")) corner->remove();
     add<Button>("data/common/back1.png").named("close").at(kCloseAt).atZ(1).onTap([this] { closeTapped(); });
@@ -115,7 +116,7 @@ void EquipBar::addRow(const EquipItem& item) {
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
     // A light row, on which the lines' dark ink reads; the name is outlined.
-    cell.add<Board>(PanelStyle::row, cell.width(), cell.height()).at(cell.center());
+    cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
     const GoodsStyle look{.amount = GoodsAmount::none, .starPitch = kStarPitch};
     cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2).setScale(0.8);
     cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))

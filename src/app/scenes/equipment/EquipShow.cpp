@@ -30,7 +30,7 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     box_ = add<Node>();
     board_ = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
     board_->swallowTouches();
-    box_->add<TitlePlaque>("装备合成").at(0, kSize.height / 2 + 4);
+    box_->add<Sprite>("data/SynthesisInterface/equipSynthesis.png").at(0, kSize.height / 2 + 4);
     addItem();
     box_->add<Sprite>("data/SynthesisInterface/attributeBg.png").at(0, -10 - kLineGap);
     // Three lines always; a property that the item lacks leaves its line empty.

@@ -34,10 +34,7 @@ const HeroIconLook kPortraitLook{.maxLevelMark = false};
 }  // namespace
 
 HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
-    : NodeOf(PanelStyle::rowDark, kSize.width, kSize.height),
-      app_(app),
-      heroIndex_(hero.index),
-      actions_(std::move(actions)) {
+    : NodeOf("data/heroEquip/smallBase.png"), app_(app), heroIndex_(hero.index), actions_(std::move(actions)) {
     auto& portrait = add<Control>(110, 120).named("portrait").at(75, kSize.height / 2);
     portrait.add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, kPortraitLook).at(portrait.center());
     portrait.onTap([this] {

@@ -44,7 +44,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
     setName("guardPopup");
     std::string title = stageName;
     std::erase(title, '\n');
-    addFrame("", kPanel);
+    add<NineSlice>("data/expedition/teamBg.png", kPanel).swallowTouches();
     addCornerBack(*this, [this] { closeTapped(); });
     add<Label>(title + "守将", style::caption.sized(24)).anchored(anchor::left).at(kCaptionAt).named("guardOf");
     if (const db::Gun* face = app.db().guns.findById(record.guardsRoleId)) {
@@ -68,7 +68,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
             .scaled(kMemberScale)
             .named("guardMember");
     }
-    auto& fight = add<Button>(ButtonStyle::primary, "出战").named("fight").at(kFightAt);
+    auto& fight = add<Button>("data/ready/play.png").named("fight").at(kFightAt);
     fight.onTap([onFight = std::move(onFight)] { onFight(); });
 }
 

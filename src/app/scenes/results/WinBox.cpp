@@ -33,6 +33,13 @@ constexpr Vec2 kDropOffset{125, 100};
 constexpr Vec2 kOpeningOffset{120, -90};
 constexpr double kSummaryPause = 1;
 
+/// The hint over the chests: its own picture for one or two chests that the VIP level opens for nothing.
+std::string chestHint(int free) {
+    if (free == 1) return "data/stage/hitword3.png";
+    if (free == 2) return "data/stage/hitword4.png";
+    return "data/stage/hitword.png";
+}
+
 std::vector<double> chestXs(int stars) {
     switch (stars) {
         case 1: return {640};
@@ -203,9 +210,7 @@ void WinBox::addChestPanel() {
     const std::vector<double> xs = chestXs(sums_.stars);
     for (int index = 0; index < sums_.stars; ++index) addChest(panel, index, xs[index]);
     const int free = PublicMethod::freeChests(app_.user(), app_.db(), result_.activity);
-    const std::string hint =
-        free > 0 ? fmt::format("点击宝箱领取奖励，VIP可多开{}个免费宝箱", free) : "点击宝箱领取奖励";
-    hint_ = panel.add<Label>(hint, style::caption.colored(style::gold)).named("chestHint").at(screen::cx, 180);
+    hint_ = panel.add<Sprite>(chestHint(free)).named("chestHint").at(screen::cx, 180);
     if (free > 0) {
         Node& plate = panel.add<Board>(PanelStyle::insetDark, 250, 56).named("freeChests").at(screen::cx, 120);
         plate.add<VipBonusMark>(vipBonusText(app_.user().vipLv, fmt::format("{}?", free))).at(20, plate.center().y);
@@ -240,7 +245,7 @@ void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     const double fit = std::min(1.0, (kTallest - 2 * kMargin) / node.height);
     const Size size{node.width * fit + 2 * kMargin, node.height * fit + 2 * kMargin};
     panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
-    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + size.height / 2);
+    panel_->add<Sprite>("data/stage/hdwpBg.png").named("sweepTitle").at(screen::cx, screen::cy + size.height / 2);
     // The rows' own middle stands in the middle of the panel.
     const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
     const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
@@ -316,15 +321,16 @@ void WinBox::chestOpened(int index) {
 
 void WinBox::refreshPrices() {
     const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
-    bool closed = false;
     for (Chest& chest : chests_) {
         if (chest.open) continue;
-        closed = true;
         chest.price->show(price, app_.user().diamond >= price);
         chest.price->setVisible(price > 0);
     }
-    if (!closed) return hint_->setText("点击屏幕继续");
-    hint_->setText(price > 0 ? "可花费钻石继续开启宝箱，或点击空白处继续" : "还可免费开启宝箱");
+    // Once a chest is open, a box of two or three says that more can be opened.
+    if (opened_ > 0 && sums_.stars >= 2) {
+        hint_->setPicture("data/stage/hitWord2.png");
+        hint_->setName("moreChestsHint");
+    }
 }
 
 void WinBox::summarize() {

@@ -2,6 +2,7 @@
 
 #include "app/scenes/results/ResultReport.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 
@@ -70,7 +71,7 @@ private:
     std::vector<Reward> sweepGoods_;
     Handle<Node> banner_;
     Handle<Node> panel_;
-    Handle<Label> hint_;
+    Handle<Sprite> hint_;
     Handle<ChestDrops> drops_;
     Handle<WinEndScreen> end_;
 };

@@ -48,7 +48,7 @@ constexpr int kDragDepth = 100;
 constexpr double kDragOpacity = 128.0 / 255;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
-constexpr const char* kLevelUpFlash = "data/stage/shengji";
+constexpr const char* kLevelUpFlash = "data/motherUpgrade/mujianshengji.xml";
 constexpr Vec2 kNowIconAt{-120, 160};
 constexpr Vec2 kNextIconAt{120, 160};
 constexpr double kLevelY = 100;
