@@ -61,7 +61,12 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     auto& frame = slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
     frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
-    list_->setDragThreshold(kScrollThreshold);
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list_->setRule({.dragThreshold = kScrollThreshold,
+                  .start = ScrollRule::Start::eitherAxis,
+                  .scrollsAbove = kListSize.height,
+                  .whileMoving = ScrollRule::Hold::free,
+                  .onRelease = ScrollRule::Rest::clamp});
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {
