@@ -21,9 +21,7 @@ constexpr double kPageTurnSeconds = 0.3;
 }  // namespace
 
 ScrollView::ScrollView(Size size, Axis axis)
-    : axis_(axis),
-      content_(add<Node>()),
-      listener_(listen({.swallow = true, .watchesChildren = true})) {
+    : axis_(axis), content_(add<Node>()), listener_(listen({.swallow = true, .watchesChildren = true})) {
     setSize(size);
     setContentLength(0);
     listener_.began = [this](const Touch& touch) { return touchBegan(touch); };
@@ -115,7 +113,8 @@ double ScrollView::followed(const Touch& touch) const {
     } else {
         target = origin_ + along(scene2node(touch.location) - scene2node(originPoint_));
     }
-    if (rule_.whileMoving == ScrollRule::Hold::hard) target = std::clamp(target, lowest(), std::max(lowest(), highest()));
+    if (rule_.whileMoving == ScrollRule::Hold::hard)
+        target = std::clamp(target, lowest(), std::max(lowest(), highest()));
     return target;
 }
 

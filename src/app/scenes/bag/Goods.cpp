@@ -68,8 +68,9 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
 
 void Goods::showHints() {
     constexpr double kSlack = 1;
-    lowerHint_->setVisible(list_.offset() < list_.maxOffset() - kSlack);
-    upperHint_->setVisible(list_.offset() > kSlack);
+    // Rows lie out of sight while the box is short of where it comes to rest at either end.
+    lowerHint_->setVisible(list_.offset() < list_.highest() - kSlack);
+    upperHint_->setVisible(list_.offset() > list_.lowest() + kSlack);
 }
 
 void Goods::build() {

@@ -24,7 +24,7 @@ EnlistRollList::EnlistRollList(MyApp& app, std::function<void(int)> onPick) : ap
     add<Board>(PanelStyle::night, kWindow.width + 40, kWindow.height + 4)
         .anchored(anchor::center)
         .at(kWindow.width / 2, 75);
-    list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1);
+    list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1).named("strip");
     // The strip bounces at its ends; a portrait keeps the touch that drags it, and a touch that ends on it picks it.
     list_->setRule({.takesTouch = false});
     build();

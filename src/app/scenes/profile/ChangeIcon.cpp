@@ -15,9 +15,7 @@ namespace ms {
 namespace {
 
 constexpr Size kPanel{680, 427};
-constexpr Size kWindow{600, 359};
-/// From the panel's bottom.
-constexpr double kWindowBottom = 42;
+constexpr Size kWindow{600, 300};
 constexpr Size kCell{116, 123};
 /// The portraits follow the finger's whole travel, without limits, once it has gone 20 px on either axis, when they
 /// are taller than the window. Let go further away, their top rests from a point above where it starts to 10 px
@@ -43,8 +41,7 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
     : app_(app), onPicked_(std::move(onPicked)) {
     addFrame("更换头像", kPanel);
     add<Label>("点击武将头像替换", style::hint).anchored(anchor::center).at(0, kPanel.height / 2 - 60);
-    list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).named("heads");
-    list_->at(-kWindow.width / 2, kWindowBottom - kPanel.height / 2);
+    list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).anchored(anchor::center).at(0, -30).named("heads");
     list_->setRule(kListRule);
     for (const std::string& portrait : app.user().headIcon) addCell(portrait);
     arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
