@@ -77,9 +77,12 @@ bool ScrollView::touchBegan(const Touch& touch) {
     return true;
 }
 
-bool ScrollView::startsDrag(const Touch& touch) const {
+bool ScrollView::movable() const {
     const double length = axis_ == Axis::horizontal ? content_.width() : content_.height();
-    if (rule_.scrollsAbove && length <= *rule_.scrollsAbove) return false;
+    return !rule_.scrollsAbove || length > *rule_.scrollsAbove;
+}
+
+bool ScrollView::startsDrag(const Touch& touch) const {
     const Vec2 travel = touch.location - touch.start;
     if (rule_.start == ScrollRule::Start::eitherAxis)
         return std::max(std::abs(travel.x), std::abs(travel.y)) >= rule_.dragThreshold;
@@ -91,11 +94,13 @@ bool ScrollView::startsDrag(const Touch& touch) const {
 void ScrollView::touchMoved(const Touch& touch) {
     if (!dragging_) {
         if (!startsDrag(touch)) return;
+        // Content too short to move still takes a drag from the controls on it: a drag is no tap.
+        if (rule_.takesTouch) engine().touches().capture(touch.id, *this);
+        if (!movable()) return;
         dragging_ = true;
         stop(animation_);
         origin_ = offset_;
         originPoint_ = rule_.follow == ScrollRule::Follow::fromPress ? touch.start : touch.location;
-        if (rule_.takesTouch) engine().touches().capture(touch.id, *this);
     }
     beforeLastMove_ = touch.previous;
     if (rule_.whileMoving != ScrollRule::Hold::stretch) return place(followed(touch));

@@ -42,8 +42,9 @@ struct ScrollRule {
     bool takesTouch = true;
 };
 
-/// A clipped window on longer content that is dragged, flung, and bounces at its ends. Controls inside it work as
-/// usual until the finger has clearly moved along its axis. Anchored at its lower left corner.
+/// A clipped window on longer content that a finger drags by the view's rule; by default it is flung and bounces at
+/// its ends. Controls inside it work as usual until a drag begins, and after it too where the rule lets them keep the
+/// touch. Anchored at its lower left corner.
 class ScrollView : public NodeOf<ScrollView> {
 public:
     ScrollView(Size size, Axis axis);
@@ -56,7 +57,7 @@ public:
     /// How far the view is from the top, or from the left end.
     double offset() const { return offset_; }
     double maxOffset() const;
-    /// Goes there at once, or over that many seconds.
+    /// Goes there at once, or over that many seconds; a view that flings eases there as its flings do.
     void scrollTo(double offset, double seconds = 0);
     /// Scrolls just enough to show a descendant of the content.
     void reveal(const Node& node);
@@ -64,9 +65,7 @@ public:
     /// Called when a finger that dragged the content lets go.
     ScrollView& onRelease(std::function<void()> handler);
     void setScrollEnabled(bool enabled) { listener_.enabled = enabled; }
-    bool scrollEnabled() const { return listener_.enabled; }
     void setRule(const ScrollRule& rule) { rule_ = rule; }
-    const ScrollRule& rule() const { return rule_; }
     /// The range in which the content comes to rest, and which `scrollTo` keeps to.
     double lowest() const { return -rule_.restsBeforeStart; }
     double highest() const { return maxOffset() + rule_.restsPastEnd; }
@@ -85,6 +84,7 @@ private:
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
+    bool movable() const;
     bool startsDrag(const Touch& touch) const;
     /// Where the content goes for a move, under a rule that does not stretch.
     double followed(const Touch& touch) const;

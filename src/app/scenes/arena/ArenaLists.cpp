@@ -27,14 +27,12 @@ namespace {
 
 /// A list follows the finger from so many rows.
 constexpr std::size_t kDragFrom = 5;
-/// Each step of the finger moves the rows, which stop at their ends; a touch that begins and ends on a row still
-/// picks it, dragged or not.
+/// From the first move, each step of the finger moves the rows, which stop at their ends. A drag is no tap on a row.
 constexpr ScrollRule kRowsRule{.dragThreshold = 0,
                                .start = ScrollRule::Start::eitherAxis,
                                .whileMoving = ScrollRule::Hold::hard,
                                .follow = ScrollRule::Follow::bySteps,
-                               .onRelease = ScrollRule::Rest::clamp,
-                               .takesTouch = false};
+                               .onRelease = ScrollRule::Rest::clamp};
 constexpr Size kRankingFrame{560, 660};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
