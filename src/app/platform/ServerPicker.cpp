@@ -105,8 +105,8 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
 void ServerPicker::addTabs() {
     // The last tab comes to rest a little below the window's bottom.
     constexpr double kShortOfLastTab = -7;
-    auto& column = steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}), kTabColumn.height,
-                          kShortOfLastTab);
+    auto& column =
+        steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}), kTabColumn.height, kShortOfLastTab);
     column.at(kTabColumn.x, kTabColumn.y);
 
     const int servers = static_cast<int>(table_.allServer.size());

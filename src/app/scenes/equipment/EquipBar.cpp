@@ -94,11 +94,11 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
     // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
     list_->setRule({.dragThreshold = kScrollThreshold,
-                  .start = ScrollRule::Start::eitherAxis,
-                  .scrollsAbove = kList.height,
-                  .whileMoving = ScrollRule::Hold::free,
-                  .onRelease = ScrollRule::Rest::clamp,
-                  .restsPastEnd = kPastLastRow});
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kList.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsPastEnd = kPastLastRow});
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });

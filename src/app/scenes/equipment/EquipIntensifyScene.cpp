@@ -99,10 +99,10 @@ void EquipIntensifyScene::addMaterialPanel() {
     materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, kMaterialColumns), Slide::left);
     // As the general picker: past 20 px the rows follow the finger freely, and are put back on release.
     materials_->setRule({.dragThreshold = kScrollThreshold,
-                  .start = ScrollRule::Start::eitherAxis,
-                  .scrollsAbove = kMaterialsList.height,
-                  .whileMoving = ScrollRule::Hold::free,
-                  .onRelease = ScrollRule::Rest::clamp});
+                         .start = ScrollRule::Start::eitherAxis,
+                         .scrollsAbove = kMaterialsList.height,
+                         .whileMoving = ScrollRule::Hold::free,
+                         .onRelease = ScrollRule::Rest::clamp});
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }

@@ -63,10 +63,10 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
     list_->setRule({.dragThreshold = kScrollThreshold,
-                  .start = ScrollRule::Start::eitherAxis,
-                  .scrollsAbove = kListSize.height,
-                  .whileMoving = ScrollRule::Hold::free,
-                  .onRelease = ScrollRule::Rest::clamp});
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kListSize.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp});
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {
