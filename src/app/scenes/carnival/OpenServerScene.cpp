@@ -58,21 +58,27 @@ bool isStageTask(const db::CarnivalTask& task) {
 /// Where the go button of a task of that type leads.
 void go(MyApp& app, Type type) {
     switch (type) {
-        case Type::recharge: return app.whenOpen(Feature::recharge, [&app] { missionJump(app, "ChargeMoneyScene"); });
+        case Type::recharge:
+            return app.whenOpen(Feature::recharge,
+                                [&app] { missionJump(app, "ChargeMoneyScene", EntryFrom::carnival); });
         case Type::stage:
         case Type::stageStars:
-        case Type::playerLevel: return missionJump(app, "SelectScene1");
-        case Type::eliteStage: return missionJump(app, "SelectScene2");
-        case Type::generalLevel: return missionJump(app, "LotteryScene");
-        case Type::arenaScore: return missionJump(app, "UnparalleledReadyScene");
-        case Type::endlessWave: playSound("main", "endless"); return missionJump(app, "EndlessScene");
-        case Type::equipment: return missionJump(app, "EquipSynthesisScene");
-        case Type::partLevel: playSound("main", "mother"); return missionJump(app, "MotherShipUpgradeScene");
+        case Type::playerLevel: return missionJump(app, "SelectScene1", EntryFrom::carnival);
+        case Type::eliteStage: return missionJump(app, "SelectScene2", EntryFrom::carnival);
+        case Type::generalLevel: return missionJump(app, "LotteryScene", EntryFrom::carnival);
+        case Type::arenaScore: return missionJump(app, "UnparalleledReadyScene", EntryFrom::carnival);
+        case Type::endlessWave:
+            playSound("main", "endless");
+            return missionJump(app, "EndlessScene", EntryFrom::carnival);
+        case Type::equipment: return missionJump(app, "EquipSynthesisScene", EntryFrom::carnival);
+        case Type::partLevel:
+            playSound("main", "mother");
+            return missionJump(app, "MotherShipUpgradeScene", EntryFrom::carnival);
         case Type::generalStars:
         case Type::generalClass:
         case Type::skillUpgrades:
         case Type::generalsAtLevel:
-        case Type::power: return missionJump(app, "EnlistScene");
+        case Type::power: return missionJump(app, "EnlistScene", EntryFrom::carnival);
     }
 }
 

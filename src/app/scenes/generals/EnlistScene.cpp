@@ -44,8 +44,7 @@ constexpr double kRiseShortOfRows = 431;
 
 EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
-    frame.add<TitlePlaque>("点将台").at(frame.width() / 2, frame.height() + 4);
+    slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
     list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).named("roster").at(kListAt);
     slides(*list_, Slide::down);
     tabs_ = add<Tab>(
