@@ -29,6 +29,12 @@ namespace {
 constexpr double kTitleRise = 275;
 /// A list follows the finger from so many rows.
 constexpr std::size_t kDragFrom = 5;
+/// From the first move, each step of the finger moves the rows, which stop at their ends. A drag is no tap on a row.
+constexpr ScrollRule kRowsRule{.dragThreshold = 0,
+                               .start = ScrollRule::Start::eitherAxis,
+                               .whileMoving = ScrollRule::Hold::hard,
+                               .follow = ScrollRule::Follow::bySteps,
+                               .onRelease = ScrollRule::Rest::clamp};
 constexpr Size kRankingFrame{560, 660};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
@@ -166,8 +172,7 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("rankingRows");
-    // The rows follow the finger and stop at their ends.
-    list.setHardEnds(true);
+    list.setRule(kRowsRule);
     list.setScrollEnabled(ranking.size() >= kDragFrom);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
@@ -186,7 +191,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("logRows");
-    list.setHardEnds(true);
+    list.setRule(kRowsRule);
     list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
 }

@@ -42,6 +42,14 @@ constexpr Vec2 kListAt{210, 141};
 constexpr Size kList{1010, 389};
 constexpr double kRowPitch = 115;
 constexpr Size kRow{990, 109};
+/// Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release, the
+/// last row a point above the window's bottom.
+constexpr ScrollRule kListRule{.dragThreshold = 20,
+                               .start = ScrollRule::Start::eitherAxis,
+                               .scrollsAbove = kList.height,
+                               .whileMoving = ScrollRule::Hold::free,
+                               .onRelease = ScrollRule::Rest::clamp,
+                               .restsPastEnd = 1};
 
 bool isStageTask(const db::CarnivalTask& task) {
     return task.type == Type::stage || task.type == Type::eliteStage;
@@ -85,6 +93,7 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
     list_ = slides(add<DragList>(kList, Size{kRow.width, kRowPitch}), Slide::down);
+    list_->setRule(kListRule);
     list_->named("tasks").at(kListAt);
     addDayTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);

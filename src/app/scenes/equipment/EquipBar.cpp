@@ -26,6 +26,8 @@ constexpr Size kFrame{475, 567};
 constexpr Size kList{450, 516};
 constexpr Size kRow{450, 136};
 constexpr double kScrollThreshold = 20;
+/// The rows come to rest with their last one this far above the window's bottom.
+constexpr double kPastLastRow = 19;
 constexpr std::size_t kShadedFrom = 5;
 // The close button stands at the top right of the screen, not of the box.
 constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
@@ -91,7 +93,13 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
     list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
-    list_->setDragThreshold(kScrollThreshold);
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list_->setRule({.dragThreshold = kScrollThreshold,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kList.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsPastEnd = kPastLastRow});
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });

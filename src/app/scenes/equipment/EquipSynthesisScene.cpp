@@ -35,7 +35,6 @@ constexpr Size kCell{137, 175};
 // Two rows stay put; from three on the list follows a drag.
 constexpr double kScrollsAbove = 400;
 constexpr int kColumns = 4;
-constexpr double kScrollThreshold = 20;
 constexpr Vec2 kTabsAt{40, 542};
 constexpr Vec2 kRightAt{1015, 300};
 constexpr const char* kSuccessFlash = "data/synthesis/hccg";
@@ -53,7 +52,8 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     frame.anchored(anchor::center).at(kListFrameAt);
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
-    list_->setDragThreshold(kScrollThreshold);
+    // The rows stop at their ends, and a drag is no tap on a recipe.
+    list_->setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
     auto& roster = slides(add<Button>("data/LotteryScene/dress1.png"), Slide::left);
     roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
                               kListFrameAt.y - kListFrameSize.height / 2 + 40);

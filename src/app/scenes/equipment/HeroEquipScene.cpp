@@ -63,7 +63,12 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     auto& window = slides(add<MaskNode>("data/heroEquip/shade.png"), Slide::down);
     window.at(kListAt + kListSize.center());
     list_ = window.add<DragList>(kListSize, kCell).named("heroes").at(-kListSize.center());
-    list_->setDragThreshold(kScrollThreshold);
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list_->setRule({.dragThreshold = kScrollThreshold,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kListSize.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp});
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {

@@ -141,6 +141,8 @@ void SynthesisInterface::showStages(const db::Item& item) {
     std::ranges::sort(stages, {}, &db::Stage::id);
     auto& list = content_->add<DragList>(kStageList, kStageRow);
     list.at(-kStageList.width / 2, kStageListY - kStageList.height);
+    // The rows stop at their ends, and a drag is no tap on a row.
+    list.setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
         const bool elite = stage->type == db::StageType::elite;

@@ -79,6 +79,16 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
     slides(add<NineSlice>("data/common/generalbg3.png", kGridBox.width, kGridBox.height), Slide::left).at(kGridAt);
     grid_ = slides(add<DragList>(kGridSize, kCell, Axis::vertical, 4), Slide::left);
     grid_->named("materials").at(kGridAt.x - kGridSize.width / 2, kGridAt.y - kGridSize.height / 2);
+    // As the bag's grid: past 20 px the box takes the finger's whole travel freely, and is put back on release with
+    // its last row a little short of the window's bottom.
+    constexpr double kShortOfLastRow = 10;
+    grid_->setRule({.dragThreshold = 20,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kGridSize.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .follow = ScrollRule::Follow::fromPress,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsPastEnd = -kShortOfLastRow});
 
     auto& panel = slides(add<Sprite>("data/motherUpgrade/rightbase.png"), Slide::right);
     panel.at(kPanelAt);
