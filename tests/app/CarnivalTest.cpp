@@ -22,8 +22,9 @@ TEST(CarnivalClock, DaysShowOnlyBeyondADay) {
 class CarnivalScreen : public testing::Test {
 protected:
     void enter(const char* setUp) {
-        journey.play(std::string(setUp) + "\n login 孙伯符 \n until scene MainScene \n tap carnival \n"
-                                          "until scene OpenServerScene");
+        journey.play(std::string(setUp) +
+                     "\n login 孙伯符 \n until scene MainScene \n tap carnival \n"
+                     "until scene OpenServerScene");
     }
 
     Rig rig;

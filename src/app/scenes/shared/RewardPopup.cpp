@@ -21,6 +21,7 @@ constexpr double kFootRoom = 30;
 constexpr double kNoteHeight = 40;
 constexpr double kTallest = 590;
 constexpr Vec2 kCountCorner{110, 15};
+constexpr double kCountRoom = 104;
 
 // The currency popup.
 constexpr double kCreditWidth = 610;
@@ -207,7 +208,8 @@ GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardO
         .named("amount")
         .anchored(anchor::bottomRight)
         .at(kCountCorner)
-        .atZ(3);
+        .atZ(3)
+        .shrinkTo(kCountRoom);
     return cell;
 }
 
