@@ -177,6 +177,7 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .title = task.des,
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
+                         .countMark = "x",
                          .goCaption = canGo ? "前往" : ""};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
     // Only the progress itself is coloured.

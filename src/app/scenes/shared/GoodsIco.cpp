@@ -202,6 +202,19 @@ GoodsIco& GoodsIco::showCount(const std::string& text) {
     return *this;
 }
 
+GoodsIco& GoodsIco::showAmount(const std::string& text, int size) {
+    constexpr Vec2 kCorner{110, 15};
+    constexpr double kRoom = 104;
+    if (Node* old = body_.find("amount")) old->remove();
+    body_.add<Label>(text, style::caption.sized(size))
+        .named("amount")
+        .anchored(anchor::bottomRight)
+        .at(kCorner)
+        .atZ(3)
+        .shrinkTo(kRoom);
+    return *this;
+}
+
 GoodsIco& GoodsIco::showPictureCount(int count) {
     // "x" and the digits, each 22 apart at 0.7, centred along the lower edge.
     constexpr double kScale = 0.7;

@@ -94,6 +94,9 @@ public:
     /// Rewrites the amount, as a number or in the caller's own words.
     GoodsIco& showCount(int count);
     GoodsIco& showCount(const std::string& text);
+    /// An amount in the caller's words, such as "x30", in text of `size` at the lower right: on the icon itself, where
+    /// `showCount` puts a material's on its badge.
+    GoodsIco& showAmount(const std::string& text, int size);
     /// The amount as "x" and digit pictures along the lower edge, in place of the text.
     GoodsIco& showPictureCount(int count);
     /// The shade of an ingredient that is short.

@@ -20,8 +20,6 @@ constexpr double kHeadRoom = 52;
 constexpr double kFootRoom = 30;
 constexpr double kNoteHeight = 40;
 constexpr double kTallest = 590;
-constexpr Vec2 kCountCorner{110, 15};
-constexpr double kCountRoom = 104;
 
 // The currency popup.
 constexpr double kCreditWidth = 610;
@@ -204,13 +202,7 @@ GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardO
     auto& cell = parent.add<GoodsIco>(app_, reward, look).named("reward");
     if (ownCount || !showsCount(reward, options.equipmentCounts)) return cell;
     if (options.pictureCounts) return cell.showPictureCount(reward.count);
-    cell.add<Label>(options.countMark + std::to_string(reward.count), style::caption.sized(options.countSize))
-        .named("amount")
-        .anchored(anchor::bottomRight)
-        .at(kCountCorner)
-        .atZ(3)
-        .shrinkTo(kCountRoom);
-    return cell;
+    return cell.showAmount(options.countMark + std::to_string(reward.count), options.countSize);
 }
 
 Size RewardPopup::addLines(Node& list, const std::vector<Reward>& rewards) {
