@@ -48,6 +48,7 @@ void showGiftGood(MyApp& app, std::string_view json) {
                  .equipmentCounts = EquipmentCount::never,
                  .pictureCounts = true,
                  .currency = CurrencyLook::slot,
+                 .starPitch = 23,
                  .closeButton = true,
                  .closeInset = 20});
 }

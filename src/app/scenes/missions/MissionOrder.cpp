@@ -27,6 +27,7 @@ RewardOptions claimPopup() {
             .grownSize = grown,
             .countMark = "x",
             .countSize = 32,
+            .experience = CurrencyLook::alone,
             .fireworks = true,
             .soundGroup = "task",
             .soundKey = "gainAward",

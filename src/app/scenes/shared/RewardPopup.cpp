@@ -195,10 +195,12 @@ GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardO
     // Only items carry a name; with picture counts only equipment wears its stars.
     const bool item = reward.isItem();
     const bool ownCount = options.countMark.empty() && !options.pictureCounts;
+    const bool experience = reward.kind == RewardKind::playerExp && options.experience;
     const GoodsStyle look{.name = item,
                           .amount = ownCount ? GoodsAmount::always : GoodsAmount::none,
                           .stars = !options.pictureCounts || reward.kind == RewardKind::equipment,
-                          .currency = options.currency};
+                          .starPitch = options.starPitch,
+                          .currency = experience ? *options.experience : options.currency};
     auto& cell = parent.add<GoodsIco>(app_, reward, look).named("reward");
     if (ownCount || !showsCount(reward, options.equipmentCounts)) return cell;
     if (options.pictureCounts) return cell.showPictureCount(reward.count);

@@ -54,8 +54,10 @@ struct RewardOptions {
     EquipmentCount equipmentCounts = EquipmentCount::aboveOne;
     /// "x" and digit pictures under the icon, in place of a text count; then only equipment wears its stars.
     bool pictureCounts = false;
-    /// How currencies stand in their cells.
+    /// How currencies stand in their cells, and experience where it differs.
     CurrencyLook currency = CurrencyLook::framed;
+    std::optional<CurrencyLook> experience;
+    double starPitch = 26;
     /// Cells pop in one after another.
     bool popCells = false;
     /// "点击屏幕继续" under the panel.
