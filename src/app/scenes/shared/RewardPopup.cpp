@@ -6,14 +6,12 @@
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
-#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
 constexpr double kCellPitch = 150;
-constexpr Size kLine{480, 76};
 constexpr double kLeastWidth = 560;
 constexpr double kSideMargin = 50;
 constexpr double kHeadRoom = 52;
@@ -126,8 +124,7 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
         addGrid(rewards, options.grid, options);
     } else {
         Node& list = add().atZ(1);
-        const Size room =
-            options.layout == RewardLayout::lines ? addLines(list, rewards) : addCells(list, rewards, options);
+        const Size room = addCells(list, rewards, options);
         const double head = (options.title.empty() ? kFootRoom : kHeadRoom) + (options.note.empty() ? 0 : kNoteHeight);
         Size size{std::max(kLeastWidth, room.width + 2 * kSideMargin), head + room.height + kFootRoom};
         const double top = size.height / 2;
@@ -163,9 +160,6 @@ void RewardPopup::addPanel(Size size, const RewardOptions& options) {
 }
 
 void RewardPopup::addDress(Vec2 top, const RewardOptions& options) {
-    if (options.tapHint) add<Sprite>("data/common/clickScrn.png").at(0, -top.y - 28);
-    if (options.titleGlow)
-        add<ArmatureNode>("data/stage/xzdjbj2").at(top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
     if (options.fireworks) {
         Helper::playOnce(*this, "data/common/renwuguang", top, -1);
         Helper::playOnce(*this, "data/stage/lihua.plist", top, 2);
@@ -184,7 +178,6 @@ Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, const
             const double x = (column - (length - 1) / 2.0) * pitch;
             GoodsIco& cell = addCell(list, rewards[next], options);
             cell.scaled(options.cellScale).at(x, y);
-            if (options.popCells) popIn(cell, next);
         }
         y -= options.rowPitch;
     }
@@ -205,21 +198,6 @@ GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardO
     if (ownCount || !showsCount(reward, options.equipmentCounts)) return cell;
     if (options.pictureCounts) return cell.showPictureCount(reward.count);
     return cell.showAmount(options.countMark + std::to_string(reward.count), options.countSize);
-}
-
-Size RewardPopup::addLines(Node& list, const std::vector<Reward>& rewards) {
-    double y = -kLine.height / 2;
-    for (const Reward& reward : rewards) {
-        Board& bar = list.add<Board>(PanelStyle::rowDark, kLine.width, kLine.height - 6).at(0, y);
-        const double middle = bar.center().y;
-        bar.add<Sprite>(GoodsIco::iconOf(app_.db(), reward)).fitted(60, 60).at(56, middle);
-        bar.add<Label>(GoodsIco::nameOf(app_.db(), reward), style::body.sized(28))
-            .anchored(anchor::left)
-            .at(104, middle);
-        bar.add<Label>(fmt::format("x{}", reward.count), style::heading).anchored(anchor::right).at(450, middle);
-        y -= kLine.height;
-    }
-    return {kLine.width, static_cast<double>(rewards.size()) * kLine.height};
 }
 
 void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options) {
@@ -251,9 +229,7 @@ void RewardPopup::addGrid(const std::vector<Reward>& rewards, const RewardGrid& 
     addPanel(grid.size, options);
     const std::size_t placed = std::min(rewards.size(), grid.places.size());
     for (std::size_t i = 0; i < placed; ++i) {
-        GoodsIco& cell = addCell(*this, rewards[i], options);
-        cell.at(grid.places[i]).atZ(1);
-        if (options.popCells) popIn(cell, i);
+        addCell(*this, rewards[i], options).at(grid.places[i]).atZ(1);
     }
     addDress({0, grid.size.height / 2}, options);
 }

@@ -11,8 +11,6 @@ class MyApp;
 enum class RewardLayout {
     /// Item cells: up to three in a row, up to six in two rows, more in rows of `perRow`.
     cells,
-    /// A bar for each reward, with its icon, name and amount.
-    lines,
     /// What a purchase credits: a bar for each currency, gold, diamonds, energy and ram charges in that order, with
     /// its icon and amount, on a panel of a fixed width. Items are not listed.
     currencies,
@@ -58,12 +56,6 @@ struct RewardOptions {
     CurrencyLook currency = CurrencyLook::framed;
     std::optional<CurrencyLook> experience;
     double starPitch = 26;
-    /// Cells pop in one after another.
-    bool popCells = false;
-    /// "点击屏幕继续" under the panel.
-    bool tapHint = false;
-    /// A glow that turns behind the title.
-    bool titleGlow = false;
     /// Fireworks and a flash of light over the top edge.
     bool fireworks = false;
     /// A one-shot skeleton over the top edge, such as a congratulation.
@@ -91,10 +83,9 @@ public:
     RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options = {});
 
 private:
-    /// Both lay the list out downwards from the origin of `list`, and answer the room that it takes.
+    /// Lays the cells out downwards from the origin of `list`, and answers the room that they take.
     Size addCells(Node& list, const std::vector<Reward>& rewards, const RewardOptions& options);
     GoodsIco& addCell(Node& parent, const Reward& reward, const RewardOptions& options);
-    Size addLines(Node& list, const std::vector<Reward>& rewards);
     void addCurrencies(const std::vector<Reward>& rewards, const RewardOptions& options);
     void addGrid(const std::vector<Reward>& rewards, const RewardGrid& grid, const RewardOptions& options);
     void addPanel(Size size, const RewardOptions& options);
