@@ -3,7 +3,7 @@ pause panel, the swap menu and the small effects that play on them."""
 
 from icons import currency, things
 from kit import glyphs
-from kit.buttons import button, round_button, tab
+from kit.buttons import button, round_button, tab, with_pressed
 from kit.captions import caption, headline, plaque, stamp
 from kit.lights import flash, glint, glow, halo_loop
 from kit.panels import band, bar, bar_back, panel, plate
@@ -89,8 +89,8 @@ def _star_pictures():
 
 def _pause_pictures():
     yield "pausePanel.png", panel("night", 460, 260)
-    yield "start.png", button("继续", "jade", 180, 72)
-    yield "close.png", button("退出", "red", 180, 72)
+    yield from with_pressed("start.png", "start_down.png", button("继续", "jade", 180, 72))
+    yield from with_pressed("close.png", "close_down.png", button("退出", "red", 180, 72))
     yield "goBack.png", button("", "red", 220, 80)
 
 

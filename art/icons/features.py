@@ -46,7 +46,6 @@ FEATURES = {
     "vip": ("VIP", things.crown()),
     "notices": ("公告", things.war_horn()),
     "bestiary": ("图鉴", things.book()),
-    "settings": ("设置", group(glyphs.GEAR, scale=1.9)),
 }
 
 # The victory box's shortcuts to what a stage has just opened.

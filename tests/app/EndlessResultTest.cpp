@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/results/EndlessResultPanel.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/assets/Picture.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -23,11 +26,14 @@ protected:
             .atZ(kResultBoxZ);
     }
 
-    std::string textOf(const std::string& card) {
-        std::string text;
-        const Node* node = app.scene().find("endlessResult")->find("overtaking")->find(card);
-        for (const Node* child : node->children()) text += child->shownText() + " ";
-        return text;
+    /// The leaderboard's own row widget, as the lobby draws it.
+    const PlayRankIcon* cardOf(const std::string& card) {
+        return dynamic_cast<const PlayRankIcon*>(app.scene().find("endlessResult")->find("overtaking")->find(card));
+    }
+
+    static std::string medalOf(const PlayRankIcon& card) {
+        const auto* medal = dynamic_cast<const Sprite*>(card.find("medal"));
+        return medal && medal->picture() ? medal->picture()->path : "";
     }
 
     Rig rig;
@@ -38,8 +44,15 @@ protected:
 TEST_F(EndlessResult, AClimbShowsTheOvertakenFriendBelowThePlayersNewPlace) {
     show(2, {.ranking = 1, .awardGas = 5});
     journey.play("tap 640 360 \n wait 1");
-    EXPECT_EQ(textOf("friendRank"), "第2名 孙仲谋 本周最高 9000分 ");
-    EXPECT_EQ(textOf("ownRank"), "第1名 赵子龙 本周最高 9500分 ");
+    const PlayRankIcon* friendCard = cardOf("friendRank");
+    const PlayRankIcon* ownCard = cardOf("ownRank");
+    ASSERT_TRUE(friendCard && ownCard);
+    EXPECT_EQ(std::tuple(friendCard->entry().playerId, friendCard->entry().weekRecord), std::tuple("孙仲谋", 9000));
+    EXPECT_EQ(std::tuple(ownCard->entry().playerId, ownCard->entry().weekRecord), std::tuple("赵子龙", 9500));
+    // The friend now holds the second place, under the player's first.
+    EXPECT_EQ(medalOf(*friendCard), "data/endless/medal2.png");
+    EXPECT_EQ(medalOf(*ownCard), "data/endless/medal1.png");
+    EXPECT_GT(ownCard->position().y, friendCard->position().y);
     journey.play("expect text ×5");
     journey.play("expect node ok");
 }

@@ -94,7 +94,7 @@ protected:
     /// Answers whether the scene came up; a feature that is shut stays where it was.
     bool open(const std::string& name) {
         const std::string before = rig->app().currname();
-        enterFeatureScene(rig->app(), name);
+        enterFeatureScene(rig->app(), name, EntryFrom::hub);
         rig->advance(kOpenSeconds);
         // A loading scene passes on to its battle by itself.
         const bool opened = rig->app().currname() != before || rig->app().currname() == name;

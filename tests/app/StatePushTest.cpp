@@ -320,7 +320,7 @@ TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
     acknowledged(msg::WarBattleResultMessage{1, 3});
     receive(msg::PvpFightFinishReqResult{.num = 4});
     receive(msg::FightSettleRespMessage{});
-    EXPECT_EQ(counted(duelFought), 2) << "an arena and an expedition duel";
+    EXPECT_EQ(counted(duelFought), 1) << "the expedition's fight; the arena's counts only at its settlement";
     EXPECT_EQ(counted(arenaSettled), 1);
     EXPECT_EQ(client.pvpNum, 4);
 

@@ -91,16 +91,23 @@ TEST_F(DeathTest, TheScoreDoublesWithEachStepOfTheStreak) {
     EXPECT_EQ(host_.scoreUpdates, 1);
 }
 
-TEST_F(DeathTest, AnArenaKillKeepsNoScoreEnergyOrKindButIsCounted) {
-    user_.isPvp = true;
+TEST_F(DeathTest, AKillInTheArenaOrTheExpeditionCountsNothing) {
     rewarding("m");
-    Monster& monster = spawn("m", {450, 300});
-    monster.onDamage(hit(100), 4);
-    frames(1);
-    EXPECT_DOUBLE_EQ(map_.tally().score, 0);
-    EXPECT_DOUBLE_EQ(host_.energy, 0);
-    EXPECT_TRUE(map_.kindsCounted.empty());
-    EXPECT_EQ(map_.tally().killed, 1);
+    db::Monster& escort = monsterRow("escort");
+    escort.campType = db::CampType::protected_;
+    escort.isLife = true;
+    for (bool* duel : {&user_.isPvp, &user_.isExpedition}) {
+        *duel = true;
+        spawn("m", {450, 300}).onDamage(hit(100), 4);
+        spawn("escort", {450, 400}).death = Death::killed;
+        frames(1);
+        EXPECT_DOUBLE_EQ(map_.tally().score, 0);
+        EXPECT_DOUBLE_EQ(host_.energy, 0);
+        EXPECT_TRUE(map_.kindsCounted.empty());
+        EXPECT_EQ(map_.tally().killed, 0);
+        EXPECT_EQ(map_.tally().playKilled, 0);
+        *duel = false;
+    }
 }
 
 TEST_F(DeathTest, ABossEndsACampaignStageAndSweepsTheRestUnpaid) {

@@ -28,9 +28,10 @@ TEST_F(MineYield, TheTalentRaisesEachGeneralAndTheVipBonusTheWhole) {
     EXPECT_NEAR(mineShownYield(user, database, 143), 171.6, 1e-9);
 }
 
-TEST_F(MineYield, AGeneralWithoutARowStopsNobodyAfterHim) {
+TEST_F(MineYield, AGeneralWithoutARowEndsTheCountWhereItStands) {
     user.heros[2].id = "gone";
-    EXPECT_DOUBLE_EQ(mineYield(user, database, std::vector{2, 1}), 50);
+    EXPECT_DOUBLE_EQ(mineYield(user, database, std::vector{2, 1}), 0);
+    EXPECT_DOUBLE_EQ(mineYield(user, database, std::vector{1, 2}), 50);
     EXPECT_DOUBLE_EQ(mineYield(user, database, std::vector{7, 1}), 50) << "not owned";
 }
 

@@ -134,12 +134,28 @@ TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     starter().activeSkillID = 0;
     EXPECT_EQ(opponentOf(database, snapshotOf(user, database)).loadout, makeLoadout(user));
 
-    // The opponent fights with his own talents, never with the player's.
+    // The opponent's seat bonus is raised by the player's own talent, and only for a general of the player's lineup.
     msg::PlayerSnapshot snapshot = snapshotOf(user, database);
     snapshot.talent.clear();
     const Loadout untalented = opponentOf(database, snapshot).loadout;
     EXPECT_DOUBLE_EQ(seatBonus(database, makeLoadout(user), Seat::mainGeneral), 0.3);
-    EXPECT_DOUBLE_EQ(seatBonus(database, untalented, Seat::mainGeneral), 0.2);
+    EXPECT_DOUBLE_EQ(seatBonus(database, facedBy(user, database, untalented), Seat::mainGeneral), 0.3);
+    const Loadout talented = opponentOf(database, snapshotOf(user, database)).loadout;
+    User unseated = user;
+    unseated.teams[Seat::mainGeneral] = 0;
+    EXPECT_DOUBLE_EQ(seatBonus(database, facedBy(unseated, database, talented), Seat::mainGeneral), 0.2);
+    User unlearnt = user;
+    unlearnt.talent.clear();
+    EXPECT_DOUBLE_EQ(seatBonus(database, facedBy(unlearnt, database, talented), Seat::mainGeneral), 0.2);
+    // So are the shares on his items.
+    learn(Talent::equipType1, 0.1);
+    user.equip[1] = {give("sword1"), give("sword2")};
+    msg::PlayerSnapshot geared = snapshotOf(user, database);
+    geared.talent.clear();
+    const Loadout bare = opponentOf(database, geared).loadout;
+    const double ownAttack = teamAttribute(database, makeLoadout(user), Attribute::attack);
+    EXPECT_EQ(teamAttribute(database, facedBy(user, database, bare), Attribute::attack), ownAttack);
+    EXPECT_LT(teamAttribute(database, bare, Attribute::attack), ownAttack);
 
     // An empty seat keeps its place; a general with no row gives no seat, and the later seats move up.
     const std::string second = untalented.teams[Seat::control]->id;

@@ -23,9 +23,9 @@ std::string pictureOf(PanelStyle style) {
 
 Board::Board(PanelStyle style, double width, double height) : NodeOf(pictureOf(style), width, height) {}
 
-TitlePlaque::TitlePlaque(const std::string& title) : NodeOf("data/kit/title.png") {
+TitlePlaque::TitlePlaque(const std::string& title, int size) : NodeOf("data/kit/title.png") {
     constexpr double kEndsWidth = 150;
-    Label& label = add<Label>(title, style::heading.colored(style::cream));
+    Label& label = add<Label>(title, style::heading.sized(size).colored(style::cream));
     sized(std::max(width(), label.width() + kEndsWidth), height());
     label.at(center() + Vec2{0, 2});
 }
@@ -46,10 +46,17 @@ Panel& Panel::onClose(std::function<void()> handler) {
 }
 
 Board& Panel::addFrame(const std::string& title, Size size, PanelStyle style) {
+    return addFrame(size, {.title = title, .style = style});
+}
+
+Board& Panel::addFrame(Size size, const FrameLook& look) {
     constexpr Vec2 kCloseInset{14, 14};
-    Board& board = add<Board>(style, size.width, size.height).at(center());
-    board.swallowTouches();
-    if (!title.empty()) add<TitlePlaque>(title).at(center() + Vec2{0, size.height / 2}).atZ(1);
+    Board& board = add<Board>(look.style, size.width, size.height).at(center());
+    if (look.swallow) board.swallowTouches();
+    if (!look.title.empty()) {
+        add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
+    }
+    if (!look.closeButton) return board;
     add<Button>("data/kit/close.png").named("close").at(center() + size.center() - kCloseInset).atZ(1).onTap([this] {
         closeTapped();
     });

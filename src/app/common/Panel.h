@@ -17,7 +17,19 @@ public:
 /// A title on its plaque.
 class TitlePlaque : public NodeOf<TitlePlaque, NineSlice> {
 public:
-    explicit TitlePlaque(const std::string& title);
+    static constexpr int kTitleSize = 34;
+    explicit TitlePlaque(const std::string& title, int size = kTitleSize);
+};
+
+/// How a panel's frame is dressed, as its screen gives it.
+struct FrameLook {
+    std::string title;
+    int titleSize = TitlePlaque::kTitleSize;
+    PanelStyle style = PanelStyle::night;
+    /// A button named "close" in the upper right corner.
+    bool closeButton = true;
+    /// Whether the background keeps touches from the layer behind, which an `outClose` panel closes on.
+    bool swallow = true;
 };
 
 /// Something shown on a modal layer by `MyApp::showModule`. It has no size unless given one, so its children count
@@ -41,6 +53,7 @@ public:
 protected:
     /// Adds the usual dress, centred: a background that takes touches, a title and a button named "close".
     Board& addFrame(const std::string& title, Size size, PanelStyle style = PanelStyle::night);
+    Board& addFrame(Size size, const FrameLook& look);
     /// What the frame's close button does.
     virtual void closeTapped();
 

@@ -86,14 +86,14 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
         .setY(kPriceY);
 }
 
-void MyApp::showDiamondShortage(std::function<void()> onPay) {
+void MyApp::showDiamondShortage(std::function<void()> onPay, const ModalOptions& layer) {
     showDialog({.content = diamondsAnd("你需要更多的钻石～"),
                 .buttons = {{.normal = "data/popUpBox/pay.png", .pressed = "data/popUpBox/pay2.png", .name = "pay"}},
                 .listener = onButton([this, onPay = std::move(onPay)] {
                     if (onPay) onPay();
                     enterScene("ChargeMoneyScene");
                 })},
-               kOfferLayer);
+               layer);
 }
 
 bool MyApp::isEnough(int cost, Currency currency) {

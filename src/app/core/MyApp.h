@@ -107,8 +107,8 @@ public:
     /// When the player is short, shows a dialog that leads to where the currency is got.
     bool isEnough(int cost, Currency currency);
     /// "你需要更多的钻石～", with a way to the diamond store.
-    /// `onPay` runs before the store opens, for a screen that must close as well.
-    void showDiamondShortage(std::function<void()> onPay = {});
+    /// `onPay` runs before the store opens, for a screen that must close as well. Most screens dim it at 178.
+    void showDiamondShortage(std::function<void()> onPay = {}, const ModalOptions& layer = {.alpha = 178});
     /// False, after showing `clearBag`, unless that many items and material stacks still fit.
     bool hasBagRoom(int items = 1, int stacks = 1);
     /// Says that the bag is full, with a way to it.

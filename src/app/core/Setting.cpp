@@ -45,11 +45,4 @@ void apply(const User& user) {
     engine().audio().setEffectsVolume(user.volume.se / kFullVolume);
 }
 
-bool save(const User& user) {
-    const SettingFile file{{user.volume.bgm, user.volume.se}};
-    const std::string name =
-        user.userID.empty() ? std::string(kFileName) : PublicMethod::accountFolder(user.userID) + "/" + kFileName;
-    return engine().files().writeLocal(name, toJson(file));
-}
-
 }  // namespace ms::Setting

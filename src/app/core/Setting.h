@@ -4,7 +4,8 @@ namespace ms {
 
 struct User;
 
-/// The volumes of music and effects, which an account may keep in its "setting.txt".
+/// The volumes of music and effects, which an account may keep in its "setting.txt". The game reads the file and
+/// never writes it.
 namespace Setting {
 
 /// Reads the account's file, or before a login the one without an account, and applies the volumes.
@@ -12,8 +13,6 @@ namespace Setting {
 void load(User& user);
 /// Hands the player's volumes to the audio.
 void apply(const User& user);
-/// Keeps the player's volumes in the account's file; false when it cannot be written.
-bool save(const User& user);
 
 }  // namespace Setting
 }  // namespace ms

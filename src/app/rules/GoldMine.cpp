@@ -15,12 +15,13 @@ double mineYield(const User& user, const Database& database, std::span<const int
     for (const int index : heroIndices) {
         const Hero* hero = user.findHero(index);
         if (!hero) continue;
-        if (const db::Gun* row = database.guns.find(hero->id)) {
-            const double base = valueAtLevel(row->goldMine, hero->star);
-            gold += base + talent * base;
-        } else {
+        const db::Gun* row = database.guns.find(hero->id);
+        if (!row) {
             writeLog("_____英雄配置表不存在改英雄数据_____");
+            break;
         }
+        const double base = valueAtLevel(row->goldMine, hero->star);
+        gold += base + talent * base;
     }
     return gold;
 }

@@ -7,8 +7,8 @@
 
 namespace ms::PublicMethod {
 
-/// The gold an hour of these generals, with the mine's talent and before the VIP bonus. A general who is not owned,
-/// or whose row is gone, adds nothing and stops nobody after him.
+/// The gold an hour of these generals, with the mine's talent and before the VIP bonus. A general who is not owned adds
+/// nothing; at one whose row is gone the count stops, and the generals before him stand.
 double mineYield(const User& user, const Database& database, std::span<const int> heroIndices);
 /// The share that the player's VIP level adds to the mine's output; 0 without a bonus.
 double mineVipBonus(const User& user, const Database& database);

@@ -4,11 +4,17 @@
 
 #include "app/db/GunRows.h"
 #include "app/db/ShipRows.h"
+#include "app/db/SkillRows.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/TalentCommFun.h"
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
 namespace {
+
+/// The talents that only a seated general's values take.
+constexpr std::array kLineupTalents{Talent::equipType1, Talent::equipType2, Talent::equipType3,
+                                    Talent::equipType4, Talent::equipType5, Talent::seatBonus};
 
 /// Nothing for the main general's seat, which has no level, and for a number that is no station.
 std::optional<PartKind> partAt(int station) {
@@ -111,6 +117,21 @@ Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapsho
         return fighter;
     });
     return {snapshot.playerId, snapshot.playerName, snapshot.pic, snapshot.score, std::move(side)};
+}
+
+Loadout facedBy(const User& player, const Database& database, Loadout opponent) {
+    for (const Talent talent : kLineupTalents) {
+        const db::TalentRow* row = TalentCommFun::getTalentInfo(database, talent);
+        if (!row) continue;
+        std::erase_if(opponent.talent, [&](const TalentLevel& entry) { return entry.id == row->id; });
+        if (const TalentLevel* own = TalentCommFun::judgeIsExist(database, player.talent, talent))
+            opponent.talent.push_back(*own);
+    }
+    for (auto& general : opponent.teams) {
+        const db::Gun* row = general ? database.guns.find(general->id) : nullptr;
+        if (row) general->seated = getHeroStar(player, database, *row);
+    }
+    return opponent;
 }
 
 std::vector<TeamMember> teamMembersOf(const User& user, const Database& database) {

@@ -20,6 +20,9 @@ UnitLocks locksOf(const msg::MotherData& data);
 msg::PlayerSnapshot snapshotOf(const User& user, const Database& database);
 /// A general that this client does not know is dropped, and the seats after him move up.
 Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapshot);
+/// The other side as the player fights it. Its own talents count everywhere but in the seat bonus and the item
+/// shares, which are the player's, and which count for an opponent's general that the player's own lineup holds.
+Loadout facedBy(const User& player, const Database& database, Loadout opponent);
 
 /// Seats the generals of another player in the order sent: an entry of id 0 keeps its seat empty, and a general
 /// with no row here is dropped, the seats after him moving up. `fighterOf(entry, row)` makes a known one's fighter.

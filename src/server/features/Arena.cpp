@@ -135,8 +135,10 @@ void challenge(Request& request, const msg::EntryFightMessage& order) {
     state.fighting = order.roleId;
     msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(opponent.user, request.db());
     state.challengedAt = request.now();
-    state.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()),
-                                           PublicMethod::opponentOf(request.db(), snapshot).loadout, arenaRow(request));
+    const Loadout defender =
+        PublicMethod::facedBy(request.user(), request.db(), PublicMethod::opponentOf(request.db(), snapshot).loadout);
+    state.soonestSinking =
+        quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()), defender, arenaRow(request));
     request.reply(msg::EntryFightRespMessage{std::move(snapshot)});
 }
 
@@ -203,7 +205,7 @@ void fightFinish(Request& request, const msg::PvpFightFinish& report) {
                      .variedRank = risen,
                      .at = request.now()});
     tellOpponent(request, report.roleId, result, risen);
-    PublicMethod::updateTask(request.user(), request.db(), TaskCode::duelFought);
+    // An arena fight counts as settled; the count of fights fought is the expedition's and the live match's.
     PublicMethod::updateTask(request.user(), request.db(), TaskCode::arenaSettled);
 
     const db::Arena& row = arenaRow(request);

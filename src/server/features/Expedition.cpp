@@ -142,8 +142,9 @@ void enterFight(Request& request, const msg::EntryWarBattleMessage& order) {
     msg::PlayerSnapshot snapshot = PublicMethod::snapshotOf(guard->user, request.db());
     run.fighting = true;
     run.enteredAt = request.now();
-    run.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()),
-                                         PublicMethod::opponentOf(request.db(), snapshot).loadout, stage);
+    const Loadout defender =
+        PublicMethod::facedBy(request.user(), request.db(), PublicMethod::opponentOf(request.db(), snapshot).loadout);
+    run.soonestSinking = quickestSinking(request.db(), PublicMethod::makeLoadout(request.user()), defender, stage);
     request.reply(msg::EntryWarBattleRespMessage{std::move(snapshot)});
 }
 

@@ -133,8 +133,9 @@ void Monster::payRewards(double& removeDelay) {
             dropCoins(drop.value, row_->isBoss() ? at : at + offset + drop.offset);
     }
 
-    if (row_->isLife) {
-        if (!context.isDuel() && hitsId_) {
+    // The arena and the expedition count no kill of any kind.
+    if (row_->isLife && !context.isDuel()) {
+        if (hitsId_) {
             map->killCount(*hitsId_);
             map->containerKillCount(*hitsId_);
         }

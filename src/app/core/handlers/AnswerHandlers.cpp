@@ -148,11 +148,7 @@ void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const 
     to.user.pic = asked.herocion;
 }
 
-/// A duel counts once the server has taken its report, from the arena or the expedition.
-void arenaDuelReported(const PushTarget& to, const msg::PvpFightFinish&, const msg::OperateResult&) {
-    PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
-}
-
+/// An expedition fight counts once the server has taken its report; an arena fight counts at its settlement.
 void expeditionDuelReported(const PushTarget& to, const msg::WarBattleResultMessage&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::duelFought);
 }
@@ -190,8 +186,8 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
-                   arenaDuelReported, expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded,
-                   missionClaimed, talentPointSpent);
+                   expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
+                   talentPointSpent);
     applyBattleAnswer(target, request, answer);
 }
 

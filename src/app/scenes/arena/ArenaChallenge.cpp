@@ -66,13 +66,13 @@ void UnparalleledReadyScene::onCost(int cost, std::function<void()> action) {
 // The wait before the next challenge
 
 void UnparalleledReadyScene::initDekaronTime() {
-    auto& box = panel_->add<Board>(PanelStyle::insetDark, 370, 56).anchored(anchor::center).at(kCooldownAt);
+    auto& box = panel_->add<Sprite>("data/UnparalleledReadyScene/timesBg.png").at(kCooldownAt);
     box.setName("cooldownBox");
     cooldownBox_ = box;
     box.add<Label>("距离下次挑战还剩", style::hint.sized(22)).anchored(anchor::left).at(16, 28);
     cooldown_ = box.add<Label>("", style::caption.sized(26).colored(style::red));
     cooldown_->anchored(anchor::left).at(200, 28).named("cooldown");
-    cleanBtn_ = box.add<Button>(ButtonStyle::primary, "重置", Size{80, 44});
+    cleanBtn_ = box.add<Button>("data/UnparalleledReadyScene/clean.png");
     cleanBtn_->at(322, 28).named("resetCooldown").onTap([this] { offerReset(); });
     // Only the wait that the lobby opened with shows the box; nothing shows it again.
     const bool waiting = lobby().battleCD > 0;

@@ -25,6 +25,8 @@
 namespace ms {
 namespace {
 
+/// A list's title picture stands so far above the middle.
+constexpr double kTitleRise = 275;
 /// A list follows the finger from so many rows.
 constexpr std::size_t kDragFrom = 5;
 constexpr Size kRankingFrame{560, 660};
@@ -33,7 +35,6 @@ constexpr double kRankingPitch = 100;
 constexpr Size kRankingRow{470, 92};
 constexpr double kRankingHeadScale = 0.7;
 constexpr int kMedals = 3;
-constexpr double kRankingMedalScale = 0.9;
 /// Ranks from 4 in digit pictures, 25 apart.
 constexpr const char* kRankDigits = "data/common/nine/%d.png";
 constexpr Size kRankDigitCell{25, 42};
@@ -43,7 +44,6 @@ constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
 constexpr double kLogChangeX = 600;
 constexpr Size kDetailFrame{420, 592};
-constexpr double kDetailStarPitch = 28;
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
 constexpr Vec2 kDetailHeadAt{-130, 200};
@@ -65,11 +65,15 @@ struct Stamp {
 
 Stamp stampOf(int result) {
     switch (static_cast<LogResult>(result)) {
-        case LogResult::won: return {"data/arena/won.png", "won"};
-        case LogResult::drawn: return {"data/arena/drawn.png", "drawn"};
+        case LogResult::won: return {"data/UnparalleledReadyScene/result1.png", "won"};
+        case LogResult::drawn: return {"data/UnparalleledReadyScene/result3.png", "drawn"};
         case LogResult::lost: break;
     }
-    return {"data/arena/lost.png", "lost"};
+    return {"data/UnparalleledReadyScene/result2.png", "lost"};
+}
+
+std::string inFolder(const std::string& file) {
+    return "data/UnparalleledReadyScene/" + file;
 }
 
 /// One row of the ranking: the medal or the rank, the head, level, name and the power that the ladder holds. The
@@ -80,14 +84,14 @@ public:
         setSize(kRankingRow);
         setAnchor(anchor::center);
         const bool own = entry.roleId == user.userID;
-        add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kRankingRow.width, kRankingRow.height)
-            .anchored(anchor::center)
+        if (own) add<Sprite>(inFolder("ownBg.png")).at(center()).atZ(-1).named("ownBg");
+        // The first three rows' frames carry their medals.
+        const bool medalled = entry.rank >= 1 && entry.rank <= kMedals;
+        add<Sprite>(inFolder(medalled ? fmt::format("my{}.png", entry.rank) : "my4.png"))
             .at(center())
-            .named(own ? "ownBg" : "rowBg");
+            .named(medalled ? "medalFrame" : "rowBg");
         const Vec2 rankAt{52, kRankingRow.height / 2};
-        if (entry.rank >= 1 && entry.rank <= kMedals) {
-            add<Sprite>(medalPicture(entry.rank)).at(rankAt).scaled(kRankingMedalScale).named("rowMedal");
-        } else {
+        if (!medalled) {
             add<NumberLabel>(static_cast<std::uint64_t>(std::max(entry.rank, 0)), kRankDigits, kRankDigitCell)
                 .anchored(anchor::center)
                 .at(rankAt)
@@ -95,12 +99,12 @@ public:
         }
         add<HeadIcon>(entry.roleId, entry.headPic).at(140, kRankingRow.height / 2).setScale(kRankingHeadScale);
         add<LevelDigits>(entry.lv).at(118, 14).atZ(1).named("rowLevel");
-        // The lit row is light, so its words are dark.
-        add<Label>(entry.name, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
+        // The medals' frames are light, so their words are dark.
+        add<Label>(entry.name, medalled ? style::onPaper : style::body.colored(Color::white()))
             .anchored(anchor::left)
             .at(200, 62)
             .named("rowName");
-        add<Label>(fmt::format("战斗力 {}", entry.power), own ? style::onPaper.sized(20) : style::hint)
+        add<Label>(fmt::format("战斗力 {}", entry.power), medalled ? style::onPaper.sized(20) : style::hint)
             .anchored(anchor::left)
             .at(200, 28)
             .named("rowPower");
@@ -113,7 +117,7 @@ public:
     explicit LogRow(const msg::FightRecord& record) {
         setSize(kLogRow);
         setAnchor(anchor::center);
-        add<Board>(PanelStyle::rowDark, kLogRow.width, kLogRow.height).anchored(anchor::center).at(center());
+        add<Sprite>(inFolder("combatBg.png")).at(center()).named("logBg");
         const ArenaPlayer& other = record.rankInfo;
         const Stamp stamp = stampOf(record.fightResult);
         add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).atZ(1).named(stamp.name);
@@ -125,11 +129,11 @@ public:
             .at(kLogText, 58);
         // A kind that the log does not know reads as the player's own challenge.
         const int kind = record.fightType == kChallenged ? kChallenged : kChallenger;
-        add<Sprite>(fmt::format("data/arena/dekaron{}.png", kind))
+        add<Sprite>(inFolder(fmt::format("dekaron{}.png", kind)))
             .anchored(anchor::left)
             .at(kLogText, 26)
             .named("fightKind");
-        add<Sprite>("data/arena/ownRanking.png").at(kLogChangeX, 96);
+        add<Sprite>(inFolder("ownRanking.png")).at(kLogChangeX, 96);
         addRankChange(record.variedRank);
         add<Label>(PublicMethod::fightAgo(record.fightTime), style::hint).at(kLogChangeX, 28).named("ago");
     }
@@ -139,7 +143,7 @@ private:
     void addRankChange(int varied) {
         const char* mark = varied > 0 ? "up" : varied < 0 ? "down" : "unchanged";
         Row& change = add<Row>(6).anchored(anchor::center).at(kLogChangeX, 64).named("rankChange");
-        change.append<Sprite>(fmt::format("data/arena/{}.png", mark)).scaled(0.7).named(mark);
+        change.append<Sprite>(inFolder(fmt::format("{}.png", mark))).scaled(0.7).named(mark);
         if (varied != 0) {
             const Color colour = varied > 0 ? style::jade : style::red;
             change.append<Label>(std::to_string(std::abs(varied)), style::caption.sized(26).colored(colour))
@@ -153,7 +157,8 @@ private:
 PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranking,
                                std::function<void(const ArenaPlayer&)> tapped) {
     setName("rankingList");
-    addFrame("竞技排行", kRankingFrame);
+    addFrame("", kRankingFrame);
+    add<Sprite>(inFolder("pvpRanking.png")).at(0, kTitleRise).atZ(1).named("listTitle");
     addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRankingPitch})
                      .anchored(anchor::center)
@@ -172,7 +177,8 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
 CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& records) {
     (void)app;
     setName("combatLogList");
-    addFrame("战报", kLogFrame);
+    addFrame("", kLogFrame);
+    add<Sprite>(inFolder("combat.png")).at(0, kTitleRise).atZ(1).named("listTitle");
     addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kLogWindow, Size{kLogWindow.width, kLogRow.height + 10})
                      .anchored(anchor::center)
@@ -181,7 +187,6 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
     list.setHardEnds(true);
     list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
-    if (records.empty()) add<Label>("还没有战斗记录", style::hint.sized(26)).at(0, 0).named("noRecords");
 }
 
 PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<TeamMember>& lineup) {
@@ -204,7 +209,7 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
         .at(-70, 180)
         .named("detailPower");
     add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
-    add<LineupSeats>(app, lineup, kDetailSeats, kDetailStarPitch);
+    add<LineupSeats>(app, lineup, kDetailSeats);
 }
 
 }  // namespace ms

@@ -79,7 +79,7 @@ public:
         setName("rewards");
         outClose = true;
         add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::center);
-        add<TitlePlaque>("恭喜获得").anchored(anchor::center).at(0, kSize.height / 2);
+        add<Sprite>("data/UnparalleledReadyScene/congratulation.png").at(0, kSize.height / 2).named("claimTitle");
         add<Label>(fmt::format("当前排名：{}", rank), style::caption.colored(style::gold))
             .at(0, 120)
             .named("claimRank");

@@ -27,7 +27,8 @@ std::string nameOf(const Reward& reward) {
 }  // namespace
 
 ArenaRulesPanel::ArenaRulesPanel(MyApp& app, const db::Arena& arena, int rank) {
-    addFrame("竞技规则", kSize, PanelStyle::paper);
+    addFrame("", kSize, PanelStyle::paper);
+    add<Sprite>("data/UnparalleledReadyScene/question_zi.png").at(0, kSize.height / 2).atZ(1).named("rulesTitle");
     add<Label>(fmt::format("当前排名：{}", rank), style::onPaper.sized(24)).named("rulesRank").at(0, kRankY);
     addRewards(app, arena, rank, kRewardsY);
     addText(arena.explain, kTextTop);

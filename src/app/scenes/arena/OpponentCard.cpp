@@ -22,16 +22,14 @@ constexpr double kMedalScale = 0.8;
 }  // namespace
 
 std::string medalPicture(int rank) {
-    return fmt::format("data/endless/medal{}.png", rank);
+    return fmt::format("data/UnparalleledReadyScene/rank{}.png", rank);
 }
 
 OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& entry, const std::string& ownId) {
     setSize(kSize);
     setAnchor(anchor::center);
     const bool own = entry.roleId == ownId;
-    add<Board>(own ? PanelStyle::rowLit : PanelStyle::card, kSize.width, kSize.height)
-        .anchored(anchor::center)
-        .at(center());
+    add<Sprite>("data/UnparalleledReadyScene/opponentBg.png").at(center()).named("cardBg");
     // The whole card shows the lineup; the challenge button lies above it and takes its own touches.
     add<Control>(kSize).named("lineup").onTap([&lobby, entry] { lobby.lookUp(entry); });
 
@@ -49,11 +47,8 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
         .at(kSize.width / 2, 126)
         .named("cardName");
     add<Label>(fmt::format("战斗力 {}", entry.power), onCard.sized(20)).at(kSize.width / 2, 96);
-    if (own) {
-        add<Label>("我", style::caption.sized(30).colored(style::jade)).at(kSize.width / 2, 44);
-        return;
-    }
-    add<Button>(ButtonStyle::primary, "挑战", Size{130, 56})
+    if (own) return;
+    add<Button>("data/UnparalleledReadyScene/dekaron.png", "data/UnparalleledReadyScene/dekaron_down.png")
         .at(kSize.width / 2, 44)
         .named("challenge")
         .onTap([&lobby, id = entry.roleId] { lobby.dekaronHero(id); });

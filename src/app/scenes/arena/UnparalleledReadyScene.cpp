@@ -40,6 +40,7 @@ constexpr double kBottomY = -196;
 /// The strip's numbers in digit pictures, 30 apart.
 constexpr const char* kStripDigits = "data/common/eighth/%d.png";
 constexpr Size kStripDigitCell{30, 48};
+const std::string kFolder = "data/UnparalleledReadyScene/";
 
 }  // namespace
 
@@ -67,25 +68,22 @@ ArenaLobby& UnparalleledReadyScene::lobby() const {
 void UnparalleledReadyScene::buildPanel() {
     auto& panel = slides(add<Node>().at(kPanelAt), Slide::down);
     panel_ = panel;
-    panel.add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height).anchored(anchor::center);
-    panel.add<TitlePlaque>("天下无双").anchored(anchor::center).at(0, kPanelSize.height / 2 + 14);
+    panel.add<NineSlice>("data/common/generalbg3.png", kPanelSize.width, kPanelSize.height).anchored(anchor::center);
+    panel.add<Sprite>(kFolder + "unparalleledTitile.png").at(0, kPanelSize.height / 2 + 14).named("title");
     cards_ = panel.add<Node>().at(0, kCardsY).named("cards");
 }
 
 void UnparalleledReadyScene::buildDataStrip() {
-    auto& strip = panel_->add<Board>(PanelStyle::insetDark, 660, 56).anchored(anchor::center).at(-230, kDataStripY);
-    const TextStyle caption = style::hint.sized(22);
+    // The strip's picture carries the words and the token before each number.
+    auto& strip = panel_->add<Sprite>(kFolder + "dataBg.png").at(-230, kDataStripY).named("dataStrip");
     const auto number = [&](double x, const char* nodeName) -> NumberLabel& {
         return strip.add<NumberLabel>(0, kStripDigits, kStripDigitCell)
             .anchored(anchor::left)
             .at(x, 28)
             .named(nodeName);
     };
-    strip.add<Label>("我的排名", caption).anchored(anchor::left).at(20, 28);
     rank_ = number(116, "myRank");
-    strip.add<Label>("战斗力", caption).anchored(anchor::left).at(240, 28);
     power_ = number(312, "myPower");
-    strip.add<Sprite>("data/common/militaryOrders.png").scaled(0.5).at(500, 28).named("tokenMark");
     tokens_ = number(522, "myTokens");
     updateRanking();
     updateFighting();

@@ -23,7 +23,7 @@ BattlePause::BattlePause(MyApp& app, Node& scene, Hooks hooks, Look look)
 
 void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at) {
     hasButton_ = true;
-    auto& button = hud.add<Button>("data/stage/pause.png").at(at).named("pause");
+    auto& button = hud.add<Button>(look_.pauseButton, look_.pausePressed).at(at).named("pause");
     button.setVisible(shown);
     button.onTap([this, refused = std::move(refused)] {
         if (refused && refused()) return;
@@ -69,11 +69,11 @@ void BattlePause::CreatePanel() {
     panel_ = panel;
     // On the layer as its content, so that closing it shrinks it away with the layer.
     layer.present(std::move(made));
-    panel.add<Button>("data/stage/start.png").at(continueAt).named("continue").onTap([this] {
+    panel.add<Button>("data/stage/start.png", look_.continuePressed).at(continueAt).named("continue").onTap([this] {
         playSound("stage", "continue");
         resume(true);
     });
-    panel.add<Button>("data/stage/close.png").at(quitAt).named("quit").onTap([this] {
+    panel.add<Button>("data/stage/close.png", look_.quitPressed).at(quitAt).named("quit").onTap([this] {
         if (look_.quitSound) playSound("stage", "exit");
         if (ModalLayer* shown = layer_.get()) shown->dismiss();
         layer_.reset();

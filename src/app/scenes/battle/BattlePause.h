@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/common/Button.h"
 #include "app/common/Panel.h"
@@ -30,6 +31,11 @@ public:
         bool quitSound = true;
         /// No panel behind the buttons: continue in the middle of the screen, quit low on the left.
         bool bare = false;
+        /// The pause button, and the pressed faces of it and of the panel's buttons (none: darkened).
+        std::string pauseButton = "data/stage/pause.png";
+        std::string pausePressed;
+        std::string continuePressed;
+        std::string quitPressed;
     };
 
     BattlePause(MyApp& app, Node& scene, Hooks hooks);

@@ -168,10 +168,10 @@ void StageScene::offerRevive() {
 
 void StageScene::retry() {
     if (SpartaPanel* panel = sparta_.get()) panel->hideReadyEffect();
-    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive}, waitForAck())
+    // Nothing blocks the screen: the answer, however late, revives or ends the battle.
+    app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive})
         .onSuccess(*this, [this] { onRetry(); })
-        .onFailure(*this, [this] { defeat(); })
-        .onTimeout(*this, [this] { defeat(); });
+        .onFailure(*this, [this] { defeat(); });
 }
 
 void StageScene::onRetry() {

@@ -37,7 +37,6 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
         .atZ(-2)
         .listen({.ended = [this](const Touch&) { start_(); }, .swallow = true});
     add<Board>(PanelStyle::night, kFrame.width, kFrame.height).anchored(anchor::center).atZ(-1);
-    add<TitlePlaque>("战前补给").anchored(anchor::center).at(0, kFrame.height / 2);
     add<Button>("data/kit/close.png").named("close").at(kFrame.width / 2 - 14, kFrame.height / 2 - 14).onTap([this] {
         playSound("common", "close");
         start_();

@@ -51,8 +51,8 @@ bool isStageTask(const db::CarnivalTask& task) {
 void goThrough(MyApp& app, std::optional<Feature> gate, const std::string& target, const char* sound = nullptr) {
     const auto go = [&app, target, sound] {
         if (sound) playSound("main", sound);
-        if (target.starts_with("SelectScene")) return missionJump(app, target);
-        enterFeatureScene(app, target);
+        if (target.starts_with("SelectScene")) return missionJump(app, target, EntryFrom::carnival);
+        enterFeatureScene(app, target, EntryFrom::carnival);
     };
     if (gate) return app.whenOpen(*gate, go);
     go();

@@ -78,10 +78,12 @@ public:
         add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
             .anchored(anchor::left)
             .at(-180, 140);
-        auto& best = add<Row>(10).anchored(anchor::left).at(-180, 102);
-        best.append<Label>("本周最佳", style::caption.colored(style::gold));
-        best.append<DigitStrip>(Digits::gold).show(entry.weekRecord).scaled(kScoreScale).named("weekBest");
-        best.layOut();
+        add<DigitStrip>(Digits::gold)
+            .show(entry.weekRecord)
+            .scaled(kScoreScale)
+            .anchored(anchor::left)
+            .at(-180, 102)
+            .named("weekBest");
         const std::array medals{entry.first, entry.second, entry.third};
         for (int place = 1; place <= kMedals; ++place) {
             const Vec2 at{-160.0 + kMedalPitch * (place - 1), 62};

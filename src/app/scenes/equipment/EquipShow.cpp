@@ -51,7 +51,7 @@ void EquipShow::addItem() {
     item.add<Label>(row_.name, style::body.sized(20).colored(kNameColor)).named("requiredName").at(0, 78);
     item.add<Sprite>(fmt::format("data/common/RisePrice{}.png", row_.color));
     item.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row_.code, 1)));
-    item.add<StarRow>(row_.star, 0, 22, kStarPitch).at(0, -50);
+    item.add<StarRow>(row_.star, 0, StarLook::rank(kStarPitch)).at(0, -50);
 }
 
 bool EquipShow::closesOnEnd(Vec2 scenePoint) const {

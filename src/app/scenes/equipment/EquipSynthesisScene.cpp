@@ -42,7 +42,6 @@ constexpr const char* kSuccessFlash = "data/synthesis/hccg";
 constexpr Vec2 kSuccessAt{640, 380};
 constexpr int kSuccessDepth = 100;
 constexpr double kLineGap = 30;
-constexpr double kStarSize = 22;
 constexpr double kStarPitch = 26;
 constexpr double kStarsBelow = 48;
 
@@ -123,7 +122,7 @@ void EquipSynthesisScene::updateRight() {
     picture.add<Sprite>("data/common/equipBg1.png");
     picture.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row.code, 1)));
     picture.setGrey(true);
-    right_->add<StarRow>(row.star, 0, kStarSize, kStarPitch).at(-120, 85 - kStarsBelow);
+    right_->add<StarRow>(row.star, 0, StarLook::rank(kStarPitch)).at(-120, 85 - kStarsBelow);
     double y = 120;
     for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
         right_->add<Label>(line, style::body.colored(style::jade)).anchored(anchor::left).at(-30, y);

@@ -58,8 +58,7 @@ auto rankOf(const Database& database) {
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
-    auto& frame = slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
-    frame.add<TitlePlaque>("武将装备").at(frame.width() / 2, frame.height() + 4);
+    slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
     list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
     list_->setDragThreshold(kScrollThreshold);
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);

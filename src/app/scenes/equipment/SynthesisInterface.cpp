@@ -89,7 +89,7 @@ void SynthesisInterface::addItem(const db::Item& item) {
     shown.add<Label>(item.name, style::caption.sized(22)).named("shownName").at(0, kNameAbove);
     shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(kItemScale);
     shown.add<Sprite>(pictureOf(item)).setScale(kItemScale);
-    shown.add<StarRow>(item.star, 0, 18, kStarPitch).at(0, -40);
+    shown.add<StarRow>(item.star, 0, StarLook::rank(kStarPitch)).at(0, -40);
 }
 
 bool SynthesisInterface::hit(Vec2 scenePoint) const {
@@ -111,7 +111,7 @@ void SynthesisInterface::showChain() {
         icon.add<Sprite>("data/SynthesisInterface/goodsBg.png").at(middle);
         icon.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).at(middle);
         icon.add<Sprite>(pictureOf(item)).at(middle);
-        icon.add<StarRow>(item.star, 0, 22, kStarPitch).at(middle.x, 10);
+        icon.add<StarRow>(item.star, 0, StarLook::rank(kStarPitch)).at(middle.x, 10);
         icon.onTap([this, i] { selectIcon(i + 1); });
     }
 }

@@ -16,7 +16,6 @@
 #include "app/scenes/events/EventPageHead.h"
 #include "app/scenes/events/EventRowView.h"
 #include "app/scenes/shared/RewardPopup.h"
-#include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
 #include "engine/nodes/Sprite.h"
 
@@ -77,7 +76,6 @@ RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     page_ = slides(add<Node>(), Slide::down);
     addTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
-    addTop(*this);
     // The hub opens the scene once the server has told the rebate's state, which the application keeps.
     showPage(EventType::rechargeRebate);
 }

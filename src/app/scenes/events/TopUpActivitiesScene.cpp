@@ -16,7 +16,6 @@
 #include "app/scenes/generals/RecruitReveal.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/RewardPopup.h"
-#include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
 #include "engine/nodes/Particles.h"
 #include "engine/scene/Action.h"
@@ -57,7 +56,6 @@ TopUpActivitiesScene::TopUpActivitiesScene(MyApp& app) : GameScene(app, kName) {
     board.anchored(anchor::center).at(kBoardAt);
     page_ = slides(add<Node>(), Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
-    addTop(*this);
     // The hub opens the page once the server has told the progress; the page reads it once.
     build();
 }

@@ -83,7 +83,7 @@ void ExpeditionScene::addControls() {
     speedName_ = add<Label>("", style::overlay.sized(24).colored(style::gold)).anchored(anchor::left).at(kPageNameAt);
     speedName_->named("pageName");
 
-    auto& rules = add<Button>("data/kit/help.png").named("rules").at(kRulesAt);
+    auto& rules = add<Button>("data/UnparalleledReadyScene/question.png").named("rules").at(kRulesAt);
     rules.onTap([this] { questionView(); });
     auto& reset = add<Button>(ButtonStyle::secondary, "重置", Button::kSmall).named("reset").at(kResetAt);
     reset.onTap([this] { showResetTimes(); });

@@ -238,7 +238,7 @@ void FriendScene::give(const std::string& id) {
 }
 
 void FriendScene::askDetail(const std::string& id) {
-    app_.send(msg::ReqOneFriendInfo{id, friendType(id)}, waitFor<msg::SendOneFriendInfo>(10s));
+    app_.send(msg::ReqOneFriendInfo{id, friendType(id)}, waitForAck(10s));
 }
 
 void FriendScene::collect() {
@@ -256,7 +256,7 @@ void FriendScene::expandLimit() {
     const auto answered = [this, cost](int tag) {
         playSound("ready", "gasOk");
         if (tag != Dialog::kOk) return;
-        if (!PublicMethod::isEnough(app_.user(), cost, Currency::diamond)) return app_.showDiamondShortage();
+        if (!app_.isEnough(cost, Currency::diamond)) return;
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
     };
     app_.showDialog(

@@ -103,7 +103,7 @@ void PlayersScene::addPlayer(const FriendRecord& player) {
     const auto answered = [this, player, cost](int tag) {
         playSound("ready", "gasOk");
         if (tag != Dialog::kOk) return;
-        if (!PublicMethod::isEnough(app_.user(), cost, Currency::diamond)) return app_.showDiamondShortage();
+        if (!app_.isEnough(cost, Currency::diamond)) return;
         needAdd_ = player;
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
     };

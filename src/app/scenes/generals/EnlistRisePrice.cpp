@@ -40,11 +40,15 @@ namespace ms {
 namespace {
 
 constexpr int kWearBeacon = 8;
+constexpr int kEmptyBoxSize = 30;
+constexpr ModalOptions kEmptyBoxLayer{.alpha = 128};
 constexpr Vec2 kStripAt{215, 570};
 constexpr Vec2 kSheetAt{220, 355};
 constexpr Vec2 kFigureAt{700, 372};
 constexpr Size kFigureTouch{648, 445};
 constexpr Vec2 kStarsAt{700, 178};
+/// His stars and those still to win.
+const StarLook kStars{.lit = StarLook::kRank, .unlit = "data/common/star2.png", .pitch = 40, .size = 40};
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
 constexpr double kTapSlop = 20;
@@ -84,7 +88,7 @@ void EnlistRisePrice::buildHeroScene(int heroIndex) {
     addFigure(container);
     const Hero& hero = *app_.user().findHero(heroIndex);
     const int highest = app_.db().guns.at(hero.id).highestStar();
-    stars_ = container.add<StarRow>(hero.star, highest, 40).anchored(anchor::center).at(kStarsAt).named("stars");
+    stars_ = container.add<StarRow>(hero.star, highest, kStars).anchored(anchor::center).at(kStarsAt).named("stars");
     starBox_ = container.add<StarBox>(app_, heroIndex, [this] { starred(); }).anchored(anchor::center).at(kStarBoxAt);
     slots_ = container
                  .add<SlotBox>(app_, heroIndex,
@@ -179,7 +183,7 @@ void EnlistRisePrice::openSkills() {
     finishLesson(app_, SideLesson::skills);
     // The panel opens on any answer: the server has then told the points and their countdown.
     const auto open = [this] { app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer); };
-    app_.send(msg::OpenSkillInterface{}, waitForAck(10s)).onSuccess(*this, open).onFailure(*this, open);
+    app_.send(msg::OpenSkillInterface{}).onSuccess(*this, open).onFailure(*this, open);
 }
 
 void EnlistRisePrice::starred() {
@@ -260,7 +264,7 @@ void EnlistRisePrice::equipBest() {
     app_.send(msg::ActionId{kWearBeacon});
     const bool anyFits = editor_.equipBest(*app_.user().findHero(heroIndex_));
     Updata(heroIndex_);
-    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", 30);
+    if (!anyFits) offerSummoning(app_, "大人，没有装备了，\n购买几件如何？", kEmptyBoxSize, kEmptyBoxLayer);
 }
 
 void EnlistRisePrice::classUp() {

@@ -37,8 +37,7 @@ constexpr double kBannerGap = 50;
 
 EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
-    frame.add<TitlePlaque>("点将台").at(frame.width() / 2, frame.height() + 4);
+    slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
     list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).at(kListAt);
     slides(*list_, Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }, Axis::vertical, kTabGap).at(kTabsAt);

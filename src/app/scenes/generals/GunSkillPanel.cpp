@@ -54,7 +54,7 @@ GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(
     refillButton_ = refillButton;
     rows_ = add<DragList>(Size{kRow.width, 420}, kRow).at(-kRow.width / 2, -265);
     skillShow();
-    every(1, [this] { tick(); });
+    ticking_ = every(1, [this] { tick(); });
 }
 
 void GunSkillPanel::skillShow() {
@@ -109,7 +109,9 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
         DialogOptions dialog{.text = "大人！你的金币不够！\n无法继续！",
                              .buttons = {{.text = "兑换", .name = "exchange"}}};
         dialog.listener = [this](int tag) {
-            if (tag == 1) app_.enterScene(kGoldShopPage);
+            if (tag != 1) return;
+            stop(ticking_);
+            app_.enterScene(kGoldShopPage);
         };
         app_.showDialog(std::move(dialog));
         return;
@@ -160,7 +162,9 @@ void GunSkillPanel::offerRefill() {
 }
 
 void GunSkillPanel::refill() {
-    if (!app_.isEnough(PublicMethod::skillRefillPrice(app_.user(), app_.db()), Currency::diamond)) return;
+    if (app_.user().diamond < PublicMethod::skillRefillPrice(app_.user(), app_.db())) {
+        return app_.showDiamondShortage([this] { stop(ticking_); });
+    }
     app_.send(msg::ActiveSkill{}, waitForAck(10s)).onSuccess(*this, [this] { skillShow(); });
 }
 

@@ -37,6 +37,7 @@ private:
     Handle<DigitStrip> points_;
     Handle<Label> countdown_;
     Handle<Node> refillButton_;
+    TaskId ticking_{};
 };
 
 }  // namespace ms

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kPitch = 200;
 constexpr int kMostInARow = 3;
+constexpr int kTitleSize = 28;
 
 }  // namespace
 
@@ -18,7 +19,8 @@ RefundPopup::RefundPopup(MyApp& app, const std::vector<Reward>& refunds) {
     outClose = true;
     named("refunds");
     const int rows = std::ssize(refunds) > kMostInARow ? 2 : 1;
-    addFrame("获得返还的强化材料", {720, 240.0 + rows * 220});
+    addFrame({720, 240.0 + rows * 220},
+             {.title = "获得返还的强化材料", .titleSize = kTitleSize, .closeButton = false, .swallow = false});
     // Four or five stand two above the rest.
     const int firstRow = rows == 2 ? 2 : static_cast<int>(refunds.size());
     for (int i = 0; i < std::ssize(refunds); ++i) {

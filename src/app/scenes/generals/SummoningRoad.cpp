@@ -11,7 +11,6 @@
 namespace ms {
 namespace {
 
-constexpr ModalOptions kShortageLayer{.alpha = 178};
 constexpr int kShortageSize = 28;
 
 }  // namespace
@@ -38,15 +37,15 @@ void showTokenShortage(MyApp& app, const std::string& tokenCode) {
         const db::Material* token = app.db().material.find(tokenCode);
         if (tag == 2 && token) app.showModule(std::make_unique<SynthesisInterface>(app, *token)).outClose = true;
     };
-    app.showDialog(std::move(dialog), kShortageLayer);
+    app.showDialog(std::move(dialog));
 }
 
-void offerSummoning(MyApp& app, const std::string& text, int size) {
+void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer) {
     DialogOptions dialog{.text = text, .size = size, .buttons = {{.text = "前往", .name = "goto"}}};
     dialog.listener = [&app](int tag) {
         if (tag == 1) askForSummoning(app);
     };
-    app.showDialog(std::move(dialog), kShortageLayer);
+    app.showDialog(std::move(dialog), layer);
 }
 
 }  // namespace ms

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/common/Panel.h"
+
 namespace ms {
 
 class Message;
@@ -16,7 +18,7 @@ bool enterSummoning(MyApp& app, const Message& message);
 
 /// "将令不足": one way to the draws, and one to where the tokens of `tokenCode` drop and how they are made.
 void showTokenShortage(MyApp& app, const std::string& tokenCode);
-/// A text whose only button leads to the draws.
-void offerSummoning(MyApp& app, const std::string& text, int size = 28);
+/// A text whose only button leads to the draws, dimmed as the caller's screen asks.
+void offerSummoning(MyApp& app, const std::string& text, int size = 28, const ModalOptions& layer = {});
 
 }  // namespace ms

@@ -162,9 +162,11 @@ void GoldHoleScene::setSelectHero() {
     heroBox_->setX(0);
     const std::vector<Hero> crew = crewOf(app_.user(), thisHeroList_);
     for (std::size_t k = 0; k < crew.size(); ++k) {
-        heroBox_->add<HeroIcon>(app_.db(), crew[k], HeroIcon::Style::team)
-            .at(kFirstIcon + kIconPitch * static_cast<double>(k), kStrip.height / 2)
-            .named("worker");
+        auto& icon = heroBox_->add<HeroIcon>(app_.db(), crew[k], HeroIcon::Style::heroSelect)
+                         .at(kFirstIcon + kIconPitch * static_cast<double>(k), kStrip.height / 2)
+                         .named("worker");
+        // The strip shows who works, with no box to tick.
+        if (Node* box = icon.body().find("chooseBg")) box->setVisible(false);
     }
     heroBox_->setSize({kIconPitch * static_cast<double>(crew.size()), kStrip.height});
     const double shown = PublicMethod::mineShownYield(app_.user(), app_.db(), produceH_);

@@ -19,15 +19,15 @@ std::optional<Difficulty> campaignTarget(const std::string& target) {
 
 }  // namespace
 
-void missionJump(MyApp& app, const std::string& target) {
+void missionJump(MyApp& app, const std::string& target, EntryFrom from) {
     if (const auto difficulty = campaignTarget(target)) {
         PublicMethod::checkTask(app.editUser(), app.db(), *difficulty);
         return app.enterScene<SelectScene>(*difficulty);
     }
-    whenBuilt(app, target, [&app, target] {
+    whenBuilt(app, target, [&app, target, from] {
         const std::optional<Feature> gate = PublicMethod::judgeIsEnter(target);
-        if (!gate) return enterFeatureScene(app, target);
-        app.whenOpen(*gate, [&app, target] { enterFeatureScene(app, target); });
+        if (!gate) return enterFeatureScene(app, target, from);
+        app.whenOpen(*gate, [&app, target, from] { enterFeatureScene(app, target, from); });
     });
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/scenes/shared/FeatureEntry.h"
+
 namespace ms {
 
 class MyApp;
 
 /// Takes the player to where a mission is done: through the feature's gate, and for the features that the server
 /// must open first, on its answer. A target that the game lacks says that it is not open yet.
-void missionJump(MyApp& app, const std::string& target);
+void missionJump(MyApp& app, const std::string& target, EntryFrom from);
 
 }  // namespace ms

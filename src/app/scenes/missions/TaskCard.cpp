@@ -153,7 +153,7 @@ void TaskCard::addDropBadges() {
 
 void TaskCard::jump() {
     playSound("task", "change");
-    missionJump(app_, row_.systemScene);
+    missionJump(app_, row_.systemScene, EntryFrom::missionCard);
 }
 
 }  // namespace ms

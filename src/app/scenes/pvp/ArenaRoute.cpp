@@ -1,6 +1,7 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/RivalState.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/pvp/DuelRoute.h"
 #include "app/scenes/pvp/PvpStageScene.h"
@@ -50,7 +51,7 @@ public:
 
     void back(PvpStageScene& scene) override {
         MyApp& app = scene.app();
-        app.send(msg::EntryArenaSceneMessage{}, waitForAck(kWait))
+        app.send(msg::EntryArenaSceneMessage{}, waitFor<msg::ArenaDataMessage>(kWait))
             .onSuccess(scene, [&app] { app.enterScene(kLobby); })
             .onFailure(scene, [&scene] { scene.rearmContinue(); })
             .onTimeout(scene, [&app] { app.enterScene("MainScene"); });

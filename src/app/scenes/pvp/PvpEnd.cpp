@@ -73,7 +73,8 @@ void PvpStageScene::giveUp() {
 }
 
 void PvpStageScene::showEnd() {
-    auto& words = add<ArmatureNode>("data/arena/pkover").at(screen::center).atZ(kPopupZ).named("fightOver");
+    auto& words =
+        add<ArmatureNode>("data/UnparalleledReadyScene/pkover").at(screen::center).atZ(kPopupZ).named("fightOver");
     Handle<ArmatureNode> shown = words;
     words.onAnimationEvent([this, shown](const AnimationEvent&) mutable {
         if (!shown || reported_) return;

@@ -35,7 +35,7 @@ std::string duelClock(double seconds) {
 
 PvpHud::PvpHud(const std::string& ownName, const std::string& otherName) {
     setSize(screen::size);
-    auto& topBar = add<Sprite>("data/stage/topBgNormal.png")
+    auto& topBar = add<Sprite>("data/UnparalleledReadyScene/bg.png")
                        .anchored(anchor::topRight)
                        .at(screen::width, screen::height - kTopBarDrop)
                        .named("topBar");
@@ -49,14 +49,14 @@ PvpHud::Hull PvpHud::buildHull(battle::Side side, const std::string& name) {
     // The opponent's bars are the player's seen in a mirror, so that they drain towards the middle too.
     auto& bars = add<Node>().at(own ? 0 : screen::width, kHullY).named(own ? "hull" : "otherHull");
     if (!own) bars.setScale(Vec2{-1, 1});
-    bars.add<Sprite>("data/stage/hpBg.png").anchored(anchor::left).at(kHullBarX - 6, 0);
+    // The bars' troughs are drawn on the top bar.
     Hull made;
-    made.cap = bars.add<ProgressTimer>("data/stage/hpMax.png").anchored(anchor::left).at(kHullBarX, 0);
-    made.hp = bars.add<ProgressTimer>("data/stage/hpBar.png").anchored(anchor::left).at(kHullBarX, 0);
+    made.cap = bars.add<ProgressTimer>("data/stage/maxhp.png").anchored(anchor::left).at(kHullBarX, 0);
+    made.hp = bars.add<ProgressTimer>("data/stage/nowhp.png").anchored(anchor::left).at(kHullBarX, 0);
     made.cap->setPercentage(100);
     made.hp->setPercentage(100);
     made.cork = bars.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0).named("cork");
-    bars.add<Sprite>("data/stage/hpIcon.png").at(kHullBarX - 24, 0);
+    bars.add<Sprite>("data/stage/hp_icon.png").at(kHullBarX - 24, 0);
     const double middle = kHullBarX + kHullBarLength / 2;
     made.text = add<Label>("", style::caption.sized(22))
                     .at(own ? middle : screen::width - middle, kHullY)

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/scenes/pvp/PvpHud.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -18,28 +17,32 @@ namespace {
 
 constexpr std::uint8_t kDim = 204;
 constexpr Vec2 kBoxAt{640, 322};
-constexpr Size kBox{1060, 470};
 constexpr Vec2 kBannerAt{640, 600};
 constexpr Vec2 kTimeAt{640, 500};
 constexpr Vec2 kRankAt{640, 462};
 constexpr Vec2 kRewardsAt{640, 150};
-constexpr Size kSideSize{400, 220};
 constexpr double kSideX = 330;
 constexpr double kSideY = 310;
 constexpr Vec2 kContinueAt{640, 60};
 
+constexpr const char* kGoldenSide = "data/UnparalleledReadyScene/goldenBg.png";
+constexpr const char* kGreySide = "data/UnparalleledReadyScene/greyBg.png";
+
+/// The box and the title of a result.
 struct Banner {
+    const char* box;
     const char* skeleton;
     const char* name;
 };
 
 Banner bannerOf(DuelResult result) {
     switch (result) {
-        case DuelResult::win: return {"data/arena/pkwin", "winBanner"};
-        case DuelResult::draw: return {"data/arena/pkpingju", "drawBanner"};
+        case DuelResult::win:
+            return {"data/UnparalleledReadyScene/win_box.png", "data/UnparalleledReadyScene/pkwin", "winBanner"};
+        case DuelResult::draw: return {"data/stage/pingjuBg.png", "data/UnparalleledReadyScene/pkpingju", "drawBanner"};
         case DuelResult::loss: break;
     }
-    return {"data/arena/pklose", "lossBanner"};
+    return {"data/stage/lose_box.png", "data/UnparalleledReadyScene/pklose", "lossBanner"};
 }
 
 std::string roundedUp(double value) {
@@ -54,8 +57,8 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
     setSize(screen::size);
     add<ColorLayer>(Color::black(kDim)).atZ(-1);
     // The box that holds it all, the banner on its upper rim.
-    add<Board>(PanelStyle::night, kBox.width, kBox.height).anchored(anchor::center).at(kBoxAt).named("resultBox");
     const Banner banner = bannerOf(summary.result);
+    add<Sprite>(banner.box).at(kBoxAt).named("resultBox");
     add<ArmatureNode>(banner.skeleton).at(kBannerAt).named(banner.name).play("stand");
     add<Label>(fmt::format("战斗用时  {}", duelClock(summary.elapsed)), style::caption.sized(30))
         .at(kTimeAt)
@@ -88,8 +91,8 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
 }
 
 void PvpResultPopup::addSide(const DuelSide& side, bool own, bool golden) {
-    auto& board = add<Board>(golden ? PanelStyle::card : PanelStyle::insetDark, kSideSize.width, kSideSize.height);
-    board.anchored(anchor::center).at(own ? kSideX : screen::width - kSideX, kSideY);
+    auto& board = add<Sprite>(golden ? kGoldenSide : kGreySide);
+    board.at(own ? kSideX : screen::width - kSideX, kSideY);
     board.setName(own ? "ownSide" : "otherSide");
     const TextStyle text = golden ? style::onPaper : style::body;
     const double left = 36;

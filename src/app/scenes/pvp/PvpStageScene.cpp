@@ -8,6 +8,7 @@
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/rules/Loadouts.h"
+#include "app/rules/Snapshots.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
 #include "app/scenes/battle/GunSwapMenu.h"
@@ -94,7 +95,8 @@ void PvpStageScene::buildShips() {
     auto own = std::make_unique<battle::Mother>(*map_, PublicMethod::makeLoadout(user_), true, false);
     own->setPosition(battle::kShipInBattle);
     map_->mother = map_->addObj(std::move(own));
-    auto other = std::make_unique<battle::OtherMother>(*map_, user_.pvpPlayerData.loadout, true);
+    const Loadout opponent = PublicMethod::facedBy(user_, app_.db(), user_.pvpPlayerData.loadout);
+    auto other = std::make_unique<battle::OtherMother>(*map_, opponent, true);
     other->setPosition(kOtherShipAt);
     other->setScale(Vec2{-1, 1});
     map_->otherMother = map_->addObj(std::move(other));
@@ -115,7 +117,8 @@ void PvpStageScene::buildControls() {
                           })
                .atZ(kAimZ);
     map_->hostModes().isAutoCombat = true;
-    auto& box = hud.add<CheckBox>(CheckBoxImages{.off = "data/stage/autoOff.png", .on = "data/stage/autoOn.png"});
+    auto& box = hud.add<CheckBox>(CheckBoxImages{
+        .off = "data/stage/autoAck.png", .on = "data/stage/autoAck2.png", .off_pressed = "data/stage/autoAck2.png"});
     box.at(kAutoAt).named("auto");
     autoBox_ = box;
     box.setSelected(true);
@@ -124,7 +127,12 @@ void PvpStageScene::buildControls() {
         pause_ = std::make_unique<BattlePause>(
             app_, *this,
             BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
-            BattlePause::Look{.quitSound = false, .bare = true});
+            BattlePause::Look{.quitSound = false,
+                              .bare = true,
+                              .pauseButton = "data/stage/pause1.png",
+                              .pausePressed = "data/stage/pause2.png",
+                              .continuePressed = "data/stage/start_down.png",
+                              .quitPressed = "data/stage/close_down.png"});
         pause_->addButton(
             hud, true, [this] { return state_.has_value(); }, kPauseAt);
     }

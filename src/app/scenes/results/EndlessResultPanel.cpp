@@ -12,6 +12,7 @@
 #include "app/net/messages/City.h"
 #include "app/net/messages/RivalState.h"
 #include "app/rules/Earnings.h"
+#include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/results/ResultParts.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "engine/base/OneBased.h"
@@ -29,21 +30,6 @@ constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
 constexpr Vec2 kBadgeOffset{300, 86};
 constexpr Size kScoreDigit{40, 68};
-
-/// A place on the friends' board, with its name and week record.
-std::unique_ptr<Node> rankCard(const EndlessEntry& entry, int place, bool own) {
-    auto card = std::make_unique<Board>(own ? PanelStyle::rowLit : PanelStyle::row, 620, 96);
-    card->setName(own ? "ownRank" : "friendRank");
-    const double middle = card->center().y;
-    card->add<Label>(fmt::format("第{}名", place), style::caption.colored(style::gold))
-        .anchored(anchor::left)
-        .at(30, middle);
-    card->add<Label>(entry.playerId, style::onPaper.sized(28)).anchored(anchor::left).at(170, middle);
-    card->add<Label>(fmt::format("本周最高 {}分", entry.weekRecord), style::onPaper)
-        .anchored(anchor::right)
-        .at(590, middle);
-    return card;
-}
 
 std::string clockText(double seconds) {
     const int whole = static_cast<int>(seconds);
@@ -145,16 +131,20 @@ void EndlessResultPanel::showOvertaking() {
     overtaking_ = true;
     playSound("endless", "clearing");
     Node& display = add().named("overtaking");
-    display.add<Label>("超越好友！", style::heading).at(screen::cx, 600);
     if (const EndlessEntry* overtaken = findNth(leaderboard_, back_.ranking)) {
-        Node& card = display.adopt(rankCard(*overtaken, back_.ranking + 1, false));
-        card.anchored(anchor::center).at(kUpperSlot).run(act::moveTo(kSlide, kLowerSlot));
+        display.add<PlayRankIcon>(app_, *overtaken, back_.ranking + 1)
+            .named("friendRank")
+            .at(kUpperSlot)
+            .run(act::moveTo(kSlide, kLowerSlot));
     }
     EndlessEntry own = findNth(leaderboard_, formerPlace_) ? *findNth(leaderboard_, formerPlace_) : EndlessEntry{};
     if (own.playerId.empty()) own.playerId = app_.user().name;
     own.weekRecord = shownScore_;
-    Node& ownCard = display.adopt(rankCard(own, back_.ranking, true));
-    ownCard.anchored(anchor::center).at(kLowerSlot).atZ(1).run(act::moveTo(kSlide, kUpperSlot));
+    display.add<PlayRankIcon>(app_, own, back_.ranking)
+        .named("ownRank")
+        .at(kLowerSlot)
+        .atZ(1)
+        .run(act::moveTo(kSlide, kUpperSlot));
     display.after(kSlide, [&display] {
         Helper::playOnce(display, "data/endless/pmsj_2", kUpperSlot, -1);
         Helper::playOnce(display, "data/endless/pmsj_1", kUpperSlot, 2);
@@ -175,7 +165,7 @@ void EndlessResultPanel::showOvertaking() {
 }
 
 void leaveEndless(MyApp& app, Node& owner) {
-    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>(std::chrono::seconds(10)))
+    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>())
         .onFailure(owner, [&app] { app.enterScene("LoadingToScene"); })
         .onTimeout(owner, [&app] { app.enterScene("LoadingToScene"); });
 }

@@ -3,6 +3,7 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/PlayerState.h"
 
 namespace ms {
 
@@ -55,7 +56,7 @@ std::optional<msg::ActivFinish> activityReport(const User& user, const Database&
 
 Exchange& enterStageFromResult(MyApp& app, Node& owner, StageEntry kind, int id) {
     if (kind == StageEntry::campaign) app.record().holdEnteredStage(id);
-    return app.send(msg::EnterStage{kind, id}, waitForAck())
+    return app.send(msg::EnterStage{kind, id}, waitFor<msg::GasInfo>())
         .onSuccess(owner, [&app] { app.enterScene("LoadingScene", MyApp::fadeTR()); })
         .onTimeout(owner, [&app] { app.record().releaseEnteredStage(); });
 }

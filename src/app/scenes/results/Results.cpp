@@ -30,7 +30,6 @@ public:
     BattleHintPanel(MyApp& app, const db::BattleHint& hint) {
         setName("battleHint");
         add<Board>(PanelStyle::night, 535, 250);
-        add<TitlePlaque>("小贴士").at(0, 125);
         add<Label>(hint.content, style::body.sized(26).aligned(Align::center)).at(0, 30);
         // Advice that names a screen the game does not have leads to the city.
         const bool known = app.scenes().factories.contains(hint.scene);
@@ -81,8 +80,7 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
     const int formerPlace = user.ranking;
-    // Awaiting the reply as well pairs it with the report even when nothing listens for it any more.
-    app.send(report, waitFor<msg::EndlessFinishBack, msg::OperateResult>())
+    app.send(report, waitFor<msg::EndlessFinishBack>())
         .onReply<msg::EndlessFinishBack>(scene, [back](const msg::EndlessFinishBack& reply) { *back = reply; })
         .onSuccess(scene,
                    [&app, result, back, board, formerPlace] {

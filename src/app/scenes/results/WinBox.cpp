@@ -285,7 +285,11 @@ void WinBox::tapChest(int index) {
     Chest& chest = chests_.at(index);
     if (pending_ || phase_ != Phase::chests || chest.open) return;
     const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
-    if (app_.user().diamond < price) return app_.showDiamondShortage();
+    // Only says so: the chest stays closed, and the player may still go on to the summary and its shortcuts.
+    if (app_.user().diamond < price) {
+        app_.alert("你需要更多的钻石～");
+        return;
+    }
     pending_ = true;
     // Whatever the answer, the chests can be tapped again and the panel can be left.
     app_.send(msg::OpenBoxInfo{index}, waitForAck(std::chrono::seconds(10)))

@@ -24,7 +24,6 @@ namespace {
 constexpr double kButtonY = 373;
 constexpr double kLineY = 250;
 constexpr double kIconY = 515;
-constexpr double kTitleY = 655;
 constexpr double kHeroIconStep = 120;
 constexpr double kFirstHeroIcon = -45;
 constexpr double kHeroNameScale = 0.75;
@@ -94,8 +93,6 @@ WinEndScreen::WinEndScreen(MyApp& app, const BattleResult& result, int stars, st
     : app_(app), result_(result), stars_(stars), leave_(std::move(leave)) {
     setName("winEnd");
     setVisible(false);
-    add<TitlePlaque>(stars > 0 ? "战斗胜利" : "战斗结束").at(screen::cx, kTitleY);
-    add<StarRow>(stars, 3, 44).at(screen::cx, kTitleY - 58);
     add<Board>(PanelStyle::night, 1000, 110).at(screen::cx, kButtonY);
     back_ = &add<Button>(ButtonStyle::secondary, "返回").named("back").at(388, kButtonY);
     back_->onTap([this] { tapBack(); });
@@ -154,7 +151,6 @@ void WinEndScreen::addGeneralIcons() {
         icon.setEnabled(app_.scenes().factories.contains("EnlistScene"));
     }
     if (placed == 0) return;
-    icons.add<Label>("可招募", style::caption.colored(style::gold)).at(kFirstHeroIcon, 80);
     if (placed <= static_cast<int>(kMostBased)) {
         const double middle = kFirstHeroIcon + kHeroIconStep * (placed - 1) / 2.0;
         icons.add<Sprite>(fmt::format("data/stage/openHero{}.png", placed)).named("heroBase").at(middle, 0).atZ(-1);
@@ -178,11 +174,10 @@ void WinEndScreen::addFeatureIcons() {
                 MyApp& app = app_;
                 // The activities open at once, over the box; every other shortcut takes it away first.
                 if (code != kActivitiesCode) leave_();
-                enterFeatureScene(app, scene);
+                enterFeatureScene(app, scene, EntryFrom::winBox);
             });
     }
     if (shortcuts.empty()) return;
-    add<Label>("新功能开启", style::caption.colored(style::gold)).at(xs.back() - 60, kIconY + 90);
     if (shortcuts.size() <= kMostBased) {
         add<Sprite>(fmt::format("data/stage/openSystem{}.png", shortcuts.size()))
             .named("featureBase")

@@ -15,24 +15,42 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kEntryWait = 10s;
+constexpr auto kWinBoxMineWait = 20s;
 constexpr int kPlatformList = 1;
 constexpr int kGameList = 2;
 
+/// The mission cards give the endless lobby the common 10 s; the carnival and the win box keep the default.
+WaitSpec endlessWait(EntryFrom from) {
+    if (from == EntryFrom::missionCard) return waitFor<msg::FriendEndless>(kEntryWait);
+    return waitFor<msg::FriendEndless>();
+}
+
+/// The carnival and the win box hold the curtain until the arena's own data has come; the mission cards until the
+/// acknowledgement.
+WaitSpec arenaWait(EntryFrom from) {
+    if (from == EntryFrom::missionCard) return waitForAck(kEntryWait);
+    return waitFor<msg::ArenaDataMessage>(kEntryWait);
+}
+
+WaitSpec goldMineWait(EntryFrom from) {
+    return waitForAck(from == EntryFrom::winBox ? kWinBoxMineWait : kEntryWait);
+}
+
 }  // namespace
 
-void enterFeatureScene(MyApp& app, const std::string& scene) {
+void enterFeatureScene(MyApp& app, const std::string& scene, EntryFrom from) {
     GameScene& here = app.scene();
     const auto enter = [&app, scene] { app.enterScene(scene); };
     if (scene == "EndlessScene") {
-        app.send(msg::ReqEndlessInfo{}, WaitSpec{{MsgID::FRIEND_ENDLESS}, kEntryWait})
+        app.send(msg::ReqEndlessInfo{}, endlessWait(from))
             .onReply<msg::FriendEndless>(here, [enter](const msg::FriendEndless&) { enter(); });
     } else if (scene == "LotteryScene") {
-        app.send(msg::EquipExtractRequest{}, WaitSpec{{MsgID::EQUIP_EXTRACT}, kEntryWait})
+        app.send(msg::EquipExtractRequest{}, waitFor<msg::EquipExtract>(kEntryWait))
             .onReply<msg::EquipExtract>(here, [enter](const msg::EquipExtract&) { enter(); });
     } else if (scene == "GoldHoleScene") {
-        app.send(msg::ReqGoldHole{}, waitForAck(kEntryWait)).onSuccess(here, enter);
+        app.send(msg::ReqGoldHole{}, goldMineWait(from)).onSuccess(here, enter);
     } else if (scene == "UnparalleledReadyScene") {
-        app.send(msg::EntryArenaSceneMessage{}, waitForAck(kEntryWait)).onSuccess(here, enter);
+        app.send(msg::EntryArenaSceneMessage{}, arenaWait(from)).onSuccess(here, enter);
     } else if (scene == "ExpeditionScene") {
         app.enterExpedition();
     } else if (scene == "FriendScene") {

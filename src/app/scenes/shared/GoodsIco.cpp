@@ -18,7 +18,6 @@ constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
 constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
-constexpr double kStarSize = 22;
 constexpr double kDigitsY = 14;
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
@@ -125,7 +124,7 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
             .atZ(1);
     }
     if (base_ && style.stars) {
-        body_.add<StarRow>(base_->star, 0, kStarSize, style.starPitch).at(kMiddle.x, starsY(style)).atZ(2);
+        body_.add<StarRow>(base_->star, 0, StarLook::rank(style.starPitch)).at(kMiddle.x, starsY(style)).atZ(2);
     }
 }
 

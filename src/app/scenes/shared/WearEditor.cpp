@@ -112,7 +112,7 @@ void WearEditor::save(std::function<void()> onRestored) {
     msg::EquipSave order;
     for (const auto& [hero, slots] : app_.user().equip) order.sData.push_back({hero, slots});
     const std::map<int, WornItems> sent = app_.user().equip;
-    app_.send(order, waitForAck(10s))
+    app_.send(order)
         .onSuccess(owner_,
                    [this, sent] {
                        accepted_ = sent;

@@ -325,7 +325,7 @@ void PartsUpgradeScene::upgrade() {
         sending_ = false;
         refresh();
     };
-    app_.send(order, waitForAck(10s))
+    app_.send(order)
         .onSuccess(*this, [this, fromLevel] { upgraded(fromLevel); })
         .onFailure(*this, settle)
         .onTimeout(*this, settle);

@@ -226,7 +226,7 @@ void RemouldPage::remould(int variant) {
         redraw();
     };
     app_.send(msg::MotherRemake{app_.user().currBase, static_cast<int>(stationOf(part_)), partIdOf(variant)},
-              waitForAck(10s))
+              waitFor<msg::MotherRemakeResult>(10s))
         .onSuccess(*this, done)
         .onFailure(*this, done)
         .onTimeout(*this, done);
@@ -240,7 +240,7 @@ void RemouldPage::activate(int variant) {
         redraw();
     };
     app_.send(msg::ActivateMotherPart{app_.user().currBase, static_cast<int>(stationOf(part_)), partIdOf(variant)},
-              waitForAck(10s))
+              waitFor<msg::ActivateMotherPartResult>(10s))
         .onSuccess(*this,
                    [this, done] {
                        activatedHere_ = true;

@@ -47,7 +47,7 @@ VipUI& showVip(MyApp& app) {
 VipUI::VipUI(MyApp& app)
     : app_(app), standing_(vipStanding(app.db().vip, app.user().vipLv, app.user().rechargeDiamond)) {
     setName("vipPanel");
-    addFrame("VIP特权", kSize);
+    addFrame("", kSize);
     addHeader();
     addProgress();
     node_ = add<Node>().named("privileges");

@@ -17,7 +17,6 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/profile/ProfilePanel.h"
 #include "app/scenes/profile/ProfileRename.h"
-#include "app/scenes/shared/Top.h"
 #include "app/scenes/talents/TalentDetail.h"
 #include "app/scenes/talents/TalentTrees.h"
 #include "app/user/User.h"
@@ -27,6 +26,7 @@
 namespace ms {
 namespace {
 
+constexpr ModalOptions kShortageLayer{.alpha = 128};
 constexpr int kBeacon = 23;
 constexpr Vec2 kProfileAt{20, 460};
 constexpr Vec2 kDetailAt{580, 455};
@@ -53,7 +53,6 @@ GeniusScene::GeniusScene(MyApp& app) : GameScene(app, kName) {
     trees_ = slides(add<TalentTrees>(app, [this](const db::TalentRow* row) { detail_->show(row); }), Slide::down);
     trees_->open(db::TalentTree::guard);
     refreshPoints();
-    addTop(*this);
 }
 
 void GeniusScene::onEnter() {
@@ -139,7 +138,7 @@ void GeniusScene::askReset() {
         {.content = std::move(content), .buttons = DialogButton::okCancel(), .listener = [this, price](int tag) {
              playSound("common", "ok");
              if (tag != Dialog::kOk) return;
-             if (app_.user().diamond < price) return app_.showDiamondShortage();
+             if (app_.user().diamond < price) return app_.showDiamondShortage({}, kShortageLayer);
              app_.send(msg::ResetTalent{}, waitForAck(10s));
          }});
 }

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/scenes/shared/FeatureEntry.h"
+#include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+
+namespace ms {
+namespace {
+
+class WaitsAndDialogs : public testing::Test {
+protected:
+    void enter(const std::string& steps) {
+        journey.play(
+            "admin skip-tutorial \n admin unlock-all \n admin level 12 \n login 黄汉升 \n until scene MainScene \n" +
+            steps);
+    }
+
+    /// The alpha of the black behind the dialog that shows the text.
+    static int dimBehind(const std::string& text) {
+        const std::vector<Node*> found = ScreenReader::find(text);
+        if (found.empty()) throw std::runtime_error("nothing shows " + text);
+        for (Node* node = found.front(); node; node = node->parent()) {
+            if (auto* layer = dynamic_cast<ModalLayer*>(node)) return layer->color().a;
+        }
+        throw std::runtime_error(text + " is on no modal layer");
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
+    enter(R"(tap head
+        until scene GeniusScene
+        tap talent1007
+        tap learn
+        admin set diamond 0
+        tap reset
+        tap ok
+        until text 你需要更多的钻石～)");
+    EXPECT_EQ(dimBehind("你需要更多的钻石～"), 128);
+
+    journey.play(R"(tap pay
+        until scene ChargeMoneyScene
+        open MainScene
+        until scene MainScene
+        tap gamble
+        until scene EnlistScene
+        tap owned
+        until scene EnlistRisePrice
+        tap equipBest
+        until text 没有装备了)");
+    EXPECT_EQ(dimBehind("没有装备了"), 128);
+}
+
+TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
+    enter(R"(tap gamble
+        until scene EnlistScene
+        tap owned
+        until scene EnlistRisePrice)");
+    rig.freezeServer();
+    journey.play("tap skills");
+    rig.advance(15);
+    EXPECT_FALSE(app.session().waiting());
+    EXPECT_TRUE(ScreenReader::find("gunSkill").empty());
+
+    rig.thawServer();
+    journey.play("until node gunSkill");
+}
+
+TEST_F(WaitsAndDialogs, TheWinBoxHoldsTheGoldMineLongerThanTheMissionCards) {
+    enter("");
+    rig.allowTimeouts();
+    struct Case {
+        EntryFrom from;
+        bool waitingAt15s;
+    };
+    for (const Case each : {Case{EntryFrom::winBox, true}, Case{EntryFrom::missionCard, false}}) {
+        journey.play("open MainScene \n until scene MainScene");
+        rig.freezeServer();
+        enterFeatureScene(app, "GoldHoleScene", each.from);
+        rig.advance(15);
+        EXPECT_EQ(app.session().waiting(), each.waitingAt15s);
+        // However long it took, the answer opens the mine.
+        rig.thawServer();
+        journey.play("until scene GoldHoleScene");
+    }
+}
+
+}  // namespace
+}  // namespace ms
