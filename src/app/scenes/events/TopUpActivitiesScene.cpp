@@ -138,7 +138,7 @@ void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGive
 }
 
 void TopUpActivitiesScene::goodShow(const Reward& material) {
-    showRewards(app_, {material}, {.celebrate = false, .closeButton = true, .soundGroup = ""});
+    showRewards(app_, {material}, {.title = "获得奖励", .closeButton = true});
 }
 
 }  // namespace ms

@@ -165,8 +165,16 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     std::vector<msg::ChestItem> items = reply.rewardList;
     std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
     const int count = static_cast<int>(items.size());
-    RewardOptions options{
-        .layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}, .pictureCounts = true};
+    RewardOptions options{.layout = RewardLayout::placed,
+                          .equipmentCounts = EquipmentCount::never,
+                          .pictureCounts = true,
+                          .currency = CurrencyLook::slot,
+                          .celebration = "data/firstRecharge/gxhdscdlb",
+                          .closeButton = true,
+                          .closePicture = "data/common/close1.png",
+                          .closeInset = 20,
+                          .panelPicture = "data/equipShop/popbase.png",
+                          .grid = {.size = chestPanel(count), .places = {}}};
     std::vector<Reward> rewards;
     for (const msg::ChestItem& item : items) {
         const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);

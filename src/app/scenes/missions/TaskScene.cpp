@@ -174,7 +174,7 @@ void TaskScene::claim(int missionId) {
 }
 
 void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
-    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), kClaimPopup);
+    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), claimPopup());
     removeCard(missionId);
 }
 
