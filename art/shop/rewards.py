@@ -1,9 +1,8 @@
-"""The dress of the reward popups: the currency popup's panel, plate and title, the chest and gift popups'
-congratulation, and the "x" before their picture counts."""
+"""The dress of the reward popups: the chest and gift popups' congratulation, and the "x" before their picture
+counts. The currency popup's panel, plate and title are the result plates'."""
 
-from kit.captions import digit, headline, plaque
+from kit.captions import digit, headline
 from kit.lights import glow, rays
-from kit.panels import panel
 from lib.motion import burst, event, key, track
 from lib.skeleton import Skeleton
 
@@ -21,8 +20,5 @@ def congratulation(size=560, color="#ffd98a"):
 
 
 def resources():
-    yield "data/equipShop/popbase.png", panel("night", 200, 200)
-    yield "data/equipShop/nameBg.png", plaque(width=360)
-    yield "data/equipShop/equiptab2_zi.png", headline("获得奖励", 40)
     yield "data/firstRecharge/x.png", digit("×", 48, "gold")
     yield "data/firstRecharge/gxhdscdlb", congratulation()
