@@ -19,6 +19,7 @@ public:
     static constexpr const char* kName = "BagScene";
 
     explicit BagScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void onRecv(const Message& message) override;

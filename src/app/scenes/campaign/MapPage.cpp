@@ -61,7 +61,7 @@ MapPage::MapPage(MyApp& app, int chapter, int page, Difficulty difficulty, std::
 void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     const db::Stage* stage = app_.db().taskInfo.find(code);
     if (!stage) return;
-    auto& icon = add<Node>().at(at).named("stage");
+    auto& icon = add<Node>().at(at).named(fmt::format("stage{}", place));
     const bool boss = place == kBossPlace;
     if (difficulty_ == Difficulty::elite) {
         auto& frame = icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kName = "GoldHoleScene";
 
     explicit GoldHoleScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void newbieShow() override;
 
