@@ -29,11 +29,12 @@ protected:
     Journey journey_{rig_};
 };
 
-TEST_F(MissionCounts, ASweepOfANormalStageCountsAsANormalAndAnEliteClear) {
-    journey_.play(R"(admin skip-tutorial
+/// Sweeps the second stage, with energy for ten clears.
+std::string sweep(const std::string& button) {
+    return R"(admin skip-tutorial
 admin clear 12
 admin level 40
-admin set energy 100
+admin set energy 66
 login 诸葛亮
 until scene MainScene
 open SelectScene
@@ -42,12 +43,23 @@ tap left
 wait 1
 tap stage#2/open
 until scene ReadyScene
-tap sweep
+tap )" + button +
+           R"(
 tap sweepIt
 until node winBox
-wait 1)");
+wait 1)";
+}
+
+TEST_F(MissionCounts, ASweepOfANormalStageCountsAsANormalAndAnEliteClear) {
+    journey_.play(sweep("sweep"));
     EXPECT_EQ(progress(rig_.app().user(), kStageWins), 1);
     expectProgress(kEliteWins, 1, "a single sweep");
+}
+
+TEST_F(MissionCounts, ARepeatedSweepCountsEachClearAndOneSweep) {
+    journey_.play(sweep("repeatSweep"));
+    EXPECT_EQ(progress(rig_.app().user(), kEliteWins), 1);
+    expectProgress(kStageWins, 10, "ten clears");
 }
 
 TEST_F(MissionCounts, EveryBatchOfSoulsCountsAsALevelUpEvenWithoutANewLevel) {

@@ -140,7 +140,8 @@ void WinBox::bookProgress() {
     User& user = app_.editUser();
     const Database& database = app_.db();
     const db::Stage& stage = *campaignStage(result_);
-    PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
+    // Each clear of a repeated sweep counts, as the server counts them.
+    PublicMethod::countStageWins(user, database, stage, clears_, std::max(0, sums_.stars - starsBefore_));
     // The briefing counts each sweep as an elite clear as well, whichever the stage.
     if (mode_.sweep) PublicMethod::updateTask(user, database, TaskCode::eliteWon, {.num = 1});
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
