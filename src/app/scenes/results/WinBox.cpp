@@ -29,6 +29,7 @@ constexpr std::uint8_t kDim = 204;
 constexpr double kBannerY = 590;
 constexpr double kHeroRowY = 420;
 constexpr double kChestY = 380;
+constexpr double kSweepCountY = 500;
 constexpr Vec2 kDropOffset{125, 100};
 constexpr Vec2 kOpeningOffset{120, -90};
 constexpr double kSummaryPause = 1;
@@ -52,10 +53,20 @@ const db::Stage* campaignStage(const BattleResult& result) {
     return result.activity ? nullptr : static_cast<const db::Stage*>(result.stage);
 }
 
-int recordedStars(const User& user, const db::Stage& stage) {
+const StageRecord* recordOf(const User& user, const db::Stage& stage) {
     const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
     const auto record = records.find(stage.id);
-    return record == records.end() ? 0 : record->second.starNum();
+    return record == records.end() ? nullptr : &record->second;
+}
+
+int recordedStars(const User& user, const db::Stage& stage) {
+    const StageRecord* record = recordOf(user, stage);
+    return record ? record->starNum() : 0;
+}
+
+int recordedSweeps(const User& user, const db::Stage& stage) {
+    const StageRecord* record = recordOf(user, stage);
+    return record ? record->sweepCounts : 0;
 }
 
 }  // namespace
@@ -67,7 +78,10 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     setVisible(false);
     const User& user = app_.user();
     sums_ = sumsOf(user, app_.db(), result_, starCount(result_));
-    if (const db::Stage* stage = campaignStage(result_)) starsBefore_ = recordedStars(user, *stage);
+    if (const db::Stage* stage = campaignStage(result_)) {
+        starsBefore_ = recordedStars(user, *stage);
+        sweepsBefore_ = recordedSweeps(user, *stage);
+    }
 
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
     drops_ = add<ChestDrops>(app_).atZ(ChestDrops::kZ);
@@ -114,6 +128,8 @@ void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
 
 void WinBox::booked() {
     booked_ = true;
+    // The server pushes the stage's record, with every clear it granted, ahead of this acknowledgement.
+    if (mode_.repeated) clears_ = std::max(1, recordedSweeps(app_.user(), *campaignStage(result_)) - sweepsBefore_);
     bookProgress();
     if (!result_.activity) requestFreeStations(app_);
     reveal();
@@ -131,7 +147,10 @@ void WinBox::bookProgress() {
     User& user = app_.editUser();
     const Database& database = app_.db();
     const db::Stage& stage = *campaignStage(result_);
-    PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
+    // Each clear of a repeated sweep counts, as the server counts them.
+    PublicMethod::countStageWins(user, database, stage, clears_, std::max(0, sums_.stars - starsBefore_));
+    // The briefing counts each sweep as an elite clear as well, whichever the stage.
+    if (mode_.sweep) PublicMethod::updateTask(user, database, TaskCode::eliteWon, {.num = 1});
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
     if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
     app_.updateCarnivalTask(db::CarnivalType::stageStars);
@@ -164,8 +183,13 @@ void WinBox::addBanner() {
     if (!booked_) {
         banner.add<Label>("结算没有完成，奖励未能发放", style::caption.colored(style::red)).at(screen::cx, 300);
     } else {
-        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp, false)).at(screen::cx, kHeroRowY);
+        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp * clears_, false)).at(screen::cx, kHeroRowY);
         addEarnings(banner);
+        if (mode_.repeated) {
+            banner.add<Label>(fmt::format("扫荡{}次", clears_), style::caption.colored(style::gold))
+                .named("sweepCount")
+                .at(screen::cx, kSweepCountY);
+        }
     }
     banner.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 }
@@ -177,8 +201,9 @@ void WinBox::addEarnings(Node& banner) {
     constexpr double kTop = 270;
     constexpr double kStep = 58;
     addEarning(banner, {kLeft, kTop}, fmt::format("主角 Lv{}", user.lv), "data/common/expbig.png",
-               result_.stage->victoryPlayerExp);
-    Node& starLine = addEarning(banner, {kLeft, kTop - kStep}, "三星奖励", "data/top/money.png", sums_.starGold.total);
+               result_.stage->victoryPlayerExp * clears_);
+    Node& starLine =
+        addEarning(banner, {kLeft, kTop - kStep}, "三星奖励", "data/top/money.png", sums_.starGold.total * clears_);
     Node& moneyLine =
         addEarning(banner, {kLeft, kTop - 2 * kStep}, "战斗收集", "data/top/money.png", sums_.money.total);
     const db::Vip vip = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
@@ -186,7 +211,7 @@ void WinBox::addEarnings(Node& banner) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(sums_.starGold.vip) + "%"))
             .at(kRight, kTop - kStep);
     }
-    if (sums_.starGold.bonus > 0) showRisingBonus(starLine, {300, 0}, numberText(sums_.starGold.bonus));
+    if (sums_.starGold.bonus > 0) showRisingBonus(starLine, {300, 0}, numberText(sums_.starGold.bonus * clears_));
     if (!result_.activity && vip.battleGold > 0) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(vip.battleGold) + "%"))
             .at(kRight, kTop - 2 * kStep);

@@ -57,6 +57,9 @@ private:
     WinBoxMode mode_;
     ResultSums sums_;
     int starsBefore_ = 0;
+    int sweepsBefore_ = 0;
+    /// How many clears the server granted: more than one only for a repeated sweep.
+    int clears_ = 1;
     Phase phase_ = Phase::hidden;
     bool booked_ = false;
     bool pending_ = false;

@@ -12,6 +12,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
 #include "app/net/messages/Mothership.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
@@ -343,6 +344,7 @@ void PartsUpgradeScene::upgrade() {
 
 void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
+    app_.updateCarnivalTask(db::CarnivalType::partLevel);
     slots_.fill(std::nullopt);
     buildGrid();
     refresh();
