@@ -8,9 +8,7 @@
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
-namespace {
 
-/// Nothing for the main general's seat, which has no level, and for a number that is no station.
 std::optional<PartKind> partAt(int station) {
     for (const PartKind part : kPartKinds) {
         if (static_cast<int>(stationOf(part)) == station) return part;
@@ -24,8 +22,6 @@ std::vector<Remould> remouldList(const msg::MotherUnit& unit, const db::ShipRemo
     if (row && variants.size() < row->res.size()) variants.resize(row->res.size());
     return variants;
 }
-
-}  // namespace
 
 const db::ShipRemould* findRemould(const Database& database, std::string_view motherCode, Station station) {
     const db::MotherShip* ship = database.motherShip.find(motherCode);
