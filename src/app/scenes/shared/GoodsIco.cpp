@@ -110,6 +110,7 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     const bool slot = currency ? style.currency != CurrencyLook::alone : style.background;
     if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
     if (!known) return;
+    if (!currency && !style.plate.empty()) body_.add<Sprite>(style.plate).at(kMiddle);
     if (!currency || style.currency == CurrencyLook::framed) {
         const int color = base_ ? base_->color : lookOf(reward_.kind).color;
         body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), color)).at(kMiddle);

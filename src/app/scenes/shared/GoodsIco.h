@@ -55,6 +55,8 @@ struct GoodsStyle {
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
     CurrencyLook currency = CurrencyLook::framed;
+    /// A plate between the slot and an item's quality frame; none when empty.
+    std::string plate;
     /// An item's quality frame, with "{}" for its colour.
     std::string qualityFrame = "data/common/equipBg{}.png";
 };
