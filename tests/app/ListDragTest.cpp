@@ -7,6 +7,7 @@
 #include "app/scenes/friends/GiftsPanel.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/platform/Audio.h"
 #include "engine/widgets/ScrollView.h"
@@ -159,6 +160,28 @@ TEST_F(ListDrag, AGiftRowIsCollectedOnlyByATouchThatEndsWithin10Px) {
     EXPECT_EQ(rows.offset(), 0);
     drag(belowRows, {0, 180});
     EXPECT_GT(rows.offset(), 50);
+}
+
+// The head picker's window is 359 high, 42 above the panel's bottom: three rows of portraits fill it, the first with
+// its middles 337 above that bottom. Let go far on, the last row rests with its middles 111 above it.
+TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBottom) {
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n open GeniusScene \n until scene GeniusScene \n"
+        "tap changeHead \n until node heads \n wait 1");
+    ScrollView& heads = list("heads");
+    const Node& panel = *heads.parent();
+    const auto heightOnPanel = [&](const Node& node) { return panel.scene2node(middleOf(node)).y + 427.0 / 2; };
+    EXPECT_EQ(heads.height(), 359);
+    EXPECT_NEAR(panel.scene2node(heads.node2scene({0, 0})).y + 427.0 / 2, 42, 0.5);
+    const std::vector<Node*> portraits = ScreenReader::find("portrait");
+    ASSERT_GT(portraits.size(), 20u);
+    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 1.5);
+    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 1.5) << "the third row is in the window too";
+
+    // Off its start on both axes, or it is a tap on the portrait it began on.
+    for (int pull = 0; pull < 6; ++pull) drag(heads, {3, 300});
+    EXPECT_EQ(heads.offset(), heads.highest());
+    EXPECT_NEAR(heightOnPanel(*portraits.back()), 111, 0.5);
 }
 
 }  // namespace
