@@ -39,8 +39,8 @@ constexpr ScrollRule kListRule{.dragThreshold = 20,
                                .restsBeforeStart = kTopAtStart - kLowestTop,
                                .restsPastEnd = kWindow.height - kHighestTopShort - kTopAtStart,
                                .takesTouch = false};
-/// The caption stands in the band between the window's top rows and the panel's top edge.
-constexpr double kCaptionBelowTop = 20;
+/// The caption stands in the band between the window's top row and the panel's top edge, clear of the title.
+constexpr Vec2 kCaptionFromTopLeft{36, 24};
 /// The more-below arrow stands while the list's top edge is no higher than the reach plus what the list holds
 /// beyond a window of that height.
 constexpr double kArrowReach = 200;
@@ -51,7 +51,9 @@ constexpr double kArrowWindow = 359;
 ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPicked)
     : app_(app), onPicked_(std::move(onPicked)) {
     addFrame("更换头像", kPanel);
-    add<Label>("点击武将头像替换", style::hint).anchored(anchor::center).at(0, kPanel.height / 2 - kCaptionBelowTop);
+    add<Label>("点击武将头像替换", style::hint)
+        .anchored(anchor::left)
+        .at(-kPanel.width / 2 + kCaptionFromTopLeft.x, kPanel.height / 2 - kCaptionFromTopLeft.y);
     list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).named("heads");
     list_->at(-kWindow.width / 2, kWindowBottom - kPanel.height / 2);
     list_->setRule(kListRule);
