@@ -58,10 +58,10 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
         body_.add<Sprite>("data/common/tick_base.png").anchored(anchor::center).at(kCheckBox).named("chooseBg");
         checkedTrue_ = body_.add<Sprite>("data/common/tick.png").anchored(anchor::center).at(kCheckBox).shown(false);
     }
-    addLevel(database);
+    if (look_.level) addLevel(database);
     // On the icon, not the body, so that the grey of a seated general leaves the tick bright.
     checked_ = add<Sprite>("data/common/tick.png").anchored(anchor::center).at(kCheckBox).shown(false).named("checked");
-    addStars();
+    if (look_.stars) addStars();
 }
 
 void HeroIcon::addFrame(const Database& database) {
