@@ -49,7 +49,7 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
     : hero_(hero), style_(style), look_(std::move(look)), body_(add<Node>()) {
     setCascade(true, true);
     body_.setCascade(true, true);
-    if (framed(style)) addFrame(database);
+    if (framed(style) && look_.frame) addFrame(database);
     if (const std::string portrait = smallPortraitPath(database, hero.id); !portrait.empty()) {
         body_.add<Sprite>(portrait).anchored(anchor::center).at(framed(style) ? 0 : kPortraitShift, 0);
     }

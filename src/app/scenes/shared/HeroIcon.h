@@ -12,12 +12,13 @@ namespace ms {
 class Database;
 
 /// What a screen gives the framed styles: the star picture and its pitch, whether a general at his highest
-/// level shows the max-level picture in place of his level, and whether the level and the stars show at all.
-/// The defaults are the portrait's own.
+/// level shows the max-level picture in place of his level, and whether the grade frame, the level and the stars
+/// show at all. The defaults are the portrait's own.
 struct HeroIconLook {
     std::string star = "data/common/star1.png";
     double starPitch = 26;
     bool maxLevelMark = true;
+    bool frame = true;
     bool level = true;
     bool stars = true;
 };
