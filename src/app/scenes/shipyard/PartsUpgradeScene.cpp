@@ -237,7 +237,7 @@ void PartsUpgradeScene::buildPanel(Node& panel) {
     upArrow_ = panel.add<Sprite>("data/motherUpgrade/uparrows.png").at(kIncreaseX, kNextStatY);
     increase_ =
         panel.add<Label>("", kStatStyle).named("increase").anchored(anchor::left).at(kIncreaseX + 20, kNextStatY);
-    expBar_ = panel.add<Bar>(BarColor::jade, 400, 28).at(0, -8);
+    expBar_ = panel.add<Bar>("data/common/progress.png", 400, 28).at(0, -8);
     expBar_->named("exp");
     buildSlots(panel);
 
