@@ -7,6 +7,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
+#include "app/rules/MissionProgress.h"
 #include "app/rules/PreparedRecords.h"
 #include "engine/base/Clock.h"
 
@@ -58,6 +59,10 @@ void PlayerRecord::updateEnergy() {
     TopBar* top = topBar_();
     if (top && tick == EnergyTick::gained) top->updateEnergy();
     if (top && tick == EnergyTick::counting) top->setEnergyCD(user_.energy.cd);
+}
+
+void PlayerRecord::countCredit(int diamonds) {
+    PublicMethod::updateTask(user_, database_, TaskCode::recharged, {.diamond = diamonds});
 }
 
 void PlayerRecord::holdEnteredStage(int stageId) {

@@ -37,6 +37,10 @@ public:
     void recoverUser();
     bool isPrepared() const { return oldUser_.has_value(); }
 
+    /// A diamond pack's credit that a store screen shows: the missions count its diamonds. A credit that arrives on
+    /// any other screen counts nothing.
+    void countCredit(int diamonds);
+
     /// Installs a record that stands in for the real one while the scenes that asked for it run. The next scene
     /// switch that was not told to keep it puts the real record back whole: nothing of the stand-in leaks into it.
     void standIn(User record);
