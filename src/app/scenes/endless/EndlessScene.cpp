@@ -12,6 +12,7 @@
 #include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/Top.h"
+#include "app/scenes/shared/Tutorial.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -53,9 +54,7 @@ EndlessScene::EndlessScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void EndlessScene::newbieShow() {
-    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::ended) newbieShow();
-    }});
+    showNewbie(*this, Advance::atTouch);
 }
 
 void EndlessScene::addRanking() {

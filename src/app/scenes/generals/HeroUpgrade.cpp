@@ -101,10 +101,12 @@ bool HeroUpgrade::pressed(int tile, const Touch& touch) {
 
 void HeroUpgrade::released(const Touch& touch) {
     stop(updating_);
-    if (!press_ || !isTap(touch)) {
-        press_.reset();
-        return refresh();
-    }
+    if (press_ && isTap(touch)) lifted();
+    press_.reset();
+    refresh();
+}
+
+void HeroUpgrade::lifted() {
     if (press_->held < 1) return tap();
     while (press_ && press_->shown < press_->batch) {
         if (!showOne()) return;
@@ -124,7 +126,7 @@ void HeroUpgrade::hold(double dt) {
     press.step += dt;
     if (press.step >= 1) {
         press.step = 0;
-        if (!feed_.full() && feed_.level() < feed_.maxLevel()) {
+        if (feed_.belowCaps()) {
             press.batch = std::min(stock, press.batch + std::min(static_cast<int>(press.held), kMostSoulsAStep));
         }
     }
@@ -157,9 +159,10 @@ bool HeroUpgrade::showOne() {
 void HeroUpgrade::tap() {
     Press& press = *press_;
     if (feed_.full()) return stopFeeding();
-    if (*tiles_[press.tile - 1].stock == 0) {
-        stopFeeding();
-        return shortage();
+    if (stockOf(press.tile) == 0) {
+        // The press still knows whether its first frame has shown the dialog already.
+        shortage();
+        return stopFeeding();
     }
     press.batch = 1;
     if (showOne()) send(1, false);
@@ -178,15 +181,22 @@ void HeroUpgrade::send(int souls, bool capped) {
         .onFailure(*this, [this] { followRecord(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
-    stopFeeding();
+    restartPress();
 }
 
 /// The server has the last word on what a batch did: it takes no soul that a cap would waste, and a refused
 /// batch leaves the record as it was. The projection and the stocks start from the record again.
 void HeroUpgrade::followRecord() {
-    stopFeeding();
     feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
     for (Tile& tile : tiles_) tile.stock.reset();
+    restartPress();
+}
+
+/// A sent batch ends the feeding but not the press: its lift is then taken as a tap, which tells the player that
+/// the stock has run out or that the general is at his cap.
+void HeroUpgrade::restartPress() {
+    stop(updating_);
+    if (press_) *press_ = Press{.tile = press_->tile, .shortageShown = press_->shortageShown};
     refresh();
 }
 

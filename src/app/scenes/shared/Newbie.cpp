@@ -13,7 +13,6 @@ namespace {
 constexpr int kTap = 1;
 constexpr int kDrag = 2;
 constexpr double kDragSeconds = 1;
-constexpr Color kShade = Color::black(110);
 constexpr int kGuideDepth = 2;
 constexpr int kFingerDepth = 3;
 
@@ -22,11 +21,10 @@ struct TalkBox {
     Vec2 textCenter;
     Size textArea;
     int fontSize;
-    Vec2 moreMark;
 };
 
-constexpr TalkBox kWideBox{"data/newbie/talkBox.png", {240, 65}, {400, 70}, 32, {446, 26}};
-constexpr TalkBox kBubble{"data/newbie/bubble.png", {170, 112}, {280, 150}, 22, {304, 56}};
+constexpr TalkBox kWideBox{"data/newbie/talkBox.png", {240, 65}, {400, 70}, 32};
+constexpr TalkBox kBubble{"data/newbie/bubble.png", {170, 112}, {280, 150}, 22};
 
 const TalkBox& boxOf(const db::NewbieStep& step) {
     return step.type < db::NewbieStyle::noBox ? kWideBox : kBubble;
@@ -100,7 +98,7 @@ void Newbie::Complete() {
 void Newbie::build() {
     built_ = true;
     if (options_.onStart) options_.onStart();
-    addShade();
+    addHole();
     if (step_.npc_pos) {
         add<ArmatureNode>("data/newbie/guide")
             .play("stand", ArmatureNode::kEndless)
@@ -112,20 +110,14 @@ void Newbie::build() {
     showLine(text_ || step_.talk.empty() ? 0 : step_.talk.size() - 1);
 }
 
-void Newbie::addShade() {
-    if (!step_.click || step_.trigger_type == db::NewbieTrigger::runningBattle) return;
-    constexpr double kFeather = 36;
-    const Rect hole = *step_.click;
-    // The spotlight's soft rim lies outside the hole.
-    const Rect lit = Rect::around(hole.center(), {hole.width + 2 * kFeather, hole.height + 2 * kFeather});
-    add<NineSlice>("data/newbie/spotlight.png", lit.size()).named("hole").at(lit.center()).faded(kShade.a);
-    Shapes& shade = add<Shapes>();
-    for (const Rect& side : {Rect::between({0, 0}, {lit.x, screen::height}),
-                             Rect::between({lit.right(), 0}, {screen::width, screen::height}),
-                             Rect::between({lit.x, 0}, {lit.right(), lit.y}),
-                             Rect::between({lit.x, lit.top()}, {lit.right(), screen::height})}) {
-        if (!side.empty()) shade.box(side, kShade);
-    }
+void Newbie::addHole() {
+    if (!step_.click) return;
+    // Nothing is drawn there: the hole is only where touches reach the screen.
+    add<Node>()
+        .sized(step_.click->width, step_.click->height)
+        .anchored(anchor::center)
+        .at(step_.click->center())
+        .named("hole");
 }
 
 void Newbie::addTalkBox() {
@@ -134,8 +126,6 @@ void Newbie::addTalkBox() {
     box.named("talk");
     const TextStyle style = style::onPaper.sized(look.fontSize).aligned(Align::left, VAlign::center);
     text_ = box.add<RichText>(style.wrapped(look.textArea.width, look.textArea.height)).at(look.textCenter);
-    more_ = box.add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(look.moreMark);
-    more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
     if (step_.type != db::NewbieStyle::boxWithButton) return;
     box.add<Button>("data/kit/close.png").named("closeStep").at(box.width(), box.height()).onTap([this] {
         scene_.app().removeNewbie(scene_);
@@ -146,8 +136,7 @@ void Newbie::showLine(std::size_t line) {
     line_ = line;
     if (text_) {
         text_->clear();
-        ui::splitStr(*text_, step_.talk[line], boxOf(step_).fontSize, style::brown, style::darkRed);
-        more_->setVisible(linesRemain());
+        ui::splitStr(*text_, step_.talk[line], boxOf(step_).fontSize, style::brown);
     }
     if (!linesRemain()) addFinger();
 }
