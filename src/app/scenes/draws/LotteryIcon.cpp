@@ -120,7 +120,7 @@ void LotteryIcon::tapped(Draw& draw, bool single) {
         app_.alert(fmt::format("通过{}获得", stage ? stage->name : "荆州篇5"));
         return;
     }
-    if (!draw.free && !app_.isEnough(draw.price, currency_)) return;
+    if (!draw.free && !app_.isEnough(draw.price, currency_, kDiamondStore)) return;
     if (!app_.hasBagRoom(draw.count, 0)) return;
     host_.requestDraw(draw.chestId, currency_, draw.free);
 }

@@ -208,7 +208,7 @@ void LotteryScene::drawAgain() {
     const db::EquipChest* chest = app_.db().equipChest.find(bugIndex_);
     if (!chest || !isgold_) return;
     const int price = *isgold_ == Currency::diamond ? chest->diamonds : chest->gold;
-    if (!app_.isEnough(price, *isgold_) || !app_.hasBagRoom(lastCount_, 0)) return;
+    if (!app_.isEnough(price, *isgold_, kDiamondStore) || !app_.hasBagRoom(lastCount_, 0)) return;
     requestDraw(bugIndex_, *isgold_, false);
 }
 

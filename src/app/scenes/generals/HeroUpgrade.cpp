@@ -28,6 +28,7 @@ constexpr double kTapDistance = 20;
 constexpr double kBarLength = 207;
 constexpr double kLeastFill = 15;
 constexpr int kMostSoulsAStep = 5;
+constexpr int kShortageSize = 28;
 constexpr const char* kAtTop = "武将等级已达到最高等级";
 constexpr const char* kAtPlayer = "武将等级已满，提高主角等级可继续为武将升级";
 
@@ -239,7 +240,7 @@ void HeroUpgrade::refuse(SoulFeed::Outcome outcome) {
 void HeroUpgrade::shortage() {
     if (press_ && press_->shortageShown) return;
     if (press_) press_->shortageShown = true;
-    offerSummoning(app_, "将魂不足，是否前往将魂召唤");
+    offerSummoning(app_, "将魂不足，是否前往将魂召唤", kShortageSize, {}, SummonBell::rung);
 }
 
 }  // namespace ms

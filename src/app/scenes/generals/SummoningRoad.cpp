@@ -15,9 +15,9 @@ constexpr int kShortageSize = 28;
 
 }  // namespace
 
-void askForSummoning(MyApp& app) {
-    app.whenOpen(Feature::draws, [&app] {
-        playSound("main", "equipShop");
+void askForSummoning(MyApp& app, SummonBell bell) {
+    app.whenOpen(Feature::draws, [&app, bell] {
+        if (bell == SummonBell::rung) playSound("main", "equipShop");
         app.send(msg::EquipExtractRequest{});
     });
 }
@@ -40,10 +40,10 @@ void showTokenShortage(MyApp& app, const std::string& tokenCode) {
     app.showDialog(std::move(dialog));
 }
 
-void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer) {
+void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer, SummonBell bell) {
     DialogOptions dialog{.text = text, .size = size, .buttons = {{.text = "前往", .name = "goto"}}};
-    dialog.listener = [&app](int tag) {
-        if (tag == 1) askForSummoning(app);
+    dialog.listener = [&app, bell](int tag) {
+        if (tag == 1) askForSummoning(app, bell);
     };
     app.showDialog(std::move(dialog), layer);
 }
