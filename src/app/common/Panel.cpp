@@ -23,6 +23,8 @@ std::string pictureOf(PanelStyle style) {
 
 Board::Board(PanelStyle style, double width, double height) : NodeOf(pictureOf(style), width, height) {}
 
+Board::Board(const std::string& picture, double width, double height) : NodeOf(picture, width, height) {}
+
 TitlePlaque::TitlePlaque(const std::string& title, int size) : NodeOf("data/kit/title.png") {
     constexpr double kEndsWidth = 150;
     Label& label = add<Label>(title, style::heading.sized(size).colored(style::cream));
@@ -50,16 +52,19 @@ Board& Panel::addFrame(const std::string& title, Size size, PanelStyle style) {
 }
 
 Board& Panel::addFrame(Size size, const FrameLook& look) {
-    constexpr Vec2 kCloseInset{14, 14};
-    Board& board = add<Board>(look.style, size.width, size.height).at(center());
+    Board& board = look.picture.empty() ? add<Board>(look.style, size.width, size.height)
+                                        : add<Board>(look.picture, size.width, size.height);
+    board.at(center());
     if (look.swallow) board.swallowTouches();
     if (!look.title.empty()) {
         add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
     }
     if (!look.closeButton) return board;
-    add<Button>("data/kit/close.png").named("close").at(center() + size.center() - kCloseInset).atZ(1).onTap([this] {
-        closeTapped();
-    });
+    add<Button>(look.closePicture, look.closePressed)
+        .named("close")
+        .at(center() + size.center() - look.closeInset)
+        .atZ(1)
+        .onTap([this] { closeTapped(); });
     return board;
 }
 

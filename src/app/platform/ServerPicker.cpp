@@ -62,7 +62,9 @@ public:
         constexpr Size kCell{237, 94};
         constexpr Size kWindow{kCell.width * kTilesPerRow, 473};
 
-        addFrame("", kFrame);
+        addFrame(kFrame, {.picture = "data/common/generalbg3.png",
+                          .closePicture = "data/common/close1.png",
+                          .closePressed = "data/common/close2.png"});
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
         add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
         auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow));

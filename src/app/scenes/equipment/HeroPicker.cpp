@@ -20,7 +20,7 @@ constexpr double kScrollThreshold = 20;
 
 HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     setName("choiceHero");
-    addFrame("选择武将", kFrame);
+    addFrame("", kFrame);
     auto& list = add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20);
     list.setDragThreshold(kScrollThreshold);
     int position = 0;

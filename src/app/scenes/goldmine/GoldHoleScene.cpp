@@ -69,8 +69,6 @@ GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     auto& board = slides(add<Board>(PanelStyle::night, kBoard.width, kBoard.height), Slide::down);
     board.anchored(anchor::center).at(kBoardAt);
-    slides(add<TitlePlaque>("黄金矿洞").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoard.height / 2),
-           Slide::down);
     mine_ = slides(add<ArmatureNode>("data/main/hjkd").at(kMineAt).scaled(kMineScale), Slide::down);
     mine_->named("mine");
     addOutput();

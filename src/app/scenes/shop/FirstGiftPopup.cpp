@@ -32,7 +32,7 @@ std::optional<Vec2> firstGiftSlot(int count, int place) {
 FirstGiftPopup::FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift) {
     named("firstGift");
     const int count = static_cast<int>(gift.size());
-    addFrame("首充礼包", count > kOneLineAtMost ? kTwoLines : kOneLine);
+    addFrame("", count > kOneLineAtMost ? kTwoLines : kOneLine);
     for (const PlacedReward& entry : gift) {
         const std::optional<Vec2> slot = firstGiftSlot(count, entry.place);
         if (!slot) continue;
