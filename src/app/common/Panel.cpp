@@ -60,6 +60,7 @@ Board& Panel::addFrame(Size size, const FrameLook& look) {
         add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
     }
     if (!look.closeButton) return board;
+    closeSound_ = look.closeSound;
     add<Button>(look.closePicture, look.closePressed)
         .named("close")
         .at(center() + size.center() - look.closeInset)
@@ -69,7 +70,7 @@ Board& Panel::addFrame(Size size, const FrameLook& look) {
 }
 
 void Panel::closeTapped() {
-    playSound("common", "close");
+    playSound("common", closeSound_);
     close();
 }
 

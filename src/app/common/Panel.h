@@ -37,6 +37,8 @@ struct FrameLook {
     std::string closePressed;
     /// Where the button's centre stands, in from the upper right corner.
     Vec2 closeInset{14, 14};
+    /// Of the common group, played as the button closes the panel.
+    std::string closeSound = "close";
     /// Whether the background keeps touches from the layer behind, which an `outClose` panel closes on.
     bool swallow = true;
 };
@@ -68,6 +70,7 @@ protected:
 
 private:
     std::function<void()> onClose_;
+    std::string closeSound_ = "close";
     bool closing_ = false;
 };
 
