@@ -60,4 +60,4 @@ def resources():
     for name, recipe in _pictures():
         yield f"data/kit/{name}.png", recipe
     for style in ("gold", "white", "red", "jade"):
-        yield from digits(f"data/kit/digits/{style}/", 44, style, SYMBOLS)
+        yield from digits(f"data/kit/digits/{style}/", 44, style, {**SYMBOLS, "k": "k", "yuan": "¥"})

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/common/Panel.h"
+#include "app/core/MyApp.h"
+#include "app/db/MissionRows.h"
+#include "app/rules/FunctionGates.h"
 #include "app/scenes/carnival/CarnivalEntry.h"
+#include "app/scenes/carnival/OpenServerScene.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/nodes/Label.h"
 
 namespace ms {
 namespace {
@@ -9,6 +17,54 @@ TEST(CarnivalClock, DaysShowOnlyBeyondADay) {
     const std::pair<double, const char*> cases[] = {
         {90061, "1天01时01分01秒"}, {86400, "24时00分00秒"}, {59.9, "00时00分59秒"}, {-3, "00时00分00秒"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(carnivalClock(seconds), text) << seconds;
+}
+
+class CarnivalScreen : public testing::Test {
+protected:
+    void enter(const char* setUp) {
+        journey.play(std::string(setUp) +
+                     "\n login 孙伯符 \n until scene MainScene \n tap carnival \n"
+                     "until scene OpenServerScene");
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+// The server alone judges the bag: a claim goes out however full the bag looks here, and its popup writes each
+// amount as "x" and the number at 36.
+TEST_F(CarnivalScreen, AClaimWithAFullBagGoesToTheServer) {
+    enter("admin skip-tutorial \n admin clear 10");
+    journey.play("tap group#2 \n until text 通过普通关卡第10关");
+    app.editUser().bagSize = -1000;
+    journey.play("tap task#1/claim \n until node rewards \n wait 1");
+    EXPECT_EQ(app.scene().find("tidy"), nullptr) << "no bag-full dialog";
+    const Node* popup = app.scene().find("rewards");
+    ASSERT_NE(popup, nullptr);
+    const auto* amount = dynamic_cast<const Label*>(popup->find("amount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(amount->text().starts_with("x"));
+    EXPECT_EQ(amount->style().size, 36);
+    for (const Node* child : popup->children()) EXPECT_EQ(dynamic_cast<const TitlePlaque*>(child), nullptr);
+    journey.play("tap 640 100 \n expect node task#1/claimed");
+}
+
+// The general tasks go straight to the recruits, locked or not; the draws task offers its unlock first.
+TEST_F(CarnivalScreen, OnlyTheGatedTasksAskForTheirFeature) {
+    enter("admin skip-tutorial");
+    ASSERT_FALSE(PublicMethod::isAvailable(app.user(), app.db(), Feature::draws));
+    goToTask(app, db::CarnivalType::generalLevel);
+    journey.play("wait 1");
+    EXPECT_EQ(app.scene().name(), OpenServerScene::kName) << "an unlock offer stands in the way";
+
+    app.editUser().functionOpen.erase(static_cast<int>(Feature::recruit));
+    ASSERT_FALSE(PublicMethod::isAvailable(app.user(), app.db(), Feature::recruit));
+    for (const auto type : {db::CarnivalType::generalStars, db::CarnivalType::power}) {
+        journey.play("open OpenServerScene \n until scene OpenServerScene");
+        goToTask(app, type);
+        journey.play("until scene EnlistScene");
+    }
 }
 
 }  // namespace

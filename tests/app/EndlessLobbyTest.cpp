@@ -41,7 +41,8 @@ protected:
 
     /// Drags the board upwards by `rise`, and answers how far it had scrolled while the finger was still down.
     double dragBoard(double rise) {
-        const Vec2 from = ScreenReader::placeOf(*ScreenReader::find("rank#2").front());
+        // From the board's middle, where a row stands however far it has been dragged.
+        const Vec2 from = board().node2scene(board().bounds().center());
         engine().touch(TouchPhase::began, from);
         rig.step();
         for (double y = 0; y <= rise; y += 10) {
@@ -108,7 +109,7 @@ TEST_F(EndlessLobby, TheBoardStopsAtItsEndsAndWhereTheFingerLetsGo) {
 
     // Past its end it stops hard.
     dragBoard(2000);
-    EXPECT_EQ(board().offset(), board().maxOffset());
+    EXPECT_EQ(board().offset(), board().highest());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(EventScreens, AmountsUnderTheRewardsFollowTheKindOfPage) {
 }
 
 TEST_F(EventScreens, TheClaimPopupWritesXBeforeEachCount) {
-    const RewardOptions options{.countMark = "x", .celebrate = false};
+    const RewardOptions options{.countMark = "x"};
     auto& popup =
         showRewards(app, {Reward::gold(500), Reward::equipment("E1", 1), Reward::equipment("E2", 2)}, options);
     std::vector<std::string> texts;

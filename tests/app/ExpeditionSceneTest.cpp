@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/common/Button.h"
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/expedition/ChestRewards.h"
+#include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
@@ -22,7 +24,7 @@ protected:
             "until scene MainScene \n tap expedition \n until scene ExpeditionScene \n until node chest");
     }
 
-    Button& chest() { return *static_cast<Button*>(app.scene().find("chest")); }
+    Control& chest() { return *static_cast<Control*>(app.scene().find("chest")); }
 
     Rig rig;
     Journey journey{rig};
@@ -46,6 +48,38 @@ TEST_F(ExpeditionScreen, OnlyTheArrowsSoundAsTheyTurnThePageAndASwipeIsSilent) {
     EXPECT_EQ(engine().audio().timesPlayed(turn), before);
     journey.play("tap left \n wait 1");
     EXPECT_EQ(engine().audio().timesPlayed(turn), before + 1);
+}
+
+// The chest's haul pops up on its own panel, untitled and silent, with a congratulation, and counts in "x" and digit
+// pictures; only equipment wears stars, and it is not counted.
+TEST_F(ExpeditionScreen, AChestsHaulCountsInPictures) {
+    const std::string fanfare = app.db().musicData->path("task", "gainAward");
+    const int before = engine().audio().timesPlayed(fanfare);
+    journey.play("tap chest \n until node rewards \n wait 0.3");
+    const Node& popup = *app.scene().find("rewards");
+    EXPECT_EQ(engine().audio().timesPlayed(fanfare), before);
+    const auto* panel = dynamic_cast<const Sprite*>(popup.find("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->picture()->path, "data/equipShop/popbase.png");
+    EXPECT_NE(popup.find("celebration"), nullptr);
+    int counted = 0;
+    for (const Node* child : popup.children()) {
+        EXPECT_EQ(dynamic_cast<const TitlePlaque*>(child), nullptr);
+        const auto* cell = dynamic_cast<const GoodsIco*>(child);
+        if (!cell) continue;
+        const Node* count = cell->find("count");
+        EXPECT_EQ(cell->find("amount"), nullptr);
+        if (cell->reward().kind == RewardKind::equipment) {
+            EXPECT_EQ(count, nullptr);
+            continue;
+        }
+        ASSERT_NE(count, nullptr);
+        ++counted;
+        EXPECT_EQ(count->shownText(), "x" + std::to_string(cell->reward().count));
+        const auto* mark = dynamic_cast<const Sprite*>(count->children().front());
+        EXPECT_EQ(mark->picture()->path, "data/firstRecharge/x.png");
+    }
+    EXPECT_GT(counted, 0);
 }
 
 TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersStaysShut) {

@@ -4,12 +4,14 @@
 
 #include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
+#include "app/db/ItemRows.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/missions/MissionOrder.h"
 #include "app/scenes/missions/TaskCard.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/platform/Audio.h"
 #include "engine/widgets/CheckBox.h"
 
 namespace ms {
@@ -88,22 +90,47 @@ TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
     EXPECT_TRUE(marked("story"));
 }
 
-// Four rewards stand in one row of four, where other popups split them two and two.
-TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFour) {
+// Four rewards stand in one row of four, where other popups split them two and two, on a panel that grows to
+// 660 x (140 x rows + 100); every amount is "x" and its number at 32, and the popup comes with its sound, at depth
+// 100 over a dim of 178, without a pop-in.
+TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFourOnAPanelThatGrows) {
+    const auto rowsOf = [](const RewardPopup& popup) {
+        std::set<double> heights;
+        std::vector<std::string> amounts;
+        std::vector<const Node*> open{&popup};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            if (dynamic_cast<const GoodsIco*>(node)) heights.insert(node->position().y);
+            if (const auto* label = dynamic_cast<const Label*>(node); label && node->name() == "amount") {
+                EXPECT_EQ(label->style().size, 32);
+                amounts.push_back(label->text());
+            }
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return std::pair{heights.size(), amounts};
+    };
     const std::vector<Reward> four{
         {RewardKind::playerExp, {}, 50}, Reward::gold(1000), Reward::diamond(20), Reward::energy(5)};
-    const RewardPopup& popup = showRewards(app, four, kClaimPopup);
-    std::set<double> heights;
-    std::vector<const Node*> open{&popup};
-    while (!open.empty()) {
-        const Node* node = open.back();
-        open.pop_back();
-        if (dynamic_cast<const GoodsIco*>(node))
-            heights.insert(node->position().y);
-        else
-            for (const Node* child : node->children()) open.push_back(child);
-    }
-    EXPECT_EQ(heights.size(), 1u);
+    const long soundsBefore = engine().audio().effectsAskedFor();
+    const RewardPopup& popup = showRewards(app, four, claimPopup());
+    EXPECT_GT(engine().audio().effectsAskedFor(), soundsBefore);
+    const auto [rows, amounts] = rowsOf(popup);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_THAT(amounts, testing::UnorderedElementsAre("x50", "x1000", "x20", "x5"));
+    EXPECT_EQ(popup.find("panel")->size(), (Size{660, 240}));
+    EXPECT_EQ(popup.find("clickScrn"), nullptr);
+    const auto* layer = dynamic_cast<const ModalLayer*>(popup.parent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->z(), 100);
+    EXPECT_EQ(layer->color().a, 178);
+    EXPECT_DOUBLE_EQ(popup.scale().x, 1.0) << "no pop-in";
+
+    std::vector<Reward> five = four;
+    five.push_back(Reward::equipment(app.db().equip.begin()->code, 1));
+    const RewardPopup& taller = showRewards(app, five, claimPopup());
+    EXPECT_EQ(taller.find("panel")->size(), (Size{660, 380}));
+    EXPECT_EQ(rowsOf(taller).second.size(), 4u) << "a single piece of equipment shows no amount";
 }
 
 }  // namespace

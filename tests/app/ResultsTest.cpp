@@ -15,6 +15,7 @@
 #include "drive/Journey.h"
 #include "drive/Rig.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Audio.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -152,6 +153,31 @@ TEST(CurrencyPopup, ListsEachCurrencyGivenInItsOrderFromTheTop) {
     const std::vector<double> three = currencyRowHeights(3);
     EXPECT_DOUBLE_EQ(three[0] - three[1], 75);
     EXPECT_DOUBLE_EQ(three[1] - three[2], 75);
+}
+
+// A purchase's credit stands on its own 610-wide panel, a bar for each currency, over a dim of 178 at depth 100; it
+// neither pops in nor sounds.
+TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedAndSilent) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 糜子仲 \n until scene MainScene");
+    const long before = engine().audio().effectsAskedFor();
+    const RewardPopup& popup = showRewards(rig.app(), {Reward::diamond(60)}, creditPopup());
+    EXPECT_EQ(engine().audio().effectsAskedFor(), before);
+    const auto* panel = dynamic_cast<const Sprite*>(popup.find("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->picture()->path, "data/equipShop/popbase.png");
+    EXPECT_EQ(panel->size(), (Size{610, 180}));
+    const auto* bar = dynamic_cast<const Sprite*>(popup.find("credit"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->picture()->path, "data/bag/grayBg.png");
+    const auto* icon = dynamic_cast<const Sprite*>(bar->children().front());
+    EXPECT_EQ(icon->picture()->path, "data/top/diamond.png");
+    const auto* layer = dynamic_cast<const ModalLayer*>(popup.parent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->z(), 100);
+    EXPECT_EQ(layer->color().a, 178);
+    EXPECT_DOUBLE_EQ(popup.scale().x, 1.0);
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Digits.h"
+#include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
@@ -9,11 +11,13 @@
 #include "app/scenes/exchange/ExchangeResult.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
 #include "app/scenes/profile/ExpBar.h"
+#include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -57,6 +61,65 @@ TEST_F(ShopScreens, AGoldPurchaseAdvancesTheMissionsAsItLeavesAndOnlyOnce) {
 }
 
 // Every clerk line stands inside the paper, clear of its corner ornaments.
+// Both stores write a pack's amount and price in digit pictures: "x" and the value, "￥" or the diamond and the cost.
+TEST_F(ShopScreens, PackTilesCountInDigitPictures) {
+    const auto strip = [this](const char* pack, const char* part) {
+        const Node* tile = app.scene().find(pack);
+        const Node* node = tile ? tile->find(part) : nullptr;
+        return dynamic_cast<const DigitStrip*>(node);
+    };
+    journey.play("open ShopScene:money \n until scene ShopScene \n wait 1");
+    ASSERT_NE(strip("pack6", "amount"), nullptr);
+    EXPECT_EQ(strip("pack6", "amount")->shownText(), "x1250k");
+    EXPECT_EQ(strip("pack6", "price")->shownText(), "5k");
+    EXPECT_EQ(app.scene().find("pack6")->find("yuan"), nullptr) << "gold is paid in diamonds";
+    journey.play("open ChargeMoneyScene \n until scene ChargeMoneyScene \n until node pack1 \n wait 1");
+    ASSERT_NE(strip("pack1", "price"), nullptr);
+    EXPECT_EQ(strip("pack1", "amount")->shownText(), "x60");
+    const auto* yuan = dynamic_cast<const Sprite*>(app.scene().find("pack1")->find("yuan"));
+    ASSERT_NE(yuan, nullptr);
+    EXPECT_EQ(yuan->picture()->path, "data/kit/digits/gold/yuan.png");
+}
+
+// The gift's tiles: a hexagon frames an item by its quality and shows a currency alone; both count in "x" and digit
+// pictures, and only equipment wears stars.
+TEST_F(ShopScreens, GiftTilesCountInPicturesAndStarOnlyEquipment) {
+    const auto starred = [](const Node& tile) {
+        std::vector<const Node*> open{&tile};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            if (dynamic_cast<const StarRow*>(node)) return true;
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return false;
+    };
+    Node& parent = app.scene().add();
+    const auto material = std::ranges::find_if(app.db().material, [](const db::Material& row) { return row.star > 0; });
+    ASSERT_NE(material, app.db().material.end());
+    const db::Equip& equip = *std::ranges::find_if(app.db().equip, [](const db::Equip& row) { return row.star > 0; });
+    const GoodsIco& stack = addGiftTile(parent, app, Reward::material(material->code, 10), GiftTile::hexagon);
+    EXPECT_EQ(stack.find("count")->shownText(), "x10");
+    EXPECT_EQ(stack.find("amount"), nullptr);
+    EXPECT_FALSE(starred(stack));
+    const GoodsIco& gear = addGiftTile(parent, app, Reward::equipment(equip.code, 1), GiftTile::hexagon);
+    EXPECT_EQ(gear.find("count"), nullptr);
+    EXPECT_TRUE(starred(gear));
+    const GoodsIco& gold = addGiftTile(parent, app, Reward::gold(10000), GiftTile::hexagon);
+    EXPECT_EQ(gold.find("count")->shownText(), "x10000");
+    std::vector<std::string> pictures;
+    std::vector<const Node*> open{&gold};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
+            pictures.push_back(sprite->picture()->path);
+        for (const Node* child : node->children()) open.push_back(child);
+    }
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("equipBg"))));
+    EXPECT_THAT(pictures, testing::Not(testing::Contains("data/common/hero_icon.png"))) << "a currency alone";
+}
+
 TEST_F(ShopScreens, TheClerksLinesFitHisBubble) {
     constexpr double kOrnament = 24;
     journey.play("open ExchangeShopScene \n until node forgePage \n wait 1");

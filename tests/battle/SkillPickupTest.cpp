@@ -6,6 +6,7 @@
 #include "app/db/ShipRows.h"
 #include "app/db/SkillRows.h"
 #include "app/rules/TalentCommFun.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms::battle {
 namespace {
@@ -85,7 +86,15 @@ TEST_F(PickupTest, APickupShowsForItsLifetimeAndThenVanishesOnce) {
     ASSERT_TRUE(pickup.shown());
     EXPECT_DOUBLE_EQ(pickup.count(), 20);
     Handle<SkillPickup> life(pickup);
-    engine_.advance(19.9);
+    auto& face = dynamic_cast<ArmatureNode&>(pickup.button()->normal());
+    engine_.advance(16.95);
+    EXPECT_NE(face.animationName(), "daojishi") << "four seconds left";
+    for (int left = 3; left >= 1; --left) {
+        engine_.advance(0.1);
+        EXPECT_EQ(face.animationName(), "daojishi") << left << " seconds left";
+        EXPECT_TRUE(face.playing()) << left << " seconds left";
+        engine_.advance(0.9);
+    }
     EXPECT_FALSE(pickup.removing());
     engine_.advance(0.2);
     EXPECT_TRUE(pickup.removing());

@@ -374,23 +374,37 @@ TEST_P(StoryChain, IsDoneStepByStepAndClaimed) {
 
 INSTANTIATE_TEST_SUITE_P(Content, StoryChain, testing::ValuesIn(storyChains()));
 
-TEST_F(MissionPlays, AStoryMissionHandedOutLateStartsFromWhatThePlayerHasReached) {
-    const db::Mission* levels = nullptr;
+struct LateStory {
+    TaskCode code;
+    /// Reaches the goals of a chain's first two missions, and more.
+    std::string reachBoth;
+};
+
+class LateStoryMission : public MissionPlays, public testing::WithParamInterface<LateStory> {};
+
+// The second mission of a chain is handed out as the first is claimed, when the player may be long past its goal.
+TEST_P(LateStoryMission, StartsFromWhatThePlayerHasReached) {
+    const db::Mission* first = nullptr;
     for (const db::Mission& row : db.tasks2) {
-        if (row.type == static_cast<int>(TaskCode::playerLevel) && !row.after) levels = &row;
+        if (row.type == static_cast<int>(GetParam().code) && !row.after) first = &row;
     }
-    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(first, nullptr);
     const db::Mission* second = nullptr;
     for (const db::Mission& row : db.tasks2) {
-        if (row.after == levels->id) second = &row;
+        if (row.after == first->id) second = &row;
     }
     ASSERT_NE(second, nullptr);
-    // Past the next mission's level before the first is claimed.
-    admin(fmt::format("level {}", *second->typeNum + 1));
-    ASSERT_TRUE(send(msg::ReqTaskAward{levels->id}).ok());
-    EXPECT_EQ(progress(second->id), 1);
+    admin(GetParam().reachBoth);
+    admin(fmt::format("mission {} 1", first->id));
+    ASSERT_TRUE(send(msg::ReqTaskAward{first->id}).ok());
+    EXPECT_EQ(progress(second->id), 1) << second->missionDescription;
     EXPECT_TRUE(send(msg::ReqTaskAward{second->id}).ok());
 }
+
+INSTANTIATE_TEST_SUITE_P(Chains, LateStoryMission,
+                         testing::Values(LateStory{TaskCode::playerLevel, "level 21"},
+                                         LateStory{TaskCode::namedStageWon, "clear 11"},
+                                         LateStory{TaskCode::namedEliteWon, "clear 6 elite"}));
 
 }  // namespace
 }  // namespace ms::server

@@ -1,11 +1,8 @@
 #include "app/common/Button.h"
 
-#include "app/common/Style.h"
-
 namespace ms {
 namespace {
 
-constexpr double kCaptionShareOfHeight = 0.46;
 constexpr double kCaptionMargin = 16;
 
 ui::ButtonImages imagesOf(ButtonStyle style) {
@@ -16,23 +13,25 @@ ui::ButtonImages imagesOf(ButtonStyle style) {
 
 }  // namespace
 
-Button::Button(ButtonStyle style, const std::string& text, Size size) : ControlOf(imagesOf(style), text) {
+Button::Button(ButtonStyle style, const std::string& text, Size size) : ControlOf(imagesOf(style), text, kTitleSize) {
     setSize(size);
-    caption().setStyle(style::caption.sized(static_cast<int>(size.height * kCaptionShareOfHeight)));
     caption().shrinkTo(size.width - 2 * kCaptionMargin);
     refreshLook();
 }
 
 Button::Button(const std::string& normal, const std::string& pressed, const std::string& disabled)
-    : ControlOf(ui::ButtonImages{normal, pressed, disabled}) {
-    caption().setStyle(style::caption);
-}
+    : ControlOf(ui::ButtonImages{normal, pressed, disabled}, {}, kTitleSize) {}
 
 void Button::setStyle(ButtonStyle style) {
     const Size kept = size();
     setImages(imagesOf(style));
     setSize(kept);
     refreshLook();
+}
+
+Button& Button::titled(int size) {
+    caption().setStyle(TextStyle{.size = size});
+    return *this;
 }
 
 }  // namespace ms

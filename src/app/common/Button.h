@@ -13,6 +13,7 @@ public:
     static constexpr Size kLarge{240, 80};
     static constexpr Size kNormal{200, 72};
     static constexpr Size kSmall{140, 56};
+    static constexpr int kTitleSize = 24;
 
     /// A button of the kit, with its caption as text.
     Button(ButtonStyle style, const std::string& caption, Size size = kNormal);
@@ -20,6 +21,8 @@ public:
     explicit Button(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
 
     void setStyle(ButtonStyle style);
+    /// The caption in the text font at `size`, the one size a screen may give a button's title.
+    Button& titled(int size);
 };
 
 }  // namespace ms

@@ -62,7 +62,7 @@ void Dialog::addButtons(const std::vector<DialogButton>& entries) {
         const int tag = static_cast<int>(buttons_.size()) + 1;
         Button& button = entry.normal.empty() ? add<Button>("data/common/bn1.png", "data/common/bn2.png")
                                               : add<Button>(entry.normal, entry.pressed);
-        button.caption().setStyle(style::caption.sized(entry.size));
+        button.titled(entry.size);
         button.caption().shrinkTo(button.width() - kTextMargin).setText(entry.text);
         button.named(entry.name.empty() ? defaultName(tag) : entry.name).scaled(entry.scale).at(x, kButtonY);
         button.onTap([this, tag] { answer(tag); });

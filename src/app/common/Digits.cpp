@@ -27,7 +27,8 @@ DigitStrip::DigitStrip(Digits digits) : overlap_(kOverlap) {
     setAnchor(anchor::center);
 }
 
-DigitStrip::DigitStrip(std::string folder, double overlap) : folder_(std::move(folder)), overlap_(overlap) {
+DigitStrip::DigitStrip(std::string folder, double overlap, std::map<char, std::string> symbols)
+    : folder_(std::move(folder)), overlap_(overlap), symbols_(std::move(symbols)) {
     setAnchor(anchor::center);
 }
 
@@ -41,9 +42,11 @@ DigitStrip& DigitStrip::show(const std::string& text) {
     removeChildren();
     Size extent{overlap_, 0};
     for (const char character : text) {
-        const Sprite& digit = add<Sprite>(folder_ + pictureName(character) + ".png")
-                                  .anchored(anchor::bottomLeft)
-                                  .at(extent.width - overlap_, 0);
+        const auto own = symbols_.find(character);
+        const Sprite& digit =
+            add<Sprite>(own == symbols_.end() ? folder_ + pictureName(character) + ".png" : own->second)
+                .anchored(anchor::bottomLeft)
+                .at(extent.width - overlap_, 0);
         extent = {digit.x() + digit.width(), digit.height()};
     }
     setSize(extent);

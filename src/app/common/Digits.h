@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace ms {
@@ -10,8 +13,9 @@ enum class Digits { gold, white, red, jade };
 class DigitStrip : public NodeOf<DigitStrip> {
 public:
     explicit DigitStrip(Digits digits = Digits::gold);
-    /// Pictures of another set, in `folder`, overlapping by `overlap`.
-    DigitStrip(std::string folder, double overlap);
+    /// Pictures of another set, in `folder`, overlapping by `overlap`; `symbols` names pictures of its own for some
+    /// characters.
+    DigitStrip(std::string folder, double overlap, std::map<char, std::string> symbols = {});
 
     DigitStrip& show(double number);
     /// Digits and any of + - . , / : % x.
@@ -21,6 +25,7 @@ public:
 private:
     std::string folder_;
     double overlap_;
+    std::map<char, std::string> symbols_;
     std::string text_;
 };
 

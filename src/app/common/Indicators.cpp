@@ -32,8 +32,7 @@ Bar& Bar::show(double value, double limit) {
     return setShare(limit > 0 ? value / limit : 1);
 }
 
-StarRow::StarRow(int lit, int total, double starSize, std::optional<double> pitch)
-    : starSize_(starSize), pitch_(pitch.value_or(starSize)) {
+StarRow::StarRow(int lit, int total, StarLook look) : look_(std::move(look)) {
     setAnchor(anchor::center);
     show(lit, total);
 }
@@ -41,26 +40,31 @@ StarRow::StarRow(int lit, int total, double starSize, std::optional<double> pitc
 void StarRow::show(int lit, int total) {
     constexpr int kMostStars = 20;
     removeChildren();
-    const int count = std::clamp(std::max(lit, total), 0, kMostStars);
+    // A row without a dark picture shows only the stars that are won.
+    const int count = std::clamp(look_.unlit.empty() ? lit : std::max(lit, total), 0, kMostStars);
+    Size cell{};
     for (int i = 0; i < count; ++i) {
-        add<Sprite>(i < lit ? "data/kit/star_on.png" : "data/kit/star_off.png")
-            .fitted(starSize_, starSize_)
-            .at(starSize_ / 2 + i * pitch_, starSize_ / 2);
+        auto& star = add<Sprite>(i < lit ? look_.lit : look_.unlit).named("star");
+        if (look_.size) star.fitted(*look_.size, *look_.size);
+        cell = {std::max(cell.width, star.width() * star.scale().x),
+                std::max(cell.height, star.height() * star.scale().y)};
     }
-    sized(count > 0 ? starSize_ + (count - 1) * pitch_ : 0, starSize_);
+    int i = 0;
+    for (Node* star : children()) star->setPosition({cell.width / 2 + i++ * look_.pitch, cell.height / 2});
+    sized(count > 0 ? cell.width + (count - 1) * look_.pitch : 0, cell.height);
 }
 
-RedDot::RedDot() : NodeOf("data/kit/red_dot.png") {
-    named("redDot").atZ(10);
+RedDot::RedDot(const std::string& picture) : NodeOf(picture) {
+    named(picture == kNew ? "newMark" : "redDot").atZ(10);
 }
 
-void RedDot::mark(Node& owner, bool waiting) {
+void RedDot::mark(Node& owner, bool waiting, const std::string& picture) {
     constexpr double kInset = 10;
     for (Node* child : owner.children()) {
         if (dynamic_cast<RedDot*>(child)) return child->setVisible(waiting);
     }
     const Rect box = owner.bounds();
-    if (waiting) owner.add<RedDot>().at(box.right() - kInset, box.top() - kInset);
+    if (waiting) owner.add<RedDot>(picture).at(box.right() - kInset, box.top() - kInset);
 }
 
 void RedDot::showCount(int count) {

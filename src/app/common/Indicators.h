@@ -26,26 +26,48 @@ private:
     Label& label_;
 };
 
-/// Stars in a row, the first few lit.
+/// The pictures and spacing of a row of stars, as each screen gives them.
+struct StarLook {
+    /// The star of a general's or an item's rank.
+    static constexpr const char* kRank = "data/common/star1.png";
+    static constexpr const char* kKitLit = "data/kit/star_on.png";
+    static constexpr const char* kKitUnlit = "data/kit/star_off.png";
+
+    std::string lit;
+    /// Only for rows that show the stars still to win.
+    std::string unlit;
+    /// Centre to centre.
+    double pitch;
+    /// A square that each star is fitted to; the picture's own size when absent.
+    std::optional<double> size = {};
+
+    /// Rank stars at their own size.
+    static StarLook rank(double pitch) { return {.lit = kRank, .unlit = {}, .pitch = pitch}; }
+};
+
+/// Stars in a row, the first few lit, centred on the row's origin.
 class StarRow : public NodeOf<StarRow> {
 public:
-    /// With `total` above `lit`, the rest are shown dark. Stars stand `pitch` apart, by default edge to edge.
-    explicit StarRow(int lit, int total = 0, double starSize = 32, std::optional<double> pitch = {});
+    /// With `total` above `lit` and a dark picture, the rest are shown dark.
+    StarRow(int lit, int total, StarLook look);
 
     void show(int lit, int total = 0);
 
 private:
-    double starSize_;
-    double pitch_;
+    StarLook look_;
 };
 
-/// The mark of something waiting, with an optional count.
+/// The mark of something waiting, with an optional count. Named after its picture: "redDot" or "newMark".
 class RedDot : public NodeOf<RedDot, Sprite> {
 public:
-    RedDot();
+    static constexpr const char* kDot = "data/kit/red_dot.png";
+    /// The marker without a number that a screen names for news.
+    static constexpr const char* kNew = "data/enlist/new_hero.png";
 
-    /// Shows or hides the dot at the top right corner of a node, adding it the first time.
-    static void mark(Node& owner, bool waiting);
+    explicit RedDot(const std::string& picture = kDot);
+
+    /// Shows or hides the mark at the top right corner of a node, adding it the first time.
+    static void mark(Node& owner, bool waiting, const std::string& picture = kDot);
     /// Hidden at 0.
     void showCount(int count);
 };

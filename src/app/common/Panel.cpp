@@ -56,17 +56,25 @@ Board& Panel::addFrame(Size size, const FrameLook& look) {
                                         : add<Board>(look.picture, size.width, size.height);
     board.at(center());
     if (look.swallow) board.swallowTouches();
+    addDress(size, look);
+    return board;
+}
+
+NineSlice& Panel::addFrame(const std::string& title, const std::string& picture, Size size) {
+    return addFrame(size, {.title = title, .picture = picture});
+}
+
+void Panel::addDress(Size size, const FrameLook& look) {
     if (!look.title.empty()) {
         add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
     }
-    if (!look.closeButton) return board;
+    if (!look.closeButton) return;
     closeSound_ = look.closeSound;
     add<Button>(look.closePicture, look.closePressed)
         .named("close")
         .at(center() + size.center() - look.closeInset)
         .atZ(1)
         .onTap([this] { closeTapped(); });
-    return board;
 }
 
 void Panel::closeTapped() {

@@ -65,10 +65,14 @@ protected:
     /// Adds the usual dress, centred: a background that takes touches, a title and a button named "close".
     Board& addFrame(const std::string& title, Size size, PanelStyle style = PanelStyle::night);
     Board& addFrame(Size size, const FrameLook& look);
+    /// The same dress on a screen's own picture, stretched to `size`.
+    NineSlice& addFrame(const std::string& title, const std::string& picture, Size size);
     /// What the frame's close button does.
     virtual void closeTapped();
 
 private:
+    void addDress(Size size, const FrameLook& look);
+
     std::function<void()> onClose_;
     std::string closeSound_ = "close";
     bool closing_ = false;

@@ -6,10 +6,14 @@
 namespace ms {
 
 RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size size, int textSize,
-                       std::optional<Size> list) {
+                       std::optional<Size> list, const std::string& picture) {
     constexpr double kMargin = 52;
     outClose = true;
-    addFrame(title, size, PanelStyle::paper);
+    if (picture.empty()) {
+        addFrame(title, size, PanelStyle::paper);
+    } else {
+        addFrame(title, picture, size);
+    }
     const Size window = list.value_or(Size{size.width - 2 * kMargin, size.height - 2 * kMargin});
     ScrollView& view = add<ScrollView>(window, Axis::vertical);
     view.named("rules").anchored(anchor::center);

@@ -32,7 +32,7 @@ ui::Progress& ui::Progress::setPercentage(double percentage) {
 
 std::unique_ptr<Button> ui::newOkButton(const std::string& title, int titleSize) {
     auto button = std::make_unique<Button>("data/common/bn1.png", "data/common/bn2.png", "data/common/bn2.png");
-    button->caption().setStyle(style::caption.sized(titleSize));
+    button->titled(titleSize);
     button->setCaption(title);
     return button;
 }

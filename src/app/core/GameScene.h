@@ -38,8 +38,8 @@ public:
     virtual void newbieShow() {}
     /// A tutorial step that held the scene has been completed.
     virtual void resumeAfterNewbie() {}
-    /// Whether the back key asks to quit the game here.
-    virtual bool exitsOnBackKey() const { return true; }
+    /// Whether the back key asks to quit the game here; on a screen that does not arm it the key does nothing.
+    virtual bool exitsOnBackKey() const { return false; }
     /// A battle's loading screen or the battle itself: entering any other scene ends the battle's mark on the record.
     virtual bool inBattle() const { return false; }
 

@@ -28,11 +28,17 @@ constexpr double kHeaderHeight = 46;
 /// Server and role names: white on the tiles, with a thin black rim.
 const TextStyle kTileText{.size = 22, .outlineColor = Color::black(), .outlineSize = 1};
 
-/// The picker's lists follow the finger only after 20 px, so that a shaky tap still picks, and stay where it lets go.
-DragList& steady(DragList& list) {
+/// The picker's lists follow the finger only after 20 px on either axis, so that a shaky tap still picks, and are put
+/// back between their ends when it lets go. They move only when what they hold is longer than `window`, and come to
+/// rest up to `pastEnd` beyond their end.
+DragList& steady(DragList& list, double window, double pastEnd) {
     constexpr double kTapTolerance = 20;
-    list.setDragThreshold(kTapTolerance);
-    list.setHardEnds(true);
+    list.setRule({.dragThreshold = kTapTolerance,
+                  .start = ScrollRule::Start::eitherAxis,
+                  .scrollsAbove = window,
+                  .whileMoving = ScrollRule::Hold::free,
+                  .onRelease = ScrollRule::Rest::clamp,
+                  .restsPastEnd = pastEnd});
     return list;
 }
 
@@ -45,7 +51,7 @@ DragList& addTileGrid(Node& page, double top, double height) {
     auto& grid =
         page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
     grid.at((kPage.width - grid.width()) / 2, top - height);
-    return steady(grid);
+    return steady(grid, height, 0);
 }
 
 /// Gives the height at which the header ends.
@@ -61,13 +67,15 @@ public:
         constexpr Size kFrame{564, 584};
         constexpr Size kCell{237, 94};
         constexpr Size kWindow{kCell.width * kTilesPerRow, 473};
+        /// The rows come to rest with their last one this far above the window's bottom.
+        constexpr double kPastLastRow = 18;
 
         addFrame(kFrame, {.picture = "data/common/generalbg3.png",
                           .closePicture = "data/common/close1.png",
                           .closePressed = "data/common/close2.png"});
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
-        add<Board>(PanelStyle::insetDark, kWindow.width + 20, kWindow.height + 20).at(0, -10);
-        auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow));
+        add<NineSlice>("data/rechargeActivety/base2.png", Size{kWindow.width + 20, kWindow.height + 20}).at(0, -10);
+        auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow), kWindow.height, kPastLastRow);
         list.at(Vec2{0, -10} - kWindow.center());
         for (const std::string& name : *server.roles) {
             const int role = list.count() + 1;
@@ -97,7 +105,10 @@ ServerPicker::ServerPicker(MyApp& app, ServerTable table) : app_(app), table_(st
 }
 
 void ServerPicker::addTabs() {
-    auto& column = steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}));
+    // The last tab comes to rest a little below the window's bottom.
+    constexpr double kShortOfLastTab = -7;
+    auto& column =
+        steady(add<DragList>(kTabColumn.size(), Size{kTabColumn.width, kTabPitch}), kTabColumn.height, kShortOfLastTab);
     column.at(kTabColumn.x, kTabColumn.y);
 
     const int servers = static_cast<int>(table_.allServer.size());

@@ -9,7 +9,6 @@
 namespace ms {
 namespace {
 
-constexpr double kDragThreshold = 12;
 constexpr double kOverscrollResistance = 0.4;
 /// Shares kept from one frame to the next.
 constexpr double kFriction = 0.9;
@@ -22,15 +21,12 @@ constexpr double kPageTurnSeconds = 0.3;
 }  // namespace
 
 ScrollView::ScrollView(Size size, Axis axis)
-    : axis_(axis),
-      content_(add<Node>()),
-      listener_(listen({.swallow = true, .watchesChildren = true})),
-      dragThreshold_(kDragThreshold) {
+    : axis_(axis), content_(add<Node>()), listener_(listen({.swallow = true, .watchesChildren = true})) {
     setSize(size);
     setContentLength(0);
     listener_.began = [this](const Touch& touch) { return touchBegan(touch); };
     listener_.moved = [this](const Touch& touch) { touchMoved(touch); };
-    listener_.ended = listener_.cancelled = [this](const Touch&) { touchEnded(); };
+    listener_.ended = listener_.cancelled = [this](const Touch& touch) { touchEnded(touch); };
     onUpdate([this](double dt) { glide(dt); });
 }
 
@@ -48,10 +44,11 @@ double ScrollView::maxOffset() const {
 void ScrollView::scrollTo(double offset, double seconds) {
     stop(animation_);
     velocity_ = 0;
-    const double target = std::clamp(offset, 0.0, maxOffset());
+    const double target = std::clamp(offset, std::min(lowest(), 0.0), std::max(highest(), 0.0));
     if (seconds <= 0) return place(target);
+    const Ease ease = rule_.onRelease == ScrollRule::Rest::fling ? Ease::exponentialOut : Ease::out;
     const auto move = [this, from = offset_, target](double t) { place(std::lerp(from, target, t)); };
-    animation_ = run(act::tween(seconds, move, Ease::out));
+    animation_ = run(act::tween(seconds, move, ease));
 }
 
 void ScrollView::reveal(const Node& node) {
@@ -66,34 +63,99 @@ ScrollView& ScrollView::onScroll(std::function<void()> handler) {
     return *this;
 }
 
+ScrollView& ScrollView::onRelease(std::function<void()> handler) {
+    onRelease_ = std::move(handler);
+    return *this;
+}
+
 bool ScrollView::touchBegan(const Touch& touch) {
     if (held_ || !hitTest(touch.location)) return false;
     held_ = true;
     velocity_ = draggedThisFrame_ = 0;
+    // A flung row stops under the finger.
+    if (rule_.onRelease == ScrollRule::Rest::fling) stop(animation_);
     return true;
+}
+
+bool ScrollView::movable() const {
+    const double length = axis_ == Axis::horizontal ? content_.width() : content_.height();
+    return !rule_.scrollsAbove || length > *rule_.scrollsAbove;
+}
+
+bool ScrollView::startsDrag(const Touch& touch) const {
+    const Vec2 travel = touch.location - touch.start;
+    if (rule_.start == ScrollRule::Start::eitherAxis)
+        return std::max(std::abs(travel.x), std::abs(travel.y)) >= rule_.dragThreshold;
+    const double wanted = std::abs(along(travel));
+    if (rule_.start == ScrollRule::Start::alongAxis) return wanted >= rule_.dragThreshold;
+    return wanted >= rule_.dragThreshold && wanted * std::numbers::sqrt2 >= travel.length();
 }
 
 void ScrollView::touchMoved(const Touch& touch) {
     if (!dragging_) {
-        const Vec2 travel = touch.location - touch.start;
-        const double wanted = std::abs(along(travel));
-        if (wanted < dragThreshold_ || wanted * std::numbers::sqrt2 < travel.length()) return;
+        if (!startsDrag(touch)) return;
+        // Content too short to move still takes a drag from the controls on it: a drag is no tap.
+        if (rule_.takesTouch) engine().touches().capture(touch.id, *this);
+        if (!movable()) return;
         dragging_ = true;
         stop(animation_);
-        engine().touches().capture(touch.id, *this);
+        origin_ = offset_;
+        originPoint_ = rule_.follow == ScrollRule::Follow::fromPress ? touch.start : touch.location;
     }
+    beforeLastMove_ = touch.previous;
+    if (rule_.whileMoving != ScrollRule::Hold::stretch) return place(followed(touch));
     const double movement = along(scene2node(touch.location) - scene2node(touch.previous));
-    if (hardEnds_) return place(std::clamp(offset_ + movement, 0.0, maxOffset()));
     const bool pastEnd = offset_ + movement < 0 || offset_ + movement > maxOffset();
     draggedThisFrame_ += movement;
     place(offset_ + movement * (pastEnd ? kOverscrollResistance : 1));
 }
 
-void ScrollView::touchEnded() {
+double ScrollView::followed(const Touch& touch) const {
+    double target = offset_;
+    if (rule_.follow == ScrollRule::Follow::bySteps) {
+        const double step = along(scene2node(touch.location) - scene2node(touch.previous));
+        if (std::abs(step) > rule_.leastStep) target += step;
+    } else {
+        target = origin_ + along(scene2node(touch.location) - scene2node(originPoint_));
+    }
+    if (rule_.whileMoving == ScrollRule::Hold::hard)
+        target = std::clamp(target, lowest(), std::max(lowest(), highest()));
+    return target;
+}
+
+void ScrollView::touchEnded(const Touch& touch) {
     held_ = false;
-    const double velocity = hardEnds_ ? 0 : std::clamp(std::exchange(velocity_, 0), -kFastestGlide, kFastestGlide);
-    velocity_ = 0;
-    if (std::exchange(dragging_, false)) released(velocity);
+    const double velocity = std::clamp(std::exchange(velocity_, 0), -kFastestGlide, kFastestGlide);
+    if (!std::exchange(dragging_, false)) return;
+    if (rule_.onRelease == ScrollRule::Rest::clamp) {
+        settle(touch);
+    } else if (rule_.onRelease == ScrollRule::Rest::fling) {
+        fling(touch);
+    } else {
+        released(rule_.whileMoving == ScrollRule::Hold::stretch ? velocity : 0);
+    }
+    if (onRelease_) onRelease_();
+}
+
+void ScrollView::settle(const Touch& touch) {
+    // A finger that came back near where it pressed made no scroll: the content stays where it was left.
+    const Vec2 travel = touch.location - touch.start;
+    if (std::max(std::abs(travel.x), std::abs(travel.y)) < rule_.dragThreshold) return;
+    place(std::clamp(offset_, lowest(), std::max(lowest(), highest())));
+}
+
+void ScrollView::fling(const Touch& touch) {
+    const double step = along(scene2node(touch.location) - scene2node(beforeLastMove_));
+    const double carried = offset_ + rule_.flingSteps * step;
+    const double low = lowest();
+    const double high = std::max(low, highest());
+    // Past an end, by the finger or by the fling, the row goes to that end.
+    double target = carried;
+    if (offset_ < low || carried < low)
+        target = low;
+    else if (offset_ > high || carried > high)
+        target = high;
+    scrollTo(target, rule_.flingSeconds);
 }
 
 void ScrollView::glide(double dt) {
@@ -101,7 +163,7 @@ void ScrollView::glide(double dt) {
         velocity_ = (velocity_ + std::exchange(draggedThisFrame_, 0) / dt) / 2;
         return;
     }
-    if (isActive(animation_)) return;
+    if (isActive(animation_) || rule_.whileMoving != ScrollRule::Hold::stretch) return;
     const double next = offset_ + velocity_ * dt;
     const double inside = std::clamp(next, 0.0, maxOffset());
     const double excess = next - inside;

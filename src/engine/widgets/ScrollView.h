@@ -1,13 +1,50 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace ms {
 
 enum class Axis { horizontal, vertical };
 
-/// A clipped window on longer content that is dragged, flung, and bounces at its ends. Controls inside it work as
-/// usual until the finger has clearly moved along its axis. Anchored at its lower left corner.
+/// How a list answers a finger: when the content starts to follow it, what holds the content while it moves and where
+/// it comes to rest. Screens differ in all of these; the defaults stretch past the ends, glide and bounce back.
+struct ScrollRule {
+    /// The finger's travel is counted along the axis, keeping mostly to it; or along the axis, however far it went
+    /// across; or on whichever axis it went further.
+    enum class Start { mostlyAlongAxis, alongAxis, eitherAxis };
+    /// While the finger moves the content stretches past its ends against resistance, follows it without limits, or
+    /// stops hard at the ends of its resting range.
+    enum class Hold { stretch, free, hard };
+    /// Under a rule that does not stretch, the content takes the finger's travel from where the drag began, or its
+    /// whole travel from where it pressed, or each of its steps in turn, held at the ends one by one.
+    enum class Follow { fromDragStart, fromPress, bySteps };
+    /// When the finger lets go the content glides on and springs back, is put back into its resting range at once, or
+    /// eases to where a number of the finger's last steps would carry it, held in that range.
+    enum class Rest { glide, clamp, fling };
+
+    double dragThreshold = 12;
+    Start start = Start::mostlyAlongAxis;
+    /// Content no longer than this never moves; without it, any content does.
+    std::optional<double> scrollsAbove;
+    Hold whileMoving = Hold::stretch;
+    Follow follow = Follow::fromDragStart;
+    /// Followed by steps, those of the finger no longer than this from one touch event to the next are left out.
+    double leastStep = 0;
+    Rest onRelease = Rest::glide;
+    /// How far past its ends the resting range reaches; negative values keep it short of them.
+    double restsBeforeStart = 0;
+    double restsPastEnd = 0;
+    double flingSteps = 10;
+    double flingSeconds = 2;
+    /// A drag takes the touch from the controls on the content; otherwise they go on seeing it, up to its end.
+    bool takesTouch = true;
+};
+
+/// A clipped window on longer content that a finger drags by the view's rule; by default it is flung and bounces at
+/// its ends. Controls inside it work as usual until a drag begins, and after it too where the rule lets them keep the
+/// touch. Anchored at its lower left corner.
 class ScrollView : public NodeOf<ScrollView> {
 public:
     ScrollView(Size size, Axis axis);
@@ -20,16 +57,18 @@ public:
     /// How far the view is from the top, or from the left end.
     double offset() const { return offset_; }
     double maxOffset() const;
-    /// Goes there at once, or over that many seconds.
+    /// Goes there at once, or over that many seconds; a view that flings eases there as its flings do.
     void scrollTo(double offset, double seconds = 0);
     /// Scrolls just enough to show a descendant of the content.
     void reveal(const Node& node);
     ScrollView& onScroll(std::function<void()> handler);
+    /// Called when a finger that dragged the content lets go.
+    ScrollView& onRelease(std::function<void()> handler);
     void setScrollEnabled(bool enabled) { listener_.enabled = enabled; }
-    /// Stops hard at its ends and stays where the finger lets go: no stretch, bounce or glide.
-    void setHardEnds(bool hard) { hardEnds_ = hard; }
-    /// How far the finger travels along the axis before the content follows it.
-    void setDragThreshold(double distance) { dragThreshold_ = distance; }
+    void setRule(const ScrollRule& rule) { rule_ = rule; }
+    /// The range in which the content comes to rest, and which `scrollTo` keeps to.
+    double lowest() const { return -rule_.restsBeforeStart; }
+    double highest() const { return maxOffset() + rule_.restsPastEnd; }
     bool dragging() const { return dragging_; }
 
     bool clips() const override { return true; }
@@ -44,7 +83,13 @@ private:
     double along(Vec2 movement) const { return axis_ == Axis::horizontal ? -movement.x : movement.y; }
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
-    void touchEnded();
+    void touchEnded(const Touch& touch);
+    bool movable() const;
+    bool startsDrag(const Touch& touch) const;
+    /// Where the content goes for a move, under a rule that does not stretch.
+    double followed(const Touch& touch) const;
+    void settle(const Touch& touch);
+    void fling(const Touch& touch);
     void glide(double dt);
     void place(double offset);
 
@@ -56,10 +101,15 @@ private:
     double draggedThisFrame_ = 0;
     bool held_ = false;
     bool dragging_ = false;
-    bool hardEnds_ = false;
-    double dragThreshold_;
+    ScrollRule rule_;
+    // Where the drag began, in the offset and on the screen.
+    double origin_ = 0;
+    Vec2 originPoint_;
+    // The finger's place before its last move, from which the release measures its last step.
+    Vec2 beforeLastMove_;
     TaskId animation_{};
     std::function<void()> onScroll_;
+    std::function<void()> onRelease_;
 };
 
 /// Pages side by side, of which one at a time comes to rest in the view. Pages count from 1.

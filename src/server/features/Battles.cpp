@@ -137,10 +137,12 @@ void requireEarnable(Request& request, const db::StageBase& stage, bool activity
 }
 
 /// A win comes no sooner than the stage's waves allow. A sweep of a three-starred stage is booked at its entry.
+bool inTime(Request& request, const db::StageBase& stage, const Closed& battle) {
+    return !battle.timed || stageClock(request.db(), stage).quickestWin <= battle.seconds + kClockSlack;
+}
+
 void requireInTime(Request& request, const db::StageBase& stage, const Closed& battle) {
-    if (!battle.timed) return;
-    require(stageClock(request.db(), stage).quickestWin <= battle.seconds + kClockSlack, FailType::SYSTEM_ERROR,
-            kOverclaimed);
+    require(inTime(request, stage, battle), FailType::SYSTEM_ERROR, kOverclaimed);
 }
 
 bool sweeps(const User& user, const db::Stage& stage, int stars) {
@@ -148,6 +150,11 @@ bool sweeps(const User& user, const db::Stage& stage, int stars) {
     const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
     const auto record = records.find(stage.id);
     return record != records.end() && record->second.starNum() == kStarFlags;
+}
+
+/// The briefing counts every sweep it is told of as an elite clear too, on top of the clear that the box counts.
+void countSweep(User& user, const Database& database) {
+    PublicMethod::updateTask(user, database, TaskCode::eliteWon, {.num = 1});
 }
 
 std::array<bool, kStarFlags> starFlags(const std::vector<int>& reported) {
@@ -243,6 +250,7 @@ void sweepRepeatedly(Request& request, const db::Stage& stage) {
     }
     record.sweepCounts += clears;
     PublicMethod::countStageWins(user, database, stage, clears, 0);
+    countSweep(user, database);
     request.state<BattleState>().chests.clear();
 
     msg::SweepChapterResult result;
@@ -268,6 +276,8 @@ void fightFinish(Request& request, const msg::FightFinish& report) {
     User& user = request.user();
     const Database& database = request.db();
     const bool won = report.dwScore > 0;
+    // No battle is won sooner than its script allows: a three-starred stage reported sooner was swept.
+    const bool swept = won && sweeps(user, stage, report.dwScore) && !inTime(request, stage, battle);
     if (won && !sweeps(user, stage, report.dwScore)) requireInTime(request, stage, battle);
 
     // The report carries the star gold without the talent's and the VIP's share.
@@ -280,6 +290,7 @@ void fightFinish(Request& request, const msg::FightFinish& report) {
                                  won ? stage.victoryGunsExp : stage.loseGunsExp);
     if (!won) return;
     bookStars(user, database, stage, stars);
+    if (swept) countSweep(user, database);
     fillChests(request, stage, report.dwScore, false);
 }
 

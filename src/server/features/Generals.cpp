@@ -69,10 +69,9 @@ void levelUp(Request& request, const msg::HeroUpgrade& order) {
     const int used =
         cappedAmount(std::min<WideAmount>(order.materialNum, (WideAmount{room} + soul.exp - 1) / soul.exp));
     request.pay(Reward::material(soul.code, used));
-    const int before = hero.lv;
     PublicMethod::grantHeroExp(user, database, hero, cappedAmount(WideAmount{soul.exp} * used));
     hero.lv = std::min(hero.lv, PublicMethod::maxHeroLevel(database, hero));
-    if (hero.lv > before) PublicMethod::updateTask(user, database, TaskCode::generalLevelUp);
+    PublicMethod::updateTask(user, database, TaskCode::generalLevelUp);
     PublicMethod::updateStrength(user, database);
 }
 

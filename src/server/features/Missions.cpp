@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/db/ItemRows.h"
+#include "app/db/StageRows.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/Bag.h"
@@ -33,8 +34,17 @@ int partLevel(const User& user, PartKind part) {
     return user.base()[part].lv;
 }
 
+/// Whether the stage that a mission names has been cleared already.
+int clearedSoFar(const User& user, const Database& database, const db::Mission& row) {
+    const db::Stage* stage = database.taskInfo.find(row.tableCode);
+    if (!stage) return 0;
+    const auto& records = stage->type == db::StageType::elite ? user.eliteTask : user.task;
+    const auto record = records.find(stage->id);
+    return record != records.end() && record->second.cleared() ? 1 : 0;
+}
+
 /// A story mission about what the player has rather than what he does next starts from what he has already reached:
-/// one handed out after its level was passed could otherwise never be done.
+/// one handed out after its level was passed, or its stage cleared, could otherwise never be done.
 int progressSoFar(const User& user, const Database& database, const db::Mission& row) {
     const int wanted = row.typeNum.value_or(0);
     const auto reached = [wanted](int value) { return value >= wanted ? 1 : 0; };
@@ -61,6 +71,8 @@ int progressSoFar(const User& user, const Database& database, const db::Mission&
         case TaskCode::starsGained:
             return PublicMethod::totalStars(user.task) + PublicMethod::totalStars(user.eliteTask);
         case TaskCode::recharged: return user.rechargeDiamond;
+        case TaskCode::namedStageWon:
+        case TaskCode::namedEliteWon: return clearedSoFar(user, database, row);
         default: return 0;
     }
 }

@@ -187,9 +187,7 @@ void SkillPickup::timeLimit() {
     if (removing_ || !map_) return;
     count_ -= 1;
     if (count_ > 0 && count_ < kCountdownFrom && button_)
-        if (auto* face = dynamic_cast<ArmatureNode*>(
-                button_->normal().children().empty() ? nullptr : button_->normal().children().front()))
-            face->play("daojishi", 1);
+        if (auto* face = faceOf(*button_)) face->play("daojishi", 1);
     if (count_ <= 0) removeBtn();
 }
 

@@ -25,12 +25,11 @@ namespace {
 constexpr auto kShield = "actor/skill/protect";
 constexpr auto kShieldSpark = "actor/skill/protect_hit";
 constexpr auto kRush = "data/stage/rush";
-constexpr auto kDiamondIcon = "data/top/diamond.png";
+constexpr auto kDiamondIcon = "data/stage/diamond.png";
 constexpr auto kEndlessSkills = "Endless";
 constexpr auto kExpeditionSkills = "Pvp01";
 constexpr double kFullShade = 100;
 constexpr int kPriceSize = 28;
-constexpr double kPriceIconScale = 0.5;
 constexpr Vec2 kPriceIconShift{14, 0};
 constexpr Vec2 kPriceTextShift{2, 0};
 constexpr Vec2 kRushAt{screen::cx - 163, 450};
@@ -248,7 +247,7 @@ void Mother::spendRam() {
             if (Node* tag = host->display.diamondBg.get()) {
                 tag->removeChildren();
                 // Laid out as the plate of a player who starts with no free rams: the small icon, then the price.
-                tag->add<Sprite>(kDiamondIcon).scaled(kPriceIconScale).at(tag->center() - kPriceIconShift);
+                tag->add<Sprite>(kDiamondIcon).at(tag->center() - kPriceIconShift);
                 const int price = map->context().db.moneyData ? map->context().db.moneyData->skillCollide : 0;
                 tag->add<Label>(std::to_string(price), style::caption.sized(kPriceSize))
                     .anchored(anchor::left)

@@ -29,6 +29,12 @@ namespace {
 constexpr double kTitleRise = 275;
 /// A list follows the finger from so many rows.
 constexpr std::size_t kDragFrom = 5;
+/// From the first move, each step of the finger moves the rows, which stop at their ends. A drag is no tap on a row.
+constexpr ScrollRule kRowsRule{.dragThreshold = 0,
+                               .start = ScrollRule::Start::eitherAxis,
+                               .whileMoving = ScrollRule::Hold::hard,
+                               .follow = ScrollRule::Follow::bySteps,
+                               .onRelease = ScrollRule::Rest::clamp};
 constexpr const char* kBoard = "data/common/generalbg3.png";
 constexpr Size kRankingFrame{405, 560};
 constexpr Size kRankingWindow{485, 530};
@@ -45,10 +51,11 @@ constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
 constexpr double kLogChangeX = 600;
 constexpr Size kDetailFrame{420, 592};
-constexpr double kDetailStarPitch = 28;
 constexpr double kHeadScale = 0.6;
 constexpr double kOwnHeadScale = 0.65;
 constexpr Vec2 kDetailHeadAt{-130, 200};
+// The head sits in the seat at the plate's left end.
+constexpr Vec2 kHeadPlateShift{128, 0};
 constexpr Vec2 kDetailLevelOffset{-15, 3};
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
@@ -166,8 +173,7 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("rankingRows");
-    // The rows follow the finger and stop at their ends.
-    list.setHardEnds(true);
+    list.setRule(kRowsRule);
     list.setScrollEnabled(ranking.size() >= kDragFrom);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
@@ -186,7 +192,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
                      .anchored(anchor::center)
                      .at(0, -20)
                      .named("logRows");
-    list.setHardEnds(true);
+    list.setRule(kRowsRule);
     list.setScrollEnabled(records.size() >= kDragFrom);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
 }
@@ -195,6 +201,7 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
     setName("pvpDetails");
     addFrame(kDetailFrame, {.picture = kBoard, .closePicture = "data/common/close1.png"});
     const bool own = entry.roleId == app.user().userID;
+    add<Sprite>("data/friend/presentericon.png").at(kDetailHeadAt + kHeadPlateShift);
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);
     // The player's own head is his picture code, a shade larger, unless a social login gives it as an address.
     const bool ownCode = own && !PublicMethod::isSocialLogin(app.user());
@@ -210,8 +217,8 @@ PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<T
         .anchored(anchor::left)
         .at(-70, 180)
         .named("detailPower");
-    add<Board>(PanelStyle::insetDark, 380, 330).anchored(anchor::center).at(0, -30);
-    add<LineupSeats>(app, lineup, kDetailSeats, kDetailStarPitch);
+    add<Sprite>("data/friend/lineupbase.png").at(0, -30);
+    add<LineupSeats>(app, lineup, kDetailSeats);
 }
 
 }  // namespace ms

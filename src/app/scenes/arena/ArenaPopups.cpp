@@ -34,11 +34,11 @@ void UnparalleledReadyScene::openCombatLog() {
         });
     // Seen as soon as asked for, even if the list never comes.
     localData::writeFightTime(engine().files(), true);
-    RedDot::mark(*logButton_, false);
+    RedDot::mark(*logButton_, false, RedDot::kNew);
 }
 
 void UnparalleledReadyScene::showRedDot() {
-    if (localData::readFightTime(engine().files()) == false) RedDot::mark(*logButton_, true);
+    if (localData::readFightTime(engine().files()) == false) RedDot::mark(*logButton_, true, RedDot::kNew);
 }
 
 void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {

@@ -78,7 +78,8 @@ public:
     ClaimPopup(int rank, int gold, int diamonds, int tokens) {
         setName("rewards");
         outClose = true;
-        add<Board>(PanelStyle::night, kSize.width, kSize.height).anchored(anchor::center);
+        add<NineSlice>("data/equipShop/popbase.png", kSize).anchored(anchor::center);
+        add<Sprite>("data/equipShop/nameBg.png").at(0, kSize.height / 2);
         add<Sprite>("data/UnparalleledReadyScene/congratulation.png").at(0, kSize.height / 2).named("claimTitle");
         add<Label>(fmt::format("当前排名：{}", rank), style::caption.colored(style::gold))
             .at(0, 120)

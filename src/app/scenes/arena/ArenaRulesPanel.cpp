@@ -17,6 +17,7 @@ constexpr double kRankY = 226;
 constexpr double kRewardsY = 184;
 constexpr double kTextTop = 150;
 constexpr double kRewardGap = 26;
+constexpr const char* kGoldPicture = "data/enlist/money.png";
 
 std::string nameOf(const Reward& reward) {
     if (reward.kind == RewardKind::gold) return "rewardGold";
@@ -38,8 +39,12 @@ ArenaRulesPanel::ArenaRulesPanel(MyApp& app, const db::Arena& arena, int rank) {
 void ArenaRulesPanel::addRewards(MyApp& app, const db::Arena& arena, int rank, double y) {
     Row& row = add<Row>(kRewardGap).anchored(anchor::center).at(0, y).named("rulesReward");
     const TextStyle amount = style::caption.sized(24);
-    for (const Reward& reward : PublicMethod::rankRewardsOf(app.db(), arena, rank))
-        row.append<PriceTag>(GoodsIco::iconOf(app.db(), reward), reward.count, amount).named(nameOf(reward));
+    for (const Reward& reward : PublicMethod::rankRewardsOf(app.db(), arena, rank)) {
+        // The gold has a picture of its own here.
+        const std::string picture =
+            reward.kind == RewardKind::gold ? std::string(kGoldPicture) : GoodsIco::iconOf(app.db(), reward);
+        row.append<PriceTag>(picture, reward.count, amount).named(nameOf(reward));
+    }
 }
 
 void ArenaRulesPanel::addText(const std::string& text, double top) {

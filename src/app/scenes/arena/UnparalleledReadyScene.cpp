@@ -118,7 +118,7 @@ void UnparalleledReadyScene::initData() {
                       .anchored(anchor::left)
                       .at(116, 28)
                       .named("challengesLeft");
-    auto& buy = box.add<Button>("data/kit/plus.png").at(205, 28).named("buyChallenges");
+    auto& buy = box.add<Button>("data/enlist/add1.png").at(205, 28).named("buyChallenges");
     buy.onTap([this] { offerPurchase(); });
     buyTimesBtn_ = buy;
     updateTimes();

@@ -27,6 +27,7 @@ public:
     static constexpr int kDailyChallenges = 5;
 
     explicit UnparalleledReadyScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     void newbieShow() override;

@@ -55,10 +55,19 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 
     addSellControls();
+    addDormantButtons();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
     if (app_.user().newbie) showNewbie();
+}
+
+void BagScene::addDormantButtons() {
+    // Built and kept hidden: the bag opens neither the exchange shop nor the forge.
+    add<Button>("data/bag/buyBtn.png").named("exchangeShop").at(kFrameAt.x - 240, kControlsY).shown(false);
+    add<Button>("data/bag/intensify.png").named("intensify").at(kFrameAt.x, kControlsY).shown(false).onTap([] {
+        playSound("bag", "intensify");
+    });
 }
 
 void BagScene::showNewbie() {

@@ -19,10 +19,12 @@ public:
     static constexpr const char* kName = "BagScene";
 
     explicit BagScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void onRecv(const Message& message) override;
     void showNewbie();
+    void addDormantButtons();
     void addSellControls();
     void showTab(GoodsKind kind);
     void setSellMode(bool on);

@@ -42,13 +42,22 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
 namespace {
 
 constexpr double kScrollThreshold = 20;
+/// The last row comes to rest this far short of the window's bottom.
+constexpr double kShortOfLastRow = 10;
 constexpr const char* kHint = "data/common/downHit.png";
 
 }  // namespace
 
 Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
     : app_(app), kind_(kind), mode_(mode), list_(add<DragList>(kWindow, kCell, Axis::vertical, 4).named("goods")) {
-    list_.setDragThreshold(kScrollThreshold);
+    // The box follows the finger's whole travel without limits, and is put back between its ends when it lets go.
+    list_.setRule({.dragThreshold = kScrollThreshold,
+                   .start = ScrollRule::Start::eitherAxis,
+                   .scrollsAbove = kWindow.height,
+                   .whileMoving = ScrollRule::Hold::free,
+                   .follow = ScrollRule::Follow::fromPress,
+                   .onRelease = ScrollRule::Rest::clamp,
+                   .restsPastEnd = -kShortOfLastRow});
     const double middle = kWindow.width / 2;
     lowerHint_ = add<Sprite>(kHint).named("lowerHint").at(middle, 0).atZ(1);
     upperHint_ = add<Sprite>(kHint).flipped(false, true).named("upperHint").at(middle, kWindow.height);
@@ -59,8 +68,9 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
 
 void Goods::showHints() {
     constexpr double kSlack = 1;
-    lowerHint_->setVisible(list_.offset() < list_.maxOffset() - kSlack);
-    upperHint_->setVisible(list_.offset() > kSlack);
+    // Rows lie out of sight while the box is short of where it comes to rest at either end.
+    lowerHint_->setVisible(list_.offset() < list_.highest() - kSlack);
+    upperHint_->setVisible(list_.offset() > list_.lowest() + kSlack);
 }
 
 void Goods::build() {

@@ -22,6 +22,8 @@ constexpr int kBossPlace = 10;
 constexpr Size kStageButton{84, 84};
 constexpr Size kBossButton{112, 104};
 constexpr double kStarsBelow = 58;
+/// The stars that a stage has won, of the three it can.
+const StarLook kStageStars{.lit = StarLook::kKitLit, .unlit = StarLook::kKitUnlit, .pitch = 28, .size = 28};
 constexpr Vec2 kLevelBadge{62, -34};
 constexpr double kLevelDigitScale = 0.45;
 constexpr double kPopSeconds = 0.25;
@@ -59,7 +61,7 @@ MapPage::MapPage(MyApp& app, int chapter, int page, Difficulty difficulty, std::
 void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     const db::Stage* stage = app_.db().taskInfo.find(code);
     if (!stage) return;
-    auto& icon = add<Node>().at(at).named("stage");
+    auto& icon = add<Node>().at(at).named(fmt::format("stage{}", place));
     const bool boss = place == kBossPlace;
     if (difficulty_ == Difficulty::elite) {
         auto& frame = icon.add<Sprite>("data/kit/selection.png").anchored(anchor::center).fitted(132, 132);
@@ -106,7 +108,7 @@ std::unique_ptr<Node> MapPage::openIcon(int stageId, int place, int stars) {
         playSound("select", "normal");
         onOpen_(stageId);
     });
-    holder->add<StarRow>(stars, 3, 28).at(0, -kStarsBelow);
+    holder->add<StarRow>(stars, 3, kStageStars).at(0, -kStarsBelow);
     return holder;
 }
 

@@ -22,6 +22,7 @@ public:
 
     /// Without a stage, the current one; without a difficulty, the stage's own.
     explicit ReadyScene(MyApp& app, std::optional<int> stageId = {}, std::optional<Difficulty> difficulty = {});
+    bool exitsOnBackKey() const override { return true; }
 
     double onTransitionEnd() override { return starting_ ? kStartDelay : 0; }
 

@@ -21,6 +21,7 @@ class SelectScene final : public GameScene {
 public:
     static constexpr const char* kName = "SelectScene";
     explicit SelectScene(MyApp& app, Difficulty difficulty = Difficulty::normal);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void onEnter() override;

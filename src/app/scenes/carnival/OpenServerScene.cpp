@@ -12,13 +12,13 @@
 #include "app/core/MyApp.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Carnival.h"
-#include "app/rules/Bag.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/missions/MissionJumps.h"
 #include "app/scenes/shared/ClaimRow.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -42,39 +42,51 @@ constexpr Vec2 kListAt{210, 141};
 constexpr Size kList{1010, 389};
 constexpr double kRowPitch = 115;
 constexpr Size kRow{990, 109};
+/// Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release, the
+/// last row a point above the window's bottom.
+constexpr ScrollRule kListRule{.dragThreshold = 20,
+                               .start = ScrollRule::Start::eitherAxis,
+                               .scrollsAbove = kList.height,
+                               .whileMoving = ScrollRule::Hold::free,
+                               .onRelease = ScrollRule::Rest::clamp,
+                               .restsPastEnd = 1};
 
 bool isStageTask(const db::CarnivalTask& task) {
     return task.type == Type::stage || task.type == Type::eliteStage;
 }
 
-/// Where the go button of a task of that type leads.
-void go(MyApp& app, Type type) {
+/// Goes through the gate when there is one; the campaign's targets check their stage on the way.
+void goThrough(MyApp& app, std::optional<Feature> gate, const std::string& target, const char* sound = nullptr) {
+    const auto go = [&app, target, sound] {
+        if (sound) playSound("main", sound);
+        if (target.starts_with("SelectScene")) return missionJump(app, target, EntryFrom::carnival);
+        enterFeatureScene(app, target, EntryFrom::carnival);
+    };
+    if (gate) return app.whenOpen(*gate, go);
+    go();
+}
+
+}  // namespace
+
+void goToTask(MyApp& app, db::CarnivalType type) {
     switch (type) {
-        case Type::recharge:
-            return app.whenOpen(Feature::recharge,
-                                [&app] { missionJump(app, "ChargeMoneyScene", EntryFrom::carnival); });
+        case Type::recharge: return goThrough(app, Feature::recharge, "ChargeMoneyScene");
         case Type::stage:
         case Type::stageStars:
-        case Type::playerLevel: return missionJump(app, "SelectScene1", EntryFrom::carnival);
-        case Type::eliteStage: return missionJump(app, "SelectScene2", EntryFrom::carnival);
-        case Type::generalLevel: return missionJump(app, "LotteryScene", EntryFrom::carnival);
-        case Type::arenaScore: return missionJump(app, "UnparalleledReadyScene", EntryFrom::carnival);
-        case Type::endlessWave:
-            playSound("main", "endless");
-            return missionJump(app, "EndlessScene", EntryFrom::carnival);
-        case Type::equipment: return missionJump(app, "EquipSynthesisScene", EntryFrom::carnival);
-        case Type::partLevel:
-            playSound("main", "mother");
-            return missionJump(app, "MotherShipUpgradeScene", EntryFrom::carnival);
+        case Type::playerLevel: return goThrough(app, std::nullopt, "SelectScene1");
+        case Type::eliteStage: return goThrough(app, std::nullopt, "SelectScene2");
+        case Type::generalLevel: return goThrough(app, Feature::draws, "LotteryScene");
+        case Type::arenaScore: return goThrough(app, Feature::arena, "UnparalleledReadyScene");
+        case Type::endlessWave: return goThrough(app, Feature::endless, "EndlessScene", "endless");
+        case Type::equipment: return goThrough(app, std::nullopt, "EquipSynthesisScene");
+        case Type::partLevel: return goThrough(app, Feature::motherUpgrade, "MotherShipUpgradeScene", "mother");
         case Type::generalStars:
         case Type::generalClass:
         case Type::skillUpgrades:
         case Type::generalsAtLevel:
-        case Type::power: return missionJump(app, "EnlistScene", EntryFrom::carnival);
+        case Type::power: return goThrough(app, std::nullopt, "EnlistScene");
     }
 }
-
-}  // namespace
 
 OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(app.user().carnivalDay) {
     Helper::createBlearBg(*this);
@@ -84,6 +96,7 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
     list_ = slides(add<DragList>(kList, Size{kRow.width, kRowPitch}), Slide::down);
+    list_->setRule(kListRule);
     list_->named("tasks").at(kListAt);
     addDayTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -172,6 +185,7 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .title = task.des,
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
+                         .countMark = "x",
                          .goCaption = canGo ? "前往" : ""};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
     // Only the progress itself is coloured.
@@ -184,16 +198,14 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
     }
     const Type type = task.type;
     Handle<ClaimRow> handle = row;
-    row.onGo([this, type] { go(app_, type); }).onClaim([this, &task, handle] { claim(task, handle); });
+    row.onGo([this, type] { goToTask(app_, type); }).onClaim([this, &task, handle] { claim(task, handle); });
 }
 
 void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) {
-    const BagRoom room = PublicMethod::roomNeeded(task.reward);
-    if (!app_.hasBagRoom(room.items, room.stacks)) return;
     const std::string code = task.code;
     const std::vector<Reward> rewards = task.reward;
     app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, rewards, row] {
-        showRewards(app_, rewards);
+        showRewards(app_, rewards, {.countMark = "x", .countSize = 36, .equipmentCounts = EquipmentCount::never});
         if (row) row->setState(ClaimState::claimed);
     });
 }

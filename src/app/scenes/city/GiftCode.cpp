@@ -43,11 +43,13 @@ void GiftCodeDialog::exchange() {
 
 void showGiftGood(MyApp& app, std::string_view json) {
     showRewards(app, PublicMethod::giftRewards(json, app.db()),
-                {.title = "礼包奖励",
-                 .layout = RewardLayout::bottomUp,
-                 .celebrate = false,
+                {.layout = RewardLayout::bottomUp,
+                 .equipmentCounts = EquipmentCount::never,
+                 .pictureCounts = true,
+                 .currency = CurrencyLook::slot,
+                 .starPitch = 23,
                  .closeButton = true,
-                 .soundGroup = ""});
+                 .closeInset = 20});
 }
 
 }  // namespace ms

@@ -187,7 +187,7 @@ void HubIcons::addFeatureColumn() {
     activities.setGrey(!activitiesOpen);
     const int attempts = PublicMethod::activityNum(user);
     if (activitiesOpen && user.energy.count > 0) countBadge(activities, attempts);
-    RedDot::mark(*find("equipBox"), PublicMethod::judgeEquipStar(user, database) > 0);
+    RedDot::mark(*find("equipBox"), PublicMethod::judgeEquipStar(user, database) > 0, RedDot::kNew);
 }
 
 void HubIcons::wrapGift(Button& icon) {
@@ -208,13 +208,13 @@ void HubIcons::updatetasknumber() {
 void HubIcons::addServiceRow() {
     const User& user = app_.user();
     notice_ = addIcon(kNotice).onTap([this] { app_.send(msg::NoticeId{app_.user().noticeInfo.noticeNo}); });
-    RedDot::mark(*notice_, !user.isOpenNotice);
+    RedDot::mark(*notice_, !user.isOpenNotice, RedDot::kNew);
     addIcon(kGift).onTap([this] { app_.showModule(std::make_unique<GiftCodeDialog>(app_)); });
 
     Button& firstRecharge = addIcon(kFirstRecharge);
     firstRecharge.setVisible(showsFirstRecharge(user));
     firstRecharge.setEnabled(showsFirstRecharge(user));
-    RedDot::mark(firstRecharge, true);
+    RedDot::mark(firstRecharge, true, RedDot::kNew);
 
     mail_ = addIcon(kMail);
     mail_->onTap([this] { openMail(app_, *this); });
@@ -230,21 +230,21 @@ void HubIcons::updateEmail() {
 }
 
 void HubIcons::markNoticesRead() {
-    RedDot::mark(*notice_, false);
+    RedDot::mark(*notice_, false, RedDot::kNew);
 }
 
 void HubIcons::addEventBlock() {
     const User& user = app_.user();
     const Database& database = app_.db();
     Button& signIn = addIcon(kSignIn);
-    RedDot::mark(signIn, user.itemType > 0);
+    RedDot::mark(signIn, user.itemType > 0, RedDot::kNew);
     signIn.onTap([this] { openSignIn(); });
     Button& events = addIcon(kRechargeEvents);
     events.onTap([this] { openEvent(db::EventType::rechargeRebate); });
-    RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())));
+    RedDot::mark(events, rechargeEventReady(user, database, Date::at(app_.clock().now())), RedDot::kNew);
     wrapGift(events);
     Button& heroEvent = addIcon(kHeroEvent);
-    RedDot::mark(heroEvent, heroEventReady(user, database));
+    RedDot::mark(heroEvent, heroEventReady(user, database), RedDot::kNew);
     heroEvent.onTap([this] { openEvent(db::EventType::heroEvent); });
 
     Button& carnival = addIcon(kCarnival);
@@ -253,7 +253,7 @@ void HubIcons::addEventBlock() {
     carnival.setVisible(running);
     carnival.setEnabled(running);
     const auto counted = localData::load(engine().files(), user);
-    RedDot::mark(carnival, counted && counted->num > 0);
+    RedDot::mark(carnival, counted && counted->num > 0, RedDot::kNew);
 }
 
 void HubIcons::addPlayerPanel() {

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kName = "MainScene";
 
     explicit MainScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     void newbieShow() override { newbieShow(false); }

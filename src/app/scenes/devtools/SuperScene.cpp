@@ -35,7 +35,7 @@ SuperScene::SuperScene(MyApp& app) : GameScene(app, kName) {
     input_->onSubmit([this] { sendGM(); });
     auto& send =
         add<Button>(ButtonStyle::primary, "send", Button::kLarge).at(screen::cx, screen::cy - 80).named("send");
-    send.caption().setStyle(style::caption.sized(kSendTitle));
+    send.titled(kSendTitle);
     send.onTap([this] { sendGM(); });
 }
 

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kName = "SuperScene";
 
     explicit SuperScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     /// Sends every command of the box, in order; the box keeps its text.
     void sendGM();

@@ -40,13 +40,13 @@ TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     addSwitch("炮台数据", &TestSetting::batterShowData, {kRight, kTop - 2 * kRowGap});
 
     auto& go = add<Button>(ButtonStyle::primary, "开始", Button::kLarge).at(screen::cx, 150).named("start");
-    go.caption().setStyle(style::caption.sized(kStartTitle));
+    go.titled(kStartTitle);
     go.onTap([this] { start(); });
 }
 
 void TestScene::addSwitch(const char* text, bool TestSetting::*flag, Vec2 at) {
     auto& button = add<Button>(ButtonStyle::secondary, switchTitle(text, false), Button::kLarge).at(at);
-    button.caption().setStyle(style::caption.sized(kSwitchTitle));
+    button.titled(kSwitchTitle);
     button.named(text);
     Handle<Button> handle = button;
     button.onTap([handle, text, flag] {

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kName = "TestScene";
 
     explicit TestScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void addSwitch(const char* text, bool TestSetting::*flag, Vec2 at);

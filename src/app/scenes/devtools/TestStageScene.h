@@ -48,6 +48,7 @@ public:
 
     explicit TestStageScene(MyApp& app);
     ~TestStageScene() override;
+    bool exitsOnBackKey() const override { return true; }
 
     // The battle host.
     Node& node() override;

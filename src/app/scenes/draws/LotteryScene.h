@@ -23,6 +23,7 @@ public:
     static constexpr const char* kName = "LotteryScene";
 
     explicit LotteryScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     void onExit() override;

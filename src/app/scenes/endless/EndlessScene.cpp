@@ -24,6 +24,9 @@ constexpr int kBeacon = 13;
 constexpr Size kRankingWindow{591, 480};
 constexpr double kRowPitch = 97;
 constexpr double kDragStart = 20;
+/// The board moves only when its rows are taller than this, and stops with its last row this far short of the end.
+constexpr double kScrollsAbove = 422;
+constexpr double kShortOfLastRow = 7;
 /// Where a tap opens a row's card, about the row's centre: a little short of its edges.
 constexpr Rect kRowTap{-255, -40, 517, 81};
 constexpr Vec2 kRankingAt{335, 330};
@@ -61,9 +64,14 @@ void EndlessScene::addRanking() {
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");
-    // The board stays where the finger leaves it, and a short one does not move at all.
-    list.setHardEnds(true);
-    list.setDragThreshold(kDragStart);
+    // The board takes the finger's whole travel from the press, held at its ends, and stays where it is let go.
+    list.setRule({.dragThreshold = kDragStart,
+                  .start = ScrollRule::Start::eitherAxis,
+                  .scrollsAbove = kScrollsAbove,
+                  .whileMoving = ScrollRule::Hold::hard,
+                  .follow = ScrollRule::Follow::fromPress,
+                  .onRelease = ScrollRule::Rest::clamp,
+                  .restsPastEnd = -kShortOfLastRow});
     const User& user = app_.user();
     const auto& board = user.friendInfo;
     const int rows = std::min<int>(kMostRows, static_cast<int>(board.size()));

@@ -96,7 +96,7 @@ void EquipAdvanced::addCard(const db::Equip& row, double x, Color lines) {
     add<Label>(row.name, style::body.sized(20).colored(kCardName)).at(x, kCardY + 100);
     add<Sprite>(fmt::format("data/common/RisePrice{}.png", row.color)).at(x, kCardY + 20);
     add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row.code, 1))).at(x, kCardY + 20);
-    add<StarRow>(row.star, 0, 22, kStarPitch).at(x, kCardY - 40);
+    add<StarRow>(row.star, 0, StarLook::rank(kStarPitch)).at(x, kCardY - 40);
     double y = kCardY - 75;
     for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
         add<Label>(line, style::body.sized(20).colored(lines)).at(x, y);

@@ -26,6 +26,8 @@ constexpr Size kFrame{475, 567};
 constexpr Size kList{450, 516};
 constexpr Size kRow{450, 136};
 constexpr double kScrollThreshold = 20;
+/// The rows come to rest with their last one this far above the window's bottom.
+constexpr double kPastLastRow = 19;
 constexpr std::size_t kShadedFrom = 5;
 // The close button stands at the top right of the screen, not of the box.
 constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
@@ -83,14 +85,21 @@ void addChange(Row& line, const Change& change) {
 EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot)
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
-    addFrame("选择装备", kFrame);
+    addFrame("", kFrame);
+    add<Sprite>("data/enlist/choiceEquip.png").named("title").at(0, kFrame.height / 2).atZ(1);
     // Its way out is a back button at the top right of the screen, not the box's own corner.
     if (Node* corner = find("close")) corner->remove();
     add<Button>("data/common/back1.png").named("close").at(kCloseAt).atZ(1).onTap([this] { closeTapped(); });
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;
     list_ = add<DragList>(kList, kRow).at(-kList.width / 2, -kList.height / 2 - 12);
-    list_->setDragThreshold(kScrollThreshold);
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list_->setRule({.dragThreshold = kScrollThreshold,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kList.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsPastEnd = kPastLastRow});
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });
@@ -115,7 +124,7 @@ void EquipBar::addRow(const EquipItem& item) {
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
     // A light row, on which the lines' dark ink reads; the name is outlined.
-    cell.add<Board>(PanelStyle::row, cell.width(), cell.height()).at(cell.center());
+    cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
     const GoodsStyle look{.amount = GoodsAmount::none, .starPitch = kStarPitch};
     cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2).setScale(0.8);
     cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))

@@ -96,7 +96,12 @@ void EquipIntensifyScene::addMaterialPanel() {
     auto& frame = slides(add<Board>(PanelStyle::night, kMaterialsFrame.width, kMaterialsFrame.height), Slide::left);
     frame.anchored(anchor::center).at(kMaterialsAt);
     materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, kMaterialColumns), Slide::left);
-    materials_->setDragThreshold(kScrollThreshold);
+    // As the general picker: past 20 px the rows follow the finger freely, and are put back on release.
+    materials_->setRule({.dragThreshold = kScrollThreshold,
+                         .start = ScrollRule::Start::eitherAxis,
+                         .scrollsAbove = kMaterialsList.height,
+                         .whileMoving = ScrollRule::Hold::free,
+                         .onRelease = ScrollRule::Rest::clamp});
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }

@@ -30,7 +30,7 @@ EquipShow::EquipShow(MyApp& app, const db::Equip& row) : app_(app), row_(row) {
     box_ = add<Node>();
     board_ = box_->add<NineSlice>("data/common/generalbg3.png", kSize.width, kSize.height);
     board_->swallowTouches();
-    box_->add<TitlePlaque>("装备合成").at(0, kSize.height / 2 + 4);
+    box_->add<Sprite>("data/SynthesisInterface/equipSynthesis.png").at(0, kSize.height / 2 + 4);
     addItem();
     box_->add<Sprite>("data/SynthesisInterface/attributeBg.png").at(0, -10 - kLineGap);
     // Three lines always; a property that the item lacks leaves its line empty.
@@ -51,7 +51,7 @@ void EquipShow::addItem() {
     item.add<Label>(row_.name, style::body.sized(20).colored(kNameColor)).named("requiredName").at(0, 78);
     item.add<Sprite>(fmt::format("data/common/RisePrice{}.png", row_.color));
     item.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row_.code, 1)));
-    item.add<StarRow>(row_.star, 0, 22, kStarPitch).at(0, -50);
+    item.add<StarRow>(row_.star, 0, StarLook::rank(kStarPitch)).at(0, -50);
 }
 
 bool EquipShow::closesOnEnd(Vec2 scenePoint) const {

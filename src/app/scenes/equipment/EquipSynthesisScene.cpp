@@ -35,14 +35,12 @@ constexpr Size kCell{137, 175};
 // Two rows stay put; from three on the list follows a drag.
 constexpr double kScrollsAbove = 400;
 constexpr int kColumns = 4;
-constexpr double kScrollThreshold = 20;
 constexpr Vec2 kTabsAt{40, 542};
 constexpr Vec2 kRightAt{1015, 300};
 constexpr const char* kSuccessFlash = "data/synthesis/hccg";
 constexpr Vec2 kSuccessAt{640, 380};
 constexpr int kSuccessDepth = 100;
 constexpr double kLineGap = 30;
-constexpr double kStarSize = 22;
 constexpr double kStarPitch = 26;
 constexpr double kStarsBelow = 48;
 
@@ -54,7 +52,8 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     frame.anchored(anchor::center).at(kListFrameAt);
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
-    list_->setDragThreshold(kScrollThreshold);
+    // The rows stop at their ends, and a drag is no tap on a recipe.
+    list_->setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
     auto& roster = slides(add<Button>("data/LotteryScene/dress1.png"), Slide::left);
     roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
                               kListFrameAt.y - kListFrameSize.height / 2 + 40);
@@ -123,7 +122,7 @@ void EquipSynthesisScene::updateRight() {
     picture.add<Sprite>("data/common/equipBg1.png");
     picture.add<Sprite>(GoodsIco::iconOf(app_.db(), Reward::equipment(row.code, 1)));
     picture.setGrey(true);
-    right_->add<StarRow>(row.star, 0, kStarSize, kStarPitch).at(-120, 85 - kStarsBelow);
+    right_->add<StarRow>(row.star, 0, StarLook::rank(kStarPitch)).at(-120, 85 - kStarsBelow);
     double y = 120;
     for (const std::string& line : PublicMethod::getEquipPar(app_.user(), app_.db(), row, 1)) {
         right_->add<Label>(line, style::body.colored(style::jade)).anchored(anchor::left).at(-30, y);

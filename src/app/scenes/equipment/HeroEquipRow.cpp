@@ -25,20 +25,18 @@ constexpr double kSlotScale = 0.8;
 constexpr double kSlotStagger = 0.033;
 constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
-constexpr double kStarSize = 22;
 constexpr double kStarPitch = 21;
 constexpr double kStarsY = -53;
 constexpr Vec2 kPlusAt{52, -40};
+/// His level always on its badge, even at the highest.
+const HeroIconLook kPortraitLook{.maxLevelMark = false};
 
 }  // namespace
 
 HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
-    : NodeOf(PanelStyle::rowDark, kSize.width, kSize.height),
-      app_(app),
-      heroIndex_(hero.index),
-      actions_(std::move(actions)) {
+    : NodeOf("data/heroEquip/smallBase.png"), app_(app), heroIndex_(hero.index), actions_(std::move(actions)) {
     auto& portrait = add<Control>(110, 120).named("portrait").at(75, kSize.height / 2);
-    portrait.add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(portrait.center());
+    portrait.add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, kPortraitLook).at(portrait.center());
     portrait.onTap([this] {
         if (actions_.portrait) actions_.portrait();
     });
@@ -83,7 +81,7 @@ void HeroEquipRow::fill(Node& slot, int number) {
             .playFirst(ArmatureNode::kEndless)
             .atZ(1);
     }
-    icon.add<StarRow>(row.star, 0, kStarSize, kStarPitch).at(0, kStarsY).atZ(2);
+    icon.add<StarRow>(row.star, 0, StarLook::rank(kStarPitch)).at(0, kStarsY).atZ(2);
     if (item->intensifyLv > 0) {
         icon.add<Label>("+" + std::to_string(item->intensifyLv), style::caption.sized(26))
             .anchored(anchor::bottomRight)

@@ -12,7 +12,7 @@ struct Hero;
 
 /// One general on the equipment screen: his portrait, name and level, and his five slots. A worn item that can
 /// advance carries a mark, lit when the cost is there.
-class HeroEquipRow final : public NodeOf<HeroEquipRow, Board> {
+class HeroEquipRow final : public NodeOf<HeroEquipRow, Sprite> {
 public:
     static constexpr Size kSize{770, 140};
 

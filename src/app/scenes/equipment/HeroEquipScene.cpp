@@ -58,9 +58,17 @@ auto rankOf(const Database& database) {
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
-    slides(add<Board>(PanelStyle::night, 830, 603).at(612, 318), Slide::down);
-    list_ = slides(add<DragList>(kListSize, kCell).named("heroes").at(kListAt), Slide::down);
-    list_->setDragThreshold(kScrollThreshold);
+    slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318), Slide::down);
+    // The rows show through the window's stencil.
+    auto& window = slides(add<MaskNode>("data/heroEquip/shade.png"), Slide::down);
+    window.at(kListAt + kListSize.center());
+    list_ = window.add<DragList>(kListSize, kCell).named("heroes").at(-kListSize.center());
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list_->setRule({.dragThreshold = kScrollThreshold,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kListSize.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp});
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
     tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {

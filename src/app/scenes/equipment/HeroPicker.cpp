@@ -22,7 +22,12 @@ HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     setName("choiceHero");
     addFrame("", kFrame);
     auto& list = add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20);
-    list.setDragThreshold(kScrollThreshold);
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    list.setRule({.dragThreshold = kScrollThreshold,
+                  .start = ScrollRule::Start::eitherAxis,
+                  .scrollsAbove = kList.height,
+                  .whileMoving = ScrollRule::Hold::free,
+                  .onRelease = ScrollRule::Rest::clamp});
     int position = 0;
     for (const auto& [index, hero] : app.user().heros) {
         Node& place = list.append<Node>();

@@ -89,7 +89,7 @@ void SynthesisInterface::addItem(const db::Item& item) {
     shown.add<Label>(item.name, style::caption.sized(22)).named("shownName").at(0, kNameAbove);
     shown.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).setScale(kItemScale);
     shown.add<Sprite>(pictureOf(item)).setScale(kItemScale);
-    shown.add<StarRow>(item.star, 0, 18, kStarPitch).at(0, -40);
+    shown.add<StarRow>(item.star, 0, StarLook::rank(kStarPitch)).at(0, -40);
 }
 
 bool SynthesisInterface::hit(Vec2 scenePoint) const {
@@ -111,7 +111,7 @@ void SynthesisInterface::showChain() {
         icon.add<Sprite>("data/SynthesisInterface/goodsBg.png").at(middle);
         icon.add<Sprite>(fmt::format("data/common/RisePrice{}.png", item.color)).at(middle);
         icon.add<Sprite>(pictureOf(item)).at(middle);
-        icon.add<StarRow>(item.star, 0, 22, kStarPitch).at(middle.x, 10);
+        icon.add<StarRow>(item.star, 0, StarLook::rank(kStarPitch)).at(middle.x, 10);
         icon.onTap([this, i] { selectIcon(i + 1); });
     }
 }
@@ -141,6 +141,8 @@ void SynthesisInterface::showStages(const db::Item& item) {
     std::ranges::sort(stages, {}, &db::Stage::id);
     auto& list = content_->add<DragList>(kStageList, kStageRow);
     list.at(-kStageList.width / 2, kStageListY - kStageList.height);
+    // The rows stop at their ends, and a drag is no tap on a row.
+    list.setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
         const bool elite = stage->type == db::StageType::elite;

@@ -39,6 +39,16 @@ constexpr double kPageWidth = 940;
 constexpr double kRowPitch = 145;
 /// A touch that moves less than this is a tap, on the tabs and on the rows.
 constexpr double kTapMove = 20;
+
+/// The tabs and the rows follow the finger freely once it has gone that far on either axis, when they are longer
+/// than their window, and are put back between their ends when it lets go.
+ScrollRule dragRule(double window) {
+    return {.dragThreshold = kTapMove,
+            .start = ScrollRule::Start::eitherAxis,
+            .scrollsAbove = window,
+            .whileMoving = ScrollRule::Hold::free,
+            .onRelease = ScrollRule::Rest::clamp};
+}
 const RewardOptions kClaimPopup{.countMark = "x"};
 
 std::string tabName(EventType type) {
@@ -94,7 +104,7 @@ std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database&
 
 void RechargeScene::addTabs() {
     tabs_ = add<DragList>(kTabs, Size{kTabs.width, kTabPitch}).named("tabs").at(kTabsAt);
-    tabs_->setDragThreshold(kTapMove);
+    tabs_->setRule(dragRule(kTabs.height));
     slides(*tabs_, Slide::down);
     fillTabs();
 }
@@ -155,7 +165,7 @@ void RechargeScene::showPage(EventType type) {
     list_ = page_->add<DragList>(Size{kPageWidth, kPageTop - kPageBottom}, Size{kPageWidth, kRowPitch})
                 .named("rows")
                 .at(kPageLeft, kPageBottom);
-    list_->setDragThreshold(kTapMove);
+    list_->setRule(dragRule(kPageTop - kPageBottom));
     // The head scrolls with the rows, above the first of them.
     auto head = std::make_unique<EventPageHead>(app_, type, kPageWidth);
     if (head->height() > 0) {

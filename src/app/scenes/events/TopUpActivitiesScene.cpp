@@ -28,12 +28,13 @@ using namespace std::chrono_literals;
 constexpr auto kWait = 10s;
 constexpr int kGeneralGiven = 1;
 constexpr Vec2 kBoardAt{640, 318};
-constexpr Size kBoardSize{1100, 540};
 constexpr Vec2 kFigureAt{380, 318};
 constexpr double kSideX = 830;
 constexpr double kRaysTurn = 40;
 constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
+constexpr double kCountScale = 0.8;
+constexpr const char* kSlash = "data/topUpActivities/slash.png";
 constexpr ModalOptions kRecruitLayer{.alpha = 192};
 
 int progressOf(const User& user, const db::GiftRecharge& row) {
@@ -52,8 +53,7 @@ bool isClaimed(const User& user, const db::GiftRecharge& row) {
 
 TopUpActivitiesScene::TopUpActivitiesScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
-    board.anchored(anchor::center).at(kBoardAt);
+    slides(add<Sprite>("data/topUpActivities/bg.jpg"), Slide::down).anchored(anchor::center).at(kBoardAt);
     page_ = slides(add<Node>(), Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     // The hub opens the page once the server has told the progress; the page reads it once.
@@ -99,12 +99,7 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
     line.add<GoodsIco>(app_, Reward::diamond(0), GoodsStyle{.amount = GoodsAmount::none, .background = false})
         .scaled(0.4)
         .at(-40, 0);
-    line.add<DigitStrip>(Digits::gold)
-        .show(fmt::format("{}/{}", progress, row.consume))
-        .named("progress")
-        .anchored(anchor::left)
-        .scaled(0.8)
-        .at(-10, 0);
+    numShow(fmt::format("{}/{}", progress, row.consume), line, -10, 0);
     if (progress < row.consume) {
         side.add<Button>(ButtonStyle::primary, "充值").named("pay").at(0, 120).onTap([this] {
             app_.enterScene("ChargeMoneyScene");
@@ -112,6 +107,16 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
         return;
     }
     side.add<Button>(ButtonStyle::gold, "领取").named("claim").at(0, 120).onTap([this, &row] { claim(row); });
+}
+
+void TopUpActivitiesScene::numShow(const std::string& text, Node& parent, double x, double y) {
+    // The VIP digit pictures, with the page's own slash.
+    parent.add<DigitStrip>("data/common/vip3/", 0, std::map<char, std::string>{{'/', kSlash}})
+        .show(text)
+        .named("progress")
+        .anchored(anchor::left)
+        .scaled(kCountScale)
+        .at(x, y);
 }
 
 void TopUpActivitiesScene::claim(const db::GiftRecharge& row) {
@@ -132,7 +137,7 @@ void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGive
 }
 
 void TopUpActivitiesScene::goodShow(const Reward& material) {
-    showRewards(app_, {material}, {.celebrate = false, .closeButton = true, .soundGroup = ""});
+    showRewards(app_, {material}, {.title = "获得奖励", .closeButton = true});
 }
 
 }  // namespace ms

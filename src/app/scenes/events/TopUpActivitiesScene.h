@@ -22,6 +22,8 @@ public:
 private:
     void build();
     void addProgress(Node& side, const db::GiftRecharge& row, bool claimed);
+    /// Digits and "/" in the VIP digit pictures.
+    void numShow(const std::string& text, Node& parent, double x, double y);
     void claim(const db::GiftRecharge& row);
     void claimed(const db::GiftRecharge& row, bool generalGiven);
     /// The material given in place of a general whom the player has.

@@ -85,6 +85,8 @@ StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
     addClerk(look_.figure, look_.title);
     say(look_.line);
     grid_ = add<DragList>(kGridSize, kCell, Axis::horizontal, 2).named("stock").at(kGridAt);
+    // Three columns fit and stay put; more scroll and bounce at their ends.
+    grid_->setRule({.scrollsAbove = kGridSize.width});
     if (look_.countsCurrency) addCurrencyCount(look_.priceIcon, [this] { return currencyHeld(); });
     addRefreshBar();
     app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))

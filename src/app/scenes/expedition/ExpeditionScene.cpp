@@ -79,13 +79,13 @@ void ExpeditionScene::addControls() {
         [this](int) { showTitle(); });
     slides(pages_->window(), Slide::down);
 
-    slides(add<TitlePlaque>("北伐中原").anchored(anchor::center).at(kTitleAt), Slide::down);
+    slides(add<Sprite>("data/expedition/title.png").anchored(anchor::center).at(kTitleAt), Slide::down);
     speedName_ = add<Label>("", style::overlay.sized(24).colored(style::gold)).anchored(anchor::left).at(kPageNameAt);
     speedName_->named("pageName");
 
     auto& rules = add<Button>("data/UnparalleledReadyScene/question.png").named("rules").at(kRulesAt);
     rules.onTap([this] { questionView(); });
-    auto& reset = add<Button>(ButtonStyle::secondary, "重置", Button::kSmall).named("reset").at(kResetAt);
+    auto& reset = add<Button>("data/expedition/resetBtn.png").named("reset").at(kResetAt);
     reset.onTap([this] { showResetTimes(); });
     const ExpeditionState& record = *app_.user().expedition;
     resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
@@ -107,7 +107,7 @@ int ExpeditionScene::currentPage() const {
 Node& ExpeditionScene::makePage(ClipNode& window, int page) {
     auto& item = window.add<PageItem>(
         app_, page, *app_.user().expedition,
-        PageItem::Actions{.onGuard = [this] { showGuard(); }, .onChest = [this](Button& chest) { openChest(chest); }});
+        PageItem::Actions{.onGuard = [this] { showGuard(); }, .onChest = [this](Control& chest) { openChest(chest); }});
     return item.named("page");
 }
 
@@ -150,7 +150,7 @@ void ExpeditionScene::fight() {
     });
 }
 
-void ExpeditionScene::openChest(Button& chest) {
+void ExpeditionScene::openChest(Control& chest) {
     if (!app_.hasBagRoom()) return;
     playSound("common", "ok");
     playChestOpening(chest);
@@ -165,8 +165,16 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     std::vector<msg::ChestItem> items = reply.rewardList;
     std::ranges::stable_sort(items, std::greater{}, &msg::ChestItem::itemType);
     const int count = static_cast<int>(items.size());
-    RewardOptions options{
-        .layout = RewardLayout::placed, .grid = {.size = chestPanel(count), .places = {}}, .pictureCounts = true};
+    RewardOptions options{.layout = RewardLayout::placed,
+                          .equipmentCounts = EquipmentCount::never,
+                          .pictureCounts = true,
+                          .currency = CurrencyLook::slot,
+                          .celebration = "data/firstRecharge/gxhdscdlb",
+                          .closeButton = true,
+                          .closePicture = "data/common/close1.png",
+                          .closeInset = 20,
+                          .panelPicture = "data/equipShop/popbase.png",
+                          .grid = {.size = chestPanel(count), .places = {}}};
     std::vector<Reward> rewards;
     for (const msg::ChestItem& item : items) {
         const std::optional<Reward> reward = PublicMethod::rewardOf(app_.db(), item);
@@ -235,8 +243,9 @@ void ExpeditionScene::questionView() {
     constexpr Size kPanel{429, 596};
     // As tall as given; as wide as the panel lets it be without running over its rim.
     constexpr Size kList{325, 470};
-    auto& rules =
-        app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList), {.alpha = kPopupDim});
+    constexpr const char* kRulesBoard = "data/expedition/question_bg.png";
+    auto& rules = app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList, kRulesBoard),
+                                  {.alpha = kPopupDim});
     rules.setName("rulesPanel");
     // Only its close button takes it away.
     rules.outClose = false;

@@ -8,6 +8,7 @@
 namespace ms {
 
 class Button;
+class Control;
 class Label;
 class Sprite;
 
@@ -38,7 +39,7 @@ private:
 
     void showGuard();
     void fight();
-    void openChest(Button& chest);
+    void openChest(Control& chest);
     void chestOpened(const msg::OpenBoxRespMessage& reply);
     void showResetTimes();
     void reset();

@@ -27,7 +27,8 @@ constexpr double kRowY = 140;
 constexpr double kFirstX = 480;
 constexpr double kEvenShift = 84;
 constexpr double kMemberScale = 0.8;
-constexpr double kStarPitch = 22;
+/// The level always on its badge.
+const HeroIconLook kMemberLook{.starPitch = 22, .maxLevelMark = false};
 constexpr Vec2 kFightAt{250, -200};
 
 /// Entry k (from 1) of n, from the panel's lower left: the first stands rightmost.
@@ -43,7 +44,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
     setName("guardPopup");
     std::string title = stageName;
     std::erase(title, '\n');
-    addFrame("", kPanel);
+    add<NineSlice>("data/expedition/teamBg.png", kPanel).swallowTouches();
     addCornerBack(*this, [this] { closeTapped(); });
     add<Label>(title + "守将", style::caption.sized(24)).anchored(anchor::left).at(kCaptionAt).named("guardOf");
     if (const db::Gun* face = app.db().guns.findById(record.guardsRoleId)) {
@@ -62,13 +63,12 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
         const db::Gun* row = app.db().guns.findById(member.heroId);
         if (!row) continue;
         const Hero hero{.id = row->code, .lv = member.lv, .star = member.star, .gradeIndex = member.gradeIndex};
-        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team)
+        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, kMemberLook)
             .at(memberPlace(k, count))
             .scaled(kMemberScale)
-            .named("guardMember")
-            .spaceStars(kStarPitch);
+            .named("guardMember");
     }
-    auto& fight = add<Button>(ButtonStyle::primary, "出战").named("fight").at(kFightAt);
+    auto& fight = add<Button>("data/ready/play.png").named("fight").at(kFightAt);
     fight.onTap([onFight = std::move(onFight)] { onFight(); });
 }
 

@@ -12,8 +12,10 @@
 #include "app/rules/Expedition.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -23,14 +25,17 @@ constexpr Vec2 kPictureCentre{645, 295};
 constexpr Vec2 kBuildingAnchor{0.5, 0.1};
 constexpr double kBuildingScale = 0.85;
 constexpr Vec2 kPlateAt{70, 42};
-constexpr Size kPlate{40, 96};
+constexpr const char* kPlatePicture = "data/army/build/task_title.png";
+constexpr Size kPlate{44, 100};
 constexpr double kPlateMargin = 30;
 constexpr Vec2 kMarkerAt{-64, 50};
 /// The guard's figure at a quarter of its size.
 constexpr double kGuardScale = 0.25;
-constexpr double kChestScale = 0.55;
-constexpr double kOpenedScale = 0.42;
+constexpr double kChestScale = 0.6;
+constexpr double kOpenedScale = 0.6;
 constexpr double kPulseSeconds = 0.6;
+constexpr const char* kChestSkeleton = "data/expedition/bfbx";
+constexpr double kChestHit = 130;
 
 /// The guard's full figure, or empty when his general is unknown here.
 std::string guardPortrait(const Database& database, int guardsRoleId) {
@@ -66,7 +71,7 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     // The plate grows with a long name, so that its rim clears the words.
     auto name = std::make_unique<Label>(row->name, style::onPaper.sized(24));
     const double height = std::max(kPlate.height, name->size().height + kPlateMargin);
-    auto& plate = icon.add<Board>(PanelStyle::card, kPlate.width, height).anchored(anchor::center).at(kPlateAt);
+    auto& plate = icon.add<NineSlice>(kPlatePicture, Size{kPlate.width, height}).anchored(anchor::center).at(kPlateAt);
     plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 
@@ -74,8 +79,7 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     const bool current = stage == record.battleIndex;
     if (current && record.isBattlePassed == 0) return addGuard(marker, record);
     if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
-    marker.add<Sprite>("data/stage/chest.png").scaled(kOpenedScale).named("opened").setGrey(true);
-    marker.add<Sprite>("data/common/tick.png").scaled(0.7).at(10, -10);
+    marker.add<Sprite>("data/expedition/boxOpen.png").scaled(kOpenedScale).named("opened");
 }
 
 void PageItem::standNextGuard(const ExpeditionState& record) {
@@ -99,21 +103,15 @@ void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
 }
 
 void PageItem::addChest(Node& marker) {
-    auto& glow = marker.add<Sprite>("data/kit/glow.png").fitted(150, 150).named("chestGlow");
-    glow.setAdditive(true);
-    auto& chest = marker.add<Button>("data/stage/chest.png").named("chest");
-    chest.scaled(kChestScale);
+    // The button only takes the tap; the chest's skeleton is its face.
+    auto& chest = marker.add<Control>(kChestHit, kChestHit).named("chest");
+    chest.anchored(anchor::center).scaled(kChestScale);
+    chest.add<ArmatureNode>(kChestSkeleton).named("face").at(chest.center()).play("stand", ArmatureNode::kEndless);
     chest.onTap([this, &chest] { actions_.onChest(chest); });
-    chest.run(act::forever(
-        act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0), act::delay(1))));
 }
 
-void playChestOpening(Button& chest) {
-    chest.stopActions();
-    chest.setRotation(0);
-    if (Node* glow = chest.parent() ? chest.parent()->find("chestGlow") : nullptr) glow->setVisible(false);
-    chest.run(act::sequence(act::scaleBy(0.08, 1.15), act::rotateTo(0.06, 10), act::rotateTo(0.12, -10),
-                            act::rotateTo(0.06, 0), act::scaleBy(0.08, 1 / 1.15)));
+void playChestOpening(Control& chest) {
+    if (auto* face = dynamic_cast<ArmatureNode*>(chest.find("face"))) face->play("attack");
 }
 
 }  // namespace ms

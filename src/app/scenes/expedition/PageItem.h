@@ -9,6 +9,7 @@ namespace ms {
 
 class MyApp;
 class Button;
+class Control;
 
 /// One page of the expedition map: its picture and road with five stages, in screen coordinates. Each stage shows
 /// by the chain's record whether it lies behind, holds the current guard or his chest, or lies ahead in grey.
@@ -16,7 +17,7 @@ class PageItem final : public NodeOf<PageItem> {
 public:
     struct Actions {
         std::function<void()> onGuard;
-        std::function<void(Button& chest)> onChest;
+        std::function<void(Control& chest)> onChest;
     };
 
     PageItem(MyApp& app, int page, const ExpeditionState& record, Actions actions);
@@ -37,6 +38,6 @@ private:
 };
 
 /// A chest that is being opened stops its wobble and glow, and shakes once.
-void playChestOpening(Button& chest);
+void playChestOpening(Control& chest);
 
 }  // namespace ms

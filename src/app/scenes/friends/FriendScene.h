@@ -22,6 +22,7 @@ public:
     static constexpr int kRowsAPage = 6;
 
     explicit FriendScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
 

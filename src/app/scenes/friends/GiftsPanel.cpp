@@ -27,6 +27,15 @@ constexpr double kHintMargin = 58;
 constexpr std::size_t kNameCharacters = 6;
 constexpr double kTakeAwayDelay = 0.2;
 constexpr double kSlideSeconds = 0.2;
+/// The list moves once the finger has gone 20 px up or down, then by each step of it longer than 10 px, held at its
+/// ends; three rows fit and do not move.
+constexpr ScrollRule kListRule{.dragThreshold = 20,
+                               .start = ScrollRule::Start::alongAxis,
+                               .scrollsAbove = kWindow.height,
+                               .whileMoving = ScrollRule::Hold::hard,
+                               .follow = ScrollRule::Follow::bySteps,
+                               .leastStep = 10,
+                               .onRelease = ScrollRule::Rest::clamp};
 
 }  // namespace
 
@@ -34,6 +43,7 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     : app_(app), host_(host), gifts_(gifts), changed_(std::move(changed)) {
     addFrame("好友赠送", kPanel);
     list_ = add<DragList>(kWindow, kRow).anchored(anchor::center).at(0, 10).named("gifts");
+    list_->setRule(kListRule);
     hint_ =
         add<Sprite>("data/kit/arrow.png").named("moreBelow").at(kWindow.width / 2 - 20, 10 - kWindow.height / 2 + 4);
     hint_->setRotation(90);

@@ -47,6 +47,8 @@ constexpr Vec2 kSheetAt{220, 355};
 constexpr Vec2 kFigureAt{700, 372};
 constexpr Size kFigureTouch{648, 445};
 constexpr Vec2 kStarsAt{700, 178};
+/// His stars and those still to win.
+const StarLook kStars{.lit = StarLook::kRank, .unlit = "data/common/star2.png", .pitch = 40, .size = 40};
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
 constexpr double kTapSlop = 20;
@@ -86,7 +88,7 @@ void EnlistRisePrice::buildHeroScene(int heroIndex) {
     addFigure(container);
     const Hero& hero = *app_.user().findHero(heroIndex);
     const int highest = app_.db().guns.at(hero.id).highestStar();
-    stars_ = container.add<StarRow>(hero.star, highest, 40).anchored(anchor::center).at(kStarsAt).named("stars");
+    stars_ = container.add<StarRow>(hero.star, highest, kStars).anchored(anchor::center).at(kStarsAt).named("stars");
     starBox_ = container.add<StarBox>(app_, heroIndex, [this] { starred(); }).anchored(anchor::center).at(kStarBoxAt);
     slots_ = container
                  .add<SlotBox>(app_, heroIndex,

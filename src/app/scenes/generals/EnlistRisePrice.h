@@ -26,6 +26,7 @@ public:
 
     /// `gunCode` names a row of a general that the player owns.
     EnlistRisePrice(MyApp& app, std::string gunCode);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     double onTransitionEnd() override;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Size kWindow{850, 150};
 constexpr Size kCell{140, 150};
+/// The portraits are this wide, a cell apart; the strip ends with the last of them.
+constexpr double kPortraitWidth = 120;
 constexpr double kPortraitScale = 0.95;
 
 }  // namespace
@@ -22,7 +24,9 @@ EnlistRollList::EnlistRollList(MyApp& app, std::function<void(int)> onPick) : ap
     add<Board>(PanelStyle::night, kWindow.width + 40, kWindow.height + 4)
         .anchored(anchor::center)
         .at(kWindow.width / 2, 75);
-    list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1);
+    list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1).named("strip");
+    // The strip bounces at its ends; a portrait keeps the touch that drags it, and a touch that ends on it picks it.
+    list_->setRule({.takesTouch = false});
     build();
 }
 
@@ -30,11 +34,16 @@ void EnlistRollList::build() {
     list_->clear();
     portraits_.clear();
     for (const auto& [index, hero] : app_.user().heros) portraits_[index] = addPortrait(index);
+    if (!portraits_.empty()) {
+        list_->setContentLength(static_cast<double>(portraits_.size() - 1) * kCell.width + kPortraitWidth);
+    }
 }
 
 Node& EnlistRollList::addPortrait(int heroIndex) {
     const Hero& hero = *app_.user().findHero(heroIndex);
-    auto& cell = list_->append<Control>(Size{120, 120}).named("hero" + std::to_string(heroIndex));
+    auto& cell = list_->append<Control>(Size{kPortraitWidth, kPortraitWidth}).named("hero" + std::to_string(heroIndex));
+    // From the strip's start, not centred in the cell.
+    cell.setX(cell.x() - (kCell.width - kPortraitWidth) / 2);
     cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)

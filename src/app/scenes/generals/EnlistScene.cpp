@@ -32,15 +32,28 @@ constexpr Size kCell{430, 145};
 constexpr double kBannerScale = 0.75;
 /// The generals still to be had start a line of their own, this much lower, under a banner.
 constexpr double kBannerGap = 50;
+/// The cards move only when their rows are taller than this, once the finger has gone 20 px on either axis; they
+/// follow it without limits and are put back when it lets go: their top at most 4 px below where it starts, and
+/// risen at most to their rows' height less 431, the banner's band left out of that height.
+constexpr double kDragStart = 20;
+constexpr double kScrollsAbove = 573;
+constexpr double kRestsBelowStart = 4;
+constexpr double kRiseShortOfRows = 431;
 
 }  // namespace
 
 EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
-    list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).at(kListAt);
+    list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).named("roster").at(kListAt);
     slides(*list_, Slide::down);
-    tabs_ = add<Tab>([this](int selected, int) { showTab(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
+    tabs_ = add<Tab>(
+                [this](int selected, int) {
+                    list_->rewind();
+                    showTab(selected);
+                },
+                Axis::vertical, kTabGap)
+                .at(kTabsAt);
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -64,6 +77,14 @@ void EnlistScene::showTab(int tab) {
         unownedBegun |= !entry.owned;
         list_->append<RosterCard>(app_, entry, actions);
     }
+    const double band = unownedBegun ? kBannerGap : 0;
+    list_->setRule({.dragThreshold = kDragStart,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kScrollsAbove + band,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsBeforeStart = kRestsBelowStart,
+                    .restsPastEnd = kListSize.height - kRiseShortOfRows - band});
 }
 
 void EnlistScene::addUnownedBanner() {

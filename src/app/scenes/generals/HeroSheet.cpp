@@ -27,6 +27,8 @@ constexpr Vec2 kOrigin{20, 145};
 constexpr Vec2 kLevelAt = Vec2{60, 470} - kOrigin;
 constexpr Vec2 kLevelUpAt = Vec2{232, 470} - kOrigin;
 constexpr Vec2 kSkillAt = Vec2{140, 245} - kOrigin;
+constexpr Vec2 kForceAt{62, 362};
+constexpr double kForceScale = 0.75;
 
 }  // namespace
 
@@ -38,6 +40,12 @@ HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
     named("heroSheet");
     const Hero& hero = *app.user().findHero(heroIndex);
     const db::Gun& row = app.db().guns.at(hero.id);
+    if (row.forceType > 0) {
+        add<Sprite>(fmt::format("data/enlist/forceType/{}.png", row.forceType))
+            .at(kForceAt)
+            .scaled(kForceScale)
+            .named("forceType");
+    }
     if (const db::GunRes* art = app.db().gunsRes.find(row.resCode)) {
         add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(200, 378).scaled(0.85);
     }

@@ -167,14 +167,11 @@ void HeroUpgrade::tap() {
 
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
-    const int levelBefore = app_.user().findHero(heroIndex_)->lv;
     app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
         .onSuccess(*this,
-                   [this, levelBefore] {
-                       // Souls that raise no level count for nothing, as the server counts them.
-                       const Hero* hero = app_.user().findHero(heroIndex_);
-                       if (hero && hero->lv > levelBefore)
-                           PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
+                   [this] {
+                       // Every batch the server takes counts, whether or not a level comes of it.
+                       PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
                        onLevelled_();
                        followRecord();
                    })

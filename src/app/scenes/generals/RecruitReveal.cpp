@@ -16,8 +16,7 @@ namespace {
 constexpr double kStep = 1;
 constexpr Vec2 kFigureAt{-180, 20};
 constexpr double kTextX = 230;
-constexpr double kStarSize = 60;
-constexpr double kStarPitch = 75;
+const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 75, .size = 60};
 constexpr const char* kBurst = "data/LotteryScene/recruitBurst";
 constexpr const char* kBackLight = "data/LotteryScene/recruitBack";
 constexpr int kLightDepth = -1;
@@ -49,7 +48,7 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
     figure.run(act::sequence(act::delay(kStep), act::show()));
     reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
     if (stars == Stars::shown) {
-        reveal(add<StarRow>(row.star, 0, kStarSize, kStarPitch).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
+        reveal(add<StarRow>(row.star, 0, kStars).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
     }
     if (row.introduce.empty()) return;
     auto& intro = add<Board>(PanelStyle::paper, 420, 190).anchored(anchor::center).at(kTextX, -80);

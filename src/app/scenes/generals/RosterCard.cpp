@@ -27,6 +27,9 @@ constexpr double kSlotPitch = 50;
 constexpr double kSlotSide = 44;
 constexpr Color kUnownedTint{96, 96, 96};
 constexpr double kStageTextWidth = 116;
+/// Stars 25 apart and the level always on its badge.
+constexpr double kForceScale = 0.65;
+const HeroIconLook kOwnedLook{.starPitch = 25, .maxLevelMark = false};
 const TextStyle kName = style::caption.sized(24).colored(Color::white());
 
 }  // namespace
@@ -42,7 +45,7 @@ RosterCard::RosterCard(MyApp& app, const RosterEntry& entry, const Actions& acti
     if (entry.row->forceType > 0) {
         card.add<Sprite>(fmt::format("data/enlist/forceType/{}.png", entry.row->forceType))
             .anchored(anchor::center)
-            .scaled(0.45)
+            .scaled(kForceScale)
             .at(kSize.width - 30, 100);
     }
     if (entry.owned) {
@@ -59,7 +62,9 @@ RosterCard::RosterCard(MyApp& app, const RosterEntry& entry, const Actions& acti
 
 void RosterCard::addPortrait(Node& card) {
     if (entry_.owned) {
-        card.add<HeroIcon>(app_.db(), *entry_.owned, HeroIcon::Style::chioceHero).at(kPortraitAt).scaled(0.9);
+        card.add<HeroIcon>(app_.db(), *entry_.owned, HeroIcon::Style::chioceHero, kOwnedLook)
+            .at(kPortraitAt)
+            .scaled(0.9);
         return;
     }
     card.add<Sprite>("data/common/frame1.png")

@@ -26,6 +26,7 @@
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Action.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -41,13 +42,12 @@ constexpr Vec2 kOutputAt{700, 500};
 constexpr Vec2 kVipAt{1060, 500};
 constexpr double kVipTighten = 3;
 constexpr Vec2 kBarAt{860, 410};
-constexpr Size kBar{520, 40};
 constexpr Vec2 kHintAt{860, 370};
 constexpr Vec2 kFullAt{860, 455};
 constexpr Vec2 kDispatchAt{740, 290};
 constexpr Vec2 kHarvestAt{990, 290};
 constexpr Vec2 kPlateAt{640, 140};
-constexpr Size kPlate{770, 150};
+constexpr Size kPlate{770, 106};
 /// The strip's window; five generals fit, and more scroll.
 constexpr Size kStrip{610, 132};
 constexpr double kIconPitch = 120;
@@ -56,10 +56,9 @@ constexpr int kPickerDepth = 100;
 constexpr double kDrainStep = 0.2;
 constexpr double kDrainShare = 0.1;
 constexpr double kHarvestLock = 0.86;
-constexpr double kBreath = 0.8;
 constexpr double kHarvestBack = 4;
 constexpr double kCoinsLand = 1.5;
-constexpr const char* kCoinSpray = "data/goldHole/djsh_efft.plist";
+constexpr const char* kCoinSpray = "data/goldHole/djsh_efft.xml";
 constexpr const char* kCoinLanding = "data/goldHole/gold_efft";
 constexpr int kEffectDepth = 60;
 
@@ -67,8 +66,8 @@ constexpr int kEffectDepth = 60;
 
 GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& board = slides(add<Board>(PanelStyle::night, kBoard.width, kBoard.height), Slide::down);
-    board.anchored(anchor::center).at(kBoardAt);
+    slides(add<Sprite>("data/common/generalbg.png").anchored(anchor::bottom).at(screen::cx, 0), Slide::down);
+    slides(add<Sprite>("data/goldHole/goldhole_bg.png").anchored(anchor::center).at(kBoardAt), Slide::down);
     mine_ = slides(add<ArmatureNode>("data/main/hjkd").at(kMineAt).scaled(kMineScale), Slide::down);
     mine_->named("mine");
     addOutput();
@@ -124,23 +123,36 @@ void GoldHoleScene::addStore() {
     slides(add<ArmatureNode>("data/goldHole/experience_efft").at(kBarAt), Slide::down)
         .named("storeGlow")
         .play("stand", ArmatureNode::kEndless);
-    bar_ = slides(add<Bar>(BarColor::gold, kBar.width, kBar.height), Slide::down);
-    bar_->anchored(anchor::center).at(kBarAt).named("stored");
+    barBack_ = slides(add<Sprite>("data/goldHole/experience_bg.png"), Slide::down);
+    barBack_->anchored(anchor::center).at(kBarAt);
+    bar_ = barBack_->add<ProgressTimer>("data/goldHole/experience.png").at(barBack_->center()).named("stored");
     slides(add<Label>("升级主角以提供容纳上限", style::hint), Slide::down).anchored(anchor::center).at(kHintAt);
-    auto& dispatch = add<Button>(ButtonStyle::secondary, "派遣武将").named("dispatch").at(kDispatchAt);
+    auto& dispatch = add<Button>("data/goldHole/dispatchGeneral_bt.png").named("dispatch").at(kDispatchAt);
     dispatch.onTap([this] { openPicker(); });
     slides(dispatch, Slide::down);
-    harvest_ = slides(add<Button>(ButtonStyle::gold, "收获"), Slide::down);
-    harvest_->named("harvest").at(kHarvestAt).onTap([this] { clickHarvestBtnAction(); });
-    // Its face breathes, for ever.
-    harvest_->run(act::forever(act::sequence(act::scaleTo(kBreath, 1.05), act::scaleTo(kBreath, 1))));
+    addHarvestButton();
     full_ = slides(add<Label>("矿洞已满，请及时收获", style::overlay.sized(22).colored(style::red)), Slide::down);
     full_->anchored(anchor::center).at(kFullAt).named("fullHint");
     setProduceNumber();
 }
 
+void GoldHoleScene::addHarvestButton() {
+    // A breathing face while it rests, and its pressed picture while a finger holds it.
+    const Sprite pressed("data/goldHole/clickHarvest.png");
+    harvest_ = slides(add<Control>(pressed.size()), Slide::down);
+    harvest_->named("harvest").anchored(anchor::center).at(kHarvestAt);
+    auto& face = harvest_->add<ArmatureNode>("data/goldHole/djsh").at(harvest_->center());
+    face.play("stand", ArmatureNode::kEndless);
+    auto& down = harvest_->add<Sprite>("data/goldHole/clickHarvest.png").at(harvest_->center()).shown(false);
+    harvest_->onPress([&face, &down](bool held) {
+        face.setVisible(!held);
+        down.setVisible(held);
+    });
+    harvest_->onTap([this] { clickHarvestBtnAction(); });
+}
+
 void GoldHoleScene::addStrip() {
-    auto& plate = slides(add<Board>(PanelStyle::insetDark, kPlate.width, kPlate.height), Slide::down);
+    auto& plate = slides(add<Sprite>("data/goldHole/GeneralList_bg.png"), Slide::down);
     plate.anchored(anchor::center).at(kPlateAt);
     auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
     heroBox_ = window.add<Node>().named("crew");
@@ -160,9 +172,11 @@ void GoldHoleScene::setSelectHero() {
     heroBox_->setX(0);
     const std::vector<Hero> crew = crewOf(app_.user(), thisHeroList_);
     for (std::size_t k = 0; k < crew.size(); ++k) {
-        heroBox_->add<HeroIcon>(app_.db(), crew[k], HeroIcon::Style::team)
-            .at(kFirstIcon + kIconPitch * static_cast<double>(k), kStrip.height / 2)
-            .named("worker");
+        auto& icon = heroBox_->add<HeroIcon>(app_.db(), crew[k], HeroIcon::Style::heroSelect)
+                         .at(kFirstIcon + kIconPitch * static_cast<double>(k), kStrip.height / 2)
+                         .named("worker");
+        // The strip shows who works, with no box to tick.
+        if (Node* box = icon.body().find("chooseBg")) box->setVisible(false);
     }
     heroBox_->setSize({kIconPitch * static_cast<double>(crew.size()), kStrip.height});
     const double shown = PublicMethod::mineShownYield(app_.user(), app_.db(), produceH_);
@@ -186,21 +200,18 @@ void GoldHoleScene::setProduceNumber() {
     const User& user = app_.user();
     // Only a harvest makes room, so a full mine says so.
     full_->setVisible(user.produceLimit > 0 && user.produce >= user.produceLimit);
-    if (user.produceLimit > 0) {
-        bar_->show(user.produce, user.produceLimit);
-    } else {
-        // A mine without room holds nothing, and its bar stays empty.
-        bar_->show(0, 0).setShare(0);
-    }
+    // A mine without room holds nothing, and its bar stays empty.
+    bar_->setPercentage(user.produceLimit > 0 ? 100.0 * user.produce / user.produceLimit : 0);
     showStored(user.produce, user.produceLimit);
 }
 
 void GoldHoleScene::showStored(int produce, int limit) {
     // The stored gold over the room in the part-level digits, on the bar in place of its own words.
-    bar_->label().setText("");
     if (Node* old = stored_.get()) old->remove();
-    stored_ =
-        bar_->add<DigitPair>(std::max(produce, 0), std::max(limit, 0)).at(bar_->center()).atZ(2).named("storedGold");
+    stored_ = barBack_->add<DigitPair>(std::max(produce, 0), std::max(limit, 0))
+                  .at(barBack_->center())
+                  .atZ(2)
+                  .named("storedGold");
 }
 
 void GoldHoleScene::openPicker() {
@@ -240,16 +251,15 @@ void GoldHoleScene::clickHarvestBtnAction() {
 void GoldHoleScene::harvested() {
     const User& user = app_.user();
     playSound("goldbug", "goldConvert");
-    bar_->show(0, user.produceLimit);
     showStored(0, user.produceLimit);
     full_->setVisible(false);
     // The bar drains from full, and the button rests until the coins have flown.
     auto share = std::make_shared<double>(1);
-    bar_->setShare(1);
+    bar_->setPercentage(100);
     stop(handle_);
     handle_ = every(kDrainStep, [this, share] {
         *share = std::max(0.0, *share - kDrainShare);
-        bar_->setShare(*share);
+        bar_->setPercentage(*share * 100);
         if (*share <= 0) stop(handle_);
     });
     playCoins();

@@ -5,11 +5,11 @@
 namespace ms {
 
 class ArmatureNode;
-class Bar;
-class Button;
 class ClipNode;
+class Control;
 class DigitPair;
 class Label;
+class ProgressTimer;
 class Sprite;
 
 /// The gold mine: the generals at work in a strip, their output an hour with the VIP bonus, the gold stored against
@@ -20,6 +20,7 @@ public:
     static constexpr const char* kName = "GoldHoleScene";
 
     explicit GoldHoleScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void newbieShow() override;
 
@@ -27,6 +28,7 @@ private:
     void addOutput();
     void vipAddGoldHole(double bonus);
     void addStore();
+    void addHarvestButton();
     void addStrip();
     void setSelectHero();
     void setProduceNumber();
@@ -54,9 +56,10 @@ private:
     Handle<Sprite> perHour_;
     Handle<Label> idle_;
     Handle<Label> full_;
-    Handle<Bar> bar_;
+    Handle<Sprite> barBack_;
+    Handle<ProgressTimer> bar_;
     Handle<DigitPair> stored_;
-    Handle<Button> harvest_;
+    Handle<Control> harvest_;
     TaskId handle_{};
 };
 

@@ -26,6 +26,7 @@ HeroSelect::HeroSelect(MyApp& app, const std::vector<int>& dispatched, Chosen on
     : app_(app), onOk_(std::move(onOk)), ticked_(dispatched) {
     setName("heroSelect");
     addFrame(kPanel, {.closePicture = "data/common/close1.png", .closePressed = "data/common/close2.png"});
+    add<Sprite>("data/goldHole/text_bg.png").named("outputPlate").at(kOutputAt);
     add<Sprite>("data/common/money1.png").anchored(anchor::right).at(kOutputAt.x - 130, kOutputAt.y);
     goldText_ = add<Label>("", style::caption.sized(24).colored(style::gold)).anchored(anchor::left);
     goldText_->at(kOutputAt.x - 120, kOutputAt.y).named("pickerOutput");
@@ -33,7 +34,7 @@ HeroSelect::HeroSelect(MyApp& app, const std::vector<int>& dispatched, Chosen on
                              [this](const Hero& hero, bool marked) { picked(hero.index, marked); });
     bag.at(kBagAt);
     for (const int index : dispatched) bag.checkHero(index, true);
-    auto& ok = add<Button>(ButtonStyle::primary, "确定").named("ok").at(kOkAt);
+    auto& ok = add<Button>("data/common/ok1.png", "data/common/ok2.png").named("ok").at(kOkAt);
     // The choice goes in the grid's order, as the mine's strip and the server list it.
     ok.onTap([this, grid = Handle<HeroBag>(bag)] {
         onOk_(grid ? grid->checkedIndices() : ticked_);

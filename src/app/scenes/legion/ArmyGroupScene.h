@@ -11,6 +11,7 @@ public:
     static constexpr const char* kName = "ArmyGroupScene";
 
     explicit ArmyGroupScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void addTiles(Node& panel);

@@ -24,6 +24,7 @@ public:
     static constexpr double kEnterDelay = 0.1;
 
     explicit LoadingScene(MyApp& app, BattleStart start = {});
+    bool exitsOnBackKey() const override { return true; }
 
     /// Everything a PvE battle of this record needs before its first wave; for the endless mode also the first wave,
     /// drawn here so that the battle starts with what was loaded.

@@ -13,6 +13,7 @@ public:
     static constexpr double kEnterDelay = 0.1;
 
     explicit LoadingToScene(MyApp& app, std::string target = "MainScene");
+    bool exitsOnBackKey() const override { return true; }
 
     /// The skeletons that a scene needs preloaded; none for most.
     static std::vector<std::string> preloadFor(std::string_view scene);

@@ -15,6 +15,7 @@ public:
 
     explicit LoginScene(MyApp& app);
     ~LoginScene() override;
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
 

@@ -10,6 +10,7 @@ public:
     static constexpr const char* kName = "LogoScene";
 
     explicit LogoScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 };
 
 }  // namespace ms

@@ -36,6 +36,8 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
     more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
+    // Rows that fit do not move; more follow the finger and spring back at their ends.
+    list_->setRule({.scrollsAbove = kWindow.height});
     list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });

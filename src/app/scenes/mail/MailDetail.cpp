@@ -23,6 +23,8 @@ MailDetail::MailDetail(const MailEntry& entry) {
     const TextStyle text = style::body.aligned(Align::left, VAlign::top);
     const double height = std::max(kText.height, Label(lines, text).size().height);
     auto& list = add<DragList>(kText, Size{kText.width, height}).anchored(anchor::center).at(0, -30);
+    // A text that fits does not move.
+    list.setRule({.scrollsAbove = kText.height});
     list.append<Label>(lines, text).named("mailText");
 }
 

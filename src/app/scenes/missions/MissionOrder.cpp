@@ -9,6 +9,31 @@
 
 namespace ms {
 
+RewardOptions claimPopup() {
+    constexpr int kPerRow = 4;
+    constexpr double kRow = 140;
+    constexpr double kWidth = 660;
+    constexpr double kRoom = 100;
+    const auto grown = [](std::size_t count) {
+        const std::size_t rows = (count + kPerRow - 1) / kPerRow;
+        return Size{kWidth, kRow * static_cast<double>(rows) + kRoom};
+    };
+    return {.title = "获得奖励",
+            .perRow = kPerRow,
+            .evenRows = false,
+            .rowPitch = kRow,
+            .cellScale = 0.9,
+            .growsFrom = kPerRow,
+            .grownSize = grown,
+            .countMark = "x",
+            .countSize = 32,
+            .experience = CurrencyLook::alone,
+            .fireworks = true,
+            .soundGroup = "task",
+            .soundKey = "gainAward",
+            .modal = {.alpha = 178, .z = 100, .pop = false}};
+}
+
 std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods) {
     std::vector<Reward> shown;
     const std::pair<RewardKind, int> currencies[] = {{RewardKind::playerExp, row.playerExp},

@@ -33,6 +33,19 @@ constexpr Size kBoardSize{1250, 540};
 constexpr Size kView{1210, 440};
 constexpr Vec2 kViewAt{35, 76};
 constexpr Size kCell{240, kView.height};
+/// Five cards fill the view; the row moves only with more.
+constexpr std::size_t kCardsInView = 5;
+/// From the first touch on, the row takes the finger's whole travel without limits; let go, it eases over 2 s to
+/// where ten of the finger's last steps would carry it, and no further than the last card at the view's right edge.
+constexpr ScrollRule kRowRule{.dragThreshold = 0,
+                              .start = ScrollRule::Start::eitherAxis,
+                              .scrollsAbove = kCardsInView * kCell.width,
+                              .whileMoving = ScrollRule::Hold::free,
+                              .follow = ScrollRule::Follow::fromPress,
+                              .onRelease = ScrollRule::Rest::fling,
+                              .restsPastEnd = kView.width - kCardsInView * kCell.width,
+                              .flingSteps = 10,
+                              .flingSeconds = 2};
 constexpr Vec2 kTabsAt{60, 526};
 constexpr double kArrowY = kViewAt.y + kView.height / 2;
 /// How close to an end the row counts as standing there.
@@ -50,7 +63,9 @@ TaskScene::TaskScene(MyApp& app) : GameScene(app, kName) {
     board.anchored(anchor::center).at(kBoardAt);
     content_ = add<DragList>(kView, kCell, Axis::horizontal).named("missions").at(kViewAt);
     slides(*content_, Slide::down);
+    content_->setRule(kRowRule);
     content_->onScroll([this] { setArrowVisible(); });
+    content_->onRelease([] { playSound("task", "change"); });
     addTabs();
     addArrows();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
@@ -83,7 +98,7 @@ void TaskScene::addArrows() {
     rightButton_ = add<Button>("data/common/al1.png").named("right_button").at(kViewAt.x + 10, kArrowY);
     rightButton_->onTap([this] { page(0); });
     leftButton_ = add<Button>("data/common/ar1.png").named("left_button").at(kViewAt.x + kView.width - 10, kArrowY);
-    leftButton_->onTap([this] { page(content_->maxOffset()); });
+    leftButton_->onTap([this] { page(content_->highest()); });
     for (Button* arrow : {&*rightButton_, &*leftButton_}) arrow->atZ(2).setVisible(false);
     onUpdate([this](double) { setArrowVisible(); });
 }
@@ -142,9 +157,9 @@ void TaskScene::judgeIsGetTask() {
 }
 
 void TaskScene::setArrowVisible() {
-    const bool scrolls = content_->maxOffset() > 0;
+    const bool scrolls = taskInfo_.size() > kCardsInView;
     const double offset = content_->offset();
-    leftButton_->setVisible(scrolls && offset < content_->maxOffset() - kEndSlack);
+    leftButton_->setVisible(scrolls && offset < content_->highest() - kEndSlack);
     rightButton_->setVisible(scrolls && offset > kEndSlack);
 }
 
@@ -159,7 +174,7 @@ void TaskScene::claim(int missionId) {
 }
 
 void TaskScene::taskAward(int missionId, const msg::ResTaskAward& goods) {
-    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), kClaimPopup);
+    showRewards(app_, claimedRewards(app_.db(), app_.db().tasks2.at(missionId), goods), claimPopup());
     removeCard(missionId);
 }
 

@@ -24,6 +24,7 @@ public:
     static constexpr int kCardsPerFrame = 6;
 
     explicit TaskScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     void newbieShow() override;

@@ -17,9 +17,18 @@ namespace {
 constexpr Size kPanel{680, 427};
 constexpr Size kWindow{600, 300};
 constexpr Size kCell{116, 123};
-/// Further than this on both axes, a touch was a swipe and picks nothing; a swipe straight along one axis still
-/// picks, as the finger never left the portrait's row or column.
-constexpr double kTapSlop = 12;
+/// The portraits follow the finger's whole travel, without limits, once it has gone 20 px on either axis, when they
+/// are taller than the window. Let go further away, their top rests from a point above where it starts to 10 px
+/// past their end; a portrait keeps seeing the touch that the list drags.
+constexpr ScrollRule kListRule{.dragThreshold = 20,
+                               .start = ScrollRule::Start::eitherAxis,
+                               .scrollsAbove = kWindow.height,
+                               .whileMoving = ScrollRule::Hold::free,
+                               .follow = ScrollRule::Follow::fromPress,
+                               .onRelease = ScrollRule::Rest::clamp,
+                               .restsBeforeStart = -1,
+                               .restsPastEnd = 10,
+                               .takesTouch = false};
 /// The more-below arrow stands while the list's top edge, from where it starts, has risen no further than the
 /// reach plus what the list holds beyond a window of that height.
 constexpr double kListTop = 309;
@@ -33,6 +42,7 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
     addFrame("更换头像", kPanel);
     add<Label>("点击武将头像替换", style::hint).anchored(anchor::center).at(0, kPanel.height / 2 - 60);
     list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).anchored(anchor::center).at(0, -30).named("heads");
+    list_->setRule(kListRule);
     for (const std::string& portrait : app.user().headIcon) addCell(portrait);
     arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
     list_->onScroll([this] { setArrow(); });
@@ -46,14 +56,16 @@ void ChangeIcon::addCell(const std::string& portrait) {
     if (portrait == app_.user().pic) {
         cell.add<Sprite>("data/kit/tick.png").anchored(anchor::center).at(cell.width() - 20, 22).named("tick");
     }
-    // The list scrolls under the same touch, so a cell only listens; a swipe along either axis is no tap.
+    // The list drags under the same touch, so a cell only listens. A touch that ends off its start on both axes was
+    // a drag, and lets the list drag again; one that kept to a row or a column, wherever it ends, picks the portrait
+    // and holds the list still.
     cell.listen({.began = [&cell](const Touch& touch) { return cell.hitTest(touch.location); },
                  .ended =
-                     [this, &cell, portrait](const Touch& touch) {
+                     [this, portrait](const Touch& touch) {
                          const Vec2 travel = touch.location - touch.start;
-                         const bool straight = travel.x == 0 || travel.y == 0;
-                         if (!straight && (std::abs(travel.x) > kTapSlop || std::abs(travel.y) > kTapSlop)) return;
-                         if (cell.hitTest(touch.location)) pick(portrait);
+                         const bool dragged = travel.x != 0 && travel.y != 0;
+                         list_->setScrollEnabled(dragged);
+                         if (!dragged) pick(portrait);
                      }});
 }
 

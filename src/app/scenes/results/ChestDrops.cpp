@@ -17,7 +17,7 @@ constexpr double kShowDelay = 0.1;
 constexpr double kSpread = 0.2;
 constexpr double kPopFrom = 0.1;
 constexpr double kCurrencyScale = 0.7;
-constexpr double kStarStep = 21;
+const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 21, .size = 21};
 constexpr int kMostChests = 3;
 constexpr int kDiamondId = 1;
 constexpr int kGoldId = 2;
@@ -124,7 +124,7 @@ std::unique_ptr<Node> drawChestItem(const Database& database, const GoodsCount& 
         badge.at(-50, -50).atZ(1);
         badge.add<Label>(std::to_string(entry.goodNum), style::caption.sized(22)).at(badge.center());
     }
-    icon->add<StarRow>(row.star, 0, kStarStep).named("stars").at(0, -look->starDrop).atZ(2);
+    icon->add<StarRow>(row.star, 0, kStars).named("stars").at(0, -look->starDrop).atZ(2);
     return icon;
 }
 

@@ -45,7 +45,7 @@ EndlessResultPanel::EndlessResultPanel(MyApp& app, const EndlessResult& result, 
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
     Node& panel = add().named("endlessPanel");
     panel_ = panel;
-    panel.add<Board>(PanelStyle::night, 720, 440).at(screen::cx, 370).atZ(-1);
+    panel.add<Sprite>("data/endless/clearingBg.png").at(screen::cx, 370).atZ(-1);
     addScore(panel);
     panel.add<Label>("用时  " + clockText(result_.seconds), style::body.sized(28)).at(screen::cx - 150, 410);
     panel.add<Label>(fmt::format("突破第{}波", std::max(0, result_.wave - 1)), style::body.sized(28))

@@ -18,7 +18,7 @@ constexpr double kBarWidth = 104;
 constexpr double kBonusDelay = 1;
 constexpr double kGlyphOverlap = 3;
 constexpr double kBadgeRoom = 54;
-constexpr double kStarStep = 27;
+const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 27, .size = 27};
 
 std::string framePath(const db::Gun& row, const Hero& hero) {
     const db::ClassColor* color = findNth(row.color, hero.gradeIndex);
@@ -56,7 +56,7 @@ HeroExpFrame::HeroExpFrame(MyApp& app, const Hero& hero, int gained, bool grey) 
     picture.add<Sprite>("data/common/lvBg.png").at(-36, 38);
     Label& level = picture.add<Label>(fmt::format("Lv{}", hero.lv), style::overlay.sized(18)).at(-36, 38);
     // The stars that the general has now, as his lineup shows them, not those that he was recruited with.
-    picture.add<StarRow>(hero.star, 0, kStarStep).named("heroStars").at(0, -44);
+    picture.add<StarRow>(hero.star, 0, kStars).named("heroStars").at(0, -44);
     if (grey) picture.setGrey(true);
 
     Bar& bar = add<Bar>(BarColor::jade, kBarWidth, 16).at(0, -74);

@@ -29,9 +29,17 @@ constexpr std::uint8_t kDim = 204;
 constexpr double kBannerY = 590;
 constexpr double kHeroRowY = 420;
 constexpr double kChestY = 380;
+constexpr double kSweepCountY = 500;
 constexpr Vec2 kDropOffset{125, 100};
 constexpr Vec2 kOpeningOffset{120, -90};
 constexpr double kSummaryPause = 1;
+
+/// The hint over the chests: its own picture for one or two chests that the VIP level opens for nothing.
+std::string chestHint(int free) {
+    if (free == 1) return "data/stage/hitword3.png";
+    if (free == 2) return "data/stage/hitword4.png";
+    return "data/stage/hitword.png";
+}
 
 std::vector<double> chestXs(int stars) {
     switch (stars) {
@@ -45,10 +53,20 @@ const db::Stage* campaignStage(const BattleResult& result) {
     return result.activity ? nullptr : static_cast<const db::Stage*>(result.stage);
 }
 
-int recordedStars(const User& user, const db::Stage& stage) {
+const StageRecord* recordOf(const User& user, const db::Stage& stage) {
     const auto& records = stage.type == db::StageType::elite ? user.eliteTask : user.task;
     const auto record = records.find(stage.id);
-    return record == records.end() ? 0 : record->second.starNum();
+    return record == records.end() ? nullptr : &record->second;
+}
+
+int recordedStars(const User& user, const db::Stage& stage) {
+    const StageRecord* record = recordOf(user, stage);
+    return record ? record->starNum() : 0;
+}
+
+int recordedSweeps(const User& user, const db::Stage& stage) {
+    const StageRecord* record = recordOf(user, stage);
+    return record ? record->sweepCounts : 0;
 }
 
 }  // namespace
@@ -60,7 +78,10 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     setVisible(false);
     const User& user = app_.user();
     sums_ = sumsOf(user, app_.db(), result_, starCount(result_));
-    if (const db::Stage* stage = campaignStage(result_)) starsBefore_ = recordedStars(user, *stage);
+    if (const db::Stage* stage = campaignStage(result_)) {
+        starsBefore_ = recordedStars(user, *stage);
+        sweepsBefore_ = recordedSweeps(user, *stage);
+    }
 
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
     drops_ = add<ChestDrops>(app_).atZ(ChestDrops::kZ);
@@ -107,6 +128,8 @@ void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
 
 void WinBox::booked() {
     booked_ = true;
+    // The server pushes the stage's record, with every clear it granted, ahead of this acknowledgement.
+    if (mode_.repeated) clears_ = std::max(1, recordedSweeps(app_.user(), *campaignStage(result_)) - sweepsBefore_);
     bookProgress();
     if (!result_.activity) requestFreeStations(app_);
     reveal();
@@ -124,7 +147,10 @@ void WinBox::bookProgress() {
     User& user = app_.editUser();
     const Database& database = app_.db();
     const db::Stage& stage = *campaignStage(result_);
-    PublicMethod::countStageWins(user, database, stage, 1, std::max(0, sums_.stars - starsBefore_));
+    // Each clear of a repeated sweep counts, as the server counts them.
+    PublicMethod::countStageWins(user, database, stage, clears_, std::max(0, sums_.stars - starsBefore_));
+    // The briefing counts each sweep as an elite clear as well, whichever the stage.
+    if (mode_.sweep) PublicMethod::updateTask(user, database, TaskCode::eliteWon, {.num = 1});
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
     if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
     app_.updateCarnivalTask(db::CarnivalType::stageStars);
@@ -157,8 +183,13 @@ void WinBox::addBanner() {
     if (!booked_) {
         banner.add<Label>("结算没有完成，奖励未能发放", style::caption.colored(style::red)).at(screen::cx, 300);
     } else {
-        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp, false)).at(screen::cx, kHeroRowY);
+        banner.adopt(heroExpRow(app_, result_.stage->victoryGunsExp * clears_, false)).at(screen::cx, kHeroRowY);
         addEarnings(banner);
+        if (mode_.repeated) {
+            banner.add<Label>(fmt::format("扫荡{}次", clears_), style::caption.colored(style::gold))
+                .named("sweepCount")
+                .at(screen::cx, kSweepCountY);
+        }
     }
     banner.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 }
@@ -170,8 +201,9 @@ void WinBox::addEarnings(Node& banner) {
     constexpr double kTop = 270;
     constexpr double kStep = 58;
     addEarning(banner, {kLeft, kTop}, fmt::format("主角 Lv{}", user.lv), "data/common/expbig.png",
-               result_.stage->victoryPlayerExp);
-    Node& starLine = addEarning(banner, {kLeft, kTop - kStep}, "三星奖励", "data/top/money.png", sums_.starGold.total);
+               result_.stage->victoryPlayerExp * clears_);
+    Node& starLine =
+        addEarning(banner, {kLeft, kTop - kStep}, "三星奖励", "data/top/money.png", sums_.starGold.total * clears_);
     Node& moneyLine =
         addEarning(banner, {kLeft, kTop - 2 * kStep}, "战斗收集", "data/top/money.png", sums_.money.total);
     const db::Vip vip = PublicMethod::judgeVipCond(app_.db(), user.vipLv);
@@ -179,7 +211,7 @@ void WinBox::addEarnings(Node& banner) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(sums_.starGold.vip) + "%"))
             .at(kRight, kTop - kStep);
     }
-    if (sums_.starGold.bonus > 0) showRisingBonus(starLine, {300, 0}, numberText(sums_.starGold.bonus));
+    if (sums_.starGold.bonus > 0) showRisingBonus(starLine, {300, 0}, numberText(sums_.starGold.bonus * clears_));
     if (!result_.activity && vip.battleGold > 0) {
         banner.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(vip.battleGold) + "%"))
             .at(kRight, kTop - 2 * kStep);
@@ -203,9 +235,7 @@ void WinBox::addChestPanel() {
     const std::vector<double> xs = chestXs(sums_.stars);
     for (int index = 0; index < sums_.stars; ++index) addChest(panel, index, xs[index]);
     const int free = PublicMethod::freeChests(app_.user(), app_.db(), result_.activity);
-    const std::string hint =
-        free > 0 ? fmt::format("点击宝箱领取奖励，VIP可多开{}个免费宝箱", free) : "点击宝箱领取奖励";
-    hint_ = panel.add<Label>(hint, style::caption.colored(style::gold)).named("chestHint").at(screen::cx, 180);
+    hint_ = panel.add<Sprite>(chestHint(free)).named("chestHint").at(screen::cx, 180);
     if (free > 0) {
         Node& plate = panel.add<Board>(PanelStyle::insetDark, 250, 56).named("freeChests").at(screen::cx, 120);
         plate.add<VipBonusMark>(vipBonusText(app_.user().vipLv, fmt::format("{}?", free))).at(20, plate.center().y);
@@ -240,7 +270,7 @@ void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     const double fit = std::min(1.0, (kTallest - 2 * kMargin) / node.height);
     const Size size{node.width * fit + 2 * kMargin, node.height * fit + 2 * kMargin};
     panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
-    panel_->add<TitlePlaque>("扫荡所得").at(screen::cx, screen::cy + size.height / 2);
+    panel_->add<Sprite>("data/stage/hdwpBg.png").named("sweepTitle").at(screen::cx, screen::cy + size.height / 2);
     // The rows' own middle stands in the middle of the panel.
     const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
     const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
@@ -316,15 +346,16 @@ void WinBox::chestOpened(int index) {
 
 void WinBox::refreshPrices() {
     const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
-    bool closed = false;
     for (Chest& chest : chests_) {
         if (chest.open) continue;
-        closed = true;
         chest.price->show(price, app_.user().diamond >= price);
         chest.price->setVisible(price > 0);
     }
-    if (!closed) return hint_->setText("点击屏幕继续");
-    hint_->setText(price > 0 ? "可花费钻石继续开启宝箱，或点击空白处继续" : "还可免费开启宝箱");
+    // Once a chest is open, a box of two or three says that more can be opened.
+    if (opened_ > 0 && sums_.stars >= 2) {
+        hint_->setPicture("data/stage/hitWord2.png");
+        hint_->setName("moreChestsHint");
+    }
 }
 
 void WinBox::summarize() {

@@ -2,6 +2,7 @@
 
 #include "app/scenes/results/ResultReport.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 
@@ -56,6 +57,9 @@ private:
     WinBoxMode mode_;
     ResultSums sums_;
     int starsBefore_ = 0;
+    int sweepsBefore_ = 0;
+    /// How many clears the server granted: more than one only for a repeated sweep.
+    int clears_ = 1;
     Phase phase_ = Phase::hidden;
     bool booked_ = false;
     bool pending_ = false;
@@ -70,7 +74,7 @@ private:
     std::vector<Reward> sweepGoods_;
     Handle<Node> banner_;
     Handle<Node> panel_;
-    Handle<Label> hint_;
+    Handle<Sprite> hint_;
     Handle<ChestDrops> drops_;
     Handle<WinEndScreen> end_;
 };

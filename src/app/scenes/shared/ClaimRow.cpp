@@ -11,6 +11,7 @@ namespace {
 constexpr double kMargin = 24;
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
+constexpr int kMarkedCountSize = 30;
 constexpr double kActionWidth = 150;
 constexpr double kGoDrop = 18;
 constexpr double kProgressRise = 36;
@@ -61,8 +62,14 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
 void ClaimRow::addRewards() {
     const double left = kMargin + options_.textWidth + kMargin + kRewardPitch / 2;
     for (std::size_t i = 0; i < options_.rewards.size(); ++i) {
-        auto& icon = add<GoodsIco>(app_, options_.rewards[i]).withDetail();
+        const Reward& reward = options_.rewards[i];
+        const bool marked = !options_.countMark.empty();
+        GoodsStyle look;
+        if (marked) look = {.amount = GoodsAmount::none, .currency = CurrencyLook::alone};
+        auto& icon = add<GoodsIco>(app_, reward, look).withDetail();
         icon.scaled(kRewardScale).at(left + static_cast<double>(i) * kRewardPitch, height() / 2);
+        if (marked && reward.kind != RewardKind::equipment)
+            icon.showAmount(options_.countMark + std::to_string(reward.count), kMarkedCountSize);
     }
 }
 

@@ -18,6 +18,9 @@ struct ClaimRowOptions {
     /// A line under the title, such as what the goal asks.
     std::string note;
     std::vector<Reward> rewards;
+    /// Written before each reward's amount, such as "x"; with it a currency shows its icon alone, and equipment no
+    /// amount. Without it each icon shows its own count.
+    std::string countMark;
     /// Shown while the goal is pending, such as "3/10"; empty for none.
     std::string progress;
     std::string claimCaption = "领取";

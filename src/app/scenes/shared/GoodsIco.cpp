@@ -18,20 +18,19 @@ constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
 constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
-constexpr double kStarSize = 22;
 constexpr double kDigitsY = 14;
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
 constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
 
-struct CurrencyLook {
+struct CurrencyArt {
     const char* icon;
     const char* name;
     int color;
 };
 
-CurrencyLook lookOf(RewardKind kind) {
+CurrencyArt lookOf(RewardKind kind) {
     switch (kind) {
         case RewardKind::diamond: return {"data/common/diamondbig.png", "钻石", 4};
         case RewardKind::energy: return {"data/common/energybig.png", "体力", 2};
@@ -46,6 +45,16 @@ const db::Item* rowOf(const Database& database, const Reward& reward) {
     if (reward.kind == RewardKind::material) return database.material.find(reward.code);
     return nullptr;
 }
+
+/// An amount drawn in pictures, which reads as the text it shows.
+class PictureCount final : public NodeOf<PictureCount> {
+public:
+    explicit PictureCount(std::string text) : text_(std::move(text)) {}
+    std::string shownText() const override { return text_; }
+
+private:
+    std::string text_;
+};
 
 GoodsStyle withoutAmount(GoodsStyle style) {
     style.amount = GoodsAmount::none;
@@ -98,10 +107,14 @@ int GoodsIco::sellmoney() const {
 
 void GoodsIco::addFrame(const GoodsStyle& style) {
     const bool known = base_ || !reward_.isItem();
-    if (style.background || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
+    const bool currency = !reward_.isItem();
+    const bool slot = currency ? style.currency != CurrencyLook::alone : style.background;
+    if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
     if (!known) return;
-    const int color = base_ ? base_->color : lookOf(reward_.kind).color;
-    body_.add<Sprite>(fmt::format("data/common/equipBg{}.png", color)).at(kMiddle);
+    if (!currency || style.currency == CurrencyLook::framed) {
+        const int color = base_ ? base_->color : lookOf(reward_.kind).color;
+        body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), color)).at(kMiddle);
+    }
     body_.add<Sprite>(iconOf(app_.db(), reward_)).at(kMiddle);
     if (style.rareGlow && base_ && reward_.kind == RewardKind::equipment && base_->star >= kFirstGlowingStar) {
         const int star = std::min(base_->star, kLastGlowingStar);
@@ -111,7 +124,7 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
             .atZ(1);
     }
     if (base_ && style.stars) {
-        body_.add<StarRow>(base_->star, 0, kStarSize, style.starPitch).at(kMiddle.x, starsY(style)).atZ(2);
+        body_.add<StarRow>(base_->star, 0, StarLook::rank(style.starPitch)).at(kMiddle.x, starsY(style)).atZ(2);
     }
 }
 
@@ -185,6 +198,37 @@ GoodsIco& GoodsIco::showCount(const std::string& text) {
         }
     }
     count_->setText(text);
+    return *this;
+}
+
+GoodsIco& GoodsIco::showAmount(const std::string& text, int size) {
+    constexpr Vec2 kCorner{110, 15};
+    constexpr double kRoom = 104;
+    if (Node* old = body_.find("amount")) old->remove();
+    body_.add<Label>(text, style::caption.sized(size))
+        .named("amount")
+        .anchored(anchor::bottomRight)
+        .at(kCorner)
+        .atZ(3)
+        .shrinkTo(kRoom);
+    return *this;
+}
+
+GoodsIco& GoodsIco::showPictureCount(int count) {
+    // "x" and the digits, each 22 apart at 0.7, centred along the lower edge.
+    constexpr double kScale = 0.7;
+    constexpr double kPitch = 22;
+    constexpr double kY = 16;
+    if (Node* old = body_.find("count")) old->remove();
+    const std::string digits = std::to_string(std::max(count, 0));
+    auto& row = body_.add<PictureCount>("x" + digits).named("count").atZ(5);
+    row.add<Sprite>("data/firstRecharge/x.png").scaled(kScale).at(0, 0);
+    double x = kPitch;
+    for (const char digit : digits) {
+        row.add<Sprite>(fmt::format("data/common/eighth/{}.png", digit)).scaled(kScale).at(x, 0);
+        x += kPitch;
+    }
+    row.at(kMiddle.x - (x - kPitch) / 2, kY);
     return *this;
 }
 

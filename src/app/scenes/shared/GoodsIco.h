@@ -27,6 +27,16 @@ enum class GoodsAmount {
     ownedOverNeeded,
 };
 
+/// How a currency is drawn.
+enum class CurrencyLook {
+    /// On the slot, over the quality plate of its colour.
+    framed,
+    /// On the slot alone.
+    slot,
+    /// The icon alone.
+    alone,
+};
+
 struct GoodsStyle {
     /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room.
     bool name = false;
@@ -42,6 +52,9 @@ struct GoodsStyle {
     bool compact = false;
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
+    CurrencyLook currency = CurrencyLook::framed;
+    /// An item's quality frame, with "{}" for its colour.
+    std::string qualityFrame = "data/common/equipBg{}.png";
 };
 
 /// The one picture of a thing that can be owned or given: an item in the frame of its quality, or a currency.
@@ -81,6 +94,11 @@ public:
     /// Rewrites the amount, as a number or in the caller's own words.
     GoodsIco& showCount(int count);
     GoodsIco& showCount(const std::string& text);
+    /// An amount in the caller's words, such as "x30", in text of `size` at the lower right: on the icon itself, where
+    /// `showCount` puts a material's on its badge.
+    GoodsIco& showAmount(const std::string& text, int size);
+    /// The amount as "x" and digit pictures along the lower edge, in place of the text.
+    GoodsIco& showPictureCount(int count);
     /// The shade of an ingredient that is short.
     GoodsIco& showShortage(bool isShort);
     /// The glowing frame of the chosen cell.

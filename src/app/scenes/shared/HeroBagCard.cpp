@@ -22,6 +22,11 @@ namespace ms {
 namespace {
 
 constexpr Size kCard{412, 339};
+constexpr Vec2 kPortraitAt{-120, 50};
+constexpr Vec2 kStarsBelow{0, -58};
+constexpr double kStarPitch = 24;
+constexpr Vec2 kNameAt{-120, 130};
+constexpr double kNameScale = 0.7;
 constexpr double kValuesX = -10;
 constexpr double kFirstValueY = 135;
 constexpr double kValuePitch = 23;
@@ -40,9 +45,12 @@ std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
     auto card = std::make_unique<Node>();
     const db::Gun* row = database.guns.find(hero.id);
     const db::GunRes* art = row ? database.gunsRes.find(row->resCode) : nullptr;
-    card->add<HeroIcon>(database, hero, HeroIcon::Style::team).at(-120, 50);
-    card->add<Label>(art ? art->name : hero.id, style::heading).anchored(anchor::center).at(-120, 130);
     if (!row) return card;
+    // The background of the seat kind he serves best.
+    card->add<Sprite>(fmt::format("data/enlist/heroInfo{}.png", static_cast<int>(row->faction))).atZ(-1);
+    if (art) card->add<Sprite>("data/icon/heroname/" + art->res + ".png").at(kNameAt).scaled(kNameScale);
+    card->add<HeroIcon>(database, hero).at(kPortraitAt);
+    card->add<StarRow>(hero.star, 0, StarLook::rank(kStarPitch)).at(kPortraitAt + kStarsBelow).named("stars");
     const EquipTotals items =
         PublicMethod::getGunAck(database, app.user().talent, PublicMethod::fighterOf(app.user(), hero));
     const double interval = atLevel(row->atkSpeed, hero.lv);
@@ -88,7 +96,8 @@ std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
 }  // namespace
 
 void showHeroBagCard(MyApp& app, const Hero& hero) {
-    app.showDialog({.content = cardOf(app, hero), .buttons = {}, .width = kCard.width, .dimensions = kCard});
+    app.showDialog(
+        {.content = cardOf(app, hero), .buttons = {}, .background = false, .width = kCard.width, .dimensions = kCard});
 }
 
 }  // namespace ms

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kAnimatedPlus = 4;
 constexpr double kPortraitShift = -2;
-constexpr double kStarPitch = 26;
-constexpr double kStarSize = 26;
 constexpr double kStarsY = -52;
 constexpr Vec2 kLevelBadge{-36, -30};
 constexpr Vec2 kMaxLevelMark{0, -30};
@@ -47,8 +45,8 @@ std::string smallPortraitPath(const Database& database, const std::string& gunCo
     return art ? "data/icon/hero/" + art->res + "_s.png" : std::string{};
 }
 
-HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style)
-    : hero_(hero), style_(style), body_(add<Node>()) {
+HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, HeroIconLook look)
+    : hero_(hero), style_(style), look_(std::move(look)), body_(add<Node>()) {
     setCascade(true, true);
     body_.setCascade(true, true);
     if (framed(style)) addFrame(database);
@@ -76,7 +74,7 @@ void HeroIcon::addFrame(const Database& database) {
 
 void HeroIcon::addLevel(const Database& database) {
     const db::Gun* row = database.guns.find(hero_.id);
-    if (row && !row->next && hero_.lv == row->max_lv) {
+    if (look_.maxLevelMark && row && !row->next && hero_.lv == row->max_lv) {
         body_.add<Sprite>("data/common/maxLv.png").anchored(anchor::center).at(kMaxLevelMark).scaled(0.6);
         return;
     }
@@ -87,17 +85,10 @@ void HeroIcon::addLevel(const Database& database) {
 }
 
 void HeroIcon::addStars() {
+    // An even count straddles the middle line, an odd one has its middle star on it.
+    const double first = -(hero_.star - 1) * look_.starPitch / 2;
     for (int i = 0; i < hero_.star; ++i) {
-        body_.add<Sprite>("data/kit/star_on.png").anchored(anchor::center).fitted(kStarSize, kStarSize).named("star");
-    }
-    spaceStars(kStarPitch);
-}
-
-void HeroIcon::spaceStars(double pitch) {
-    const double first = -(hero_.star - 1) * pitch / 2;
-    int i = 0;
-    for (Node* child : body_.children()) {
-        if (child->name() == "star") child->setPosition({first + i++ * pitch, kStarsY});
+        body_.add<Sprite>(look_.star).anchored(anchor::center).at(first + i * look_.starPitch, kStarsY).named("star");
     }
 }
 

@@ -11,6 +11,14 @@ namespace ms {
 
 class Database;
 
+/// What a screen gives the framed styles: the star picture and its pitch, and whether a general at his highest
+/// level shows the max-level picture in place of his level. The defaults are the portrait's own.
+struct HeroIconLook {
+    std::string star = "data/common/star1.png";
+    double starPitch = 26;
+    bool maxLevelMark = true;
+};
+
 /// The small picture of one owned general. It takes no touch: its owners hit-test it, read `hero` and call `check`.
 /// Colour and opacity set on the icon or on `body` reach every piece under it.
 class HeroIcon final : public NodeOf<HeroIcon> {
@@ -18,14 +26,11 @@ public:
     /// The plain style shows the portrait alone; the framed ones add the grade frame, the level and the stars.
     enum class Style { plain, team, heroSelect, chioceHero };
 
-    HeroIcon(const Database& database, const Hero& hero, Style style = Style::plain);
+    HeroIcon(const Database& database, const Hero& hero, Style style = Style::plain, HeroIconLook look = {});
 
     /// Marks the general: greyed with a tick in the lineup's styles, a ticked box in the picker's.
     void check(bool checked);
     bool isChecked() const { return isChecked_; }
-
-    /// Sets the stars of a framed style this far apart, still centred under the portrait.
-    void spaceStars(double pitch);
 
     /// A copy, so that a push that replaces the roster leaves no dangling icon; `index` tells generals apart.
     const Hero& hero() const { return hero_; }
@@ -41,6 +46,7 @@ private:
 
     Hero hero_;
     Style style_;
+    HeroIconLook look_;
     Node& body_;
     Handle<Node> checked_;
     Handle<Label> heroLv_;

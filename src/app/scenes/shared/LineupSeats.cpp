@@ -16,7 +16,7 @@ constexpr double kSeatScale = 0.8;
 }  // namespace
 
 LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places,
-                         std::optional<double> starPitch) {
+                         const HeroIconLook& look) {
     for (std::size_t seat = 0; seat < places.size(); ++seat) {
         const Vec2 at = places.at(seat);
         const TeamMember* member = seat < team.size() ? &team[seat] : nullptr;
@@ -30,8 +30,7 @@ LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const 
             continue;
         }
         const Hero hero{.id = row->code, .lv = member->lv, .star = member->star, .gradeIndex = member->gradeIndex};
-        auto& icon = add<HeroIcon>(app.db(), hero, HeroIcon::Style::team).at(at).scaled(kSeatScale).named("seat");
-        if (starPitch) icon.spaceStars(*starPitch);
+        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, look).at(at).scaled(kSeatScale).named("seat");
     }
 }
 

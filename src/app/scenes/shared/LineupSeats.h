@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/net/messages/Records.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "engine/scene/Node.h"
 
 namespace ms {
@@ -19,9 +20,12 @@ public:
     using Places = std::array<Vec2, 5>;
     static constexpr Places kCorners{{{0, -70}, {-180, -10}, {180, -10}, {-180, -130}, {180, -130}}};
 
-    /// `starPitch`, where a screen gives one, spaces each seat's stars.
+    /// Each of the screens that shows another player's seats gives this: stars 28 apart, the level always on its
+    /// badge.
+    static inline const HeroIconLook kSeatLook{.starPitch = 28, .maxLevelMark = false};
+
     LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places = kCorners,
-                std::optional<double> starPitch = std::nullopt);
+                const HeroIconLook& look = kSeatLook);
 };
 
 }  // namespace ms

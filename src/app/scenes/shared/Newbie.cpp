@@ -131,6 +131,7 @@ void Newbie::addShade() {
 void Newbie::addTalkBox() {
     const TalkBox& look = boxOf(step_);
     Sprite& box = add<Sprite>(look.picture).anchored(anchor::topLeft).at(step_.talk_pos.value_or(screen::center));
+    box.named("talk");
     const TextStyle style = style::onPaper.sized(look.fontSize).aligned(Align::left, VAlign::center);
     text_ = box.add<RichText>(style.wrapped(look.textArea.width, look.textArea.height)).at(look.textCenter);
     more_ = box.add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(look.moreMark);

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kName = "MotherShipUpgradeScene";
 
     explicit MotherShipUpgradeScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void onRecv(const Message& message) override;

@@ -12,6 +12,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
 #include "app/net/messages/Mothership.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/ShipGrowth.h"
@@ -48,7 +49,7 @@ constexpr int kDragDepth = 100;
 constexpr double kDragOpacity = 128.0 / 255;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
-constexpr const char* kLevelUpFlash = "data/stage/shengji";
+constexpr const char* kLevelUpFlash = "data/motherUpgrade/mujianshengji.xml";
 constexpr Vec2 kNowIconAt{-120, 160};
 constexpr Vec2 kNextIconAt{120, 160};
 constexpr double kLevelY = 100;
@@ -79,6 +80,16 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
     slides(add<NineSlice>("data/common/generalbg3.png", kGridBox.width, kGridBox.height), Slide::left).at(kGridAt);
     grid_ = slides(add<DragList>(kGridSize, kCell, Axis::vertical, 4), Slide::left);
     grid_->named("materials").at(kGridAt.x - kGridSize.width / 2, kGridAt.y - kGridSize.height / 2);
+    // As the bag's grid: past 20 px the box takes the finger's whole travel freely, and is put back on release with
+    // its last row a little short of the window's bottom.
+    constexpr double kShortOfLastRow = 10;
+    grid_->setRule({.dragThreshold = 20,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kGridSize.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .follow = ScrollRule::Follow::fromPress,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .restsPastEnd = -kShortOfLastRow});
 
     auto& panel = slides(add<Sprite>("data/motherUpgrade/rightbase.png"), Slide::right);
     panel.at(kPanelAt);
@@ -333,6 +344,7 @@ void PartsUpgradeScene::upgrade() {
 
 void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
+    app_.updateCarnivalTask(db::CarnivalType::partLevel);
     slots_.fill(std::nullopt);
     buildGrid();
     refresh();

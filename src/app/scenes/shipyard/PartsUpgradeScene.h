@@ -31,6 +31,7 @@ public:
     static constexpr std::size_t kSlots = 3;
 
     PartsUpgradeScene(MyApp& app, PartKind part);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     struct Fed {

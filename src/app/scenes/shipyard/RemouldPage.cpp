@@ -27,6 +27,8 @@ namespace {
 /// Tiles stand this far apart in a window three tiles wide.
 constexpr double kTileGap = 200;
 constexpr Size kWindow{600, 280};
+constexpr int kPagedFrom = 4;
+constexpr double kArrowGap = 36;
 constexpr double kTilesY = 60;
 constexpr double kPercent = 100;
 /// A touch on a tile that moves further than this on either axis selects nothing.
@@ -85,15 +87,27 @@ void RemouldPage::redraw() {
                   .anchored(anchor::left)
                   .at(0, 0);
     resetDust();
-    // Three tiles show at once; a unit with more would scroll its strip.
+    // Three tiles show at once; a unit with more pages its strip with the arrows.
     auto& window = add<ClipNode>(kWindow).anchored(anchor::center).at(0, kTilesY);
-    for (int variant = 1; variant <= static_cast<int>(row_->name.size()); ++variant) {
-        addTile(window, variant, {kWindow.width / 2 + (variant - 2) * kTileGap, kWindow.height / 2});
+    auto& strip = window.add<Node>().named("variants");
+    const int variants = static_cast<int>(row_->name.size());
+    for (int variant = 1; variant <= variants; ++variant) {
+        addTile(strip, variant, {kWindow.width / 2 + (variant - 2) * kTileGap, kWindow.height / 2});
     }
+    if (variants >= kPagedFrom) addArrows(strip, variants);
     // A closed unit shows its locks only: nothing to compare, nothing to buy.
     if (!open_) return;
     addComparison(chosen_);
     addControls(chosen_);
+}
+
+void RemouldPage::addArrows(Node& strip, int variants) {
+    const double end = -(variants - 3) * kTileGap;
+    const double side = kWindow.width / 2 + kArrowGap;
+    add<Button>("data/motherUpgrade/ar1.png").named("right").at(side, kTilesY).onTap([&strip] { strip.setX(0); });
+    add<Button>("data/motherUpgrade/al1.png").named("left").at(-side, kTilesY).onTap([&strip, end] {
+        strip.setX(end);
+    });
 }
 
 void RemouldPage::resetDust() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void addTile(Node& window, int variant, Vec2 at);
+    void addArrows(Node& strip, int variants);
     /// What keeps a variant from being chosen, as its tile says it; empty when nothing does.
     std::string lockOf(int variant) const;
     void addComparison(int variant);

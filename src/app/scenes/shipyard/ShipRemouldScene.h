@@ -14,6 +14,7 @@ public:
     static constexpr const char* kName = "ShipRemouldScene";
 
     explicit ShipRemouldScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
 private:
     void showTab(int kind);

@@ -58,7 +58,6 @@ void ChargeMoneyScene::addPacks() {
         panel
             .add<PackTile>(PackLook{.art = fmt::format("data/shop/diamond{}.png", i),
                                     .amount = fmt::format("x{}", pack.value),
-                                    .priceMark = "￥",
                                     .price = inThousands(pack.cost, kThousandsFrom),
                                     .bonus = fmt::format("奖励{}%", pack.bonus)},
                            PackShape::tall)
@@ -113,7 +112,7 @@ void ChargeMoneyScene::updateMonthWeek(const msg::SendMonthWeekCardInfo& info) {
 void ChargeMoneyScene::onRecv(const Message& message) {
     if (const auto info = message.as<msg::SendMonthWeekCardInfo>()) return updateMonthWeek(*info);
     if (const auto claimed = message.as<msg::SendMonthWeekCardRewards>())
-        showRewards(app_, {Reward::diamond(claimed->diamondNum)}, {.layout = RewardLayout::currencies});
+        showRewards(app_, {Reward::diamond(claimed->diamondNum)}, creditPopup());
 }
 
 }  // namespace ms

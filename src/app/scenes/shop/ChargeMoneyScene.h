@@ -20,6 +20,7 @@ public:
     static constexpr const char* kName = "ChargeMoneyScene";
 
     explicit ChargeMoneyScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
 

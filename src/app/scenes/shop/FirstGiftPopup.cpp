@@ -1,7 +1,6 @@
 #include "app/scenes/shop/FirstGiftPopup.h"
 
 #include "app/common/Helper.h"
-#include "app/common/Sounds.h"
 #include "app/scenes/shared/GoodsIco.h"
 
 namespace ms {
@@ -16,6 +15,19 @@ constexpr Size kTwoLines{820, 520};
 constexpr double kBelowTitle = 20;
 
 }  // namespace
+
+GoodsIco& addGiftTile(Node& parent, MyApp& app, const Reward& reward, GiftTile tile) {
+    const bool hexagon = tile == GiftTile::hexagon;
+    GoodsStyle look{.name = reward.isItem(),
+                    .amount = GoodsAmount::none,
+                    .background = !hexagon,
+                    .stars = reward.kind == RewardKind::equipment,
+                    .currency = hexagon ? CurrencyLook::alone : CurrencyLook::slot};
+    if (hexagon) look.qualityFrame = "data/common/RisePrice{}.png";
+    auto& cell = parent.add<GoodsIco>(app, reward, look);
+    if (reward.kind != RewardKind::equipment) cell.showPictureCount(reward.count);
+    return cell;
+}
 
 std::optional<Vec2> firstGiftSlot(int count, int place) {
     const int first = count > kOneLineAtMost ? count / 2 : count;
@@ -32,14 +44,14 @@ std::optional<Vec2> firstGiftSlot(int count, int place) {
 FirstGiftPopup::FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift) {
     named("firstGift");
     const int count = static_cast<int>(gift.size());
-    addFrame("", count > kOneLineAtMost ? kTwoLines : kOneLine);
+    const Size size = count > kOneLineAtMost ? kTwoLines : kOneLine;
+    addFrame("", size);
     for (const PlacedReward& entry : gift) {
         const std::optional<Vec2> slot = firstGiftSlot(count, entry.place);
         if (!slot) continue;
-        add<GoodsIco>(app, entry.reward, GoodsStyle{.name = true}).named("giftItem").at(*slot);
+        addGiftTile(*this, app, entry.reward, GiftTile::circle).named("giftItem").at(*slot);
     }
-    Helper::playOnce(*this, "data/common/renwuguang", {0, 0}, -1);
-    playSound("task", "gainAward");
+    Helper::playOnce(*this, "data/firstRecharge/gxhdscdlb", {0, size.height / 2}, 3).named("celebration");
 }
 
 }  // namespace ms

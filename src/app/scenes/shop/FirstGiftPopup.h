@@ -8,7 +8,15 @@
 
 namespace ms {
 
+class GoodsIco;
 class MyApp;
+
+/// The gift's two tiles: the panel's hexagons, from the table, and the popup's circles, from what was given.
+enum class GiftTile { hexagon, circle };
+
+/// One reward of the gift: items with their name and, equipment alone, their stars; materials and currencies with
+/// "x" and their amount in digit pictures. A hexagon frames an item by its quality and shows a currency's icon alone.
+GoodsIco& addGiftTile(Node& parent, MyApp& app, const Reward& reward, GiftTile tile);
 
 /// One reward of the first-recharge gift and the slot that the server names for it, counted from 1.
 struct PlacedReward {

@@ -61,7 +61,7 @@ void FirstRechargeScene::addRewards(Node& panel) {
         if (gift.place < 1 || gift.place > 2 * kPerLine) continue;
         const int slot = (gift.place - 1) % kPerLine;
         const double y = gift.place <= kPerLine ? kUpperLineY : kLowerLineY;
-        panel.add<GoodsIco>(app_, gift.reward, GoodsStyle{.name = true})
+        addGiftTile(panel, app_, gift.reward, GiftTile::hexagon)
             .withDetail()
             .named("gift")
             .at((slot - (kPerLine - 1) / 2.0) * kSlotPitch, y);
@@ -76,13 +76,7 @@ void FirstRechargeScene::addButton(Node& panel) {
     } else if (state == firstRecharge::claimable) {
         button_ = panel.add<Button>(ButtonStyle::gold, "领取", Button::kLarge).named("receive").at(kButtonAt);
         button_->onTap([this] { receive(); });
-    } else if (state == firstRecharge::claimed) {
-        addClaimedStamp(panel);
     }
-}
-
-void FirstRechargeScene::addClaimedStamp(Node& panel) {
-    panel.add<Sprite>("data/shop/artFont2.png").named("claimed").at(kButtonAt);
 }
 
 void FirstRechargeScene::receive() {
@@ -101,7 +95,6 @@ void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
     if (button_) {
         button_->setVisible(false);
         button_->setEnabled(false);
-        addClaimedStamp(*button_->parent());
     }
     if (!gift.firstGiftList) return;
     std::vector<PlacedReward> placed;

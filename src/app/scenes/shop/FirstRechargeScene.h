@@ -23,7 +23,6 @@ public:
 private:
     void addRewards(Node& panel);
     void addButton(Node& panel);
-    void addClaimedStamp(Node& panel);
     void receive();
     void received(const msg::GetFirstGift& gift);
 

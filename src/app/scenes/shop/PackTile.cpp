@@ -1,5 +1,6 @@
 #include "app/scenes/shop/PackTile.h"
 
+#include "app/common/Digits.h"
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
@@ -14,6 +15,9 @@ constexpr double kIconSide = 34;
 constexpr double kPlateHeight = 40;
 constexpr double kRibbonTurn = 45;
 constexpr double kWideTextX = 238;
+constexpr double kAmountScale = 0.75;
+constexpr double kPriceScale = 0.65;
+constexpr const char* kYuan = "data/kit/digits/gold/yuan.png";
 
 Size sizeOf(PackShape shape) {
     return shape == PackShape::tall ? PackTile::kTall : PackTile::kWide;
@@ -47,7 +51,8 @@ PackTile::PackTile(const PackLook& look, PackShape shape) : ControlOf(sizeOf(sha
 void PackTile::addAmount(const PackLook& look, Vec2 at) {
     auto& amount = add<Row>(4).anchored(anchor::center).at(at);
     if (!look.amountIcon.empty()) amount.append<Sprite>(look.amountIcon).fitted(kIconSide, kIconSide);
-    amount.append<Label>(look.amount, style::caption.sized(30).colored(style::gold)).named("amount");
+    amount.append<DigitStrip>(Digits::gold).named("amount").show(look.amount).setScale(kAmountScale);
+    amount.layOut();
 }
 
 void PackTile::addPrice(const PackLook& look, Vec2 at, double width) {
@@ -56,8 +61,9 @@ void PackTile::addPrice(const PackLook& look, Vec2 at, double width) {
     if (!look.priceIcon.empty())
         price.append<Sprite>(look.priceIcon).fitted(kIconSide, kIconSide);
     else
-        price.append<Label>(look.priceMark, style::caption.sized(26));
-    price.append<Label>(look.price, style::caption.sized(28)).named("price");
+        price.append<Sprite>(kYuan).named("yuan").setScale(kPriceScale);
+    price.append<DigitStrip>(Digits::gold).named("price").show(look.price).setScale(kPriceScale);
+    price.layOut();
 }
 
 void PackTile::addRibbon(const std::string& bonus) {

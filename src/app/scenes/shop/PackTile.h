@@ -12,10 +12,10 @@ struct PackLook {
     std::string art;
     /// An icon before the amount; none when empty.
     std::string amountIcon;
+    /// The amount and the price, drawn in digit pictures: digits, "x" and "k".
     std::string amount;
-    /// A picture before the price, or else `priceMark` as text.
+    /// A currency's icon before the price; with none, "￥" in digit pictures.
     std::string priceIcon;
-    std::string priceMark;
     std::string price;
     std::string bonus;
 };

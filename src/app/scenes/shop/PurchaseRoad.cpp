@@ -82,7 +82,7 @@ void PurchaseRoad::credit(const msg::ChargeMoney& credit) {
     const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
     // The missions have counted the diamonds (the application's handlers).
     if (pack == packs.end()) return;
-    showRewards(app_, {Reward::diamond(pack->value)}, {.layout = RewardLayout::currencies});
+    showRewards(app_, {Reward::diamond(pack->value)}, creditPopup());
 }
 
 }  // namespace ms

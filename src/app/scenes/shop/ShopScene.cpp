@@ -80,10 +80,7 @@ void ShopScene::addGoods() {
                       .amount = "x" + inThousands(pack.value, kLongValue),
                       .price = inThousands(pack.cost, kLongCost),
                       .bonus = fmt::format("奖励{}%！", pack.bonus)};
-        if (goods_ == ShopMode::money)
-            look.priceIcon = "data/top/diamond.png";
-        else
-            look.priceMark = "￥";
+        if (goods_ == ShopMode::money) look.priceIcon = "data/top/diamond.png";
         panel.add<PackTile>(look, PackShape::wide)
             .named(fmt::format("pack{}", i))
             .at((column - 0.5) * kPitch.x, (1 - line) * kPitch.y - 10)

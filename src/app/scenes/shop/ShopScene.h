@@ -20,6 +20,7 @@ public:
     static constexpr const char* kName = "ShopScene";
 
     ShopScene(MyApp& app, ShopMode mode);
+    bool exitsOnBackKey() const override { return true; }
     explicit ShopScene(MyApp& app) : ShopScene(app, ShopMode::money) {}
 
     void newbieShow() override;

@@ -192,7 +192,8 @@ void SignInScene::pressBox(int box) {
     const int signedDays = app_.user().allSignNum;
     if (row->checkDays > signedDays || boxClaimed(box)) {
         const std::string note = boxClaimed(box) ? "已领取" : fmt::format("还差{}天", row->checkDays - signedDays);
-        showRewards(app_, row->rewards(), {.title = "宝箱奖励", .note = note, .celebrate = false, .soundGroup = ""});
+        showRewards(app_, row->rewards(),
+                    {.title = "宝箱奖励", .note = note, .countMark = "x", .equipmentCounts = EquipmentCount::never});
         return;
     }
     app_.send(msg::ReceiveCumulativeSignReward{box, std::to_string(row->id)}, waitForAck(kWait))
@@ -202,13 +203,15 @@ void SignInScene::pressBox(int box) {
 void SignInScene::daySigned() {
     Reward reward = todayData_->dayReward;
     if (isDouble_) reward.count *= 2;
-    showRewards(app_, {reward});
+    showRewards(app_, {reward}, {.title = "获得奖励", .countMark = "x", .equipmentCounts = EquipmentCount::always});
     build();
 }
 
 void SignInScene::boxOpened(int box) {
     const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
-    if (row) showRewards(app_, row->rewards());
+    if (row)
+        showRewards(app_, row->rewards(),
+                    {.title = "获得奖励", .countMark = "x", .equipmentCounts = EquipmentCount::never});
     changeAllBox();
 }
 

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kName = "GeniusScene";
 
     explicit GeniusScene(MyApp& app);
+    bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
     void onEnter() override;
