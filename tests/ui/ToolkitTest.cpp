@@ -85,6 +85,44 @@ TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
     EXPECT_TRUE(panel.closing());
 }
 
+/// A panel dressed as a screen gives it.
+class FramedPanel : public NodeOf<FramedPanel, Panel> {
+public:
+    FramedPanel(Size size, const FrameLook& look) { addFrame(size, look); }
+};
+
+std::string pictureOf(const Node& node) {
+    return static_cast<const Sprite&>(node).picture()->path;
+}
+
+TEST_F(Toolkit, APanelWearsTheFrameItsScreenGives) {
+    constexpr Size kSize{400, 300};
+    // No close button and a board that lets taps through: a tap on the board closes it.
+    FramedPanel& bare = present(std::make_unique<FramedPanel>(
+        kSize, FrameLook{.title = "获得", .titleSize = 28, .closeButton = false, .swallow = false}));
+    bare.outClose = true;
+    EXPECT_EQ(bare.find("close"), nullptr);
+    const auto* title = dynamic_cast<const TitlePlaque*>(bare.children().at(1));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(static_cast<const Label&>(*title->children().front()).style().size, 28);
+    tap(screen::center);
+    EXPECT_TRUE(bare.closing());
+    engine_.advance(0.2);
+
+    // A board of its own and a close picture of its own; the board keeps taps from the dim.
+    FramedPanel& own = present(std::make_unique<FramedPanel>(
+        kSize, FrameLook{.picture = "data/common/generalbg3.png", .closePicture = "data/common/close1.png"}));
+    own.outClose = true;
+    EXPECT_EQ(pictureOf(*own.children().front()), "data/common/generalbg3.png");
+    EXPECT_EQ(own.children().size(), 2U);
+    tap(screen::center);
+    EXPECT_FALSE(own.closing());
+    Node& close = *own.find("close");
+    EXPECT_EQ(pictureOf(*close.children().front()), "data/common/close1.png");
+    tap(close);
+    EXPECT_TRUE(own.closing());
+}
+
 TEST_F(Toolkit, ATabReportsChangesAndKeepsItsChoice) {
     std::vector<std::pair<int, int>> changes;
     Tab& tab = scene_.add<Tab>([&](int selected, int last) { changes.emplace_back(selected, last); });

@@ -92,7 +92,6 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     Helper::createBlearBg(*this);
     auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
     board.anchored(anchor::center).at(kBoardAt);
-    add<TitlePlaque>("开服狂欢").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
     timeRow_ = add<Row>(4).anchored(anchor::right).at(kTimeAt);
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");

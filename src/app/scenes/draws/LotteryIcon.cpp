@@ -63,7 +63,6 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
     ten_ = {base_ + 2, priceOf(base_ + 2), kTenDraws};
 
     add<Board>(PanelStyle::night, kCard.width, kCard.height).anchored(anchor::center);
-    add<TitlePlaque>(diamonds ? "钻石召唤" : "金币召唤").anchored(anchor::center).at(0, kCard.height / 2);
     adopt(Helper::createRes("data/LotteryScene/chestHalo")).at(0, kChestY).faded(150);
     add<Sprite>(diamonds ? "data/LotteryScene/chest_diamond.png" : "data/LotteryScene/chest_gold.png")
         .anchored(anchor::center)

@@ -60,7 +60,6 @@ void EndlessScene::newbieShow() {
 void EndlessScene::addRanking() {
     auto& panel = slides(add<Node>().at(kRankingAt), Slide::left);
     panel.add<Board>(PanelStyle::night, kRankingWindow.width + 40, kRankingWindow.height + 90).anchored(anchor::center);
-    panel.add<TitlePlaque>("好友排行").anchored(anchor::center).at(0, kRankingWindow.height / 2 + 40);
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");

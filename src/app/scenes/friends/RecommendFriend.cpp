@@ -15,7 +15,7 @@ constexpr Size kSmall{130, 56};
 
 }  // namespace
 
-RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName, "推荐好友") {
+RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName) {
     add<Button>(ButtonStyle::secondary, "换一批", kSmall).named("refresh").at(680, 640).onTap([this] { refresh(); });
     redraw();
 }

@@ -43,7 +43,7 @@ std::string unlockColor(const Database& database, const Hero& hero, const db::Gu
 
 GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(heroIndex) {
     named("gunSkill");
-    addFrame("武将技能", kSize);
+    addFrame(kSize, {.closePicture = "data/common/back1.png", .closePressed = "data/common/back2.png"});
     const Hero& hero = *app.user().findHero(heroIndex);
     add<HeroIcon>(app.db(), hero).at(-330, 225).scaled(0.7);
     add<Label>("技能点", style::caption.colored(style::gold)).anchored(anchor::left).at(-270, 225);

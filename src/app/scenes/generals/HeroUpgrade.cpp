@@ -46,7 +46,7 @@ bool isTap(const Touch& touch) {
 HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onLevelled)
     : app_(app), heroIndex_(hero.index), onLevelled_(std::move(onLevelled)), feed_(app.user(), app.db(), hero) {
     named("heroUpgrade");
-    addFrame("武将升级", kSize);
+    addFrame(kSize, {.closeSound = "back"});
     // Frame and face only: the level beside it is the projected one.
     auto& portrait = add<Node>().at(-230, 150);
     portrait.adopt(Helper::createRes(gradeFramePath(app.db(), hero.id, hero.gradeIndex))).anchored(anchor::center);

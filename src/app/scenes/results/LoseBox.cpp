@@ -94,7 +94,6 @@ void LoseBox::showButtons() {
     Node& buttons = add().named("loseButtons");
     buttons_ = buttons;
     buttons.add<Sprite>("data/common/blackBase7.png").at(screen::cx, kButtonY);
-    buttons.add<Label>("胜败乃兵家常事，整顿再战！", style::heading).at(screen::cx, 420);
     const User& user = app_.user();
     bool again = user.energy.count > 1;
     if (again && result_.activity) {
