@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +14,9 @@
 namespace ms {
 
 class TopBar;
+namespace msg {
+struct EquipExtract;
+}
 
 /// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
 /// the real record aside while a battle is played on a prepared one.
@@ -52,6 +57,16 @@ public:
     void holdEnteredStage(int stageId);
     void releaseEnteredStage() { enteredStage_.reset(); }
 
+    /// Takes the free draws of an `EQUIP_EXTRACT` as the record that the summoning screen is entered with: into
+    /// `remainingTime` for the screens that keep it, held apart for those that leave `User` alone (a battle's, the
+    /// missions').
+    void takeFreeDraws(const msg::EquipExtract& extract, bool intoUser);
+    /// Seconds to each chest's next free draw, by chest id.
+    const std::map<int, int>& freeDraws() const { return freeDrawsOfUser_ ? user_.remainingTime : freeDrawsApart_; }
+    /// What the summoning screen leaves as it is left, as of `now` (seconds); `User` gets it only when the record is
+    /// its own, and then the city counts on from `now`.
+    void keepFreeDraws(const std::map<int, int>& left, std::int64_t now);
+
 private:
     void install(User prepared);
     void apply(User& user, const Message& message, const Message* request);
@@ -64,6 +79,8 @@ private:
     std::optional<int> enteredStage_;
     bool standIn_ = false;
     bool keepStandIn_ = false;
+    std::map<int, int> freeDrawsApart_;
+    bool freeDrawsOfUser_ = true;
     Timer energyTimer_;
 };
 

@@ -17,6 +17,7 @@
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/Mail.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Mothership.h"
 #include "app/net/messages/Profile.h"
@@ -175,6 +176,25 @@ void missionClaimed(const PushTarget& to, const msg::ReqTaskAward& asked, const 
     PublicMethod::removeMission(to.user, asked.dwTaskID);
 }
 
+/// The row of the attachment taken, unless a push of the mail left has already taken it away with its count.
+void mailReceived(const PushTarget& to, const msg::ReceiveMail& asked, const msg::OperateResult&) {
+    User& user = to.user;
+    const bool item =
+        asked.type == static_cast<int>(MailKind::equipment) || asked.type == static_cast<int>(MailKind::material);
+    const auto row = std::ranges::find_if(user.emailInfo, [&](const MailEntry& entry) {
+        return entry.mailCode == asked.code && static_cast<int>(entry.type) == asked.type &&
+               (!item || entry.id == asked.id);
+    });
+    if (row == user.emailInfo.end()) return;
+    user.emailInfo.erase(row);
+    user.emailCount = std::max(0, user.emailCount - 1);
+}
+
+void allMailReceived(const PushTarget& to, const msg::ReceiveAllMail&, const msg::OperateResult&) {
+    to.user.emailInfo.clear();
+    to.user.emailCount = 0;
+}
+
 /// The server leaves the count of unspent points to this acknowledgement.
 void talentPointSpent(const PushTarget& to, const msg::AddTalent&, const msg::OperateResult&) {
     --to.user.currTalent;
@@ -187,7 +207,7 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
                    expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
-                   talentPointSpent);
+                   talentPointSpent, mailReceived, allMailReceived);
     applyBattleAnswer(target, request, answer);
 }
 
