@@ -163,6 +163,11 @@ void itemSynthesised(const PushTarget& to, const msg::ReqEquipSynthesis&, const 
     PublicMethod::updateTask(to.user, to.database, TaskCode::synthesis);
 }
 
+/// Every batch of souls that the server takes counts, whether or not a level comes of it.
+void generalFed(const PushTarget& to, const msg::HeroUpgrade&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::generalLevelUp);
+}
+
 /// Only a skill's own upgrade counts for the missions, not a refill of the points.
 void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
@@ -207,7 +212,7 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
                    expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
-                   talentPointSpent, mailReceived, allMailReceived);
+                   talentPointSpent, mailReceived, allMailReceived, generalFed);
     applyBattleAnswer(target, request, answer);
 }
 

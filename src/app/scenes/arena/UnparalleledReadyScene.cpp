@@ -12,6 +12,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/RivalState.h"
 #include "app/net/messages/System.h"
@@ -156,7 +157,7 @@ void UnparalleledReadyScene::updateRanking() {
 }
 
 void UnparalleledReadyScene::updateFighting() {
-    power_->setNumber(static_cast<std::uint64_t>(std::max(PublicMethod::checkPower(app_.editUser(), app_.db()), 0)));
+    power_->setNumber(static_cast<std::uint64_t>(std::max(app_.record().notePower(), 0)));
 }
 
 void UnparalleledReadyScene::updateReggie() {

@@ -5,6 +5,7 @@
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
@@ -292,8 +293,7 @@ void StageScene::useDiamond(int type) {
 }
 
 void StageScene::useCollideCounts() {
-    User& user = liveUser();
-    if (user.collide > 0) --user.collide;
+    app_.record().spendRam();
     app_.send(msg::UseCollideCounts{});
 }
 

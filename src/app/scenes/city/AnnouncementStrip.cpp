@@ -4,6 +4,7 @@
 
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/rules/NoticeText.h"
@@ -69,8 +70,7 @@ void AnnouncementStrip::update(double dt) {
 }
 
 void AnnouncementStrip::leave() {
-    auto& notices = app_.editUser().aunnounce;
-    if (rollIndex_ && *rollIndex_ < notices.size()) notices.erase(notices.begin() + *rollIndex_);
+    if (rollIndex_) app_.record().dropNotice(*rollIndex_);
     rollIndex_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "app/common/MyButton.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/City.h"
@@ -169,7 +170,7 @@ void MainScene::placeLayers(const LayerXs& xs) {
 }
 
 void MainScene::remember(const LayerXs& xs) {
-    app_.editUser().offsetPoint = {xs.far, xs.middle, xs.near};
+    app_.record().rememberCityOffsets({xs.far, xs.middle, xs.near});
 }
 
 void MainScene::showCityHome() {
@@ -199,7 +200,7 @@ void MainScene::touchMoved(const Touch& touch) {
     gesture_.lastDx = dx;
     if (const auto moved = city::dragged(layerXs(), dx)) {
         placeLayers(*moved);
-        app_.editUser().offsetPoint[2] = moved->near;
+        app_.record().rememberNearOffset(moved->near);
         gesture_.dragged = true;
     }
     if (!gesture_.dragged) getBtnClick(gesture_.start, touch.location);
