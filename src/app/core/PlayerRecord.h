@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/CreditTimers.h"
 #include "app/db/Database.h"
 #include "app/net/Message.h"
 #include "app/rules/MissionProgress.h"
@@ -134,6 +135,24 @@ public:
     void takeOff(int heroIndex, int itemIndex);
     /// Puts back what the server last accepted, after it has refused a change.
     void restoreWear(const std::map<int, WornItems>& accepted) { user_.equip = accepted; }
+
+    // Counters that the client keeps in the record between the server's updates.
+
+    /// The city's free draws and forges: what came due while the player was away, each check of its clock, and the
+    /// time spent in it as it is left (`now` is the wall clock in seconds).
+    void enterCity(std::int64_t now) { city::inMain(user_, now); }
+    city::Credits countCredits(city::CreditClock& clock, double dt) { return clock.advance(user_, dt); }
+    void leaveCity(const city::CreditClock& clock, std::int64_t now) { clock.leaveMain(user_, now); }
+    /// One second of the skill points' recovery, while the skills panel shows it.
+    void tickSkillPoints();
+    /// Counts down the time of a carnival group of the day; its time left, absent when there is no such group.
+    std::optional<double> countCarnivalGroup(int day, int index, double dt);
+    /// The record of an event, whose times its page counts down as they are shown.
+    RechargeRecord& eventCountdown(int eventType) { return user_.rechargeActivity[eventType]; }
+    /// The arena's lobby, whose cooldowns its screen counts down; made when the server has sent none.
+    ArenaLobby& arenaLobby();
+    /// The timed chests of a stage won so far, as the battle's result reports them.
+    void keepTimedChests(bool elite, int stageId, const std::vector<int>& won);
 
     /// The login channel that this build's platform reports.
     void setLoginChannel(LoginPlatform channel) { user_.applogin = channel; }

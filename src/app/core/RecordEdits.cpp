@@ -4,6 +4,7 @@
 
 #include "app/core/PlayerRecord.h"
 #include "app/core/Setting.h"
+#include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/rules/Earnings.h"
@@ -85,6 +86,37 @@ void PlayerRecord::wear(int heroIndex, int slot, int itemIndex) {
 void PlayerRecord::takeOff(int heroIndex, int itemIndex) {
     const auto worn = user_.equip.find(heroIndex);
     if (worn != user_.equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+}
+
+void PlayerRecord::tickSkillPoints() {
+    const int cap = database_.globle->skillPoints;
+    const int period = database_.globle->skillPointsRecovery * 60;
+    if (user_.skillPointNum >= cap) return;
+    if (--user_.nextTime <= 0) {
+        while (user_.nextTime <= 0 && user_.skillPointNum < cap) {
+            ++user_.skillPointNum;
+            user_.nextTime += period;
+        }
+    }
+    user_.nextTime = std::min(user_.nextTime, period);
+}
+
+std::optional<double> PlayerRecord::countCarnivalGroup(int day, int index, double dt) {
+    const auto groups = user_.carnivalTable.find(day);
+    CarnivalGroup* group = groups == user_.carnivalTable.end() ? nullptr : findNth(groups->second, index);
+    if (!group) return std::nullopt;
+    group->time = std::max(0.0, group->time - dt);
+    return group->time;
+}
+
+ArenaLobby& PlayerRecord::arenaLobby() {
+    if (!user_.arenaData) user_.arenaData.emplace();
+    return *user_.arenaData;
+}
+
+void PlayerRecord::keepTimedChests(bool elite, int stageId, const std::vector<int>& won) {
+    auto& records = elite ? user_.eliteTask : user_.task;
+    if (const auto found = records.find(stageId); found != records.end()) found->second.passTimeBox = won;
 }
 
 void PlayerRecord::loadSettings() {

@@ -48,7 +48,7 @@ const std::string kFolder = "data/UnparalleledReadyScene/";
 UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    if (!app_.editUser().arenaData) app_.editUser().arenaData.emplace();
+    app_.record().arenaLobby();
     buildPanel();
     buildDataStrip();
     buildButtons();
@@ -61,7 +61,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
 }
 
 ArenaLobby& UnparalleledReadyScene::lobby() const {
-    return *app_.editUser().arenaData;
+    return app_.record().arenaLobby();
 }
 
 // Layout

@@ -67,8 +67,8 @@ StageScene::StageScene(MyApp& app, BattleStart start)
 
 StageScene::~StageScene() = default;
 
-User& StageScene::liveUser() const {
-    return app_.editUser();
+const User& StageScene::liveUser() const {
+    return app_.user();
 }
 
 const db::Stage* StageScene::stageRow() const {
@@ -168,7 +168,11 @@ void StageScene::buildControls() {
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
-        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get(), &liveUser());
+        timeChests_ = std::make_unique<TimedChests>(
+            app_.db(), user_, *row, *map_, display.taskBar.get(),
+            [this, elite = row->type == db::StageType::elite, id = row->id](const std::vector<int>& won) {
+                app_.record().keepTimedChests(elite, id, won);
+            });
     }
     controls_->controlBtnShow(liveUser());
 }

@@ -46,7 +46,7 @@ AnnouncementStrip::AnnouncementStrip(MyApp& app) : app_(app), window_(add<ClipNo
 }
 
 void AnnouncementStrip::update(double dt) {
-    auto& notices = app_.editUser().aunnounce;
+    const auto& notices = app_.user().aunnounce;
     if (notices.empty()) {
         setVisible(false);
         return;
@@ -56,7 +56,7 @@ void AnnouncementStrip::update(double dt) {
         if (rollTimes_ != 0 && needRoll_ != 0 && rollTimes_ >= needRoll_) {
             needRoll_ = 0;
             rollTime_ = 0;
-            if (rollIndex_ && *rollIndex_ < notices.size()) notices.erase(notices.begin() + *rollIndex_);
+            if (rollIndex_) app_.record().dropNotice(*rollIndex_);
             rollIndex_.reset();
             rollTimes_ = 0;
         }

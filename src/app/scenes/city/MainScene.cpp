@@ -63,7 +63,7 @@ constexpr std::pair<Site, Feature> kAnimatedByGate[] = {
 
 MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
     updating_ = onUpdate([this](double dt) { updateFreeTime(dt); });
-    city::inMain(app.editUser(), app.clock().seconds());
+    app.record().enterCity(app.clock().seconds());
     playMusic("main", "mainBg");
 
     addFarLayer();
@@ -359,14 +359,14 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onExit() {
-    credits_.leaveMain(app_.editUser(), app_.clock().seconds());
+    app_.record().leaveCity(credits_, app_.clock().seconds());
     stop(updating_);
     strip_->leave();
     GameScene::onExit();
 }
 
 void MainScene::updateFreeTime(double dt) {
-    const city::Credits changed = credits_.advance(app_.editUser(), dt);
+    const city::Credits changed = app_.record().countCredits(credits_, dt);
     if (changed.draws) countBadge(*plates_->find("plate_equipLottery"), app_.user().freeCount);
     if (changed.forges) countBadge(*plates_->find("plate_equipCreate"), app_.user().counts);
     strip_->update(dt);
