@@ -83,11 +83,11 @@ WAVES = (
 )
 
 
-def script(level, roster):
-    """Units are numbered through the whole script: a live match names them by number."""
+def script(level, roster, squad_waves=WAVES, numbered=0):
+    """Units are numbered through the whole script, after the `numbered` before them: a live match names them by
+    number."""
     waves = []
-    numbered = 0
-    for squads in WAVES:
+    for squads in squad_waves:
         units = [(kind, time, path, point) for kind, time, path, *points in squads for point in points]
         waves.append({"activation": 0, "desc": "第1波", "task": "task13", "time": 20, "waveKind": 0, "monsterGroup": [
             {"no": number, "monster": roster.code(kind, level), "time": time, "pos": [list(point)],
@@ -115,7 +115,7 @@ def spare_script(roster):
         {"no": number, "monster": roster.code(kind, SPARE_LEVEL), "time": time, "pos": [list(point)],
          "pathEnter": "guding", "path": path, "pathRun": leave, "rate": 100}
         for number, (kind, time, path, leave, point) in enumerate(units, 1)]}
-    return [opening, *script(SPARE_LEVEL, roster)[1:]]
+    return [opening, *script(SPARE_LEVEL, roster, WAVES[1:], numbered=len(units))]
 
 
 def keyed_sample():

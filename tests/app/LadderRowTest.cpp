@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
@@ -6,6 +7,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/Rig.h"
+#include "drive/ScreenReader.h"
 #include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -104,10 +106,17 @@ TEST(RankingList, TheRowsFollowTheFingerAndStopAtTheirEnds) {
         "wait 3 \n tap 800 120 \n until scene UnparalleledReadyScene \n tap ranking \n until node rankingList");
     auto& rows = dynamic_cast<ScrollView&>(*rig.app().scene().find("rankingRows"));
     ASSERT_GT(rows.maxOffset(), 0);
-    journey.play("drag 640 600 640 150 \n wait 1");
+    // The dim layer beside the panel drags the rows as well.
+    journey.play("drag 100 600 100 150 \n wait 1");
     EXPECT_DOUBLE_EQ(rows.offset(), 0) << "the first row stays at the top";
-    for (int pull = 0; pull < 20; ++pull) journey.play("drag 640 100 640 600 \n wait 0.2");
+    for (int pull = 0; pull < 20; ++pull) journey.play("drag 100 100 100 600 \n wait 0.2");
     EXPECT_DOUBLE_EQ(rows.offset(), rows.maxOffset()) << "the last row stops at the window's bottom";
+
+    // A touch that begins and ends on a row asks for that player's lineup, though it dragged the rows.
+    const Node& row = *ScreenReader::find("rankRow").back();
+    const Vec2 from = row.node2scene(row.bounds().center());
+    journey.play(fmt::format("drag {} {} {} {} \n until node pvpDetails", from.x, from.y, from.x, from.y - 60));
+    EXPECT_LT(rows.offset(), rows.maxOffset()) << "the rows came down under it";
 }
 
 }  // namespace

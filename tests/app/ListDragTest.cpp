@@ -3,7 +3,11 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
+#include "app/scenes/equipment/HeroPicker.h"
+#include "app/scenes/friends/GiftsPanel.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/platform/Audio.h"
 #include "engine/widgets/ScrollView.h"
@@ -21,11 +25,12 @@ protected:
     }
 
     /// A drag from the middle of a list, by so much on each axis.
-    void drag(const ScrollView& view, Vec2 by) {
-        const Vec2 from = view.node2scene(view.bounds().center());
+    void drag(const ScrollView& view, Vec2 by) { drag(view.node2scene(view.bounds().center()), by); }
+    void drag(Vec2 from, Vec2 by) {
         const Vec2 to = from + by;
         journey.play(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
     }
+    static Vec2 middleOf(const Node& node) { return node.node2scene(node.bounds().center()); }
 
     Rig rig;
     Journey journey{rig};
@@ -80,6 +85,12 @@ TEST_F(ListDrag, TheMissionBoardFlingsItsRowAndSoundsOnRelease) {
     journey.play("wait 2.1");
     EXPECT_EQ(row.offset(), 0);
     EXPECT_EQ(engine().audio().timesPlayed(turn), before + 2);
+
+    // The board under the cards drags them as well.
+    const Vec2 belowCards = row.node2scene({row.width() / 2, -14});
+    drag(belowCards, {-240, 0});
+    journey.play("wait 2.1");
+    EXPECT_NEAR(row.offset(), 240 + 10 * 240 / 12, 1);
 }
 
 // In the strip atop a general's screen, a drag that begins and ends on one portrait shows that general, as a tap
@@ -94,6 +105,83 @@ TEST_F(ListDrag, ADragThatStartsAndEndsOnAPortraitOfTheStripPicksIt) {
     journey.play(fmt::format("drag {} {} {} {} \n wait 1", from.x, from.y, from.x - 40, from.y + 10));
     EXPECT_TRUE(strip.find("hero3")->find("select_node")->visible());
     EXPECT_GT(dynamic_cast<const ScrollView&>(*strip.find("strip")).offset(), 0);
+}
+
+// The general picker picks, as the finger lifts, the general whose portrait is then under the point that pressed,
+// dragged or not; a drag on its panel beside the portraits moves them too.
+TEST_F(ListDrag, TheGeneralPickerPicksTheGeneralUnderThePressPointAfterADrag) {
+    journey.play("admin skip-tutorial \n admin recruit-all \n login 甘兴霸 \n until scene MainScene");
+    std::vector<int> order;
+    for (const auto& [index, hero] : app.user().heros) order.push_back(index);
+    ASSERT_GT(order.size(), 15u) << "rows enough to scroll";
+    std::optional<int> picked;
+    const auto open = [&] {
+        picked.reset();
+        app.showModule(std::make_unique<HeroPicker>(app, [&](int index) { picked = index; }));
+        journey.play("wait 0.5");
+        return middleOf(*app.scene().find("choiceHero")->find("hero1"));
+    };
+
+    const Vec2 first = open();
+    drag(first, {0, 170});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(*picked, order[5]) << "the first of the second row has come up under the press point";
+
+    // Pressed beside the portraits, the panel drags them, and nothing is picked.
+    open();
+    const Node& panel = *app.scene().find("choiceHero");
+    drag(panel.node2scene({0, -225}), {0, 170});
+    EXPECT_FALSE(picked);
+    EXPECT_GT(list("heroes").offset(), 100);
+}
+
+// The gift popup takes a touch that ends 10 px or more from where it began, on either axis, for no tap; the list
+// moves for 20 px up or down anywhere on the panel.
+TEST_F(ListDrag, AGiftRowIsCollectedOnlyByATouchThatEndsWithin10Px) {
+    journey.play("admin skip-tutorial \n login 诸葛亮 \n until scene MainScene");
+    std::vector<msg::GasGift> gifts;
+    for (int i = 1; i <= 6; ++i) gifts.push_back({"nobody" + std::to_string(i), "无名", 1, ""});
+    // Nobody sent these, so a collection comes back refused with the server's word.
+    const std::string refused = "这份能量已经领取过了";
+    app.showModule(std::make_unique<GiftsPanel>(app, app.scene(), gifts, [] {}));
+    journey.play("wait 0.5");
+    const Vec2 row = middleOf(*app.scene().find("collectOne"));
+
+    for (const Vec2 by : {Vec2{10, 0}, Vec2{0, -10}, Vec2{12, 12}}) {
+        drag(row, by);
+        journey.play("wait 1 \n expect no text " + refused);
+    }
+    drag(row, {9, -9});
+    journey.play(fmt::format("until text {} \n tap ok", refused));
+
+    ScrollView& rows = list("gifts");
+    const Vec2 belowRows = rows.node2scene({40, -30});
+    drag(belowRows, {0, 19});
+    EXPECT_EQ(rows.offset(), 0);
+    drag(belowRows, {0, 180});
+    EXPECT_GT(rows.offset(), 50);
+}
+
+// The head picker's window is 359 high, 42 above the panel's bottom: three rows of portraits fill it, the first with
+// its middles 337 above that bottom. Let go far on, the last row rests with its middles 111 above it.
+TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBottom) {
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n open GeniusScene \n until scene GeniusScene \n"
+        "tap changeHead \n until node heads \n wait 1");
+    ScrollView& heads = list("heads");
+    const Node& panel = *heads.parent();
+    const auto heightOnPanel = [&](const Node& node) { return panel.scene2node(middleOf(node)).y + 427.0 / 2; };
+    EXPECT_EQ(heads.height(), 359);
+    EXPECT_NEAR(panel.scene2node(heads.node2scene({0, 0})).y + 427.0 / 2, 42, 0.5);
+    const std::vector<Node*> portraits = ScreenReader::find("portrait");
+    ASSERT_GT(portraits.size(), 20u);
+    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 1.5);
+    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 1.5) << "the third row is in the window too";
+
+    // Off its start on both axes, or it is a tap on the portrait it began on.
+    for (int pull = 0; pull < 6; ++pull) drag(heads, {3, 300});
+    EXPECT_EQ(heads.offset(), heads.highest());
+    EXPECT_NEAR(heightOnPanel(*portraits.back()), 111, 0.5);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ open SelectScene
 wait 1
 tap left
 wait 1
-tap stage#2/open
+tap stage2/open
 until scene ReadyScene
 tap )" + button +
            R"(

@@ -191,6 +191,29 @@ TEST_F(LoggedIn, APaidUnlockRunsItsActionOnlyForAFunctionTheRecordKnew) {
     EXPECT_TRUE(PublicMethod::isAvailable(app.user(), app.db(), Feature::talents));
 }
 
+TEST_F(LoggedIn, APaidUnlockDecidesOnItsResultAndKeepsItsAction) {
+    const int talents = static_cast<int>(Feature::talents);
+    int opened = 0;
+    admin("set diamond 400");
+    app.editUser().functionOpen.clear();
+    app.whenOpen(Feature::talents, [&] { ++opened; });
+    run();
+    const Node* unlock = app.scene().find("unlock");
+    ASSERT_TRUE(unlock);
+    const Vec2 place = unlock->node2scene(unlock->center());
+    game.touch(TouchPhase::began, place);
+    game.touch(TouchPhase::ended, place);
+    ASSERT_TRUE(app.session().waiting()) << "the purchase is on its way";
+    // The record learns of the function after the tap and before the result.
+    app.onMsg(msg::ReqFunctionInfo{{{.funcType = talents}}});
+    run();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(app.user().diamond, 200);
+
+    app.onMsg(msg::UseDiamondUnlokcFunctionResult{talents});
+    EXPECT_EQ(opened, 2) << "the action stays stored for a later result";
+}
+
 TEST_F(LoggedIn, ShortagesLeadToTheirRemedyOnlyByTheButton) {
     EXPECT_TRUE(app.isEnough(app.user().money, Currency::gold));
     EXPECT_FALSE(app.isEnough(app.user().diamond + 1, Currency::diamond));

@@ -35,6 +35,15 @@ std::vector<const Node*> spritesOf(const Node& node, const std::string& picture)
     return found;
 }
 
+/// Whether a grade frame, of any colour, is drawn under a node.
+bool hasFrame(const Node& node) {
+    if (pictureOf(node).starts_with("data/common/frame")) return true;
+    for (const Node* child : node.children()) {
+        if (hasFrame(*child)) return true;
+    }
+    return false;
+}
+
 /// The gaps between neighbouring stars of one row.
 std::vector<double> pitches(const std::vector<const Node*>& stars) {
     std::vector<double> gaps;
@@ -114,6 +123,19 @@ TEST_F(PortraitStars, TheHubMarksNewsWithTheNewBadgeNotTheRedDot) {
     EXPECT_TRUE(mark->visible());
     EXPECT_EQ(pictureOf(*mark), "data/enlist/new_hero.png");
     EXPECT_EQ(notice->find("redDot"), nullptr);
+}
+
+TEST_F(PortraitStars, ASeatedGeneralShowsHisPortraitLevelAndStarsWithoutTheRostersGradeFrame) {
+    journey.play("tap team \n until scene TeamScene \n wait 1");
+    const Node* seat = app.scene().find("seated1");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_FALSE(hasFrame(*seat));
+    EXPECT_EQ(spritesOf(*seat, "data/common/lvBg.png").size(), 1u);
+    EXPECT_FALSE(spritesOf(*seat, StarLook::kRank).empty());
+    // The roster beside it keeps the frame.
+    const Node* listed = app.scene().find("hero");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(hasFrame(*listed));
 }
 
 TEST(GeneralsCard, ItStandsOnTheBackgroundOfHisSeatKindAndHisScreenShowsHisForce) {

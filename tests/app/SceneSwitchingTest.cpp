@@ -55,6 +55,11 @@ TEST_F(SceneSwitching, ASceneThatSlidesHoldsEveryTouchWhileItComesAndGoes) {
     EXPECT_FALSE(sliding.backdrop->visible());
     tapCentre();
     EXPECT_EQ(sliding.taps, 0) << "a touch while the scene slides in reaches nothing";
+    const double early = sliding.bar->y();
+    rig.advance(0.1);
+    const double middle = sliding.bar->y();
+    rig.advance(0.1);
+    EXPECT_NEAR(sliding.bar->y() - middle, middle - early, 0.01) << "a plain move, at one speed throughout";
 
     rig.advance(0.4);
     EXPECT_NEAR(sliding.bar->y(), Sliding::kBarPlace.y, 0.01);
@@ -68,7 +73,11 @@ TEST_F(SceneSwitching, ASceneThatSlidesHoldsEveryTouchWhileItComesAndGoes) {
     EXPECT_FALSE(sliding.backdrop->visible()) << "a node without a direction goes at once";
     tapCentre();
     EXPECT_EQ(sliding.taps, 1) << "nor while it slides out";
-    rig.advance(0.4);
+    const double leaving = sliding.bar->y();
+    rig.advance(0.1);
+    const double away = sliding.bar->y();
+    EXPECT_NEAR(away - leaving, -screen::height / 3, 0.01) << "a third of the way in a third of the time";
+    rig.advance(0.3);
     EXPECT_EQ(app.currname(), "Still");
     EXPECT_EQ(app.lastname(), "Sliding");
 }

@@ -335,6 +335,51 @@ TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
     EXPECT_EQ(client.FreeForgeEquip.size(), 1u);
 }
 
+TEST_F(StatePush, AMothershipMessageSetsTheUnitsSentAndPadsEveryShipForTheActiveOnesType) {
+    // Only ships of type 1 have remould variants for the hull, three of them.
+    database.motherShip.put("mother_02", {"mother_02", 2, "all", "all", "all", "all"});
+    const auto hull = [](int lv, std::vector<int> parts) {
+        return msg::MotherUnit{
+            .Id = static_cast<int>(Station::hull), .lv = lv, .partId = parts.front(), .parts = parts};
+    };
+    const msg::MotherUnit gun{.Id = static_cast<int>(Station::machineGun), .lv = 4, .partId = 31, .parts = {31}};
+    const auto hullList = [&](const std::string& ship) { return client.bases[ship][PartKind::hull].remould.size(); };
+
+    receive(msg::MotherInfo{"mother_01",
+                            {{"mother_01", {gun, hull(3, {11, 12, 13, 14})}}, {"mother_02", {hull(2, {21})}}}});
+    EXPECT_EQ(hullList("mother_01"), 4u) << "owned beyond the variants: nothing is padded";
+    EXPECT_EQ(hullList("mother_02"), 3u) << "padded for the active ship's type, not its own";
+    EXPECT_EQ(client.bases["mother_01"][PartKind::machineGun].lv, 4);
+
+    receive(msg::MotherInfo{"mother_02", {{"mother_01", {hull(5, {11})}}, {"mother_02", {hull(2, {21})}}}});
+    EXPECT_EQ(client.currBase, "mother_02");
+    EXPECT_EQ(hullList("mother_01"), 1u) << "as long as the second message makes it, and no padding for type 2";
+    EXPECT_EQ(hullList("mother_02"), 1u);
+    const MotherBase& first = client.bases["mother_01"];
+    EXPECT_EQ(first[PartKind::hull].lv, 5);
+    EXPECT_EQ(first[PartKind::machineGun].lv, 4) << "a unit not sent keeps its level";
+    EXPECT_TRUE(first[PartKind::machineGun].remould.empty()) << "but not its remould list";
+}
+
+TEST_F(StatePush, ARemovedItemTakesTheFirstOfItsIndexAndLeavesTheWearTableToItsOwnPush) {
+    client.gunEquip = {{.index = 4, .equipCode = "sword1"}, {.index = 4, .equipCode = "sword2"}, {.index = 5}};
+    client.equip[1] = {4, 5};
+    receive(msg::EquipInfo{msg::EquipInfo::Change::remove, {{.index = 4}, {.index = 8}}});
+    EXPECT_THAT(client.gunEquip, ElementsAre(EquipItem{.index = 4, .equipCode = "sword2"}, EquipItem{.index = 5}));
+    EXPECT_EQ(client.equip[1], (WornItems{4, 5}));
+
+    // The server's pushes for a worn item that goes leave both sides alike.
+    stored.gunEquip.clear();
+    grant(stored, database, Reward::equipment("sword1", 2));
+    const int worn = stored.gunEquip[0].index;
+    stored.equip[1] = {worn};
+    client = {};
+    logIn();
+    change([&] { removeEquip(stored, worn); });
+    EXPECT_EQ(client.equip[1], WornItems{});
+    EXPECT_EQ(client.gunEquip, stored.gunEquip);
+}
+
 TEST_F(StatePush, AnAdvancedItemTakesItsNewRowAndCountsItsStarOnce) {
     const int id = static_cast<int>(TaskCode::itemOfStar);
     database.tasks2.put(id, {.id = id, .type = id, .typeNum = 2});

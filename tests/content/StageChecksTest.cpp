@@ -87,6 +87,8 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
 
         {check::checkModes, inScript("arenaWave02", [](auto& script) { script[1].monsterGroup[0].no = 1; }),
          "arenaWave02: 2.monsterGroup.no: 1 already belongs to 1"},
+        {check::checkModes, inScript("arenaWave19", [](auto& script) { script[1].monsterGroup[0].no = 13; }),
+         "arenaWave19: 2.monsterGroup.no: 13 already belongs to 1"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
 }

@@ -67,7 +67,7 @@ TEST_F(Link, FramesSplitOrJoinedAnywhereArriveInOrderAndThenTheLossIsReportedOnc
         peer.reset();
         pollUntil([&] { return !link.isConnect(); });
         link.poll();
-        EXPECT_THAT(events, ElementsAre("action 7", "16643", "connection closed")) << cut;
+        EXPECT_THAT(events, ElementsAre("action 7", "16643", "连接中断")) << cut;
     }
 }
 

@@ -34,7 +34,7 @@ void Link::connect() {
         stream_->poll();
         std::this_thread::sleep_for(kRoundPause);
     }
-    if (stream_->state() != TcpStream::State::open) throw Error("cannot reach the server: {}", stream_->error());
+    if (stream_->state() != TcpStream::State::open) throw Error("cannot reach the server: {}", stream_->detail());
 }
 
 void Link::logIn(const std::string& account) {
@@ -66,7 +66,7 @@ Answer Link::ask(const Message& request, std::optional<MsgID> until) {
             if (until && answer.messages[i].id() == *until) return answer;
         if (quiet > 0) std::this_thread::sleep_for(kRoundPause);
     }
-    if (stream_->state() != TcpStream::State::open) throw Error("the server closed the link: {}", stream_->error());
+    if (stream_->state() != TcpStream::State::open) throw Error("the server closed the link: {}", stream_->detail());
     return answer;
 }
 

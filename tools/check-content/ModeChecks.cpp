@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
 #include "app/db/MonsterRows.h"
@@ -14,6 +17,7 @@ constexpr int kFirstWeakPointNumber = 1001;
 /// The rush clock counts seconds within a minute.
 constexpr int kLongestRush = 59;
 constexpr std::size_t kExpeditionStagesPerPage = 5;
+constexpr std::string_view kArenaScripts = "arenaWave";
 
 void checkEndless(const Database& database, Report& report, const ScriptChecks& scripts) {
     const db::Endless& endless = *database.endless;
@@ -51,13 +55,27 @@ void checkUnitNumbers(Report& report, const std::string& name, const db::StageSc
 
 void checkArenaEvents(const Database& database, Report& report, ScriptChecks& scripts) {
     report.row("arenaEvent", 1).notEmpty("eventID", database.arenaEvent);
-    std::set<std::string> numbered;
     for (const db::ArenaEvent& event : database.arenaEvent) {
         const RowCheck row = report.row("arenaEvent", event.eventID);
         row.uniqueId("arena event", event.eventID, "eventID");
         if (event.weaknessTime) row.notEmpty("weaknessGroup", event.weaknessGroup);
-        const db::StageScript* script = scripts.named(row, "wave", event.wave);
-        if (script && numbered.insert(event.wave).second) checkUnitNumbers(report, event.wave, *script);
+        scripts.named(row, "wave", event.wave);
+    }
+}
+
+/// Those that no event names too, since a new event may name any of them. The sample without a number has groups
+/// keyed by name, which carry no numbers.
+void checkArenaUnitNumbers(const Database& database, Report& report) {
+    for (const std::string& name : database.scripts.namesStarting(kArenaScripts)) {
+        const std::string_view number = std::string_view(name).substr(kArenaScripts.size());
+        if (number.empty() ||
+            !std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit) != 0; }))
+            continue;
+        try {
+            checkUnitNumbers(report, name, database.script(name));
+        } catch (const Error& error) {
+            report.row(name, 1).fail("monsterGroup", error.what());
+        }
     }
 }
 
@@ -104,6 +122,7 @@ void checkModes(const Database& database, Report& report) {
     for (const db::Sparta& rush : database.sparta)
         checkRush(database, report.row(database.sparta.name(), rush.code), rush);
     checkArenaEvents(database, report, scripts);
+    checkArenaUnitNumbers(database, report);
     checkArena(database, report);
     checkExpedition(database, report);
 }

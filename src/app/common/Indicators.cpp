@@ -15,9 +15,11 @@ std::string fillOf(BarColor color) {
 
 }  // namespace
 
-Bar::Bar(BarColor color, double width, double height)
+Bar::Bar(BarColor color, double width, double height) : Bar(fillOf(color), width, height) {}
+
+Bar::Bar(const std::string& fill, double width, double height)
     : NodeOf("data/kit/bar_back.png", width, height),
-      fill_(add<NineSlice>(fillOf(color)).anchored(anchor::left).at(kBarRim, height / 2)),
+      fill_(add<NineSlice>(fill).anchored(anchor::left).at(kBarRim, height / 2)),
       label_(add<Label>("", style::caption.sized(std::max(18, static_cast<int>(height * 0.75)))).at(center())) {
     setShare(0);
 }

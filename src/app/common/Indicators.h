@@ -14,6 +14,8 @@ enum class BarColor { jade, red, gold, blue };
 class Bar : public NodeOf<Bar, NineSlice> {
 public:
     Bar(BarColor color, double width, double height = 26);
+    /// With the fill picture that a screen names.
+    Bar(const std::string& fill, double width, double height = 26);
 
     /// A share from 0 to 1.
     Bar& setShare(double share);

@@ -54,13 +54,13 @@ void GameScene::slideIn() {
         const Vec2 place = node->position();
         const Vec2 out = wayOut(side);
         node->at(out.x != 0 ? out.x : place.x, out.y != 0 ? out.y : place.y);
-        node->run(act::moveTo(kSlideSeconds, place, Ease::out));
+        node->run(act::moveTo(kSlideSeconds, place));
     }
 }
 
 void GameScene::slideOut() {
     for (const auto& [node, side] : transitions_) {
-        if (node) node->run(side == Slide::none ? act::hide() : act::moveBy(kSlideSeconds, wayOut(side), Ease::in));
+        if (node) node->run(side == Slide::none ? act::hide() : act::moveBy(kSlideSeconds, wayOut(side)));
     }
 }
 

@@ -73,17 +73,24 @@ void MyApp::diamondsUnlocked(Feature feature, std::function<void()> onDone, std:
                       .name = "unlock"}};
     offer.listener = onButton([this, feature, price, onDone] {
         if (user().diamond < price) return showDiamondShortage();
-        // A function the record knew of opens and goes on; one it did not know is only recorded as open.
-        const bool known = user().functionOpen.contains(static_cast<int>(feature));
+        if (onDone) func_ = {onDone, scene()};
         using Result = msg::UseDiamondUnlokcFunctionResult;
-        send(msg::UseDiamondUnlokcFunction{static_cast<int>(feature), price}, waitFor<Result>(10s))
-            .onReply<Result>(scene(), [onDone, known](const Result&) {
-                if (known && onDone) onDone();
-            });
+        send(msg::UseDiamondUnlokcFunction{static_cast<int>(feature), price}, waitFor<Result>(10s));
     });
     showDialog(std::move(offer), kOfferLayer)
         .decorate(Dialog::kOk, diamondsAnd(std::to_string(price), kPriceDiamondScale))
         .setY(kPriceY);
+}
+
+bool MyApp::unlockGoesOn(const Message& message) const {
+    // Decided before the result's own handler records the feature: one the record did not know is only recorded.
+    const auto result = message.as<msg::UseDiamondUnlokcFunctionResult>();
+    return result && user().functionOpen.contains(result->funcType);
+}
+
+void MyApp::goOnAfterUnlock() {
+    // Not into a screen that has gone meanwhile.
+    if (func_.then && func_.on) func_.then();
 }
 
 void MyApp::showDiamondShortage(std::function<void()> onPay, const ModalOptions& layer) {

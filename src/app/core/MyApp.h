@@ -161,7 +161,17 @@ public:
 private:
     friend class GameScene;
 
+    /// The continuation that the last purchase of a feature stored, and the screen it acts on. It stays after it
+    /// has run, and runs again on any later result that finds the feature on the record.
+    struct Unlocking {
+        std::function<void()> then;
+        Handle<GameScene> on;
+    };
+
     SceneFactory factoryNamed(const std::string& name) const;
+    /// Whether the message is a feature bought that goes on: one the record knew of before the message.
+    bool unlockGoesOn(const Message& message) const;
+    void goOnAfterUnlock();
     void reportFirstEntry();
     void reportError(const std::string& message, const std::string& trace) const;
 
@@ -173,6 +183,7 @@ private:
     Session session_;
     Handle<GameScene> newestScene_;
     Handle<Dialog> exitDialog_;
+    Unlocking func_;
     std::string currname_;
     std::string lastname_;
 };

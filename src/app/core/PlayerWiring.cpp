@@ -25,7 +25,9 @@ User& MyApp::editUser() const {
 }
 
 void MyApp::onMsg(const Message& message, const Message* request) {
+    const bool unlocked = unlockGoesOn(message);
     record_->onMsg(message, request);
+    if (unlocked) goOnAfterUnlock();
     if (const auto room = message.as<msg::SendRoomInfoMessage>()) {
         logLine("room {} is ready", room->roomHashId);
         if (room->userinfo.userType == kRealPlayer && scenes_.startLiveMatch) scenes_.startLiveMatch(*this, *room);

@@ -1,6 +1,7 @@
 #include "app/db/ScriptLibrary.h"
 
 #include <mutex>
+#include <set>
 
 #include "app/db/load/Loader.h"
 #include "app/db/load/ScriptFields.h"
@@ -35,6 +36,22 @@ const StageScript& ScriptLibrary::script(const std::string& name) const {
 
 const Background& ScriptLibrary::background(const std::string& name) const {
     return cache().fetch(cache().backgrounds, "data/stage/" + name + "/cfg.json");
+}
+
+std::vector<std::string> ScriptLibrary::namesStarting(std::string_view prefix) const {
+    std::set<std::string> names;
+    for (const auto& [name, script] : replaced_) {
+        if (name.starts_with(prefix)) names.insert(name);
+    }
+    for (const Path& folder : cache().files.searchPaths()) {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "db", missing)) {
+            const Path& file = entry.path();
+            const std::string name = file.stem().string();
+            if (file.extension() == ".json" && name.starts_with(prefix)) names.insert(name);
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 void ScriptLibrary::put(const std::string& name, StageScript script) {

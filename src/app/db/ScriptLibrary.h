@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ms {
@@ -24,6 +25,9 @@ public:
     /// Both throw an `Error` that names a missing or malformed file.
     const std::vector<Wave>& script(const std::string& name) const;
     const std::vector<BackgroundLayer>& background(const std::string& name) const;
+
+    /// The scripts whose names begin so, on file or put in, by name.
+    std::vector<std::string> namesStarting(std::string_view prefix) const;
 
     /// Stands in for the file of that name, in this copy only.
     void put(const std::string& name, std::vector<Wave> script);

@@ -44,7 +44,7 @@ void NetInterface::poll() {
     if (onOutcome_) finishConnecting();
     deliverFrames();
 
-    if (isSucceed_ && client_->state() == TcpStream::State::lost) return fail(client_->error());
+    if (isSucceed_ && client_->state() == TcpStream::State::lost) return fail(std::string(client_->error()));
     if (client_ && clock_.now() - std::max(lastRecv_, lastSend_) > kSilenceSeconds) {
         logLine("network timeout");
         fail("network timeout");

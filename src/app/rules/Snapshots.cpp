@@ -10,13 +10,15 @@
 #include "engine/base/OneBased.h"
 
 namespace ms::PublicMethod {
+
 namespace {
 
 /// The talents that only a seated general's values take.
 constexpr std::array kLineupTalents{Talent::equipType1, Talent::equipType2, Talent::equipType3,
                                     Talent::equipType4, Talent::equipType5, Talent::seatBonus};
 
-/// Nothing for the main general's seat, which has no level, and for a number that is no station.
+}  // namespace
+
 std::optional<PartKind> partAt(int station) {
     for (const PartKind part : kPartKinds) {
         if (static_cast<int>(stationOf(part)) == station) return part;
@@ -30,8 +32,6 @@ std::vector<Remould> remouldList(const msg::MotherUnit& unit, const db::ShipRemo
     if (row && variants.size() < row->res.size()) variants.resize(row->res.size());
     return variants;
 }
-
-}  // namespace
 
 const db::ShipRemould* findRemould(const Database& database, std::string_view motherCode, Station station) {
     const db::MotherShip* ship = database.motherShip.find(motherCode);

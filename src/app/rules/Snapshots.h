@@ -8,6 +8,10 @@
 
 namespace ms::PublicMethod {
 
+/// Nothing for the main general's seat, which has no level, and for a number that is no station.
+std::optional<PartKind> partAt(int station);
+/// The variants owned, in the order sent, then empty entries up to the number of variants of the row (if any).
+std::vector<Remould> remouldList(const msg::MotherUnit& unit, const db::ShipRemould* row);
 /// The remould variants of a station of a mothership, or null.
 const db::ShipRemould* findRemould(const Database& database, std::string_view motherCode, Station station);
 

@@ -22,6 +22,10 @@ constexpr std::size_t kMaxInput = 256 << 10;
 /// A peer that leaves this much unread has stopped reading.
 constexpr std::size_t kMaxOutput = 8 << 20;
 
+// What a player is told, whatever the system's own words, which come in its locale and may lack glyphs.
+constexpr std::string_view kRefused = "连接失败";
+constexpr std::string_view kLost = "连接中断";
+
 }  // namespace
 
 struct TcpStream::Socket {
@@ -54,7 +58,7 @@ struct TcpStream::Socket {
     }
 
     void fail(State outcome, std::string reason) {
-        if (error.empty()) error = std::move(reason);
+        if (detail.empty()) detail = std::move(reason);
         state = outcome;
     }
 
@@ -83,7 +87,7 @@ struct TcpStream::Socket {
     tcp::socket socket;
     tcp::resolver resolver;
     State state = State::connecting;
-    std::string error;
+    std::string detail;
     FrameSplitter input;
     std::string output;
 };
@@ -107,8 +111,18 @@ TcpStream::State TcpStream::state() const {
     return socket_->state;
 }
 
-const std::string& TcpStream::error() const {
-    return socket_->error;
+std::string_view TcpStream::error() const {
+    switch (state()) {
+        case State::refused: return kRefused;
+        case State::lost: return kLost;
+        case State::connecting:
+        case State::open: break;
+    }
+    return {};
+}
+
+const std::string& TcpStream::detail() const {
+    return socket_->detail;
 }
 
 std::string TcpStream::localAddress() const {

@@ -27,8 +27,10 @@ public:
     void poll();
 
     State state() const;
-    /// Why it was refused or lost.
-    const std::string& error() const;
+    /// Why it was refused or lost, in the words that a player is shown; empty while it is neither.
+    std::string_view error() const;
+    /// The system's own account of it, for a log.
+    const std::string& detail() const;
     /// The address of this end, as the peer reaches it.
     std::string localAddress() const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/TouchDispatcher.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -68,8 +69,36 @@ ScrollView& ScrollView::onRelease(std::function<void()> handler) {
     return *this;
 }
 
+void ScrollView::dragsFrom(Node& area) {
+    const Handle<ScrollView> view(*this);
+    const Handle<Node> owner(area);
+    const auto taken = [view](const auto& handle) {
+        return [view, handle](const Touch& touch) {
+            if (ScrollView* live = view.get()) (live->*handle)(touch);
+        };
+    };
+    area.listen({.began =
+                     [view, owner](const Touch& touch) {
+                         ScrollView* live = view.get();
+                         const Node* swallower = engine().touches().swallowerOf(touch.id);
+                         // Controls keep their own touches; the view's own listener has taken those on it.
+                         if (!live || !owner || dynamic_cast<const Control*>(swallower)) return false;
+                         const bool bounded = owner->width() > 0 && owner->height() > 0;
+                         if (bounded && !owner->hitTest(touch.location)) return false;
+                         return live->listener_.enabled && live->hold();
+                     },
+                 .moved = taken(&ScrollView::touchMoved),
+                 .ended = taken(&ScrollView::touchEnded),
+                 .cancelled = taken(&ScrollView::touchEnded),
+                 .watchesChildren = true});
+}
+
 bool ScrollView::touchBegan(const Touch& touch) {
-    if (held_ || !hitTest(touch.location)) return false;
+    return hitTest(touch.location) && hold();
+}
+
+bool ScrollView::hold() {
+    if (held_) return false;
     held_ = true;
     velocity_ = draggedThisFrame_ = 0;
     // A flung row stops under the finger.

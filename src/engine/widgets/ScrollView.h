@@ -65,6 +65,9 @@ public:
     /// Called when a finger that dragged the content lets go.
     ScrollView& onRelease(std::function<void()> handler);
     void setScrollEnabled(bool enabled) { listener_.enabled = enabled; }
+    /// A finger on `area` that no control there takes drags the content too, as one on the view does. An area with
+    /// no size takes it anywhere.
+    void dragsFrom(Node& area);
     void setRule(const ScrollRule& rule) { rule_ = rule; }
     /// The range in which the content comes to rest, and which `scrollTo` keeps to.
     double lowest() const { return -rule_.restsBeforeStart; }
@@ -82,6 +85,7 @@ private:
     /// The part of a finger's movement that raises the offset.
     double along(Vec2 movement) const { return axis_ == Axis::horizontal ? -movement.x : movement.y; }
     bool touchBegan(const Touch& touch);
+    bool hold();
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     bool movable() const;

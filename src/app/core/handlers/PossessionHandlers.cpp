@@ -1,5 +1,7 @@
 // Generals, bags and motherships.
 
+#include <algorithm>
+
 #include "app/core/handlers/Handlers.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
@@ -76,7 +78,11 @@ void addItems(const PushTarget& to, const std::vector<msg::EquipInfo::Item>& ite
 void equipInfo(const PushTarget& to, const msg::EquipInfo& info) {
     if (info.handleType == msg::EquipInfo::Change::add) addItems(to, info.sData);
     if (info.handleType != msg::EquipInfo::Change::remove) return;
-    for (const auto& item : info.sData) PublicMethod::removeEquip(to.user, item.index);
+    // The wear table follows in its own push.
+    for (const auto& sent : info.sData) {
+        const auto first = std::ranges::find(to.user.gunEquip, sent.index, &EquipItem::index);
+        if (first != to.user.gunEquip.end()) to.user.gunEquip.erase(first);
+    }
 }
 
 /// The advanced item takes its new row and keeps its intensify; an index the record lacks comes in as a new item.
@@ -142,14 +148,36 @@ void drawn(const PushTarget& to, const msg::DrawEquipResult& draw) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::draw, {.num = draw.itemNum});
 }
 
+/// The k-th lock belongs to the k-th unit sent.
+UnitLocks locksInOrder(const msg::MotherData& ship) {
+    UnitLocks locks;
+    for (std::size_t k = 0; k < ship.sData.size() && k < kStations.size(); ++k)
+        locks[kStations[k]] = ship.sData[k].lock;
+    return locks;
+}
+
+/// Sets the units sent and leaves the levels of the others. Every remould list is padded for the active ship's type,
+/// whichever ship it belongs to.
 void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
     User& user = to.user;
-    user.currBase = info.activateMotherCode;
     user.position.clear();
+    user.currBase = info.activateMotherCode;
     for (const msg::MotherData& ship : info.motherData) {
-        user.position[ship.motherCode] = PublicMethod::locksOf(ship);
-        const MotherBase& base = user.bases[ship.motherCode] = PublicMethod::baseOf(to.database, ship);
-        for (const PartKind part : kPartKinds) PublicMethod::updatePartTask(user, to.database, part, base[part].lv);
+        user.position[ship.motherCode] = locksInOrder(ship);
+        MotherBase& base = user.bases[ship.motherCode];
+        for (const PartKind kind : kPartKinds) base[kind].remould.clear();
+        for (const msg::MotherUnit& unit : ship.sData) {
+            const std::optional<PartKind> kind = PublicMethod::partAt(unit.Id);
+            if (!kind) continue;
+            MotherPart& part = base[*kind];
+            part.lv = unit.lv;
+            part.exp = unit.exp;
+            if (*kind == PartKind::sparta) continue;
+            const Station station = stationOf(*kind);
+            part.remould = PublicMethod::remouldList(
+                unit, PublicMethod::findRemould(to.database, info.activateMotherCode, station));
+            PublicMethod::updatePartTask(user, to.database, *kind, part.lv);
+        }
     }
 }
 

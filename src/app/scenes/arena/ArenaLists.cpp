@@ -29,12 +29,14 @@ namespace {
 constexpr double kTitleRise = 275;
 /// A list follows the finger from so many rows.
 constexpr std::size_t kDragFrom = 5;
-/// From the first move, each step of the finger moves the rows, which stop at their ends. A drag is no tap on a row.
+/// From the first move anywhere on the popup, each step of the finger moves the rows, which stop at their ends. A
+/// touch that begins and ends on a ranking row still opens its lineup, dragged or not.
 constexpr ScrollRule kRowsRule{.dragThreshold = 0,
                                .start = ScrollRule::Start::eitherAxis,
                                .whileMoving = ScrollRule::Hold::hard,
                                .follow = ScrollRule::Follow::bySteps,
-                               .onRelease = ScrollRule::Rest::clamp};
+                               .onRelease = ScrollRule::Rest::clamp,
+                               .takesTouch = false};
 constexpr Size kRankingFrame{560, 660};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
@@ -174,6 +176,7 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
                      .named("rankingRows");
     list.setRule(kRowsRule);
     list.setScrollEnabled(ranking.size() >= kDragFrom);
+    list.dragsFrom(*this);
     for (const ArenaPlayer& entry : ranking) {
         auto& row = list.append<RankingRow>(entry, app.user()).named("rankRow");
         const char* name = entry.roleId == app.user().userID ? "ownRankTap" : "rankTap";
@@ -193,6 +196,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
                      .named("logRows");
     list.setRule(kRowsRule);
     list.setScrollEnabled(records.size() >= kDragFrom);
+    list.dragsFrom(*this);
     for (const msg::FightRecord& record : records) list.append<LogRow>(record).named("logRow");
 }
 

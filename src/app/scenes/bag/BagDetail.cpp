@@ -45,9 +45,8 @@ void BagDetail::clear() {
 bool BagDetail::addCard(const Reward& item, const EquipItem* owned) {
     content_.removeChildren();
     playSound("bag", "popupbox");
-    content_.add<Sprite>("data/common/teamPlace2.png").at(kIconAt);
     // An owned piece carries its wearer's name, as in the grid.
-    const GoodsStyle look{.amount = GoodsAmount::none};
+    const GoodsStyle look{.amount = GoodsAmount::none, .plate = "data/common/teamPlace2.png"};
     GoodsIco& icon = owned ? content_.add<GoodsIco>(app_, *owned, look) : content_.add<GoodsIco>(app_, item, look);
     icon.at(kIconAt);
     if (!icon.base()) return false;

@@ -52,8 +52,8 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     frame.anchored(anchor::center).at(kListFrameAt);
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
-    // The rows stop at their ends, and a drag is no tap on a recipe.
-    list_->setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
+    // The rows stop at their ends; a touch that begins and ends on a recipe picks it, dragged or not.
+    list_->setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp, .takesTouch = false});
     auto& roster = slides(add<Button>("data/LotteryScene/dress1.png"), Slide::left);
     roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
                               kListFrameAt.y - kListFrameSize.height / 2 + 40);

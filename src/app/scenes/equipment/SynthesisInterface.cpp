@@ -141,8 +141,8 @@ void SynthesisInterface::showStages(const db::Item& item) {
     std::ranges::sort(stages, {}, &db::Stage::id);
     auto& list = content_->add<DragList>(kStageList, kStageRow);
     list.at(-kStageList.width / 2, kStageListY - kStageList.height);
-    // The rows stop at their ends, and a drag is no tap on a row.
-    list.setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp});
+    // The rows stop at their ends; a touch that begins and ends on a row takes it, dragged or not.
+    list.setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp, .takesTouch = false});
     const User& user = app_.user();
     for (const db::Stage* stage : stages) {
         const bool elite = stage->type == db::StageType::elite;

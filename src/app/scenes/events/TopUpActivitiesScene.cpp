@@ -97,7 +97,8 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
     const int progress = progressOf(app_.user(), row);
     auto& line = side.add<Node>().at(0, 230);
     line.add<Label>("累计充值", style::caption).anchored(anchor::right).at(-70, 0);
-    line.add<GoodsIco>(app_, Reward::diamond(0), GoodsStyle{.amount = GoodsAmount::none, .background = false})
+    line.add<GoodsIco>(app_, Reward::diamond(0),
+                       GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
         .scaled(0.4)
         .at(-40, 0);
     numShow(fmt::format("{}/{}", progress, row.consume), line, -10, 0);
@@ -138,7 +139,7 @@ void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGive
 }
 
 void TopUpActivitiesScene::goodShow(const Reward& material) {
-    showRewards(app_, {material}, {.title = "获得奖励", .closeButton = true});
+    showRewards(app_, {material}, {.titlePicture = "data/stage/hdwpBg.png", .closeButton = true});
 }
 
 }  // namespace ms

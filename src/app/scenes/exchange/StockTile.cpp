@@ -31,9 +31,11 @@ StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Rewa
         .shrinkTo(kNameWidth)
         .at(center().x, kSize.height - 22);
     if (goods_) {
-        add<GoodsIco>(app, *goods_, GoodsStyle{.amount = goods_->isItem() ? GoodsAmount::always : GoodsAmount::none})
-            .scaled(kIconScale)
-            .at(center().x, center().y + 4);
+        // A currency is its big picture alone; an item its frame, icon and stars, with the count on its badge.
+        const GoodsStyle look{.amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
+                              .background = false,
+                              .currency = CurrencyLook::alone};
+        add<GoodsIco>(app, *goods_, look).scaled(kIconScale).at(center().x, center().y + 4);
     }
     auto& price = add<Row>(4).anchored(anchor::center).at(center().x, 24);
     price.append<Sprite>(priceIcon).fitted(kPriceIcon, kPriceIcon);

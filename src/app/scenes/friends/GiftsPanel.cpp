@@ -1,5 +1,7 @@
 #include "app/scenes/friends/GiftsPanel.h"
 
+#include <cmath>
+
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
 #include "app/common/DragList.h"
@@ -13,7 +15,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Action.h"
-#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -36,14 +37,20 @@ constexpr ScrollRule kListRule{.dragThreshold = 20,
                                .follow = ScrollRule::Follow::bySteps,
                                .leastStep = 10,
                                .onRelease = ScrollRule::Rest::clamp};
+/// A touch that ends this near where it began, on both axes, is a tap on the row under its end.
+constexpr double kTapTravel = 10;
 
 }  // namespace
 
 GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts, std::function<void()> changed)
     : app_(app), host_(host), gifts_(gifts), changed_(std::move(changed)) {
-    addFrame("好友赠送", kPanel);
+    Board& board = addFrame("好友赠送", kPanel);
     list_ = add<DragList>(kWindow, kRow).anchored(anchor::center).at(0, 10).named("gifts");
     list_->setRule(kListRule);
+    list_->dragsFrom(board);
+    list_->listen({.began = [this](const Touch& touch) { return list_->hitTest(touch.location); },
+                   .ended = [this](const Touch& touch) { tapped(touch); },
+                   .watchesChildren = true});
     hint_ =
         add<Sprite>("data/kit/arrow.png").named("moreBelow").at(kWindow.width / 2 - 20, 10 - kWindow.height / 2 + 4);
     hint_->setRotation(90);
@@ -75,16 +82,25 @@ void GiftsPanel::drawRows() {
             .setScale(kDigitScale);
         amount.layOut();
         // The whole row is what a tap collects.
-        const std::string id = gift.friendId;
-        row.add<Control>(Size{kRow.width, kRow.height - 8})
+        row.add<Node>()
+            .sized(kRow.width, kRow.height - 8)
             .named("collectOne")
             .anchored(anchor::center)
-            .at(row.center())
-            .onTap([this, id] { collect({id}); });
+            .at(row.center());
     }
     collectAll_->setVisible(!gifts_.empty());
     collectAll_->setEnabled(!gifts_.empty());
     updateHint();
+}
+
+void GiftsPanel::tapped(const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    if (std::abs(travel.x) >= kTapTravel || std::abs(travel.y) >= kTapTravel) return;
+    if (!list_->hitTest(touch.location)) return;
+    for (const auto& [id, row] : rows_) {
+        const Node* frame = row ? row->find("collectOne") : nullptr;
+        if (frame && frame->hitTest(touch.location)) return collect({id});
+    }
 }
 
 void GiftsPanel::updateHint() {

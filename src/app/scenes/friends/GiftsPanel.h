@@ -26,6 +26,7 @@ private:
     void collect(std::vector<std::string> ids);
     void takeAway(const std::vector<std::string>& ids);
     void updateHint();
+    void tapped(const Touch& touch);
 
     MyApp& app_;
     Node& host_;

@@ -66,9 +66,11 @@ GrowthPopup::GrowthPopup(MyApp& app, Kind kind, const Fighter& before, const Fig
     frame.setScale(0.8);
     frame.run(act::sequence(act::scaleTo(0.2, 1.3), act::scaleTo(0.05, 0.8), act::scaleTo(0.05, 1)));
     Helper::playOnce(*this, "data/common/renwuguang", {0, 200}, 5);
-    add<HeroIcon>(app.db(), heroOf(before), HeroIcon::Style::chioceHero).at(-150, 175);
+    // Framed portraits without a level: the star-up shows each column's stars, the class-up its frame alone.
+    const HeroIconLook look{.level = false, .stars = kind == Kind::star};
+    add<HeroIcon>(app.db(), heroOf(before), HeroIcon::Style::chioceHero, look).at(-150, 175);
     add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, 175);
-    add<HeroIcon>(app.db(), heroOf(after), HeroIcon::Style::chioceHero).at(150, 175);
+    add<HeroIcon>(app.db(), heroOf(after), HeroIcon::Style::chioceHero, look).at(150, 175);
     std::vector<std::string> labels(std::begin(kLabels), std::end(kLabels));
     if (kind == Kind::star) {
         // The seat's row stands in both columns; its label only while the new star favours a seat.

@@ -42,7 +42,8 @@ HeroStats::HeroStats(MyApp& app, const Hero& hero) : app_(app) {
     // No buttons: a tap anywhere, on the board as well, closes it.
     addFrame(kSize, {.title = "武将属性", .closeButton = false, .swallow = false});
     const db::Gun& row = app.db().guns.at(hero.id);
-    add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero).at(-330, 160);
+    // The level always on its badge, even at the top.
+    add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero, HeroIconLook{.maxLevelMark = false}).at(-330, 160);
     if (!row.property.empty()) {
         add<Sprite>("data/enlist/" + row.property + ".png").anchored(anchor::center).at(-240, 200).scaled(0.6);
     }

@@ -77,7 +77,9 @@ EmailChild::EmailChild(MyApp& app, const MailEntry& entry) {
 void EmailChild::addIcon(MyApp& app, const MailEntry& entry) {
     const Reward reward = rewardOf(app.db(), entry);
     if (reward.isItem()) {
-        add<GoodsIco>(app, reward, GoodsStyle{.amount = GoodsAmount::none}).scaled(kItemScale).at(kIconAt);
+        add<GoodsIco>(app, reward, GoodsStyle{.amount = GoodsAmount::none, .background = false})
+            .scaled(kItemScale)
+            .at(kIconAt);
     } else {
         add<Sprite>(GoodsIco::iconOf(app.db(), reward)).fitted(kIconSide, kIconSide).at(kIconAt);
     }

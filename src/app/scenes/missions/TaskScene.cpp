@@ -64,6 +64,7 @@ TaskScene::TaskScene(MyApp& app) : GameScene(app, kName) {
     content_ = add<DragList>(kView, kCell, Axis::horizontal).named("missions").at(kViewAt);
     slides(*content_, Slide::down);
     content_->setRule(kRowRule);
+    content_->dragsFrom(board);
     content_->onScroll([this] { setArrowVisible(); });
     content_->onRelease([] { playSound("task", "change"); });
     addTabs();

@@ -15,23 +15,34 @@ namespace ms {
 namespace {
 
 constexpr Size kPanel{680, 427};
-constexpr Size kWindow{600, 300};
+constexpr Size kWindow{600, 359};
+/// The window's bottom edge stands so high on the panel, and the list's top edge starts so high on the window's
+/// ground, with the first row's middles 28 above it.
+constexpr double kWindowBottom = 42;
+constexpr double kListTop = 309;
 constexpr Size kCell{116, 123};
+constexpr double kFirstRowAbove = 28;
+/// Where the list's top edge stands while the view is at its start: the first row fills the top of the window.
+constexpr double kTopAtStart = kWindowBottom + kWindow.height - kCell.height / 2 - kFirstRowAbove;
+/// Let go, the list's top edge rests from here up to its length less this.
+constexpr double kLowestTop = 310;
+constexpr double kHighestTopShort = 40;
 /// The portraits follow the finger's whole travel, without limits, once it has gone 20 px on either axis, when they
-/// are taller than the window. Let go further away, their top rests from a point above where it starts to 10 px
-/// past their end; a portrait keeps seeing the touch that the list drags.
+/// are taller than the window. Let go further away, their top edge rests between the two marks above; a portrait
+/// keeps seeing the touch that the list drags.
 constexpr ScrollRule kListRule{.dragThreshold = 20,
                                .start = ScrollRule::Start::eitherAxis,
                                .scrollsAbove = kWindow.height,
                                .whileMoving = ScrollRule::Hold::free,
                                .follow = ScrollRule::Follow::fromPress,
                                .onRelease = ScrollRule::Rest::clamp,
-                               .restsBeforeStart = -1,
-                               .restsPastEnd = 10,
+                               .restsBeforeStart = kTopAtStart - kLowestTop,
+                               .restsPastEnd = kWindow.height - kHighestTopShort - kTopAtStart,
                                .takesTouch = false};
-/// The more-below arrow stands while the list's top edge, from where it starts, has risen no further than the
-/// reach plus what the list holds beyond a window of that height.
-constexpr double kListTop = 309;
+/// The caption stands in the band between the window's top row and the panel's top edge, clear of the title.
+constexpr Vec2 kCaptionFromTopLeft{36, 24};
+/// The more-below arrow stands while the list's top edge is no higher than the reach plus what the list holds
+/// beyond a window of that height.
 constexpr double kArrowReach = 200;
 constexpr double kArrowWindow = 359;
 
@@ -40,10 +51,14 @@ constexpr double kArrowWindow = 359;
 ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPicked)
     : app_(app), onPicked_(std::move(onPicked)) {
     addFrame("更换头像", kPanel);
-    add<Label>("点击武将头像替换", style::hint).anchored(anchor::center).at(0, kPanel.height / 2 - 60);
-    list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).anchored(anchor::center).at(0, -30).named("heads");
+    add<Label>("点击武将头像替换", style::hint)
+        .anchored(anchor::left)
+        .at(-kPanel.width / 2 + kCaptionFromTopLeft.x, kPanel.height / 2 - kCaptionFromTopLeft.y);
+    list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).named("heads");
+    list_->at(-kWindow.width / 2, kWindowBottom - kPanel.height / 2);
     list_->setRule(kListRule);
     for (const std::string& portrait : app.user().headIcon) addCell(portrait);
+    list_->scrollTo(kListTop - kTopAtStart);
     arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
     list_->onScroll([this] { setArrow(); });
     setArrow();
@@ -78,7 +93,7 @@ void ChangeIcon::setArrow() {
     const auto rows = static_cast<double>((app_.user().headIcon.size() + kColumns - 1) / kColumns);
     const double height = std::max(kArrowWindow, kCell.height * rows);
     const bool taller = height > kArrowWindow;
-    arrow_->setVisible(taller && kListTop + list_->offset() <= kArrowReach + (height - kArrowWindow));
+    arrow_->setVisible(taller && kTopAtStart + list_->offset() <= kArrowReach + (height - kArrowWindow));
 }
 
 }  // namespace ms

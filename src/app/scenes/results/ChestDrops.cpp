@@ -17,7 +17,7 @@ constexpr double kShowDelay = 0.1;
 constexpr double kSpread = 0.2;
 constexpr double kPopFrom = 0.1;
 constexpr double kCurrencyScale = 0.7;
-const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 21, .size = 21};
+const StarLook kStars = StarLook::rank(21);
 constexpr int kMostChests = 3;
 constexpr int kDiamondId = 1;
 constexpr int kGoldId = 2;

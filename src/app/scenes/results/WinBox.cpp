@@ -275,7 +275,7 @@ void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     Node& list = panel_->add().named("sweepGoods").at(screen::center).scaled(fit);
     for (int j = 0; j < count; ++j) {
         const Vec2 place{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
-        list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true, .amount = GoodsAmount::several})
+        list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true})
             .at(place - middle - Vec2{0, plateShift})
             .scaled(kGoodsScale);
     }

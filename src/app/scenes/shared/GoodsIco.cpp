@@ -18,7 +18,6 @@ constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
 constexpr double kPickSide = 44;
 constexpr Color kCheckedTint{96, 96, 96};
-constexpr double kDigitsY = 14;
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
 constexpr int kFirstGlowingStar = 4;
@@ -111,6 +110,7 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     const bool slot = currency ? style.currency != CurrencyLook::alone : style.background;
     if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
     if (!known) return;
+    if (!currency && !style.plate.empty()) body_.add<Sprite>(style.plate).at(kMiddle);
     if (!currency || style.currency == CurrencyLook::framed) {
         const int color = base_ ? base_->color : lookOf(reward_.kind).color;
         body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), color)).at(kMiddle);
@@ -151,7 +151,8 @@ void GoodsIco::addAmount(GoodsAmount amount) {
         showShortage(owned < reward_.count);
         return;
     }
-    const bool showsOne = amount != GoodsAmount::several && reward_.kind != RewardKind::equipment;
+    onBadge_ = amount == GoodsAmount::badge;
+    const bool showsOne = onBadge_ || (amount != GoodsAmount::several && reward_.kind != RewardKind::equipment);
     if (showsOne || reward_.count > 1) showCount(reward_.count);
 }
 
@@ -187,7 +188,7 @@ GoodsIco& GoodsIco::showCount(int count) {
 
 GoodsIco& GoodsIco::showCount(const std::string& text) {
     if (!count_) {
-        if (base_ && reward_.kind == RewardKind::material) {
+        if (base_ && (onBadge_ || reward_.kind == RewardKind::material)) {
             // A stack's count stands on its badge at the frame's left edge.
             Sprite& badge = body_.add<Sprite>("data/bag/materialNumBg.png").at(kBadgeAt).atZ(2);
             count_ = badge.add<Label>("", style::caption.sized(kBadgeTextSize)).at(badge.center());

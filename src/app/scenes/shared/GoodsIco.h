@@ -25,6 +25,8 @@ enum class GoodsAmount {
     several,
     /// For an ingredient: what the player owns of a material over the amount, shaded when that is too little.
     ownedOverNeeded,
+    /// The count on the stack badge, whatever the kind, also of one.
+    badge,
 };
 
 /// How a currency is drawn.
@@ -53,6 +55,8 @@ struct GoodsStyle {
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
     CurrencyLook currency = CurrencyLook::framed;
+    /// A plate between the slot and an item's quality frame; none when empty.
+    std::string plate;
     /// An item's quality frame, with "{}" for its colour.
     std::string qualityFrame = "data/common/equipBg{}.png";
 };
@@ -66,6 +70,8 @@ class GoodsIco : public ControlOf<GoodsIco> {
 public:
     static constexpr double kSide = 120;
     static constexpr double kNameHeight = 32;
+    /// The height of the owned-over-needed digits, along the frame's lower edge just above the compact star row.
+    static constexpr double kDigitsY = 31;
 
     /// Something shown but not owned. A code that no row holds gives an empty slot.
     GoodsIco(MyApp& app, Reward reward, GoodsStyle style = {});
@@ -124,6 +130,7 @@ private:
     std::optional<int> heroIndex_;
     Node& body_;
     Handle<Label> count_;
+    bool onBadge_ = false;
     Handle<Node> shade_;
     Handle<Node> selection_;
     Handle<Node> checked_;

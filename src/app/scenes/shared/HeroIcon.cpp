@@ -49,7 +49,7 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
     : hero_(hero), style_(style), look_(std::move(look)), body_(add<Node>()) {
     setCascade(true, true);
     body_.setCascade(true, true);
-    if (framed(style)) addFrame(database);
+    if (framed(style) && look_.frame) addFrame(database);
     if (const std::string portrait = smallPortraitPath(database, hero.id); !portrait.empty()) {
         body_.add<Sprite>(portrait).anchored(anchor::center).at(framed(style) ? 0 : kPortraitShift, 0);
     }
@@ -58,10 +58,10 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
         body_.add<Sprite>("data/common/tick_base.png").anchored(anchor::center).at(kCheckBox).named("chooseBg");
         checkedTrue_ = body_.add<Sprite>("data/common/tick.png").anchored(anchor::center).at(kCheckBox).shown(false);
     }
-    addLevel(database);
+    if (look_.level) addLevel(database);
     // On the icon, not the body, so that the grey of a seated general leaves the tick bright.
     checked_ = add<Sprite>("data/common/tick.png").anchored(anchor::center).at(kCheckBox).shown(false).named("checked");
-    addStars();
+    if (look_.stars) addStars();
 }
 
 void HeroIcon::addFrame(const Database& database) {

@@ -11,12 +11,16 @@ namespace ms {
 
 class Database;
 
-/// What a screen gives the framed styles: the star picture and its pitch, and whether a general at his highest
-/// level shows the max-level picture in place of his level. The defaults are the portrait's own.
+/// What a screen gives the framed styles: the star picture and its pitch, whether a general at his highest
+/// level shows the max-level picture in place of his level, and whether the grade frame, the level and the stars
+/// show at all. The defaults are the portrait's own.
 struct HeroIconLook {
     std::string star = "data/common/star1.png";
     double starPitch = 26;
     bool maxLevelMark = true;
+    bool frame = true;
+    bool level = true;
+    bool stars = true;
 };
 
 /// The small picture of one owned general. It takes no touch: its owners hit-test it, read `hero` and call `check`.

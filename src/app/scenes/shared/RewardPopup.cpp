@@ -125,7 +125,8 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
     } else {
         Node& list = add().atZ(1);
         const Size room = addCells(list, rewards, options);
-        const double head = (options.title.empty() ? kFootRoom : kHeadRoom) + (options.note.empty() ? 0 : kNoteHeight);
+        const double head = (options.title.empty() && options.titlePicture.empty() ? kFootRoom : kHeadRoom) +
+                            (options.note.empty() ? 0 : kNoteHeight);
         Size size{std::max(kLeastWidth, room.width + 2 * kSideMargin), head + room.height + kFootRoom};
         const double top = size.height / 2;
         list.at(0, top - head);
@@ -151,7 +152,11 @@ void RewardPopup::addPanel(Size size, const RewardOptions& options) {
         add<NineSlice>(options.panelPicture, size).named("panel");
     }
     const Vec2 corner = size.center();
-    if (!options.title.empty()) add<TitlePlaque>(options.title).at(0, corner.y).atZ(1);
+    if (!options.titlePicture.empty()) {
+        add<Sprite>(options.titlePicture).named("title").at(0, corner.y).atZ(1);
+    } else if (!options.title.empty()) {
+        add<TitlePlaque>(options.title).at(0, corner.y).atZ(1);
+    }
     if (!options.closeButton) return;
     const std::string picture = options.closePicture.empty() ? "data/kit/close.png" : options.closePicture;
     add<Button>(picture).named("close").at(corner - Vec2{options.closeInset, options.closeInset}).atZ(4).onTap([this] {

@@ -34,6 +34,8 @@ enum class EquipmentCount { never, aboveOne, always };
 struct RewardOptions {
     /// Words on a plaque over the top edge; none when empty.
     std::string title;
+    /// A title picture over the top edge, in place of the plaque.
+    std::string titlePicture;
     /// A line under the title, such as "还差3天".
     std::string note;
     RewardLayout layout = RewardLayout::cells;

@@ -173,7 +173,8 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    auto& icon = add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .stars = false});
+    auto& icon =
+        add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .background = false, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;
@@ -236,7 +237,7 @@ void PartsUpgradeScene::buildPanel(Node& panel) {
     upArrow_ = panel.add<Sprite>("data/motherUpgrade/uparrows.png").at(kIncreaseX, kNextStatY);
     increase_ =
         panel.add<Label>("", kStatStyle).named("increase").anchored(anchor::left).at(kIncreaseX + 20, kNextStatY);
-    expBar_ = panel.add<Bar>(BarColor::jade, 400, 28).at(0, -8);
+    expBar_ = panel.add<Bar>("data/common/progress.png", 400, 28).at(0, -8);
     expBar_->named("exp");
     buildSlots(panel);
 
@@ -478,7 +479,8 @@ void PartsUpgradeScene::refreshSlots() {
             holder.add<Sprite>("data/intensify/putInMaterial.png");
             continue;
         }
-        auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.stars = false});
+        // The compact icon, its frame for background, with the badge of the count fed.
+        auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.background = false, .compact = true});
         icon.scaled(kSlotIconScale);
         icon.showCount(slots_[slot]->count);
     }

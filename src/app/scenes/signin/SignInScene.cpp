@@ -88,7 +88,9 @@ void SignInScene::showDayBox(int month, int today) {
         auto& tile = page_->add<Node>().named("day").sized(kTile.width, kTile.height).anchored(anchor::center).at(at);
         tile.add<Board>(day == today ? PanelStyle::rowLit : PanelStyle::insetDark, kTile.width, kTile.height)
             .at(tile.center());
-        tile.add<GoodsIco>(app_, row.dayReward, GoodsStyle{.amount = GoodsAmount::none, .background = false})
+        tile.add<GoodsIco>(
+                app_, row.dayReward,
+                GoodsStyle{.amount = GoodsAmount::none, .background = false, .currency = CurrencyLook::alone})
             .scaled(kTileIcon)
             .at(tile.center().x, tile.center().y + 6);
         const bool isSigned = findNth(user.signDays, day) && nth(user.signDays, day) == 1;
@@ -117,7 +119,10 @@ void SignInScene::addToday() {
     claim_->onTap([this] { signToday(); });
     obtained_ = page_->add<Label>("今日已签到", style::heading.sized(30)).named("obtained").at(kClaimAt);
     if (todayData_) {
-        panel.add<GoodsIco>(app_, todayData_->dayReward, GoodsStyle{.amount = GoodsAmount::none}).at(0, -10);
+        panel
+            .add<GoodsIco>(app_, todayData_->dayReward,
+                           GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+            .at(0, -10);
         panel.add<Label>(fmt::format("x{}", shortAmount(todayData_->dayReward.count)), style::caption.sized(28))
             .named("todayAmount")
             .at(0, -100);

@@ -26,6 +26,9 @@
 namespace ms {
 namespace {
 
+/// A seated general is his portrait with his level and stars, without the grade frame of the roster.
+const HeroIconLook kSeatLook{.frame = false};
+
 struct SeatLayout {
     Vec2 centre;
     const char* name;
@@ -178,7 +181,7 @@ std::optional<std::optional<Hero>> TeamSelect::setSlot(Seat seat, const Hero* he
         view.icon = {};
     }
     if (hero) {
-        auto& icon = add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::team)
+        auto& icon = add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::team, kSeatLook)
                          .at(layoutOf(seat).centre)
                          .named(fmt::format("seated{}", static_cast<int>(seat)));
         if (seat == Seat::mainGeneral) icon.setScale(kMainSeatScale);
