@@ -10,6 +10,7 @@
 #include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/FunctionGates.h"
@@ -153,20 +154,20 @@ void SelectScene::showTitle(int page) {
 void SelectScene::switchDifficulty() {
     if (difficulty_ == Difficulty::elite) {
         difficulty_ = Difficulty::normal;
-        PublicMethod::checkTask(app_.editUser(), app_.db());
+        app_.record().scanChapters(Difficulty::normal);
         addDifficultyButton();
         return changeGroup(chapter_);
     }
     app_.whenOpen(Feature::eliteStages, [this] {
         difficulty_ = Difficulty::elite;
-        PublicMethod::checkTask(app_.editUser(), app_.db(), Difficulty::elite);
+        app_.record().scanChapters(Difficulty::elite);
         addDifficultyButton();
         changeGroup(chapter_);
     });
 }
 
 void SelectScene::openStage(int stageId) {
-    app_.editUser().taskID = stageId;
+    app_.record().selectStage(stageId);
     app_.enterScene<ReadyScene>(std::optional<int>{}, std::optional<Difficulty>{difficulty_});
 }
 

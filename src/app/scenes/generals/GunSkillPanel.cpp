@@ -10,6 +10,7 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/core/SceneRegistry.h"
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
@@ -128,17 +129,7 @@ void GunSkillPanel::showPoints() {
 }
 
 void GunSkillPanel::tick() {
-    User& user = app_.editUser();
-    const int cap = app_.db().globle->skillPoints;
-    const int period = app_.db().globle->skillPointsRecovery * 60;
-    if (user.skillPointNum >= cap) return;
-    if (--user.nextTime <= 0) {
-        while (user.nextTime <= 0 && user.skillPointNum < cap) {
-            ++user.skillPointNum;
-            user.nextTime += period;
-        }
-    }
-    user.nextTime = std::min(user.nextTime, period);
+    app_.record().tickSkillPoints();
     showPoints();
 }
 

@@ -174,8 +174,6 @@ void HeroUpgrade::send(int souls, bool capped) {
     app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
         .onSuccess(*this,
                    [this] {
-                       // Every batch the server takes counts, whether or not a level comes of it.
-                       PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
                        onLevelled_();
                        followRecord();
                    })

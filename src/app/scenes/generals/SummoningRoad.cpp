@@ -2,8 +2,10 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/Draws.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/equipment/SynthesisInterface.h"
@@ -23,7 +25,9 @@ void askForSummoning(MyApp& app, SummonBell bell) {
 }
 
 bool enterSummoning(MyApp& app, const Message& message) {
-    if (message.id() != MsgID::EQUIP_EXTRACT) return false;
+    const auto extract = message.as<msg::EquipExtract>();
+    if (!extract) return false;
+    app.record().takeFreeDraws(*extract, true);
     whenBuilt(app, "LotteryScene", [&app] { app.enterScene("LotteryScene"); });
     return true;
 }

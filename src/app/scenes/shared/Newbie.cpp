@@ -3,6 +3,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/TutorialProgress.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -33,11 +34,10 @@ const TalkBox& boxOf(const db::NewbieStep& step) {
 }  // namespace
 
 std::unique_ptr<TutorialOverlay> Newbie::create(MyApp& app, GameScene& scene, NewbieOptions options) {
-    User& user = app.editUser();
     const Database& database = app.db();
     const db::NewbieStep* step =
-        options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(user, database);
-    if (!step && !options.code) user.newbie.reset();
+        options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(app.user(), database);
+    if (!step && !options.code) app.record().forgetNewbie();
     if (!step || !PublicMethod::isStepOf(*step, scene.name())) return nullptr;
     return std::make_unique<Newbie>(scene, *step, std::move(options));
 }
@@ -88,10 +88,7 @@ Newbie::Newbie(GameScene& scene, const db::NewbieStep& step, NewbieOptions optio
 }
 
 void Newbie::Complete() {
-    User& user = scene_.app().editUser();
-    if (options_.code || user.newbie != step_.code) return;
-    user.Newbie_Count = step_.code;
-    user.newbie = PublicMethod::stepAfter(step_);
+    if (options_.code || !scene_.app().record().completeNewbie(step_)) return;
     if (step_.issave) scene_.app().send(msg::NoobProgress{step_.code});
 }
 
