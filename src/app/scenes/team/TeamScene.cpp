@@ -50,9 +50,9 @@ void TeamScene::newbieShow() {
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(app_.user(), app_.db());
     const bool dragStep = step && step->operation_type == kDragStep;
     app_.addNewbie(*this, {.onTouch = [this, dragStep](TouchPhase, const Touch&) {
-                               if (dragStep) isComper_ = false;
-                               if (isComper_) newbieShow();
-                           }});
+        if (dragStep) isComper_ = false;
+        if (isComper_) newbieShow();
+    }});
 }
 
 void TeamScene::back(bool save) {
