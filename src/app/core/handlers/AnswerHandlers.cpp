@@ -142,7 +142,6 @@ void lineupKept(const PushTarget& to, const msg::SaveSquad& asked, const msg::Op
     for (const Seat seat : kSeats) user.teams[seat] = asked.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex;
     user.power = asked.dpow;
     user.defense = asked.defense;
-    PublicMethod::updateCarnivalTask(user, to.database, to.files, db::CarnivalType::power);
 }
 
 void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const msg::OperateResult&) {
