@@ -108,6 +108,8 @@ public:
     void countTask(TaskCode code) { PublicMethod::updateTask(user_, database_, code); }
     /// The power of the lineup, kept in the record as it is shown.
     int notePower();
+    /// The power of a lineup whose save has just left, which the carnival counts before any answer.
+    void keepSentPower(int power) { user_.power = power; }
 
     /// The tutorial step that is due, found afresh.
     void rescanNewbie();

@@ -12,6 +12,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/Carnival.h"
@@ -330,7 +331,7 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     app_.send(order, waitForAck(kSaveWait))
         .onSuccess(*this, [onAnswer] { onAnswer(true); })
         .onFailure(*this, [onAnswer] { onAnswer(false); });
-    app_.editUser().power = power_;
+    app_.record().keepSentPower(power_);
     app_.updateCarnivalTask(db::CarnivalType::power);
     return true;
 }
