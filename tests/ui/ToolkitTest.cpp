@@ -149,6 +149,64 @@ TEST_F(Toolkit, MyButtonFiresOnlyWhenReleasedOnItsPressedLook) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Toolkit, MyButtonTintsItsCaptionWhetherTextOrNode) {
+    const auto colorOf = [](Node& caption) {
+        auto* label = dynamic_cast<Label*>(&caption);
+        return label ? label->style().color : caption.color();
+    };
+    auto priceTag = std::make_unique<Sprite>("data/common/bn1.png");
+    priceTag->setPosition({5, 58});
+    const Node* given = priceTag.get();
+    const Color pressed{250, 200, 0};
+    auto& button = scene_.add<ui::MyButton>(ui::MyButtonOptions{.normal = {"data/common/bn1.png"},
+                                                                .pressed = {"data/common/bn2.png"},
+                                                                .text = std::move(priceTag),
+                                                                .pressedColor = pressed});
+    auto& titled = scene_.add<ui::MyButton>(ui::MyButtonOptions{.normal = {"data/common/bn1.png"},
+                                                                .pressed = {"data/common/bn2.png"},
+                                                                .text = std::string("出征"),
+                                                                .pressedColor = pressed});
+    ASSERT_EQ(&button.text(), given);
+    EXPECT_EQ(given->position(), (Vec2{5, 58}));
+    const auto* label = dynamic_cast<const Label*>(&titled.text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "出征");
+    EXPECT_EQ(label->style().size, 20);
+    for (ui::MyButton* each : {&button, &titled}) {
+        EXPECT_EQ(colorOf(each->text()), Color::white());
+        each->setActive(true);
+        EXPECT_EQ(colorOf(each->text()), pressed);
+        each->setEnabled(false);
+        EXPECT_EQ(colorOf(each->text()), (Color{128, 128, 128}));
+    }
+}
+
+TEST_F(Toolkit, APushButtonWithoutAPressedPictureLooksTheSamePressed) {
+    auto& button = scene_.add<ui::PushButton>(ui::ButtonImages{.normal = "data/common/bn1.png"}, "确定");
+    button.at(300, 300);
+    const auto look = [&] {
+        const auto& face = static_cast<const Sprite&>(*button.children().front());
+        return std::tuple(face.picture()->path, face.position(), button.caption().position());
+    };
+    const auto released = look();
+    EXPECT_EQ(std::get<2>(released), button.center());
+    engine_.touch(TouchPhase::began, {300, 300});
+    ASSERT_TRUE(button.pressed());
+    EXPECT_EQ(look(), released);
+    engine_.touch(TouchPhase::ended, {300, 300});
+}
+
+TEST_F(Toolkit, TheKeyboardHelperHearsAKeyWhenItIsLetGo) {
+    std::vector<Key> heard;
+    ui::addEventListenerKeyboard(scene_.add(), [&](Key key) { heard.push_back(key); });
+    engine_.pressKey(Key::back);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    engine_.releaseKey(Key::back);
+    engine_.pressKey(Key::enter);
+    engine_.releaseKey(Key::enter);
+    EXPECT_THAT(heard, ElementsAre(Key::back, Key::enter));
+}
+
 TEST_F(Toolkit, AButtonStateWithoutAPictureShowsTheNormalOne) {
     const auto faceOf = [](ui::PushButton& button) {
         const auto& face = static_cast<const Sprite&>(*button.children().front());

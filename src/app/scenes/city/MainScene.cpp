@@ -92,8 +92,8 @@ void MainScene::addFarLayer() {
     far.add<Sprite>("data/main/bg_sky.png").anchored(anchor::topLeft).at(0, screen::height);
     far.add<ArmatureNode>("data/main/endless").at(kPortal).play("stand", ArmatureNode::kEndless);
     far.add<ArmatureNode>("data/main/jxk").at(kCranes).play("stand", ArmatureNode::kEndless);
-    const ui::MyButtonOptions portal{.pressed = {"data/main/wideClickBg.png"}, .mainSceneBtn = true};
-    far.add<ui::MyButton>(portal).named("endless").at(kPortal);
+    ui::MyButtonOptions portal{.pressed = {"data/main/wideClickBg.png"}, .mainSceneBtn = true};
+    far.add<ui::MyButton>(std::move(portal)).named("endless").at(kPortal);
     addPlate(far, "data/main/plate/endless.png", {kPortal.x, city::building(Site::endless).area.bottom}, "endless");
 }
 
@@ -102,9 +102,9 @@ void MainScene::addMiddleLayer() {
     middle_ = middle;
     constexpr double kHillsTop = screen::height - 80;
     middle.add<Sprite>("data/main/bg_hills.png").anchored(anchor::topLeft).at(0, kHillsTop);
-    const ui::MyButtonOptions legion{
+    ui::MyButtonOptions legion{
         .normal = {"data/main/army.xml"}, .pressed = {"data/main/btnClickBg.png"}, .mainSceneBtn = true};
-    middle.add<ui::MyButton>(legion).named("army").at(kLegion);
+    middle.add<ui::MyButton>(std::move(legion)).named("army").at(kLegion);
     addPlate(middle, "data/main/plate/army.png", {kLegion.x, city::building(Site::legion).area.top - kPlateTucked},
              "army");
 }
