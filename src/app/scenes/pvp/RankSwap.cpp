@@ -29,7 +29,6 @@ RankSwap::RankSwap(const ArenaPlayer& own, const ArenaPlayer& displaced, const U
     setSize(screen::size);
     add<ColorLayer>(Color::black(kDim)).atZ(-1);
     add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(screen::center.x, kBoardY);
-    add<Label>("排名上升", style::heading).at(screen::center.x, kBoardY + kBoard.height / 2 - 50);
     // Each starts where the other ends, and they cross.
     auto& theirs = add<UnparalleledIcon>(displaced, displaced.rank, UnparalleledIcon::Kind::other, user)
                        .at(screen::center.x, screen::center.y + kUpper);
