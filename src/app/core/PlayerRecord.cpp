@@ -8,7 +8,6 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
-#include "app/rules/MissionProgress.h"
 #include "app/rules/PreparedRecords.h"
 #include "engine/base/Clock.h"
 
@@ -60,10 +59,6 @@ void PlayerRecord::updateEnergy() {
     TopBar* top = topBar_();
     if (top && tick == EnergyTick::gained) top->updateEnergy();
     if (top && tick == EnergyTick::counting) top->setEnergyCD(user_.energy.cd);
-}
-
-void PlayerRecord::countCredit(int diamonds) {
-    PublicMethod::updateTask(user_, database_, TaskCode::recharged, {.diamond = diamonds});
 }
 
 void PlayerRecord::holdEnteredStage(int stageId) {

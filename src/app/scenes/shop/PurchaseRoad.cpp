@@ -83,7 +83,7 @@ void PurchaseRoad::credit(const msg::ChargeMoney& credit) {
     const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
     if (pack == packs.end()) return;
     // Only the store screens count a credit for the missions.
-    app_.record().countCredit(pack->value);
+    app_.record().countRecharge(pack->value);
     showRewards(app_, {Reward::diamond(pack->value)}, creditPopup());
 }
 
