@@ -192,9 +192,6 @@ void FriendScene::drawPage() {
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
-    if (friends.empty()) {
-        rows_->add<Label>("还没有好友，去推荐好友里看看吧", style::hint).anchored(anchor::center).at(650, 330);
-    }
     const int pages = pageCount();
     previous_->setVisible(page_ > 1);
     previous_->setEnabled(page_ > 1);
