@@ -256,9 +256,10 @@ void FriendScene::expandLimit() {
         if (!app_.isEnough(cost, Currency::diamond)) return;
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
     };
-    app_.showDialog(
-        {.content = std::move(content), .buttons = {{.text = "扩充", .name = "expandIt"}}, .listener = answered},
-        kPurchaseLayer);
+    app_.showDialog({.content = std::move(content),
+                     .buttons = {{.normal = "data/friend/expansion.png", .name = "expandIt"}},
+                     .listener = answered},
+                    kPurchaseLayer);
 }
 
 void FriendScene::search() {
