@@ -20,6 +20,8 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/widgets/Control.h"
+#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -215,6 +217,27 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     EXPECT_EQ(map().outcome().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
         << "the revived ship is in its layer once";
+}
+
+TEST_F(StageSceneTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
+    declineDoubleDrop();
+    Audio& audio = AudioEngine::getInstance();
+    const double volume = audio.musicVolume();
+    ASSERT_FALSE(audio.music().empty());
+    // Muted in mid-battle: the fade has nothing to lower, yet still ends the music.
+    audio.setMusicVolume(0);
+    map().restoreTally({.killed = 1000});
+    map().settle(1);
+    journey.play("until node winBox \n wait 1");
+    EXPECT_TRUE(audio.music().empty());
+    EXPECT_DOUBLE_EQ(audio.musicVolume(), volume);
+    for (const char* name : {"pause", "ram"}) {
+        const Node* node = app.scene().find(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_TRUE(node->visible()) << name;
+    }
+    EXPECT_NE(scene().stars(), nullptr);
+    EXPECT_FALSE(dynamic_cast<const Control&>(*app.scene().find("spartaHead")).enabled());
 }
 
 TEST_F(StageSceneTest, HeldAndLetGoAsTheShipFallsTheBattleSpendsOneRevive) {

@@ -129,6 +129,10 @@ void SpartaPanel::flyEnergy(battle::Map& map, double amount, Vec2 from) {
     });
 }
 
+void SpartaPanel::disableHead() {
+    button_.setEnabled(false);
+}
+
 void SpartaPanel::addEnergy(battle::Map& map, double amount) {
     const db::Sparta* row = map.rush().SpartaData;
     if (!row || map.rush().energy >= row->acceptCond || map.rush().isPatternType) return;
