@@ -74,6 +74,39 @@ TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
     EXPECT_FALSE(map().isPaused());
 }
 
+TEST(SwapMenuTest, EachSeatsGeneralShowsByHisSmallIconWithAPlainCopyThatSlides) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 4 \n admin level 30 \n admin recruit-all \n"
+        "admin top-ship \n admin fill-lineup \n login 张翼德 \n until scene MainScene \n tap start \n"
+        "until scene SelectScene \n wait 1 \n tap stage5/open \n until scene ReadyScene \n wait 1 \n tap play \n"
+        "tap fight \n until scene StageScene \n until node doubleDrop \n tap close \n until no node doubleDrop \n"
+        "wait 1");
+    engine().touch(TouchPhase::began, {207, 275});
+    rig.step();
+    engine().touch(TouchPhase::ended, {207, 275});
+    rig.advance(0.5);
+    const Node& menu = *rig.app().scene().find("gunMenu");
+    int heads = 0;
+    int copies = 0;
+    // The heads stand on the menu; their copies ride in the segments' holders, as opaque as the heads.
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child);
+            if (sprite && sprite->picture() && sprite->picture()->path.starts_with("data/icon/hero/")) {
+                EXPECT_THAT(sprite->picture()->path, testing::EndsWith("_s.png"));
+                EXPECT_EQ(sprite->opacity(), 255);
+                ++(sprite->parent() == &menu ? heads : copies);
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, menu);
+    EXPECT_GT(heads, 1);
+    EXPECT_EQ(copies, heads - 1) << "every outer head has its copy";
+}
+
 TEST_F(StageSceneTest, TheSwapMenuDimsTheFieldFromItsFirstFrameUntilItCloses) {
     declineDoubleDrop();
     touch({207, 275});
