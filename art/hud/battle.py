@@ -161,6 +161,11 @@ def _cards():
     yield "data/newbie/newTeam.png", plaque("新伙伴", 200, 52, "jade")
     yield "data/newbie/bit.png", stamp("克制", "red", 22)
     yield "data/MonsterBook/namebase.png", plate(220, 40)
+    # A foe not met yet: a shadowed hollow with a question mark, sized to sit inside a portrait cell.
+    yield "data/MonsterBook/unknown.png", centered(84, 84, circle(0, 0, 38, radial("#4a4058", "#231c2e"), stroke=INK,
+                                                                  stroke_width=3), text("?", 0, 2, 60, "#f3c34a"))
+    # Set on the portrait of the general who counters the foe.
+    yield "data/MonsterBook/counter.png", stamp("克制", "red", 22)
     # The book's three kinds of foe, each a tab of its own.
     for kind, name in enumerate(("天祸", "强敌", "奇物"), 1):
         yield f"data/MonsterBook/type{kind}.png", tab(name, False, 150, 56)

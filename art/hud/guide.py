@@ -1,4 +1,4 @@
-"""The tutorial's guide, her talk boxes, her finger and her spotlight."""
+"""The tutorial's guide, her talk boxes, and her finger."""
 
 from dataclasses import replace
 
@@ -11,7 +11,7 @@ from lib.motion import bob, flap, key, swap, track
 from lib.palette import BROWN, INK
 from lib.picture import picture
 from lib.skeleton import Skeleton
-from lib.svg import blur, define, group, path, rect
+from lib.svg import path
 
 GUIDE = replace(GENERALS["diaochan"], eyes="bright", mouth="smile", mark="none", hair_color="#5a3526", tail="ribbons",
                 arms="scroll", hat_color="jade", main="jade", trim="paper", cape="gold")
@@ -54,17 +54,8 @@ def finger():
     return rig.clip("putdown", 0.5, track("hand", key(0), key(0.3), key(1, y=-16, scale=1.25, alpha=0)))
 
 
-def spotlight(size=128, rim=36):
-    """Black with a soft clear middle; a nine-slice."""
-    edge = rim * 0.62
-    hole = group(rect(edge, edge, size - 2 * edge, size - 2 * edge, "#000", 22), filter=blur(5))
-    mask = define("mask", rect(0, 0, size, size, "#fff"), hole)
-    return picture(size, size, group(rect(0, 0, size, size, "#000"), mask=mask), insets=52)
-
-
 def resources():
     yield "data/newbie/guide", guide()
     yield "data/newbie/bubble.png", bubble()
     yield "data/newbie/talkBox.png", panel("paper", 480, 130)
     yield "data/newbie/finger", finger()
-    yield "data/newbie/spotlight.png", spotlight()

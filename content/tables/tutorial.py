@@ -22,6 +22,7 @@ HOLES = {
 }
 # The win box's button back to the city: alone after the first battle, at the left of three after a stage.
 FIRST_BATTLE_BACK, STAGE_BACK = [626, 373, 0], [388, 373, 0]
+WIN_BOX_BUTTON = [200, 72]
 
 
 def pointing(hole):
@@ -45,10 +46,11 @@ def in_first_battle(wave, hole, *talk):
 
 
 def on_win_box(stage, *talk, back=STAGE_BACK):
-    """The whole box is the hole, so that the tap also reaches whichever button the player chose. After a stage the
-    guide keeps left of the new features' icons and above the line that names the next stage."""
+    """The hole is the button back to the city: the lessons that follow start from there, so playing the stage again
+    or going on to the next one waits until they are done. After a stage the guide keeps left of the new features'
+    icons and above the line that names the next stage."""
     place = {} if back is FIRST_BATTLE_BACK else {"npc_pos": [20, 310, 0, 0], "talk_pos": [20, 540]}
-    return step("Stage", "everywhere", *talk, stage=stage, finger_pos=back, **place)
+    return step("Stage", back[:2] + WIN_BOX_BUTTON, *talk, stage=stage, finger_pos=back, **place)
 
 
 def play(stage, *talk, won, after=None):

@@ -145,6 +145,10 @@ void Engine::pressKey(Key key) {
     }
 }
 
+void Engine::releaseKey(Key key) {
+    if (!focus_ && scene_ && !leaving_) TouchDispatcher::sendKeyRelease(*scene_, key);
+}
+
 void Engine::broadcast(std::string_view event) {
     if (scene_) TouchDispatcher::broadcast(*scene_, event);
 }

@@ -98,6 +98,8 @@ public:
 
     void touch(TouchPhase phase, Vec2 location, int id = 0);
     void pressKey(Key key);
+    /// A box being typed into keeps its keys to itself.
+    void releaseKey(Key key);
     /// Reaches the listeners of `Node::onEvent`.
     void broadcast(std::string_view event);
     TouchDispatcher& touches() { return *touches_; }

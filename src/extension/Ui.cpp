@@ -25,7 +25,7 @@ void PushButton::refreshLook() {
     const std::string& wanted = !enabled() ? images_.disabled : pressed() ? images_.pressed : images_.normal;
     face_.setPicture(wanted.empty() ? images_.normal : wanted);
     face_.at(center()).sized(width(), height());
-    caption_.at(center() + Vec2{0, pressed() ? 0.0 : 2.0});
+    caption_.at(center());
 }
 
 TouchListener& addEventListenerTouch(Node& node, std::function<bool(const Touch&, TouchPhase)> handler, bool swallow) {
@@ -47,10 +47,7 @@ void addEventListenerMultiTouch(Node& node, std::function<void(const Touch&, Tou
 }
 
 void addEventListenerKeyboard(Node& node, std::function<void(Key)> handler) {
-    node.onKey([handler = std::move(handler)](Key key) {
-        handler(key);
-        return false;
-    });
+    node.onKeyReleased(std::move(handler));
 }
 
 }  // namespace ms::ui

@@ -45,6 +45,7 @@ TouchListener& addEventListenerTouch(Node& node, std::function<bool(const Touch&
                                      bool swallow = false);
 /// Hears every finger, and takes none from anyone.
 void addEventListenerMultiTouch(Node& node, std::function<void(const Touch&, TouchPhase)> handler);
+/// Hears a key when it is let go.
 void addEventListenerKeyboard(Node& node, std::function<void(Key)> handler);
 
 }  // namespace ms::ui

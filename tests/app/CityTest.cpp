@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/core/CreditTimers.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/GiftCodes.h"
 #include "app/scenes/city/AnnouncementStrip.h"
 #include "app/scenes/city/Buildings.h"
 #include "app/scenes/city/CityScroll.h"
-#include "app/scenes/city/CreditTimers.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
 #include "support/Content.h"

@@ -23,9 +23,7 @@ TEST(FreeDraws, TheCountdownShowsDaysOnlyPastADayAndCutsItsSeconds) {
 }
 
 TEST(FreeDraws, AChestFollowsTheFirstEntryOfItsOwnRangeAndAFreshTimeMakesItsEntry) {
-    User user;
-    user.remainingTime = {{2001, 300}, {3002, 50}};
-    FreeDraws draws(user, 1000);
+    FreeDraws draws({{2001, 300}, {3002, 50}}, 1000);
     EXPECT_EQ(draws.entryFor(2000), 2001);
     EXPECT_EQ(draws.entryFor(3000), 3002);
     EXPECT_EQ(draws.entryFor(4000), std::nullopt);
@@ -36,15 +34,9 @@ TEST(FreeDraws, AChestFollowsTheFirstEntryOfItsOwnRangeAndAFreshTimeMakesItsEntr
     EXPECT_EQ(draws.entryFor(3000), 3001);
 }
 
-TEST(FreeDraws, LeavingWritesWhatIsLeftAndTheCityCountsOnlyFromThen) {
-    User user;
-    user.remainingTime = {{2001, 300}, {3001, 100}};
-    user.mainTimeOut = 900;  // the city was left at 900, the screen opened at 1000
-    FreeDraws draws(user, 1000);
-    draws.writeBack(user, 1250);
-    EXPECT_EQ(user.remainingTime.at(2001), 50);
-    EXPECT_EQ(user.remainingTime.at(3001), 0);
-    EXPECT_EQ(user.mainTimeOut, 1250);
+TEST(FreeDraws, LeavingHandsBackWhatIsLeftAndNothingBelowNothing) {
+    const FreeDraws draws({{2001, 300}, {3001, 100}}, 1000);
+    EXPECT_EQ(draws.left(1250), (std::map<int, int>{{2001, 50}, {3001, 0}}));
 }
 
 TEST(TalentText, ValuesShowAsNumbersOrSharesAndStopAtTheCap) {

@@ -4,6 +4,7 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/core/RelayDialer.h"
+#include "app/net/messages/Draws.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/FunctionGates.h"
@@ -121,6 +122,25 @@ TEST_F(LoggedIn, AStandInLastsWhileItsScenesKeepItAndLeavesNothingOfItBehind) {
     EXPECT_EQ(app.user().taskID, real.taskID);
     EXPECT_EQ(app.user().money, real.money + 5) << "pushes reach the real record meanwhile";
     EXPECT_EQ(app.user().Newbie_Count, real.Newbie_Count) << "unlike a prepared battle's, no progress is taken over";
+}
+
+/// The draws come with the answer alone, without a push of the free draws ahead of it.
+TEST_F(LoggedIn, FreeDrawsReachTheRecordOnlyFromTheScreensThatKeepThem) {
+    app.editUser().remainingTime = {{2001, 40}};
+    app.editUser().mainTimeOut = 900;
+    const msg::EquipExtract extract{{{.index = 3001, .freeTime = 300}}};
+
+    app.record().takeFreeDraws(extract, false);
+    app.record().keepFreeDraws({{3001, 10}}, 1250);
+    EXPECT_EQ(app.record().freeDraws(), (std::map<int, int>{{3001, 10}}));
+    EXPECT_EQ(app.user().remainingTime, (std::map<int, int>{{2001, 40}})) << "a battle's screen leaves them alone";
+    EXPECT_EQ(app.user().mainTimeOut, 900);
+
+    app.record().takeFreeDraws(extract, true);
+    EXPECT_EQ(app.user().remainingTime, (std::map<int, int>{{3001, 300}})) << "replaced, not merged";
+    app.record().keepFreeDraws({{3001, 10}}, 1250);
+    EXPECT_EQ(app.record().freeDraws(), (std::map<int, int>{{3001, 10}}));
+    EXPECT_EQ(app.user().mainTimeOut, 1250) << "the city counts only from when the screen was left";
 }
 
 TEST_F(LoggedIn, TheNextLoginStartsFromNothing) {

@@ -11,6 +11,8 @@
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/Mail.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Mothership.h"
 #include "app/net/messages/PossessionState.h"
@@ -503,6 +505,32 @@ TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {
         receive(msg::RollingNoticeInfo{msg::RollingNoticeInfo::Line{json}});
     EXPECT_EQ(client.aunnounce.at(0).param, (NoticeParams{{"param1", "张飞"}, {"param2", "5"}}));
     EXPECT_TRUE(client.aunnounce.at(1).param.empty());
+}
+
+/// The acknowledgement alone takes the attachment away: the server need not push the mail that is left first.
+TEST_F(StatePush, ATakenAttachmentLeavesTheListWithOrWithoutThePushOfWhatIsLeft) {
+    const msg::MailData mail{.code = "m1", .goldNum = 5, .equipData = {{.id = 7, .goodNum = 2}}};
+    const auto kinds = [&] {
+        std::vector<std::pair<MailKind, int>> rows;
+        for (const MailEntry& entry : client.emailInfo) rows.emplace_back(entry.type, entry.id);
+        return rows;
+    };
+    receive(msg::SendMailInfo{{mail}});
+    receive(msg::SendMailCounts{3});
+    acknowledged(msg::ReceiveMail{"m1", static_cast<int>(MailKind::equipment), 7});
+    EXPECT_THAT(kinds(), ElementsAre(std::pair(MailKind::gold, 0), std::pair(MailKind::equipment, 7)))
+        << "one piece of the two";
+    EXPECT_EQ(client.emailCount, 2);
+    acknowledged(msg::ReceiveMail{"m2", static_cast<int>(MailKind::gold), std::nullopt});
+    EXPECT_EQ(client.emailCount, 2) << "another mail's receipt takes nothing";
+
+    // The push of what is left, ahead of the acknowledgement, has already counted.
+    receive(msg::SendNotReceiveMail{{{.code = "m1", .equipData = {{.id = 7, .goodNum = 1}}}}});
+    acknowledged(msg::ReceiveMail{"m1", static_cast<int>(MailKind::gold), std::nullopt});
+    EXPECT_EQ(std::tuple(client.emailInfo.size(), client.emailCount), std::tuple(1U, 1));
+
+    acknowledged(msg::ReceiveAllMail{});
+    EXPECT_EQ(std::tuple(client.emailInfo.size(), client.emailCount), std::tuple(0U, 0));
 }
 
 }  // namespace

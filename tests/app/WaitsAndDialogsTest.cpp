@@ -2,9 +2,13 @@
 
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/Engine.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 namespace {
@@ -54,6 +58,12 @@ TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
         tap equipBest
         until text 没有装备了)");
     EXPECT_EQ(dimBehind("没有装备了"), 128);
+
+    // Its way to the draws rings no bell of its own.
+    const std::string bell = app.db().musicData->path("main", "equipShop");
+    const int rung = engine().audio().timesPlayed(bell);
+    journey.play("tap goto \n until scene LotteryScene");
+    EXPECT_EQ(engine().audio().timesPlayed(bell), rung);
 }
 
 TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {

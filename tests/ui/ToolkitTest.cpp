@@ -85,6 +85,44 @@ TEST_F(Toolkit, OnlyATapThatNoControlTakesClosesAnOutClosePanel) {
     EXPECT_TRUE(panel.closing());
 }
 
+/// A panel dressed as a screen gives it.
+class FramedPanel : public NodeOf<FramedPanel, Panel> {
+public:
+    FramedPanel(Size size, const FrameLook& look) { addFrame(size, look); }
+};
+
+std::string pictureOf(const Node& node) {
+    return static_cast<const Sprite&>(node).picture()->path;
+}
+
+TEST_F(Toolkit, APanelWearsTheFrameItsScreenGives) {
+    constexpr Size kSize{400, 300};
+    // No close button and a board that lets taps through: a tap on the board closes it.
+    FramedPanel& bare = present(std::make_unique<FramedPanel>(
+        kSize, FrameLook{.title = "获得", .titleSize = 28, .closeButton = false, .swallow = false}));
+    bare.outClose = true;
+    EXPECT_EQ(bare.find("close"), nullptr);
+    const auto* title = dynamic_cast<const TitlePlaque*>(bare.children().at(1));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(static_cast<const Label&>(*title->children().front()).style().size, 28);
+    tap(screen::center);
+    EXPECT_TRUE(bare.closing());
+    engine_.advance(0.2);
+
+    // A board of its own and a close picture of its own; the board keeps taps from the dim.
+    FramedPanel& own = present(std::make_unique<FramedPanel>(
+        kSize, FrameLook{.picture = "data/common/generalbg3.png", .closePicture = "data/common/close1.png"}));
+    own.outClose = true;
+    EXPECT_EQ(pictureOf(*own.children().front()), "data/common/generalbg3.png");
+    EXPECT_EQ(own.children().size(), 2U);
+    tap(screen::center);
+    EXPECT_FALSE(own.closing());
+    Node& close = *own.find("close");
+    EXPECT_EQ(pictureOf(*close.children().front()), "data/common/close1.png");
+    tap(close);
+    EXPECT_TRUE(own.closing());
+}
+
 TEST_F(Toolkit, ATabReportsChangesAndKeepsItsChoice) {
     std::vector<std::pair<int, int>> changes;
     Tab& tab = scene_.add<Tab>([&](int selected, int last) { changes.emplace_back(selected, last); });
@@ -109,6 +147,64 @@ TEST_F(Toolkit, MyButtonFiresOnlyWhenReleasedOnItsPressedLook) {
     tap(button);
     EXPECT_EQ(below, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Toolkit, MyButtonTintsItsCaptionWhetherTextOrNode) {
+    const auto colorOf = [](Node& caption) {
+        auto* label = dynamic_cast<Label*>(&caption);
+        return label ? label->style().color : caption.color();
+    };
+    auto priceTag = std::make_unique<Sprite>("data/common/bn1.png");
+    priceTag->setPosition({5, 58});
+    const Node* given = priceTag.get();
+    const Color pressed{250, 200, 0};
+    auto& button = scene_.add<ui::MyButton>(ui::MyButtonOptions{.normal = {"data/common/bn1.png"},
+                                                                .pressed = {"data/common/bn2.png"},
+                                                                .text = std::move(priceTag),
+                                                                .pressedColor = pressed});
+    auto& titled = scene_.add<ui::MyButton>(ui::MyButtonOptions{.normal = {"data/common/bn1.png"},
+                                                                .pressed = {"data/common/bn2.png"},
+                                                                .text = std::string("出征"),
+                                                                .pressedColor = pressed});
+    ASSERT_EQ(&button.text(), given);
+    EXPECT_EQ(given->position(), (Vec2{5, 58}));
+    const auto* label = dynamic_cast<const Label*>(&titled.text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "出征");
+    EXPECT_EQ(label->style().size, 20);
+    for (ui::MyButton* each : {&button, &titled}) {
+        EXPECT_EQ(colorOf(each->text()), Color::white());
+        each->setActive(true);
+        EXPECT_EQ(colorOf(each->text()), pressed);
+        each->setEnabled(false);
+        EXPECT_EQ(colorOf(each->text()), (Color{128, 128, 128}));
+    }
+}
+
+TEST_F(Toolkit, APushButtonWithoutAPressedPictureLooksTheSamePressed) {
+    auto& button = scene_.add<ui::PushButton>(ui::ButtonImages{.normal = "data/common/bn1.png"}, "确定");
+    button.at(300, 300);
+    const auto look = [&] {
+        const auto& face = static_cast<const Sprite&>(*button.children().front());
+        return std::tuple(face.picture()->path, face.position(), button.caption().position());
+    };
+    const auto released = look();
+    EXPECT_EQ(std::get<2>(released), button.center());
+    engine_.touch(TouchPhase::began, {300, 300});
+    ASSERT_TRUE(button.pressed());
+    EXPECT_EQ(look(), released);
+    engine_.touch(TouchPhase::ended, {300, 300});
+}
+
+TEST_F(Toolkit, TheKeyboardHelperHearsAKeyWhenItIsLetGo) {
+    std::vector<Key> heard;
+    ui::addEventListenerKeyboard(scene_.add(), [&](Key key) { heard.push_back(key); });
+    engine_.pressKey(Key::back);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    engine_.releaseKey(Key::back);
+    engine_.pressKey(Key::enter);
+    engine_.releaseKey(Key::enter);
+    EXPECT_THAT(heard, ElementsAre(Key::back, Key::enter));
 }
 
 TEST_F(Toolkit, AButtonStateWithoutAPictureShowsTheNormalOne) {

@@ -235,6 +235,7 @@ void Journey::key(const Words& words) {
         {"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
     if (!kKeys.contains(joined(words))) throw Error("no such key");
     engine().pressKey(kKeys.at(joined(words)));
+    engine().releaseKey(kKeys.at(joined(words)));
     if (trace_) trace_->key(joined(words));
     rig_.advance(kAfterTouchSeconds);
 }

@@ -31,12 +31,32 @@ def feature_of_shared(name, included):
         not included.startswith(SHARED_SCENES)
 
 
+SCENES = "app/scenes/"
+# The screens read the player record; its changes are the core's named operations and its handlers'.
+RECORD_WRITES = [
+    (re.compile(r"\beditUser\s*\("), "editUser()"),
+    (re.compile(r"\brecord\(\)\s*\.\s*user\s*\("), "record().user()"),
+    (re.compile(r"(?<!const )\bUser\s*[&*]"), "a mutable User"),
+]
+
+
+def record_writes(name, text):
+    if not name.startswith(SCENES):
+        return
+    for number, line in enumerate(text.splitlines(), 1):
+        for pattern, what in RECORD_WRITES:
+            if pattern.search(line):
+                yield f"src/{name}:{number} may not use {what}"
+
+
 def faults():
     for file in sorted(SOURCES.rglob("*.*")):
         name = file.relative_to(SOURCES).as_posix()
-        for included in re.findall(r'^#include "(.+)"', file.read_text(encoding="utf-8"), re.MULTILINE):
+        text = file.read_text(encoding="utf-8")
+        for included in re.findall(r'^#include "(.+)"', text, re.MULTILINE):
             if not may_include(layer_of(name), layer_of(included)) or feature_of_shared(name, included):
                 yield f"src/{name} may not include {included}"
+        yield from record_writes(name, text)
 
 
 if __name__ == "__main__":

@@ -193,6 +193,7 @@ void Soak::drag(Vec2 from, Vec2 to) {
 void Soak::key(Key pressed) {
     note("back");
     engine().pressKey(pressed);
+    engine().releaseKey(pressed);
     wait(kAfterTouchSeconds);
 }
 

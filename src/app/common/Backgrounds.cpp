@@ -38,10 +38,10 @@ constexpr int kBlurredDepth = -100;
 constexpr Color kShade = Color::black(192);
 
 void addBuilding(Node& city, const Building& building) {
-    const ui::MyButtonOptions look{.normal = {building.look},
-                                   .pressed = {"data/main/btnClickBg.png", building.pressedOffset},
-                                   .mainSceneBtn = true};
-    city.add<ui::MyButton>(look).named(building.name).at(building.position);
+    ui::MyButtonOptions look{.normal = {building.look},
+                             .pressed = {"data/main/btnClickBg.png", building.pressedOffset},
+                             .mainSceneBtn = true};
+    city.add<ui::MyButton>(std::move(look)).named(building.name).at(building.position);
 }
 
 void buildCity(Node& city) {

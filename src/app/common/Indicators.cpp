@@ -26,6 +26,8 @@ Bar::Bar(const std::string& fill, double width, double height)
 
 Bar& Bar::setShare(double share) {
     fill_.sized((width() - 2 * kBarRim) * (share > 0 ? std::min(share, 1.0) : 0), height() - 2 * kBarRim);
+    // A nine-slice keeps its rims at no width: an empty bar draws no fill at all.
+    fill_.setVisible(share > 0);
     return *this;
 }
 

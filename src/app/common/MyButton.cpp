@@ -3,6 +3,15 @@
 #include "app/common/Helper.h"
 
 namespace ms::ui {
+namespace {
+
+std::unique_ptr<Node> makeCaption(MyButtonOptions& options) {
+    if (auto* node = std::get_if<std::unique_ptr<Node>>(&options.text)) return std::move(*node);
+    return std::make_unique<Label>(std::get<std::string>(options.text),
+                                   TextStyle{.size = options.size, .align = Align::center});
+}
+
+}  // namespace
 
 std::unique_ptr<Node> Look::build() const {
     std::unique_ptr<Node> node = Helper::createRes(path);
@@ -15,7 +24,7 @@ MyButton::MyButton(MyButtonOptions options)
     : options_(std::move(options)),
       normal_(adopt(options_.normal.build())),
       pressed_(adopt(options_.pressed.build()).atZ(options_.mainSceneBtn ? -1 : 0)),
-      text_(add<Label>(options_.text, TextStyle{.size = options_.size, .align = Align::center})) {
+      text_(adopt(makeCaption(options_))) {
     refresh();
     const auto began = [this](const Touch& touch) {
         if (!enabled_ || !listener_) return false;
@@ -55,7 +64,13 @@ void MyButton::setActive(bool active) {
 void MyButton::refresh() {
     normal_.setVisible(!actived_);
     pressed_.setVisible(actived_);
-    text_.setTextColor(!enabled_ ? options_.disabledColor : actived_ ? options_.pressedColor : options_.normalColor);
+    const Color color = !enabled_ ? options_.disabledColor : actived_ ? options_.pressedColor : options_.normalColor;
+    // A label keeps its outline; any other caption is tinted whole.
+    if (auto* label = dynamic_cast<Label*>(&text_)) {
+        label->setTextColor(color);
+    } else {
+        text_.setColor(color);
+    }
 }
 
 }  // namespace ms::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/nodes/Label.h"
 
 namespace ms::ui {
@@ -16,7 +18,8 @@ struct Look {
 struct MyButtonOptions {
     Look normal;
     Look pressed;
-    std::string text;
+    /// A text becomes a centred label of `size`; a node is kept where it stands.
+    std::variant<std::string, std::unique_ptr<Node>> text;
     int size = 20;
     Color normalColor;
     Color pressedColor;
@@ -36,7 +39,8 @@ public:
     bool enabled() const { return enabled_; }
     Node& normal() { return normal_; }
     Node& pressed() { return pressed_; }
-    Label& text() { return text_; }
+    /// The caption, tinted by state.
+    Node& text() { return text_; }
     Rect bounds() const override { return normal_.boundsInParent(); }
 
 private:
@@ -45,7 +49,7 @@ private:
     MyButtonOptions options_;
     Node& normal_;
     Node& pressed_;
-    Label& text_;
+    Node& text_;
     std::function<void()> listener_;
     bool enabled_ = true;
     bool actived_ = false;

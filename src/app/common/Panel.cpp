@@ -23,6 +23,8 @@ std::string pictureOf(PanelStyle style) {
 
 Board::Board(PanelStyle style, double width, double height) : NodeOf(pictureOf(style), width, height) {}
 
+Board::Board(const std::string& picture, double width, double height) : NodeOf(picture, width, height) {}
+
 TitlePlaque::TitlePlaque(const std::string& title, int size) : NodeOf("data/kit/title.png") {
     constexpr double kEndsWidth = 150;
     Label& label = add<Label>(title, style::heading.sized(size).colored(style::cream));
@@ -50,32 +52,33 @@ Board& Panel::addFrame(const std::string& title, Size size, PanelStyle style) {
 }
 
 Board& Panel::addFrame(Size size, const FrameLook& look) {
-    Board& board = add<Board>(look.style, size.width, size.height).at(center());
+    Board& board = look.picture.empty() ? add<Board>(look.style, size.width, size.height)
+                                        : add<Board>(look.picture, size.width, size.height);
+    board.at(center());
     if (look.swallow) board.swallowTouches();
     addDress(size, look);
     return board;
 }
 
 NineSlice& Panel::addFrame(const std::string& title, const std::string& picture, Size size) {
-    NineSlice& board = add<NineSlice>(picture, size).at(center());
-    board.swallowTouches();
-    addDress(size, {.title = title});
-    return board;
+    return addFrame(size, {.title = title, .picture = picture});
 }
 
 void Panel::addDress(Size size, const FrameLook& look) {
-    constexpr Vec2 kCloseInset{14, 14};
     if (!look.title.empty()) {
         add<TitlePlaque>(look.title, look.titleSize).at(center() + Vec2{0, size.height / 2}).atZ(1);
     }
     if (!look.closeButton) return;
-    add<Button>("data/kit/close.png").named("close").at(center() + size.center() - kCloseInset).atZ(1).onTap([this] {
-        closeTapped();
-    });
+    closeSound_ = look.closeSound;
+    add<Button>(look.closePicture, look.closePressed)
+        .named("close")
+        .at(center() + size.center() - look.closeInset)
+        .atZ(1)
+        .onTap([this] { closeTapped(); });
 }
 
 void Panel::closeTapped() {
-    playSound("common", "close");
+    playSound("common", closeSound_);
     close();
 }
 

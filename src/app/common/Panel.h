@@ -12,6 +12,8 @@ enum class PanelStyle { night, paper, inset, insetDark, row, rowDark, rowLit, ca
 class Board : public NodeOf<Board, NineSlice> {
 public:
     Board(PanelStyle style, double width, double height);
+    /// A screen's own background picture.
+    Board(const std::string& picture, double width, double height);
 };
 
 /// A title on its plaque.
@@ -26,8 +28,17 @@ struct FrameLook {
     std::string title;
     int titleSize = TitlePlaque::kTitleSize;
     PanelStyle style = PanelStyle::night;
+    /// A picture of the screen's own, stretched to the size, in place of the kit's style.
+    std::string picture;
     /// A button named "close" in the upper right corner.
     bool closeButton = true;
+    std::string closePicture = "data/kit/close.png";
+    /// Shown while it is held; none keeps the normal picture.
+    std::string closePressed;
+    /// Where the button's centre stands, in from the upper right corner.
+    Vec2 closeInset{14, 14};
+    /// Of the common group, played as the button closes the panel.
+    std::string closeSound = "close";
     /// Whether the background keeps touches from the layer behind, which an `outClose` panel closes on.
     bool swallow = true;
 };
@@ -63,6 +74,7 @@ private:
     void addDress(Size size, const FrameLook& look);
 
     std::function<void()> onClose_;
+    std::string closeSound_ = "close";
     bool closing_ = false;
 };
 

@@ -34,7 +34,7 @@ std::function<void(int)> onButton(std::function<void()> action) {
     };
 }
 
-DialogOptions shortageOf(MyApp& app, Currency currency) {
+DialogOptions shortageOf(MyApp& app, Currency currency, std::string diamondStore) {
     switch (currency) {
         case Currency::gold:
             return {.text = "大人！你的金币不够！无法继续！",
@@ -44,7 +44,7 @@ DialogOptions shortageOf(MyApp& app, Currency currency) {
             return {
                 .text = "大人！你的钻石不够！无法继续！",
                 .buttons = {{.normal = "data/equipShop/recharge.png", .pressed = "data/equipShop/recharge_down.png"}},
-                .listener = onButton([&app] { app.enterScene(kDiamondShopPage); })};
+                .listener = onButton([&app, diamondStore] { app.enterScene(diamondStore); })};
         case Currency::fragments: break;
     }
     return {.text = "战场碎片不足，需前往北伐中原收集",
@@ -103,9 +103,9 @@ void MyApp::showDiamondShortage(std::function<void()> onPay, const ModalOptions&
                layer);
 }
 
-bool MyApp::isEnough(int cost, Currency currency) {
+bool MyApp::isEnough(int cost, Currency currency, std::string_view diamondStore) {
     if (PublicMethod::isEnough(user(), cost, currency)) return true;
-    DialogOptions shortage = shortageOf(*this, currency);
+    DialogOptions shortage = shortageOf(*this, currency, std::string(diamondStore));
     shortage.size = kShortageTextSize;
     showDialog(std::move(shortage), kShortageLayer);
     return false;

@@ -104,8 +104,9 @@ public:
     void whenOpen(Feature feature, std::function<void()> action);
     /// The offer itself; by default its text names the stage that opens the feature.
     void diamondsUnlocked(Feature feature, std::function<void()> onDone, std::string text = {});
-    /// When the player is short, shows a dialog that leads to where the currency is got.
-    bool isEnough(int cost, Currency currency);
+    /// When the player is short, shows a dialog that leads to where the currency is got; the summoning screens send
+    /// diamonds to the diamond store, the rest to the shop's diamond page.
+    bool isEnough(int cost, Currency currency, std::string_view diamondStore = kDiamondShopPage);
     /// "你需要更多的钻石～", with a way to the diamond store.
     /// `onPay` runs before the store opens, for a screen that must close as well. Most screens dim it at 178.
     void showDiamondShortage(std::function<void()> onPay = {}, const ModalOptions& layer = {.alpha = 178});

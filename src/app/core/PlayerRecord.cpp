@@ -4,6 +4,7 @@
 
 #include "app/core/SceneParts.h"
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/Draws.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
@@ -65,8 +66,26 @@ void PlayerRecord::holdEnteredStage(int stageId) {
     user_.taskID = stageId;
 }
 
+void PlayerRecord::takeFreeDraws(const msg::EquipExtract& extract, bool intoUser) {
+    freeDrawsOfUser_ = intoUser;
+    std::map<int, int>& record = intoUser ? user_.remainingTime : freeDrawsApart_;
+    record.clear();
+    for (const auto& offer : extract.freeDraw) record[offer.index] = offer.freeTime;
+}
+
+void PlayerRecord::keepFreeDraws(const std::map<int, int>& left, std::int64_t now) {
+    if (!freeDrawsOfUser_) {
+        freeDrawsApart_ = left;
+        return;
+    }
+    for (const auto& [chestId, seconds] : left) user_.remainingTime[chestId] = seconds;
+    if (user_.mainTimeOut) user_.mainTimeOut = now;
+}
+
 void PlayerRecord::startLogin() {
     enteredStage_.reset();
+    freeDrawsApart_.clear();
+    freeDrawsOfUser_ = true;
     User fresh;
     fresh.applogin = user_.applogin;
     fresh.volume = user_.volume;

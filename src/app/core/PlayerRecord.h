@@ -1,17 +1,30 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/core/CreditTimers.h"
 #include "app/db/Database.h"
 #include "app/net/Message.h"
+#include "app/rules/MissionProgress.h"
+#include "app/rules/StageNavigation.h"
+#include "app/user/BattleFlags.h"
 #include "app/user/User.h"
 #include "engine/Engine.h"
 
 namespace ms {
 
 class TopBar;
+namespace msg {
+struct EquipExtract;
+}
 
 /// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
 /// the real record aside while a battle is played on a prepared one.
@@ -52,6 +65,102 @@ public:
     void holdEnteredStage(int stageId);
     void releaseEnteredStage() { enteredStage_.reset(); }
 
+    /// Takes the free draws of an `EQUIP_EXTRACT` as the record that the summoning screen is entered with: into
+    /// `remainingTime` for the screens that keep it, held apart for those that leave `User` alone (a battle's, the
+    /// missions').
+    void takeFreeDraws(const msg::EquipExtract& extract, bool intoUser);
+    /// Seconds to each chest's next free draw, by chest id.
+    const std::map<int, int>& freeDraws() const { return freeDrawsOfUser_ ? user_.remainingTime : freeDrawsApart_; }
+    /// What the summoning screen leaves as it is left, as of `now` (seconds); `User` gets it only when the record is
+    /// its own, and then the city counts on from `now`.
+    void keepFreeDraws(const std::map<int, int>& left, std::int64_t now);
+
+    // The changes that the screens make to the record, by name (RecordEdits.cpp). The server's answers change it in
+    // the handlers instead.
+
+    /// The stage that the campaign screens go on to.
+    void selectStage(int stageId) { user_.taskID = stageId; }
+    /// The chapter scan that finds the campaign's current stage.
+    void scanChapters(Difficulty difficulty);
+    /// The activity difficulty that the battle about to be entered plays.
+    void selectActivity(const std::string& code) { user_.ActivityCode = code; }
+    void markBattle(std::optional<BattleKind> kind) { ms::markBattle(user_, kind); }
+    /// A defeat sends the player back to the city, which shows its hint once (`takeDefeat`).
+    void noteDefeat() { user_.isDefeat = true; }
+    bool takeDefeat() { return std::exchange(user_.isDefeat, false); }
+    /// Whether the live link broke while a duel was loading; asking forgets it.
+    bool takeBrokenLink() { return std::exchange(user_.isEndPvp, false); }
+    /// A finished live match: the opponent and its event go.
+    void forgetLiveMatch();
+    /// A ram of the ship, counted at once; the server's count follows.
+    void spendRam();
+    void firstBattleDone() { user_.initialTask = true; }
+    /// Gives each timed chest of the stage its flag.
+    void mendTimedChests(Difficulty difficulty, int stageId, std::size_t chests);
+    /// The gold spent on a battle's double drop is shown once.
+    void forgetGoldUse() { user_.useGold = false; }
+    /// A campaign win: its clears and stars for the missions, and a sweep as an elite clear as well.
+    void countStageWins(const db::Stage& stage, int clears, int starsGained, bool sweep);
+
+    /// An endless run, counted for the missions as its report leaves.
+    void countEndlessRun(int score, int wave);
+    /// Mission progress that the client counts itself, before any answer.
+    void countTask(TaskCode code) { PublicMethod::updateTask(user_, database_, code); }
+    /// The power of the lineup, kept in the record as it is shown.
+    int notePower();
+    /// The power of a lineup whose save has just left, which the carnival counts before any answer.
+    void keepSentPower(int power) { user_.power = power; }
+
+    /// The tutorial step that is due, found afresh.
+    void rescanNewbie();
+    /// No step is due.
+    void forgetNewbie() { user_.newbie.reset(); }
+    /// Moves the tutorial past `step` when it is the current one; false, and no change, otherwise.
+    bool completeNewbie(const db::NewbieStep& step);
+
+    /// The city's layers, as it was left.
+    void rememberCityOffsets(const std::array<double, 3>& offsets) { user_.offsetPoint = offsets; }
+    void rememberNearOffset(double x) { user_.offsetPoint[2] = x; }
+    /// A rolling notice that has been shown its times.
+    void dropNotice(std::size_t index);
+    void noticesOpened() { user_.isOpenNotice = true; }
+    /// The head drawn for a player who has none; absent when there is nothing to draw from.
+    std::optional<std::string> drawHead();
+
+    void forgetSearchedFriend() { user_.searchFriend = {}; }
+    void forgetRecommendedFriends() { user_.recommendFriend.clear(); }
+    /// Leaving the friends: their lists are asked afresh next time.
+    void forgetFriendLists();
+
+    /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
+    void wear(int heroIndex, int slot, int itemIndex);
+    void takeOff(int heroIndex, int itemIndex);
+    /// Puts back what the server last accepted, after it has refused a change.
+    void restoreWear(const std::map<int, WornItems>& accepted) { user_.equip = accepted; }
+
+    // Counters that the client keeps in the record between the server's updates.
+
+    /// The city's free draws and forges: what came due while the player was away, each check of its clock, and the
+    /// time spent in it as it is left (`now` is the wall clock in seconds).
+    void enterCity(std::int64_t now) { city::inMain(user_, now); }
+    city::Credits countCredits(city::CreditClock& clock, double dt) { return clock.advance(user_, dt); }
+    void leaveCity(const city::CreditClock& clock, std::int64_t now) { clock.leaveMain(user_, now); }
+    /// One second of the skill points' recovery, while the skills panel shows it.
+    void tickSkillPoints();
+    /// Counts down the time of a carnival group of the day; its time left, absent when there is no such group.
+    std::optional<double> countCarnivalGroup(int day, int index, double dt);
+    /// The record of an event, whose times its page counts down as they are shown.
+    RechargeRecord& eventCountdown(int eventType) { return user_.rechargeActivity[eventType]; }
+    /// The arena's lobby, whose cooldowns its screen counts down; made when the server has sent none.
+    ArenaLobby& arenaLobby();
+    /// The timed chests of a stage won so far, as the battle's result reports them.
+    void keepTimedChests(bool elite, int stageId, const std::vector<int>& won);
+
+    /// The login channel that this build's platform reports.
+    void setLoginChannel(LoginPlatform channel) { user_.applogin = channel; }
+    /// The saved settings of the account that is logged in.
+    void loadSettings();
+
 private:
     void install(User prepared);
     void apply(User& user, const Message& message, const Message* request);
@@ -64,6 +173,8 @@ private:
     std::optional<int> enteredStage_;
     bool standIn_ = false;
     bool keepStandIn_ = false;
+    std::map<int, int> freeDrawsApart_;
+    bool freeDrawsOfUser_ = true;
     Timer energyTimer_;
 };
 

@@ -70,7 +70,9 @@ public:
         /// The rows come to rest with their last one this far above the window's bottom.
         constexpr double kPastLastRow = 18;
 
-        addFrame("", kFrame);
+        addFrame(kFrame, {.picture = "data/common/generalbg3.png",
+                          .closePicture = "data/common/close1.png",
+                          .closePressed = "data/common/close2.png"});
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
         add<NineSlice>("data/rechargeActivety/base2.png", Size{kWindow.width + 20, kWindow.height + 20}).at(0, -10);
         auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow), kWindow.height, kPastLastRow);

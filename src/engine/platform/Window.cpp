@@ -205,6 +205,11 @@ void Window::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat || engine_.focus()) handleKey(event.key.keysym.sym, event.key.keysym.mod);
             return;
+        case SDL_KEYUP:
+            if (const auto found = kKeys.find(event.key.keysym.sym); found != kKeys.end()) {
+                engine_.releaseKey(found->second);
+            }
+            return;
         case SDL_TEXTINPUT:
             if (TextBox* box = engine_.focus()) box->type(event.text.text);
             return;

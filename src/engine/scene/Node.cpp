@@ -276,6 +276,10 @@ void Node::onKey(std::function<bool(Key)> handler) {
     listeners().keys.push_back(std::move(handler));
 }
 
+void Node::onKeyReleased(std::function<void(Key)> handler) {
+    listeners().keyReleases.push_back(std::move(handler));
+}
+
 void Node::onEvent(std::string name, std::function<void()> handler) {
     listeners().events.emplace_back(std::move(name), std::move(handler));
 }

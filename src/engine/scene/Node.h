@@ -194,6 +194,8 @@ public:
     TouchListener& swallowTouches();
     /// Keys go to the topmost listener that answers true.
     void onKey(std::function<bool(Key)> handler);
+    /// Every such listener hears a key when it is let go.
+    void onKeyReleased(std::function<void(Key)> handler);
     /// Hears `Engine::broadcast`.
     void onEvent(std::string name, std::function<void()> handler);
 

@@ -22,6 +22,7 @@ struct Task {
 struct NodeListeners {
     std::deque<TouchListener> touch;
     std::deque<std::function<bool(Key)>> keys;
+    std::deque<std::function<void(Key)>> keyReleases;
     std::deque<std::pair<std::string, std::function<void()>>> events;
 };
 

@@ -129,6 +129,16 @@ void TouchDispatcher::sendKey(Node& scene, Key key) {
     }
 }
 
+void TouchDispatcher::sendKeyRelease(Node& scene, Key key) {
+    std::vector<Handle<Node>> nodes;
+    collect(scene, std::nullopt, nodes);
+    for (const Handle<Node>& node : nodes) {
+        for (std::size_t i = 0; node && i < node->listeners_->keyReleases.size(); ++i) {
+            engine().guard([&] { node->listeners_->keyReleases[i](key); });
+        }
+    }
+}
+
 void TouchDispatcher::broadcast(Node& scene, std::string_view event) {
     std::vector<Handle<Node>> nodes;
     collect(scene, std::nullopt, nodes);

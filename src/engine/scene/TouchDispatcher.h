@@ -19,6 +19,7 @@ public:
     Node* swallowerOf(int id) const;
 
     static void sendKey(Node& scene, Key key);
+    static void sendKeyRelease(Node& scene, Key key);
     static void broadcast(Node& scene, std::string_view event);
 
 private:

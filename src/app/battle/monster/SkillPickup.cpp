@@ -122,7 +122,7 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
     ui::MyButtonOptions options;
     options.normal = {faces.normal, kFaceOffset, {}};
     options.pressed = {faces.pressed, {}, {}};
-    auto& button = map.add<ui::MyButton>(options);
+    auto& button = map.add<ui::MyButton>(std::move(options));
     button.setName("skillPickupButton");
     button.setAnchor(faces.anchor);
     button.setPosition(place);

@@ -17,6 +17,7 @@
 #include "app/net/messages/Expedition.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/Mail.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Mothership.h"
 #include "app/net/messages/Profile.h"
@@ -141,7 +142,6 @@ void lineupKept(const PushTarget& to, const msg::SaveSquad& asked, const msg::Op
     for (const Seat seat : kSeats) user.teams[seat] = asked.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex;
     user.power = asked.dpow;
     user.defense = asked.defense;
-    PublicMethod::updateCarnivalTask(user, to.database, to.files, db::CarnivalType::power);
 }
 
 void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const msg::OperateResult&) {
@@ -162,6 +162,11 @@ void itemSynthesised(const PushTarget& to, const msg::ReqEquipSynthesis&, const 
     PublicMethod::updateTask(to.user, to.database, TaskCode::synthesis);
 }
 
+/// Every batch of souls that the server takes counts, whether or not a level comes of it.
+void generalFed(const PushTarget& to, const msg::HeroUpgrade&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::generalLevelUp);
+}
+
 /// Only a skill's own upgrade counts for the missions, not a refill of the points.
 void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
@@ -173,6 +178,25 @@ void partUpgraded(const PushTarget& to, const msg::UpgradeMachine&, const msg::O
 
 void missionClaimed(const PushTarget& to, const msg::ReqTaskAward& asked, const msg::OperateResult&) {
     PublicMethod::removeMission(to.user, asked.dwTaskID);
+}
+
+/// The row of the attachment taken, unless a push of the mail left has already taken it away with its count.
+void mailReceived(const PushTarget& to, const msg::ReceiveMail& asked, const msg::OperateResult&) {
+    User& user = to.user;
+    const bool item =
+        asked.type == static_cast<int>(MailKind::equipment) || asked.type == static_cast<int>(MailKind::material);
+    const auto row = std::ranges::find_if(user.emailInfo, [&](const MailEntry& entry) {
+        return entry.mailCode == asked.code && static_cast<int>(entry.type) == asked.type &&
+               (!item || entry.id == asked.id);
+    });
+    if (row == user.emailInfo.end()) return;
+    user.emailInfo.erase(row);
+    user.emailCount = std::max(0, user.emailCount - 1);
+}
+
+void allMailReceived(const PushTarget& to, const msg::ReceiveAllMail&, const msg::OperateResult&) {
+    to.user.emailInfo.clear();
+    to.user.emailCount = 0;
 }
 
 /// The server leaves the count of unspent points to this acknowledgement.
@@ -187,7 +211,7 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
                    expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
-                   talentPointSpent);
+                   talentPointSpent, mailReceived, allMailReceived, generalFed);
     applyBattleAnswer(target, request, answer);
 }
 

@@ -9,6 +9,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Campaign.h"
@@ -93,12 +94,11 @@ void ActivitySelectScene::addDifficulties(const db::ActivitySeries& series) {
 }
 
 void ActivitySelectScene::press(const std::string& difficultyCode, int stageId) {
-    User& user = app_.editUser();
-    if (user.openActivity.at(series_->id) <= 0) {
+    if (app_.user().openActivity.at(series_->id) <= 0) {
         app_.alert("次数已用完");
         return;
     }
-    user.ActivityCode = difficultyCode;
+    app_.record().selectActivity(difficultyCode);
     if (!app_.hasBagRoom()) return;
     enter(stageId);
 }

@@ -37,7 +37,8 @@ constexpr ScrollRule kRowsRule{.dragThreshold = 0,
                                .follow = ScrollRule::Follow::bySteps,
                                .onRelease = ScrollRule::Rest::clamp,
                                .takesTouch = false};
-constexpr Size kRankingFrame{560, 660};
+constexpr const char* kBoard = "data/common/generalbg3.png";
+constexpr Size kRankingFrame{405, 560};
 constexpr Size kRankingWindow{485, 530};
 constexpr double kRankingPitch = 100;
 constexpr Size kRankingRow{470, 92};
@@ -46,7 +47,7 @@ constexpr int kMedals = 3;
 /// Ranks from 4 in digit pictures, 25 apart.
 constexpr const char* kRankDigits = "data/common/nine/%d.png";
 constexpr Size kRankDigitCell{25, 42};
-constexpr Size kLogFrame{760, 620};
+constexpr Size kLogFrame{620, 560};
 constexpr Size kLogWindow{700, 500};
 constexpr Size kLogRow{686, 125};
 constexpr double kLogText = 186;
@@ -167,7 +168,7 @@ private:
 PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranking,
                                std::function<void(const ArenaPlayer&)> tapped) {
     setName("rankingList");
-    addFrame("", kRankingFrame);
+    addFrame(kRankingFrame, {.picture = kBoard, .closeButton = false});
     add<Sprite>(inFolder("pvpRanking.png")).at(0, kTitleRise).atZ(1).named("listTitle");
     addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRankingPitch})
@@ -187,7 +188,7 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
 CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& records) {
     (void)app;
     setName("combatLogList");
-    addFrame("", kLogFrame);
+    addFrame(kLogFrame, {.picture = kBoard, .closeButton = false});
     add<Sprite>(inFolder("combat.png")).at(0, kTitleRise).atZ(1).named("listTitle");
     addCornerBack(*this, [this] { closeTapped(); });
     auto& list = add<DragList>(kLogWindow, Size{kLogWindow.width, kLogRow.height + 10})
@@ -202,7 +203,7 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
 
 PvpDetails::PvpDetails(MyApp& app, const ArenaPlayer& entry, const std::vector<TeamMember>& lineup) {
     setName("pvpDetails");
-    addFrame("", kDetailFrame);
+    addFrame(kDetailFrame, {.picture = kBoard, .closePicture = "data/common/close1.png"});
     const bool own = entry.roleId == app.user().userID;
     add<Sprite>("data/friend/presentericon.png").at(kDetailHeadAt + kHeadPlateShift);
     auto& head = own ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.roleId, entry.headPic);

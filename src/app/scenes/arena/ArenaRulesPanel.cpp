@@ -28,9 +28,9 @@ std::string nameOf(const Reward& reward) {
 }  // namespace
 
 ArenaRulesPanel::ArenaRulesPanel(MyApp& app, const db::Arena& arena, int rank) {
-    addFrame("", kSize, PanelStyle::paper);
+    addFrame(kSize, {.picture = "data/common/generalbg3.png", .closePicture = "data/common/close1.png"});
     add<Sprite>("data/UnparalleledReadyScene/question_zi.png").at(0, kSize.height / 2).atZ(1).named("rulesTitle");
-    add<Label>(fmt::format("当前排名：{}", rank), style::onPaper.sized(24)).named("rulesRank").at(0, kRankY);
+    add<Label>(fmt::format("当前排名：{}", rank), style::body.sized(24)).named("rulesRank").at(0, kRankY);
     addRewards(app, arena, rank, kRewardsY);
     addText(arena.explain, kTextTop);
 }
@@ -50,7 +50,7 @@ void ArenaRulesPanel::addRewards(MyApp& app, const db::Arena& arena, int rank, d
 void ArenaRulesPanel::addText(const std::string& text, double top) {
     ScrollView& view = add<ScrollView>(kTextSize, Axis::vertical);
     view.named("rules").anchored(anchor::top).at(0, top);
-    Label& body = view.content().add<Label>(text, style::onPaper.sized(kFontSize).wrapped(kTextSize.width));
+    Label& body = view.content().add<Label>(text, style::body.sized(kFontSize).wrapped(kTextSize.width));
     view.setContentLength(body.height());
     body.anchored(anchor::topLeft).at(0, view.content().height());
 }

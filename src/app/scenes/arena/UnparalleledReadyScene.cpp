@@ -12,6 +12,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/RivalState.h"
 #include "app/net/messages/System.h"
@@ -47,7 +48,7 @@ const std::string kFolder = "data/UnparalleledReadyScene/";
 UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    if (!app_.editUser().arenaData) app_.editUser().arenaData.emplace();
+    app_.record().arenaLobby();
     buildPanel();
     buildDataStrip();
     buildButtons();
@@ -60,7 +61,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
 }
 
 ArenaLobby& UnparalleledReadyScene::lobby() const {
-    return *app_.editUser().arenaData;
+    return app_.record().arenaLobby();
 }
 
 // Layout
@@ -156,7 +157,7 @@ void UnparalleledReadyScene::updateRanking() {
 }
 
 void UnparalleledReadyScene::updateFighting() {
-    power_->setNumber(static_cast<std::uint64_t>(std::max(PublicMethod::checkPower(app_.editUser(), app_.db()), 0)));
+    power_->setNumber(static_cast<std::uint64_t>(std::max(app_.record().notePower(), 0)));
 }
 
 void UnparalleledReadyScene::updateReggie() {

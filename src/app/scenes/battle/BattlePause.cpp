@@ -58,7 +58,6 @@ void BattlePause::CreatePanel() {
         quitAt = screen::center + kBareQuitOffset;
     } else {
         auto sprite = std::make_unique<Sprite>("data/stage/pausePanel.png");
-        sprite->add<Label>("暂停", style::heading).at(sprite->width() / 2, sprite->height() - 56);
         const double row = sprite->height() / 2 - 24;
         continueAt = {sprite->width() / 2 - 110, row};
         quitAt = {sprite->width() / 2 + 110, row};

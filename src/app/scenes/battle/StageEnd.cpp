@@ -235,7 +235,7 @@ void StageScene::clearBattleButtons() {
 void StageScene::restoreFirstBattleRecord() {
     app_.send(msg::PassNewscene{.initialTask = 1});
     app_.record().recoverUser();
-    liveUser().initialTask = true;
+    app_.record().firstBattleDone();
     app_.savePowerDefense();
 }
 
@@ -288,7 +288,7 @@ void StageScene::lose() {
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
     // A step that the battle began leads back to it after the loss.
-    if (liveUser().newbie) PublicMethod::checkNewbie(liveUser(), app_.db());
+    if (liveUser().newbie) app_.record().rescanNewbie();
     playSound("stage", "lose");
     BattleResult result{
         .stage = map_->data(), .activity = mode_ == Mode::activity, .money = static_cast<int>(map_->tally().money)};

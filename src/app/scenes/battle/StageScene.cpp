@@ -5,6 +5,7 @@
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
@@ -66,8 +67,8 @@ StageScene::StageScene(MyApp& app, BattleStart start)
 
 StageScene::~StageScene() = default;
 
-User& StageScene::liveUser() const {
-    return app_.editUser();
+const User& StageScene::liveUser() const {
+    return app_.user();
 }
 
 const db::Stage* StageScene::stageRow() const {
@@ -167,7 +168,11 @@ void StageScene::buildControls() {
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
         starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
-        timeChests_ = std::make_unique<TimedChests>(app_.db(), user_, *row, *map_, display.taskBar.get(), &liveUser());
+        timeChests_ = std::make_unique<TimedChests>(
+            app_.db(), user_, *row, *map_, display.taskBar.get(),
+            [this, elite = row->type == db::StageType::elite, id = row->id](const std::vector<int>& won) {
+                app_.record().keepTimedChests(elite, id, won);
+            });
     }
     controls_->controlBtnShow(liveUser());
 }
@@ -292,8 +297,7 @@ void StageScene::useDiamond(int type) {
 }
 
 void StageScene::useCollideCounts() {
-    User& user = liveUser();
-    if (user.collide > 0) --user.collide;
+    app_.record().spendRam();
     app_.send(msg::UseCollideCounts{});
 }
 

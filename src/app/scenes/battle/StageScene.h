@@ -131,7 +131,7 @@ private:
 
     bool storyAllowed() const;
     const db::Stage* stageRow() const;
-    User& liveUser() const;
+    const User& liveUser() const;
 
     BattleStart start_;
     /// The record the battle began with: mid-battle pushes change the application's, not this one.

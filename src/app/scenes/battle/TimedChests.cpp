@@ -24,13 +24,13 @@ std::string chestCountdown(double seconds) {
 }
 
 TimedChests::TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
-                         Node* waveBar, User* live)
+                         Node* waveBar, std::function<void(const std::vector<int>&)> keep)
     : stage_(&stage), stageId_(row.id), elite_(row.type == db::StageType::elite) {
     // An elite stage keeps its chests in the elite record.
     const auto& records = elite_ ? user.eliteTask : user.task;
     const auto record = records.find(row.id);
     if (row.limitDrop.empty() || record == records.end() || !waveBar) return;
-    live_ = live;
+    keep_ = std::move(keep);
     passTimeBox_ = record->second.passTimeBox;
     passTimeBox_.resize(std::max(passTimeBox_.size(), row.limitDrop.size()), 0);
     keepOnRecord();
@@ -71,9 +71,7 @@ void TimedChests::place(std::size_t index, const db::TimedChest& entry, double e
 }
 
 void TimedChests::keepOnRecord() const {
-    if (!live_) return;
-    auto& records = elite_ ? live_->eliteTask : live_->task;
-    if (const auto found = records.find(stageId_); found != records.end()) found->second.passTimeBox = passTimeBox_;
+    if (keep_) keep_(passTimeBox_);
 }
 
 void TimedChests::showTime(Chest& chest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/db/StageRows.h"
@@ -20,10 +21,10 @@ class Stage;
 class TimedChests {
 public:
     /// On the wave bar itself. Nothing without chests or without the player's record of the stage (the elite record for
-    /// an elite stage). `user` is the record the battle began with; each chest won is also marked in `live`, the
+    /// an elite stage). `user` is the record the battle began with; each chest won is also handed to `keep`, for the
     /// player's record now, which the result reports.
     TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
-                Node* waveBar, User* live = nullptr);
+                Node* waveBar, std::function<void(const std::vector<int>&)> keep = nullptr);
     /// Every chest of the stage, shortest first, with no bonus time and none remembered; a chest whose wave the
     /// stage lacks is not shown.
     TimedChests(const db::Stage& row, const battle::Stage& stage, Node& waveBar);
@@ -57,7 +58,7 @@ private:
     std::vector<Chest> chests_;
     std::vector<int> passTimeBox_;
     int timeDropNum_ = 0;
-    User* live_ = nullptr;
+    std::function<void(const std::vector<int>&)> keep_;
     int stageId_ = 0;
     bool elite_ = false;
 };

@@ -138,9 +138,7 @@ void MonsterBookScene::buildStrip() {
         if (PublicMethod::passesStageGate(app_.user(), icon.entry->taskindex) && !icon.entry->viewpic.empty()) {
             node.add<Sprite>("data/icon/monstericon/" + icon.entry->viewpic).anchored(anchor::center).fitted(84, 84);
         } else {
-            node.add<Label>("?", style::caption.sized(56).colored(style::gold))
-                .anchored(anchor::center)
-                .named("unknown");
+            node.add<Sprite>("data/MonsterBook/unknown.png").anchored(anchor::center).named("unknown");
         }
         icon.node = node;
     }

@@ -33,12 +33,12 @@ MonsterPage::MonsterPage(MyApp& app, const db::Introduction& entry) {
     add<Label>(entry.name, style::heading.sized(30)).anchored(anchor::left).at(kTextLeft, 330).named("monsterName");
     add<Label>(entry.describe, style::onPaper.sized(22).wrapped(560)).anchored(anchor::topLeft).at(kTextLeft, 290);
     std::string traits;
-    for (const std::string& line : entry.character) traits += (traits.empty() ? "" : "\n") + ("· " + line);
+    for (const std::string& line : entry.character) traits += (traits.empty() ? "" : "\n") + line;
     add<Label>(traits, style::onPaper.sized(22).colored(style::darkRed)).anchored(anchor::topLeft).at(kTextLeft, 200);
     if (const db::Gun* counter = app.db().guns.find(entry.NPCcode)) {
         add<Sprite>("data/common/frame1.png").anchored(anchor::center).at(kCounterAt);
         add<Sprite>(smallPortraitPath(app.db(), counter->code)).anchored(anchor::center).at(kCounterAt);
-        add<Label>("克制", style::overlay.sized(22).colored(style::jade))
+        add<Sprite>("data/MonsterBook/counter.png")
             .anchored(anchor::center)
             .at(kCounterAt - Vec2{0, 78})
             .named("counter");

@@ -9,6 +9,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Campaign.h"
@@ -65,7 +66,7 @@ void ReadyScene::costEnergy(Entry entry) {
                          .buttons = {{.text = "去强化", .name = "strengthen"}, {.text = "继续战斗", .name = "fight"}},
                          .listener = [this](int tag) {
                              if (tag == Dialog::kOk) {
-                                 app_.editUser().isDefeat = true;
+                                 app_.record().noteDefeat();
                                  app_.enterScene("MainScene");
                              } else if (tag == Dialog::kCancel) {
                                  if (app_.hasBagRoom()) sendEntry(Entry::battle);

@@ -10,6 +10,7 @@
 #include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/FunctionGates.h"
@@ -30,9 +31,11 @@ constexpr int kBeacon = 11;
 constexpr Rect kWindow{70, 70, 1130, 450};
 constexpr double kSlideSeconds = 0.3;
 constexpr Vec2 kLevelAt{40, 640};
-constexpr Vec2 kTabsAt{200, 612};
+// The tabs stand top right, their right edge clear of the back button.
+constexpr Vec2 kTabsAt{1160, 612};
 constexpr Vec2 kTitleAt{640, 556};
-constexpr Vec2 kEliteHintAt{640, 22};
+// Under the title plate.
+constexpr Vec2 kEliteHintAt{640, 502};
 constexpr Vec2 kDotsAt{640, 52};
 constexpr Vec2 kDifficultyAt{110, 36};
 constexpr double kArrowX = 34;
@@ -68,7 +71,7 @@ void SelectScene::addControls() {
         playSound("select", "tab");
         changeGroup(selected);
     });
-    tabs.at(kTabsAt).named("chapters");
+    tabs.anchored(anchor::bottomRight).at(kTabsAt).named("chapters");
     for (int group = 1; group <= kGroups; ++group) {
         const std::string picture = fmt::format("data/select/group{}", group);
         tabs.addItem({.off = picture + ".png", .on = picture + "_on.png"});
@@ -78,7 +81,8 @@ void SelectScene::addControls() {
 
     eliteHint_ = add<Label>("通过了普通关卡则开放对应精英关卡", style::overlay.sized(20).colored(style::gold))
                      .anchored(anchor::center)
-                     .at(kEliteHintAt);
+                     .at(kEliteHintAt)
+                     .named("eliteHint");
     addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     addDifficultyButton();
 }
@@ -153,20 +157,20 @@ void SelectScene::showTitle(int page) {
 void SelectScene::switchDifficulty() {
     if (difficulty_ == Difficulty::elite) {
         difficulty_ = Difficulty::normal;
-        PublicMethod::checkTask(app_.editUser(), app_.db());
+        app_.record().scanChapters(Difficulty::normal);
         addDifficultyButton();
         return changeGroup(chapter_);
     }
     app_.whenOpen(Feature::eliteStages, [this] {
         difficulty_ = Difficulty::elite;
-        PublicMethod::checkTask(app_.editUser(), app_.db(), Difficulty::elite);
+        app_.record().scanChapters(Difficulty::elite);
         addDifficultyButton();
         changeGroup(chapter_);
     });
 }
 
 void SelectScene::openStage(int stageId) {
-    app_.editUser().taskID = stageId;
+    app_.record().selectStage(stageId);
     app_.enterScene<ReadyScene>(std::optional<int>{}, std::optional<Difficulty>{difficulty_});
 }
 

@@ -11,6 +11,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/GunRows.h"
 #include "app/db/StageRows.h"
 #include "app/rules/Loadouts.h"
@@ -46,7 +47,7 @@ constexpr double kCaptionAbove = 56;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
 
-std::map<int, StageRecord>& recordsOf(User& user, Difficulty difficulty) {
+const std::map<int, StageRecord>& recordsOf(const User& user, Difficulty difficulty) {
     return difficulty == Difficulty::elite ? user.eliteTask : user.task;
 }
 
@@ -68,7 +69,7 @@ StagePage::StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty)
 
 void StagePage::addStars() {
     auto& holder = add<Node>().at(center());
-    const auto& records = recordsOf(app_.editUser(), difficulty_);
+    const auto& records = recordsOf(app_.user(), difficulty_);
     const auto record = records.find(stage_.id);
     const int groups = PublicMethod::getMonsterNum(app_.db(), stage_);
     for (int i = 0; i < 3; ++i) {
@@ -115,11 +116,11 @@ void StagePage::addFacts() {
 void StagePage::addTimedChest() {
     auto& holder = add<Node>().at(center() + Vec2{kRightColumn, -32});
     holder.add<Label>("限时宝箱", kInk).anchored(anchor::left);
-    StageRecord* record = nullptr;
-    auto& records = recordsOf(app_.editUser(), difficulty_);
-    if (const auto found = records.find(stage_.id); found != records.end()) record = &found->second;
     // Mends the flags, so that every timed chest has one.
-    if (record) record->passTimeBox.resize(std::max(record->passTimeBox.size(), stage_.limitDrop.size()), 0);
+    app_.record().mendTimedChests(difficulty_, stage_.id, stage_.limitDrop.size());
+    const StageRecord* record = nullptr;
+    const auto& records = recordsOf(app_.user(), difficulty_);
+    if (const auto found = records.find(stage_.id); found != records.end()) record = &found->second;
     bool anyLeft = false;
     for (std::size_t i = 0; i < stage_.limitDrop.size(); ++i) {
         if (!record || record->passTimeBox[i] != 1) anyLeft = true;

@@ -10,6 +10,7 @@
 #include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Carnival.h"
 #include "app/rules/Carnival.h"
@@ -92,7 +93,6 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     Helper::createBlearBg(*this);
     auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
     board.anchored(anchor::center).at(kBoardAt);
-    add<TitlePlaque>("开服狂欢").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
     timeRow_ = add<Row>(4).anchored(anchor::right).at(kTimeAt);
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
@@ -213,10 +213,9 @@ void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) 
 
 void OpenServerScene::updateFreeTime(double dt) {
     if (!counting_) return;
-    CarnivalGroup* group = shownGroup();
+    const CarnivalGroup* group = shownGroup();
     if (group && group->time > 0) {
-        group->time = std::max(0.0, group->time - dt);
-        setTime(carnivalClock(group->time));
+        setTime(carnivalClock(app_.record().countCarnivalGroup(dayNum_, nowIndex_, dt).value_or(0)));
         return;
     }
     if (app_.user().carnivalSurplusDay != 0) {
@@ -235,8 +234,8 @@ void OpenServerScene::setTime(const std::string& text) {
     timeRow_->layOut();
 }
 
-CarnivalGroup* OpenServerScene::shownGroup() const {
-    auto& table = app_.editUser().carnivalTable;
+const CarnivalGroup* OpenServerScene::shownGroup() const {
+    const auto& table = app_.user().carnivalTable;
     const auto day = table.find(dayNum_);
     return day == table.end() ? nullptr : findNth(day->second, nowIndex_);
 }

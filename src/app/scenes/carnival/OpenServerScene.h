@@ -40,7 +40,7 @@ private:
     void updateFreeTime(double dt);
     void setTime(const std::string& text);
     /// The shown day's entry for the chosen group; null when the server sent none.
-    CarnivalGroup* shownGroup() const;
+    const CarnivalGroup* shownGroup() const;
     bool isToday() const;
 
     int dayNum_ = 0;

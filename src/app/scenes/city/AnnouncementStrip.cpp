@@ -4,6 +4,7 @@
 
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/rules/NoticeText.h"
@@ -45,7 +46,7 @@ AnnouncementStrip::AnnouncementStrip(MyApp& app) : app_(app), window_(add<ClipNo
 }
 
 void AnnouncementStrip::update(double dt) {
-    auto& notices = app_.editUser().aunnounce;
+    const auto& notices = app_.user().aunnounce;
     if (notices.empty()) {
         setVisible(false);
         return;
@@ -55,7 +56,7 @@ void AnnouncementStrip::update(double dt) {
         if (rollTimes_ != 0 && needRoll_ != 0 && rollTimes_ >= needRoll_) {
             needRoll_ = 0;
             rollTime_ = 0;
-            if (rollIndex_ && *rollIndex_ < notices.size()) notices.erase(notices.begin() + *rollIndex_);
+            if (rollIndex_) app_.record().dropNotice(*rollIndex_);
             rollIndex_.reset();
             rollTimes_ = 0;
         }
@@ -69,8 +70,7 @@ void AnnouncementStrip::update(double dt) {
 }
 
 void AnnouncementStrip::leave() {
-    auto& notices = app_.editUser().aunnounce;
-    if (rollIndex_ && *rollIndex_ < notices.size()) notices.erase(notices.begin() + *rollIndex_);
+    if (rollIndex_) app_.record().dropNotice(*rollIndex_);
     rollIndex_.reset();
 }
 

@@ -13,7 +13,11 @@
 namespace ms {
 namespace {
 
+/// The frameless dialog that holds the hint, centred on it: its close button sits at its corner, and the backing
+/// picture stands out above and below it.
+constexpr Size kDialog{975, 50};
 constexpr Size kBacking{975, 200};
+constexpr Vec2 kCloseInset{10, 20};
 constexpr Color kUnusable{119, 119, 119};
 
 bool isOpen(const MyApp& app, Feature feature) {
@@ -46,7 +50,7 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
     addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", enter("ExchangeShopScene"));
     add<Button>("data/kit/close.png")
         .named("close")
-        .at(kBacking.width / 2 - 20, kBacking.height / 2 - 20)
+        .at(Vec2{kDialog.width / 2, kDialog.height / 2} - kCloseInset)
         .onTap([this] { closeTapped(); });
 }
 

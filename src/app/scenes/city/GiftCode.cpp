@@ -21,12 +21,11 @@ constexpr const char* kInvalid = "输入的礼包码无效！请重新输入";
 }  // namespace
 
 GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
-    addFrame("礼包兑换", kPanel);
+    addFrame("", kPanel);
     input_ = add<TextBox>(TextBoxOptions{.size = kInput,
                                          .background = "data/kit/input.png",
                                          .placeholder = "请输入礼包兑换码",
                                          .maxLength = kCodeLength});
-    add<Label>("输入运营活动发放的兑换码，领取礼包", style::hint).anchored(anchor::center).at(0, 70);
     input_->named("giftCode").anchored(anchor::center).at(0, 10);
     input_->onSubmit([this] { exchange(); });
     add<Button>(ButtonStyle::primary, "兑换").named("exchange").at(0, -90).onTap([this] { exchange(); });

@@ -2,6 +2,7 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/net/messages/Profile.h"
 #include "app/rules/EquipRules.h"
@@ -48,7 +49,7 @@ void MainScene::modifyName(int isFirst) {
 }
 
 void MainScene::newbieShow(bool force) {
-    User& user = app_.editUser();
+    const User& user = app_.user();
     if (user.isDefeat) return;
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app_.db());
     if (step && step->type == db::NewbieStyle::hubBubble) app_.removeNewbie(*this);
@@ -91,10 +92,8 @@ void MainScene::markStarUpLesson() {
 }
 
 void MainScene::defeatHit() {
-    User& user = app_.editUser();
-    if (!user.isDefeat) return;
+    if (!app_.record().takeDefeat()) return;
     if (DefeatHint::isUseful(app_)) app_.showModule(std::make_unique<DefeatHint>(app_), kDefeatLayer);
-    user.isDefeat = false;
 }
 
 }  // namespace ms

@@ -6,6 +6,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
@@ -283,15 +284,10 @@ void HubIcons::refreshPlayer() {
 }
 
 void HubIcons::addHead() {
-    User& user = app_.editUser();
+    const User& user = app_.user();
     Node& head = add().named("head").sized(kHeadSize, kHeadSize).anchored(anchor::center).at(kHead);
     if (user.headIcon.empty() && user.applogin != LoginPlatform::qq && user.applogin != LoginPlatform::weixin) return;
-    if (user.pic.empty() && user.headNum) {
-        if (const std::string* drawn = findNth(user.headIcon, *user.headNum)) {
-            user.pic = *drawn;
-            app_.send(msg::SavePlayerHeadPic{user.pic}, waitForAck(1s));
-        }
-    }
+    if (const auto drawn = app_.record().drawHead()) app_.send(msg::SavePlayerHeadPic{*drawn}, waitForAck(1s));
     head.add<HeadIcon>(user).at(head.center());
 }
 

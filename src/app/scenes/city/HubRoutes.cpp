@@ -1,7 +1,9 @@
 // The replies that finish what the city's buildings and icons asked for.
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/Draws.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Profile.h"
@@ -25,6 +27,8 @@ void MainScene::onRecv(const Message& message) {
             app_.showModule(std::make_unique<NoticePanel>(app_), kBoardLayer);
             icons_->markNoticesRead();
         }
+        // The record has taken the attachment off as the answer came.
+        if (result->wMsgID == MsgID::RECEIVE_MAIL || result->wMsgID == MsgID::RECEIVE_ALL_MAIL) icons_->updateEmail();
         return;
     }
     if (const auto gift = message.as<msg::GiveoutGiftRewards>()) return showGiftGood(app_, gift->code);
@@ -34,6 +38,8 @@ void MainScene::onRecv(const Message& message) {
     if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
     if (message.is<msg::SendMailCounts>() || message.is<msg::SendNotReceiveMail>()) return icons_->updateEmail();
 
+    // The city keeps the free draws in the record that the summoning screen is entered with.
+    if (const auto extract = message.as<msg::EquipExtract>()) app_.record().takeFreeDraws(*extract, true);
     const auto enterIfBuilt = [this](const char* scene) {
         if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);
     };

@@ -4,6 +4,7 @@
 #include "app/common/MyButton.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/City.h"
@@ -62,7 +63,7 @@ constexpr std::pair<Site, Feature> kAnimatedByGate[] = {
 
 MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
     updating_ = onUpdate([this](double dt) { updateFreeTime(dt); });
-    city::inMain(app.editUser(), app.clock().seconds());
+    app.record().enterCity(app.clock().seconds());
     playMusic("main", "mainBg");
 
     addFarLayer();
@@ -91,8 +92,8 @@ void MainScene::addFarLayer() {
     far.add<Sprite>("data/main/bg_sky.png").anchored(anchor::topLeft).at(0, screen::height);
     far.add<ArmatureNode>("data/main/endless").at(kPortal).play("stand", ArmatureNode::kEndless);
     far.add<ArmatureNode>("data/main/jxk").at(kCranes).play("stand", ArmatureNode::kEndless);
-    const ui::MyButtonOptions portal{.pressed = {"data/main/wideClickBg.png"}, .mainSceneBtn = true};
-    far.add<ui::MyButton>(portal).named("endless").at(kPortal);
+    ui::MyButtonOptions portal{.pressed = {"data/main/wideClickBg.png"}, .mainSceneBtn = true};
+    far.add<ui::MyButton>(std::move(portal)).named("endless").at(kPortal);
     addPlate(far, "data/main/plate/endless.png", {kPortal.x, city::building(Site::endless).area.bottom}, "endless");
 }
 
@@ -101,9 +102,9 @@ void MainScene::addMiddleLayer() {
     middle_ = middle;
     constexpr double kHillsTop = screen::height - 80;
     middle.add<Sprite>("data/main/bg_hills.png").anchored(anchor::topLeft).at(0, kHillsTop);
-    const ui::MyButtonOptions legion{
+    ui::MyButtonOptions legion{
         .normal = {"data/main/army.xml"}, .pressed = {"data/main/btnClickBg.png"}, .mainSceneBtn = true};
-    middle.add<ui::MyButton>(legion).named("army").at(kLegion);
+    middle.add<ui::MyButton>(std::move(legion)).named("army").at(kLegion);
     addPlate(middle, "data/main/plate/army.png", {kLegion.x, city::building(Site::legion).area.top - kPlateTucked},
              "army");
 }
@@ -169,7 +170,7 @@ void MainScene::placeLayers(const LayerXs& xs) {
 }
 
 void MainScene::remember(const LayerXs& xs) {
-    app_.editUser().offsetPoint = {xs.far, xs.middle, xs.near};
+    app_.record().rememberCityOffsets({xs.far, xs.middle, xs.near});
 }
 
 void MainScene::showCityHome() {
@@ -199,7 +200,7 @@ void MainScene::touchMoved(const Touch& touch) {
     gesture_.lastDx = dx;
     if (const auto moved = city::dragged(layerXs(), dx)) {
         placeLayers(*moved);
-        app_.editUser().offsetPoint[2] = moved->near;
+        app_.record().rememberNearOffset(moved->near);
         gesture_.dragged = true;
     }
     if (!gesture_.dragged) getBtnClick(gesture_.start, touch.location);
@@ -358,14 +359,14 @@ void MainScene::onEnter() {
 }
 
 void MainScene::onExit() {
-    credits_.leaveMain(app_.editUser(), app_.clock().seconds());
+    app_.record().leaveCity(credits_, app_.clock().seconds());
     stop(updating_);
     strip_->leave();
     GameScene::onExit();
 }
 
 void MainScene::updateFreeTime(double dt) {
-    const city::Credits changed = credits_.advance(app_.editUser(), dt);
+    const city::Credits changed = app_.record().countCredits(credits_, dt);
     if (changed.draws) countBadge(*plates_->find("plate_equipLottery"), app_.user().freeCount);
     if (changed.forges) countBadge(*plates_->find("plate_equipCreate"), app_.user().counts);
     strip_->update(dt);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/CreditTimers.h"
 #include "app/core/GameScene.h"
 #include "app/scenes/city/Buildings.h"
-#include "app/scenes/city/CreditTimers.h"
 
 namespace ms {
 

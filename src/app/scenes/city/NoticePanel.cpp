@@ -3,6 +3,7 @@
 #include "app/common/Button.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
@@ -34,7 +35,7 @@ bool strictlyInside(const Rect& area, Vec2 point) {
 }  // namespace
 
 NoticePanel::NoticePanel(MyApp& app) : app_(app) {
-    app.editUser().isOpenNotice = true;
+    app.record().noticesOpened();
     addFrame("", kPanel);
     addTabs();
     showTitles();

@@ -29,7 +29,7 @@ TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     // Only the first visit installs the record: a later one finds what the last battle left.
     app_.record().standIn(testRecord());
     testSetting = TestSetting{};
-    Setting::load(app_.editUser());
+    app_.record().loadSettings();
     Helper::createBlearBg(*this);
 
     addSwitch("怪物数据", &TestSetting::monsterShowData, {kLeft, kTop});

@@ -7,6 +7,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Diamonds.h"
@@ -172,7 +173,7 @@ void TestStageScene::win() {
 void TestStageScene::lose() {
     if (ended_) return;
     musicFadeOut(*this, volume_);
-    if (app_.editUser().newbie) PublicMethod::checkNewbie(app_.editUser(), app_.db());
+    if (app_.user().newbie) app_.record().rescanNewbie();
     playSound("stage", "lose");
     leave();
 }

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/user/User.h"
-
 namespace ms {
 namespace {
 
@@ -29,8 +27,8 @@ std::string freeDrawText(double seconds) {
     return days > 0 ? fmt::format("{}天{}", days, clock) : clock;
 }
 
-FreeDraws::FreeDraws(const User& user, double now) {
-    for (const auto& [chestId, seconds] : user.remainingTime) dueAt_[chestId] = now + seconds;
+FreeDraws::FreeDraws(const std::map<int, int>& record, double now) {
+    for (const auto& [chestId, seconds] : record) dueAt_[chestId] = now + seconds;
 }
 
 std::optional<double> FreeDraws::secondsLeft(int chestId, double now) const {
@@ -49,11 +47,11 @@ void FreeDraws::restart(int chestId, double seconds, double now) {
     dueAt_[chestId] = now + seconds;
 }
 
-void FreeDraws::writeBack(User& user, std::int64_t now) const {
-    for (const auto& [chestId, dueAt] : dueAt_) {
-        user.remainingTime[chestId] = std::max(0, static_cast<int>(std::ceil(dueAt - static_cast<double>(now))));
-    }
-    if (user.mainTimeOut) user.mainTimeOut = now;
+std::map<int, int> FreeDraws::left(std::int64_t now) const {
+    std::map<int, int> seconds;
+    for (const auto& [chestId, dueAt] : dueAt_)
+        seconds[chestId] = std::max(0, static_cast<int>(std::ceil(dueAt - static_cast<double>(now))));
+    return seconds;
 }
 
 }  // namespace ms

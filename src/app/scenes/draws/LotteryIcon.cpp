@@ -63,7 +63,6 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
     ten_ = {base_ + 2, priceOf(base_ + 2), kTenDraws};
 
     add<Board>(PanelStyle::night, kCard.width, kCard.height).anchored(anchor::center);
-    add<TitlePlaque>(diamonds ? "钻石召唤" : "金币召唤").anchored(anchor::center).at(0, kCard.height / 2);
     adopt(Helper::createRes("data/LotteryScene/chestHalo")).at(0, kChestY).faded(150);
     add<Sprite>(diamonds ? "data/LotteryScene/chest_diamond.png" : "data/LotteryScene/chest_gold.png")
         .anchored(anchor::center)
@@ -120,7 +119,7 @@ void LotteryIcon::tapped(Draw& draw, bool single) {
         app_.alert(fmt::format("通过{}获得", stage ? stage->name : "荆州篇5"));
         return;
     }
-    if (!draw.free && !app_.isEnough(draw.price, currency_)) return;
+    if (!draw.free && !app_.isEnough(draw.price, currency_, kDiamondStore)) return;
     if (!app_.hasBagRoom(draw.count, 0)) return;
     host_.requestDraw(draw.chestId, currency_, draw.free);
 }

@@ -10,6 +10,9 @@ class LotteryScene;
 class MyApp;
 enum class Currency;
 
+/// The summoning screens' balance check sends a player short of diamonds to the diamond store itself.
+inline constexpr const char* kDiamondStore = "ChargeMoneyScene";
+
 /// One chest of the summoning screen, with its single and ten draws, their prices and the countdown to its free
 /// draw. It checks the balance and the bag, and leaves the request to its host.
 class LotteryIcon final : public NodeOf<LotteryIcon> {

@@ -7,6 +7,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
@@ -78,7 +79,8 @@ bool isSoul(const Database& database, const Reward& reward) {
 
 }  // namespace
 
-LotteryScene::LotteryScene(MyApp& app) : GameScene(app, kName), freeDraws_(app.user(), app.clock().now()) {
+LotteryScene::LotteryScene(MyApp& app)
+    : GameScene(app, kName), freeDraws_(app.record().freeDraws(), app.clock().now()) {
     Helper::createBlearBg(*this);
     add<ColorLayer>(Color::black(kVeil));
     sendBeacon(*this, kBeacon);
@@ -95,7 +97,7 @@ void LotteryScene::newbieShow() {
 }
 
 void LotteryScene::onExit() {
-    freeDraws_.writeBack(app_.editUser(), app_.clock().seconds());
+    app_.record().keepFreeDraws(freeDraws_.left(app_.clock().seconds()), app_.clock().seconds());
     GameScene::onExit();
 }
 
@@ -208,7 +210,7 @@ void LotteryScene::drawAgain() {
     const db::EquipChest* chest = app_.db().equipChest.find(bugIndex_);
     if (!chest || !isgold_) return;
     const int price = *isgold_ == Currency::diamond ? chest->diamonds : chest->gold;
-    if (!app_.isEnough(price, *isgold_) || !app_.hasBagRoom(lastCount_, 0)) return;
+    if (!app_.isEnough(price, *isgold_, kDiamondStore) || !app_.hasBagRoom(lastCount_, 0)) return;
     requestDraw(bugIndex_, *isgold_, false);
 }
 

@@ -12,6 +12,7 @@
 #include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/Top.h"
+#include "app/scenes/shared/Tutorial.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -53,15 +54,12 @@ EndlessScene::EndlessScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void EndlessScene::newbieShow() {
-    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::ended) newbieShow();
-    }});
+    showNewbie(*this, Advance::atTouch);
 }
 
 void EndlessScene::addRanking() {
     auto& panel = slides(add<Node>().at(kRankingAt), Slide::left);
     panel.add<Board>(PanelStyle::night, kRankingWindow.width + 40, kRankingWindow.height + 90).anchored(anchor::center);
-    panel.add<TitlePlaque>("好友排行").anchored(anchor::center).at(0, kRankingWindow.height / 2 + 40);
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");

@@ -95,7 +95,6 @@ EquipIntensifyScene::EquipIntensifyScene(MyApp& app) : GameScene(app, kName) {
 void EquipIntensifyScene::addMaterialPanel() {
     auto& frame = slides(add<Board>(PanelStyle::night, kMaterialsFrame.width, kMaterialsFrame.height), Slide::left);
     frame.anchored(anchor::center).at(kMaterialsAt);
-    frame.add<TitlePlaque>("强化材料").at(frame.width() / 2, frame.height() + 4);
     materials_ = slides(add<DragList>(kMaterialsList, kMaterialCell, Axis::vertical, kMaterialColumns), Slide::left);
     // As the general picker: past 20 px the rows follow the finger freely, and are put back on release.
     materials_->setRule({.dragThreshold = kScrollThreshold,
@@ -110,7 +109,6 @@ void EquipIntensifyScene::addMaterialPanel() {
 void EquipIntensifyScene::addItemPanel() {
     auto& frame = slides(add<Board>(PanelStyle::night, kItemFrame.width, kItemFrame.height), Slide::right);
     frame.anchored(anchor::center).at(kItemAt);
-    frame.add<TitlePlaque>("装备强化").at(frame.width() / 2, frame.height() + 4);
     Node& panel = frame.add<Node>().at(frame.center());
     panel.add<Button>("data/intensify/choiceHero1.png").named("choiceHero").at(170, 175).onTap([this] {
         constexpr std::uint8_t kPickerDim = 157;

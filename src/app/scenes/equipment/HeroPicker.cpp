@@ -22,7 +22,7 @@ constexpr double kScrollThreshold = 20;
 
 HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     setName("choiceHero");
-    Board& board = addFrame("选择武将", kFrame);
+    Board& board = addFrame("", kFrame);
     auto& list =
         add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20).named("heroes");
     // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.

@@ -4,6 +4,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/net/messages/Events.h"
 #include "app/scenes/events/EventRows.h"
@@ -33,7 +34,7 @@ EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app
     named("pageHead");
     setAnchor(anchor::topLeft);
     setSize({width, 0});
-    RechargeRecord& record = app_.editUser().rechargeActivity[static_cast<int>(type)];
+    RechargeRecord& record = app_.record().eventCountdown(static_cast<int>(type));
     if (type == db::EventType::growthFund) {
         addFundOffer(record);
     } else if (EventTimer::counts(type)) {

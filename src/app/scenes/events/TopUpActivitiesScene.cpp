@@ -82,7 +82,6 @@ void TopUpActivitiesScene::build() {
         page_->add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kSideX, 500);
     }
     auto& side = page_->add<Node>().at(kSideX, 0);
-    side.add<Label>("累计充值即可获得名将", style::heading).anchored(anchor::center).at(0, 410);
     if (general && !general->introduce.empty()) {
         side.add<Label>(general->introduce, style::body.sized(20).wrapped(420)).anchored(anchor::center).at(0, 330);
     }

@@ -244,7 +244,7 @@ void ExpeditionScene::questionView() {
     // As tall as given; as wide as the panel lets it be without running over its rim.
     constexpr Size kList{325, 470};
     constexpr const char* kRulesBoard = "data/expedition/question_bg.png";
-    auto& rules = app_.showModule(std::make_unique<RulesPanel>("北伐规则", text, kPanel, kTextSize, kList, kRulesBoard),
+    auto& rules = app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList, kRulesBoard),
                                   {.alpha = kPopupDim});
     rules.setName("rulesPanel");
     // Only its close button takes it away.

@@ -18,7 +18,7 @@ constexpr double kHeadScale = 0.6;
 
 FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::vector<TeamMember>& team) {
     setName("friendDetail");
-    addFrame(record.friendName, kPanel);
+    addFrame("", kPanel);
     add<HeadIcon>(record.friendID, record.headicon).at(-230, 140).setScale(kHeadScale);
     addLevelDigits(*this, record.lv, {-230, 96});
     add<Label>(record.friendName, style::body.sized(22)).anchored(anchor::left).at(-170, 158);

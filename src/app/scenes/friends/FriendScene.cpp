@@ -11,6 +11,7 @@
 #include "app/common/Tab.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
@@ -66,8 +67,7 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     addTitle();
     slides(addBackButton(*this,
                          [this] {
-                             app_.editUser().GEnergyfriend.clear();
-                             app_.editUser().Energyfriend.clear();
+                             app_.record().forgetFriendLists();
                              app_.enterScene("MainScene");
                          }),
            Slide::none);

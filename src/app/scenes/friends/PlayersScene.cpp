@@ -55,10 +55,9 @@ std::unique_ptr<Node> expansionText(const db::Globle& globle) {
 
 }  // namespace
 
-PlayersScene::PlayersScene(MyApp& app, const char* name, const std::string& title) : GameScene(app, name) {
+PlayersScene::PlayersScene(MyApp& app, const char* name) : GameScene(app, name) {
     Helper::createBlearBg(*this);
     add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
-    add<TitlePlaque>(title).anchored(anchor::center).at(650, 550);
     rows_ = add<Node>();
     searchBox_ = add<TextBox>(TextBoxOptions{.size = kSearchInput,
                                              .background = "data/kit/input.png",

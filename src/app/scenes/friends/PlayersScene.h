@@ -20,7 +20,7 @@ public:
     void onRecv(const Message& message) override;
 
 protected:
-    PlayersScene(MyApp& app, const char* name, const std::string& title);
+    PlayersScene(MyApp& app, const char* name);
 
     /// Draws the players, three to a column, up to six.
     void drawRows(const std::vector<FriendRecord>& players, bool friends);

@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Friends.h"
 #include "app/scenes/friends/SearchFriendScene.h"
 #include "app/user/User.h"
@@ -15,13 +16,13 @@ constexpr Size kSmall{130, 56};
 
 }  // namespace
 
-RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName, "推荐好友") {
+RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName) {
     add<Button>(ButtonStyle::secondary, "换一批", kSmall).named("refresh").at(680, 640).onTap([this] { refresh(); });
     redraw();
 }
 
 void RecommendFriend::beforeSearch() {
-    app_.editUser().searchFriend = {};
+    app_.record().forgetSearchedFriend();
 }
 
 void RecommendFriend::redraw() {
@@ -30,7 +31,7 @@ void RecommendFriend::redraw() {
 
 /// The rows stay until the new players come.
 void RecommendFriend::refresh() {
-    app_.editUser().recommendFriend.clear();
+    app_.record().forgetRecommendedFriends();
     app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
 }
 

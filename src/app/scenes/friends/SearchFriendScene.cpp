@@ -13,7 +13,7 @@ constexpr int kAFriend = 1;
 }  // namespace
 
 SearchFriendScene::SearchFriendScene(MyApp& app, msg::FindFriendResult found)
-    : PlayersScene(app, kName, "查找结果"), found_(std::move(found)) {
+    : PlayersScene(app, kName), found_(std::move(found)) {
     redraw();
 }
 

@@ -62,7 +62,7 @@ SeatKind seatKindAt(const db::Gun& row, int star) {
 
 GrowthPopup::GrowthPopup(MyApp& app, Kind kind, const Fighter& before, const Fighter& after) : app_(app) {
     named(kind == Kind::star ? "upgradeStar" : "upgradeClass");
-    auto& frame = addFrame(kind == Kind::star ? "升星成功" : "进阶成功", kSize);
+    auto& frame = addFrame(kSize, {.closeSound = "back"});
     frame.setScale(0.8);
     frame.run(act::sequence(act::scaleTo(0.2, 1.3), act::scaleTo(0.05, 0.8), act::scaleTo(0.05, 1)));
     Helper::playOnce(*this, "data/common/renwuguang", {0, 200}, 5);

@@ -10,6 +10,7 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/core/SceneRegistry.h"
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
@@ -43,7 +44,7 @@ std::string unlockColor(const Database& database, const Hero& hero, const db::Gu
 
 GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(heroIndex) {
     named("gunSkill");
-    addFrame("武将技能", kSize);
+    addFrame(kSize, {.closePicture = "data/common/back1.png", .closePressed = "data/common/back2.png"});
     const Hero& hero = *app.user().findHero(heroIndex);
     add<HeroIcon>(app.db(), hero).at(-330, 225).scaled(0.7);
     add<Label>("技能点", style::caption.colored(style::gold)).anchored(anchor::left).at(-270, 225);
@@ -128,17 +129,7 @@ void GunSkillPanel::showPoints() {
 }
 
 void GunSkillPanel::tick() {
-    User& user = app_.editUser();
-    const int cap = app_.db().globle->skillPoints;
-    const int period = app_.db().globle->skillPointsRecovery * 60;
-    if (user.skillPointNum >= cap) return;
-    if (--user.nextTime <= 0) {
-        while (user.nextTime <= 0 && user.skillPointNum < cap) {
-            ++user.skillPointNum;
-            user.nextTime += period;
-        }
-    }
-    user.nextTime = std::min(user.nextTime, period);
+    app_.record().tickSkillPoints();
     showPoints();
 }
 

@@ -40,7 +40,7 @@ HeroStats::HeroStats(MyApp& app, const Hero& hero) : app_(app) {
     outClose = true;
     named("heroStats");
     // No buttons: a tap anywhere, on the board as well, closes it.
-    addFrame(kSize, {.title = "武将属性", .closeButton = false, .swallow = false});
+    addFrame(kSize, {.closeButton = false, .swallow = false});
     const db::Gun& row = app.db().guns.at(hero.id);
     // The level always on its badge, even at the top.
     add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero, HeroIconLook{.maxLevelMark = false}).at(-330, 160);

@@ -28,6 +28,7 @@ constexpr double kTapDistance = 20;
 constexpr double kBarLength = 207;
 constexpr double kLeastFill = 15;
 constexpr int kMostSoulsAStep = 5;
+constexpr int kShortageSize = 28;
 constexpr const char* kAtTop = "武将等级已达到最高等级";
 constexpr const char* kAtPlayer = "武将等级已满，提高主角等级可继续为武将升级";
 
@@ -45,7 +46,7 @@ bool isTap(const Touch& touch) {
 HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onLevelled)
     : app_(app), heroIndex_(hero.index), onLevelled_(std::move(onLevelled)), feed_(app.user(), app.db(), hero) {
     named("heroUpgrade");
-    addFrame("武将升级", kSize);
+    addFrame(kSize, {.closeSound = "back"});
     // Frame and face only: the level beside it is the projected one.
     auto& portrait = add<Node>().at(-230, 150);
     portrait.adopt(Helper::createRes(gradeFramePath(app.db(), hero.id, hero.gradeIndex))).anchored(anchor::center);
@@ -101,10 +102,12 @@ bool HeroUpgrade::pressed(int tile, const Touch& touch) {
 
 void HeroUpgrade::released(const Touch& touch) {
     stop(updating_);
-    if (!press_ || !isTap(touch)) {
-        press_.reset();
-        return refresh();
-    }
+    if (press_ && isTap(touch)) lifted();
+    press_.reset();
+    refresh();
+}
+
+void HeroUpgrade::lifted() {
     if (press_->held < 1) return tap();
     while (press_ && press_->shown < press_->batch) {
         if (!showOne()) return;
@@ -124,7 +127,7 @@ void HeroUpgrade::hold(double dt) {
     press.step += dt;
     if (press.step >= 1) {
         press.step = 0;
-        if (!feed_.full() && feed_.level() < feed_.maxLevel()) {
+        if (feed_.belowCaps()) {
             press.batch = std::min(stock, press.batch + std::min(static_cast<int>(press.held), kMostSoulsAStep));
         }
     }
@@ -157,9 +160,10 @@ bool HeroUpgrade::showOne() {
 void HeroUpgrade::tap() {
     Press& press = *press_;
     if (feed_.full()) return stopFeeding();
-    if (*tiles_[press.tile - 1].stock == 0) {
-        stopFeeding();
-        return shortage();
+    if (stockOf(press.tile) == 0) {
+        // The press still knows whether its first frame has shown the dialog already.
+        shortage();
+        return stopFeeding();
     }
     press.batch = 1;
     if (showOne()) send(1, false);
@@ -170,23 +174,28 @@ void HeroUpgrade::send(int souls, bool capped) {
     app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
         .onSuccess(*this,
                    [this] {
-                       // Every batch the server takes counts, whether or not a level comes of it.
-                       PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::generalLevelUp);
                        onLevelled_();
                        followRecord();
                    })
         .onFailure(*this, [this] { followRecord(); });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
-    stopFeeding();
+    restartPress();
 }
 
 /// The server has the last word on what a batch did: it takes no soul that a cap would waste, and a refused
 /// batch leaves the record as it was. The projection and the stocks start from the record again.
 void HeroUpgrade::followRecord() {
-    stopFeeding();
     feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
     for (Tile& tile : tiles_) tile.stock.reset();
+    restartPress();
+}
+
+/// A sent batch ends the feeding but not the press: its lift is then taken as a tap, which tells the player that
+/// the stock has run out or that the general is at his cap.
+void HeroUpgrade::restartPress() {
+    stop(updating_);
+    if (press_) *press_ = Press{.tile = press_->tile, .shortageShown = press_->shortageShown};
     refresh();
 }
 
@@ -229,7 +238,7 @@ void HeroUpgrade::refuse(SoulFeed::Outcome outcome) {
 void HeroUpgrade::shortage() {
     if (press_ && press_->shortageShown) return;
     if (press_) press_->shortageShown = true;
-    offerSummoning(app_, "将魂不足，是否前往将魂召唤");
+    offerSummoning(app_, "将魂不足，是否前往将魂召唤", kShortageSize, {}, SummonBell::rung);
 }
 
 }  // namespace ms

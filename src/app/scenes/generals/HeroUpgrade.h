@@ -42,12 +42,14 @@ private:
     void addTile(int tile, Vec2 at);
     bool pressed(int tile, const Touch& touch);
     void released(const Touch& touch);
+    void lifted();
     void hold(double dt);
     void tap();
     /// One more soul of the batch on show; false when the feed stops.
     bool showOne();
     void send(int souls, bool capped);
     void stopFeeding();
+    void restartPress();
     void followRecord();
     void refresh();
     void refuse(SoulFeed::Outcome outcome);

@@ -33,6 +33,8 @@ public:
     int expLimit() const;
     /// Whether a soul could be taken at all.
     bool full() const { return lv_ > playerLv_ || lv_ > maxLv_; }
+    /// Whether a held soul may add to its batch: a general at either cap takes no further step.
+    bool belowCaps() const { return lv_ < playerLv_ && lv_ < maxLv_; }
     /// Within the projected level: what is filled, and the span.
     std::pair<int, int> progress(int exp) const;
 

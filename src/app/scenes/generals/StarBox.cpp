@@ -31,7 +31,6 @@ StarBox::StarBox(MyApp& app, int heroIndex, std::function<void()> onStarred)
       heroIndex_(heroIndex),
       onStarred_(std::move(onStarred)) {
     named("starBox");
-    add<Label>("升星", style::heading).anchored(anchor::center).at(kSize.width / 2, 295);
     const Hero& hero = *app.user().findHero(heroIndex);
     const auto cost = PublicMethod::starCost(app.db(), hero);
     if (cost) {

@@ -2,8 +2,10 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/Draws.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/equipment/SynthesisInterface.h"
@@ -15,15 +17,17 @@ constexpr int kShortageSize = 28;
 
 }  // namespace
 
-void askForSummoning(MyApp& app) {
-    app.whenOpen(Feature::draws, [&app] {
-        playSound("main", "equipShop");
+void askForSummoning(MyApp& app, SummonBell bell) {
+    app.whenOpen(Feature::draws, [&app, bell] {
+        if (bell == SummonBell::rung) playSound("main", "equipShop");
         app.send(msg::EquipExtractRequest{});
     });
 }
 
 bool enterSummoning(MyApp& app, const Message& message) {
-    if (message.id() != MsgID::EQUIP_EXTRACT) return false;
+    const auto extract = message.as<msg::EquipExtract>();
+    if (!extract) return false;
+    app.record().takeFreeDraws(*extract, true);
     whenBuilt(app, "LotteryScene", [&app] { app.enterScene("LotteryScene"); });
     return true;
 }
@@ -40,10 +44,10 @@ void showTokenShortage(MyApp& app, const std::string& tokenCode) {
     app.showDialog(std::move(dialog));
 }
 
-void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer) {
+void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer, SummonBell bell) {
     DialogOptions dialog{.text = text, .size = size, .buttons = {{.text = "前往", .name = "goto"}}};
-    dialog.listener = [&app](int tag) {
-        if (tag == 1) askForSummoning(app);
+    dialog.listener = [&app, bell](int tag) {
+        if (tag == 1) askForSummoning(app, bell);
     };
     app.showDialog(std::move(dialog), layer);
 }

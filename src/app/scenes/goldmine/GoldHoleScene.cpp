@@ -70,8 +70,6 @@ GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/common/generalbg.png").anchored(anchor::bottom).at(screen::cx, 0), Slide::down);
     slides(add<Sprite>("data/goldHole/goldhole_bg.png").anchored(anchor::center).at(kBoardAt), Slide::down);
-    slides(add<TitlePlaque>("黄金矿洞").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoard.height / 2),
-           Slide::down);
     mine_ = slides(add<ArmatureNode>("data/main/hjkd").at(kMineAt).scaled(kMineScale), Slide::down);
     mine_->named("mine");
     addOutput();

@@ -25,7 +25,7 @@ constexpr Vec2 kOkAt{0, -225};
 HeroSelect::HeroSelect(MyApp& app, const std::vector<int>& dispatched, Chosen onOk)
     : app_(app), onOk_(std::move(onOk)), ticked_(dispatched) {
     setName("heroSelect");
-    addFrame("派遣武将", kPanel);
+    addFrame(kPanel, {.closePicture = "data/common/close1.png", .closePressed = "data/common/close2.png"});
     add<Sprite>("data/goldHole/text_bg.png").named("outputPlate").at(kOutputAt);
     add<Sprite>("data/common/money1.png").anchored(anchor::right).at(kOutputAt.x - 130, kOutputAt.y);
     goldText_ = add<Label>("", style::caption.sized(24).colored(style::gold)).anchored(anchor::left);

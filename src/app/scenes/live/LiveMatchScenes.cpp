@@ -2,6 +2,7 @@
 
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/net/messages/System.h"
@@ -89,7 +90,7 @@ std::unique_ptr<GameScene> liveOrArena(MyApp& app) {
     match->attachFight(*scene, *duel);
     scene->setOpponent(std::move(duel));
     match->controller().setPvpPlayeStart();
-    if (std::exchange(app.editUser().isEndPvp, false)) {
+    if (app.record().takeBrokenLink()) {
         // The link broke while this side was loading.
         scene->after(0, [fight = scene.get()] { fight->decide(DuelResult::draw); });
     }

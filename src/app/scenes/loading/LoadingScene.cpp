@@ -129,7 +129,7 @@ LoadingScene::LoadingScene(MyApp& app, BattleStart start) : GameScene(app, kName
     add<ColorLayer>(Color::black()).atZ(-1);
     // The battle is marked here, where it starts, and nowhere before: a screen left by any road leaves no mark.
     start_.kind = start_.kind.value_or(markedBattle(app_.user()));
-    markBattle(app_.editUser(), start_.kind);
+    app_.record().markBattle(start_.kind);
     if (start_.kind == BattleKind::trial) app_.record().startTrial(start_.trialHero);
     battle::ResourceSets sets = collect(app_.db(), app_.user(), start_, app_.random());
     skeletons_.assign(sets.skeletons.begin(), sets.skeletons.end());

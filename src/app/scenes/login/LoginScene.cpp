@@ -29,12 +29,12 @@ LoginScene::LoginScene(MyApp& app)
           changeScene();
       })) {
     video_->create();
-    Setting::load(app.editUser());
+    app.record().loadSettings();
     addTitlePicture();
     playMusic("login", "loginBg");
 
     platform_ = adopt(LoginNode::forThisBuild(app));
-    if (const auto channel = platform_->applogin()) app.editUser().applogin = *channel;
+    if (const auto channel = platform_->applogin()) app.record().setLoginChannel(*channel);
 
     app.session().road().onServerTable(*this, [this](const ServerTable& table) {
         app_.showModule(std::make_unique<ServerPicker>(app_, table), {.alpha = 204});
@@ -64,13 +64,13 @@ void LoginScene::onRecv(const Message& message) {
     if (!result->succeeded()) return video_->remove();
     if (loadWait_) return;
     loadWait_ = app_.showLoading({.alpha = 0});
-    PublicMethod::checkNewbie(app_.editUser(), app_.db());
+    app_.record().rescanNewbie();
     enterGame();
 }
 
 void LoginScene::enterGame() {
     // Now the account's own settings.
-    Setting::load(app_.editUser());
+    app_.record().loadSettings();
     if (app_.user().applogin == LoginPlatform::qq) renewHeadCache();
     platform_->enterGame();
 

@@ -31,7 +31,7 @@ bool meansBagFull(FailType code) {
 }  // namespace
 
 EmailListView::EmailListView(MyApp& app) : app_(app) {
-    addFrame("邮件", kPanel);
+    addFrame("", kPanel);
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");

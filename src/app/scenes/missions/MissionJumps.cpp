@@ -1,6 +1,7 @@
 #include "app/scenes/missions/MissionJumps.h"
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/campaign/SelectScene.h"
@@ -21,7 +22,7 @@ std::optional<Difficulty> campaignTarget(const std::string& target) {
 
 void missionJump(MyApp& app, const std::string& target, EntryFrom from) {
     if (const auto difficulty = campaignTarget(target)) {
-        PublicMethod::checkTask(app.editUser(), app.db(), *difficulty);
+        app.record().scanChapters(*difficulty);
         return app.enterScene<SelectScene>(*difficulty);
     }
     whenBuilt(app, target, [&app, target, from] {

@@ -7,6 +7,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/LoginPlatform.h"
 #include "app/net/messages/Profile.h"
@@ -70,10 +71,10 @@ void ProfilePanel::addExperience() {
 }
 
 void ProfilePanel::refresh() {
-    User& user = app_.editUser();
+    const User& user = app_.user();
     name_->setText(user.name);
     level_->setText("lv" + std::to_string(user.lv));
-    power_->setText("战力" + std::to_string(roundUp(PublicMethod::checkPower(user, app_.db()))));
+    power_->setText("战力" + std::to_string(roundUp(app_.record().notePower())));
 }
 
 void ProfilePanel::addHead(const HeadLook& look) {

@@ -5,6 +5,7 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ModeRows.h"
 #include "app/scenes/battle/BattleAim.h"
 #include "app/scenes/battle/BattlePause.h"
@@ -26,12 +27,6 @@ void stand(battle::Mother* ship) {
 }
 
 /// A live room outlives its match in the record; a fight after it must not see a live opponent.
-void forgetLiveMatch(User& user) {
-    user.otherUser.reset();
-    user.pvpEvent = 0;
-    user.isEndPvp = false;
-}
-
 }  // namespace
 
 void PvpStageScene::decide(DuelResult result) {
@@ -53,7 +48,7 @@ void PvpStageScene::stopFight(DuelResult result) {
     if (Node* box = autoBox_.get()) box->setVisible(false);
     if (pause_) pause_->showButton(false);
     // The arena's mark goes with the fight; an expedition's stays until its screen is left.
-    if (mode_ != DuelMode::expedition) markBattle(app_.editUser(), std::nullopt);
+    if (mode_ != DuelMode::expedition) app_.record().markBattle(std::nullopt);
 }
 
 void PvpStageScene::timeUp() {
@@ -94,7 +89,7 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
     state_ = verdict;
     goldNum_ = gold;
     mengJiangNum_ = tokens;
-    forgetLiveMatch(app_.editUser());
+    app_.record().forgetLiveMatch();
     const battle::Mother* own = map_->mother.get();
     const battle::OtherMother* other = map_->otherMother.get();
     const Opponent& rival = user_.pvpPlayerData;

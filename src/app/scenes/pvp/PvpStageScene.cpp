@@ -5,6 +5,7 @@
 #include "app/battle/stage/AiOpponent.h"
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/rules/Loadouts.h"
@@ -53,7 +54,7 @@ const db::CrusadeStage* expeditionStage(const Database& database, const User& us
 
 /// The record that the fight reads, with the fight marked on it first, as it may be entered without its loader.
 const User& marked(MyApp& app, DuelMode mode) {
-    markBattle(app.editUser(), mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena);
+    app.record().markBattle(mode == DuelMode::expedition ? BattleKind::expedition : BattleKind::arena);
     return app.user();
 }
 
@@ -153,10 +154,7 @@ void PvpStageScene::onTransitionFinished() {
     updateHP();
     updateHpOther();
     // The live link broke while the fight was loading: nobody can win it.
-    if (User& user = app_.editUser(); user.isEndPvp) {
-        user.isEndPvp = false;
-        return decide(DuelResult::draw);
-    }
+    if (app_.record().takeBrokenLink()) return decide(DuelResult::draw);
     if (!holdStart_) start();
 }
 

@@ -24,7 +24,6 @@ namespace ms {
 namespace {
 
 constexpr std::uint8_t kDim = 204;
-constexpr double kPanelTop = 590;
 constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
@@ -47,7 +46,6 @@ EndlessResultPanel::EndlessResultPanel(MyApp& app, const EndlessResult& result, 
     Node& panel = add().named("endlessPanel");
     panel_ = panel;
     panel.add<Sprite>("data/endless/clearingBg.png").at(screen::cx, 370).atZ(-1);
-    panel.add<TitlePlaque>("无尽结算").at(screen::cx, kPanelTop);
     addScore(panel);
     panel.add<Label>("用时  " + clockText(result_.seconds), style::body.sized(28)).at(screen::cx - 150, 410);
     panel.add<Label>(fmt::format("突破第{}波", std::max(0, result_.wave - 1)), style::body.sized(28))

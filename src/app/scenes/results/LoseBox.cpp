@@ -5,6 +5,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/rules/StageNavigation.h"
@@ -26,7 +27,7 @@ constexpr double kGeneralsY = 445;
 LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move(result)) {
     setName("loseBox");
     setSize(screen::size);
-    User& user = app_.editUser();
+    const User& user = app_.user();
     sums_ = sumsOf(user, app_.db(), result_, 0);
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
 
@@ -54,8 +55,8 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
                 },
             .swallow = true});
     report();
-    user.useGold = false;
-    user.isDefeat = true;
+    app_.record().forgetGoldUse();
+    app_.record().noteDefeat();
 }
 
 void LoseBox::report() {
@@ -94,7 +95,6 @@ void LoseBox::showButtons() {
     Node& buttons = add().named("loseButtons");
     buttons_ = buttons;
     buttons.add<Sprite>("data/common/blackBase7.png").at(screen::cx, kButtonY);
-    buttons.add<Label>("胜败乃兵家常事，整顿再战！", style::heading).at(screen::cx, 420);
     const User& user = app_.user();
     bool again = user.energy.count > 1;
     if (again && result_.activity) {

@@ -4,6 +4,7 @@
 #include "app/common/Helper.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
@@ -91,10 +92,9 @@ void ResultPreviewScene::lose() {
 void ResultPreviewScene::activityWin() {
     if (app_.db().activity.begin() == app_.db().activity.end()) return;
     const db::ActivityStage& row = *app_.db().activity.begin();
-    User& user = app_.editUser();
     // Marked as the battle would be, so that the box's own roads read it as an activity.
-    markBattle(user, BattleKind::activity);
-    user.ActivityCode = row.code;
+    app_.record().markBattle(BattleKind::activity);
+    app_.record().selectActivity(row.code);
     app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
         after(kBattleSeconds, [this, &row] {
             showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});

@@ -65,7 +65,7 @@ void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<
 
 void showEndlessResult(MyApp& app, EndlessResult result) {
     app.record().recoverUser();
-    User& user = app.editUser();
+    const User& user = app.user();
     const Database& database = app.db();
     msg::EndlessFinish report{.score = result.score, .waveNum = result.wave, .money = result.money};
     // The record takes the fragments reported here when the server answers (the application's handlers).
@@ -74,7 +74,7 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
             report.item.push_back({row->id, PublicMethod::endlessFragments(user, database, drop.count).total});
     }
     // The run counts for the missions as its report leaves; one given up does not count for the carnival.
-    PublicMethod::countEndlessRun(user, database, result.score, result.wave);
+    app.record().countEndlessRun(result.score, result.wave);
     if (!result.quit) app.updateCarnivalTask(db::CarnivalType::endlessWave, result.wave);
     Node& scene = app.scene();
     auto back = std::make_shared<msg::EndlessFinishBack>();

@@ -7,6 +7,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/StageRows.h"
@@ -144,13 +145,10 @@ void WinBox::unbooked() {
 void WinBox::bookProgress() {
     // An activity's win and its attempt are booked by the application's handlers.
     if (result_.activity) return;
-    User& user = app_.editUser();
-    const Database& database = app_.db();
     const db::Stage& stage = *campaignStage(result_);
-    // Each clear of a repeated sweep counts, as the server counts them.
-    PublicMethod::countStageWins(user, database, stage, clears_, std::max(0, sums_.stars - starsBefore_));
-    // The briefing counts each sweep as an elite clear as well, whichever the stage.
-    if (mode_.sweep) PublicMethod::updateTask(user, database, TaskCode::eliteWon, {.num = 1});
+    // Each clear of a repeated sweep counts, as the server counts them; the briefing counts each sweep as an elite
+    // clear as well, whichever the stage.
+    app_.record().countStageWins(stage, clears_, std::max(0, sums_.stars - starsBefore_), mode_.sweep);
     if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
     if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
     app_.updateCarnivalTask(db::CarnivalType::stageStars);
@@ -289,7 +287,7 @@ void WinBox::tapped() {
         case Phase::summary:
         case Phase::end: return;
         case Phase::banner:
-            if (app_.editUser().useGold) app_.editUser().useGold = false;
+            app_.record().forgetGoldUse();
             if (!booked_) return finish();
             return showChests();
         case Phase::chests:

@@ -8,6 +8,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/GunRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
@@ -190,12 +191,12 @@ bool WinEndScreen::addNextStage() {
     const Database& database = app_.db();
     nextStage_ = PublicMethod::getNextTaskID(database, result_.stage->id);
     const db::Stage* next = nextStage_ ? database.taskInfo.findById(*nextStage_) : nullptr;
-    User& user = app_.editUser();
+    const User& user = app_.user();
     if (!next || next->playerLv > user.lv) return false;
     if (next->type != db::StageType::campaign && !(next->passId && PublicMethod::clearance(user, *next->passId))) {
         return false;
     }
-    const int power = PublicMethod::checkPower(user, database);
+    const int power = app_.record().notePower();
     underpowered_ = power < next->fightingCap;
     Node& line = add<Board>(PanelStyle::insetDark, 760, 64).named("nextLine").at(screen::cx, kLineY);
     const double middle = line.center().y;
@@ -234,7 +235,7 @@ void WinEndScreen::tapNext() {
                                  {.text = "继续战斗", .size = 30, .name = "fight"}},
                      .listener = [this](int tag) {
                          if (tag == 1) {
-                             app_.editUser().isDefeat = true;
+                             app_.record().noteDefeat();
                              app_.enterScene("MainScene");
                          } else if (tag == 2) {
                              playSound("stage", "next");

@@ -3,6 +3,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/PlayerRows.h"
 #include "app/rules/Energy.h"
 #include "app/rules/MissionProgress.h"
@@ -64,7 +65,7 @@ void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
     if (app.user().diamond < PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
     // The board counts the purchase as it leaves; the server's next list corrects a refused one.
-    PublicMethod::updateTask(app.editUser(), app.db(), TaskCode::energyBought);
+    app.record().countTask(TaskCode::energyBought);
     app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [onBought = std::move(onBought)] {
         if (onBought) onBought();
     });

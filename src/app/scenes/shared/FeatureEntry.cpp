@@ -1,6 +1,7 @@
 #include "app/scenes/shared/FeatureEntry.h"
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
@@ -46,7 +47,11 @@ void enterFeatureScene(MyApp& app, const std::string& scene, EntryFrom from) {
             .onReply<msg::FriendEndless>(here, [enter](const msg::FriendEndless&) { enter(); });
     } else if (scene == "LotteryScene") {
         app.send(msg::EquipExtractRequest{}, waitFor<msg::EquipExtract>(kEntryWait))
-            .onReply<msg::EquipExtract>(here, [enter](const msg::EquipExtract&) { enter(); });
+            .onReply<msg::EquipExtract>(here, [&app, enter, from](const msg::EquipExtract& extract) {
+                // A battle's and the missions' screens leave the record's own free draws alone.
+                app.record().takeFreeDraws(extract, from == EntryFrom::hub || from == EntryFrom::carnival);
+                enter();
+            });
     } else if (scene == "GoldHoleScene") {
         app.send(msg::ReqGoldHole{}, goldMineWait(from)).onSuccess(here, enter);
     } else if (scene == "UnparalleledReadyScene") {

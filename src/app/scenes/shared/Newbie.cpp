@@ -3,6 +3,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/TutorialProgress.h"
 #include "engine/nodes/ArmatureNode.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kTap = 1;
 constexpr int kDrag = 2;
 constexpr double kDragSeconds = 1;
-constexpr Color kShade = Color::black(110);
 constexpr int kGuideDepth = 2;
 constexpr int kFingerDepth = 3;
 
@@ -22,11 +22,10 @@ struct TalkBox {
     Vec2 textCenter;
     Size textArea;
     int fontSize;
-    Vec2 moreMark;
 };
 
-constexpr TalkBox kWideBox{"data/newbie/talkBox.png", {240, 65}, {400, 70}, 32, {446, 26}};
-constexpr TalkBox kBubble{"data/newbie/bubble.png", {170, 112}, {280, 150}, 22, {304, 56}};
+constexpr TalkBox kWideBox{"data/newbie/talkBox.png", {240, 65}, {400, 70}, 32};
+constexpr TalkBox kBubble{"data/newbie/bubble.png", {170, 112}, {280, 150}, 22};
 
 const TalkBox& boxOf(const db::NewbieStep& step) {
     return step.type < db::NewbieStyle::noBox ? kWideBox : kBubble;
@@ -35,11 +34,10 @@ const TalkBox& boxOf(const db::NewbieStep& step) {
 }  // namespace
 
 std::unique_ptr<TutorialOverlay> Newbie::create(MyApp& app, GameScene& scene, NewbieOptions options) {
-    User& user = app.editUser();
     const Database& database = app.db();
     const db::NewbieStep* step =
-        options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(user, database);
-    if (!step && !options.code) user.newbie.reset();
+        options.code ? database.triggerNewbie.find(*options.code) : PublicMethod::dueNewbieStep(app.user(), database);
+    if (!step && !options.code) app.record().forgetNewbie();
     if (!step || !PublicMethod::isStepOf(*step, scene.name())) return nullptr;
     return std::make_unique<Newbie>(scene, *step, std::move(options));
 }
@@ -90,17 +88,14 @@ Newbie::Newbie(GameScene& scene, const db::NewbieStep& step, NewbieOptions optio
 }
 
 void Newbie::Complete() {
-    User& user = scene_.app().editUser();
-    if (options_.code || user.newbie != step_.code) return;
-    user.Newbie_Count = step_.code;
-    user.newbie = PublicMethod::stepAfter(step_);
+    if (options_.code || !scene_.app().record().completeNewbie(step_)) return;
     if (step_.issave) scene_.app().send(msg::NoobProgress{step_.code});
 }
 
 void Newbie::build() {
     built_ = true;
     if (options_.onStart) options_.onStart();
-    addShade();
+    addHole();
     if (step_.npc_pos) {
         add<ArmatureNode>("data/newbie/guide")
             .play("stand", ArmatureNode::kEndless)
@@ -112,20 +107,14 @@ void Newbie::build() {
     showLine(text_ || step_.talk.empty() ? 0 : step_.talk.size() - 1);
 }
 
-void Newbie::addShade() {
-    if (!step_.click || step_.trigger_type == db::NewbieTrigger::runningBattle) return;
-    constexpr double kFeather = 36;
-    const Rect hole = *step_.click;
-    // The spotlight's soft rim lies outside the hole.
-    const Rect lit = Rect::around(hole.center(), {hole.width + 2 * kFeather, hole.height + 2 * kFeather});
-    add<NineSlice>("data/newbie/spotlight.png", lit.size()).named("hole").at(lit.center()).faded(kShade.a);
-    Shapes& shade = add<Shapes>();
-    for (const Rect& side : {Rect::between({0, 0}, {lit.x, screen::height}),
-                             Rect::between({lit.right(), 0}, {screen::width, screen::height}),
-                             Rect::between({lit.x, 0}, {lit.right(), lit.y}),
-                             Rect::between({lit.x, lit.top()}, {lit.right(), screen::height})}) {
-        if (!side.empty()) shade.box(side, kShade);
-    }
+void Newbie::addHole() {
+    if (!step_.click) return;
+    // Nothing is drawn there: the hole is only where touches reach the screen.
+    add<Node>()
+        .sized(step_.click->width, step_.click->height)
+        .anchored(anchor::center)
+        .at(step_.click->center())
+        .named("hole");
 }
 
 void Newbie::addTalkBox() {
@@ -134,8 +123,6 @@ void Newbie::addTalkBox() {
     box.named("talk");
     const TextStyle style = style::onPaper.sized(look.fontSize).aligned(Align::left, VAlign::center);
     text_ = box.add<RichText>(style.wrapped(look.textArea.width, look.textArea.height)).at(look.textCenter);
-    more_ = box.add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(look.moreMark);
-    more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
     if (step_.type != db::NewbieStyle::boxWithButton) return;
     box.add<Button>("data/kit/close.png").named("closeStep").at(box.width(), box.height()).onTap([this] {
         scene_.app().removeNewbie(scene_);
@@ -146,8 +133,7 @@ void Newbie::showLine(std::size_t line) {
     line_ = line;
     if (text_) {
         text_->clear();
-        ui::splitStr(*text_, step_.talk[line], boxOf(step_).fontSize, style::brown, style::darkRed);
-        more_->setVisible(linesRemain());
+        ui::splitStr(*text_, step_.talk[line], boxOf(step_).fontSize, style::brown);
     }
     if (!linesRemain()) addFinger();
 }

@@ -35,7 +35,7 @@ private:
     enum class Use { reading, blocked, passing };
 
     void build();
-    void addShade();
+    void addHole();
     void addTalkBox();
     void showLine(std::size_t line);
     void addFinger();
@@ -54,7 +54,6 @@ private:
     std::size_t line_ = 0;
     std::map<int, Use> touches_;
     Handle<RichText> text_;
-    Handle<Node> more_;
 };
 
 }  // namespace ms

@@ -10,6 +10,7 @@ namespace ms {
 namespace {
 
 constexpr int kFirstLessonStage = kFirstBattleStage + 5;
+constexpr std::string_view kGeneralDetailKey = "EnlistRisePrice";
 
 int markOf(SideLesson lesson) {
     return static_cast<int>(lesson) / 1000;
@@ -27,11 +28,17 @@ bool showsChainStep(GameScene& scene) {
     return scene.newbieNode && due && PublicMethod::isStepOf(*due, scene.name());
 }
 
+/// A lesson goes on only to a row of this screen; the general detail screen may follow one of the city's.
+bool lessonGoesOn(GameScene& scene, const db::NewbieStep& next) {
+    return PublicMethod::isStepOf(next, scene.name()) || next.trigger_Scene == kGeneralDetailKey;
+}
+
 void showLessonRow(GameScene& scene, const db::NewbieStep& row, int code) {
     const auto touched = [&scene, &row](TouchPhase phase, const Touch&) {
         if (phase != TouchPhase::ended) return;
         scene.app().removeNewbie(scene);
-        if (const auto* next = scene.app().db().triggerNewbie.find(row.next)) showLessonRow(scene, *next, row.next);
+        const auto* next = scene.app().db().triggerNewbie.find(row.next);
+        if (next && lessonGoesOn(scene, *next)) showLessonRow(scene, *next, row.next);
     };
     scene.app().addNewbie(scene, {.onTouch = touched, .code = code});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
@@ -50,15 +51,11 @@ std::vector<const EquipItem*> WearEditor::candidates(const Hero& hero, int slot)
 }
 
 void WearEditor::putOn(const Hero& hero, int slot, int itemIndex) {
-    if (slot < 1 || slot > kEquipSlots) return;
-    User& user = app_.editUser();
-    for (auto& [wearer, slots] : user.equip) std::ranges::replace(slots, itemIndex, 0);
-    user.equip[hero.index][slot - 1] = itemIndex;
+    app_.record().wear(hero.index, slot, itemIndex);
 }
 
 void WearEditor::takeOff(const Hero& hero, int itemIndex) {
-    auto worn = app_.editUser().equip.find(hero.index);
-    if (worn != app_.editUser().equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+    app_.record().takeOff(hero.index, itemIndex);
 }
 
 void WearEditor::putOnMade(const Hero& hero, int slot, const std::vector<int>& before) {
@@ -119,7 +116,7 @@ void WearEditor::save(std::function<void()> onRestored) {
                        app_.savePowerDefense();
                    })
         .onFailure(owner_, [this, onRestored = std::move(onRestored)] {
-            app_.editUser().equip = accepted_;
+            app_.record().restoreWear(accepted_);
             if (onRestored) onRestored();
         });
 }

@@ -5,6 +5,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Diamonds.h"
@@ -111,7 +112,7 @@ void ShopScene::confirmGold(const db::ShopPack& pack) {
 
 void ShopScene::buyGold(const db::ShopPack& pack) {
     // The board counts the purchase as it leaves; the server's next list corrects a refused one.
-    PublicMethod::updateTask(app_.editUser(), app_.db(), TaskCode::goldBought);
+    app_.record().countTask(TaskCode::goldBought);
     app_.send(msg::UseDiamond{.dwRMB = pack.cost, .wType = DiamondUse::goldPack}, waitFor<msg::PlayerInfo>(10s));
 }
 

@@ -50,7 +50,6 @@ SignInScene::SignInScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
     board.anchored(anchor::center).at(kBoardAt);
-    add<TitlePlaque>("每日签到").anchored(anchor::center).at(kBoardAt.x, kBoardAt.y + kBoardSize.height / 2);
     page_ = slides(add<Node>(), Slide::down);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     // The hub opens the screen once the server has told the month, which the screen reads once.

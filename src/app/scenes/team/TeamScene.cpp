@@ -4,6 +4,8 @@
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/db/TextRows.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/HeroBag.h"
 #include "app/scenes/shared/Top.h"
@@ -17,6 +19,7 @@ constexpr int kBeacon = 9;
 constexpr Vec2 kRosterAt{355, 350};
 constexpr Vec2 kPanelAt{990, 330};
 constexpr Vec2 kSaveAt{590, 70};
+constexpr int kDragStep = 2;
 
 }  // namespace
 
@@ -26,8 +29,9 @@ TeamScene::TeamScene(MyApp& app) : GameScene(app, kName) {
     roster_ = slides(add<HeroBag>(app, HeroBag::Mode::team).at(kRosterAt), Slide::left);
     panel_ = slides(add<TeamSelect>(app, false).at(kPanelAt), Slide::right);
     panel_->setLeftNode(*roster_);
+    // A drag step moves on once a general has reached a seat.
     panel_->onSeated = [this] {
-        seatedSinceStep_ = true;
+        isComper_ = true;
         if (app_.user().newbie) newbieShow();
     };
     slides(addBackButton(*this, [this] { back(true); }), Slide::none);
@@ -41,8 +45,14 @@ TeamScene::TeamScene(MyApp& app) : GameScene(app, kName) {
     newbieShow();
 }
 
+// A tap step moves on at the touch in its hole; a drag step waits for the drop.
 void TeamScene::newbieShow() {
-    app_.addNewbie(*this);
+    const db::NewbieStep* step = PublicMethod::dueNewbieStep(app_.user(), app_.db());
+    const bool dragStep = step && step->operation_type == kDragStep;
+    app_.addNewbie(*this, {.onTouch = [this, dragStep](TouchPhase, const Touch&) {
+        if (dragStep) isComper_ = false;
+        if (isComper_) newbieShow();
+    }});
 }
 
 void TeamScene::back(bool save) {

@@ -23,7 +23,8 @@ private:
 
     Handle<HeroBag> roster_;
     Handle<TeamSelect> panel_;
-    bool seatedSinceStep_ = false;
+    /// Whether a touch in the tutorial's hole moves it on: false from a drag step's first touch until the drop.
+    bool isComper_ = true;
 };
 
 }  // namespace ms

@@ -12,6 +12,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/Carnival.h"
@@ -113,6 +114,7 @@ void TeamSelect::addLock(Seat seat) {
     const db::PartLevel* terms = PublicMethod::getNextLvCond(app_.user(), app_.db(), layout.part, 1);
     const int price = terms ? terms->threshold : 0;
     const int gate = terms ? terms->gate : 0;
+    view.gate = gate;
     view.caption = add<Label>(fmt::format("需通关{}", gate), style::overlay.sized(20))
                        .anchored(anchor::center)
                        .at(layout.centre - Vec2{0, 44});
@@ -151,13 +153,16 @@ void TeamSelect::unlock(Seat seat) {
     });
 }
 
+// A seat still locked shows the caption or the price as its stage now stands; the price keeps its colour.
 void TeamSelect::generalShow() {
     for (const Seat seat : kSeats) {
         SeatView& view = seats_[seat];
-        if (!view.lock || !app_.user().locks()[stationOf(seat)]) continue;
-        view.lock->setVisible(false);
-        view.caption->setVisible(false);
-        view.price->setVisible(false);
+        if (!view.lock) continue;
+        const bool locked = !app_.user().locks()[stationOf(seat)];
+        const bool gatePassed = PublicMethod::passesStageGate(app_.user(), view.gate);
+        view.lock->setVisible(locked);
+        view.caption->setVisible(locked && !gatePassed);
+        view.price->setVisible(locked && gatePassed);
     }
 }
 
@@ -202,7 +207,7 @@ void TeamSelect::showAdvantage(Seat seat, const Hero* hero) {
                               : 0;
     badge.setVisible(bonus > 0);
     if (bonus <= 0) return;
-    badge.setText(fmt::format("+{:.0f}%", bonus * 100));
+    badge.setText(fmt::format("{}%", numberText(bonus * 100)));
     Helper::playOnce(*badge.parent(), kAdvantageFlash, badge.position(), badge.z() + 1);
 }
 
@@ -322,10 +327,12 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     const Loadout side = PublicMethod::makeLoadout(app_.user(), team_);
     msg::SaveSquad order{.dpow = power_, .defense = PublicMethod::teamDefense(app_.db(), side)};
     for (const Seat seat : kSeats) order.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex = team_[seat];
-    // The record, its power and the carnival count follow a lineup only once it is kept.
+    // The lineup follows only once it is kept; the carnival counts the power sent, as the request leaves.
     app_.send(order, waitForAck(kSaveWait))
         .onSuccess(*this, [onAnswer] { onAnswer(true); })
         .onFailure(*this, [onAnswer] { onAnswer(false); });
+    app_.record().keepSentPower(power_);
+    app_.updateCarnivalTask(db::CarnivalType::power);
     return true;
 }
 

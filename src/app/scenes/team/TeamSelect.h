@@ -40,6 +40,8 @@ private:
         Handle<Label> caption;
         Handle<Node> price;
         Handle<Label> advantage;
+        /// The stage that opens the seat, as read when the panel was built.
+        int gate = 0;
     };
 
     void addSeat(Seat seat);

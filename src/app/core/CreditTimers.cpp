@@ -1,4 +1,4 @@
-#include "app/scenes/city/CreditTimers.h"
+#include "app/core/CreditTimers.h"
 
 #include <utility>
 

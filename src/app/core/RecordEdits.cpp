@@ -1,0 +1,126 @@
+// The changes to the record that the screens ask for by name. Each writes only the fields it names.
+
+#include <algorithm>
+
+#include "app/core/PlayerRecord.h"
+#include "app/core/Setting.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/StageRows.h"
+#include "app/db/TextRows.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/TeamPower.h"
+#include "app/rules/TutorialProgress.h"
+#include "engine/base/OneBased.h"
+
+namespace ms {
+
+void PlayerRecord::scanChapters(Difficulty difficulty) {
+    PublicMethod::checkTask(user_, database_, difficulty);
+}
+
+void PlayerRecord::forgetLiveMatch() {
+    user_.otherUser.reset();
+    user_.pvpEvent = 0;
+    user_.isEndPvp = false;
+}
+
+void PlayerRecord::spendRam() {
+    if (user_.collide > 0) --user_.collide;
+}
+
+void PlayerRecord::mendTimedChests(Difficulty difficulty, int stageId, std::size_t chests) {
+    auto& records = difficulty == Difficulty::elite ? user_.eliteTask : user_.task;
+    const auto found = records.find(stageId);
+    if (found == records.end()) return;
+    std::vector<int>& flags = found->second.passTimeBox;
+    flags.resize(std::max(flags.size(), chests), 0);
+}
+
+void PlayerRecord::countStageWins(const db::Stage& stage, int clears, int starsGained, bool sweep) {
+    PublicMethod::countStageWins(user_, database_, stage, clears, starsGained);
+    if (sweep) PublicMethod::updateTask(user_, database_, TaskCode::eliteWon, {.num = 1});
+}
+
+void PlayerRecord::countEndlessRun(int score, int wave) {
+    PublicMethod::countEndlessRun(user_, database_, score, wave);
+}
+
+int PlayerRecord::notePower() {
+    return PublicMethod::checkPower(user_, database_);
+}
+
+void PlayerRecord::rescanNewbie() {
+    PublicMethod::checkNewbie(user_, database_);
+}
+
+bool PlayerRecord::completeNewbie(const db::NewbieStep& step) {
+    if (user_.newbie != step.code) return false;
+    user_.Newbie_Count = step.code;
+    user_.newbie = PublicMethod::stepAfter(step);
+    return true;
+}
+
+void PlayerRecord::dropNotice(std::size_t index) {
+    if (index < user_.aunnounce.size()) user_.aunnounce.erase(user_.aunnounce.begin() + static_cast<long>(index));
+}
+
+std::optional<std::string> PlayerRecord::drawHead() {
+    if (!user_.pic.empty() || !user_.headNum) return std::nullopt;
+    const std::string* drawn = findNth(user_.headIcon, *user_.headNum);
+    if (!drawn) return std::nullopt;
+    user_.pic = *drawn;
+    return user_.pic;
+}
+
+void PlayerRecord::forgetFriendLists() {
+    user_.GEnergyfriend.clear();
+    user_.Energyfriend.clear();
+}
+
+void PlayerRecord::wear(int heroIndex, int slot, int itemIndex) {
+    if (slot < 1 || slot > kEquipSlots) return;
+    for (auto& [wearer, slots] : user_.equip) std::ranges::replace(slots, itemIndex, 0);
+    user_.equip[heroIndex][slot - 1] = itemIndex;
+}
+
+void PlayerRecord::takeOff(int heroIndex, int itemIndex) {
+    const auto worn = user_.equip.find(heroIndex);
+    if (worn != user_.equip.end()) std::ranges::replace(worn->second, itemIndex, 0);
+}
+
+void PlayerRecord::tickSkillPoints() {
+    const int cap = database_.globle->skillPoints;
+    const int period = database_.globle->skillPointsRecovery * 60;
+    if (user_.skillPointNum >= cap) return;
+    if (--user_.nextTime <= 0) {
+        while (user_.nextTime <= 0 && user_.skillPointNum < cap) {
+            ++user_.skillPointNum;
+            user_.nextTime += period;
+        }
+    }
+    user_.nextTime = std::min(user_.nextTime, period);
+}
+
+std::optional<double> PlayerRecord::countCarnivalGroup(int day, int index, double dt) {
+    const auto groups = user_.carnivalTable.find(day);
+    CarnivalGroup* group = groups == user_.carnivalTable.end() ? nullptr : findNth(groups->second, index);
+    if (!group) return std::nullopt;
+    group->time = std::max(0.0, group->time - dt);
+    return group->time;
+}
+
+ArenaLobby& PlayerRecord::arenaLobby() {
+    if (!user_.arenaData) user_.arenaData.emplace();
+    return *user_.arenaData;
+}
+
+void PlayerRecord::keepTimedChests(bool elite, int stageId, const std::vector<int>& won) {
+    auto& records = elite ? user_.eliteTask : user_.task;
+    if (const auto found = records.find(stageId); found != records.end()) found->second.passTimeBox = won;
+}
+
+void PlayerRecord::loadSettings() {
+    Setting::load(user_);
+}
+
+}  // namespace ms

@@ -1,0 +1,152 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "app/core/MyApp.h"
+#include "app/db/TextRows.h"
+#include "app/rules/TutorialProgress.h"
+#include "app/scenes/team/TeamSelect.h"
+#include "app/user/User.h"
+#include "drive/Journey.h"
+#include "engine/assets/Picture.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+
+namespace ms {
+namespace {
+
+template <class T>
+T* firstOf(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (Node* child : node.children()) {
+        if (T* found = firstOf<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+bool hasText(const Node& node, const std::string& text) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && label->visible() && label->text() == text) return true;
+    for (const Node* child : node.children()) {
+        if (hasText(*child, text)) return true;
+    }
+    return false;
+}
+
+std::string pictureOf(const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && sprite->picture() ? sprite->picture()->path : "";
+}
+
+constexpr int kLineupStep = 35;
+constexpr int kTap = 1;
+constexpr int kDrag = 2;
+
+class CampaignScreens : public testing::Test {
+protected:
+    void enter(const std::string& setUp) { journey.play(setUp + "\n login 诸葛亮 \n until scene MainScene"); }
+    Rect boxOf(const char* name) {
+        const Node* node = app.scene().find(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->boundsInScene() : Rect{};
+    }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+// The chapter tabs stand in the upper right, above the map; the elite hint stands right under the title plate.
+TEST_F(CampaignScreens, TheChapterTabsStandTopRightAndTheEliteHintUnderTheTitle) {
+    enter("admin skip-tutorial \n admin unlock-all \n admin clear 5");
+    journey.play("open SelectScene \n wait 1 \n expect no text 通过了普通关卡则开放对应精英关卡");
+    const Rect tabs = boxOf("chapters");
+    EXPECT_GT(tabs.x, screen::center.x);
+    EXPECT_GT(tabs.y, 520) << "above the page window";
+    EXPECT_LT(boxOf("back").x - (tabs.x + tabs.width), 80) << "next to the back button";
+
+    journey.play("tap difficulty \n wait 1 \n expect text 通过了普通关卡则开放对应精英关卡");
+    const Rect title = boxOf("title");
+    const Rect hint = boxOf("eliteHint");
+    EXPECT_NEAR(hint.x + hint.width / 2, title.x + title.width / 2, 1);
+    EXPECT_LE(hint.y + hint.height, title.y + 1) << "under the plate";
+    EXPECT_GT(hint.y, title.y - 3 * hint.height) << "right under it";
+}
+
+// A locked foe's icon is the question-mark picture; an open page lists its traits bare and stamps the counter.
+TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
+    enter("admin skip-tutorial \n admin clear 3");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap stage1/open \n until scene ReadyScene \n tap book \n"
+        "until scene MonsterBookScene \n wait 1");
+    EXPECT_EQ(pictureOf(app.scene().find("unknown")), "data/MonsterBook/unknown.png");
+    EXPECT_EQ(pictureOf(app.scene().find("counter")), "data/MonsterBook/counter.png");
+    EXPECT_TRUE(hasText(app.scene(), "数量多\n一击即碎")) << "one trait a line, bare";
+}
+
+// A badge gives the seat's advantage as the number and "%"; the carnival's power tasks count as the lineup leaves.
+TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheCarnivalCountsTheSentPower) {
+    enter("admin skip-tutorial \n admin carnival-day 7 \n admin clear 20 \n admin grant guanyu_101_1");
+    journey.play(
+        "tap carnival \n until scene OpenServerScene \n tap back \n until scene MainScene \n"
+        "tap team \n until scene TeamScene \n wait 1 \n expect text 5% \n expect no text +5%");
+    ASSERT_TRUE(app.user().carnivalTask);
+    const auto counted = [&] {
+        for (const auto& task : *app.user().carnivalTask)
+            if (task.code == "li1") return task.progress;
+        return -1;
+    };
+    journey.play("drag hero#2 seat2 \n wait 1 \n server freeze \n tap save \n wait 1");
+    const TeamSelect* panel = firstOf<TeamSelect>(app.scene());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(counted(), panel->power()) << "counted before any answer";
+    journey.play("server start");
+}
+
+// A seat still locked when its stage is cleared trades its caption for its price once the seats are shown again.
+TEST_F(CampaignScreens, ALockedSeatSwitchesFromCaptionToPriceWhenItsStageIsCleared) {
+    enter("admin skip-tutorial \n admin clear 7");
+    journey.play("tap team \n until scene TeamScene \n wait 1 \n expect text 需通关8 \n expect no text 1000");
+    journey.play("admin clear 8 \n wait 1");
+    auto* panel = firstOf<TeamSelect>(app.scene());
+    ASSERT_NE(panel, nullptr);
+    panel->generalShow();
+    journey.play("wait 1 \n expect no text 需通关8 \n expect text 1000 \n expect node lock3");
+}
+
+// The lineup's lesson, reached from the hub, with its talk read to its last line.
+class LineupLesson : public CampaignScreens {
+protected:
+    void reachLastLine() {
+        journey.play(fmt::format(
+            "admin tutorial-step {} \n admin clear 5 \n admin grant guanyu_101_1 \n admin grant zhaoyun_101_1 \n"
+            "login 赵子龙 \n until scene MainScene \n until node newbie \n tap talk \n"
+            "tap newbie/hole \n until scene TeamScene \n until node newbie \n wait 1 \n"
+            "tap newbie/hole \n wait 1",
+            kLineupStep - 2));
+        ASSERT_EQ(app.user().newbie, kLineupStep);
+    }
+    db::NewbieStep& step() { return const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), kLineupStep)); }
+};
+
+// The content's lineup steps are all drags: this one is made a tap for the test, and the shared tables given back.
+TEST_F(LineupLesson, ATapStepMovesOnAtTheTouchInItsHole) {
+    db::NewbieStep& lesson = step();
+    ASSERT_EQ(lesson.operation_type, kDrag);
+    lesson.operation_type = kTap;
+    reachLastLine();
+    journey.play("tap newbie/hole \n wait 1");
+    const std::optional<int> reached = app.user().newbie;
+    lesson.operation_type = kDrag;
+    EXPECT_EQ(reached, kLineupStep + 1);
+}
+
+TEST_F(LineupLesson, ADragStepWaitsForAGeneralOnASeat) {
+    reachLastLine();
+    journey.play("tap newbie/hole \n wait 1");
+    EXPECT_EQ(app.user().newbie, kLineupStep) << "a touch does not move a drag step on";
+    journey.play("drag 427 440 832 260 \n wait 1 \n expect no node newbie");
+    EXPECT_EQ(app.user().newbie, kLineupStep + 1);
+}
+
+}  // namespace
+}  // namespace ms
