@@ -11,6 +11,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/GoldMine.h"
@@ -233,7 +234,7 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
                    [this] {
                        oldHeroList_ = thisHeroList_;
                        setSelectHero();
-                       app_.editUser().produce_h = produceH_;
+                       app_.record().keepMineOutput(produceH_);
                    })
         .onFailure(*this, [this] {
             logLine("黄金矿洞派遣武将信息提交失败!");

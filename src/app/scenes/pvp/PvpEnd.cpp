@@ -26,7 +26,6 @@ void stand(battle::Mother* ship) {
     if (ship && !ship->death) ship->win();
 }
 
-/// A live room outlives its match in the record; a fight after it must not see a live opponent.
 }  // namespace
 
 void PvpStageScene::decide(DuelResult result) {
