@@ -106,6 +106,11 @@ public:
     void countEndlessRun(int score, int wave);
     /// Mission progress that the client counts itself, before any answer.
     void countTask(TaskCode code) { PublicMethod::updateTask(user_, database_, code); }
+    /// A diamond pack's credit that a store screen shows: the missions count its diamonds. A credit that arrives on
+    /// any other screen counts nothing.
+    void countRecharge(int diamonds) {
+        PublicMethod::updateTask(user_, database_, TaskCode::recharged, {.diamond = diamonds});
+    }
     /// The power of the lineup, kept in the record as it is shown.
     int notePower();
     /// The power of a lineup whose save has just left, which the carnival counts before any answer.

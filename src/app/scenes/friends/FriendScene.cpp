@@ -47,10 +47,6 @@ constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
 constexpr Size kSmall{130, 56};
 
-int friendType(const std::string& id) {
-    return PublicMethod::friendsType(id) ? kPlatformList : kGameList;
-}
-
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";
 }
