@@ -115,6 +115,8 @@ public:
     int notePower();
     /// The power of a lineup whose save has just left, which the carnival counts before any answer.
     void keepSentPower(int power) { user_.power = power; }
+    /// The gold an hour of the generals that the mine has taken, before the VIP bonus.
+    void keepMineOutput(double perHour) { user_.produce_h = perHour; }
 
     /// The tutorial step that is due, found afresh.
     void rescanNewbie();
