@@ -133,9 +133,7 @@ void MainScene::addNearLayer() {
     };
     for (const auto& [site, picture] : kPlates) {
         const city::Building& building = city::building(site);
-        // The events row would hide the expedition's board above it.
-        const double lift = site == Site::expedition ? -kPlateTucked : kPlateAbove;
-        const Vec2 at{building.area.center().x, building.area.top + lift};
+        const Vec2 at{building.area.center().x, building.area.top + kPlateAbove};
         addPlate(plates, fmt::format("data/main/plate/{}.png", picture), at, std::string(building.node));
     }
 
