@@ -2,6 +2,13 @@
 
 #include "app/common/MyButton.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/PlayerRows.h"
+#include "app/net/messages/Carnival.h"
+#include "app/net/messages/Friends.h"
+#include "app/net/messages/HubState.h"
+#include "app/net/messages/Missions.h"
+#include "app/net/messages/System.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/shared/Tutorial.h"
@@ -9,7 +16,9 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Label.h"
 
 namespace ms {
 namespace {
@@ -169,6 +178,73 @@ TEST_F(CityScene, TheWayBackToTheCityEmptiesTheCachesAndLoadsTheCitySkeletonsFir
     EXPECT_NE(assets.skeleton("data/main/bz"), before) << "loaded anew";
     rig.advance(0.2);
     EXPECT_EQ(app.currname(), MainScene::kName);
+}
+
+TEST_F(CityScene, ThePanelShowsTheBareLevelAndTheExperienceFillsUpwardFromThirtyPercent) {
+    const auto fill = [this](double share) {
+        const double need = nearestNth(app.db().playData->player, app.user().lv + 1);
+        app.editUser().exp = static_cast<int>(share * need);
+        journey.play("open LoadingToScene \n until scene MainScene");
+        const Node& bar = *app.scene().find("exp");
+        const Node& inside = *bar.children().front();
+        return std::pair{inside.width() / bar.width(), inside.height()};
+    };
+    EXPECT_EQ(app.scene().find("playerLevel")->shownText(), std::to_string(app.user().lv));
+    const auto [lowWidth, lowHeight] = fill(0.2);
+    const auto [highWidth, highHeight] = fill(0.6);
+    EXPECT_LT(lowWidth, 0.5) << "a fifth fills along x";
+    EXPECT_GT(highWidth, 0.9) << "from 30 % on the width is whole";
+    EXPECT_LT(highHeight, lowHeight) << "and the height carries the share";
+}
+
+TEST_F(CityScene, TheHeroEventStandsUnderTheSignInAndTheCarnivalUnderTheEvents) {
+    app.editUser().isOpenServer = 0;
+    app.editUser().emailCount = 3;
+    journey.play("open LoadingToScene \n until scene MainScene");
+    const auto at = [this](const char* name) { return app.scene().find(name)->position(); };
+    EXPECT_DOUBLE_EQ(at("heroEvent").x, at("signIn").x);
+    EXPECT_LT(at("heroEvent").y, at("signIn").y);
+    EXPECT_DOUBLE_EQ(at("carnival").x, at("rechargeEvents").x);
+    EXPECT_LT(at("carnival").y, at("rechargeEvents").y);
+    EXPECT_DOUBLE_EQ(at("carnival").y, at("heroEvent").y);
+    const auto* count = dynamic_cast<const Label*>(app.scene().find("mail")->find("count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->style().size, 31);
+}
+
+// The server may answer in either order, or send these on its own: the city opens their screen all the same.
+TEST_F(CityScene, TheScreensBehindTheCityOpenOnTheirAnswersWhoeverAsked) {
+    using Ack = msg::OperateResult;
+    const struct {
+        std::vector<Message> arriving;
+        const char* scene;
+    } cases[] = {
+        {{Message(Ack{.wMsgID = MsgID::REV_ENTER_SIGN, .byType = 1}), Message(msg::SendSignInfo{})}, "SignInScene"},
+        {{Message(msg::SendRechargeGainedCodes{.type = 8})}, "TopUpActivitiesScene"},
+        {{Message(msg::SendRechargeGainedCodes{.type = 1})}, "RechargeScene"},
+        {{Message(msg::SendCarnivalInfo{.day = 1})}, "OpenServerScene"},
+        {{Message(msg::SendFriendInfo{})}, "FriendScene"},
+        {{Message(Ack{.wMsgID = MsgID::REQ_GOLD_HOLE, .byType = 1})}, "GoldHoleScene"},
+        {{Message(Ack{.wMsgID = MsgID::ENTRY_WAR_MAP_SCENE_MESSAGE, .byType = 1})}, "ExpeditionScene"},
+    };
+    for (const auto& [arriving, scene] : cases) {
+        journey.play("open LoadingToScene \n until scene MainScene");
+        for (const Message& message : arriving) app.onMsg(message);
+        journey.play(fmt::format("until scene {}", scene));
+    }
+    // A refusal leaves the city where it is.
+    journey.play("open LoadingToScene \n until scene MainScene");
+    app.onMsg(Message(Ack{.wMsgID = MsgID::REQ_GOLD_HOLE, .byType = 0}));
+    rig.advance(1);
+    EXPECT_EQ(app.currname(), MainScene::kName);
+}
+
+TEST_F(CityScene, LeavingTheCityFreesThePicturesThatOnlyItShowed) {
+    Assets& assets = engine().assets();
+    journey.play("tap bag \n until scene BagScene \n wait 1");
+    const Assets::Held after = assets.held();
+    assets.dropUnusedPictures();
+    EXPECT_EQ(assets.held(), after) << "nothing unused was left behind";
 }
 
 }  // namespace

@@ -24,8 +24,14 @@ Bar::Bar(const std::string& fill, double width, double height)
     setShare(0);
 }
 
-Bar& Bar::setShare(double share) {
-    fill_.sized((width() - 2 * kBarRim) * (share > 0 ? std::min(share, 1.0) : 0), height() - 2 * kBarRim);
+Bar& Bar::setShare(double share, Fill fill) {
+    const double part = share > 0 ? std::min(share, 1.0) : 0;
+    const Size inner{width() - 2 * kBarRim, height() - 2 * kBarRim};
+    if (fill == Fill::alongX) {
+        fill_.anchored(anchor::left).at(kBarRim, height() / 2).sized(inner.width * part, inner.height);
+    } else {
+        fill_.anchored(anchor::bottomLeft).at(kBarRim, kBarRim).sized(inner.width, inner.height * part);
+    }
     // A nine-slice keeps its rims at no width: an empty bar draws no fill at all.
     fill_.setVisible(share > 0);
     return *this;

@@ -17,8 +17,10 @@ public:
     /// With the fill picture that a screen names.
     Bar(const std::string& fill, double width, double height = 26);
 
+    /// Which way the fill grows: from the left, or from the bottom at the full width.
+    enum class Fill { alongX, alongY };
     /// A share from 0 to 1.
-    Bar& setShare(double share);
+    Bar& setShare(double share, Fill fill = Fill::alongX);
     /// Fills to `value` of `limit`, and writes both.
     Bar& show(double value, double limit);
     Label& label() { return label_; }

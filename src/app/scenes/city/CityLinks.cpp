@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kNotOpenYet = "该功能尚未开放，敬请期待";
 constexpr int kMostShown = 9;
 constexpr double kInset = 10;
+constexpr int kCountSize = 31;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void countBadge(Node& owner, int count) {
     dot->removeChildren();
     dot->setVisible(count > 0);
     const std::string text = count > kMostShown ? "N" : std::to_string(count);
-    dot->add<Label>(text, style::caption.sized(20).colored(Color::white())).at(dot->center()).named("count");
+    dot->add<Label>(text, style::caption.sized(kCountSize).colored(Color::white())).at(dot->center()).named("count");
 }
 
 }  // namespace ms

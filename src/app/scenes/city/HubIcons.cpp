@@ -10,22 +10,23 @@
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/ShopRows.h"
+#include "app/net/messages/Carnival.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Events.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Profile.h"
+#include "app/rules/Accounts.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Hints.h"
 #include "app/rules/LocalData.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/RechargeChecks.h"
-#include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
 #include "app/scenes/mail/EmailListView.h"
-#include "app/scenes/shared/FeatureEntry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/base/OneBased.h"
@@ -57,12 +58,17 @@ constexpr double kRowY = 650;
 constexpr double kEventY = 606;
 constexpr std::chrono::seconds kEventWait{10};
 constexpr std::chrono::seconds kSignInWait{1};
+constexpr int kPlatformFriends = 1;
+constexpr int kGameFriends = 2;
 constexpr double kMailBesideRecharge = 485;
 constexpr double kMailAlone = 398;
 constexpr Vec2 kHead{63, 658};
 constexpr double kHeadSize = 84;
 constexpr Vec2 kVipAt{122, 652};
 constexpr double kVipDigitScale = 0.5;
+constexpr double kExpAlongYFrom = 0.3;
+/// The second row of the events, under the first.
+constexpr double kEventLowerY = kEventY - 90;
 
 using Icon = HubIcons::Icon;
 
@@ -99,9 +105,9 @@ constexpr Icon kSignIn{"signIn", "data/icon/feature/sign_in_button.png", {1140, 
 constexpr Icon kRechargeEvents{
     "rechargeEvents", "data/icon/feature/recharge_button.png", {1050, kEventY}, {}, "RechargeScene", ""};
 constexpr Icon kHeroEvent{
-    "heroEvent", "data/main/icon/hero_event_button.png", {1230, kEventY}, {}, "TopUpActivitiesScene", ""};
-constexpr Icon kCarnival{"carnival", "data/icon/feature/carnival_button.png", {960, kEventY}, {}, "OpenServerScene",
-                         ""};
+    "heroEvent", "data/main/icon/hero_event_button.png", {1140, kEventLowerY}, {}, "TopUpActivitiesScene", ""};
+constexpr Icon kCarnival{
+    "carnival", "data/icon/feature/carnival_button.png", {1050, kEventLowerY}, {}, "OpenServerScene", ""};
 
 bool showsFirstRecharge(const User& user) {
     return user.rechargeState != 2;
@@ -143,32 +149,36 @@ Button& HubIcons::addIcon(const Icon& icon) {
 }
 
 void HubIcons::open(const Icon& icon) {
-    if (*icon.sound) playSound("main", icon.sound);
     const std::string scene = icon.scene;
     whenBuilt(app_, scene, [this, &icon, scene] {
-        const auto enter = [this, scene] { app_.enterScene(scene); };
-        if (scene == "FriendScene") return enterFeatureScene(app_, scene, EntryFrom::hub);
+        // The sound answers the way in, so a locked feature's offer stays silent.
+        const auto enter = [this, &icon, scene] {
+            if (*icon.sound) playSound("main", icon.sound);
+            app_.enterScene(scene);
+        };
+        if (scene == "FriendScene") return openFriends();
         if (icon.gate) return app_.whenOpen(*icon.gate, enter);
         enter();
     });
 }
 
+void HubIcons::openFriends() {
+    const int list = PublicMethod::isSocialLogin(app_.user()) ? kPlatformFriends : kGameFriends;
+    app_.send(msg::ReqFriendInfo{0, list}, waitFor<msg::SendFriendInfo>(kEventWait));
+}
+
 void HubIcons::openEvent(db::EventType type) {
-    // The page shows the state that this answer brings, which the application keeps in the record; an answer for the
-    // hero event opens his page, any other the events.
-    using EventProgress = msg::SendRechargeGainedCodes;
-    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)}, waitFor<EventProgress>(kEventWait))
-        .onReply<EventProgress>(*this, [this](const EventProgress& progress) {
-            const bool hero = progress.type == static_cast<int>(db::EventType::heroEvent);
-            app_.enterScene(hero ? kHeroEvent.scene : kRechargeEvents.scene);
-        });
+    // The answer opens the event's page (the city's routes), with the state that the application keeps in the record.
+    app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)},
+              waitFor<msg::SendRechargeGainedCodes>(kEventWait));
 }
 
 void HubIcons::openSignIn() {
-    // The screen is built from the month that this answer brings, which the application keeps in the record.
-    app_.send(msg::RevEnterSign{}, waitForAck(kSignInWait)).onReply<msg::SendSignInfo>(*this, [this](const auto&) {
-        app_.enterScene(kSignIn.scene);
-    });
+    app_.send(msg::RevEnterSign{}, waitForAck(kSignInWait));
+}
+
+void HubIcons::openCarnival() {
+    app_.send(msg::ReqCarnivalInfo{0, 1}, waitFor<msg::SendCarnivalInfo>(kEventWait));
 }
 
 void HubIcons::addFeatureColumn() {
@@ -249,7 +259,7 @@ void HubIcons::addEventBlock() {
     heroEvent.onTap([this] { openEvent(db::EventType::heroEvent); });
 
     Button& carnival = addIcon(kCarnival);
-    carnival.onTap([this] { openCarnival(app_); });
+    carnival.onTap([this] { openCarnival(); });
     const bool running = user.isOpenServer == 0;
     carnival.setVisible(running);
     carnival.setEnabled(running);
@@ -274,13 +284,14 @@ void HubIcons::addPlayerPanel() {
 void HubIcons::refreshPlayer() {
     const User& user = app_.user();
     name_->setText(user.name);
-    level_->setText(fmt::format("Lv.{}", user.lv));
+    level_->setText(std::to_string(user.lv));
     vip_->show(user.vipLv);
     const Node& label = *find("vip");
     vip_->setPosition({label.boundsInParent().right() + vip_->width() * kVipDigitScale / 2 + 2, kVipAt.y});
     const auto& needs = app_.db().playData->player;
     const double target = needs.empty() ? 0 : nearestNth(needs, user.lv + 1);
-    exp_->setShare(target > 0 ? user.exp / target : 0);
+    const double share = target > 0 ? user.exp / target : 0;
+    exp_->setShare(share, share < kExpAlongYFrom ? Bar::Fill::alongX : Bar::Fill::alongY);
 }
 
 void HubIcons::addHead() {

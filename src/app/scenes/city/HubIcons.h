@@ -42,6 +42,8 @@ private:
     void openMissions();
     void open(const Icon& icon);
     void openSignIn();
+    void openCarnival();
+    void openFriends();
     /// Asks for an event's state and opens its page on the answer.
     void openEvent(db::EventType type);
 

@@ -2,9 +2,13 @@
 
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
+#include "app/db/ShopRows.h"
+#include "app/net/messages/Carnival.h"
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
+#include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
+#include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/System.h"
@@ -18,10 +22,28 @@ namespace {
 
 constexpr ModalOptions kBoardLayer{.alpha = 204};
 
+/// The screens that a request's acknowledgement opens.
+const char* enteredOnSuccess(MsgID request) {
+    switch (request) {
+        case MsgID::ENTRY_ARENA_SCENE_MESSAGE: return "UnparalleledReadyScene";
+        case MsgID::ENTRY_WAR_MAP_SCENE_MESSAGE: return "ExpeditionScene";
+        case MsgID::REQ_GOLD_HOLE: return "GoldHoleScene";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void MainScene::onRecv(const Message& message) {
+    const auto enterIfBuilt = [this](const char* scene) {
+        if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);
+    };
+    // The screens behind the city's buildings and icons open on these whoever asked, so the city's requests attach
+    // nothing of their own.
     if (const auto result = message.as<msg::OperateResult>()) {
+        if (const char* scene = enteredOnSuccess(result->wMsgID); scene && result->succeeded()) {
+            return enterIfBuilt(scene);
+        }
         // The board opens on any answer, so that a server without notices still shows an empty one.
         if (result->wMsgID == MsgID::NOTICE_ID) {
             app_.showModule(std::make_unique<NoticePanel>(app_), kBoardLayer);
@@ -40,10 +62,14 @@ void MainScene::onRecv(const Message& message) {
 
     // The city keeps the free draws in the record that the summoning screen is entered with.
     if (const auto extract = message.as<msg::EquipExtract>()) app_.record().takeFreeDraws(*extract, true);
-    const auto enterIfBuilt = [this](const char* scene) {
-        if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);
-    };
+    if (const auto progress = message.as<msg::SendRechargeGainedCodes>()) {
+        const bool hero = progress->type == static_cast<int>(db::EventType::heroEvent);
+        return enterIfBuilt(hero ? "TopUpActivitiesScene" : "RechargeScene");
+    }
     switch (message.id()) {
+        case MsgID::SEND_SIGN_INFO: return enterIfBuilt("SignInScene");
+        case MsgID::SEND_CARNIVAL_INFO: return enterIfBuilt("OpenServerScene");
+        case MsgID::SEND_FRIEND_INFO: return enterIfBuilt("FriendScene");
         case MsgID::FRIEND_ENDLESS: return enterIfBuilt("EndlessScene");
         case MsgID::EQUIP_EXTRACT: return enterIfBuilt("LotteryScene");
         case MsgID::SEND_FREE_EQUIP_FORGE: return enterIfBuilt("ExchangeShopScene");

@@ -8,6 +8,7 @@
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/City.h"
+#include "app/net/messages/RivalState.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Hints.h"
 #include "app/rules/StageNavigation.h"
@@ -15,6 +16,8 @@
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/HubIcons.h"
 #include "app/scenes/shared/Top.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/OneBased.h"
@@ -34,6 +37,7 @@ constexpr int kNearDepth = -10;
 constexpr int kIconDepth = 10;
 constexpr int kStripDepth = 99;
 constexpr int kHintDepth = 20;
+constexpr std::chrono::seconds kEntryWait{10};
 constexpr int kCampaignTipStage = kFirstBattleStage + 3;
 /// The right edge of the view, for the edge hints.
 constexpr double kRightBoundary = 1155;
@@ -84,6 +88,13 @@ MainScene::MainScene(MyApp& app) : GameScene(app, kName) {
     strip_ = add<AnnouncementStrip>(app).at(screen::cx, 470).atZ(kStripDepth);
 }
 
+MainScene::~MainScene() {
+    // The city's nodes go first, so that their pictures are unused; the kept city node returns to its keeper and
+    // holds its own, and the next screen's are held by that screen.
+    while (!children().empty()) children().back()->detach().reset();
+    engine().assets().dropUnusedPictures();
+}
+
 // The city
 
 void MainScene::addFarLayer() {
@@ -122,9 +133,7 @@ void MainScene::addNearLayer() {
     };
     for (const auto& [site, picture] : kPlates) {
         const city::Building& building = city::building(site);
-        // The events row would hide the expedition's board above it.
-        const double lift = site == Site::expedition ? -kPlateTucked : kPlateAbove;
-        const Vec2 at{building.area.center().x, building.area.top + lift};
+        const Vec2 at{building.area.center().x, building.area.top + kPlateAbove};
         addPlate(plates, fmt::format("data/main/plate/{}.png", picture), at, std::string(building.node));
     }
 
@@ -281,18 +290,17 @@ void MainScene::open(const city::Building& building) {
 
 void MainScene::enterBuilding(const city::Building& building) {
     if (!building.sound.empty()) playSound("main", building.sound);
-    const std::string scene(building.scene);
-    const auto enter = [this, scene] { app_.enterScene(scene); };
+    // The answers to the requests open their screens (the city's routes).
     switch (building.site) {
-        case Site::goldMine: app_.send(msg::ReqGoldHole{}, waitForAck(10s)).onSuccess(*this, enter); return;
-        case Site::expedition: app_.enterExpedition(); return;
+        case Site::goldMine: app_.send(msg::ReqGoldHole{}, waitForAck(kEntryWait)); return;
+        case Site::expedition: app_.send(msg::EntryWarMapSceneMessage{}, waitForAck(kEntryWait)); return;
         case Site::endless: app_.send(msg::ReqEndlessInfo{}, WaitSpec{{MsgID::FRIEND_ENDLESS}}); return;
         case Site::summoning: app_.send(msg::EquipExtractRequest{}); return;
-        case Site::arena: app_.send(msg::EntryArenaSceneMessage{}).onSuccess(*this, enter); return;
+        case Site::arena: app_.send(msg::EntryArenaSceneMessage{}); return;
         case Site::synthesis: btnState(); break;
         default: break;
     }
-    enter();
+    app_.enterScene(std::string(building.scene));
 }
 
 // Looks that follow the player's progress

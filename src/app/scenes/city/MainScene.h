@@ -22,6 +22,8 @@ public:
     static constexpr const char* kName = "MainScene";
 
     explicit MainScene(MyApp& app);
+    /// Frees the pictures that only the city showed.
+    ~MainScene() override;
     bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;

@@ -7,6 +7,7 @@
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "extension/Ui.h"
 
@@ -22,11 +23,10 @@ constexpr double kBackGap = 30;
 constexpr int kTitleSize = 26;
 constexpr int kTextSize = 20;
 constexpr int kAboveEverything = 10;
-constexpr double kTabHeight = 60;
-constexpr Color kResting{140, 130, 150};
+/// The foot of the tabs' background, under the list.
+constexpr Vec2 kBackgroundFoot{0, -238};
 constexpr Color kLinkColor = style::gold;
 constexpr double kLinkInset = 20;
-constexpr const char* kTabNames[] = {"公告", "活动"};
 
 bool strictlyInside(const Rect& area, Vec2 point) {
     return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.top();
@@ -51,33 +51,34 @@ std::optional<int> NoticePanel::tabAt(Vec2 point) {
 void NoticePanel::addTabs() {
     for (int tab = 1; tab <= 2; ++tab) {
         const Rect area = kTabAreas[tab - 1];
-        // The whole area answers a touch, and the tab is drawn in its lower part, on the panel's top edge.
-        Node& look = add().named(fmt::format("tab{}", tab)).sized(area.width, area.height).atZ(kAboveEverything);
-        look.at(area.x - screen::cx, area.y - screen::cy);
-        look.add<Board>(PanelStyle::card, area.width - 20, kTabHeight).anchored(anchor::center).at(area.width / 2, 60);
-        look.add<Label>(kTabNames[tab - 1], style::caption.sized(28)).anchored(anchor::center).at(area.width / 2, 60);
+        // The labels are drawn on the tab's background; these only answer the touches on them.
+        Node& hit = add().named(fmt::format("tab{}", tab)).sized(area.width, area.height).atZ(kAboveEverything);
+        hit.at(area.x - screen::cx, area.y - screen::cy);
         // A release on the other tab switches to it; one elsewhere changes nothing.
-        look.listen({.began = [area](const Touch& touch) { return strictlyInside(area, touch.location); },
-                     .ended =
-                         [this](const Touch& touch) {
-                             const auto at = tabAt(touch.location);
-                             if (at && *at != tab_) selectTab(*at);
-                         },
-                     .swallow = true});
-        tabLooks_.emplace_back(look);
+        hit.listen({.began = [area](const Touch& touch) { return strictlyInside(area, touch.location); },
+                    .ended =
+                        [this](const Touch& touch) {
+                            const auto at = tabAt(touch.location);
+                            if (at && *at != tab_) selectTab(*at);
+                        },
+                    .swallow = true});
     }
     selectTab(1);
 }
 
 void NoticePanel::selectTab(int tab) {
     tab_ = tab;
-    for (int at = 1; at <= 2; ++at) tabLooks_[at - 1]->setColor(at == tab ? Color::white() : kResting);
+    // The list lies on the background and goes with it.
+    if (background_) background_->remove();
+    background_ = add<Sprite>(fmt::format("data/notice/tab{}.png", tab)).anchored(anchor::bottom).at(kBackgroundFoot);
+    background_->named("tabBackground");
     showTitles();
 }
 
 ScrollView& NoticePanel::newList() {
     if (list_) list_->remove();
-    ScrollView& list = add<ScrollView>(kList, Axis::vertical).named("noticeList").at(kListCorner);
+    ScrollView& list = background_->add<ScrollView>(kList, Axis::vertical).named("noticeList");
+    list.at(kListCorner - kBackgroundFoot + Vec2{background_->width() / 2, 0});
     list_ = list;
     return list;
 }

@@ -26,8 +26,8 @@ private:
 
     MyApp& app_;
     int tab_ = 1;
+    Handle<Node> background_;
     Handle<ScrollView> list_;
-    std::vector<Handle<Node>> tabLooks_;
 };
 
 }  // namespace ms
