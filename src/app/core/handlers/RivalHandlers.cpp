@@ -28,7 +28,6 @@ void energyGiven(const PushTarget& to, const msg::GiveGasToFriendResult& gift) {
     user.surPlusNum = gift.surplusNum;
     const auto given = std::ranges::find(user.GEnergyfriend, gift.friendID, &FriendRecord::friendID);
     if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
-    PublicMethod::updateTask(user, to.database, TaskCode::energyGiven);
 }
 
 void friendLimit(const PushTarget& to, const msg::ExpandFriendLimitResult& limit) {
