@@ -137,6 +137,30 @@ TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
     EXPECT_EQ(mailShown(10), "N");
 }
 
+// The list of the mail left may come by itself: the open panel redraws its rows from it, and a receipt takes its row
+// off as the server says yes.
+TEST_F(CityScene, TheOpenMailPanelFollowsTheMailLeft) {
+    const auto rows = [this] {
+        int count = 0;
+        std::vector<const Node*> open{&app.scene()};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            count += node->name() == "mailRow";
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return count;
+    };
+    journey.play("admin mail 100 0 5 \n wait 1 \n tap mail \n until node mailRow \n wait 1");
+    ASSERT_EQ(rows(), 2);
+    journey.play("admin mail 7 3 0 \n wait 1");
+    EXPECT_EQ(rows(), 4);
+    EXPECT_EQ(app.user().emailCount, 4);
+    journey.play("tap claim \n wait 1");
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(app.user().emailCount, 3);
+}
+
 TEST_F(CityScene, AnAnnouncementThatArrivesMidwayIsPickedAtTheEndOfTheRunAndSharesTheCount) {
     // Without parameters a text is empty, and each run takes six seconds.
     auto& notices = app.editUser().aunnounce;
