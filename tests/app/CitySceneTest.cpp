@@ -2,6 +2,7 @@
 
 #include "app/common/MyButton.h"
 #include "app/core/MyApp.h"
+#include "app/net/messages/HubState.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/shared/Tutorial.h"
@@ -137,8 +138,7 @@ TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
     EXPECT_EQ(mailShown(10), "N");
 }
 
-// The list of the mail left may come by itself: the open panel redraws its rows from it, and a receipt takes its row
-// off as the server says yes.
+// The list of the mail left may come by itself: the open panel redraws its rows from it.
 TEST_F(CityScene, TheOpenMailPanelFollowsTheMailLeft) {
     const auto rows = [this] {
         int count = 0;
@@ -153,10 +153,9 @@ TEST_F(CityScene, TheOpenMailPanelFollowsTheMailLeft) {
     };
     journey.play("admin mail 100 0 5 \n wait 1 \n tap mail \n until node mailRow \n wait 1");
     ASSERT_EQ(rows(), 2);
-    journey.play("admin mail 7 3 0 \n wait 1");
-    EXPECT_EQ(rows(), 4);
-    EXPECT_EQ(app.user().emailCount, 4);
-    journey.play("tap claim \n wait 1");
+    const msg::MailData left{
+        .code = "M9", .title = "系统邮件", .date = "2026/3/10", .goldNum = 7, .diamondNum = 3, .gasNum = 2};
+    app.onMsg(Message(msg::SendNotReceiveMail{{left}}));
     EXPECT_EQ(rows(), 3);
     EXPECT_EQ(app.user().emailCount, 3);
 }

@@ -173,8 +173,7 @@ void sendMail(Request& request, Arguments& arguments) {
             refuse("nothing is called " + code);
     }
     state.mails.push_back({std::move(mail), today.dayNumber()});
-    // New mail comes with the list of everything still to take, as other news of mail does.
-    answerWithList(request);
+    tellMail(request);
 }
 
 const Registration registration("mail", [](Hooks& hooks) {

@@ -6,7 +6,6 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
-#include "app/net/messages/HubState.h"
 #include "app/net/messages/Mail.h"
 #include "app/rules/Bag.h"
 #include "app/rules/MailRoom.h"
@@ -42,9 +41,8 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });
+    setName(kName);
     updataEmailChild();
-    // The mail left may come by itself, after a receipt or news from elsewhere.
-    app_.listen<msg::SendNotReceiveMail>(*this, [this](const msg::SendNotReceiveMail&) { updataEmailChild(); });
 }
 
 void EmailListView::updataEmailChild() {
