@@ -1,6 +1,6 @@
 """The stores: pack pictures for diamonds and gold, the month and week cards, and the first-recharge gift's dress."""
 
-from icons.currency import coin, diamond, icon, ingot
+from icons.currency import diamond, icon
 from kit.captions import badge, headline, plaque, stamp
 from kit.glyphs import sparkle
 from kit.lights import glow
@@ -13,7 +13,7 @@ from story.cast import general
 
 PACK_SIZE = (150, 112)
 CARD_SIZE = (440, 206)
-# Where the gems and coins of each bigger pack lie, on a heap that grows.
+# Where the gems of each bigger pack lie, on a heap that grows.
 HEAPS = [
     [(0, 0, 0.8)],
     [(-22, 6, 0.62), (20, -2, 0.72)],
@@ -33,13 +33,9 @@ def heap(size, piece):
 
 
 def pack(pieces, size):
-    """A heap of gems or coins that grows with the pack."""
+    """A heap of gems that grows with the pack."""
     sparkles = sparkle(48, -34, 8 + size) + (sparkle(-52, -20, 6) if size > 2 else "")
     return centered(*PACK_SIZE, group(pieces, at=(0, 6), scale=0.9 + size * 0.03), sparkles)
-
-
-def gold_piece(k):
-    return ingot() if k % 2 else coin()
 
 
 def card_back(ramp, word):
@@ -68,7 +64,6 @@ def card_figure(face, word):
 def resources():
     for size in range(1, 7):
         yield f"data/shop/diamond{size}.png", pack(heap(size, lambda k: diamond()), size)
-        yield f"data/shop/money{size}.png", pack(heap(size, gold_piece), size)
     yield "data/shop/title_money.png", plaque("金币商城")
     yield "data/shop/title_diamond.png", plaque("钻石商城")
     yield "data/shop/ribbon.png", centered(150, 34, inked(rect(-73, -15, 146, 30, "red"), width=2.5),

@@ -8,6 +8,7 @@
 #include "app/scenes/carnival/OpenServerScene.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 
 namespace ms {
@@ -48,6 +49,38 @@ TEST_F(CarnivalScreen, AClaimWithAFullBagGoesToTheServer) {
     EXPECT_EQ(amount->style().size, 36);
     for (const Node* child : popup->children()) EXPECT_EQ(dynamic_cast<const TitlePlaque*>(child), nullptr);
     journey.play("tap 640 100 \n expect node task#1/claimed");
+}
+
+// A touch on the day already shown asks for it again. A row shines once done or claimed and sinks back while open.
+TEST_F(CarnivalScreen, TheShownDayIsAskedAgainAndOpenRowsSinkBack) {
+    enter("admin skip-tutorial \n admin clear 10");
+    int asks = 0;
+    setLogSink([&](std::string_view line) { asks += line == "send 800"; });
+    journey.play("tap day#1 \n wait 1");
+    setLogSink({});
+    EXPECT_EQ(asks, 1);
+
+    journey.play("tap group#2 \n until text 通过普通关卡第10关");
+    std::vector<const Node*> rows;
+    std::vector<const Node*> open{app.scene().find("tasks")};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (node->name() == "task") rows.push_back(node);
+        for (const Node* child : node->children()) open.push_back(child);
+    }
+    int ready = 0;
+    int pending = 0;
+    for (const Node* row : rows) {
+        const auto parts = row->children();
+        const auto board = std::ranges::find_if(parts, [](const Node* n) { return dynamic_cast<const Board*>(n); });
+        ASSERT_NE(board, parts.end());
+        const bool done = row->find("claim")->visible();
+        (done ? ready : pending) += 1;
+        EXPECT_EQ((*board)->color() == Color::white(), done) << row->find("title")->shownText();
+    }
+    EXPECT_GT(ready, 0);
+    EXPECT_GT(pending, 0);
 }
 
 // The general tasks go straight to the recruits, locked or not; the draws task offers its unlock first.

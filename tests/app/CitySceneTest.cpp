@@ -146,6 +146,28 @@ TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
     EXPECT_EQ(mailShown(10), "N");
 }
 
+// The list of the mail left may come by itself: the open panel redraws its rows from it.
+TEST_F(CityScene, TheOpenMailPanelFollowsTheMailLeft) {
+    const auto rows = [this] {
+        int count = 0;
+        std::vector<const Node*> open{&app.scene()};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            count += node->name() == "mailRow";
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return count;
+    };
+    journey.play("admin mail 100 0 5 \n wait 1 \n tap mail \n until node mailRow \n wait 1");
+    ASSERT_EQ(rows(), 2);
+    const msg::MailData left{
+        .code = "M9", .title = "系统邮件", .date = "2026/3/10", .goldNum = 7, .diamondNum = 3, .gasNum = 2};
+    app.onMsg(Message(msg::SendNotReceiveMail{{left}}));
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(app.user().emailCount, 3);
+}
+
 TEST_F(CityScene, AnAnnouncementThatArrivesMidwayIsPickedAtTheEndOfTheRunAndSharesTheCount) {
     // Without parameters a text is empty, and each run takes six seconds.
     auto& notices = app.editUser().aunnounce;

@@ -15,6 +15,7 @@
 #include "app/scenes/devtools/TestStarBoard.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/TextBox.h"
@@ -197,6 +198,49 @@ TEST_F(TestBattleTest, WithoutDiamondsNothingPaidIsOfferedAndTheRamStaysShut) {
     const std::size_t before = shade.children().size();
     scene().refreshCrash();
     EXPECT_EQ(shade.children().size(), before) << "no flash for a ram that cannot be paid";
+}
+
+// The conditions read in grey. A met one lets its ring shrink away, and only a beat later does its text turn light grey
+// and its badge pop in.
+TEST_F(TestBattleTest, AMetStarShowsItselfOnlyAfterItsRingHasShrunk) {
+    startBattle();
+    const auto& row = static_cast<const db::Stage&>(*map().data());
+    std::optional<int> forced;
+    for (int i = 0; i < 3 && !forced; ++i) {
+        const db::StarCondition& star = row.stars[static_cast<std::size_t>(i)];
+        if (const auto* kills = std::get_if<db::star::Kills>(&star); kills && kills->count > 1) {
+            map().restoreTally({.killed = kills->count});
+            forced = i;
+        } else if (const auto* element = std::get_if<db::star::ElementKills>(&star)) {
+            map().containerKill[element->killId].count = element->count;
+            forced = i;
+        } else if (const auto* general = std::get_if<db::star::GeneralKills>(&star)) {
+            map().generalsKill[general->generalType].count = general->count;
+            forced = i;
+        }
+    }
+    ASSERT_TRUE(forced) << "the test stage has a counted star";
+    const Node& widget = *scene().find(fmt::format("star{}", *forced + 1).c_str());
+    const auto text = [&widget] {
+        for (const Node* child : widget.children())
+            if (const auto* label = dynamic_cast<const Label*>(child)) return label->style().color;
+        return Color{};
+    };
+    const auto badge = [&widget]() -> const Node* {
+        for (const Node* child : widget.children())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child);
+                sprite && sprite->picture() && sprite->picture()->path == "data/stage/starComplete.png")
+                return sprite;
+        return nullptr;
+    };
+    EXPECT_EQ(text(), (Color{128, 128, 128}));
+    journey.play("wait 0.1");
+    ASSERT_NE(badge(), nullptr) << "met";
+    EXPECT_EQ(text(), (Color{128, 128, 128})) << "the ring is still shrinking";
+    EXPECT_DOUBLE_EQ(badge()->scale().x, 0);
+    journey.play("wait 0.6");
+    EXPECT_EQ(text(), (Color{211, 211, 211}));
+    EXPECT_DOUBLE_EQ(badge()->scale().x, 1);
 }
 
 TEST_F(TestBattleTest, AStageWonWithoutAStarEndsAsALoss) {

@@ -8,6 +8,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -45,6 +46,44 @@ protected:
     Journey journey{rig};
     MyApp& app = rig.app();
 };
+
+/// The daily mission that counts gifts of energy.
+constexpr int kGiftMission = 10001;
+
+template <class T>
+const T* childOf(const Node& node) {
+    for (const Node* child : node.children()) {
+        if (const auto* found = dynamic_cast<const T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+// The search box writes at 20, and the confirmation of a deletion wears the delete button's art.
+TEST_F(FriendScreen, TheControlsLookAsTheirRecipeSays) {
+    journey.play("tap searchBox \n type 12 \n wait 1");
+    const Node* window = app.scene().find("searchBox")->children().back();
+    const Label* typed = childOf<Label>(*window);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->style().size, 20);
+    const auto art = [this](const char* button) { return childOf<Sprite>(*app.scene().find(button))->picture()->path; };
+    EXPECT_EQ(art("confirmDelete"), art("delete"));
+}
+
+// A gift counts for the missions on the server's yes; its result alone, as another screen gets it, does not.
+TEST_F(FriendScreen, AGiftCountsForTheMissionsOnItsAcknowledgement) {
+    // The gift mission is handed out from this level on.
+    journey.play("admin level 20 \n wait 2");
+    const auto given = [this] {
+        const auto mission = std::ranges::find(app.user().task_info, kGiftMission, &Mission::id);
+        return mission == app.user().task_info.end() ? -1 : mission->speed;
+    };
+    const int before = given();
+    ASSERT_GE(before, 0);
+    app.onMsg(Message(msg::GiveGasToFriendResult{"nobody", 4}));
+    EXPECT_EQ(given(), before);
+    journey.play("tap give \n until text 已赠送");
+    EXPECT_EQ(given(), before + 1);
+}
 
 TEST_F(FriendScreen, PagingBackAndForthShowsEachFriendOnce) {
     const auto first = shownNames();

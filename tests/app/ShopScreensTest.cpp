@@ -8,8 +8,10 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/net/messages/PossessionState.h"
+#include "app/rules/ShopGoods.h"
 #include "app/scenes/exchange/ExchangeResult.h"
 #include "app/scenes/exchange/ExchangeShopScene.h"
+#include "app/scenes/exchange/StockTile.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
@@ -73,12 +75,14 @@ TEST_F(ShopScreens, PackTilesCountInDigitPictures) {
     EXPECT_EQ(strip("pack6", "amount")->shownText(), "x1250k");
     EXPECT_EQ(strip("pack6", "price")->shownText(), "5k");
     EXPECT_EQ(app.scene().find("pack6")->find("yuan"), nullptr) << "gold is paid in diamonds";
+    EXPECT_EQ(app.scene().find("pack6")->find("packArt"), nullptr) << "the gold packs carry no picture";
     journey.play("open ChargeMoneyScene \n until scene ChargeMoneyScene \n until node pack1 \n wait 1");
     ASSERT_NE(strip("pack1", "price"), nullptr);
     EXPECT_EQ(strip("pack1", "amount")->shownText(), "x60");
     const auto* yuan = dynamic_cast<const Sprite*>(app.scene().find("pack1")->find("yuan"));
     ASSERT_NE(yuan, nullptr);
     EXPECT_EQ(yuan->picture()->path, "data/kit/digits/gold/yuan.png");
+    EXPECT_NE(app.scene().find("pack1")->find("packArt"), nullptr);
 }
 
 // The gift's tiles: a hexagon frames an item by its quality and shows a currency alone; both count in "x" and digit
@@ -198,6 +202,44 @@ TEST_F(ExchangeShop, ClosingTheShortageDialogEndsThePurchaseThatWasUnderWay) {
     shop().beginPurchase();
     journey.play("tap close \n until no node dialog");
     EXPECT_FALSE(shop().isClick());
+}
+
+// A stock id is looked up among the equipment before the materials; one that no table has shows its count alone,
+// and a bought tile wears the stamp with nothing darkening it.
+TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
+    Database content = app.db();
+    const db::Equip& equip = *content.equip.begin();
+    db::Material twin = *content.material.begin();
+    twin.code = "twin";
+    twin.id = equip.id;
+    content.material.put(twin.code, twin);
+    const auto goods = PublicMethod::goodsOf(content, equip.id, 2);
+    ASSERT_TRUE(goods.has_value());
+    EXPECT_EQ(goods->kind, RewardKind::equipment);
+    EXPECT_EQ(goods->code, equip.code);
+
+    const msg::ShopEntry unknown{.index = 1, .id = 999, .num = 7, .consumeNum = 5, .isExchange = 1};
+    auto& tile = app.scene().add<StockTile>(app, unknown, std::nullopt, "data/top/money.png", 100);
+    EXPECT_EQ(tile.find("goodsName"), nullptr) << "no row, no name";
+    const Node* badge = tile.find("countBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->children().front()->shownText(), "7");
+    EXPECT_NE(tile.find("exchanged"), nullptr);
+    EXPECT_EQ(tile.find("shade"), nullptr);
+}
+
+TEST_F(ExchangeShop, AForgeResultRecoloursOnlyTheTappedBoxsPrice) {
+    const auto colour = [this](const char* name) {
+        return dynamic_cast<const Label&>(*app.scene().find(name)).style().color;
+    };
+    ASSERT_EQ(colour("price2"), Color::white());
+    for (MaterialStack& stack : app.editUser().material) {
+        if (stack.materialCode == "wj_01") stack.materialNum = 0;
+    }
+    journey.play("tap box1 \n until node dialog \n tap close \n until no node dialog");
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = {1}, .num = 1}));
+    EXPECT_EQ(colour("price1"), (Color{255, 0, 0}));
+    EXPECT_EQ(colour("price2"), Color::white()) << "only the box that was bought";
 }
 
 TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {

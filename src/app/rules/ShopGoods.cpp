@@ -81,8 +81,8 @@ std::optional<Reward> goodsOf(const Database& database, int id, int count) {
     if (id == kDiamondGoods) return Reward::diamond(count);
     if (id == kGoldGoods) return Reward::gold(count);
     if (id == kEnergyGoods) return Reward::energy(count);
-    if (const db::Material* row = database.material.findById(id)) return Reward::material(row->code, count);
     if (const db::Equip* row = database.equip.findById(id)) return Reward::equipment(row->code, count);
+    if (const db::Material* row = database.material.findById(id)) return Reward::material(row->code, count);
     return std::nullopt;
 }
 

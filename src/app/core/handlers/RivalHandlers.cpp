@@ -31,7 +31,6 @@ void energyGiven(const PushTarget& to, const msg::GiveGasToFriendResult& gift) {
         const auto given = std::ranges::find(*list, gift.friendID, &FriendRecord::friendID);
         if (given != list->end()) given->isGetEnergy = 1;
     }
-    PublicMethod::updateTask(user, to.database, TaskCode::energyGiven);
 }
 
 void friendLimit(const PushTarget& to, const msg::ExpandFriendLimitResult& limit) {

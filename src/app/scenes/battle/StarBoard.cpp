@@ -29,8 +29,9 @@ std::string minutesAndSeconds(double seconds) {
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
-StarBoard::StarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage)
-    : database_(database), stage_(stage) {
+StarBoard::StarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage,
+                     StarBoardLook look)
+    : database_(database), stage_(stage), look_(look) {
     setName("stars");
     const int friendlyGroups = stage.times.friendlyFireNum;
     for (std::size_t i = 0; i < entries_.size(); ++i) build(i, row.stars[i], friendlyGroups);
@@ -49,7 +50,9 @@ void StarBoard::build(std::size_t i, const db::StarCondition& condition, int fri
     auto& widget = add<Node>().at((static_cast<double>(i) - 1) * kWidgetGap, 0).named(fmt::format("star{}", i + 1));
     entry.background = widget.add<Sprite>("data/stage/starBg.png").at(-54, 0);
     entry.ring = widget.add<ProgressTimer>("data/stage/starProgress.png", ProgressTimer::Fill::clockwise).at(-54, 0);
-    entry.label = widget.add<Label>(shown.text, style::onPaper.sized(18)).anchored(anchor::left).at(-30, 0);
+    const TextStyle text = style::onPaper.sized(18);
+    entry.label = widget.add<Label>(shown.text, look_.text ? text.colored(*look_.text) : text);
+    entry.label->anchored(anchor::left).at(-30, 0);
     entry.label->shrinkTo(kWidgetGap - 48);
     setProgress(entry, shown.base);
 }
@@ -89,11 +92,16 @@ void StarBoard::starCompleteAction(Entry& entry) {
     if (!background || !background->visible() || entry.badge) return;
     background->run(act::sequence(act::scaleTo(kShrink, 0), act::delay(kShrink), act::hide()));
     if (ProgressTimer* ring = entry.ring.get()) ring->run(act::sequence(act::scaleTo(kShrink, 0), act::hide()));
-    if (Label* label = entry.label.get()) label->setTextColor(style::darkJade);
     auto& badge = background->parent()->add<Sprite>("data/stage/starComplete.png").at(background->position());
     badge.setScale(0);
-    badge.run(act::scaleTo(0.3, 1, Ease::backOut));
     entry.badge = badge;
+    if (look_.revealAfter <= 0) return reveal(entry);
+    badge.run(act::sequence(act::delay(look_.revealAfter), act::call([this, &entry] { reveal(entry); })));
+}
+
+void StarBoard::reveal(Entry& entry) {
+    if (Label* label = entry.label.get()) label->setTextColor(look_.metText.value_or(style::darkJade));
+    if (Node* badge = entry.badge.get()) badge->run(act::scaleTo(0.3, 1, Ease::backOut));
 }
 
 void StarBoard::updateStarConditions(double dt, double shipHp) {

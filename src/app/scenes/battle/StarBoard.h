@@ -16,12 +16,23 @@ namespace battle {
 class Stage;
 }
 
+/// How a board draws its conditions and their completion.
+struct StarBoardLook {
+    /// The condition's text; none for the ink of the paper.
+    std::optional<Color> text;
+    /// The text once met; none for dark jade.
+    std::optional<Color> metText;
+    /// From the start of the ring's shrinking to the text's change and the badge.
+    double revealAfter = 0;
+};
+
 /// A campaign stage's three star conditions: shown with their progress, followed every frame and settled at the win.
 /// A condition once achieved stays so, except the two that guard against losses, which are judged anew each frame.
 class StarBoard : public NodeOf<StarBoard> {
 public:
     /// Registers the kill counters that the conditions read on the battlefield.
-    StarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage);
+    StarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage,
+              StarBoardLook look = {});
 
     /// One frame; `shipHp` is the mothership's.
     void updateStarConditions(double dt, double shipHp);
@@ -57,10 +68,12 @@ private:
     void setProgress(Entry& entry, double value);
     void complete(Entry& entry, bool animate = true);
     void starCompleteAction(Entry& entry);
+    void reveal(Entry& entry);
     bool judgeTeam(const User& user, const db::Stage& row) const;
 
     const Database& database_;
     battle::Stage& stage_;
+    StarBoardLook look_;
     std::array<Entry, 3> entries_;
     /// All survive conditions share one clock, and all time limits another.
     std::optional<double> surviveLeft_;

@@ -106,7 +106,9 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
 }
 
 void OpenServerScene::addDayTabs() {
+    // The day already shown is asked for again too.
     days_ = add<Tab>([this](int selected, int) { tapDay(selected); }, Axis::vertical, kDayGap).at(kDaysAt);
+    days_->reportRepeats();
     int last = 0;
     for (const db::CarnivalDay& day : app_.db().carnivalMain) last = std::max(last, day.day);
     for (int day = 1; day <= last; ++day) days_->addCaption(fmt::format("第{}天", day), kDayTab).named("day");
@@ -114,10 +116,11 @@ void OpenServerScene::addDayTabs() {
 }
 
 void OpenServerScene::tapDay(int day) {
-    if (day == dayNum_) return;
+    // The tabs change with the day's answer, not with the touch.
+    days_->drawSelected(dayNum_);
     if (day > app_.user().carnivalDay) {
         app_.alert("活动未开启");
-        return days_->selectItem(dayNum_);
+        return;
     }
     counting_ = false;
     app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
@@ -128,7 +131,7 @@ void OpenServerScene::tapDay(int day) {
 }
 
 void OpenServerScene::getNewLabel() {
-    if (days_->curSelected() != dayNum_) days_->selectItem(dayNum_);
+    days_->drawSelected(dayNum_);
     const auto& rows = app_.db().carnivalMain;
     const auto row = std::ranges::find(rows, dayNum_, &db::CarnivalDay::day);
     arwardData_ = row == rows.end() ? nullptr : &*row;
@@ -187,7 +190,8 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
                          .countMark = "x",
-                         .goCaption = canGo ? "前往" : ""};
+                         .goCaption = canGo ? "前往" : "",
+                         .dimmed = ClaimState::pending};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
     // Only the progress itself is coloured.
     if (Node* note = row.find("note")) {

@@ -16,6 +16,7 @@
 #include "app/scenes/city/HubIcons.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/city/NoticePanel.h"
+#include "app/scenes/mail/EmailListView.h"
 
 namespace ms {
 namespace {
@@ -58,7 +59,12 @@ void MainScene::onRecv(const Message& message) {
     if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
     // A feature may open while the city is shown (an administrator's command does it): its building follows.
     if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
-    if (message.is<msg::SendMailCounts>() || message.is<msg::SendNotReceiveMail>()) return icons_->updateEmail();
+    if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
+    // The mail left may come by itself: the open panel's rows follow it, as the icon does.
+    if (message.is<msg::SendNotReceiveMail>()) {
+        if (auto* panel = dynamic_cast<EmailListView*>(find(EmailListView::kName))) panel->updataEmailChild();
+        return icons_->updateEmail();
+    }
 
     // The city keeps the free draws in the record that the summoning screen is entered with.
     if (const auto extract = message.as<msg::EquipExtract>()) app_.record().takeFreeDraws(*extract, true);

@@ -6,6 +6,9 @@
 namespace ms {
 namespace {
 
+/// Grey conditions that turn light grey once met, after the ring has shrunk away and a beat has passed.
+constexpr StarBoardLook kLook{.text = Color{128, 128, 128}, .metText = Color{211, 211, 211}, .revealAfter = 0.2};
+
 std::array<double, 3> startOf(const StarBoard& board) {
     return {board.progress(0), board.progress(1), board.progress(2)};
 }
@@ -30,7 +33,7 @@ StarCounters countersOf(const battle::Stage& stage) {
 }
 
 TestStarBoard::TestStarBoard(const Database& database, const User& user, const db::Stage& row, battle::Stage& stage)
-    : StarBoard(database, user, row, stage), rules_(row.stars, startOf(*this)) {
+    : StarBoard(database, user, row, stage, kLook), rules_(row.stars, startOf(*this)) {
     for (int i = 0; i < 3; ++i) {
         // The lineup star was met by the board itself.
         if (starState()[static_cast<std::size_t>(i)]) rules_.meet(i);

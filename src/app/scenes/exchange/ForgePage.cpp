@@ -1,5 +1,7 @@
 #include "app/scenes/exchange/ForgePage.h"
 
+#include <algorithm>
+
 #include "app/common/Button.h"
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
@@ -60,9 +62,11 @@ void ForgePage::addIcon() {
             .onTap([this, position, price] { tapBox(position, price); });
         auto& row = add<Row>(4).anchored(anchor::center).at(at.x, at.y - 120);
         row.append<Sprite>(kShardIcon).fitted(kPriceIcon, kPriceIcon);
-        prices_.emplace_back(price, row.append<Label>(std::to_string(price), style::overlay.sized(28)));
+        prices_.push_back({position, price,
+                           row.append<Label>(std::to_string(price), style::overlay.sized(28))
+                               .named(fmt::format("price{}", position))});
+        showPrice(prices_.back());
     }
-    showPrices();
 }
 
 void ForgePage::tapBox(int position, int price) {
@@ -86,7 +90,8 @@ void ForgePage::resetDust() {
 }
 
 void ForgePage::increment() {
-    showPrices();
+    const auto tapped = std::ranges::find(prices_, clickIndex_, &PriceTag::position);
+    if (tapped != prices_.end()) showPrice(*tapped);
 }
 
 void ForgePage::changeNpcTalk() {
@@ -99,11 +104,8 @@ void ForgePage::changeNpcTalk() {
     say(nth(lines, line));
 }
 
-void ForgePage::showPrices() {
-    const int held = shards();
-    for (const auto& [price, label] : prices_) {
-        if (label) label->setTextColor(held < price ? kShort : Color::white());
-    }
+void ForgePage::showPrice(const PriceTag& tag) const {
+    if (tag.label) tag.label->setTextColor(shards() < tag.price ? kShort : Color::white());
 }
 
 }  // namespace ms

@@ -18,7 +18,7 @@ public:
     explicit ForgePage(ExchangeShopScene& shop);
 
     void resetDust() override;
-    /// Recolours the prices against the shards left.
+    /// Recolours the tapped box's price against the shards left.
     void increment() override;
 
 private:
@@ -27,11 +27,16 @@ private:
     void tapBox(int position, int price);
     void forge(int position);
     void changeNpcTalk();
-    void showPrices();
+    struct PriceTag {
+        int position = 0;
+        int price = 0;
+        Handle<Label> label;
+    };
+    void showPrice(const PriceTag& tag) const;
 
     double talked_ = 0;
     int clickIndex_ = 0;
-    std::vector<std::pair<int, Handle<Label>>> prices_;
+    std::vector<PriceTag> prices_;
 };
 
 }  // namespace ms

@@ -5,6 +5,8 @@
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -13,6 +15,8 @@ constexpr Color kShort{255, 0, 0};
 constexpr double kIconScale = 0.8;
 constexpr double kNameWidth = 184;
 constexpr double kPriceIcon = 34;
+constexpr Vec2 kBadgeAt{16, 22};
+constexpr int kBadgeText = 22;
 /// The shop sells energy as the canisters that hold it.
 constexpr const char* kGasCanisters = "气罐";
 
@@ -23,25 +27,39 @@ StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Rewa
     : ControlOf(kSize), entry_(entry), goods_(std::move(goods)) {
     setName("stockTile");
     add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).at(center());
-    const std::string name = !goods_                              ? std::string{}
-                             : goods_->kind == RewardKind::energy ? std::string(kGasCanisters)
-                                                                  : GoodsIco::nameOf(app.db(), *goods_);
-    add<Label>(fmt::format("{} X{}", name, entry_.num), style::caption.sized(22))
-        .named("goodsName")
-        .shrinkTo(kNameWidth)
-        .at(center().x, kSize.height - 22);
     if (goods_) {
-        // A currency is its big picture alone; an item its frame, icon and stars, with the count on its badge.
-        const GoodsStyle look{.amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
-                              .background = false,
-                              .currency = CurrencyLook::alone};
-        add<GoodsIco>(app, *goods_, look).scaled(kIconScale).at(center().x, center().y + 4);
+        addGoods(app);
+    } else {
+        addBadge();
     }
     auto& price = add<Row>(4).anchored(anchor::center).at(center().x, 24);
     price.append<Sprite>(priceIcon).fitted(kPriceIcon, kPriceIcon);
     price_ = price.append<Label>(std::to_string(entry_.consumeNum), style::overlay.sized(24)).named("price");
     showPrice(holding);
     if (isBought()) addStamp();
+}
+
+void StockTile::addGoods(MyApp& app) {
+    const std::string name =
+        goods_->kind == RewardKind::energy ? std::string(kGasCanisters) : GoodsIco::nameOf(app.db(), *goods_);
+    add<Label>(fmt::format("{} X{}", name, entry_.num), style::caption.sized(22))
+        .named("goodsName")
+        .shrinkTo(kNameWidth)
+        .at(center().x, kSize.height - 22);
+    // A currency is its big picture alone; an item its frame, icon and stars, with the count on its badge.
+    const GoodsStyle look{.amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
+                          .background = false,
+                          .currency = CurrencyLook::alone};
+    add<GoodsIco>(app, *goods_, look).scaled(kIconScale).at(center().x, center().y + 4);
+}
+
+void StockTile::addBadge() {
+    // Where an item's count badge stands: the icon's lower left.
+    const Vec2 at = center() + Vec2{(kBadgeAt.x - GoodsIco::kSide / 2) * kIconScale,
+                                    4 + (kBadgeAt.y - GoodsIco::kSide / 2) * kIconScale};
+    Sprite& badge = add<Sprite>("data/bag/materialNumBg.png").named("countBadge").at(at);
+    badge.setScale(kIconScale);
+    badge.add<Label>(std::to_string(entry_.num), style::caption.sized(kBadgeText)).at(badge.center());
 }
 
 void StockTile::showPrice(int holding) {
@@ -55,7 +73,6 @@ void StockTile::increment(int holding) {
 }
 
 void StockTile::addStamp() {
-    add<ColorLayer>(Color::black(130), kSize).named("shade");
     add<Sprite>("data/exchange/exchanged.png").named("exchanged").at(center());
 }
 

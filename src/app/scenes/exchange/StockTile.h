@@ -14,8 +14,8 @@ class StockTile final : public ControlOf<StockTile> {
 public:
     static constexpr Size kSize{200, 196};
 
-    /// `goods` is absent for an id that no row has, which shows an empty frame. The price is red while the player
-    /// holds less than it.
+    /// `goods` is absent for an id that no row has, which shows its count badge alone. The price is red while the
+    /// player holds less than it.
     StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Reward> goods, const std::string& priceIcon,
               int holding);
 
@@ -27,6 +27,8 @@ public:
     void increment(int holding);
 
 private:
+    void addGoods(MyApp& app);
+    void addBadge();
     void showPrice(int holding);
     void addStamp();
 

@@ -40,6 +40,7 @@ constexpr int kGameList = 2;
 constexpr Size kListTab{200, 58};
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
+constexpr int kSearchTextSize = 20;
 constexpr Vec2 kFirstRow{380, 440};
 constexpr double kColumnPitch = 540;
 constexpr double kRowPitch = 120;
@@ -106,7 +107,8 @@ void FriendScene::addControls() {
     searchBox_ = normal.add<TextBox>(TextBoxOptions{.size = kSearchInput,
                                                     .background = "data/kit/input.png",
                                                     .placeholder = "输入角色ID搜索",
-                                                    .maxLength = kSearchLength});
+                                                    .maxLength = kSearchLength,
+                                                    .style = {.size = kSearchTextSize}});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
     searchBox_->onSubmit([this] { search(); });
     normal.add<Button>(ButtonStyle::blue, "搜索", kSmall).named("search").at(530, 640).onTap([this] { search(); });
@@ -117,7 +119,8 @@ void FriendScene::addControls() {
     delete_->onTap([this] { setDeleteMode(true); });
 
     Node& deleting = *(deleteControls_ = add<Node>());
-    deleting.add<Button>(ButtonStyle::primary, "确认删除", kSmall).named("confirmDelete").at(680, 640).onTap([this] {
+    // Confirming wears the delete button's art.
+    deleting.add<Button>(ButtonStyle::secondary, "确认删除", kSmall).named("confirmDelete").at(680, 640).onTap([this] {
         confirmDelete();
     });
     deleting.add<Button>(ButtonStyle::secondary, "取消", kSmall).named("cancelDelete").at(830, 640).onTap([this] {
@@ -227,7 +230,9 @@ void FriendScene::confirmDelete() {
 
 void FriendScene::give(const std::string& id) {
     app_.send(msg::ActionId{19});
-    app_.send(msg::GiveGasToFriend{id, friendType(id)}, waitFor<msg::GiveGasToFriendResult>(10s));
+    // The friends screen counts the gift for the missions once the server says yes.
+    app_.send(msg::GiveGasToFriend{id, friendType(id)}, waitFor<msg::GiveGasToFriendResult>(10s))
+        .onSuccess(*this, [this] { app_.record().countTask(TaskCode::energyGiven); });
 }
 
 void FriendScene::askDetail(const std::string& id) {

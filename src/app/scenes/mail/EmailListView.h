@@ -14,6 +14,7 @@ struct MailEntry;
 class EmailListView final : public Panel {
 public:
     static constexpr double kRowHeight = 144;
+    static constexpr const char* kName = "mailPanel";
 
     explicit EmailListView(MyApp& app);
 

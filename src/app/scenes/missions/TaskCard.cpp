@@ -108,11 +108,18 @@ void TaskCard::addProgress() {
 
 void TaskCard::addClaim() {
     const Vec2 middle = center() + kProgressAt;
-    add<Button>(ButtonStyle::gold, "领取", Button::kSmall).named("claim").at(middle).onTap([this] {
+    auto& claim = add<Button>(ButtonStyle::gold, "领取", Button::kSmall).named("claim").at(middle).onTap([this] {
         playSound("task", "award");
         onClaim_(mission_.id);
     });
-    add<ArmatureNode>("data/common/renwuguang").at(middle).scaled(0.5).atZ(1).playFirst(ArmatureNode::kEndless);
+    // The glow plays over the button's plate and under its caption, which would vanish in the light.
+    claim.add<ArmatureNode>("data/common/renwuguang")
+        .at(claim.center())
+        .scaled(0.5)
+        .atZ(1)
+        .playFirst(ArmatureNode::kEndless);
+    claim.caption().setStyle(style::caption.sized(Button::kTitleSize).outlined(style::ink, 3));
+    claim.caption().setZ(2);
 }
 
 void TaskCard::addRewards() {

@@ -15,8 +15,7 @@ constexpr int kMarkedCountSize = 30;
 constexpr double kActionWidth = 150;
 constexpr double kGoDrop = 18;
 constexpr double kProgressRise = 36;
-/// A claimed row sinks back, so that the goals still open stand out.
-constexpr Color kClaimedShade{150, 145, 165};
+constexpr Color kDimShade{150, 145, 165};
 
 }  // namespace
 
@@ -90,8 +89,9 @@ void ClaimRow::setState(ClaimState state) {
     go_->setVisible(pending && !options_.goCaption.empty());
     progress_->setVisible(pending && !options_.progress.empty());
     claimed_->setVisible(state == ClaimState::claimed);
-    board_->setColor(state == ClaimState::claimed ? kClaimedShade : Color::white());
-    title_->setTextColor(state == ClaimState::claimed ? style::cream : style::gold);
+    const bool dim = state == options_.dimmed;
+    board_->setColor(dim ? kDimShade : Color::white());
+    title_->setTextColor(dim ? style::cream : style::gold);
 }
 
 }  // namespace ms

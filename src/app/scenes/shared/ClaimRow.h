@@ -30,6 +30,8 @@ struct ClaimRowOptions {
     double textWidth = 230;
     /// While pending, a button that leads to where the goal is met; empty for none.
     std::string goCaption;
+    /// The state in which the row sinks back, so that the others stand out.
+    ClaimState dimmed = ClaimState::claimed;
 };
 
 /// A goal with its rewards and, at its right end, what can be done about it: go and meet it, claim it, or nothing

@@ -40,10 +40,12 @@ PackTile::PackTile(const PackLook& look, PackShape shape) : ControlOf(sizeOf(sha
         addPrice(look, {size.width / 2, 28}, size.width - 36);
         addRibbon(look.bonus);
     } else {
-        add<Sprite>(look.art).named("packArt").fitted(128, 128).at(84, size.height / 2);
-        addAmount(look, {kWideTextX, 112});
-        add<Label>(look.bonus, style::onPaper.sized(22).colored(style::darkRed)).named("bonus").at(kWideTextX, 74);
-        addPrice(look, {kWideTextX, 34}, 170);
+        // A wide tile without a picture centres its text.
+        const double textX = look.art.empty() ? size.width / 2 : kWideTextX;
+        if (!look.art.empty()) add<Sprite>(look.art).named("packArt").fitted(128, 128).at(84, size.height / 2);
+        addAmount(look, {textX, 112});
+        add<Label>(look.bonus, style::onPaper.sized(22).colored(style::darkRed)).named("bonus").at(textX, 74);
+        addPrice(look, {textX, 34}, 170);
     }
     onPress([this](bool down) { setScale(down ? kPressedScale : 1); });
 }

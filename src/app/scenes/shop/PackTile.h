@@ -9,6 +9,7 @@ std::string inThousands(int amount, int digits);
 
 /// What a pack tile shows.
 struct PackLook {
+    /// The pack's picture; a wide tile may have none.
     std::string art;
     /// An icon before the amount; none when empty.
     std::string amountIcon;

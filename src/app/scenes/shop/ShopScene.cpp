@@ -76,8 +76,7 @@ void ShopScene::addGoods() {
         const db::ShopPack& pack = nth(priceList(), i);
         const int column = (i - 1) % 2;
         const int line = (i - 1) / 2;
-        PackLook look{.art = fmt::format("data/shop/{}{}.png", mode, i),
-                      .amountIcon = "data/top/" + mode + ".png",
+        PackLook look{.amountIcon = "data/top/" + mode + ".png",
                       .amount = "x" + inThousands(pack.value, kLongValue),
                       .price = inThousands(pack.cost, kLongCost),
                       .bonus = fmt::format("奖励{}%！", pack.bonus)};
