@@ -30,5 +30,13 @@ TEST(HeroEquipScene, TheRequiredItemPopupClosesOnlyOnATouchThatEndsOffItsBoxAndO
     journey.play("drag 100 360 1070 590 \n wait 1 \n expect no node equipShow");
 }
 
+TEST(HeroEquipScene, AWornItemShowsItsStarsButNotItsIntensifyLevel) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin top-gear \n login 孙仲谋 \n until scene MainScene \n open HeroEquipScene \n"
+        "until scene HeroEquipScene \n wait 1 \n expect user gunEquip/0/intensifyLv = 10 \n expect no text +10");
+}
+
 }  // namespace
 }  // namespace ms
