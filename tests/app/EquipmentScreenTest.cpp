@@ -3,6 +3,9 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/System.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -36,6 +39,37 @@ TEST(HeroEquipScene, AWornItemShowsItsStarsButNotItsIntensifyLevel) {
     journey.play(
         "admin skip-tutorial \n admin top-gear \n login 孙仲谋 \n until scene MainScene \n open HeroEquipScene \n"
         "until scene HeroEquipScene \n wait 1 \n expect user gunEquip/0/intensifyLv = 10 \n expect no text +10");
+}
+
+// Both panels of a slot stand at their full size from their first frame; the candidates' box is the night board.
+TEST(HeroEquipScene, TheSlotsPanelsAppearWithoutPoppingIn) {
+    Rig rig;
+    Journey journey{rig};
+    const auto touchNow = [&](const char* name) {
+        const Node* target = rig.app().scene().find(name);
+        ASSERT_TRUE(target) << name;
+        const Vec2 place = ScreenReader::placeOf(*target);
+        engine().touch(TouchPhase::began, place, 0);
+        rig.step();
+        engine().touch(TouchPhase::ended, place, 0);
+        rig.step();
+    };
+    journey.play(
+        "admin skip-tutorial \n admin wear dao_w_1 1 \n login 孙仲谋 \n until scene MainScene \n"
+        "open HeroEquipScene \n until scene HeroEquipScene \n wait 1");
+    touchNow("slot2");
+    const Node* popup = rig.app().scene().find("equipShow");
+    ASSERT_TRUE(popup);
+    EXPECT_DOUBLE_EQ(popup->scale().x, 1.0);
+
+    journey.play("tap 20 20 \n wait 1 \n expect no node equipShow \n tap hero1/slot1 \n until node change");
+    touchNow("change");
+    const Node* bar = rig.app().scene().find("equipBar");
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
+    const auto* board = dynamic_cast<const Sprite*>(bar->find("board"));
+    ASSERT_TRUE(board && board->picture());
+    EXPECT_EQ(board->picture()->path, "data/common/generalbg3.png");
 }
 
 }  // namespace
