@@ -39,8 +39,13 @@ const SeatLayout& layoutOf(Seat seat) {
 
 }  // namespace
 
-GunSwapMenu::GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks)
-    : database_(database), ship_(ship), hooks_(std::move(hooks)), centre_(add<Sprite>("data/stage/swap/main.png")) {
+GunSwapMenu::GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks,
+                         GunSwapLook look)
+    : database_(database),
+      ship_(ship),
+      hooks_(std::move(hooks)),
+      look_(std::move(look)),
+      centre_(add<Sprite>("data/stage/swap/main.png")) {
     setName("gunMenu");
     centre_.setZ(1);
     for (const Seat seat : kSeats)
@@ -75,7 +80,7 @@ std::string GunSwapMenu::headPicture(Seat seat) const {
     const battle::Gun* gun = ship_.gun(seat);
     if (!gun) return {};
     const db::GunRes* res = database_.gunsRes.find(gun->row().resCode);
-    return res ? "data/icon/hero/" + res->res + "_p.png" : std::string{};
+    return res ? "data/icon/hero/" + res->res + look_.headSuffix : std::string{};
 }
 
 void GunSwapMenu::showGunUI() {
@@ -102,7 +107,7 @@ void GunSwapMenu::showGunUI() {
                                       holder->run(act::parallel(act::scaleTo(kSlide, 1),
                                                                 act::moveTo(kSlide, entry.clip->center())));
                                   }
-                                  markCharged();
+                                  if (look_.chargedMarks) markCharged();
                                   updateAllhead();
                               })));
     // Closing the menu first cancels this pause, or the battle would stay frozen.
@@ -169,7 +174,7 @@ void GunSwapMenu::updateAllhead() {
         entry.copy.remove();
         // The copy rides in the holder, so it slides with its segment.
         const Vec2 at = holder->scene2node(head->node2scene(head->center()));
-        entry.copy = holder->add<Sprite>(head->picture()->path).at(at).faded(128);
+        entry.copy = holder->add<Sprite>(head->picture()->path).at(at).faded(look_.copyOpacity);
     }
 }
 

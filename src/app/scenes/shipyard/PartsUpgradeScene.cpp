@@ -46,7 +46,8 @@ constexpr double kSlotReach = kSlotBox.width / 2;
 /// A lift out of a slot that moved less than this on both axes is a tap.
 constexpr double kTapSlack = 5;
 constexpr int kDragDepth = 100;
-constexpr double kDragOpacity = 128.0 / 255;
+/// Of 255: half transparent.
+constexpr double kDragOpacity = 128;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
 constexpr const char* kLevelUpFlash = "data/motherUpgrade/mujianshengji.xml";
