@@ -72,5 +72,26 @@ TEST(HeroEquipScene, TheSlotsPanelsAppearWithoutPoppingIn) {
     EXPECT_EQ(board->picture()->path, "data/common/generalbg3.png");
 }
 
+// The intensify screen's level badge, "+10" at its widest, stays inside the rim of its item's slot.
+TEST(EquipIntensifyScene, ASlotsLevelBadgeStaysInsideItsFrame) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin top-gear \n login 甘兴霸 \n until scene MainScene \n"
+        "open EquipIntensifyScene \n until scene EquipIntensifyScene \n tap choiceHero \n tap hero1 \n wait 1");
+    const Node* slot = rig.app().scene().find("slot1");
+    ASSERT_TRUE(slot);
+    const Rect frame = slot->boundsInScene();
+    // The icon's rim, as the slot shows it.
+    constexpr double kRim = 8;
+    const Node& badge = *slot->find("slotLevel");
+    ASSERT_FALSE(badge.children().empty());
+    for (const Node* piece : badge.children()) {
+        const Rect drawn = piece->boundsInScene();
+        EXPECT_GE(drawn.x, frame.x + kRim);
+        EXPECT_LE(drawn.top(), frame.top() - kRim);
+    }
+}
+
 }  // namespace
 }  // namespace ms
