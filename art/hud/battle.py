@@ -126,9 +126,14 @@ def _new_monster():
     return rig.clip("stand", 1.2, pulse("glow", 0.2), bob("mark", 4))
 
 
+# The battle plays the intro from (-150, -250), below and left of the screen; its drawing stands this far from
+# there, so that it lands on the middle of the 1280 x 720 screen (y down here).
+INTRO_SHIFT = (640 + 150, -(360 + 250))
+
+
 def _intro():
-    rig = Skeleton().sprite("rays", halo_loop_picture(), additive=True)
-    rig.sprite("word", headline("狂暴", 120, "red"))
+    rig = Skeleton().sprite("rays", halo_loop_picture(), additive=True, at=INTRO_SHIFT)
+    rig.sprite("word", headline("狂暴", 120, "red"), at=INTRO_SHIFT)
     return rig.clip("stand", 1.4, burst("rays", 0, 1, (0.3, 1.6)), burst("word", 0, 1, (0.6, 1.1)))
 
 

@@ -1,6 +1,7 @@
-"""The sign-in boxes' lights, and the badge on a day whose reward is doubled from a VIP level on."""
+"""The sign-in boxes' lights, the badge on a day whose reward is doubled from a VIP level on, and the titles of its
+reward popups."""
 
-from kit.captions import badge
+from kit.captions import badge, plaque
 from kit.lights import glint, glow, halo_loop
 from lib.motion import burst, flicker
 from lib.skeleton import Skeleton
@@ -29,3 +30,5 @@ def resources():
         yield f"data/sign/vip{level}.png", badge(f"V{level}双倍", "purple", 18)
     yield "data/sign/receive1", ready_sparkle()
     yield "data/sign/receive2", halo_loop(220)
+    yield "data/sign/rewardTitle.png", plaque("获得奖励")
+    yield "data/sign/previewTitle.png", plaque("奖励预览")

@@ -2,7 +2,7 @@
 
 from icons.currency import coin, icon
 from kit import glyphs
-from kit.buttons import round_button
+from kit.buttons import button, round_button
 from kit.captions import badge, headline
 from kit.frames import slot
 from kit.lights import glow, rays
@@ -42,6 +42,7 @@ def resources():
     yield "data/rechargeActivety/base2.png", panel("inset_dark", 571, 543)
     yield "data/friend/lineupbase.png", lineup_plate()
     yield "data/friend/presentericon.png", head_plate()
+    yield "data/friend/expansion.png", button("扩充", "gold", 200)
     yield "data/enlist/add1.png", round_button(glyphs.PLUS, "jade", 56)
     yield "data/enlist/money.png", icon(coin(), size=44)
     yield "data/motherUpgrade/al1.png", centered(50, 70, glyphs.ARROW, scale=(-1.3, 1.3))

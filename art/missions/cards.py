@@ -1,7 +1,8 @@
 """The mission board's cards: a back for each kind of mission and one for a finished mission, the fill that rises
-on each kind as the mission goes on, and the badges of a random drop."""
+on each kind as the mission goes on, the badges of a random drop and the title of the claim's popup."""
 
 from icons.things import chest, gift
+from kit.captions import plaque
 from lib.palette import BRASS, INK
 from lib.picture import centered
 from lib.svg import circle, group, inked, linear, rect, text
@@ -51,3 +52,4 @@ def resources():
     yield "data/task/taskBg3.png", card_back(FINISHED)
     yield "data/task/dropEquip.png", drop_badge(chest("iron"))
     yield "data/task/dropGoods.png", drop_badge(gift("jade"))
+    yield "data/task/rewardTitle.png", plaque("获得奖励")

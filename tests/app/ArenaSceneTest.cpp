@@ -92,7 +92,7 @@ TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringI
     EXPECT_GT(scene().timeLeft().value_or(0), 0.5) << "the clock stopped with the kill";
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
-    journey.play("until node pvpResult \n expect node winBanner \n expect text 排名上升至 108");
+    journey.play("until node pvpResult \n expect node winBanner");
 }
 
 // The field's own tune plays through the fight and its end, which sound no verdict of their own.
@@ -236,7 +236,8 @@ std::string rankShown(const Node& row) {
     return digits;
 }
 
-TEST(ArenaRankSwap, TheOneWhosePlaceTheWinnerTookIsShownAtThePlaceHeGetsInTurn) {
+// A friend ranking that holds the player below the rank he wins: his row rises past the one that held it.
+TEST(ArenaRankSwap, AFriendRankingRowBelowTheNewRankRisesPastTheRowThatHeldIt) {
     Rig rig;
     Journey journey{rig};
     journey.play(R"(admin skip-tutorial
@@ -247,9 +248,13 @@ TEST(ArenaRankSwap, TheOneWhosePlaceTheWinnerTookIsShownAtThePlaceHeGetsInTurn) 
         wait 3
         tap 800 120
         until scene UnparalleledReadyScene)");
-    const int before = rig.app().user().arenaData->myRank;
-    const int theirs = rig.app().user().arenaData->playerInfo.front().rank;
+    User& user = rig.app().editUser();
+    const int before = user.arenaData->myRank;
+    const ArenaPlayer& above = user.arenaData->playerInfo.front();
+    const int theirs = above.rank;
     ASSERT_GT(before - theirs, 1) << "a card further up than the next place";
+    user.pvpFriend[user.userID] = {user.userID, user.pic, user.lv, before, user.name, user.power};
+    user.pvpFriend[above.roleId] = above;
     journey.play("tap card#1/challenge \n until scene PvpStageScene \n wait 3");
     auto& fight = dynamic_cast<PvpStageScene&>(rig.app().scene());
     battle::OtherMother& other = *fight.map().otherMother;
@@ -267,8 +272,9 @@ TEST(ArenaRankSwap, TheOneWhosePlaceTheWinnerTookIsShownAtThePlaceHeGetsInTurn) 
     EXPECT_DOUBLE_EQ(swap.find("displacedRow")->position().y, screen::center.y + 10);
     journey.play("wait 1");
     EXPECT_EQ(rankShown(*swap.find("ownRow")), std::to_string(theirs));
-    // The ladder swaps the two places, so he stands where the winner stood, not just below him.
-    EXPECT_EQ(rankShown(*swap.find("displacedRow")), std::to_string(before));
+    EXPECT_EQ(rankShown(*swap.find("displacedRow")), std::to_string(theirs + 1));
+    // Its button leads to the city.
+    journey.play("tap rankOk \n until scene MainScene");
 }
 
 /// Keeps what an expedition fight reports, which the expedition's own route sends to the server.

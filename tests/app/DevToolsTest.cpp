@@ -121,6 +121,17 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     EXPECT_NE(app.scene().find("waveBar"), nullptr);
 }
 
+TEST_F(TestBattleTest, BoughtDoubleDropsLastThroughARevive) {
+    journey.play("admin set diamond 500 \n until user diamond = 500");
+    startBattle("until node doubleDrop \n tap buyDouble \n until no node doubleDrop");
+    rig.advance(2);
+    Handle<battle::Stage> fallen = map();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer \n wait 1");
+    ASSERT_FALSE(fallen);
+    EXPECT_TRUE(map().modes().drop2x) << "the rebuilt battlefield still doubles the coins";
+}
+
 TEST_F(TestBattleTest, ARefusedDoubleDropStaysOnAndARefusedReviveLosesTheBattle) {
     journey.play("admin set diamond 500 \n until user diamond = 500");
     startBattle("until node doubleDrop \n tap buyDouble \n until no node doubleDrop");

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/core/MyApp.h"
+#include "app/net/messages/Friends.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
@@ -85,6 +86,25 @@ TEST_F(FriendScreen, ASocialLoginOpensOnItsOwnFriendsWithTheGameListOnTheOtherTa
     EXPECT_EQ(count("delete") + count("counter"), 0) << "deletion and the limit belong to the game list";
     journey.play("tap gameTab \n until node friendRow \n expect node delete \n expect text 8/20");
     EXPECT_EQ(count("friendRow"), 6);
+}
+
+TEST_F(FriendScreen, AGiftOnThePlatformTabTakesThatFriendsGiveButton) {
+    journey.play("tap back \n until scene MainScene");
+    app.editUser().applogin = LoginPlatform::qq;
+    journey.play("tap friends \n until scene FriendScene \n wait 1");
+    // The local server has no QQ contacts: they come as its list would.
+    const Message asked(msg::ReqFriendInfo{0, 1});
+    const msg::SendFriendInfo contacts{.friendInfoList = {{.friendID = "QQ:7001", .friendName = "小乔"},
+                                                          {.friendID = "QQ:7002", .friendName = "大乔"}},
+                                       .allPageNum = 1,
+                                       .surPlusNum = 5};
+    app.onMsg(Message(contacts), &asked);
+    ASSERT_EQ(count("give"), 2);
+
+    const Message gift(msg::GiveGasToFriend{"QQ:7001", 1});
+    app.onMsg(Message(msg::GiveGasToFriendResult{"QQ:7001", 4}), &gift);
+    journey.play("wait 0.2 \n expect text 已赠送 \n expect text 今日剩余赠送能量罐：4次");
+    EXPECT_EQ(count("give"), 1) << "only the friend not yet given keeps his button";
 }
 
 }  // namespace

@@ -73,5 +73,48 @@ TEST_F(MineStrip, TheChoiceGoesInTheGridsOrderWhateverTheOrderOfTheTaps) {
     EXPECT_EQ(app.user().heroIndexList, grid);
 }
 
+/// The mine of a player with one general to send, and the picker open with him ticked.
+class MineDispatch : public testing::Test {
+protected:
+    MineDispatch() {
+        journey.play(R"(admin skip-tutorial
+            admin unlock-all
+            login 黄承彦
+            until scene MainScene
+            tap goldHole
+            until scene GoldHoleScene
+            tap dispatch
+            until node heroSelect
+            tap heroSelect/hero#1)");
+    }
+
+    std::string output() const { return app.scene().find("output")->shownText(); }
+
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+};
+
+// The strip and the output wait for the server: the choice shows when it is taken, with its output kept.
+TEST_F(MineDispatch, TheStripChangesOnlyWhenTheServerTakesTheChoice) {
+    const std::string idle = output();
+    journey.play("server freeze \n tap ok \n wait 1");
+    EXPECT_EQ(app.scene().find("worker"), nullptr);
+    EXPECT_EQ(output(), idle);
+    rig.thawServer();
+    journey.play("until node worker");
+    EXPECT_NE(output(), idle);
+    EXPECT_GT(app.user().produce_h, 0);
+}
+
+// Without an answer the strip keeps the generals that the mine holds.
+TEST_F(MineDispatch, ATimeoutKeepsTheDispatchedSet) {
+    const std::string idle = output();
+    journey.play("server silent \n tap ok \n until timeout \n wait 1");
+    EXPECT_EQ(app.scene().find("worker"), nullptr);
+    EXPECT_EQ(output(), idle);
+    EXPECT_TRUE(app.user().heroIndexList.empty());
+}
+
 }  // namespace
 }  // namespace ms

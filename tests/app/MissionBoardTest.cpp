@@ -11,6 +11,7 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 #include "engine/widgets/CheckBox.h"
 
@@ -125,6 +126,9 @@ TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFourOnAPanelThatGrows) {
     EXPECT_EQ(layer->z(), 100);
     EXPECT_EQ(layer->color().a, 178);
     EXPECT_DOUBLE_EQ(popup.scale().x, 1.0) << "no pop-in";
+    const auto* title = dynamic_cast<const Sprite*>(popup.find("title"));
+    ASSERT_TRUE(title && title->picture());
+    EXPECT_EQ(title->picture()->path, "data/task/rewardTitle.png");
 
     std::vector<Reward> five = four;
     five.push_back(Reward::equipment(app.db().equip.begin()->code, 1));

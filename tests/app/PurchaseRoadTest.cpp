@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/MissionRows.h"
 #include "app/net/LoginPlatform.h"
+#include "app/net/messages/Shops.h"
+#include "app/rules/MissionProgress.h"
 #include "app/scenes/shop/Order.h"
 #include "app/scenes/shop/PackTile.h"
 #include "app/user/User.h"
@@ -167,6 +171,39 @@ TEST(PhoneStoreCards, AreUntouchableUntilTheServerHasSaidHowTheyStand) {
     journey.play("server freeze \n open ChargeMoneyScene \n until scene ChargeMoneyScene \n wait 11 \n tap monthCard");
     EXPECT_EQ(host.calls, 0);
     EXPECT_EQ(rig.app().scene().find("payWait"), nullptr);
+}
+
+/// The progress of the missions that count recharged diamonds.
+int rechargeProgress(const MyApp& app) {
+    int speed = 0;
+    for (const Mission& mission : app.user().task_info) {
+        const db::Mission* row = app.db().tasks2.find(mission.id);
+        if (row && row->type == static_cast<int>(TaskCode::recharged)) speed += mission.speed;
+    }
+    return speed;
+}
+
+TEST(StoreCredit, CountsForTheMissionsOnlyWhileAStoreScreenRuns) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play("admin skip-tutorial \n login 孙伯符 \n until scene MainScene \n wait 1");
+    const int before = rechargeProgress(app);
+    // The client's own count, as the credit arrives: the server's mission list follows it.
+    std::optional<int> atCredit;
+    app.listen<msg::ChargeMoney>(app.scene(), [&](const msg::ChargeMoney&) { atCredit = rechargeProgress(app); });
+
+    rig.admin("charge 6");
+    journey.play("wait 1 \n expect no node rewards");
+    EXPECT_EQ(atCredit, before) << "a credit on the city screen counts nothing";
+
+    journey.play("open ChargeMoneyScene \n until scene ChargeMoneyScene \n wait 1");
+    const int inStore = rechargeProgress(app);
+    // Heard after the store's own listener, which counts.
+    app.listen<msg::ChargeMoney>(app.scene(), [&](const msg::ChargeMoney&) { atCredit = rechargeProgress(app); });
+    rig.admin("charge 6");
+    journey.play("until node rewards");
+    EXPECT_EQ(atCredit, inStore + 60);
 }
 
 TEST(Order, ProductIdentifiersAndNamesOfEachKindOnEachPlatform) {

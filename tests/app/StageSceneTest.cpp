@@ -20,6 +20,8 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/widgets/Control.h"
+#include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
@@ -70,6 +72,39 @@ TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
     EXPECT_TRUE(map().isPaused());
     touch({900, 400});
     EXPECT_FALSE(map().isPaused());
+}
+
+TEST(SwapMenuTest, EachSeatsGeneralShowsByHisSmallIconWithAPlainCopyThatSlides) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 4 \n admin level 30 \n admin recruit-all \n"
+        "admin top-ship \n admin fill-lineup \n login 张翼德 \n until scene MainScene \n tap start \n"
+        "until scene SelectScene \n wait 1 \n tap stage5/open \n until scene ReadyScene \n wait 1 \n tap play \n"
+        "tap fight \n until scene StageScene \n until node doubleDrop \n tap close \n until no node doubleDrop \n"
+        "wait 1");
+    engine().touch(TouchPhase::began, {207, 275});
+    rig.step();
+    engine().touch(TouchPhase::ended, {207, 275});
+    rig.advance(0.5);
+    const Node& menu = *rig.app().scene().find("gunMenu");
+    int heads = 0;
+    int copies = 0;
+    // The heads stand on the menu; their copies ride in the segments' holders, as opaque as the heads.
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child);
+            if (sprite && sprite->picture() && sprite->picture()->path.starts_with("data/icon/hero/")) {
+                EXPECT_THAT(sprite->picture()->path, testing::EndsWith("_s.png"));
+                EXPECT_EQ(sprite->opacity(), 255);
+                ++(sprite->parent() == &menu ? heads : copies);
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, menu);
+    EXPECT_GT(heads, 1);
+    EXPECT_EQ(copies, heads - 1) << "every outer head has its copy";
 }
 
 TEST_F(StageSceneTest, TheSwapMenuDimsTheFieldFromItsFirstFrameUntilItCloses) {
@@ -215,6 +250,27 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     EXPECT_EQ(map().outcome().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
         << "the revived ship is in its layer once";
+}
+
+TEST_F(StageSceneTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
+    declineDoubleDrop();
+    Audio& audio = AudioEngine::getInstance();
+    const double volume = audio.musicVolume();
+    ASSERT_FALSE(audio.music().empty());
+    // Muted in mid-battle: the fade has nothing to lower, yet still ends the music.
+    audio.setMusicVolume(0);
+    map().restoreTally({.killed = 1000});
+    map().settle(1);
+    journey.play("until node winBox \n wait 1");
+    EXPECT_TRUE(audio.music().empty());
+    EXPECT_DOUBLE_EQ(audio.musicVolume(), volume);
+    for (const char* name : {"pause", "ram"}) {
+        const Node* node = app.scene().find(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_TRUE(node->visible()) << name;
+    }
+    EXPECT_NE(scene().stars(), nullptr);
+    EXPECT_FALSE(dynamic_cast<const Control&>(*app.scene().find("spartaHead")).enabled());
 }
 
 TEST_F(StageSceneTest, HeldAndLetGoAsTheShipFallsTheBattleSpendsOneRevive) {

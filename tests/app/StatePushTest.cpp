@@ -444,7 +444,7 @@ TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
               std::tuple(0, false, User{}.pvpname, 0));
 }
 
-TEST_F(StatePush, ClaimsTalentsUpgradesDrawsPaymentsAndLiveDuelsNeedNoScreen) {
+TEST_F(StatePush, ClaimsTalentsUpgradesDrawsAndLiveDuelsNeedNoScreen) {
     using enum TaskCode;
     for (const TaskCode code : {partUpgrade, draw, recharged, duelFought}) {
         const int id = static_cast<int>(code);
@@ -463,8 +463,8 @@ TEST_F(StatePush, ClaimsTalentsUpgradesDrawsPaymentsAndLiveDuelsNeedNoScreen) {
     receive(msg::OperateResult{.wMsgID = MsgID::FIGHTEND_NOTICE, .byType = 0});
     receive(msg::OperateResult{.wMsgID = MsgID::FIGHTEND_NOTICE, .byType = msg::OperateResult::kSuccess});
     EXPECT_EQ(std::tuple(counted(partUpgrade), counted(draw), counted(recharged), counted(duelFought)),
-              std::tuple(1, 10, 60, 1))
-        << "a payment for no pack and a refused settlement count nothing";
+              std::tuple(1, 10, 0, 1))
+        << "a payment counts only on a store screen, a refused settlement not at all";
 
     acknowledged(msg::ReqTaskAward{static_cast<int>(draw)});
     EXPECT_EQ(std::ranges::count(client.task_info, static_cast<int>(draw), &Mission::id), 0);

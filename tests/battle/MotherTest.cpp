@@ -180,6 +180,11 @@ TEST_F(MotherTest, ARamChargesAcrossTakesNoDamageAndGivesTheStationsBackAsTheyWe
     EXPECT_FALSE(mother.isGunActive());
     EXPECT_FALSE(mother.isBatteryActive());
     EXPECT_EQ(mother.onDamage(500, {}, HullDamage::hp), std::nullopt);
+    // A tap during the ram takes effect; the ram still hands back only what it switched off.
+    mother.setBatteryActive(true);
+    EXPECT_TRUE(mother.isBatteryActive());
+    mother.setBatteryActive(false);
+    EXPECT_FALSE(mother.isBatteryActive());
     step(framesFor(1.0));
     EXPECT_NEAR(mother.position().x, 780, 1);
     EXPECT_NEAR(mother.position().y, -172, 1);

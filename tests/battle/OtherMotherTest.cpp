@@ -74,15 +74,18 @@ TEST_F(OtherMotherTest, ItsStationsFireWithTheOpponentsLineupForTheOpponentsCamp
     db::Gun gunner = *db_.guns.find("gunner_101_1");
     gunner.gunPower = {20};
     gunner.starRadio.front().gunPower = 1;
+    gunner.platform = {db::SeatBonus{SeatKind::machineGun, 0.5}};
     db_.guns.put("gunner_101_1", gunner);
     OtherMother& other = opponent(withStations(loadout({"plain_101_1", "gunner_101_1"})));
     other.setBatteryActive(false);
+    // The bonus is the snapshot's seat-2 general's, whoever stands there now.
+    other.changeGun(Seat::machineGun);
     const Vec2 muzzle = other.part(StationKind::machineGun)->muzzle();
     dummy(Layer::monster, {muzzle.x - 300, 300});
     step();
     ASSERT_FALSE(bullets().empty());
-    // The station's 30 and the lineup's 20.
-    EXPECT_DOUBLE_EQ(bullets()[0]->damage, 50);
+    // The station's 30 and the lineup's 20, raised by the seat's half.
+    EXPECT_DOUBLE_EQ(bullets()[0]->damage, 75);
     EXPECT_EQ(bullets()[0]->camp, Camp::opponent);
 }
 
@@ -126,6 +129,18 @@ TEST_F(OtherMotherTest, WeakPointsSpawnOnEachShipsOwnSideAndAreQueued) {
     ASSERT_EQ(queue.foible.size(), 2u);
     EXPECT_EQ(queue.foible[mine].sFoible.size(), 1u);
     EXPECT_TRUE(queue.foible[theirs].sFoible.empty());
+}
+
+TEST_F(OtherMotherTest, ADrawOfAMissingGroupSpawnsNothingYetIsReported) {
+    arena(2);
+    event_.weaknessGroup = {99};
+    ActionQueue queue;
+    map_.setActions(&queue);
+    ship(loadout({"plain_101_1"}));
+    step(61);
+    EXPECT_TRUE(map_.spawns.empty());
+    ASSERT_EQ(queue.foible.size(), 1u);
+    EXPECT_TRUE(queue.foible[0].sFoible.empty());
 }
 
 TEST_F(OtherMotherTest, TheSideWhoseOpponentHostsMakesNoWeakPointsAndSendsNone) {

@@ -174,6 +174,7 @@ TEST_F(Resources, GreyAndAColourCastRecolourAPicture) {
     scene_.add<Sprite>("red.png").scaled(10).at(100, 100);
     scene_.add<Sprite>("red.png").scaled(10).at(200, 100).setGrey(true);
     scene_.add<Sprite>("red.png").scaled(10).at(300, 100).setColorCast({0, 0, 255}, 1);
+    scene_.add<Sprite>("red.png").scaled(10).at(400, 100).tinted({0, 0, 255}).faded(64).setGrey(true);
 
     const Bitmap picture = window.screenshot();
     EXPECT_EQ(pixel(picture, 100, 100), (Color{255, 0, 0}));
@@ -182,6 +183,7 @@ TEST_F(Resources, GreyAndAColourCastRecolourAPicture) {
     EXPECT_NEAR(cast.r, 64, 1);
     EXPECT_EQ(cast.g, 0);
     EXPECT_NEAR(cast.b, 134, 1);
+    EXPECT_EQ(pixel(picture, 400, 100), (Color{102, 102, 102})) << "grey leaves out the node's colour and opacity";
 }
 
 }  // namespace

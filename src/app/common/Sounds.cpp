@@ -25,16 +25,20 @@ void playMusic(std::string_view group, std::string_view key) {
 
 void musicFadeOut(Node& owner, double restore) {
     auto& audio = AudioEngine::getInstance();
-    const double start = audio.musicVolume();
-    if (start <= 0) return;
-    auto left = std::make_shared<double>(start);
-    auto fade = std::make_shared<TaskId>();
-    *fade = owner.onUpdate([&owner, left, fade, &audio, restore](double dt) {
-        *left -= dt / 2;
-        if (*left > 0) return audio.setMusicVolume(*left);
+    // Stopping frees the music; the remembered volume is for whatever plays next.
+    auto finish = [&audio, restore] {
         audio.setMusicVolume(0);
         audio.stopMusic();
         audio.setMusicVolume(restore);
+    };
+    const double start = audio.musicVolume();
+    if (start <= 0) return finish();
+    auto left = std::make_shared<double>(start);
+    auto fade = std::make_shared<TaskId>();
+    *fade = owner.onUpdate([&owner, left, fade, &audio, finish](double dt) {
+        *left -= dt / 2;
+        if (*left > 0) return audio.setMusicVolume(*left);
+        finish();
         owner.stop(*fade);
     });
 }

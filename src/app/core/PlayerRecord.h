@@ -106,10 +106,17 @@ public:
     void countEndlessRun(int score, int wave);
     /// Mission progress that the client counts itself, before any answer.
     void countTask(TaskCode code) { PublicMethod::updateTask(user_, database_, code); }
+    /// A diamond pack's credit that a store screen shows: the missions count its diamonds. A credit that arrives on
+    /// any other screen counts nothing.
+    void countRecharge(int diamonds) {
+        PublicMethod::updateTask(user_, database_, TaskCode::recharged, {.diamond = diamonds});
+    }
     /// The power of the lineup, kept in the record as it is shown.
     int notePower();
     /// The power of a lineup whose save has just left, which the carnival counts before any answer.
     void keepSentPower(int power) { user_.power = power; }
+    /// The gold an hour of the generals that the mine has taken, before the VIP bonus.
+    void keepMineOutput(double perHour) { user_.produce_h = perHour; }
 
     /// The tutorial step that is due, found afresh.
     void rescanNewbie();

@@ -161,6 +161,8 @@ struct User {
     std::string pvpname = "arena01";  ///< The arena row, and the event, that a fight is played on.
     int pvpEvent = 0;
     std::vector<TeamMember> pvpTroops;  ///< The lineup that the arena last looked up, in seat order.
+    /// Friend ranking rows by player id, each `rank` the place he holds; no reply fills it.
+    std::map<std::string, ArenaPlayer> pvpFriend;
 
     // The room of a live match. Its token stays with the match, because crash reports carry this record.
     std::uint32_t roomID = 0;
@@ -212,8 +214,9 @@ struct User {
               isOpenServer, carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
               rechargeActivity, topUpHero, pastActivity, heroIndexList, produce, produceLimit, produce_h, isUpperLimit,
               friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData, pvpname, pvpEvent,
-              pvpTroops, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode,
-              isEndless, isPvp, isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut, headIcon, headNum, volume)
+              pvpTroops, pvpFriend, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp, isActivity,
+              ActivityCode, isEndless, isPvp, isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut, headIcon,
+              headNum, volume)
 };
 
 }  // namespace ms

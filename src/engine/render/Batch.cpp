@@ -69,6 +69,8 @@ GLuint makeProgram(const char* effect) {
 }
 
 Color premultiplied(const DrawState& state) {
+    // A greyed picture shows its own greys alone: the node's colour and opacity are left out.
+    if (state.grey) return {255, 255, 255, static_cast<std::uint8_t>(state.additive ? 0 : 255)};
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(channel * state.opacity + 0.5f); };
     return {scaled(state.color.r), scaled(state.color.g), scaled(state.color.b), scaled(state.additive ? 0 : 255)};
 }

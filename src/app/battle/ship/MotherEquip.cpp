@@ -242,6 +242,8 @@ Vec2 MotherEquip::muzzle() const {
 }
 
 double MotherEquip::seatBonus(Seat seat) const {
+    // The opponent's stations read its snapshot's seats; the player's read whoever sits there now.
+    if (side_ == Side::opponent) return PublicMethod::seatBonus(mother_.map->context().db, mother_.loadout(), seat);
     const Gun* seated = mother_.gun(seat);
     if (!seated) return 0;
     return PublicMethod::gunAdvantage(mother_.map->context().db, mother_.loadout().talent, seated->hero(), seat);

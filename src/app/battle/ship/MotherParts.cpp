@@ -20,15 +20,14 @@ namespace ms::battle {
 // Stations
 
 void Mother::setGunActive(bool on) {
-    if (iscrash) return;
-    is_gunactive_ = on;
+    // A ram keeps its own record of what to switch back on; a tap still works meanwhile.
+    if (!iscrash) is_gunactive_ = on;
     if (MotherEquip* station = part(StationKind::machineGun); station && station->isActive() != on)
         station->setActive(on);
 }
 
 void Mother::setBatteryActive(bool on) {
-    if (iscrash) return;
-    is_batteryactive_ = on;
+    if (!iscrash) is_batteryactive_ = on;
     if (MotherEquip* station = part(StationKind::battery); station && station->isActive() != on) station->setActive(on);
 }
 
@@ -97,7 +96,8 @@ void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
         event.weaknessGroup.empty() ? nullptr
                                     : map->context().db.weaknessGroup.find(map->random().pick(event.weaknessGroup));
     const bool drives = !user.otherUser || !user.otherUser->isHost;
-    if (group && drives) {
+    if (!drives) return;
+    if (group) {
         const bool player = side_ == Side::player;
         const HashId id = player ? user.userHashID : (user.otherUser ? user.otherUser->userId : HashId{});
         const double reference = map->scene ? (player ? map->scene->maxHp : map->scene->otherMaxHp) : 0;
@@ -107,9 +107,10 @@ void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
             map->refreshMonster(point.monster, at, camp(), points);
             if (!id.empty()) spawned.push_back({id, point.monster, point.place, points});
         }
-        // The side that does not make the group hears of it and has nothing to tell.
-        if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
     }
+    // The side that does not make the group hears of it and has nothing to tell; the side that does
+    // reports every draw, an empty one included.
+    if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
 }
 
 void Mother::sendPvpMotherHp() {

@@ -165,15 +165,6 @@ void rechargeEvent(const PushTarget& to, const msg::SendRechargeGainedCodes& eve
     }
 }
 
-/// A payment in the store: the missions count the diamonds of the pack that it paid for.
-void paymentCredited(const PushTarget& to, const msg::ChargeMoney& credit) {
-    if (!to.database.shop) return;
-    const auto& packs = to.database.shop->diamond;
-    const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
-    if (pack != packs.end())
-        PublicMethod::updateTask(to.user, to.database, TaskCode::recharged, {.diamond = pack->value});
-}
-
 void pastEvents(const PushTarget& to, const msg::SendOverdueType& events) {
     to.user.pastActivity = events.typeArr;
 }
@@ -187,7 +178,7 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
                  rollingNotice, goldMineInfo, mineHarvested, mineFull, signRewards, signInfo, firstPurchase,
-                 firstGiftClaimed, rechargeEvent, paymentCredited, pastEvents, carnivalOpen);
+                 firstGiftClaimed, rechargeEvent, pastEvents, carnivalOpen);
 }
 
 }  // namespace ms

@@ -26,8 +26,11 @@ void friendList(const PushTarget& to, const msg::SendFriendInfo& list) {
 void energyGiven(const PushTarget& to, const msg::GiveGasToFriendResult& gift) {
     User& user = to.user;
     user.surPlusNum = gift.surplusNum;
-    const auto given = std::ranges::find(user.GEnergyfriend, gift.friendID, &FriendRecord::friendID);
-    if (given != user.GEnergyfriend.end()) given->isGetEnergy = 1;
+    // Whichever tab gave it, the friend has had today's gift in both lists.
+    for (std::vector<FriendRecord>* list : {&user.Energyfriend, &user.GEnergyfriend}) {
+        const auto given = std::ranges::find(*list, gift.friendID, &FriendRecord::friendID);
+        if (given != list->end()) given->isGetEnergy = 1;
+    }
     PublicMethod::updateTask(user, to.database, TaskCode::energyGiven);
 }
 

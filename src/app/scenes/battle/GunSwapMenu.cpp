@@ -80,7 +80,8 @@ std::string GunSwapMenu::headPicture(Seat seat) const {
     const battle::Gun* gun = ship_.gun(seat);
     if (!gun) return {};
     const db::GunRes* res = database_.gunsRes.find(gun->row().resCode);
-    return res ? "data/icon/hero/" + res->res + look_.headSuffix : std::string{};
+    // The general's small icon, as the ship keeps it for this menu.
+    return res ? "data/icon/hero/" + res->res + "_s.png" : std::string{};
 }
 
 void GunSwapMenu::showGunUI() {
@@ -174,7 +175,7 @@ void GunSwapMenu::updateAllhead() {
         entry.copy.remove();
         // The copy rides in the holder, so it slides with its segment.
         const Vec2 at = holder->scene2node(head->node2scene(head->center()));
-        entry.copy = holder->add<Sprite>(head->picture()->path).at(at).faded(look_.copyOpacity);
+        entry.copy = holder->add<Sprite>(head->picture()->path).at(at);
     }
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <string>
 
 #include "app/db/Kinds.h"
 #include "engine/nodes/Sprite.h"
@@ -20,12 +18,8 @@ namespace ms {
 
 /// What each screen's menu shows of its generals.
 struct GunSwapLook {
-    /// Ends the heads' picture names: the portrait or the small icon.
-    std::string headSuffix = "_p.png";
     /// Whether a head whose gun holds a charge glows while the menu is open.
     bool chargedMarks = true;
-    /// Of the heads' copies that ride in the segments.
-    std::uint8_t copyOpacity = 128;
 };
 
 /// The radial menu that puts another general on the main gun: the main general in the centre, and a segment for each

@@ -11,6 +11,7 @@ namespace ms {
 namespace {
 
 constexpr Vec2 kHeadAt{60, 56};
+// The intro's drawing carries its own way to the middle of the screen.
 constexpr Vec2 kIntroAt{-150, -250};
 constexpr Vec2 kBarAt{67, 40};
 constexpr double kTipRange = 154;
@@ -128,6 +129,10 @@ void SpartaPanel::flyEnergy(battle::Map& map, double amount, Vec2 from) {
     });
 }
 
+void SpartaPanel::disableHead() {
+    button_.setEnabled(false);
+}
+
 void SpartaPanel::addEnergy(battle::Map& map, double amount) {
     const db::Sparta* row = map.rush().SpartaData;
     if (!row || map.rush().energy >= row->acceptCond || map.rush().isPatternType) return;
@@ -137,7 +142,7 @@ void SpartaPanel::addEnergy(battle::Map& map, double amount) {
 }
 
 void SpartaPanel::playIntro(Node& layer, std::function<void()> done) {
-    auto& intro = layer.add<ArmatureNode>("data/stage/Sparta").at(screen::center + kIntroAt).named("spartaIntro");
+    auto& intro = layer.add<ArmatureNode>("data/stage/Sparta").at(kIntroAt).named("spartaIntro");
     intro.playFirst(1);
     intro.setPaused(false);
     Handle<ArmatureNode> handle = intro;

@@ -35,6 +35,8 @@ public:
     /// Back to collecting from nothing, without the banner, as after a revive.
     void reset();
     void hideReadyEffect();
+    /// The battle is won: the head takes no more taps.
+    void disableHead();
     /// The rush's scenery is up, after its opening banner: its captions show until it ends.
     void rushOn();
     /// The rush's opening banner on `layer`, which runs `done` as it ends. It plays through the silent pause that

@@ -205,8 +205,7 @@ void StageScene::victory() {
     battle::Mother* ship = map_->mother.get();
     if (StarBoard* stars = stars_.get()) stars->settle(ship ? ship->hp : 0);
     isWin_ = true;
-    // The ship's buttons have nothing more to do, and would show through the result.
-    controls_->setVisible(false);
+    if (SpartaPanel* panel = sparta_.get()) panel->disableHead();
     musicFadeOut(*this, volume_);
     for (const auto& bullet : map_->layer(battle::Layer::bullet))
         if (battle::Actor* shot = bullet.get()) shot->remove();
@@ -277,7 +276,7 @@ void StageScene::win() {
         result.timeDropNum = timeChests_->timeDropNum();
         result.passTimeBox = timeChests_->passTimeBox();
     }
-    clearBattleButtons();
+    // The battle stays as it stood under the box.
     showWin(app_, std::move(result));
 }
 

@@ -43,7 +43,6 @@ constexpr double kChestAmountX = 110;
 // A drop is not the player's yet: its advance costs would run off the bottom of the screen below the middle.
 constexpr bool kWithoutAdvance = false;
 constexpr ModalOptions kDropDetailLayer{.alpha = 178, .position = screen::center + Vec2{0, -45}};
-constexpr double kCaptionAbove = 56;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
 
@@ -115,7 +114,6 @@ void StagePage::addFacts() {
 
 void StagePage::addTimedChest() {
     auto& holder = add<Node>().at(center() + Vec2{kRightColumn, -32});
-    holder.add<Label>("限时宝箱", kInk).anchored(anchor::left);
     // Mends the flags, so that every timed chest has one.
     app_.record().mendTimedChests(difficulty_, stage_.id, stage_.limitDrop.size());
     const StageRecord* record = nullptr;
@@ -140,7 +138,6 @@ void StagePage::addTimedChest() {
 
 void StagePage::addDrops() {
     auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kDropsY});
-    holder.add<Label>("可能掉落", kInk).anchored(anchor::left).at(0, kCaptionAbove);
     for (std::size_t i = 0; i < stage_.willFall.size(); ++i) {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
@@ -165,8 +162,7 @@ void StagePage::showDropDetail(const Reward& item) {
 }
 
 void StagePage::addGenerals() {
-    auto& holder = add<Node>().at(center() + Vec2{kLeftColumn, kGeneralsY}).named("generals");
-    holder.add<Label>("推荐武将", kInk).anchored(anchor::left).at(0, kCaptionAbove);
+    add<Node>().at(center() + Vec2{kLeftColumn, kGeneralsY}).named("generals");
     for (std::size_t k = 0; k < stage_.fitGuns.size(); ++k) addGeneral(stage_.fitGuns[k], {45 + kGeneralPitch * k, 0});
 }
 

@@ -131,8 +131,11 @@ void TestStageScene::onRetry() {
     battle::Stage& old = *map_;
     const int wave = std::max(0, old.waves().currIndex - 1);
     const battle::BattleTally earned = old.tally();
+    // The double drops were bought for the whole battle, not for one battlefield.
+    const bool doubled = old.modes().drop2x;
 
     map_ = &buildStage(wave);
+    map_->hostModes().drop2x = doubled;
     isSparta_ = false;
     if (SpartaPanel* panel = sparta_.get()) panel->reset();
     pause_->showButton(true);

@@ -62,10 +62,10 @@ EquipAdvanced::EquipAdvanced(MyApp& app, EquipHost& host, const EquipItem& item,
             return PublicMethod::equipmentRisingRtar(user, hero, code);
         };
         RecipeRow& recipe = add<RecipeRow>(app_, row.cost, held, kRecipeLayout).at(0, kRecipeY);
-        recipe.onIngredient([this](const std::string& code) {
+        recipe.onIngredient([this](const Reward& need) {
             auto handler = onIngredient;
             close();
-            if (handler) handler(code);
+            if (handler) handler(need.code);
         });
         gold_ = recipe.gold();
     }

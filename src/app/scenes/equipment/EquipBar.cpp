@@ -102,21 +102,22 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });
+    // The rows keep their order for the panel's life, so a tapped row stays under the finger.
+    for (const EquipItem* item : editor_.candidates(hero, slot_)) candidates_.push_back(item->index);
     showRows();
 }
 
 void EquipBar::showRows() {
     list_->clear();
-    const Hero& hero = *app_.user().findHero(heroIndex_);
-    const std::vector<const EquipItem*> candidates = editor_.candidates(hero, slot_);
-    for (const EquipItem* item : candidates) addRow(*item);
-    rowCount_ = candidates.size();
+    for (const int index : candidates_) {
+        if (const EquipItem* item = app_.user().findItem(index)) addRow(*item);
+    }
     showShade();
 }
 
 void EquipBar::showShade() {
     constexpr double kSlack = 1;
-    shade_->setVisible(rowCount_ >= kShadedFrom && list_->offset() < list_->maxOffset() - kSlack);
+    shade_->setVisible(candidates_.size() >= kShadedFrom && list_->offset() < list_->maxOffset() - kSlack);
 }
 
 void EquipBar::addRow(const EquipItem& item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/common/Panel.h"
 #include "app/user/Possessions.h"
 
@@ -39,7 +41,8 @@ private:
     std::optional<EquipItem> data_;
     Handle<DragList> list_;
     Handle<Node> shade_;
-    std::size_t rowCount_ = 0;
+    /// The item indices of the rows, in the order they were listed when the panel opened.
+    std::vector<int> candidates_;
 };
 
 }  // namespace ms

@@ -130,10 +130,8 @@ void EquipSynthesisScene::updateRight() {
     }
     const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
     RecipeRow& recipe = right_->add<RecipeRow>(app_, row.synthesis, spare).at(0, -30);
-    recipe.onIngredient([this](const std::string& code) {
-        const bool isItem = app_.db().equip.contains(code);
-        showGoodsDetail(app_, isItem ? Reward::equipment(code, 1) : Reward::material(code, 1), false);
-    });
+    // The detail of an ingredient shows what the recipe needs, and what advancing it takes.
+    recipe.onIngredient([this](const Reward& need) { showGoodsDetail(app_, need); });
     auto& button = right_->add<Button>("data/common/BigButton/synthesis.png").named("synthesis").at(0, -190);
     const bool possible = recipe.covered() && recipe.affordable();
     button.setEnabled(possible);

@@ -44,8 +44,8 @@ void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsH
     const Reward shown = isItem ? Reward::equipment(need.code, need.count) : Reward::material(need.code, need.count);
     GoodsIco& icon = add<GoodsIco>(app_, shown, compact).named("ingredient").at(x, 0);
     icon.setScale(kIconScale);
-    icon.onTap([this, code = need.code] {
-        if (onIngredient_) onIngredient_(code);
+    icon.onTap([this, shown] {
+        if (onIngredient_) onIngredient_(shown);
     });
     const int held = isItem ? itemsHeld(need.code) : PublicMethod::getMaterialNum(app_.user(), app_.db(), need.code);
     // A spare piece of an item will do, whatever the count shown beside it.
@@ -58,7 +58,7 @@ void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsH
     plate.add<Label>("数量不足", style::body.sized(layout.shortSize).colored(kShort)).at(plate.center());
 }
 
-RecipeRow& RecipeRow::onIngredient(std::function<void(const std::string&)> handler) {
+RecipeRow& RecipeRow::onIngredient(std::function<void(const Reward&)> handler) {
     onIngredient_ = std::move(handler);
     return *this;
 }

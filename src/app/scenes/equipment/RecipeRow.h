@@ -35,8 +35,8 @@ public:
 
     RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const ItemsHeld& itemsHeld, Layout layout = {});
 
-    /// Told the code of a tapped ingredient.
-    RecipeRow& onIngredient(std::function<void(const std::string& code)> handler);
+    /// Told a tapped ingredient, with the count that the recipe needs.
+    RecipeRow& onIngredient(std::function<void(const Reward& need)> handler);
 
     /// Every material is held in its full count, and at least one spare piece of every item.
     bool covered() const { return covered_; }
@@ -48,7 +48,7 @@ private:
     void addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, const Layout& layout);
 
     MyApp& app_;
-    std::function<void(const std::string&)> onIngredient_;
+    std::function<void(const Reward&)> onIngredient_;
     bool covered_ = true;
     int gold_ = 0;
 };

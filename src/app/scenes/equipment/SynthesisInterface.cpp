@@ -120,8 +120,8 @@ void SynthesisInterface::showRecipe(const db::Item& item) {
     const auto spare = [this](std::string_view code) { return PublicMethod::spareItems(app_.user(), code); };
     RecipeRow& recipe = content_->add<RecipeRow>(app_, item.synthesis, spare, RecipeRow::kPopupLayout);
     recipe.at(0, kRecipeY);
-    recipe.onIngredient([this](const std::string& code) {
-        if (const db::Item* next = definition(code)) {
+    recipe.onIngredient([this](const Reward& need) {
+        if (const db::Item* next = definition(need.code)) {
             goods_.push_back(next);
             selectIcon(goods_.size());
         }

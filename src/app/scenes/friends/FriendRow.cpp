@@ -11,6 +11,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/StageRows.h"
+#include "app/rules/Accounts.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
@@ -37,6 +38,12 @@ Color medalColor(int rank) {
 }
 
 }  // namespace
+
+int friendType(const std::string& friendID) {
+    constexpr int kPlatformFriend = 1;
+    constexpr int kGameFriend = 2;
+    return PublicMethod::friendsType(friendID) ? kPlatformFriend : kGameFriend;
+}
 
 std::string stageText(const FriendRecord& record, const Database& database) {
     if (!record.chapterName.empty()) return "已通过  " + record.chapterName;

@@ -42,6 +42,9 @@ private:
 /// "Lv" and the level's digits, as the rows and the detail draw them over a head.
 void addLevelDigits(Node& parent, int level, Vec2 at);
 
+/// The friend type that a row's requests send: 1 for a QQ or WeChat account, 2 for any other.
+int friendType(const std::string& friendID);
+
 /// The stage text of a row: the stage passed, named by the record or the stage table.
 std::string stageText(const FriendRecord& record, const Database& database);
 

@@ -47,10 +47,6 @@ constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
 constexpr Size kSmall{130, 56};
 
-int friendType(const std::string& id) {
-    return PublicMethod::friendsType(id) ? kPlatformList : kGameList;
-}
-
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";
 }
@@ -192,9 +188,6 @@ void FriendScene::drawPage() {
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
-    if (friends.empty()) {
-        rows_->add<Label>("还没有好友，去推荐好友里看看吧", style::hint).anchored(anchor::center).at(650, 330);
-    }
     const int pages = pageCount();
     previous_->setVisible(page_ > 1);
     previous_->setEnabled(page_ > 1);
@@ -259,9 +252,10 @@ void FriendScene::expandLimit() {
         if (!app_.isEnough(cost, Currency::diamond)) return;
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
     };
-    app_.showDialog(
-        {.content = std::move(content), .buttons = {{.text = "扩充", .name = "expandIt"}}, .listener = answered},
-        kPurchaseLayer);
+    app_.showDialog({.content = std::move(content),
+                     .buttons = {{.normal = "data/friend/expansion.png", .name = "expandIt"}},
+                     .listener = answered},
+                    kPurchaseLayer);
 }
 
 void FriendScene::search() {

@@ -31,7 +31,6 @@ using namespace std::chrono_literals;
 
 constexpr int kMostShown = 6;
 constexpr int kRowsAColumn = 3;
-constexpr int kGameList = 2;
 constexpr std::size_t kSearchLength = 100;
 constexpr Size kSearchInput{300, 48};
 constexpr Size kSmall{130, 56};
@@ -123,11 +122,11 @@ void PlayersScene::sendAdd(const FriendRecord& player) {
 
 void PlayersScene::give(const std::string& id) {
     app_.send(msg::ActionId{19});
-    app_.send(msg::GiveGasToFriend{id, kGameList}, waitFor<msg::GiveGasToFriendResult>(10s));
+    app_.send(msg::GiveGasToFriend{id, friendType(id)}, waitFor<msg::GiveGasToFriendResult>(10s));
 }
 
 void PlayersScene::askDetail(const std::string& id) {
-    app_.send(msg::ReqOneFriendInfo{id, kGameList}, waitForAck(10s));
+    app_.send(msg::ReqOneFriendInfo{id, friendType(id)}, waitForAck(10s));
 }
 
 void PlayersScene::onRecv(const Message& message) {

@@ -11,8 +11,12 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/GoldMine.h"
 #include "app/rules/GoldMine.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/goldmine/HeroSelect.h"
 #include "app/scenes/goldmine/MineCrew.h"
@@ -47,7 +51,6 @@ constexpr Vec2 kFullAt{860, 455};
 constexpr Vec2 kDispatchAt{740, 290};
 constexpr Vec2 kHarvestAt{990, 290};
 constexpr Vec2 kPlateAt{640, 140};
-constexpr Size kPlate{770, 106};
 /// The strip's window; five generals fit, and more scroll.
 constexpr Size kStrip{610, 132};
 constexpr double kIconPitch = 120;
@@ -84,9 +87,16 @@ GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void GoldHoleScene::newbieShow() {
+    // A touch on the target moves on only when the step after it is shown here too.
     app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::ended) newbieShow();
+        if (phase == TouchPhase::ended && nextStepIsHere()) newbieShow();
     }});
+}
+
+bool GoldHoleScene::nextStepIsHere() const {
+    const db::NewbieStep* step = PublicMethod::dueNewbieStep(app_.user(), app_.db());
+    const db::NewbieStep* next = step ? PublicMethod::findNewbieStep(app_.db(), step->next) : nullptr;
+    return next && PublicMethod::isStepOf(*next, kName);
 }
 
 void GoldHoleScene::addOutput() {
@@ -156,12 +166,6 @@ void GoldHoleScene::addStrip() {
     plate.anchored(anchor::center).at(kPlateAt);
     auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
     heroBox_ = window.add<Node>().named("crew");
-    plate.add<Label>("矿洞中的武将", style::caption.sized(22).colored(style::gold))
-        .anchored(anchor::center)
-        .at(plate.center().x, kPlate.height + 18);
-    idle_ =
-        plate.add<Label>("派遣武将进入矿洞，即可按时产出金币", style::hint).anchored(anchor::center).at(plate.center());
-    idle_->named("idleHint");
     window.listen({.began = [this](const Touch& touch) { return stripBegan(touch); },
                    .moved = [this](const Touch& touch) { stripMoved(touch); },
                    .ended = [this](const Touch& touch) { stripEnded(touch); }});
@@ -182,7 +186,6 @@ void GoldHoleScene::setSelectHero() {
     const double shown = PublicMethod::mineShownYield(app_.user(), app_.db(), produceH_);
     output_->setText(numberText(shown));
     perHour_->setX(output_->x() + output_->width());
-    idle_->setVisible(crew.empty());
     hangUpAction(!crew.empty());
 }
 
@@ -224,9 +227,15 @@ void GoldHoleScene::dispatch(const std::vector<int>& chosen) {
     if (sameCrew(chosen, oldHeroList_)) return;
     thisHeroList_ = chosen;
     produceH_ = PublicMethod::mineYield(app_.user(), app_.db(), thisHeroList_);
-    setSelectHero();
+    // The strip and the output change only when the server takes the choice; while no answer has come they show
+    // the generals that it holds.
     app_.send(msg::DispatchHeroToMinehole{chosen}, waitForAck(kWait))
-        .onSuccess(*this, [this] { oldHeroList_ = thisHeroList_; })
+        .onSuccess(*this,
+                   [this] {
+                       oldHeroList_ = thisHeroList_;
+                       setSelectHero();
+                       app_.record().keepMineOutput(produceH_);
+                   })
         .onFailure(*this, [this] {
             logLine("黄金矿洞派遣武将信息提交失败!");
             thisHeroList_ = oldHeroList_;

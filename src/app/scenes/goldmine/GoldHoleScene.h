@@ -37,6 +37,7 @@ private:
 
     void openPicker();
     void dispatch(const std::vector<int>& chosen);
+    bool nextStepIsHere() const;
     void clickHarvestBtnAction();
     void harvested();
     void playCoins();
@@ -54,7 +55,6 @@ private:
     Handle<Node> heroBox_;
     Handle<Label> output_;
     Handle<Sprite> perHour_;
-    Handle<Label> idle_;
     Handle<Label> full_;
     Handle<Sprite> barBack_;
     Handle<ProgressTimer> bar_;

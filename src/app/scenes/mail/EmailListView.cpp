@@ -33,7 +33,6 @@ bool meansBagFull(FailType code) {
 EmailListView::EmailListView(MyApp& app) : app_(app) {
     addFrame("", kPanel);
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
-    empty_ = add<Label>("暂无邮件", style::hint).anchored(anchor::center).at(0, 20);
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
     more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
     // Rows that fit do not move; more follow the finger and spring back at their ends.
@@ -47,7 +46,6 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
 void EmailListView::updataEmailChild() {
     list_->clear();
     for (const MailEntry& entry : app_.user().emailInfo) addRow(entry);
-    empty_->setVisible(app_.user().emailInfo.empty());
     showMore();
 }
 

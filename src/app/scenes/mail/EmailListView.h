@@ -29,7 +29,6 @@ private:
 
     MyApp& app_;
     Handle<DragList> list_;
-    Handle<Node> empty_;
     Handle<Node> more_;
 };
 

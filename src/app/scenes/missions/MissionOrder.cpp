@@ -18,7 +18,7 @@ RewardOptions claimPopup() {
         const std::size_t rows = (count + kPerRow - 1) / kPerRow;
         return Size{kWidth, kRow * static_cast<double>(rows) + kRoom};
     };
-    return {.title = "获得奖励",
+    return {.titlePicture = "data/task/rewardTitle.png",
             .perRow = kPerRow,
             .evenRows = false,
             .rowPitch = kRow,

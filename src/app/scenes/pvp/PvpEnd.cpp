@@ -26,7 +26,6 @@ void stand(battle::Mother* ship) {
     if (ship && !ship->death) ship->win();
 }
 
-/// A live room outlives its match in the record; a fight after it must not see a live opponent.
 }  // namespace
 
 void PvpStageScene::decide(DuelResult result) {
@@ -101,24 +100,25 @@ void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
         .rewards = route_->paysRewards(),
         .own = {user_.name, user_.power, other ? other->sumDamage : 0, own ? own->hp : 0},
         .other = {rival.playerName, rival.loadout.power, own ? own->sumDamage : 0, other ? other->hp : 0},
-        .rankBefore = user_.arenaData ? std::optional<int>(user_.arenaData->myRank) : std::nullopt,
-        .rankAfter = ranking_,
     };
     popup_ = add<PvpResultPopup>(summary, [this] { continueOn(); }).atZ(kPopupZ);
 }
 
-/// The player as the ladder now shows him, and the one whose place he took, as he stood before.
+/// The player's friend ranking row at the new rank, and the row that held it, one place lower; only when the
+/// win lifted his row.
 std::optional<std::pair<ArenaPlayer, ArenaPlayer>> PvpStageScene::rankSwap() const {
-    const std::optional<int> before = user_.arenaData ? std::optional<int>(user_.arenaData->myRank) : std::nullopt;
-    if (state_ != DuelResult::win || !ranking_ || !before || *ranking_ >= *before) return std::nullopt;
-    const ArenaPlayer own{user_.userID, user_.pic, user_.lv, *ranking_, user_.name, user_.power};
-    const Opponent& rival = user_.pvpPlayerData;
-    ArenaPlayer displaced{rival.friendID, rival.headicon, 0, *before, rival.playerName, rival.loadout.power};
-    for (const ArenaPlayer& card : user_.arenaData->playerInfo) {
-        if (card.roleId == rival.friendID)
-            displaced = {card.roleId, card.headPic, card.lv, *before, card.name, card.power};
+    if (state_ != DuelResult::win || !ranking_) return std::nullopt;
+    const auto own = user_.pvpFriend.find(user_.userID);
+    if (own == user_.pvpFriend.end() || own->second.rank <= *ranking_) return std::nullopt;
+    for (const auto& [id, row] : user_.pvpFriend) {
+        if (id == user_.userID || row.rank != *ranking_) continue;
+        ArenaPlayer risen = own->second;
+        risen.rank = *ranking_;
+        ArenaPlayer sunk = row;
+        sunk.rank = *ranking_ + 1;
+        return std::pair{risen, sunk};
     }
-    return std::pair{own, displaced};
+    return std::nullopt;
 }
 
 void PvpStageScene::continueOn() {

@@ -19,7 +19,6 @@ constexpr std::uint8_t kDim = 204;
 constexpr Vec2 kBoxAt{640, 322};
 constexpr Vec2 kBannerAt{640, 600};
 constexpr Vec2 kTimeAt{640, 500};
-constexpr Vec2 kRankAt{640, 462};
 constexpr Vec2 kRewardsAt{640, 150};
 constexpr double kSideX = 330;
 constexpr double kSideY = 310;
@@ -63,14 +62,6 @@ PvpResultPopup::PvpResultPopup(const DuelSummary& summary, std::function<void()>
     add<Label>(fmt::format("战斗用时  {}", duelClock(summary.elapsed)), style::caption.sized(30))
         .at(kTimeAt)
         .named("elapsed");
-    if (summary.rankAfter) {
-        const bool rose = summary.rankBefore && *summary.rankAfter < *summary.rankBefore;
-        const std::string text =
-            rose ? fmt::format("排名上升至 {}", *summary.rankAfter) : fmt::format("当前排名 {}", *summary.rankAfter);
-        add<Label>(text, style::caption.sized(26).colored(rose ? style::jade : style::cream))
-            .at(kRankAt)
-            .named("newRank");
-    }
     const bool ownGolden = summary.result != DuelResult::loss;
     const bool otherGolden = summary.result != DuelResult::win;
     addSide(summary.own, true, ownGolden);

@@ -26,9 +26,6 @@ struct DuelSummary {
     bool rewards = true;
     DuelSide own;
     DuelSide other;
-    /// The rank before and after, when the server told one.
-    std::optional<int> rankBefore;
-    std::optional<int> rankAfter;
 };
 
 /// The result of a fight over the whole screen: the banner, the time it took, what it earned, and each side's

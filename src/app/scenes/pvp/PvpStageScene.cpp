@@ -145,8 +145,8 @@ void PvpStageScene::buildControls() {
     const UnitLocks& locks = user_.locks();
     for (const Seat seat : kSeats) open[static_cast<std::size_t>(seat) - 1] = locks[static_cast<Station>(seat)];
     const GunSwapMenu::Hooks hooks{.pause = [] {}, .resume = [] {}, .dim = [this](bool on) { dimField(on); }};
-    // The small icons, plain, with copies as they are.
-    const GunSwapLook look{.headSuffix = "_s.png", .chargedMarks = false, .copyOpacity = 255};
+    // The heads show no charge.
+    const GunSwapLook look{.chargedMarks = false};
     gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open, hooks, look).at(BattleAim::kMenuAt).atZ(2);
     hud.showTime(basedata_->time);
 }

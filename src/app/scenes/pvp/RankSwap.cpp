@@ -2,11 +2,8 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
-#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
-#include "app/common/Style.h"
 #include "app/scenes/arena/UnparalleledIcon.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Shapes.h"
 #include "engine/scene/Action.h"
 
@@ -19,8 +16,6 @@ constexpr double kLower = 10;
 constexpr double kSwapSeconds = 0.2;
 constexpr Vec2 kOkAt{640, 200};
 constexpr Vec2 kBadgeOffset{250, 46};
-constexpr Size kBoard{600, 360};
-constexpr double kBoardY = 440;
 
 }  // namespace
 
@@ -28,7 +23,6 @@ RankSwap::RankSwap(const ArenaPlayer& own, const ArenaPlayer& displaced, const U
     setName("rankSwap");
     setSize(screen::size);
     add<ColorLayer>(Color::black(kDim)).atZ(-1);
-    add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(screen::center.x, kBoardY);
     // Each starts where the other ends, and they cross.
     auto& theirs = add<UnparalleledIcon>(displaced, displaced.rank, UnparalleledIcon::Kind::other, user)
                        .at(screen::center.x, screen::center.y + kUpper);

@@ -231,8 +231,8 @@ void WinEndScreen::tapNext() {
     }
     app_.showDialog({.text = "开始当前关卡有失败的风险,\n建议先强化实力",
                      .size = 30,
-                     .buttons = {{.text = "去强化", .size = 30, .name = "strengthen"},
-                                 {.text = "继续战斗", .size = 30, .name = "fight"}},
+                     .buttons = {{.normal = "data/stage/strengthen.png", .name = "strengthen"},
+                                 {.normal = "data/stage/fightOn.png", .name = "fight"}},
                      .listener = [this](int tag) {
                          if (tag == 1) {
                              app_.record().noteDefeat();

@@ -192,7 +192,8 @@ Size RewardPopup::addCells(Node& list, const std::vector<Reward>& rewards, const
 GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardOptions& options) {
     // Only items carry a name; with picture counts only equipment wears its stars.
     const bool item = reward.isItem();
-    const bool ownCount = options.countMark.empty() && !options.pictureCounts;
+    const bool ownCount = (options.countMark.empty() && !options.pictureCounts) ||
+                          (options.materialOwnCount && reward.kind == RewardKind::material);
     const bool experience = reward.kind == RewardKind::playerExp && options.experience;
     const GoodsStyle look{.name = item,
                           .amount = ownCount ? GoodsAmount::always : GoodsAmount::none,

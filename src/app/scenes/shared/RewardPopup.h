@@ -51,6 +51,8 @@ struct RewardOptions {
     /// Written before each cell's count, such as "x", in text of `countSize`; with none the cell shows its own.
     std::string countMark;
     int countSize = 26;
+    /// A material shows its icon's own count, while the other kinds take `countMark`.
+    bool materialOwnCount = false;
     EquipmentCount equipmentCounts = EquipmentCount::aboveOne;
     /// "x" and digit pictures under the icon, in place of a text count; then only equipment wears its stars.
     bool pictureCounts = false;

@@ -388,10 +388,9 @@ void PartsUpgradeScene::showStep(int from, bool first) {
     if (!atTop) {
         increase_->setText(shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, from + 1) -
                                                          PublicMethod::getBaseProp(user, database, part_, from)));
-        // A level passed on the way fills the bar to its end.
-        const int exp =
-            from < reached ? threshold(from + 1) : cappedSum(user.base()[part_].exp, fedOutcome().total.exp);
-        value = exp - threshold(from);
+        // Each step counts the whole exp against its own level, so a level passed on the way reads past its end
+        // and its bar stays full.
+        value = cappedSum(user.base()[part_].exp, fedOutcome().total.exp) - threshold(from);
         limit = threshold(from + 1) - threshold(from);
     }
     expBar_->show(value, limit);

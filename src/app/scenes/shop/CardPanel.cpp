@@ -40,9 +40,11 @@ void CardPanel::addLines(const db::DiamondCard& card) {
 
     auto& second = add<Row>(4).named("cardLine").anchored(anchor::left).at(kTextLeft, 104);
     if (card.type == db::CardType::month) {
-        second.append<Label>("连续30天可获得", text.sized(19));
+        // The total follows the card's own daily diamonds and days.
+        const std::int64_t total = std::int64_t{card.value} * card.days;
+        second.append<Label>(fmt::format("连续{}天可获得", card.days), text.sized(19));
         second.append<Sprite>("data/top/diamond.png").fitted(kIconSide - 8, kIconSide - 8);
-        second.append<Label>("1500回报！", text.sized(19).colored(style::gold));
+        second.append<Label>(fmt::format("{}回报！", total), text.sized(19).colored(style::gold));
     } else {
         second.append<Label>("与月卡同时购买更划算！", text.sized(19));
     }

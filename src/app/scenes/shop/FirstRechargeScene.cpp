@@ -12,7 +12,6 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/user/User.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -49,8 +48,6 @@ FirstRechargeScene::FirstRechargeScene(MyApp& app) : GameScene(app, kName) {
     slides(add<Sprite>("data/firstRecharge/title.png").named("title").at(kTitleAt), Slide::up);
     auto& panel = slides(add<Node>().at(kPanelAt), Slide::down);
     panel.add<Board>(PanelStyle::night, kPanelSize.width, kPanelSize.height).anchored(anchor::center);
-    panel.add<Label>("首次充值任意金额，即可领取以下豪华大礼", style::overlay.sized(26).colored(style::gold))
-        .at(0, kPanelSize.height / 2 - 34);
     addRewards(panel);
     addButton(panel);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::up);

@@ -1,6 +1,7 @@
 #include "app/scenes/shop/PurchaseRoad.h"
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/LoginPlatform.h"
@@ -80,8 +81,9 @@ void PurchaseRoad::credit(const msg::ChargeMoney& credit) {
     closePayWait();
     const auto& packs = app_.db().shop->diamond;
     const auto pack = std::ranges::find(packs, credit.dwRMB, &db::ShopPack::cost);
-    // The missions have counted the diamonds (the application's handlers).
     if (pack == packs.end()) return;
+    // Only the store screens count a credit for the missions.
+    app_.record().countRecharge(pack->value);
     showRewards(app_, {Reward::diamond(pack->value)}, creditPopup());
 }
 

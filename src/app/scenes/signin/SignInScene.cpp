@@ -13,6 +13,7 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/signin/SignDate.h"
+#include "app/scenes/signin/SignRewards.h"
 #include "app/user/User.h"
 #include "engine/base/Clock.h"
 #include "engine/base/OneBased.h"
@@ -113,7 +114,6 @@ void SignInScene::showDayBox(int month, int today) {
 void SignInScene::addToday() {
     auto& panel = page_->add<Node>().at(kTodayAt);
     panel.add<Board>(PanelStyle::insetDark, 220, 240).anchored(anchor::center).at(0, -20);
-    panel.add<Label>("今日奖励", style::caption.sized(26).colored(style::gold)).at(0, 70);
     claim_ = page_->add<Button>(ButtonStyle::gold, "签到").named("signToday").at(kClaimAt);
     claim_->onTap([this] { signToday(); });
     obtained_ = page_->add<Label>("今日已签到", style::heading.sized(30)).named("obtained").at(kClaimAt);
@@ -197,8 +197,7 @@ void SignInScene::pressBox(int box) {
     const int signedDays = app_.user().allSignNum;
     if (row->checkDays > signedDays || boxClaimed(box)) {
         const std::string note = boxClaimed(box) ? "已领取" : fmt::format("还差{}天", row->checkDays - signedDays);
-        showRewards(app_, row->rewards(),
-                    {.title = "宝箱奖励", .note = note, .countMark = "x", .equipmentCounts = EquipmentCount::never});
+        showRewards(app_, row->rewards(), boxRewardPopup(true, note));
         return;
     }
     app_.send(msg::ReceiveCumulativeSignReward{box, std::to_string(row->id)}, waitForAck(kWait))
@@ -206,17 +205,13 @@ void SignInScene::pressBox(int box) {
 }
 
 void SignInScene::daySigned() {
-    Reward reward = todayData_->dayReward;
-    if (isDouble_) reward.count *= 2;
-    showRewards(app_, {reward}, {.title = "获得奖励", .countMark = "x", .equipmentCounts = EquipmentCount::always});
+    showRewards(app_, {dayRewardShown(todayData_->dayReward, isDouble_)}, dayRewardPopup());
     build();
 }
 
 void SignInScene::boxOpened(int box) {
     const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month_, box));
-    if (row)
-        showRewards(app_, row->rewards(),
-                    {.title = "获得奖励", .countMark = "x", .equipmentCounts = EquipmentCount::never});
+    if (row) showRewards(app_, row->rewards(), boxRewardPopup(false));
     changeAllBox();
 }
 
