@@ -15,6 +15,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 
@@ -125,6 +126,38 @@ TEST_F(ArenaSceneTest, TheCapMarkersStandAtTheEndsOfTheLoweredMaximumsAndTheCloc
     EXPECT_EQ(clock.shownText(), duelClock(scene().timeLeft().value_or(0)));
     EXPECT_DOUBLE_EQ(clock.boundsInScene().x, 572);
     EXPECT_FALSE(scene().find("pause")) << "an arena fight cannot be paused";
+}
+
+// The open swap menu darkens the field behind it by half and shows the generals' small icons, plain; the hull bars
+// carry no numbers.
+TEST_F(ArenaSceneTest, TheSwapMenuDimsTheFieldAndShowsTheSmallIcons) {
+    EXPECT_FALSE(scene().find("hud")->find("hp"));
+    EXPECT_FALSE(scene().find("hud")->find("otherHp"));
+    const Vec2 zone{207, 300};
+    engine().touch(TouchPhase::began, zone, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, zone, 0);
+    rig.advance(0.5);
+    const auto* dimmer = dynamic_cast<const ColorLayer*>(scene().find("dimmer"));
+    ASSERT_TRUE(dimmer);
+    EXPECT_EQ(dimmer->color().a, 128);
+    EXPECT_EQ(dimmer->z(), scene().map().z()) << "over the field, beneath the ships' controls and the display";
+    const Node& menu = *scene().find("gunMenu");
+    ASSERT_TRUE(menu.visible());
+    int heads = 0;
+    for (const Node* child : menu.children()) {
+        const auto* head = dynamic_cast<const Sprite*>(child);
+        if (!head || !head->name().starts_with("seat")) continue;
+        ++heads;
+        EXPECT_TRUE(head->picture()->path.ends_with("_s.png")) << head->picture()->path;
+        EXPECT_FALSE(head->find("charged"));
+    }
+    EXPECT_GT(heads, 0);
+    engine().touch(TouchPhase::began, {900, 400}, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, {900, 400}, 0);
+    rig.step();
+    EXPECT_FALSE(scene().find("dimmer"));
 }
 
 TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {

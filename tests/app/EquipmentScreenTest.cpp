@@ -3,6 +3,9 @@
 #include "app/core/MyApp.h"
 #include "app/net/messages/System.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -28,6 +31,66 @@ TEST(HeroEquipScene, TheRequiredItemPopupClosesOnlyOnATouchThatEndsOffItsBoxAndO
     journey.play("drag 100 360 850 315 \n wait 1 \n expect node equipShow");
     // The panel's frame, off its content, is outside.
     journey.play("drag 100 360 1070 590 \n wait 1 \n expect no node equipShow");
+}
+
+TEST(HeroEquipScene, AWornItemShowsItsStarsButNotItsIntensifyLevel) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin top-gear \n login 孙仲谋 \n until scene MainScene \n open HeroEquipScene \n"
+        "until scene HeroEquipScene \n wait 1 \n expect user gunEquip/0/intensifyLv = 10 \n expect no text +10");
+}
+
+// Both panels of a slot stand at their full size from their first frame; the candidates' box is the night board.
+TEST(HeroEquipScene, TheSlotsPanelsAppearWithoutPoppingIn) {
+    Rig rig;
+    Journey journey{rig};
+    const auto touchNow = [&](const char* name) {
+        const Node* target = rig.app().scene().find(name);
+        ASSERT_TRUE(target) << name;
+        const Vec2 place = ScreenReader::placeOf(*target);
+        engine().touch(TouchPhase::began, place, 0);
+        rig.step();
+        engine().touch(TouchPhase::ended, place, 0);
+        rig.step();
+    };
+    journey.play(
+        "admin skip-tutorial \n admin wear dao_w_1 1 \n login 孙仲谋 \n until scene MainScene \n"
+        "open HeroEquipScene \n until scene HeroEquipScene \n wait 1");
+    touchNow("slot2");
+    const Node* popup = rig.app().scene().find("equipShow");
+    ASSERT_TRUE(popup);
+    EXPECT_DOUBLE_EQ(popup->scale().x, 1.0);
+
+    journey.play("tap 20 20 \n wait 1 \n expect no node equipShow \n tap hero1/slot1 \n until node change");
+    touchNow("change");
+    const Node* bar = rig.app().scene().find("equipBar");
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
+    const auto* board = dynamic_cast<const Sprite*>(bar->find("board"));
+    ASSERT_TRUE(board && board->picture());
+    EXPECT_EQ(board->picture()->path, "data/common/generalbg3.png");
+}
+
+// The intensify screen's level badge, "+10" at its widest, stays inside the rim of its item's slot.
+TEST(EquipIntensifyScene, ASlotsLevelBadgeStaysInsideItsFrame) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin top-gear \n login 甘兴霸 \n until scene MainScene \n"
+        "open EquipIntensifyScene \n until scene EquipIntensifyScene \n tap choiceHero \n tap hero1 \n wait 1");
+    const Node* slot = rig.app().scene().find("slot1");
+    ASSERT_TRUE(slot);
+    const Rect frame = slot->boundsInScene();
+    // The icon's rim, as the slot shows it.
+    constexpr double kRim = 8;
+    const Node& badge = *slot->find("slotLevel");
+    ASSERT_FALSE(badge.children().empty());
+    for (const Node* piece : badge.children()) {
+        const Rect drawn = piece->boundsInScene();
+        EXPECT_GE(drawn.x, frame.x + kRim);
+        EXPECT_LE(drawn.top(), frame.top() - kRim);
+    }
 }
 
 }  // namespace

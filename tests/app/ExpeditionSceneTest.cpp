@@ -82,6 +82,22 @@ TEST_F(ExpeditionScreen, AChestsHaulCountsInPictures) {
     EXPECT_GT(counted, 0);
 }
 
+// The frame's rim covers the map's window from x 1190 and y 512 on: no stage's name plate reaches under it.
+TEST_F(ExpeditionScreen, EveryStagesNamePlateStandsInsideTheMapsFrame) {
+    constexpr double kRimRight = 1190;
+    constexpr double kRimTop = 512;
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) journey.play("tap right \n wait 1");
+        for (int stage = (page - 1) * 5 + 1; stage <= page * 5; ++stage) {
+            const Node* icon = app.scene().find("stage" + std::to_string(stage));
+            ASSERT_TRUE(icon) << stage;
+            const Rect plate = icon->find("plate")->boundsInScene();
+            EXPECT_LE(plate.right(), kRimRight) << stage;
+            EXPECT_LE(plate.top(), kRimTop) << stage;
+        }
+    }
+}
+
 TEST_F(ExpeditionScreen, AChestTheServerNeverAnswersStaysShut) {
     journey.play("server silent \n tap chest \n until timeout \n wait 0.5");
     EXPECT_FALSE(chest().enabled());

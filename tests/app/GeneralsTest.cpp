@@ -91,6 +91,17 @@ TEST_F(Generals, AnItemStandsInOneSlotAndOneKeyEquipTakesOnlyFreeItems) {
     EXPECT_EQ(app.user().wornBy(2)[0], firstSword);
 }
 
+TEST_F(Generals, AWearEntryThatAppearedWithEverySlotEmptyStillGoesToTheServer) {
+    WearEditor editor(app, app.scene());
+    const Hero guanyu = *app.user().findHero(2);
+    ASSERT_FALSE(app.user().equip.contains(guanyu.index));
+    const int sword = itemOf("dao_w_1");
+    editor.putOn(guanyu, 1, sword);
+    editor.takeOff(guanyu, sword);
+    EXPECT_TRUE(editor.edited()) << "the new entry is a change, although it holds no item";
+    EXPECT_TRUE(editor.pending());
+}
+
 TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     WearEditor editor(app, app.scene());
     EXPECT_FALSE(editor.edited());

@@ -105,6 +105,31 @@ TEST_F(ShipGrowth, AutoFillLeavesTheStacksAloneAndTakesOnlyWhatIsNeeded) {
     EXPECT_TRUE(autoFill(user, database, PartKind::hull, stacks()).empty());
 }
 
+TEST_F(ShipGrowth, AutoFillTakesTheHighestTypesFirstAndThenLowerOnes) {
+    // Three of four stacks go in: the mothership's two and the precious one; the soul, of the lowest type, is left
+    // however much exp it would give.
+    constexpr int kSoul = 603;
+    db::Material token = database.material.at("token");
+    token.energy = 10;
+    database.material.put("token", token);
+    db::Material soul{{.code = "soul", .id = kSoul}, db::MaterialType::soul, 99};
+    soul.energy = 1000;
+    database.material.put("soul", soul);
+    small::clearStages(user, 3);
+    hull().exp = 0;
+    addMaterial(user, database, kSoul, 1);
+    addMaterial(user, database, small::kToken, 5);
+    addMaterial(user, database, kOre, 1);
+    addMaterial(user, database, kDust, 1);
+    const std::vector<FeedPick> picks = autoFill(user, database, PartKind::hull, stacks());
+    // Then the largest exp first: the ore's 100, the tokens' 50, the dust's 30, all of each, short of 400.
+    ASSERT_EQ(picks.size(), 3u);
+    EXPECT_EQ(picks[0].materialId, kOre);
+    EXPECT_EQ(picks[1].materialId, small::kToken);
+    EXPECT_EQ(picks[1].count, 5);
+    EXPECT_EQ(picks[2].materialId, kDust);
+}
+
 TEST_F(ShipGrowth, RemouldVariantsFillTheFirstEmptyEntryAndOneStaysInUse) {
     MotherPart& part = hull();
     part.remould = {{11, true}, {0, false}, {0, false}};

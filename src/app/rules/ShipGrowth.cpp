@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <tuple>
 
 #include "app/db/ItemRows.h"
 #include "app/rules/Numbers.h"
@@ -84,16 +85,15 @@ std::vector<FeedPick> autoFill(const User& user, const Database& database, PartK
     int need = autoFillNeed(user, database, part);
     if (need <= 0) return {};
 
-    // Only the mothership's own materials: fed souls or tokens would be wasted.
     std::vector<std::pair<const MaterialStack*, const db::Material*>> pool;
     for (const MaterialStack* stack : stacks) {
         const db::Material* row = database.material.findById(stack->materialId);
-        if (row && row->type == db::MaterialType::mothership && row->energy > 0 && stack->materialNum > 0)
-            pool.emplace_back(stack, row);
+        if (row && row->energy > 0 && stack->materialNum > 0) pool.emplace_back(stack, row);
     }
-    // The lowest star and energy first, so that the rare stacks are kept; stable, so the grid order breaks ties.
+    // The highest type first, then the lowest star and energy, so that the rare stacks are kept; stable, so the
+    // grid order breaks ties.
     std::ranges::stable_sort(pool, {}, [](const auto& entry) {
-        return std::pair{entry.second->star, entry.second->energy};
+        return std::tuple{-static_cast<int>(entry.second->type), entry.second->star, entry.second->energy};
     });
     if (pool.size() > kSlots) pool.resize(kSlots);
     std::ranges::stable_sort(pool, std::greater{}, [](const auto& entry) {

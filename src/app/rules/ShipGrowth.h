@@ -53,8 +53,8 @@ struct FeedPick {
 
 /// The exp still wanted to reach the level before the next gate that fails; 0 or less when none is.
 int autoFillNeed(const User& user, const Database& database, PartKind part);
-/// Up to three mothership-material stacks, in slot order, that together reach the level before the next gate that
-/// fails: empty when nothing is needed. `stacks` are in the grid's order, which breaks ties.
+/// Up to three material stacks, the highest types first, in slot order, that together reach the level before the next
+/// gate that fails: empty when nothing is needed. `stacks` are in the grid's order, which breaks ties.
 std::vector<FeedPick> autoFill(const User& user, const Database& database, PartKind part,
                                const std::vector<const MaterialStack*>& stacks);
 

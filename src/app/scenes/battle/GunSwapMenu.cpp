@@ -39,8 +39,13 @@ const SeatLayout& layoutOf(Seat seat) {
 
 }  // namespace
 
-GunSwapMenu::GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks)
-    : database_(database), ship_(ship), hooks_(std::move(hooks)), centre_(add<Sprite>("data/stage/swap/main.png")) {
+GunSwapMenu::GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks,
+                         GunSwapLook look)
+    : database_(database),
+      ship_(ship),
+      hooks_(std::move(hooks)),
+      look_(std::move(look)),
+      centre_(add<Sprite>("data/stage/swap/main.png")) {
     setName("gunMenu");
     centre_.setZ(1);
     for (const Seat seat : kSeats)
@@ -103,7 +108,7 @@ void GunSwapMenu::showGunUI() {
                                       holder->run(act::parallel(act::scaleTo(kSlide, 1),
                                                                 act::moveTo(kSlide, entry.clip->center())));
                                   }
-                                  markCharged();
+                                  if (look_.chargedMarks) markCharged();
                                   updateAllhead();
                               })));
     // Closing the menu first cancels this pause, or the battle would stay frozen.

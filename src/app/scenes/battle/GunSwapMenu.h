@@ -16,6 +16,12 @@ class Mother;
 
 namespace ms {
 
+/// What each screen's menu shows of its generals.
+struct GunSwapLook {
+    /// Whether a head whose gun holds a charge glows while the menu is open.
+    bool chargedMarks = true;
+};
+
 /// The radial menu that puts another general on the main gun: the main general in the centre, and a segment for each
 /// open station with the head of the general who sits there. Opening it pauses the battle silently, closing it resumes
 /// at once.
@@ -29,7 +35,8 @@ public:
     };
 
     /// `open` tells, for seats 2 to 5, whether the ship has that station open.
-    GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks);
+    GunSwapMenu(const Database& database, battle::Mother& ship, const std::array<bool, 5>& open, Hooks hooks,
+                GunSwapLook look = {});
 
     bool isShowGunUI() const { return shown_; }
     void showGunUI();
@@ -56,6 +63,7 @@ private:
     const Database& database_;
     battle::Mother& ship_;
     Hooks hooks_;
+    GunSwapLook look_;
     Sprite& centre_;
     std::array<Segment, 5> segments_;
     bool shown_ = false;

@@ -85,10 +85,9 @@ void addChange(Row& line, const Change& change) {
 EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot)
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
-    addFrame("", kFrame);
+    addFrame(kFrame, {.picture = "data/common/generalbg3.png", .closeButton = false}).named("board");
     add<Sprite>("data/enlist/choiceEquip.png").named("title").at(0, kFrame.height / 2).atZ(1);
     // Its way out is a back button at the top right of the screen, not the box's own corner.
-    if (Node* corner = find("close")) corner->remove();
     add<Button>("data/common/back1.png").named("close").at(kCloseAt).atZ(1).onTap([this] { closeTapped(); });
     const Hero& hero = *app_.user().findHero(heroIndex_);
     if (const EquipItem* worn = PublicMethod::getPartEquip(app_.user(), hero, slot_)) data_ = *worn;

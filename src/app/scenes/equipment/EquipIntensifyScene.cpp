@@ -62,6 +62,8 @@ constexpr Property kProperties[] = {
 };
 
 /// A plus and the level's digits in pictures, each a little into the one before it; nothing for 0.
+constexpr double kBadgeInset = 26;
+
 class LevelBadge final : public NodeOf<LevelBadge> {
 public:
     explicit LevelBadge(int level) : text_(level > 0 ? "+" + std::to_string(level) : "") {
@@ -179,7 +181,11 @@ void EquipIntensifyScene::showSlots() {
         if (!item) continue;
         GoodsIco& icon = slots_->add<GoodsIco>(app_, *item, look).named("slot" + std::to_string(slot));
         icon.at((slot - 3) * kSlotGap, 0).setScale(kSlotScale);
-        icon.add<LevelBadge>(item->intensifyLv).named("slotLevel").at(14, GoodsIco::kSide - 18).atZ(4);
+        // Inside the icon's rim, so that the badge stays within the slot's frame.
+        icon.add<LevelBadge>(item->intensifyLv)
+            .named("slotLevel")
+            .at(kBadgeInset, GoodsIco::kSide - kBadgeInset)
+            .atZ(4);
         const Vec2 middle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
         // Every slot but the chosen one lies in shade.
         icon.add<Sprite>("data/intensify/choice.png").named("choice").at(middle).atZ(5).setVisible(slot_ == slot);

@@ -27,7 +27,6 @@ constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
 constexpr double kStarPitch = 21;
 constexpr double kStarsY = -53;
-constexpr Vec2 kPlusAt{52, -40};
 /// His level always on its badge, even at the highest.
 const HeroIconLook kPortraitLook{.maxLevelMark = false};
 
@@ -82,12 +81,6 @@ void HeroEquipRow::fill(Node& slot, int number) {
             .atZ(1);
     }
     icon.add<StarRow>(row.star, 0, StarLook::rank(kStarPitch)).at(0, kStarsY).atZ(2);
-    if (item->intensifyLv > 0) {
-        icon.add<Label>("+" + std::to_string(item->intensifyLv), style::caption.sized(26))
-            .anchored(anchor::bottomRight)
-            .at(kPlusAt)
-            .atZ(2);
-    }
     const AdvanceCheck check = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (!check.allowed) return;
     auto& mark = check.canAdvance ? slot.add<Button>("data/enlist/euqipUpgrade.png", "data/enlist/euqipUpgradeDown.png")

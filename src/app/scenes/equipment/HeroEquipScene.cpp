@@ -159,7 +159,8 @@ void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& 
 void HeroEquipScene::openEquipBar(int heroIndex, int slot) {
     app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot), {.position = EquipBar::kAt});
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot),
+                    {.position = EquipBar::kAt, .pop = false});
 }
 
 void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
@@ -172,7 +173,7 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
     equipShow_ = popup;
     popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
         popup.close();

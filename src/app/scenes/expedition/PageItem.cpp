@@ -1,5 +1,7 @@
 #include "app/scenes/expedition/PageItem.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
@@ -28,6 +30,9 @@ constexpr Vec2 kPlateAt{70, 42};
 constexpr const char* kPlatePicture = "data/army/build/task_title.png";
 constexpr Size kPlate{44, 100};
 constexpr double kPlateMargin = 30;
+/// The inner edges of the map's frame, which a plate keeps within.
+constexpr double kWindowRight = 1186;
+constexpr double kWindowTop = 508;
 constexpr Vec2 kMarkerAt{-64, 50};
 /// The guard's figure at a quarter of its size.
 constexpr double kGuardScale = 0.25;
@@ -71,7 +76,11 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     // The plate grows with a long name, so that its rim clears the words.
     auto name = std::make_unique<Label>(row->name, style::onPaper.sized(24));
     const double height = std::max(kPlate.height, name->size().height + kPlateMargin);
-    auto& plate = icon.add<NineSlice>(kPlatePicture, Size{kPlate.width, height}).anchored(anchor::center).at(kPlateAt);
+    // A stage near the frame's edge has its plate drawn in towards the map, so that the frame cuts no name.
+    const Vec2 plateAt{std::min(kPlateAt.x, kWindowRight - kPlate.width / 2 - at.x),
+                       std::min(kPlateAt.y, kWindowTop - height / 2 - at.y)};
+    auto& plate = icon.add<NineSlice>(kPlatePicture, Size{kPlate.width, height}).anchored(anchor::center).at(plateAt);
+    plate.named("plate");
     plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 

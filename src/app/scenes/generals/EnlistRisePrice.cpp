@@ -222,7 +222,8 @@ void EnlistRisePrice::slotTapped(int slot) {
 void EnlistRisePrice::showCandidates(int slot) {
     app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot), {.position = EquipBar::kAt});
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot),
+                    {.position = EquipBar::kAt, .pop = false});
 }
 
 /// What an empty slot takes, with the way to make it; a piece made there is put on.
@@ -235,7 +236,7 @@ void EnlistRisePrice::showRequired(int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row));
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
     popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
         popup.close();
         if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);

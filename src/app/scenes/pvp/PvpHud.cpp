@@ -57,10 +57,6 @@ PvpHud::Hull PvpHud::buildHull(battle::Side side, const std::string& name) {
     made.hp->setPercentage(100);
     made.cork = bars.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0).named("cork");
     bars.add<Sprite>("data/stage/hp_icon.png").at(kHullBarX - 24, 0);
-    const double middle = kHullBarX + kHullBarLength / 2;
-    made.text = add<Label>("", style::caption.sized(22))
-                    .at(own ? middle : screen::width - middle, kHullY)
-                    .named(own ? "hp" : "otherHp");
     const double nameX = kHullBarX;
     add<Label>(name, style::overlay.sized(22).colored(own ? style::jade : style::red))
         .anchored(own ? anchor::left : anchor::right)
@@ -76,7 +72,6 @@ void PvpHud::updateHP(battle::Side side, double hp, double maxhp, double referen
     shown.hp->setPercentage(percent(hp, reference));
     shown.cap->setPercentage(cap);
     shown.cork->setPosition({kHullBarX + kHullBarLength * cap / 100, 0});
-    shown.text->setText(fmt::format("{}", static_cast<long>(std::ceil(std::max(0.0, hp)))));
 }
 
 void PvpHud::showTime(double seconds) {

@@ -27,7 +27,6 @@ private:
         Handle<ProgressTimer> hp;
         Handle<ProgressTimer> cap;
         Handle<Node> cork;
-        Handle<Label> text;
     };
 
     Hull buildHull(battle::Side side, const std::string& name);

@@ -18,6 +18,7 @@
 #include "app/user/BattleFlags.h"
 #include "engine/Engine.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Shapes.h"
 #include "engine/widgets/CheckBox.h"
 
 namespace ms {
@@ -27,6 +28,7 @@ constexpr int kStageZ = -1;
 constexpr int kAimZ = -2;
 constexpr int kWidgetsZ = 0;
 constexpr int kHudZ = 20;
+constexpr std::uint8_t kMenuDim = 128;
 constexpr Vec2 kOtherShipAt{screen::width + 170, -160};
 constexpr Vec2 kAutoAt{1196, 71};
 /// Automatic aim with nothing to shoot fires at the opponent's side of the field, at a height drawn anew each frame.
@@ -142,10 +144,17 @@ void PvpStageScene::buildControls() {
     std::array<bool, 5> open{};
     const UnitLocks& locks = user_.locks();
     for (const Seat seat : kSeats) open[static_cast<std::size_t>(seat) - 1] = locks[static_cast<Station>(seat)];
-    gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open, GunSwapMenu::Hooks{.pause = [] {}, .resume = [] {}})
-                 .at(BattleAim::kMenuAt)
-                 .atZ(2);
+    const GunSwapMenu::Hooks hooks{.pause = [] {}, .resume = [] {}, .dim = [this](bool on) { dimField(on); }};
+    // The heads show no charge.
+    const GunSwapLook look{.chargedMarks = false};
+    gunUI_ = hud.add<GunSwapMenu>(app_.db(), *map_->mother, open, hooks, look).at(BattleAim::kMenuAt).atZ(2);
     hud.showTime(basedata_->time);
+}
+
+void PvpStageScene::dimField(bool on) {
+    if (!on) return dimmer_.remove();
+    // Over the field, at its depth, and beneath everything else of the scene.
+    if (!dimmer_) dimmer_ = add<ColorLayer>(Color::black(kMenuDim)).atZ(kStageZ).named("dimmer");
 }
 
 void PvpStageScene::onTransitionFinished() {

@@ -88,6 +88,8 @@ private:
     // Set-up.
     void buildShips();
     void buildControls();
+    /// The field darkens behind the open gun-swap menu.
+    void dimField(bool on);
     void onTransitionFinished() override;
 
     // The frame.
@@ -121,6 +123,7 @@ private:
     Handle<PvpHud> hud_;
     Handle<BattleAim> aim_;
     Handle<GunSwapMenu> gunUI_;
+    Handle<Node> dimmer_;
     Handle<Node> autoBox_;
     Handle<PvpResultPopup> popup_;
     TaskId frame_{};

@@ -49,7 +49,6 @@ FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count
     buildSlider();
 
     add<Button>("data/popUpBox/putIn.png").named("putIn").at(0, -82).scaled(0.8).onTap([this, onPut] {
-        playSound("bag", "dragPutdown");
         onPut(count_);
         close();
     });

@@ -40,13 +40,14 @@ constexpr Size kCell{175, 190};
 constexpr Vec2 kPanelAt{1015, 335};
 constexpr double kSlotGap = 132;
 constexpr double kSlotY = -105;
-constexpr Size kSlotSize{120, 120};
 /// Where a slot takes a drop or a lift: its 150 x 150 box; the first slot that holds the point wins.
-constexpr double kSlotReach = 75;
+constexpr Size kSlotBox{150, 150};
+constexpr double kSlotReach = kSlotBox.width / 2;
 /// A lift out of a slot that moved less than this on both axes is a tap.
 constexpr double kTapSlack = 5;
 constexpr int kDragDepth = 100;
-constexpr double kDragOpacity = 128.0 / 255;
+/// Of 255: half transparent.
+constexpr double kDragOpacity = 128;
 constexpr double kSlotIconScale = 0.85;
 constexpr double kBarFillSeconds = 0.5;
 constexpr const char* kLevelUpFlash = "data/motherUpgrade/mujianshengji.xml";
@@ -64,7 +65,7 @@ constexpr Vec2 kUpgradeAt{1140, kButtonsY};
 constexpr double kGoldIconScale = 0.7;
 const TextStyle kStatStyle{.size = 22, .color = {225, 184, 130}};
 const TextStyle kBlockedStyle{.size = 30, .color = {225, 102, 67}, .outlineColor = style::ink, .outlineSize = 2};
-const TextStyle kCostStyle{.size = 28, .color = style::cream, .outlineColor = Color::black(), .outlineSize = 2};
+const TextStyle kCostStyle{.size = 28, .color = Color::white(), .outlineColor = Color::black(), .outlineSize = 2};
 
 const char* titlePicture(PartKind part) {
     constexpr std::array<const char*, kPartKinds.size()> kTitles{"armoured_wenzi.png", "machineGun_wenzi.png",
@@ -190,10 +191,7 @@ void PartsUpgradeScene::dropFromGrid(const Fed& fed, Vec2 at) {
     if (!slot) return;
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    if (stack->materialNum <= 1) {
-        playSound("bag", "dragPutdown");
-        return place(*slot, fed);
-    }
+    if (stack->materialNum <= 1) return place(*slot, fed);
     // A stack of several asks how many, starting from all of it; closing the popup leaves the slot as it was.
     FeedCountPopup::open(app_, *stack, stack->materialNum, [this, slot = *slot, fed](int count) {
         place(slot, {fed.stackIndex, fed.materialId, count});
@@ -220,7 +218,6 @@ void PartsUpgradeScene::buildGrid() {
         icon.listen(dragListener([this, cell](const Touch& touch) { return cellBegan(cell, touch); }));
         cells_.push_back({icon, stack->index});
     }
-    if (cells_.empty()) grid_->add<Label>("没有可用的材料", style::hint).at(kGridSize.width / 2, kGridSize.height / 2);
 }
 
 void PartsUpgradeScene::buildPanel(Node& panel) {
@@ -262,8 +259,12 @@ void PartsUpgradeScene::buildButtons(Node& layer) {
 void PartsUpgradeScene::buildSlots(Node& panel) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const double x = (static_cast<double>(slot) - 1) * kSlotGap;
-        auto& box = panel.add<Button>(ButtonStyle::blue, "", kSlotSize).at(x, kSlotY);
-        box.named("slot" + std::to_string(slot + 1));
+        // The box is bare: an empty slot shows only the hint that its holder draws.
+        auto& box = panel.add<Node>()
+                        .named("slot" + std::to_string(slot + 1))
+                        .sized(kSlotBox.width, kSlotBox.height)
+                        .at(x, kSlotY);
+        box.anchored(anchor::center);
         auto& holder = box.add<Node>().at(box.width() / 2, box.height() / 2);
         holder.listen(dragListener([this, slot](const Touch& touch) { return slotBegan(slot, touch); }));
         slotNodes_[slot] = holder;
@@ -281,6 +282,14 @@ PublicMethod::FeedOutcome PartsUpgradeScene::fedOutcome() const {
     for (const auto& fed : slots_)
         if (fed) feeds.push_back({fed->materialId, fed->count});
     return PublicMethod::feedOutcome(app_.user(), app_.db(), part_, feeds);
+}
+
+int PartsUpgradeScene::levelAfterFeeding() const {
+    const int level = app_.user().base()[part_].lv;
+    const int top = PublicMethod::maxPartLevel(app_.user(), app_.db(), part_);
+    // With nothing fed the next level is shown; with something fed, the level that the server will give for it.
+    if (level >= top) return top;
+    return slotsEmpty() ? level + 1 : fedOutcome().level;
 }
 
 bool PartsUpgradeScene::slotsEmpty() const {
@@ -319,7 +328,8 @@ void PartsUpgradeScene::autoAdd() {
     for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) {
         slots_[slot] = Fed{picks[slot].stackIndex, picks[slot].materialId, picks[slot].count};
     }
-    playSound("bag", "auto");
+    // One sound for each slot that it filled.
+    for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) playSound("bag", "auto");
     refresh();
 }
 
@@ -408,9 +418,11 @@ void PartsUpgradeScene::playLevelUp(std::function<void()> then) {
 void PartsUpgradeScene::layOut() {
     const User& user = app_.user();
     const int level = user.base()[part_].lv;
-    // Blocked when the next level's gate fails: feeding could then buy no level, only exp for later.
-    const bool blocked = PublicMethod::nextLevelBlocked(user, app_.db(), part_);
-    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, level + 1);
+    // Blocked when the gate of the level after feeding fails: feeding could then buy no level, only exp for later.
+    const int after = levelAfterFeeding();
+    const db::PartLevel* entry = PublicMethod::getNextLvCond(user, app_.db(), part_, after);
+    const bool blocked = level < PublicMethod::maxPartLevel(user, app_.db(), part_) &&
+                         !(entry && PublicMethod::passesPartUpgradeGate(user, entry->gate));
     blockedText_->setText(entry ? "需通关" + std::to_string(entry->gate) : "");
     blocked_->setVisible(blocked);
     refresh();
@@ -437,8 +449,7 @@ void PartsUpgradeScene::refresh() {
     nowLevel_->show(level, top);
     nowStat_->setText(label + stat(level));
     const bool atTop = level >= top;
-    // With nothing fed the next level is shown; with something fed, the level that the server will give for it.
-    const int after = atTop ? top : slotsEmpty() ? level + 1 : outcome.level;
+    const int after = levelAfterFeeding();
     nextLevel_->show(after, top);
     nextLevel_->setVisible(!blocked_->visible());
 
@@ -458,7 +469,7 @@ void PartsUpgradeScene::refresh() {
     const bool canUp = !atTop && !blocked_->visible();
     const bool short_ = user.money < gold;
     cost_->setText(std::to_string(gold));
-    cost_->setTextColor(short_ ? style::red : style::cream);
+    cost_->setTextColor(short_ ? style::red : Color::white());
     costLine_->setVisible(canUp);
     autoButton_->setVisible(canUp);
     upgradeButton_->setVisible(canUp && !short_);

@@ -81,6 +81,8 @@ private:
     const MaterialStack* stackAt(int stackIndex) const;
     PublicMethod::FeedOutcome fedOutcome() const;
     bool slotsEmpty() const;
+    /// The level that the right display shows: the next one with nothing fed, else the one the feed reaches.
+    int levelAfterFeeding() const;
 
     PartKind part_;
     std::array<std::optional<Fed>, kSlots> slots_;
