@@ -115,6 +115,16 @@ TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     EXPECT_FALSE(editor.edited());
 }
 
+TEST_F(Generals, AnEntryThatTheServerLacksIsAnEditEvenWhenItHoldsNothing) {
+    WearEditor editor(app, app.scene());
+    const Hero& guanyu = *app.user().findHero(2);
+    ASSERT_FALSE(app.user().equip.contains(guanyu.index));
+    editor.putOn(guanyu, 1, itemOf("dao_w_1"));
+    editor.takeOff(guanyu, itemOf("dao_w_1"));
+    ASSERT_TRUE(app.user().equip.contains(guanyu.index));
+    EXPECT_TRUE(editor.edited()) << "his empty entry goes out with the next save";
+}
+
 TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThoseWhoseStageIsCleared) {
     User user = app.user();
     user.findHero(2)->lv = 3;

@@ -11,18 +11,6 @@
 #include "app/user/User.h"
 
 namespace ms {
-namespace {
-
-/// Entries without an item say nothing that an absent entry would not.
-std::map<int, WornItems> withoutEmpty(const std::map<int, WornItems>& table) {
-    std::map<int, WornItems> kept;
-    for (const auto& [hero, slots] : table) {
-        if (std::ranges::any_of(slots, [](int item) { return item != 0; })) kept.emplace(hero, slots);
-    }
-    return kept;
-}
-
-}  // namespace
 
 WearEditor::WearEditor(MyApp& app, Node& owner) : app_(app), owner_(owner), accepted_(app.user().equip) {
     app_.listen<msg::EquipWear>(owner_, [this](const msg::EquipWear&) { accept(); });
@@ -95,7 +83,8 @@ bool WearEditor::equipBest(const Hero& hero) {
 }
 
 bool WearEditor::edited() const {
-    return withoutEmpty(app_.user().equip) != withoutEmpty(accepted_);
+    // An entry that the server lacks counts even when it holds no item.
+    return app_.user().equip != accepted_;
 }
 
 bool WearEditor::pending() const {
