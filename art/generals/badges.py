@@ -1,6 +1,7 @@
 """The marks of a general's element and kingdom."""
 
 from bullets import shapes
+from kit.captions import badge
 from generals.portraits import FACTION_SIGNS
 from generals.roster import FACTION_COLORS
 from lib import svg
@@ -42,5 +43,6 @@ def resources():
         yield f"data/enlist/{name}.png", _element(color, sign)
     for number, faction in enumerate(FORCES, 1):
         yield f"data/enlist/forceType/{number}.png", _force(faction)
+    yield "data/enlist/inLineup.png", badge("出战", "jade", 22)
     for name, color in CLASS_COLORS.items():
         yield f"data/enlist/classBase/{name}.png", _class_base(color)

@@ -56,7 +56,6 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
         .anchored(anchor::center)
         .at(intro.center());
     reveal(intro, 3 * kStep);
-    add<Label>("点击任意处继续", style::hint).anchored(anchor::center).at(0, -300);
 }
 
 }  // namespace ms
