@@ -126,6 +126,16 @@ TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     EXPECT_FALSE(editor.edited());
 }
 
+TEST_F(Generals, AnEntryThatTheServerLacksIsAnEditEvenWhenItHoldsNothing) {
+    WearEditor editor(app, app.scene());
+    const Hero& guanyu = *app.user().findHero(2);
+    ASSERT_FALSE(app.user().equip.contains(guanyu.index));
+    editor.putOn(guanyu, 1, itemOf("dao_w_1"));
+    editor.takeOff(guanyu, itemOf("dao_w_1"));
+    ASSERT_TRUE(app.user().equip.contains(guanyu.index));
+    EXPECT_TRUE(editor.edited()) << "his empty entry goes out with the next save";
+}
+
 TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThoseWhoseStageIsCleared) {
     User user = app.user();
     user.findHero(2)->lv = 3;
@@ -136,7 +146,7 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     EXPECT_EQ(all[1].owned, user.findHero(kZhangfei));
     EXPECT_EQ(all[2].row->code, "liubei_101_1") << "his tokens are all there";
     EXPECT_FALSE(all[3].owned);
-    EXPECT_TRUE(stageCleared(user, *all[3].row));
+    EXPECT_FALSE(stageCleared(user, *all[3].row)) << "no stage to win offers the trial alone";
     EXPECT_FALSE(stageCleared(user, *all.back().row));
 
     // 赵云's row names no stage: that does not lift him as if his stage were won. Once the stage of a later card is
@@ -157,6 +167,15 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
         for (const RosterEntry& entry : rosterOf(user, app.db(), kind)) EXPECT_EQ(entry.row->faction, kind);
     }
     EXPECT_EQ(std::ranges::count(all, "guanyu_101_1", [](const RosterEntry& e) { return e.row->code; }), 1);
+
+    // Owned generals of one level and class: the one whose tokens are all there comes first.
+    user.findHero(2)->lv = zhangfei().lv;
+    const auto firstOwned = [&] { return rosterOf(user, app.db(), std::nullopt).front().owned->index; };
+    const int before = firstOwned();
+    const int other = before == kZhangfei ? 2 : kZhangfei;
+    const db::Gun& row = app.db().guns.at(user.findHero(other)->id);
+    PublicMethod::addMaterial(user, app.db(), row.pieces->materialId, row.pieces->count);
+    EXPECT_EQ(firstOwned(), other);
 }
 
 }  // namespace

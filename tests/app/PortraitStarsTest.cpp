@@ -4,6 +4,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/rules/GeneralGrowth.h"
 #include "app/scenes/expedition/GuardPopup.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/scenes/shared/LineupSeats.h"
@@ -158,6 +159,21 @@ TEST(GeneralsCard, ItStandsOnTheBackgroundOfHisSeatKindAndHisScreenShowsHisForce
     const Node* force = sheet->find("forceType");
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(pictureOf(*force), fmt::format("data/enlist/forceType/{}.png", row.forceType));
+
+    // The star box's count keeps one colour, short of tokens or not.
+    const Node* count = app.scene().find("tokens");
+    ASSERT_NE(count, nullptr);
+    const Color shortOf = count->color();
+    const auto cost = PublicMethod::starCost(app.db(), app.user().heros.begin()->second);
+    ASSERT_TRUE(cost);
+    journey.play(
+        fmt::format("admin grant {} {} \n tap back \n until scene EnlistScene \n tap 张飞 \n"
+                    "until scene EnlistRisePrice",
+                    cost->code, cost->count));
+    count = app.scene().find("tokens");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->shownText(), fmt::format("{}/{}", cost->count, cost->count));
+    EXPECT_EQ(count->color(), shortOf);
 }
 
 }  // namespace

@@ -223,9 +223,15 @@ void LotteryScene::recruitSucceed() {
     app_.updateCarnivalTask(db::CarnivalType::generalClass);
     app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
     const Vec2 middle = screen::center;
-    auto& burst = Helper::playOnce(veil, "data/LotteryScene/recruitBurst", middle);
-    static_cast<ArmatureNode&>(burst).onComplete(
-        [&veil, middle] { veil.adopt(Helper::createRes("data/LotteryScene/recruitBack")).at(middle); });
+    auto& burst = static_cast<ArmatureNode&>(Helper::playOnce(veil, "data/LotteryScene/recruitBurst", middle));
+    burst.named("burst");
+    // The backdrop takes the burst's place at its first event, as it fades.
+    burst.onAnimationEvent([&veil, &burst, middle, swapped = false](const AnimationEvent& event) mutable {
+        if (event.type != AnimationEvent::Type::ANIMATION_FRAME_EVENT || swapped) return;
+        swapped = true;
+        burst.remove();
+        veil.adopt(Helper::createRes("data/LotteryScene/recruitBack")).at(middle).named("backdrop");
+    });
     if (!art) return;
     auto& portrait = veil.add<Sprite>("data/icon/hero/" + art->res + "_b.png").anchored(anchor::center).at(middle);
     portrait.atZ(1).setVisible(false);

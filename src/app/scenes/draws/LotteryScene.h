@@ -42,8 +42,11 @@ private:
     void drawAgain();
     void recruitSucceed();
 
+    static constexpr int kFirstChest = 1001;
+
     FreeDraws freeDraws_;
-    int bugIndex_ = 0;  ///< the chest of the last draw
+    /// The chest of the last draw; before any, the first chest.
+    int bugIndex_ = kFirstChest;
     std::optional<Currency> isgold_;
     int lastCount_ = 1;
     const db::Gun* recruitHero_ = nullptr;

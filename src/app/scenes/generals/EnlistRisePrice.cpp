@@ -68,7 +68,13 @@ EnlistRisePrice::EnlistRisePrice(MyApp& app, std::string gunCode) : GameScene(ap
     Helper::createBlearBg(*this);
     strip_ = add<EnlistRollList>(app, [this](int heroIndex) { buildHeroScene(heroIndex); }).at(kStripAt);
     slides(*strip_, Slide::up);
-    slides(addBackButton(*this, [this] { app_.enterScene("EnlistScene"); }), Slide::none);
+    slides(addBackButton(*this,
+                         [this] {
+                             // Only this way out sends the wear edits.
+                             save();
+                             app_.enterScene("EnlistScene");
+                         }),
+           Slide::none);
     buildHeroScene(heroOfRow(app, gunCode));
     newbieShow();
     showLessons();
@@ -150,11 +156,6 @@ void EnlistRisePrice::Updata(int) {
 
 void EnlistRisePrice::save() {
     editor_.save([this] { Updata(heroIndex_); });
-}
-
-double EnlistRisePrice::onTransitionEnd() {
-    save();
-    return 0;
 }
 
 void EnlistRisePrice::onRecv(const Message& message) {

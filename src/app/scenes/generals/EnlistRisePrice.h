@@ -29,7 +29,6 @@ public:
     bool exitsOnBackKey() const override { return true; }
 
     void onRecv(const Message& message) override;
-    double onTransitionEnd() override;
     void newbieShow() override;
 
     void Updata(int heroIndex) override;

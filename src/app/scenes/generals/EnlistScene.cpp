@@ -53,6 +53,7 @@ EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
                     showTab(selected);
                 },
                 Axis::vertical, kTabGap)
+                .reportRepeats()
                 .at(kTabsAt);
     for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
     slides(*tabs_, Slide::left);
@@ -116,10 +117,8 @@ void EnlistScene::tokensShort(const db::Gun& row) {
 }
 
 void EnlistScene::onRecv(const Message& message) {
+    // What else changes while the hall is shown appears at its next entry.
     enterSummoning(app_, message);
-    // Generals and their tokens may come or rise while the hall is shown: an administrator's command does it.
-    if (message.is<msg::HeroInfo>() || message.is<msg::ResHeroUpgrade>() || message.is<msg::ItemInfo>())
-        showTab(tabs_->curSelected());
 }
 
 void EnlistScene::newbieShow() {

@@ -18,6 +18,8 @@
 #include "app/scenes/generals/GeneralText.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
+#include "engine/base/Text.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -29,6 +31,15 @@ constexpr Vec2 kLevelUpAt = Vec2{232, 470} - kOrigin;
 constexpr Vec2 kSkillAt = Vec2{140, 245} - kOrigin;
 constexpr Vec2 kForceAt{62, 362};
 constexpr double kForceScale = 0.75;
+constexpr Vec2 kNameAt{215, 378};
+/// Names of more than two characters reach further left.
+constexpr double kLongNameShift = 30;
+constexpr int kShortName = 2;
+constexpr double kPowerY = 175;
+constexpr double kPowerScale = 0.75;
+constexpr double kPowerTighten = 10;
+constexpr const char* kPowerDigits = "data/kit/digits/gold/";
+constexpr const char* kClassBaseNames[] = {"", "", "green", "blue", "purple", "orange"};
 
 }  // namespace
 
@@ -40,6 +51,8 @@ HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
     named("heroSheet");
     const Hero& hero = *app.user().findHero(heroIndex);
     const db::Gun& row = app.db().guns.at(hero.id);
+    // Under the kingdom and the name.
+    classBase_ = add<Sprite>("").anchored(anchor::center).at(kNameAt).named("classBase");
     if (row.forceType > 0) {
         add<Sprite>(fmt::format("data/enlist/forceType/{}.png", row.forceType))
             .at(kForceAt)
@@ -47,15 +60,22 @@ HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
             .named("forceType");
     }
     if (const db::GunRes* art = app.db().gunsRes.find(row.resCode)) {
-        add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(200, 378).scaled(0.85);
+        const double shift = characterCount(art->name) > static_cast<std::size_t>(kShortName) ? kLongNameShift : 0;
+        add<Sprite>("data/icon/heroname/" + art->res + ".png")
+            .anchored(anchor::center)
+            .at(kNameAt.x - shift, kNameAt.y)
+            .scaled(0.85)
+            .named("name");
     }
     classPlus_ = add<Label>("", style::caption.sized(50)).anchored(anchor::left).at(322, 378).named("classPlus");
     add<Button>("data/kit/plus.png").named("levelUp").at(kLevelUpAt).onTap([this] { actions_.levelUp(); });
     exp_ = add<Bar>(BarColor::jade, 330, 24).anchored(anchor::center).at(200, 280);
     seatBonus_ = add<Label>("", style::body).anchored(anchor::center).at(200, 240).named("seatBonus");
-    add<Label>("战斗力", style::caption.sized(30).colored(style::gold)).anchored(anchor::right).at(150, 175);
-    power_ = add<DigitStrip>(Digits::gold).anchored(anchor::left).at(162, 175).named("power");
-    add<Label>("点击武将查看属性", style::hint).anchored(anchor::center).at(270, 60);
+    power_ = add<DigitStrip>(kPowerDigits, kPowerTighten)
+                 .anchored(anchor::center)
+                 .scaled(kPowerScale)
+                 .at(kSize.width / 2, kPowerY)
+                 .named("power");
     refresh();
 }
 
@@ -69,10 +89,13 @@ void HeroSheet::refresh() {
     if (level_) level_->remove();
     level_ = adopt(lvShow(hero.lv)).at(kLevelAt);
     exp_->setShare(PublicMethod::expFraction(database, hero));
-    exp_->label().setText(hero.lv >= row.max_lv ? "已满级" : "");
 
     const db::ClassColor* grade = findNth(row.color, hero.gradeIndex);
     const Color tint = classColor(grade ? grade->color : 1);
+    const int colour = grade ? grade->color : 1;
+    const bool coloured = colour > 1 && colour < std::ssize(kClassBaseNames);
+    classBase_->setVisible(coloured);
+    if (coloured) classBase_->setPicture(fmt::format("data/enlist/classBase/{}.png", kClassBaseNames[colour]));
     classPlus_->setText(grade && grade->color > 1 && grade->plus > 0 ? fmt::format("+{}", grade->plus) : "");
     classPlus_->setColor(tint);
 
@@ -94,9 +117,11 @@ void HeroSheet::addSkillIcon() {
         hero.skills, [&](const SkillLevel& skill) { return skill.skillID == hero.activeSkillID && skill.skillLv > 0; });
     const db::GunSkill* row = active == hero.skills.end() ? nullptr : app_.db().gunSkill.find(active->skillID);
     if (!row) return;
-    auto& icon = add<Button>("actor/skill/" + row->icon + ".png").named("skills").at(kSkillAt);
-    icon.onTap([this] { actions_.skills(); });
-    icon.add<Label>("技能", style::overlay.sized(22)).anchored(anchor::center).at(icon.width() / 2, -14);
+    auto& icon = add<Sprite>("actor/skill/" + row->icon + ".png").named("skills").at(kSkillAt);
+    // A touch begun on the icon opens the skills wherever it is let go.
+    icon.listen({.began = [&icon](const Touch& touch) { return icon.hitTest(touch.location); },
+                 .ended = [this](const Touch&) { actions_.skills(); },
+                 .swallow = true});
     RedDot::mark(icon, PublicMethod::judgeisSkillUpgrage(app_.user(), app_.db(), hero));
     skillIcon_ = icon;
 }

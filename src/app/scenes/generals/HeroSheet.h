@@ -9,6 +9,7 @@ namespace ms {
 class Bar;
 class DigitStrip;
 class Label;
+class Sprite;
 class MyApp;
 struct Hero;
 
@@ -36,6 +37,7 @@ private:
     Actions actions_;
     Handle<Node> level_;
     Handle<Bar> exp_;
+    Handle<Sprite> classBase_;
     Handle<Label> classPlus_;
     Handle<Label> seatBonus_;
     Handle<DigitStrip> power_;

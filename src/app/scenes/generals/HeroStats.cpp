@@ -1,9 +1,11 @@
 #include "app/scenes/generals/HeroStats.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "app/common/Digits.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr Size kSize{900, 500};
 constexpr double kLinePitch = 34;
 constexpr double kFirstLineY = 190;
+constexpr double kFirstSkillX = 130;
+constexpr double kSkillPitch = 100;
+constexpr double kSkillsWidth = 290;
 
 /// A share as a percentage, unrounded: these lines show the general's numbers as they stand.
 std::string shareText(double share) {
@@ -46,6 +51,13 @@ HeroStats::HeroStats(MyApp& app, const Hero& hero) : app_(app) {
     add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero, HeroIconLook{.maxLevelMark = false}).at(-330, 160);
     if (!row.property.empty()) {
         add<Sprite>("data/enlist/" + row.property + ".png").anchored(anchor::center).at(-240, 200).scaled(0.6);
+    }
+    if (const db::GunRes* art = app.db().gunsRes.find(row.resCode)) {
+        add<Sprite>("data/icon/heroname/" + art->res + ".png")
+            .anchored(anchor::center)
+            .at(-225, 145)
+            .scaled(0.6)
+            .named("name");
     }
     add<Label>(row.introduce, style::hint.wrapped(220)).anchored(anchor::top).at(-315, 90);
     addLines(hero);
@@ -105,7 +117,10 @@ void HeroStats::addLines(const Hero& hero) {
 }
 
 void HeroStats::addSkills(const Hero& hero) {
-    double x = 200;
+    // Every skill has its cell: they close up when there are many.
+    const std::ptrdiff_t count = std::ssize(hero.skills);
+    const double pitch = count > 1 ? std::min(kSkillPitch, kSkillsWidth / static_cast<double>(count - 1)) : 0;
+    double x = kFirstSkillX;
     for (const SkillLevel& skill : hero.skills) {
         const db::GunSkill* row = app_.db().gunSkill.find(skill.skillID);
         if (!row) continue;
@@ -115,12 +130,9 @@ void HeroStats::addSkills(const Hero& hero) {
         if (!learnt) icon.setColor(style::grey);
         add<Label>(row->name, style::hint.colored(ink)).anchored(anchor::center).at(x, 68);
         if (learnt) {
-            add<Label>(fmt::format("{}/{}", skill.skillLv, row->star.size()), style::caption.sized(22))
-                .anchored(anchor::center)
-                .at(x, 170);
+            add<DigitPair>(skill.skillLv, std::ssize(row->star)).at(x, 170).named("skillLv");
         }
-        x += 100;
-        if (x > 400) break;
+        x += pitch;
     }
 }
 

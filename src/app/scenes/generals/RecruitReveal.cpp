@@ -36,7 +36,9 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
     playSound("enlist", "recruitSucceed");
     // A burst where the general will stand, then the light that stays behind him.
     auto& burst = static_cast<ArmatureNode&>(Helper::playOnce(*this, kBurst, kFigureAt, kLightDepth));
-    burst.onComplete([this, &burst] {
+    burst.onAnimationEvent([this, &burst, swapped = false](const AnimationEvent& event) mutable {
+        if (event.type != AnimationEvent::Type::ANIMATION_FRAME_EVENT || swapped) return;
+        swapped = true;
         burst.remove();
         adopt(Helper::createRes(kBackLight)).at(kFigureAt).atZ(kLightDepth);
     });
@@ -56,7 +58,6 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
         .anchored(anchor::center)
         .at(intro.center());
     reveal(intro, 3 * kStep);
-    add<Label>("点击任意处继续", style::hint).anchored(anchor::center).at(0, -300);
 }
 
 }  // namespace ms

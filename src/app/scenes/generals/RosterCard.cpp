@@ -85,10 +85,7 @@ void RosterCard::addOwned(Node& card) {
         const Vec2 at{kNameX + 20 + (slot - 1) * kSlotPitch, 48};
         const EquipItem* item = PublicMethod::getPartEquip(user, hero, slot);
         const db::Equip* row = item ? database.equip.find(item->equipCode) : nullptr;
-        if (!row) {
-            card.add<Sprite>("data/kit/slot.png").anchored(anchor::center).fitted(kSlotSide, kSlotSide).at(at);
-            continue;
-        }
+        if (!row) continue;
         card.add<Sprite>(fmt::format("data/common/equipBg{}.png", row->color))
             .anchored(anchor::center)
             .fitted(kSlotSide, kSlotSide)
@@ -99,9 +96,10 @@ void RosterCard::addOwned(Node& card) {
             .at(at);
     }
     if (PublicMethod::getHeroStar(user, database, *entry_.row)) {
-        card.add<Label>("出战中", style::hint.colored(style::darkJade))
+        card.add<Sprite>("data/enlist/inLineup.png")
             .anchored(anchor::right)
-            .at(kSize.width - 60, 100);
+            .at(kSize.width - 60, 100)
+            .named("inLineup");
     }
     const bool waiting = PublicMethod::hasNewClass(user, database, hero) ||
                          PublicMethod::judgeIs_Advanced(user, database, hero) ||

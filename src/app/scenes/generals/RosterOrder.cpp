@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rules/Bag.h"
 #include "app/rules/Hints.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/StageNavigation.h"
@@ -30,22 +31,28 @@ std::vector<RosterEntry> entriesOf(const User& user, const Database& database) {
     return entries;
 }
 
+/// The hall's own reading, for owned and unowned alike: no stage or a won one, and no tokens or enough of them.
+bool recruitableInOrder(const User& user, const db::Gun& row) {
+    if (row.passId && !PublicMethod::clearance(user, *row.passId)) return false;
+    return !row.pieces || PublicMethod::getMaterialNum(user, row.pieces->materialId) >= row.pieces->count;
+}
+
 }  // namespace
 
 bool stageCleared(const User& user, const db::Gun& row) {
-    return !row.passId || PublicMethod::clearance(user, *row.passId);
+    // Without a stage to win, a card offers only the trial.
+    return row.passId && PublicMethod::clearance(user, *row.passId);
 }
 
 std::vector<RosterEntry> rosterOf(const User& user, const Database& database, std::optional<SeatKind> kind) {
     std::vector<RosterEntry> entries = entriesOf(user, database);
     if (kind) std::erase_if(entries, [&](const RosterEntry& e) { return e.row->faction != *kind; });
     const auto rank = [&](const RosterEntry& e) {
-        const bool recruitable = !e.owned && PublicMethod::canRecruit(user, database, *e.row);
+        // Owned generals are ranked by it too, where level and class leave them level.
+        const bool recruitable = recruitableInOrder(user, *e.row);
         const int level = e.owned ? e.owned->lv : 0;
         const db::ClassColor color = e.owned ? classOf(database, *e.owned) : db::ClassColor{};
-        // Only a stage that was named and won lifts a card; no stage at all does not.
-        const bool starred = e.row->passId && PublicMethod::clearance(user, *e.row->passId);
-        return std::tuple{e.owned != nullptr, level, color, recruitable, starred};
+        return std::tuple{e.owned != nullptr, level, color, recruitable, stageCleared(user, *e.row)};
     };
     std::ranges::stable_sort(entries, std::greater{}, rank);
     return entries;

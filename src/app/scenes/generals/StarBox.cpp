@@ -56,7 +56,6 @@ void StarBox::refresh() {
     if (!cost) return;
     const int held = PublicMethod::getMaterialNum(app_.user(), app_.db(), cost->code);
     count_->setText(fmt::format("{}/{}", held, cost->count));
-    count_->setColor(held >= cost->count ? style::jade : style::cream);
     const bool ready = PublicMethod::judgeIs_Advanced(app_.user(), app_.db(), hero);
     glow_->setVisible(ready);
     RedDot::mark(*button_, ready);

@@ -12,8 +12,8 @@ class MyApp;
 class Node;
 
 /// What the generals wear, as the player edits it on a screen. Edits change `equip` of `User` at once; the server
-/// hears of them only through `save`, which the host calls before every way out and before any request that depends
-/// on what is worn. Both the general's screen and the equipment screen hold one.
+/// hears of them only through `save`, which the host calls on the ways out that keep them and before any request that
+/// depends on what is worn. Both the general's screen and the equipment screen hold one.
 class WearEditor {
 public:
     /// Takes the table that the server has accepted; `owner` is the host, whose life bounds the answers' handling.
