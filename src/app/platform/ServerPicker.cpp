@@ -175,7 +175,7 @@ void ServerPicker::addTile(DragList& list, const ServerEntry& server, const std:
 }
 
 void ServerPicker::pick(const ServerEntry& server) {
-    constexpr ModalOptions kChooserLayer{.alpha = 157, .z = 10, .position = screen::center};
+    constexpr ModalOptions kChooserLayer{.alpha = 157, .z = 10, .position = screen::center, .pop = false};
     if (!server.roles || server.roles->size() <= 1) return app_.session().road().selectServer(server, 1);
     // On the picker's own layer, so that both go together.
     parent()->add<ModalLayer>(kChooserLayer).present(std::make_unique<RoleChooser>(app_, server));

@@ -52,7 +52,7 @@ const StarLook kStars{.lit = StarLook::kRank, .unlit = "data/common/star2.png", 
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
 constexpr double kTapSlop = 20;
-constexpr ModalOptions kPopupLayer{.alpha = 157};
+constexpr ModalOptions kPopupLayer{.alpha = 157, .pop = false};
 constexpr ModalOptions kSkillsLayer{.alpha = 204};
 
 int heroOfRow(const MyApp& app, const std::string& gunCode) {

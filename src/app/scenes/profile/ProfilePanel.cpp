@@ -31,7 +31,7 @@ constexpr HeadLook kRedrawnHead{.scale = 1.15, .raise = 4};
 constexpr double kTextLeft = 165;
 constexpr double kBarWidth = 207;
 constexpr int kPickerZ = 60;
-const ModalOptions kPickerLayer{.alpha = 157, .z = kPickerZ};
+const ModalOptions kPickerLayer{.alpha = 157, .z = kPickerZ, .pop = false};
 
 bool isSocial(const User& user) {
     return user.applogin == LoginPlatform::qq || user.applogin == LoginPlatform::weixin;
