@@ -210,7 +210,11 @@ void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) 
     const std::string code = task.code;
     const std::vector<Reward> rewards = task.reward;
     app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, rewards, row] {
-        showRewards(app_, rewards, {.countMark = "x", .countSize = 36, .equipmentCounts = EquipmentCount::never});
+        showRewards(app_, rewards,
+                    {.countMark = "x",
+                     .countSize = 36,
+                     .equipmentCounts = EquipmentCount::never,
+                     .currency = CurrencyLook::slot});
         if (row) row->setState(ClaimState::claimed);
     });
 }
