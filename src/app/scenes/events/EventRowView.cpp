@@ -121,7 +121,8 @@ void EventRowView::addRewards(const EventRowLook& look) {
     for (std::size_t i = 0; i < look.strip.size(); ++i) {
         const Reward& reward = look.strip[i];
         const Vec2 at{kMargin + 34 + static_cast<double>(i) * kIconPitch, kStripY + 8};
-        auto& icon = add<GoodsIco>(app_, reward, GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = look.currency});
+        auto& icon = add<GoodsIco>(app_, reward,
+                                   GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = look.currency});
         icon.named(fmt::format("reward{}", i + 1)).scaled(kIconScale).at(at);
         if (reward.isItem()) icon.withDetail();
         // Equipment never shows its amount; the activities leave an amount of 1 unsaid.

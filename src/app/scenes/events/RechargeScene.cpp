@@ -49,10 +49,6 @@ ScrollRule dragRule(double window) {
             .whileMoving = ScrollRule::Hold::free,
             .onRelease = ScrollRule::Rest::clamp};
 }
-/// Gold and diamonds stand on an item frame; the meal's energy is its icon alone.
-RewardOptions claimPopup(EventType type) {
-    return {.countMark = "x", .currency = type == EventType::mealEnergy ? CurrencyLook::alone : CurrencyLook::slot};
-}
 
 std::string tabName(EventType type) {
     return fmt::format("tab{}", static_cast<int>(type));
@@ -81,6 +77,10 @@ bool marksInPlace(EventType type) {
 }
 
 }  // namespace
+
+RewardOptions eventClaimPopup(EventType type) {
+    return {.countMark = "x", .currency = type == EventType::mealEnergy ? CurrencyLook::alone : CurrencyLook::slot};
+}
 
 RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
@@ -214,7 +214,7 @@ void RechargeScene::claim(const EventRow& row) {
 
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
     const EventType type = shown_.value();
-    showRewards(app_, given, claimPopup(type));
+    showRewards(app_, given, eventClaimPopup(type));
     if (!marksInPlace(type)) return showPage(type);
     const auto shown = rows_.find(row.key);
     if (shown != rows_.end() && shown->second) shown->second->markClaimed();

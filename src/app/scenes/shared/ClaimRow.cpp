@@ -65,7 +65,7 @@ void ClaimRow::addRewards() {
         const bool marked = !options_.countMark.empty();
         GoodsStyle look{.name = false};
         if (marked) look = {.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone};
-        auto& icon = add<GoodsIco>(app_, reward, look);
+        auto& icon = add<GoodsIco>(app_, reward, look).named("reward");
         if (options_.itemDetail) icon.withDetail();
         icon.scaled(kRewardScale).at(left + static_cast<double>(i) * kRewardPitch, height() / 2);
         if (marked && reward.kind != RewardKind::equipment)

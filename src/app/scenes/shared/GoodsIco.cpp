@@ -110,7 +110,8 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
     if (!known) return;
     if (!currency && !style.plate.empty()) body_.add<Sprite>(style.plate).at(kMiddle);
-    if (!currency && !style.qualityFrame.empty()) body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), base_->color)).at(kMiddle);
+    if (!currency && !style.qualityFrame.empty())
+        body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), base_->color)).at(kMiddle);
     body_.add<Sprite>(iconOf(app_.db(), reward_)).at(kMiddle);
     if (style.rareGlow && base_ && reward_.kind == RewardKind::equipment && base_->star >= kFirstGlowingStar) {
         const int star = std::min(base_->star, kLastGlowingStar);

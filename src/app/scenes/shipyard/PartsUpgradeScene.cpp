@@ -174,8 +174,8 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    auto& icon =
-        add<GoodsIco>(app_, *stack, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true});
+    auto& icon = add<GoodsIco>(
+        app_, *stack, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;

@@ -90,7 +90,8 @@ void SignInScene::showDayBox(int month, int today) {
             .at(tile.center());
         tile.add<GoodsIco>(
                 app_, row.dayReward,
-                GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .currency = CurrencyLook::alone})
+                GoodsStyle{
+                    .name = false, .amount = GoodsAmount::none, .background = false, .currency = CurrencyLook::alone})
             .scaled(kTileIcon)
             .at(tile.center().x, tile.center().y + 6);
         const bool isSigned = findNth(user.signDays, day) && nth(user.signDays, day) == 1;
