@@ -69,7 +69,8 @@ struct GoodsStyle {
 /// A square of `kSide`, anchored at its centre. Touches pass through it until it is given something to do.
 ///
 ///     add<GoodsIco>(app, Reward::gold(500));
-///     add<GoodsIco>(app, stack, GoodsStyle{.name = true}).withDetail();
+///     add<GoodsIco>(app, stack).withDetail();
+///     add<GoodsIco>(app, item, GoodsStyle{.name = false, .compact = true});
 class GoodsIco : public ControlOf<GoodsIco> {
 public:
     static constexpr double kSide = 120;
