@@ -79,7 +79,7 @@ void EventPageHead::addFundOffer(const RechargeRecord& record) {
     auto& price = band.add<Node>().anchored(anchor::center).at(action.x - 190, action.y);
     price
         .add<GoodsIco>(app_, Reward::diamond(0),
-                       GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+                       GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
         .scaled(kPriceIcon)
         .at(0, 0);
     price.add<Label>(std::to_string(row->growthFundPrice), style::caption.sized(30).colored(style::gold))
