@@ -25,7 +25,8 @@ namespace ms {
 class TopBar;
 namespace msg {
 struct EquipExtract;
-}
+struct SendFreeEquipForge;
+}  // namespace msg
 
 /// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
 /// the real record aside while a battle is played on a prepared one.
@@ -70,6 +71,8 @@ public:
     /// `remainingTime` for the screens that keep it, held apart for those that leave `User` alone (a battle's, the
     /// missions').
     void takeFreeDraws(const msg::EquipExtract& extract, bool intoUser);
+    /// Takes the free forges that have come due, as the screens that open the exchange shop on them do.
+    void takeFreeForges(const msg::SendFreeEquipForge& due);
     /// Seconds to each chest's next free draw, by chest id.
     const std::map<int, int>& freeDraws() const { return freeDrawsOfUser_ ? user_.remainingTime : freeDrawsApart_; }
     /// What the summoning screen leaves as it is left, as of `now` (seconds); `User` gets it only when the record is

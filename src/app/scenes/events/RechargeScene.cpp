@@ -151,6 +151,8 @@ void RechargeScene::onRecv(const Message& message) {
 }
 
 void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
+    // The hero event has a screen of its own, whoever asked for it.
+    if (event.type == static_cast<int>(EventType::heroEvent)) return app_.enterScene("TopUpActivitiesScene");
     const bool hasPage = event.type >= static_cast<int>(EventType::rechargeRebate) &&
                          event.type <= static_cast<int>(EventType::firstOfTier) &&
                          event.type != static_cast<int>(EventType::heroEvent);
