@@ -20,7 +20,8 @@ RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size s
     RichText& body = view.content().add<RichText>(style::onPaper.wrapped(view.width()));
     ui::splitStr(body, text, textSize, style::brown, style::darkRed);
     view.setContentLength(body.height());
-    body.anchored(anchor::topLeft).at(0, view.content().height());
+    // A window wider than its lines holds them in its middle.
+    body.anchored(anchor::top).at(view.width() / 2, view.content().height());
 }
 
 }  // namespace ms
