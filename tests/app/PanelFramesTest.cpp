@@ -84,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         SilentCase{"admin skip-tutorial \n admin unlock-all \n login 孙尚香 \n until scene MainScene \n"
                    "drag 900 300 100 300 \n wait 3 \n tap secongNoNone \n until scene UnparalleledReadyScene \n"
                    "tap ranking \n until node rankingList",
-                   "rankingList/close"}));
+                   "rankingList/close"},
+        SilentCase{"admin skip-tutorial \n admin unlock-all \n login 姜伯约 \n until scene MainScene \n"
+                   "tap expedition \n until scene ExpeditionScene \n tap stage1/guard \n until node guardPopup",
+                   "guardPopup/close"},
+        SilentCase{"admin skip-tutorial \n admin mail 100 0 5 \n login 诸葛亮 \n until scene MainScene \n tap mail \n"
+                   "until node mailRow \n tap mailTap \n until node mailText",
+                   "close"}));
 
 // The expedition's rules scroll in a list as wide as their panel, and their lines keep clear of its rim.
 TEST_F(PanelFrames, TheExpeditionRulesListIsAsWideAsItsPanel) {
