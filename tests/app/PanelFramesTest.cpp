@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
@@ -54,7 +55,19 @@ TEST_F(PanelFrames, TheSlotPanelCoversTheTopBarOfItsScreen) {
     EXPECT_EQ(closeSounds(), before + 1);
 }
 
+// The mine's picker lays its plate, bag and buttons straight on the dim, its close button in the screen's corner.
+TEST_F(PanelFrames, TheMinePickerHasNoBoardOfItsOwn) {
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n login 黄承彦 \n until scene MainScene \n tap goldHole \n"
+        "until scene GoldHoleScene \n tap dispatch \n until node heroSelect \n wait 1");
+    for (const Node* child : shown("heroSelect").children()) EXPECT_FALSE(dynamic_cast<const Board*>(child));
+    const Vec2 close = ScreenReader::placeOf(*shown("heroSelect").find("close"));
+    EXPECT_GT(close.x, screen::width - 100);
+    EXPECT_GT(close.y, screen::height - 100);
+}
+
 struct SilentCase {
+    const char* name;
     const char* setUp;
     const char* close;
 };
@@ -72,25 +85,32 @@ TEST_P(SilentClose, ClosesThatOnlyRemoveAPanelAreSilent) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, SilentClose,
     testing::Values(
-        SilentCase{"admin skip-tutorial \n login 刘玄德 \n until scene MainScene \n tap gift \n until node giftCode",
+        SilentCase{"giftCode",
+                   "admin skip-tutorial \n login 刘玄德 \n until scene MainScene \n tap gift \n until node giftCode",
                    "close"},
-        SilentCase{"admin gift-code Spring2026Gift01 gold 100 \n admin skip-tutorial \n login 刘玄德 \n"
+        SilentCase{"giftRewards",
+                   "admin gift-code Spring2026Gift01 gold 100 \n admin skip-tutorial \n login 刘玄德 \n"
                    "until scene MainScene \n tap gift \n tap giftCode \n type Spring2026Gift01 \n tap exchange \n"
                    "until node rewards",
                    "rewards/close"},
-        SilentCase{"admin skip-tutorial \n admin unlock-all \n login 黄承彦 \n until scene MainScene \n tap goldHole \n"
+        SilentCase{"minePicker",
+                   "admin skip-tutorial \n admin unlock-all \n login 黄承彦 \n until scene MainScene \n tap goldHole \n"
                    "until scene GoldHoleScene \n tap dispatch \n until node heroSelect",
                    "heroSelect/close"},
-        SilentCase{"admin skip-tutorial \n admin unlock-all \n login 孙尚香 \n until scene MainScene \n"
+        SilentCase{"arenaRanking",
+                   "admin skip-tutorial \n admin unlock-all \n login 孙尚香 \n until scene MainScene \n"
                    "drag 900 300 100 300 \n wait 3 \n tap secongNoNone \n until scene UnparalleledReadyScene \n"
                    "tap ranking \n until node rankingList",
                    "rankingList/close"},
-        SilentCase{"admin skip-tutorial \n admin unlock-all \n login 姜伯约 \n until scene MainScene \n"
+        SilentCase{"expeditionGuard",
+                   "admin skip-tutorial \n admin unlock-all \n login 姜伯约 \n until scene MainScene \n"
                    "tap expedition \n until scene ExpeditionScene \n tap stage1/guard \n until node guardPopup",
                    "guardPopup/close"},
-        SilentCase{"admin skip-tutorial \n admin mail 100 0 5 \n login 诸葛亮 \n until scene MainScene \n tap mail \n"
+        SilentCase{"mailText",
+                   "admin skip-tutorial \n admin mail 100 0 5 \n login 诸葛亮 \n until scene MainScene \n tap mail \n"
                    "until node mailRow \n tap mailTap \n until node mailText",
-                   "close"}));
+                   "close"}),
+    [](const testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
 
 // The expedition's rules scroll in a list as wide as their panel, and their lines keep clear of its rim.
 TEST_F(PanelFrames, TheExpeditionRulesListIsAsWideAsItsPanel) {
