@@ -72,6 +72,23 @@ TEST_F(CampaignScreens, TheChapterTabsStandTopRightAndTheEliteHintUnderTheTitle)
     EXPECT_GT(hint.y, title.y - 3 * hint.height) << "right under it";
 }
 
+// The chapter's title is the picture of its place in its group, whichever group and difficulty show it.
+TEST_F(CampaignScreens, TheChapterTitleIsThePictureOfItsPlace) {
+    enter("admin skip-tutorial \n admin unlock-all \n admin clear 5");
+    const auto title = [&] {
+        const auto* sprite = dynamic_cast<const Sprite*>(app.scene().find("title"));
+        return sprite && sprite->picture() ? sprite->picture()->path : std::string{};
+    };
+    journey.play("open SelectScene \n wait 1");
+    EXPECT_EQ(title(), "data/select/title1.png");
+    journey.play("tap right \n wait 1");
+    EXPECT_EQ(title(), "data/select/title2.png");
+    journey.play("tap difficulty \n wait 1");
+    EXPECT_EQ(title(), "data/select/title1.png");
+    journey.play("tap right \n wait 1");
+    EXPECT_EQ(title(), "data/select/title2.png");
+}
+
 // A locked foe's icon is the question-mark picture; an open page lists its traits bare and stamps the counter.
 TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
     enter("admin skip-tutorial \n admin clear 3");

@@ -78,7 +78,7 @@ void Panel::addDress(Size size, const FrameLook& look) {
 }
 
 void Panel::closeTapped() {
-    playSound("common", closeSound_);
+    if (!closeSound_.empty()) playSound("common", closeSound_);
     close();
 }
 

@@ -37,7 +37,7 @@ struct FrameLook {
     std::string closePressed;
     /// Where the button's centre stands, in from the upper right corner.
     Vec2 closeInset{14, 14};
-    /// Of the common group, played as the button closes the panel.
+    /// Of the common group, played as the button closes the panel; none when empty.
     std::string closeSound = "close";
     /// Whether the background keeps touches from the layer behind, which an `outClose` panel closes on.
     bool swallow = true;

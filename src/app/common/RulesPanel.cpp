@@ -1,5 +1,7 @@
 #include "app/common/RulesPanel.h"
 
+#include <algorithm>
+
 #include "app/common/UiHelpers.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -17,10 +19,12 @@ RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size s
     const Size window = list.value_or(Size{size.width - 2 * kMargin, size.height - 2 * kMargin});
     ScrollView& view = add<ScrollView>(window, Axis::vertical);
     view.named("rules").anchored(anchor::center);
-    RichText& body = view.content().add<RichText>(style::onPaper.wrapped(view.width()));
+    // The lines keep the panel's margins, in the middle of a window that is wider.
+    const double lines = std::min(window.width, size.width - 2 * kMargin);
+    RichText& body = view.content().add<RichText>(style::onPaper.wrapped(lines));
     ui::splitStr(body, text, textSize, style::brown, style::darkRed);
     view.setContentLength(body.height());
-    body.anchored(anchor::topLeft).at(0, view.content().height());
+    body.anchored(anchor::top).at(view.width() / 2, view.content().height());
 }
 
 }  // namespace ms

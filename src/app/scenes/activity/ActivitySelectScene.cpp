@@ -26,7 +26,6 @@
 namespace ms {
 namespace {
 
-constexpr Vec2 kTitleAt{640, 560};
 constexpr Vec2 kCostAt{640, 490};
 constexpr Vec2 kAttemptsAt{640, 450};
 constexpr Vec2 kResetAt{820, 450};
@@ -47,7 +46,6 @@ ActivitySelectScene::ActivitySelectScene(MyApp& app, std::string seriesCode)
     addTop(*this);
     series_ = app.db().sumActivity.find(seriesCode_);
     if (!series_) return;
-    add<TitlePlaque>(series_->name).anchored(anchor::center).at(kTitleAt);
     if (!app.user().openActivity.contains(series_->id)) return;
     add<Label>(fmt::format("消耗体力 {}", series_->consume), style::caption.sized(26))
         .anchored(anchor::center)

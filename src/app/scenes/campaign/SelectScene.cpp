@@ -148,10 +148,8 @@ Node& SelectScene::makePage(ClipNode& window, int page, bool slides) {
 
 void SelectScene::showTitle(int page) {
     if (title_) title_->remove();
-    const auto& chapters = difficulty_ == Difficulty::elite ? app_.db().eliteTasks : app_.db().tasks;
-    std::string name = nth(nth(chapters, chapter_), page).name;
-    std::erase(name, '\n');
-    title_ = add<TitlePlaque>(name).anchored(anchor::center).at(kTitleAt).named("title");
+    // A chapter's place in its group picks its title, as it picks its map: both groups and difficulties share it.
+    title_ = add<Sprite>(fmt::format("data/select/title{}.png", page)).at(kTitleAt).named("title");
 }
 
 void SelectScene::switchDifficulty() {

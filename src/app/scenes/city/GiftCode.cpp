@@ -22,7 +22,7 @@ constexpr const char* kInvalid = "输入的礼包码无效！请重新输入";
 }  // namespace
 
 GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
-    addFrame("", kPanel);
+    addFrame(kPanel, {.closeSound = {}});
     input_ = add<TextBox>(TextBoxOptions{.size = kInput,
                                          .background = "data/kit/input.png",
                                          .placeholder = "请输入礼包兑换码",

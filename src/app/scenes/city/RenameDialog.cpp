@@ -27,7 +27,7 @@ const std::string& anyOf(const std::vector<std::string>& names) {
 }  // namespace
 
 RenameDialog::RenameDialog(MainScene& host, int isFirst) : host_(host), app_(host.app()), isFirst_(isFirst) {
-    addFrame("", kPanel);
+    addFrame(kPanel, {.closeSound = {}});
     input_ =
         add<TextBox>(TextBoxOptions{.size = kInput, .background = "data/kit/input.png", .maxLength = kLongestName});
     add<Label>("大人，我该怎么称呼你？", style::body.sized(28)).anchored(anchor::center).at(0, 70);

@@ -159,8 +159,7 @@ void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& 
 void HeroEquipScene::openEquipBar(int heroIndex, int slot) {
     app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot),
-                    {.position = EquipBar::kAt, .pop = false});
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex, slot), EquipBar::kLayer);
 }
 
 void HeroEquipScene::openEquipShow(int heroIndex, int slot) {

@@ -241,8 +241,7 @@ void ExpeditionScene::questionView() {
     const std::string text = app_.db().crusade ? app_.db().crusade->desc : std::string{};
     constexpr int kTextSize = 20;
     constexpr Size kPanel{429, 596};
-    // As tall as given; as wide as the panel lets it be without running over its rim.
-    constexpr Size kList{325, 470};
+    constexpr Size kList{430, 470};
     constexpr const char* kRulesBoard = "data/expedition/question_bg.png";
     auto& rules = app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList, kRulesBoard),
                                   {.alpha = kPopupDim});

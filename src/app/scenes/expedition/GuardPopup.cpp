@@ -45,7 +45,7 @@ GuardPopup::GuardPopup(MyApp& app, const std::string& stageName, const Expeditio
     std::string title = stageName;
     std::erase(title, '\n');
     add<NineSlice>("data/expedition/teamBg.png", kPanel).swallowTouches();
-    addCornerBack(*this, [this] { closeTapped(); });
+    addCornerBack(*this, [this] { close(); });
     add<Label>(title + "守将", style::caption.sized(24)).anchored(anchor::left).at(kCaptionAt).named("guardOf");
     if (const db::Gun* face = app.db().guns.findById(record.guardsRoleId)) {
         const std::string portrait = smallPortraitPath(app.db(), face->code);

@@ -53,7 +53,6 @@ const StarLook kStars{.lit = StarLook::kRank, .unlit = "data/common/star2.png", 
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
 constexpr double kTapSlop = 20;
-constexpr ModalOptions kPopupLayer{.alpha = 157, .pop = false};
 constexpr ModalOptions kSkillsLayer{.alpha = 204};
 
 int heroOfRow(const MyApp& app, const std::string& gunCode) {
@@ -178,7 +177,7 @@ void EnlistRisePrice::openLevelUp() {
                                                       app_.updateCarnivalTask(db::CarnivalType::generalLevel);
                                                       app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
                                                   }),
-                    kPopupLayer);
+                    HeroUpgrade::kLayer);
 }
 
 void EnlistRisePrice::openSkills() {
@@ -194,7 +193,7 @@ void EnlistRisePrice::starred() {
     Fighter before = after;
     --before.star;
     app_.updateCarnivalTask(db::CarnivalType::generalStars);
-    app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::star, before, after), kPopupLayer);
+    app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::star, before, after), GrowthPopup::kLayer);
 }
 
 void EnlistRisePrice::slotTapped(int slot) {
@@ -224,8 +223,7 @@ void EnlistRisePrice::slotTapped(int slot) {
 void EnlistRisePrice::showCandidates(int slot) {
     app_.send(msg::ActionId{kWearBeacon});
     playSound("enlist", "dressbox");
-    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot),
-                    {.position = EquipBar::kAt, .pop = false});
+    app_.showModule(std::make_unique<EquipBar>(app_, editor_, *this, heroIndex_, slot), EquipBar::kLayer);
 }
 
 /// What an empty slot takes, with the way to make it; a piece made there is put on.
@@ -297,8 +295,8 @@ void EnlistRisePrice::classUpDone(const Fighter& before, std::vector<Reward> ref
     strip_->changeHero();
     app_.updateCarnivalTask(db::CarnivalType::generalClass);
     const Fighter after = PublicMethod::fighterOf(app_.user(), *app_.user().findHero(heroIndex_));
-    auto& popup =
-        app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::grade, before, after), kPopupLayer);
+    auto& popup = app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::grade, before, after),
+                                  GrowthPopup::kLayer);
     popup.onClose([this, refunds = std::move(refunds)] {
         if (canShowRefunds_ && !refunds.empty()) app_.showModule(std::make_unique<RefundPopup>(app_, refunds));
     });

@@ -20,6 +20,8 @@ class GrowthPopup final : public NodeOf<GrowthPopup, Panel> {
 public:
     enum class Kind { star, grade };
 
+    static constexpr ModalOptions kLayer{.alpha = 157, .z = 100, .pop = false};
+
     GrowthPopup(MyApp& app, Kind kind, const Fighter& before, const Fighter& after);
 
 private:

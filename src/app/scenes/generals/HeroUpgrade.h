@@ -21,6 +21,9 @@ struct Material;
 /// request; the panel shows the level that it will bring, and the server settles it.
 class HeroUpgrade final : public NodeOf<HeroUpgrade, Panel> {
 public:
+    /// Its dim lies on the host screen under the screen's tutorial.
+    static constexpr ModalOptions kLayer{.alpha = 157, .z = 30, .pop = false};
+
     /// `onLevelled` runs after each batch that the server accepts.
     HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onLevelled);
 

@@ -15,7 +15,8 @@
 namespace ms {
 namespace {
 
-constexpr Size kPanel{700, 540};
+// From the middle of the screen: the close button stands in its upper right corner.
+constexpr Vec2 kCloseAt{screen::width / 2 - 60, screen::height / 2 - 60};
 constexpr Vec2 kOutputAt{0, 200};
 constexpr Vec2 kBagAt{0, -10};
 constexpr Vec2 kOkAt{0, -225};
@@ -25,7 +26,9 @@ constexpr Vec2 kOkAt{0, -225};
 HeroSelect::HeroSelect(MyApp& app, const std::vector<int>& dispatched, Chosen onOk)
     : app_(app), onOk_(std::move(onOk)), ticked_(dispatched) {
     setName("heroSelect");
-    addFrame(kPanel, {.closePicture = "data/common/close1.png", .closePressed = "data/common/close2.png"});
+    add<Button>("data/common/close1.png", "data/common/close2.png").named("close").at(kCloseAt).onTap([this] {
+        close();
+    });
     add<Sprite>("data/goldHole/text_bg.png").named("outputPlate").at(kOutputAt);
     add<Sprite>("data/common/money1.png").anchored(anchor::right).at(kOutputAt.x - 130, kOutputAt.y);
     goldText_ = add<Label>("", style::caption.sized(24).colored(style::gold)).anchored(anchor::left);

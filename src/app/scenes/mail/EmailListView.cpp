@@ -31,7 +31,7 @@ bool meansBagFull(FailType code) {
 }  // namespace
 
 EmailListView::EmailListView(MyApp& app) : app_(app) {
-    addFrame("", kPanel);
+    addFrame(kPanel, {.closeSound = {}});
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
     more_->run(act::forever(act::jumpBy(0.6, {}, 6)));

@@ -16,7 +16,7 @@ constexpr int kCharactersPerLine = 24;
 }  // namespace
 
 MailDetail::MailDetail(const MailEntry& entry) {
-    addFrame(entry.title, kPanel);
+    addFrame(kPanel, {.title = entry.title, .closeSound = {}});
     add<Label>(entry.date, style::hint).anchored(anchor::right).at(290, 140).named("mailDate");
     // Lines of 24 characters, however wide each is drawn.
     const std::string lines = ui::autostring(entry.content, kCharactersPerLine);

@@ -27,7 +27,7 @@ constexpr int kUnknownPrice = 300;
 
 ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFirst) {
     const bool paid = isFirst != 0;
-    addFrame("修改名称", {kWidth, paid ? kPaidHeight : kFreeHeight});
+    addFrame({kWidth, paid ? kPaidHeight : kFreeHeight}, {.title = "修改名称", .closeSound = {}});
     add<Label>("当前名称：" + app.user().name, style::body).anchored(anchor::center).at(0, 70);
     input_ = add<TextBox>(TextBoxOptions{.size = kInput,
                                          .background = "data/kit/input.png",

@@ -160,7 +160,7 @@ void RewardPopup::addPanel(Size size, const RewardOptions& options) {
     if (!options.closeButton) return;
     const std::string picture = options.closePicture.empty() ? "data/kit/close.png" : options.closePicture;
     add<Button>(picture).named("close").at(corner - Vec2{options.closeInset, options.closeInset}).atZ(4).onTap([this] {
-        closeTapped();
+        close();
     });
 }
 

@@ -66,7 +66,7 @@ struct RewardOptions {
     bool fireworks = false;
     /// A one-shot skeleton over the top edge, such as a congratulation.
     std::string celebration;
-    /// Closed by a button instead of a tap anywhere.
+    /// Closed by a silent button instead of a tap anywhere.
     bool closeButton = false;
     /// The button's picture, and how far in from the upper right corner it stands; the kit's when empty.
     std::string closePicture;

@@ -19,7 +19,8 @@ struct Top::Purse {
 
 namespace {
 
-constexpr int kDepth = 50;
+// Among the screen's own widgets, after them; a popup that its screen puts at a depth above 0 covers it.
+constexpr int kDepth = 0;
 constexpr double kRowY = Top::kArea.center().y;
 constexpr double kPitch = 238;
 constexpr Size kPlate{192, 40};

@@ -45,7 +45,7 @@ FirstGiftPopup::FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift
     named("firstGift");
     const int count = static_cast<int>(gift.size());
     const Size size = count > kOneLineAtMost ? kTwoLines : kOneLine;
-    addFrame("", size);
+    addFrame(size, {.closeSound = {}});
     for (const PlacedReward& entry : gift) {
         const std::optional<Vec2> slot = firstGiftSlot(count, entry.place);
         if (!slot) continue;

@@ -47,7 +47,7 @@ VipUI& showVip(MyApp& app) {
 VipUI::VipUI(MyApp& app)
     : app_(app), standing_(vipStanding(app.db().vip, app.user().vipLv, app.user().rechargeDiamond)) {
     setName("vipPanel");
-    addFrame("", kSize);
+    addFrame(kSize, {.closeSound = {}});
     addHeader();
     addProgress();
     node_ = add<Node>().named("privileges");
