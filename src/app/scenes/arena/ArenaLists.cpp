@@ -170,7 +170,8 @@ PvpRankingList::PvpRankingList(MyApp& app, const std::vector<ArenaPlayer>& ranki
     setName("rankingList");
     addFrame(kRankingFrame, {.picture = kBoard, .closeButton = false});
     add<Sprite>(inFolder("pvpRanking.png")).at(0, kTitleRise).atZ(1).named("listTitle");
-    addCornerBack(*this, [this] { closeTapped(); });
+    // The lists leave in silence.
+    addCornerBack(*this, [this] { close(); });
     auto& list = add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRankingPitch})
                      .anchored(anchor::center)
                      .at(0, -20)
@@ -190,7 +191,8 @@ CombatLogList::CombatLogList(MyApp& app, const std::vector<msg::FightRecord>& re
     setName("combatLogList");
     addFrame(kLogFrame, {.picture = kBoard, .closeButton = false});
     add<Sprite>(inFolder("combat.png")).at(0, kTitleRise).atZ(1).named("listTitle");
-    addCornerBack(*this, [this] { closeTapped(); });
+    // The lists leave in silence.
+    addCornerBack(*this, [this] { close(); });
     auto& list = add<DragList>(kLogWindow, Size{kLogWindow.width, kLogRow.height + 10})
                      .anchored(anchor::center)
                      .at(0, -20)
