@@ -41,7 +41,7 @@ public:
     void intoBattlefield();
 
 private:
-    ArenaLobby& lobby() const;
+    const ArenaLobby& lobby() const;
 
     // Layout.
     void buildPanel();
