@@ -2,11 +2,14 @@
 the rules button, the claim's title, and the ranking and combat-log rows with their titles and marks."""
 
 from icons.currency import tally
-from icons.things import scroll, trophy
+from icons.things import chest, scroll, trophy
 from kit import glyphs
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import caption, ink_of, stamp
+from kit.lights import flash, glow, rays
+from lib.motion import bob, pulse, spin
 from lib.palette import BRASS, INK
+from lib.skeleton import Skeleton
 from lib.picture import centered, picture
 from lib.svg import TEXT_FONT, circle, group, inked, line, linear, mirrored, path, rect, shadowed, text, text_width
 from results.boxes import medal
@@ -162,6 +165,14 @@ RANK_MARKS = {
 }
 
 
+def _due_chest():
+    """A skeleton: the ranking reward's chest, bobbing before turning rays while it waits to be claimed."""
+    rig = Skeleton().sprite("rays", rays(150, "#ffd98a"), additive=True)
+    rig.sprite("glow", glow(110, "#ffd98a"), additive=True)
+    rig.sprite("chest", centered(100, 96, group(chest("wood"), at=(0, 8), scale=1.05)))
+    return rig.clip("stand", 6, spin("rays"), pulse("glow", 0.1, cycles=4), bob("chest", 4, cycles=4))
+
+
 def resources():
     yield f"{FOLDER}unparalleledTitile.png", lobby_title()
     yield f"{FOLDER}dataBg.png", _strip()
@@ -174,6 +185,8 @@ def resources():
     yield f"{FOLDER}question.png", _rules_button()
     yield f"{FOLDER}question_zi.png", _title_words("规则说明", 40)
     yield f"{FOLDER}congratulation.png", _title_words("恭喜获得", 44)
+    yield f"{FOLDER}huode", flash(620)
+    yield f"{FOLDER}xzdk", _due_chest()
     yield f"{FOLDER}pvpRanking.png", list_title("排行榜", trophy())
     yield f"{FOLDER}combat.png", list_title("战报", scroll())
     for place, style in enumerate(("gold", "silver", "bronze"), 1):

@@ -2,6 +2,7 @@
 
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
+#include "app/battle/stage/OpponentDriver.h"
 #include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
 #include "app/db/TextRows.h"
@@ -82,6 +83,33 @@ TEST_F(ArenaSceneTest, EqualHullsAtTheEndOfTheClockAreADrawThatTheServerPaysAsOn
     journey.play(
         "tap tapToContinue \n until scene UnparalleledReadyScene \n tap combatLog \n until node combatLogList");
     journey.play("expect node logRow#1/unchanged");
+}
+
+/// In place of the live link: notes each frame's last step, and whether the fight had been decided by then.
+class StepLog final : public battle::OpponentDriver {
+public:
+    explicit StepLog(const PvpStageScene& scene) : scene_(scene) {}
+    void frame(double) override { steps.push_back(scene_.result() ? "frame after the end" : "frame"); }
+    void lastFrame(double) override { steps.push_back(scene_.result() ? "last" : "last before the end"); }
+
+    std::vector<std::string> steps;
+
+private:
+    const PvpStageScene& scene_;
+};
+
+// The frame that runs the clock out still ends with the step that sends the player's actions to a live opponent, and
+// it is the last one.
+TEST_F(ArenaSceneTest, TheFrameThatRunsOutTheClockStillSendsItsActions) {
+    auto log = std::make_unique<StepLog>(scene());
+    StepLog& steps = *log;
+    scene().setOpponent(std::move(log));
+    runDownTo(1.0 / 30);
+    steps.steps.clear();
+    rig.step();
+    ASSERT_EQ(scene().result(), DuelResult::draw);
+    rig.advance(1);
+    EXPECT_THAT(steps.steps, testing::ElementsAre("last"));
 }
 
 TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {

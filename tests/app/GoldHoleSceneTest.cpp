@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 namespace {
@@ -114,6 +118,26 @@ TEST_F(MineDispatch, ATimeoutKeepsTheDispatchedSet) {
     EXPECT_EQ(app.scene().find("worker"), nullptr);
     EXPECT_EQ(output(), idle);
     EXPECT_TRUE(app.user().heroIndexList.empty());
+}
+
+// A full mine says so only by its digits, and its harvest is the bar, the coins and the button: no words and no chime.
+TEST(MineHarvest, AFullMineIsCollectedWithoutWordsOrAChime) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        login 黄承彦
+        until scene MainScene
+        admin mine-gold 100000
+        tap goldHole
+        until scene GoldHoleScene
+        expect text 500/500
+        expect no text 矿洞已满，请及时收获)");
+    const std::string chime = rig.app().db().musicData->path("goldbug", "goldConvert");
+    const int before = engine().audio().timesPlayed(chime);
+    journey.play("tap harvest \n wait 1 \n expect text 0/500 \n expect no text \"金币 +500\" \n wait 4");
+    EXPECT_EQ(engine().audio().timesPlayed(chime), before);
+    EXPECT_EQ(rig.app().user().produce, 0);
 }
 
 }  // namespace

@@ -18,10 +18,23 @@ namespace {
 /// The armour's upgrade screen, with its level far below the first gate that fails.
 class PartsUpgrade : public testing::Test {
 protected:
-    void enter(const std::string& grants) {
-        journey.play("admin skip-tutorial \n admin unlock-all \n admin clear 40 \n" + grants +
+    void enter(const std::string& grants, int cleared = 40) {
+        journey.play(fmt::format("admin skip-tutorial \n admin unlock-all \n admin clear {} \n", cleared) + grants +
                      "admin set gold 5000 \n login 孙伯符 \n until scene MainScene \n tap base \n"
                      "until scene MotherShipUpgradeScene \n tap unit1 \n until scene PartsUpgradeScene \n wait 1");
+    }
+    /// The grid's cell that shows that material.
+    std::string cellOf(const std::string& code) {
+        for (int cell = 1;; ++cell) {
+            const std::string name = "material" + std::to_string(cell);
+            const auto* icon = dynamic_cast<const GoodsIco*>(app.scene().find(name));
+            if (!icon) return "no cell of " + code;
+            if (icon->reward().code == code) return name;
+        }
+    }
+    bool shown(const std::string& name) {
+        const Node* found = app.scene().find(name);
+        return found && found->visible();
     }
     Node& node(const std::string& name) {
         Node* found = app.scene().find(name);
@@ -94,6 +107,25 @@ TEST_F(PartsUpgrade, AFedMaterialsStarsHangTenBelowItsFrame) {
     const double starMiddle = stars->children().front()->boundsInScene().center().y;
     const double gap = (frame->boundsInScene().y - starMiddle) / scale;
     EXPECT_NEAR(gap, 10, 0.5);
+}
+
+// The panel's state waits for the end of the level-up display, and then reads the slots as the player left them: exp
+// that runs into level 11, whose gate wants 20 stages, blocks it though level 10 would open.
+TEST_F(PartsUpgrade, SlotsFilledDuringTheLevelUpDecideTheStateAtItsEnd) {
+    enter("admin grant yt_2x_02 1 \n admin grant jl_liubei 1 \n admin grant yt_1x_02 1 \n", 13);
+    journey.play(
+        fmt::format("drag {} slot1 \n drag {} slot2 \n tap upgrade \n until user bases/mother_01/values/0/lv = 8",
+                    cellOf("yt_2x_02"), cellOf("jl_liubei")));
+    // 400 exp, and 100 more on the way: 500 runs past level 10's 459 into level 11's 510.
+    journey.play(fmt::format("wait 1.5 \n drag {} slot1 \n wait 0.5", cellOf("yt_1x_02")));
+    EXPECT_FALSE(shown("blocked")) << "the state holds while the levels count up";
+    EXPECT_TRUE(shown("upgrade"));
+    journey.play("wait 8");
+    EXPECT_TRUE(shown("blocked"));
+    journey.play("expect text 需通关20");
+    EXPECT_FALSE(shown("upgrade"));
+    EXPECT_FALSE(shown("autoAdd"));
+    EXPECT_FALSE(shown("nextLevel"));
 }
 
 }  // namespace

@@ -65,6 +65,27 @@ TEST_F(ShipGrowth, AFeedReachesTheLevelsWhoseGatesPassAndKeepsTheRestOfItsExp) {
     EXPECT_FALSE(nextLevelBlocked(user, database, PartKind::hull));  // the top has no next level
 }
 
+// The dock's level after feeding is the level the exp runs into, unless it runs past a threshold whose gate fails.
+TEST_F(ShipGrowth, TheLevelAfterFeedingIsTheOneTheExpRunsInto) {
+    const struct {
+        int total;
+        int level;
+    } cases[] = {
+        {0, 2},    // nothing fed: the next level
+        {50, 2},   // exactly level 2's threshold
+        {60, 3},   // on the way to level 3
+        {200, 4},  // into level 4, whose gate of three stages fails
+        {250, 3},  // past level 4's threshold: held before its gate
+    };
+    for (const auto& [total, level] : cases)
+        EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, total), level) << total;
+    small::clearStages(user, 3);
+    EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, 999), 5) << "never past the top";
+    hull().lv = 5;
+    hull().exp = 400;
+    EXPECT_EQ(levelAfterFeeding(user, database, PartKind::hull, 400), 5);
+}
+
 TEST_F(ShipGrowth, FeedingCostsTheDiscountedGoldRoundedUp) {
     EXPECT_EQ(feedTotal(user, database, {{kOre, 1}}).gold, 101);
     learn(Talent::upgradeCost, 0.05);

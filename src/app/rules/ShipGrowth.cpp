@@ -67,6 +67,16 @@ int levelForExp(const User& user, const Database& database, PartKind part, int e
     return level;
 }
 
+int levelAfterFeeding(const User& user, const Database& database, PartKind part, int total) {
+    const int from = user.base()[part].lv;
+    const int top = maxPartLevel(user, database, part);
+    for (int level = from; level <= top; ++level) {
+        if (total <= threshold(user, database, part, level)) return std::min(level == from ? from + 1 : level, top);
+        if (!gatePasses(user, database, part, level)) return level - 1;
+    }
+    return top;
+}
+
 int reachableLevel(const User& user, const Database& database, PartKind part) {
     const int top = maxPartLevel(user, database, part);
     for (int level = user.base()[part].lv; level <= top; ++level) {

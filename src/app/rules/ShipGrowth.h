@@ -41,6 +41,10 @@ bool nextLevelBlocked(const User& user, const Database& database, PartKind part)
 
 /// The highest level whose threshold `exp` reaches with every gate on the way passed.
 int levelForExp(const User& user, const Database& database, PartKind part, int exp);
+/// The level that the dock shows after feeding, for the unit's exp plus what the slots hold: the first level whose
+/// threshold the total does not pass (the next level while it passes none), unless the total passes a threshold whose
+/// gate fails, which holds it at the level before.
+int levelAfterFeeding(const User& user, const Database& database, PartKind part, int total);
 /// The last level before the first gate that fails, or the top level.
 int reachableLevel(const User& user, const Database& database, PartKind part);
 

@@ -9,6 +9,9 @@ class OpponentDriver {
 public:
     virtual ~OpponentDriver() = default;
     virtual void frame(double dt) = 0;
+    /// The frame in which the clock ended the fight, after the end began: what it still owes goes out. The local
+    /// logic owes nothing, and aiming now would put the ships back to firing behind the result.
+    virtual void lastFrame(double dt) { (void)dt; }
 };
 
 }  // namespace ms::battle

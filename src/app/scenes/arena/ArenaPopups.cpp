@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
@@ -21,17 +20,14 @@ namespace ms {
 void UnparalleledReadyScene::openRanking() {
     app_.send(msg::ReqRankInfoMessage{}, waitFor<msg::RankInfoRespMessage>(10s))
         .onReply<msg::RankInfoRespMessage>(*this, [this](const auto& reply) {
-            playSound("common", "popup");
             app_.show<PvpRankingList>(app_, reply.rankInfo, [this](const ArenaPlayer& entry) { lookUp(entry); });
         });
 }
 
 void UnparalleledReadyScene::openCombatLog() {
     app_.send(msg::FightRecordMessage{}, waitFor<msg::FightRecordRespMessage>(10s))
-        .onReply<msg::FightRecordRespMessage>(*this, [this](const auto& reply) {
-            playSound("common", "popup");
-            app_.show<CombatLogList>(app_, reply.recordList);
-        });
+        .onReply<msg::FightRecordRespMessage>(
+            *this, [this](const auto& reply) { app_.show<CombatLogList>(app_, reply.recordList); });
     // Seen as soon as asked for, even if the list never comes.
     localData::writeFightTime(engine().files(), true);
     RedDot::mark(*logButton_, false, RedDot::kNew);
@@ -48,7 +44,6 @@ void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
         .onReply<msg::ReqPlayerFormationRespMessage>(*this, [this, entry](const auto& reply) {
             if (reply.friendId != lookedUp_) return;
             lookedUp_.reset();
-            playSound("common", "popup");
             constexpr std::uint8_t kShade = 178;
             app_.showModule(std::make_unique<PvpDetails>(app_, entry, app_.user().pvpTroops), {.alpha = kShade});
         });

@@ -4,23 +4,24 @@
 
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
-#include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
 #include "app/rules/ArenaRules.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
 #include "app/user/User.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Action.h"
+#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
 
 constexpr Vec2 kRewardAt{462, -196};
-constexpr double kChestScale = 0.38;
-constexpr double kChestRest = 1;
+constexpr Size kChest{100, 96};
+// Beside its words, and clear of the screen's bottom edge.
+constexpr Vec2 kChestAt{70, 14};
 
 std::string rewardCountdown(double seconds) {
     return clockText(seconds) + "后领取排行奖励";
@@ -35,11 +36,12 @@ void UnparalleledReadyScene::initRewardBox(int waiting) {
         auto& left = box.add<Countdown>(style::body.sized(20), rewardCountdown).named("rewardTime");
         rewardTime_ = left;
         left.onFinished([this] { initRewardBox(0); });
-        auto& chest = box.add<Button>("data/LotteryScene/chest_gold.png").scaled(kChestScale).named("rewardChest");
+        // The chest's animation is both its faces.
+        auto& chest = box.add<Control>(kChest).anchored(anchor::center).named("rewardChest");
+        chest.add<ArmatureNode>("data/UnparalleledReadyScene/xzdk")
+            .at(chest.center())
+            .play("stand", ArmatureNode::kEndless);
         chest.onTap([this] { claimReward(); });
-        // The chest rocks while it waits to be claimed.
-        chest.run(act::forever(act::sequence(act::rotateTo(0.15, 6), act::rotateTo(0.3, -6), act::rotateTo(0.15, 0),
-                                             act::delay(kChestRest))));
         chest_ = chest;
     }
     if (waiting > 0) {
@@ -50,7 +52,7 @@ void UnparalleledReadyScene::initRewardBox(int waiting) {
     if (rewardTime_->remaining() > 0) return;
     rewardTime_->setText("点击宝箱领奖");
     rewardTime_->setPosition({-80, 0});
-    chest_->setPosition({70, 0});
+    chest_->setPosition(kChestAt);
     chest_->setVisible(true);
     chest_->setEnabled(true);
 }
@@ -95,10 +97,20 @@ public:
                 .named("claimAmount");
             y -= kRowPitch;
         }
-        Helper::playOnce(*this, "data/common/renwuguang", {0, kSize.height / 2}, -1);
+        addBurst();
     }
 
 private:
+    /// Over the whole popup, and gone at its first event.
+    void addBurst() {
+        auto& burst = add<ArmatureNode>("data/UnparalleledReadyScene/huode").atZ(kBurstZ).named("huode");
+        burst.playFirst();
+        burst.onAnimationEvent([&burst](const AnimationEvent& event) {
+            if (event.type == AnimationEvent::Type::ANIMATION_FRAME_EVENT) burst.remove();
+        });
+    }
+
+    static constexpr int kBurstZ = 10;
     static constexpr double kFirstRowY = 60;
     static constexpr double kRowPitch = 70;
     static constexpr double kRowHalf = 90;

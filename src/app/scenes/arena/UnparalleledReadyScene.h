@@ -9,6 +9,7 @@
 namespace ms {
 
 class Button;
+class Control;
 class Countdown;
 class NumberLabel;
 struct ArenaLobby;
@@ -91,7 +92,7 @@ private:
     Handle<Button> cleanBtn_;
     Handle<Node> rewardBox_;
     Handle<Countdown> rewardTime_;
-    Handle<Button> chest_;
+    Handle<Control> chest_;
     Handle<Button> logButton_;
     std::optional<std::string> lookedUp_;
     bool challenging_ = false;

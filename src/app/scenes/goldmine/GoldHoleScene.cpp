@@ -7,9 +7,7 @@
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
-#include "app/common/Indicators.h"
 #include "app/common/Panel.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
@@ -47,7 +45,6 @@ constexpr Vec2 kVipAt{1060, 500};
 constexpr double kVipTighten = 3;
 constexpr Vec2 kBarAt{860, 410};
 constexpr Vec2 kHintAt{860, 370};
-constexpr Vec2 kFullAt{860, 455};
 constexpr Vec2 kDispatchAt{740, 290};
 constexpr Vec2 kHarvestAt{990, 290};
 constexpr Vec2 kPlateAt{640, 140};
@@ -141,8 +138,6 @@ void GoldHoleScene::addStore() {
     dispatch.onTap([this] { openPicker(); });
     slides(dispatch, Slide::down);
     addHarvestButton();
-    full_ = slides(add<Label>("矿洞已满，请及时收获", style::overlay.sized(22).colored(style::red)), Slide::down);
-    full_->anchored(anchor::center).at(kFullAt).named("fullHint");
     setProduceNumber();
 }
 
@@ -201,8 +196,6 @@ void GoldHoleScene::hangUpAction(bool working) {
 
 void GoldHoleScene::setProduceNumber() {
     const User& user = app_.user();
-    // Only a harvest makes room, so a full mine says so.
-    full_->setVisible(user.produceLimit > 0 && user.produce >= user.produceLimit);
     // A mine without room holds nothing, and its bar stays empty.
     bar_->setPercentage(user.produceLimit > 0 ? 100.0 * user.produce / user.produceLimit : 0);
     showStored(user.produce, user.produceLimit);
@@ -249,19 +242,12 @@ void GoldHoleScene::clickHarvestBtnAction() {
     // Nothing stored, nothing asked.
     if (produce == 0) return;
     app_.send(msg::GetGoldMine{produce}, waitForAck(kWait))
-        .onSuccess(*this,
-                   [this, produce] {
-                       showToast(fmt::format("金币 +{}", produce), style::gold, kHarvestAt);
-                       harvested();
-                   })
+        .onSuccess(*this, [this] { harvested(); })
         .onFailure(*this, [] { logLine("黄金矿洞收获金币信息提交失败!"); });
 }
 
 void GoldHoleScene::harvested() {
-    const User& user = app_.user();
-    playSound("goldbug", "goldConvert");
-    showStored(0, user.produceLimit);
-    full_->setVisible(false);
+    showStored(0, app_.user().produceLimit);
     // The bar drains from full, and the button rests until the coins have flown.
     auto share = std::make_shared<double>(1);
     bar_->setPercentage(100);

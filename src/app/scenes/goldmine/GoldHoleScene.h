@@ -55,7 +55,6 @@ private:
     Handle<Node> heroBox_;
     Handle<Label> output_;
     Handle<Sprite> perHour_;
-    Handle<Label> full_;
     Handle<Sprite> barBack_;
     Handle<ProgressTimer> bar_;
     Handle<DigitPair> stored_;

@@ -17,6 +17,8 @@ public:
     LiveDuel(PvpStageScene& scene, LiveMatch& match);
 
     void frame(double dt) override;
+    /// What this side did in the frame that ran out the clock reaches the other side too.
+    void lastFrame(double dt) override { frame(dt); }
 
     void start() override;
     void UDTBreakLine(bool decided) override;

@@ -199,7 +199,9 @@ void PvpStageScene::update(double dt) {
     map_->update(dt);
     aim_->autoAim();
     countDown(dt);
-    if (!state_ && opponent_) opponent_->frame(dt);
+    if (!opponent_) return;
+    if (state_) return opponent_->lastFrame(dt);
+    opponent_->frame(dt);
 }
 
 /// A ship has fallen once its fade-out is over. The opponent's ship is looked at first, so that two ships ending

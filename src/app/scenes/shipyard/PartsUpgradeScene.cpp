@@ -285,15 +285,8 @@ PublicMethod::FeedOutcome PartsUpgradeScene::fedOutcome() const {
 }
 
 int PartsUpgradeScene::levelAfterFeeding() const {
-    const int level = app_.user().base()[part_].lv;
-    const int top = PublicMethod::maxPartLevel(app_.user(), app_.db(), part_);
-    // With nothing fed the next level is shown; with something fed, the level that the server will give for it.
-    if (level >= top) return top;
-    return slotsEmpty() ? level + 1 : fedOutcome().level;
-}
-
-bool PartsUpgradeScene::slotsEmpty() const {
-    return std::ranges::none_of(slots_, [](const auto& fed) { return fed.has_value(); });
+    const int exp = app_.user().base()[part_].exp;
+    return PublicMethod::levelAfterFeeding(app_.user(), app_.db(), part_, cappedSum(exp, fedOutcome().total.exp));
 }
 
 void PartsUpgradeScene::tappedCell(std::size_t cell) {

@@ -80,8 +80,7 @@ private:
 
     const MaterialStack* stackAt(int stackIndex) const;
     PublicMethod::FeedOutcome fedOutcome() const;
-    bool slotsEmpty() const;
-    /// The level that the right display shows: the next one with nothing fed, else the one the feed reaches.
+    /// The level that the right display shows, and whose gate decides the panel's state.
     int levelAfterFeeding() const;
 
     PartKind part_;
