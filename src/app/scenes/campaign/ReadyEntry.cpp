@@ -120,10 +120,8 @@ void ReadyScene::onCostOk(Entry entry) {
         starting_ = true;
         return startBattle(*this, BattleKind::stage);
     }
-    showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] {
-        refreshAttempts();
-        onPage(0);
-    });
+    refreshAttempts();
+    showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] { refreshEntries(); });
 }
 
 void ReadyScene::offerReset() {
@@ -167,7 +165,7 @@ void ReadyScene::offerReset() {
 void ReadyScene::buyReset() {
     const int stageId = stageId_;
     // The record books the reset itself (the application's handlers).
-    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this] { onPage(0); });
+    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this] { refreshEntries(); });
 }
 
 }  // namespace ms
