@@ -32,7 +32,8 @@ void addMaterial(std::vector<MaterialStack>& stacks, const db::Material& row, in
 SweepItem sweepItemOf(const Database& database, const msg::SweepChapterResult& result) {
     SweepItem goods;
     for (const GoodsCount& reward : result.item) {
-        if (const db::Material* row = database.material.findById(reward.id)) addMaterial(goods.item, *row, reward.goodNum);
+        if (const db::Material* row = database.material.findById(reward.id))
+            addMaterial(goods.item, *row, reward.goodNum);
     }
     for (const msg::EquipInfo::Item& reward : result.equip) {
         const db::Equip* row = database.equip.findById(reward.id);
