@@ -142,6 +142,21 @@ TEST_F(CampaignScreens, ASweepAndAResetChangeOnlyTheAttemptsAndTheirButtons) {
     EXPECT_EQ(playButton->scale(), (Vec2{1, 1})) << "no pop-in replayed";
 }
 
+// On a stage won with fewer than three stars the sweep choice is shut and says so above itself, inside the frame.
+TEST_F(CampaignScreens, AShutSweepChoiceSaysSoAboveItselfInsideTheFrame) {
+    enter("admin skip-tutorial \n admin clear 12 \n admin level 20");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap stage3/open \n until scene ReadyScene \n wait 1 \n tap sweep \n wait 1 \n"
+        "expect text 三星通关后开放");
+    const Rect hint = boxOf("sweepLocked");
+    const Rect button = boxOf("sweepIt");
+    const Rect frame = boxOf("dialog");
+    EXPECT_NEAR(hint.x + hint.width / 2, button.x + button.width / 2, 1);
+    EXPECT_GT(hint.y, button.y + button.height);
+    EXPECT_GT(hint.y, frame.y + 20) << "clear of the frame's rim";
+    EXPECT_LT(hint.y + hint.height, frame.y + frame.height);
+}
+
 // The seat opening that a battle asks for may be answered once the player is back on the briefing: the lineup
 // follows. A sweep asks for no seats.
 TEST_F(CampaignScreens, ASeatOpeningAnsweredOnTheBriefingLeadsToTheLineup) {

@@ -107,7 +107,7 @@ void ReadyScene::addEntryButtons() {
         playSound("ready", "ok");
         play();
     });
-    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return addSweepHint(buttons);
+    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
     buttons.add<Button>(ButtonStyle::secondary, "扫荡").named("sweep").at(kSweepAt).onTap([this] {
         playSound("ready", "swept");
         showSweepDialog(Entry::sweep);
@@ -133,13 +133,6 @@ void ReadyScene::refreshRepeatSweep() {
                            playSound("ready", "swept");
                            showSweepDialog(Entry::repeatedSweep);
                        });
-}
-
-// Where the sweep buttons will stand, the stage that opens them.
-void ReadyScene::addSweepHint(Node& buttons) {
-    const std::string opener = PublicMethod::judgeIsOpenHit(app_.db(), Feature::sweep);
-    if (opener.empty()) return;
-    buttons.add<Label>(fmt::format("通关{}开启扫荡", opener), style::body.sized(22)).named("sweepHint").at(kSweepAt);
 }
 
 void ReadyScene::refreshAttempts() {

@@ -35,7 +35,6 @@ private:
     void addFrame();
     void onPage(int direction);
     void addEntryButtons();
-    void addSweepHint(Node& buttons);
     void refreshAttempts();
     void refreshRepeatSweep();
     /// After a sweep or a reset: the attempts and the buttons that hang on them, and nothing else.
