@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/rules/EventClock.h"
 #include "app/scenes/events/EventRows.h"
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
@@ -43,7 +44,10 @@ TEST(EventTimer, TellsDaysOnlyBeyondADayAndNeverGoesBelowZero) {
 
 TEST(EventTimer, MovesFromTheEndToTheGoingAndStopsAtZero) {
     RechargeRecord login{{}, {{2, 90'000}}};
-    EventTimer lingering(EventType::loginReward, login);
+    const auto countOn = [](EventType type, RechargeRecord& record) {
+        return [type, &record](int seconds) { countEventDown(type, record, seconds); };
+    };
+    EventTimer lingering(EventType::loginReward, login, countOn(EventType::loginReward, login));
     EXPECT_EQ(lingering.caption(), "活动结束时间：");
     lingering.advance(2.5);
     EXPECT_EQ(login.info[0].id, 0);
@@ -53,7 +57,7 @@ TEST(EventTimer, MovesFromTheEndToTheGoingAndStopsAtZero) {
 
     // The days of recharge are a count, not a time.
     RechargeRecord days{{}, {{1, 3}}};
-    EventTimer ending(EventType::rechargeDays, days);
+    EventTimer ending(EventType::rechargeDays, days, countOn(EventType::rechargeDays, days));
     ending.advance(1.5);
     ending.advance(60);
     EXPECT_FALSE(ending.running());
