@@ -17,7 +17,7 @@ HOLES = {
     "campaign": [1014, 146, 130, 240], "summoning": [513, 120, 130, 160], "camp": [760, 115, 170, 140],
     "generals": [472, 331, 150], "portrait": [63, 658, 100, 84], "missions": [56, 500, 90],
     "stage 1": [240, 168, 110], "stage 2": [260, 342, 110], "stage 3": [406, 433, 110], "stage 6": [702, 175, 110],
-    "start": [1100, 80, 220, 100], "gold draw": [880, 310, 220, 90], "diamond draw": [440, 310, 220, 90],
+    "start": [1057, 108, 240, 80], "gold draw": [880, 310, 220, 90], "diamond draw": [440, 310, 220, 90],
     "first general": [240, 470, 180], "level up": [232, 470, 60], "claim": [155, 291, 150, 80],
 }
 # The win box's button back to the city: alone after the first battle, at the left of three after a stage.

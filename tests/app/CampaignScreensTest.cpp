@@ -3,6 +3,8 @@
 
 #include "app/core/MyApp.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/Results.h"
+#include "app/net/messages/System.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
@@ -128,6 +130,68 @@ TEST_F(CampaignScreens, ALockedSeatSwitchesFromCaptionToPriceWhenItsStageIsClear
     ASSERT_NE(panel, nullptr);
     panel->generalShow();
     journey.play("wait 1 \n expect no text 需通关8 \n expect text 1000 \n expect node lock3");
+}
+
+// A sweep and a reset change only the attempts and the buttons that hang on them: the page and the play button stay
+// as they were. The play button stands where the energy icon of a battle start lands.
+TEST_F(CampaignScreens, ASweepAndAResetChangeOnlyTheAttemptsAndTheirButtons) {
+    enter(
+        "admin skip-tutorial \n admin clear 12 \n admin clear 3 elite \n admin level 20 \n admin set energy 100 \n"
+        "admin set diamond 500");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap difficulty \n wait 1 \n tap left \n wait 1 \n tap stage1/open \n"
+        "until scene ReadyScene \n wait 1");
+    const Rect play = boxOf("play");
+    EXPECT_NEAR(play.x + play.width / 2, screen::width - 223, 1);
+    EXPECT_NEAR(play.y + play.height / 2, 108, 1);
+    const Handle<Node> page = app.scene().find("stagePage");
+    const Handle<Node> playButton = app.scene().find("play");
+    ASSERT_TRUE(page && playButton);
+
+    journey.play(
+        "tap repeatSweep \n tap sweepIt \n until node winBox \n tap starBanner \n wait 2 \n tap sweepPanel \n"
+        "wait 2 \n expect no node winBox \n expect text 剩余次数：0/3 \n expect no node repeatSweep");
+    EXPECT_TRUE(page) << "the page is not rebuilt after a sweep";
+    EXPECT_TRUE(playButton);
+    journey.play("tap addAttempts \n tap buyReset \n wait 1 \n expect text 剩余次数：3/3 \n expect node repeatSweep");
+    EXPECT_TRUE(page) << "nor after a reset";
+    EXPECT_TRUE(playButton);
+    EXPECT_EQ(playButton->scale(), (Vec2{1, 1})) << "no pop-in replayed";
+}
+
+// On a stage won with fewer than three stars the sweep choice is shut and says so above itself, inside the frame.
+TEST_F(CampaignScreens, AShutSweepChoiceSaysSoAboveItselfInsideTheFrame) {
+    enter("admin skip-tutorial \n admin clear 12 \n admin level 20");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap stage3/open \n until scene ReadyScene \n wait 1 \n tap sweep \n wait 1 \n"
+        "expect text 三星通关后开放");
+    const Rect hint = boxOf("sweepLocked");
+    const Rect button = boxOf("sweepIt");
+    const Rect frame = boxOf("dialog");
+    EXPECT_NEAR(hint.x + hint.width / 2, button.x + button.width / 2, 1);
+    EXPECT_GT(hint.y, button.y + button.height);
+    EXPECT_GT(hint.y, frame.y + 20) << "clear of the frame's rim";
+    EXPECT_LT(hint.y + hint.height, frame.y + frame.height);
+}
+
+// The seat opening that a battle asks for may be answered once the player is back on the briefing: the lineup
+// follows. A sweep asks for no seats.
+TEST_F(CampaignScreens, ASeatOpeningAnsweredOnTheBriefingLeadsToTheLineup) {
+    enter("admin skip-tutorial \n admin clear 12 \n admin set gold 5000 \n admin set energy 100");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap left \n wait 1 \n tap stage2/open \n until scene ReadyScene \n wait 1");
+    int seatAnswers = 0;
+    app.listen<msg::OperateResult>(app.scene(), [&](const msg::OperateResult& result) {
+        if (result.wMsgID == MsgID::REQ_POS_INFO) ++seatAnswers;
+    });
+    // The client takes the gun seat for one still to open, as after the win that opened it.
+    const_cast<User&>(app.user()).position[app.user().currBase][Station::machineGun] = false;
+    journey.play("tap sweep \n tap sweepIt \n until node winBox \n wait 1 \n expect scene ReadyScene");
+    EXPECT_EQ(seatAnswers, 0);
+
+    journey.play("tap winBox \n wait 2 \n tap 640 360 \n wait 2 \n tap winBox \n wait 2 \n expect scene ReadyScene");
+    app.send(msg::ReqPosInfo{app.user().currBase, static_cast<int>(Station::missile)});
+    journey.play("until scene TeamScene");
 }
 
 // The lineup's lesson, reached from the hub, with its talk read to its last line.

@@ -5,6 +5,7 @@
 #include "app/db/ItemRows.h"
 #include "app/rules/Hints.h"
 #include "app/rules/Inventory.h"
+#include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
 #include "app/scenes/shared/WearEditor.h"
@@ -176,6 +177,23 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     const db::Gun& row = app.db().guns.at(user.findHero(other)->id);
     PublicMethod::addMaterial(user, app.db(), row.pieces->materialId, row.pieces->count);
     EXPECT_EQ(firstOwned(), other);
+}
+
+// The level node holds its pictures at their height inside it, the mark at 0 and the digits from 33 on, each after
+// the last one's width less 3; the sheet's level stands where it stood.
+TEST_F(Generals, TheLevelPicturesStandAtTheirHeightInsideTheirNode) {
+    const std::unique_ptr<Node> level = lvShow(12);
+    const std::vector<Node*> pictures = level->children();
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const Node* picture : pictures) EXPECT_EQ(picture->position().y, kLevelHeight);
+    EXPECT_EQ(pictures[0]->position().x, 0);
+    EXPECT_EQ(pictures[1]->position().x, 33);
+    EXPECT_EQ(pictures[2]->position().x, 33 + pictures[1]->width() - 3);
+
+    journey.play("tap gamble \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n wait 1");
+    const Node* mark = app.scene().find("lvMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NEAR(mark->boundsInScene().y + mark->boundsInScene().height / 2, 470, 1);
 }
 
 }  // namespace

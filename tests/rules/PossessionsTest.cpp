@@ -3,6 +3,7 @@
 #include "app/rules/EquipRules.h"
 #include "app/rules/Hints.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/SweepGoods.h"
 #include "app/rules/Vip.h"
 #include "rules/RulesTest.h"
 
@@ -99,20 +100,36 @@ TEST_F(Possessions, ChestPreviewRollsThreeChestsFromTheShownTable) {
     EXPECT_THAT(rollDrops(database, {"a"}, random), ElementsAre(Reward::gold(5)));
 }
 
-TEST(SweepStacks, AMaterialFillsItsFirstStackThenComesInStacksOfItsLimit) {
-    const auto counts = [](std::initializer_list<int> arrivals) {
-        std::vector<Reward> stacks{Reward::gold(100)};
-        for (const int count : arrivals) addStacked(stacks, Reward::material("ore", count), 99);
+// What a repeated sweep lists: materials in stacks of their limit, and only what names a material row.
+TEST_F(Possessions, ASweepListsItsMaterialsInStacksOfTheirLimit) {
+    constexpr int kGoldId = 2;  // also the id of an equipment row: a material list does not read it as one
+    const auto counts = [&](std::vector<GoodsCount> arrivals) {
+        arrivals.push_back({kGoldId, 500});
+        arrivals.push_back({9999, 1});
         std::vector<int> sizes;
-        for (const Reward& stack : stacks)
-            if (stack.code == "ore") sizes.push_back(stack.count);
+        for (const MaterialStack& stack : sweepItemOf(database, {.item = arrivals}).item) {
+            EXPECT_EQ(stack.materialCode, "ore");
+            sizes.push_back(stack.materialNum);
+        }
         return sizes;
     };
-    EXPECT_THAT(counts({250}), ElementsAre(99, 99, 52));
-    EXPECT_THAT(counts({50, 30}), ElementsAre(80));
-    EXPECT_THAT(counts({50, 80}), ElementsAre(99, 31));
+    EXPECT_THAT(counts({{kOre, 250}}), ElementsAre(99, 99, 52));
+    EXPECT_THAT(counts({{kOre, 50}, {kOre, 30}}), ElementsAre(80));
+    EXPECT_THAT(counts({{kOre, 50}, {kOre, 80}}), ElementsAre(99, 31));
     // Only the first stack is topped up; the rest of a later arrival starts a stack of its own.
-    EXPECT_THAT(counts({120, 10}), ElementsAre(99, 21, 10));
+    EXPECT_THAT(counts({{kOre, 120}, {kOre, 10}}), ElementsAre(99, 21, 10));
+    EXPECT_THAT(counts({}), ElementsAre());
+}
+
+// Each piece of equipment is its own entry, with the level and experience it came with.
+TEST_F(Possessions, ASweepListsEachPieceOfEquipmentAsItCame) {
+    const msg::SweepChapterResult result{
+        .equip = {{.id = 1, .index = 7, .lv = 3, .exp = 40}, {.id = 1, .index = 8, .lv = 1}, {.id = 9999, .index = 9}}};
+    const std::vector<EquipItem> listed = sweepItemOf(database, result).equip;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], (EquipItem{.index = 7, .equipId = 1, .equipCode = "sword1", .equipLv = 3, .currExp = 40}));
+    EXPECT_EQ(listed[1].index, 8);
+    EXPECT_EQ(listed[1].equipLv, 1);
 }
 
 TEST_F(Possessions, AGeneralWearsAsManyOfALineAsHisClassRequires) {

@@ -117,8 +117,8 @@ public:
     }
     /// The power of the lineup, kept in the record as it is shown.
     int notePower();
-    /// The power of a lineup whose save has just left, which the carnival counts before any answer.
-    void keepSentPower(int power) { user_.power = power; }
+    /// The power of the lineup being edited, saved or not, which the carnival counts as a save leaves.
+    void keepLineupPower(int power) { user_.power = power; }
     /// The gold an hour of the generals that the mine has taken, before the VIP bonus.
     void keepMineOutput(double perHour) { user_.produce_h = perHour; }
 

@@ -39,22 +39,4 @@ void addReward(std::vector<Reward>& rewards, const Reward& reward) {
     rewards.push_back(reward);
 }
 
-void addStacked(std::vector<Reward>& rewards, const Reward& reward, int limit) {
-    if (limit <= 0) return addReward(rewards, reward);
-    int rest = reward.count;
-    const auto first = std::ranges::find_if(
-        rewards, [&](const Reward& held) { return held.kind == reward.kind && held.code == reward.code; });
-    if (first != rewards.end()) {
-        const int room = std::max(0, limit - first->count);
-        const int added = std::min(room, rest);
-        first->count += added;
-        rest -= added;
-    }
-    for (; rest > 0; rest -= limit) {
-        Reward stack = reward;
-        stack.count = std::min(rest, limit);
-        rewards.push_back(stack);
-    }
-}
-
 }  // namespace ms::PublicMethod

@@ -24,8 +24,5 @@ std::vector<std::vector<Reward>> getChestsGood(const Database& database, const d
 
 /// Adds to the entry of that kind and code, or appends one.
 void addReward(std::vector<Reward>& rewards, const Reward& reward);
-/// Adds a material as the bag holds it: the first stack of that code fills up to `limit`, and what is left
-/// comes in new stacks of at most `limit` each. A limit of 0 or less means one stack.
-void addStacked(std::vector<Reward>& rewards, const Reward& reward, int limit);
 
 }  // namespace ms::PublicMethod

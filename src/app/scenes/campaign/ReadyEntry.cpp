@@ -32,6 +32,7 @@ namespace {
 constexpr int kSweepChosenBeacon = 20;
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr int kSweepButton = 1;
+constexpr double kSweepHintRise = 55;
 
 }  // namespace
 
@@ -108,9 +109,13 @@ void ReadyScene::showSweepDialog(Entry sweep) {
     Button& sweepIt = dialog.button(kSweepButton);
     sweepIt.setEnabled(false);
     sweepIt.setGrey(true);
-    auto hint = std::make_unique<Label>("三星通关后开放", style::caption.sized(20).colored(style::red));
-    hint->setAnchor(anchor::bottomLeft);
-    dialog.decorate(kSweepButton, std::move(hint)).setY(sweepIt.height() + 8);
+    // Above the button, inside the frame's rim, where the grey of the button does not reach it.
+    const Rect button = sweepIt.boundsInScene();
+    const Vec2 above{button.x + button.width / 2, button.y + button.height + kSweepHintRise};
+    dialog.add<Label>("三星通关后开放", style::caption.sized(22).colored(style::red))
+        .anchored(anchor::center)
+        .at(dialog.scene2node(above))
+        .named("sweepLocked");
 }
 
 // The record has taken the stage as the current one (the application's handlers).
@@ -120,10 +125,8 @@ void ReadyScene::onCostOk(Entry entry) {
         starting_ = true;
         return startBattle(*this, BattleKind::stage);
     }
-    showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] {
-        refreshAttempts();
-        onPage(0);
-    });
+    refreshAttempts();
+    showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] { refreshEntries(); });
 }
 
 void ReadyScene::offerReset() {
@@ -167,7 +170,7 @@ void ReadyScene::offerReset() {
 void ReadyScene::buyReset() {
     const int stageId = stageId_;
     // The record books the reset itself (the application's handlers).
-    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this] { onPage(0); });
+    app_.send(msg::BuyEliteChapterCount{stageId}).onSuccess(*this, [this] { refreshEntries(); });
 }
 
 }  // namespace ms

@@ -7,6 +7,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/System.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/campaign/SelectScene.h"
@@ -18,10 +19,12 @@
 namespace ms {
 namespace {
 
-// The next arrow stands between the page and the column of buttons, clear of both.
-constexpr Vec2 kPageAt{540, 345};
+// The next arrow stands between the page and the column of buttons, clear of both; the page stands above the play
+// button.
+constexpr Vec2 kPageAt{540, 418};
 constexpr double kArrowInset = 480;
-constexpr Vec2 kPlayAt{screen::width - 130, 108};
+// The energy icon of a battle start flies to the play button.
+constexpr Vec2 kPlayAt{screen::width - 223, 108};
 constexpr Vec2 kSweepAt{screen::width - 130, 210};
 constexpr Vec2 kRepeatAt{screen::width - 130, 300};
 constexpr Vec2 kBookAt{90, 50};
@@ -91,6 +94,7 @@ void ReadyScene::onPage(int direction) {
     addEntryButtons();
     const double delay = direction == 0 ? kPopDelay : 0;
     for (Node* button : buttons_->children()) {
+        if (button->name() != "play" && button->name() != "sweep") continue;
         button->setScale(0);
         button->run(act::sequence(act::delay(delay), act::scaleTo(kPopSeconds, 1, Ease::backOut)));
     }
@@ -103,32 +107,32 @@ void ReadyScene::addEntryButtons() {
         playSound("ready", "ok");
         play();
     });
-    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) {
-        addSweepHint(buttons);
-        return;
-    }
-    const bool elite = difficulty_ == Difficulty::elite;
+    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
     buttons.add<Button>(ButtonStyle::secondary, "扫荡").named("sweep").at(kSweepAt).onTap([this] {
         playSound("ready", "swept");
         showSweepDialog(Entry::sweep);
     });
-    const StageRecord* entry = record();
-    const int limit = stage_->number.value_or(0);
-    if (elite && entry && limit <= entry->sweepCounts) return;
-    buttons.add<Button>(ButtonStyle::secondary, elite ? "扫荡三次" : "连续扫荡")
-        .named("repeatSweep")
-        .at(kRepeatAt)
-        .onTap([this] {
-            playSound("ready", "swept");
-            showSweepDialog(Entry::repeatedSweep);
-        });
+    refreshRepeatSweep();
 }
 
-// Where the sweep buttons will stand, the stage that opens them.
-void ReadyScene::addSweepHint(Node& buttons) {
-    const std::string opener = PublicMethod::judgeIsOpenHit(app_.db(), Feature::sweep);
-    if (opener.empty()) return;
-    buttons.add<Label>(fmt::format("通关{}开启扫荡", opener), style::body.sized(22)).named("sweepHint").at(kSweepAt);
+// An elite stage offers its repeat only while attempts are left; a normal stage always.
+void ReadyScene::refreshRepeatSweep() {
+    if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
+    const bool elite = difficulty_ == Difficulty::elite;
+    const StageRecord* entry = record();
+    const bool offered = !elite || !entry || stage_->number.value_or(0) > entry->sweepCounts;
+    if (!offered) {
+        if (repeatSweep_) repeatSweep_->remove();
+        return;
+    }
+    if (repeatSweep_) return;
+    repeatSweep_ = buttons_->add<Button>(ButtonStyle::secondary, elite ? "扫荡三次" : "连续扫荡")
+                       .named("repeatSweep")
+                       .at(kRepeatAt)
+                       .onTap([this] {
+                           playSound("ready", "swept");
+                           showSweepDialog(Entry::repeatedSweep);
+                       });
 }
 
 void ReadyScene::refreshAttempts() {
@@ -137,6 +141,17 @@ void ReadyScene::refreshAttempts() {
     const int used = record() ? record()->sweepCounts : 0;
     attempts_->setText(fmt::format("剩余次数：{}/{}", std::max(0, limit - used), limit));
     addAttempts_->setVisible(used == limit);
+}
+
+void ReadyScene::refreshEntries() {
+    refreshAttempts();
+    refreshRepeatSweep();
+}
+
+void ReadyScene::onRecv(const Message& message) {
+    // The battle asks for the seats that a win opened; the answer may come once the player is back here.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::REQ_POS_INFO && result->succeeded()) app_.enterScene("TeamScene");
 }
 
 }  // namespace ms

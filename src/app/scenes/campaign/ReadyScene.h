@@ -25,6 +25,7 @@ public:
     bool exitsOnBackKey() const override { return true; }
 
     double onTransitionEnd() override { return starting_ ? kStartDelay : 0; }
+    void onRecv(const Message& message) override;
 
 private:
     static constexpr double kStartDelay = 0.5;
@@ -34,8 +35,10 @@ private:
     void addFrame();
     void onPage(int direction);
     void addEntryButtons();
-    void addSweepHint(Node& buttons);
     void refreshAttempts();
+    void refreshRepeatSweep();
+    /// After a sweep or a reset: the attempts and the buttons that hang on them, and nothing else.
+    void refreshEntries();
     const std::map<int, StageRecord>& records() const;
     const StageRecord* record() const;
 
@@ -60,6 +63,7 @@ private:
     Handle<Button> prior_;
     Handle<Button> next_;
     Handle<Node> buttons_;
+    Handle<Button> repeatSweep_;
     Handle<Label> attempts_;
     Handle<Button> addAttempts_;
     bool starting_ = false;

@@ -43,11 +43,11 @@ std::unique_ptr<Node> lvShow(int level) {
     const std::string digits = std::to_string(std::max(level, 0));
     auto node = std::make_unique<LevelNode>(digits);
     node->named("level");
-    node->add<Sprite>(std::string(kLevelFolder) + "lv.png").anchored(anchor::left).named("lvMark");
+    node->add<Sprite>(std::string(kLevelFolder) + "lv.png").anchored(anchor::left).at(0, kLevelHeight).named("lvMark");
     double x = kFirstLevelDigit;
     for (const char digit : digits) {
         const Sprite& picture =
-            node->add<Sprite>(std::string(kLevelFolder) + digit + ".png").anchored(anchor::left).at(x, 0);
+            node->add<Sprite>(std::string(kLevelFolder) + digit + ".png").anchored(anchor::left).at(x, kLevelHeight);
         x += picture.width() - kLevelDigitTighten;
     }
     return node;

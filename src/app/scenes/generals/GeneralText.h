@@ -14,7 +14,8 @@ namespace ms {
 
 /// The lineup seat that takes a seat kind's bonus.
 Seat seatOf(SeatKind kind);
-/// "Lv" and the level in digit pictures, left-aligned on the node's origin.
+/// "Lv" and the level in digit pictures, left-aligned from the node's origin at `kLevelHeight` above it.
+constexpr double kLevelHeight = 275;
 std::unique_ptr<Node> lvShow(int level);
 /// The ink of a class colour, 1 (white) to 5 (orange); white for any other.
 Color classColor(int color);

@@ -87,7 +87,7 @@ void HeroSheet::refresh() {
     const db::Gun& row = database.guns.at(hero.id);
 
     if (level_) level_->remove();
-    level_ = adopt(lvShow(hero.lv)).at(kLevelAt);
+    level_ = adopt(lvShow(hero.lv)).at(kLevelAt - Vec2{0, kLevelHeight});
     exp_->setShare(PublicMethod::expFraction(database, hero));
 
     const db::ClassColor* grade = findNth(row.color, hero.gradeIndex);

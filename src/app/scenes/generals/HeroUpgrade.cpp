@@ -218,7 +218,7 @@ void HeroUpgrade::refresh() {
         if (drawnLevel_ != 0) Helper::playOnce(*this, "data/common/renwuguang", portrait_->position(), 5);
         drawnLevel_ = feed_.level();
         if (level_) level_->remove();
-        level_ = adopt(lvShow(drawnLevel_)).at(-150, 165);
+        level_ = adopt(lvShow(drawnLevel_)).at(-150, 165 - kLevelHeight);
     }
     const bool below = feed_.level() < feed_.maxLevel();
     bar_->setVisible(below);

@@ -56,11 +56,11 @@ void showLose(MyApp& app, BattleResult result) {
     showBox(app, std::make_unique<LoseBox>(app, std::move(result)));
 }
 
-void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onDone) {
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onBooked) {
     BattleResult result{.stage = &stage, .stars = {true, true, true}};
     showBox(app,
             std::make_unique<WinBox>(app, std::move(result),
-                                     WinBoxMode{.sweep = true, .repeated = repeated, .onDone = std::move(onDone)}));
+                                     WinBoxMode{.sweep = true, .repeated = repeated, .onBooked = std::move(onBooked)}));
 }
 
 void showEndlessResult(MyApp& app, EndlessResult result) {

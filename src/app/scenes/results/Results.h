@@ -56,8 +56,9 @@ struct EndlessResult {
 /// Both put the player's real record back first, and ask for the seats that a result opens for nothing.
 void showWin(MyApp& app, BattleResult result);
 void showLose(MyApp& app, BattleResult result);
-/// For a stage whose entry the server has just accepted. `onDone` runs when the box has closed.
-void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onDone);
+/// For a stage whose entry the server has just accepted. `onBooked` runs once the server has booked the clear; the
+/// box's last tap removes it.
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onBooked);
 void showEndlessResult(MyApp& app, EndlessResult result);
 
 /// Goes to the city, or first shows a hint on where to go when the stage has one for that many stars.

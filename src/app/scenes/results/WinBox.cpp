@@ -14,6 +14,7 @@
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
+#include "app/rules/SweepGoods.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/results/ChestDrops.h"
 #include "app/scenes/results/ResultParts.h"
@@ -111,20 +112,7 @@ void WinBox::awaitBooking(Exchange& exchange) {
 
 /// The goods of a repeated sweep come ahead of the acknowledgement that reveals the box.
 void WinBox::keepSweepGoods(const msg::SweepChapterResult& result) {
-    sweepGoods_.clear();
-    // Materials come in the stacks that the bag would hold them in.
-    for (const GoodsCount& item : result.item) {
-        const auto reward = PublicMethod::rewardOfGoods(app_.db(), item);
-        if (!reward) continue;
-        const db::Material* row = app_.db().material.findById(item.id);
-        PublicMethod::addStacked(sweepGoods_, *reward, row ? row->limit : 0);
-    }
-    for (const auto& item : result.equip) {
-        // Pieces of one kind share a cell.
-        if (const auto* row = app_.db().equip.findById(item.id)) {
-            PublicMethod::addReward(sweepGoods_, Reward::equipment(row->code, 1));
-        }
-    }
+    sweepGoods_ = PublicMethod::sweepItemOf(app_.db(), result);
 }
 
 void WinBox::booked() {
@@ -132,7 +120,9 @@ void WinBox::booked() {
     // The server pushes the stage's record, with every clear it granted, ahead of this acknowledgement.
     if (mode_.repeated) clears_ = std::max(1, recordedSweeps(app_.user(), *campaignStage(result_)) - sweepsBefore_);
     bookProgress();
-    if (!result_.activity) requestFreeStations(app_);
+    // Only a battle asks for the seats it may have opened.
+    if (!result_.activity && !mode_.sweep) requestFreeStations(app_);
+    if (mode_.onBooked) mode_.onBooked();
     reveal();
 }
 
@@ -248,7 +238,7 @@ void WinBox::addChest(Node& panel, int index, double x) {
     chests_.push_back({button, price});
 }
 
-void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
+void WinBox::addSweepGoods(const PublicMethod::SweepItem& goods) {
     // The briefing's layout: five a row, 125 apart, rows 155 apart from y 200 down, in a node 625 wide and 175 a
     // row high (25 more for a single row); the panel is that node and 50 round it.
     constexpr int kPerRow = 5;
@@ -261,7 +251,7 @@ void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     constexpr double kMargin = 50;
     constexpr double kTallest = 620;
     constexpr double kGoodsScale = 0.85;
-    const int count = static_cast<int>(goods.size());
+    const int count = static_cast<int>(goods.item.size() + goods.equip.size());
     const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
     const Size node{kNodeWidth, rows * kRowHeight + (rows == 1 ? kSingleRowExtra : 0)};
     // Many rows are shrunk to stay on the screen.
@@ -273,12 +263,14 @@ void WinBox::addSweepGoods(const std::vector<Reward>& goods) {
     const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
     const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
     Node& list = panel_->add().named("sweepGoods").at(screen::center).scaled(fit);
-    for (int j = 0; j < count; ++j) {
-        const Vec2 place{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
-        list.add<GoodsIco>(app_, goods[j], GoodsStyle{.name = true})
-            .at(place - middle - Vec2{0, plateShift})
-            .scaled(kGoodsScale);
-    }
+    int j = 0;
+    const auto place = [&](GoodsIco& icon) {
+        const Vec2 at{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
+        icon.at(at - middle - Vec2{0, plateShift}).scaled(kGoodsScale);
+        ++j;
+    };
+    for (const MaterialStack& stack : goods.item) place(list.add<GoodsIco>(app_, stack, GoodsStyle{.name = true}));
+    for (const EquipItem& item : goods.equip) place(list.add<GoodsIco>(app_, item, GoodsStyle{.name = true}));
 }
 
 void WinBox::tapped() {
@@ -378,12 +370,7 @@ void WinBox::finish() {
     banner_.remove();
     panel_.remove();
     drops_->setVisible(false);
-    if (mode_.sweep) {
-        auto done = std::move(mode_.onDone);
-        remove();
-        if (done) done();
-        return;
-    }
+    if (mode_.sweep) return remove();
     end_->present();
 }
 

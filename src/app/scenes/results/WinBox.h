@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rules/SweepGoods.h"
 #include "app/scenes/results/ResultReport.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -17,7 +18,8 @@ struct WinBoxMode {
     bool sweep = false;
     /// A sweep of many attempts, which shows all that they brought instead of chests.
     bool repeated = false;
-    std::function<void()> onDone;
+    /// Once the server has booked the clear, before the box shows.
+    std::function<void()> onBooked;
 };
 
 /// What a won stage brings. It reports the result as it is built and stays hidden until the server has booked it;
@@ -42,7 +44,7 @@ private:
     void addEarnings(Node& banner);
     void addChestPanel();
     void addChest(Node& panel, int index, double x);
-    void addSweepGoods(const std::vector<Reward>& goods);
+    void addSweepGoods(const PublicMethod::SweepItem& goods);
 
     void tapped();
     void showChests();
@@ -71,7 +73,7 @@ private:
         bool open = false;
     };
     std::vector<Chest> chests_;
-    std::vector<Reward> sweepGoods_;
+    PublicMethod::SweepItem sweepGoods_;
     Handle<Node> banner_;
     Handle<Node> panel_;
     Handle<Sprite> hint_;

@@ -219,10 +219,12 @@ void TeamSelect::checkPower() {
     }
     const Loadout side = PublicMethod::makeLoadout(app_.user(), shown);
     power_ = PublicMethod::combatPower(app_.db(), side);
-    if (shownPower_ && *shownPower_ != power_) floatChange(power_ - *shownPower_);
-    shownPower_ = power_;
-    powerDigits_->show(power_);
+    const int before = app_.user().power;
+    if (before != power_) floatChange(power_ - before);
     if (mode_ == Mode::campaign) showValues();
+    // The record follows every change, whether the lineup is saved or not.
+    app_.record().keepLineupPower(power_);
+    powerDigits_->show(power_);
 }
 
 void TeamSelect::floatChange(int change) {
@@ -331,7 +333,6 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     app_.send(order, waitForAck(kSaveWait))
         .onSuccess(*this, [onAnswer] { onAnswer(true); })
         .onFailure(*this, [onAnswer] { onAnswer(false); });
-    app_.record().keepSentPower(power_);
     app_.updateCarnivalTask(db::CarnivalType::power);
     return true;
 }

@@ -70,7 +70,6 @@ private:
     Handle<DigitStrip> powerDigits_;
     Handle<Node> values_;
     int power_ = 0;
-    std::optional<int> shownPower_;
 };
 
 }  // namespace ms
