@@ -35,6 +35,8 @@ constexpr Vec2 kViewAt{35, 76};
 constexpr Size kCell{240, kView.height};
 /// Five cards fill the view; the row moves only with more.
 constexpr std::size_t kCardsInView = 5;
+/// A touch that has gone less than this on both axes is still a tap for the cards' buttons.
+constexpr double kTapTravel = 20;
 /// The first move marks where the row was; from the next one on it takes the finger's whole travel from the press,
 /// without limits. Let go, it eases over 2 s to where the release point and ten of the finger's last steps would
 /// carry it, no further than the last card at the view's right edge. The cards' buttons lose the touch only once it
@@ -50,7 +52,7 @@ constexpr ScrollRule kRowRule{.dragThreshold = 0,
                               .restsPastEnd = kView.width - kCardsInView * kCell.width,
                               .flingSteps = 10,
                               .flingSeconds = 2,
-                              .takesTouchAfter = 20};
+                              .takesTouchAfter = kTapTravel};
 constexpr Vec2 kTabsAt{60, 526};
 constexpr double kArrowY = kViewAt.y + kView.height / 2;
 /// How close to an end the row counts as standing there.
