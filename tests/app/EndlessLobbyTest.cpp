@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/core/MyApp.h"
@@ -45,7 +47,7 @@ protected:
         const Vec2 from = board().node2scene(board().bounds().center());
         engine().touch(TouchPhase::began, from);
         rig.step();
-        for (double y = 0; y <= rise; y += 10) {
+        for (double y = 0; std::abs(y) <= std::abs(rise); y += rise < 0 ? -10 : 10) {
             engine().touch(TouchPhase::moved, from + Vec2{0, y});
             rig.step();
         }
@@ -110,6 +112,42 @@ TEST_F(EndlessLobby, TheBoardStopsAtItsEndsAndWhereTheFingerLetsGo) {
     // Past its end it stops hard.
     dragBoard(2000);
     EXPECT_EQ(board().offset(), board().highest());
+}
+
+// Five rows hold the board by two marks 2 px apart, one past its start and one short of its end, which cross: the
+// board goes to the first when it is short of it, else to the second, while the finger moves and again on release.
+TEST_F(EndlessLobby, FiveRowsSwingBetweenTheirTwoMarks) {
+    openBoard(5, 1, 100);
+    EXPECT_EQ(dragBoard(-60), 2);
+    EXPECT_EQ(board().offset(), 0);
+    EXPECT_EQ(dragBoard(60), 0);
+    EXPECT_EQ(board().offset(), 2);
+}
+
+// A press that lifts within 20 px of where it came down opens the row that was under the press point, wherever it
+// went in between and wherever it lifts; one that lifts further away opens none.
+TEST_F(EndlessLobby, ARowOpensByThePressPoint) {
+    openBoard(16, 1, 100);
+    const Node& second = *ScreenReader::find("rank#2/rankTap").front();
+    // Near the top of the second row's tap area, lifting on the first row's.
+    const Vec2 press = second.node2scene({second.width() / 2, second.height() - 2});
+    const auto stroke = [&](Vec2 lift) {
+        engine().touch(TouchPhase::began, press);
+        rig.step();
+        for (const Vec2 at : {press + Vec2{0, 30}, press + Vec2{0, 60}, lift}) {
+            engine().touch(TouchPhase::moved, at);
+            rig.step();
+        }
+        engine().touch(TouchPhase::ended, lift);
+        journey.play("wait 1");
+    };
+    stroke(press + Vec2{0, 19});
+    EXPECT_EQ(ScreenReader::find("rankDetail").size(), 1U);
+    EXPECT_FALSE(ScreenReader::find("rankDetail/好友2").empty());
+    journey.play("tap close \n wait 1");
+
+    stroke(press + Vec2{0, 21});
+    EXPECT_TRUE(ScreenReader::find("rankDetail").empty());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ListDrag, TheGeneralsHallMovesItsCardsOnlyPast20PxAndPutsThemBackOnReleas
     EXPECT_EQ(list("roster").offset(), 0);
 }
 
-// The mission board's row follows the finger from the first touch; let go, it eases for 2 s to where ten of the
+// The mission board's row follows the finger from its second move; let go, it eases for 2 s to where ten of the
 // finger's last steps carry it, and the board sounds its page turn.
 TEST_F(ListDrag, TheMissionBoardFlingsItsRowAndSoundsOnRelease) {
     journey.play(

@@ -28,17 +28,20 @@ constexpr double kHeaderHeight = 46;
 /// Server and role names: white on the tiles, with a thin black rim.
 const TextStyle kTileText{.size = 22, .outlineColor = Color::black(), .outlineSize = 1};
 
-/// The picker's lists follow the finger only after 20 px on either axis, so that a shaky tap still picks, and are put
-/// back between their ends when it lets go. They move only when what they hold is longer than `window`, and come to
-/// rest up to `pastEnd` beyond their end.
+/// A press on a tab or a tile is a tap when it lifts within this of where it came down, on both axes.
+constexpr double kTapTravel = 20;
+
+/// The picker's lists follow the finger only after 20 px on either axis, and are put back between their ends when it
+/// lets go. They move only when what they hold is longer than `window`, and come to rest up to `pastEnd` beyond their
+/// end. Their tabs and tiles keep the touch and judge it by where it lifts.
 DragList& steady(DragList& list, double window, double pastEnd) {
-    constexpr double kTapTolerance = 20;
-    list.setRule({.dragThreshold = kTapTolerance,
+    list.setRule({.dragThreshold = kTapTravel,
                   .start = ScrollRule::Start::eitherAxis,
                   .scrollsAbove = window,
                   .whileMoving = ScrollRule::Hold::free,
                   .onRelease = ScrollRule::Rest::clamp,
-                  .restsPastEnd = pastEnd});
+                  .restsPastEnd = pastEnd,
+                  .takesTouch = false});
     return list;
 }
 
@@ -46,12 +49,13 @@ std::string tabPicture(bool selected) {
     return selected ? "data/login/myServerBase.png" : "data/login/base.png";
 }
 
-/// A grid of server tiles that hangs from a height of the page.
+/// A grid of server tiles that hangs from a height of the page. It does not scroll.
 DragList& addTileGrid(Node& page, double top, double height) {
     auto& grid =
         page.add<DragList>(Size{kTileCell.width * kTilesPerRow, height}, kTileCell, Axis::vertical, kTilesPerRow);
     grid.at((kPage.width - grid.width()) / 2, top - height);
-    return steady(grid, height, 0);
+    grid.setScrollEnabled(false);
+    return grid;
 }
 
 /// Gives the height at which the header ends.
@@ -81,7 +85,9 @@ public:
             const int role = list.count() + 1;
             Button& tile = list.append<Button>("data/login/roleBase.png").named(fmt::format("role{}", role));
             tile.add<Label>(name, kTileText).at(tile.center()).shrinkTo(tile.width() - 40);
-            tile.onTap([&app, server, role] { app.session().road().selectServer(server, role); });
+            tile.tapsWithin(kTapTravel).onTap([&app, server, role] {
+                app.session().road().selectServer(server, role);
+            });
         }
     }
 };
@@ -118,7 +124,7 @@ void ServerPicker::addTabs() {
         Button& tab = column.append<Button>(tabPicture(false)).named(fmt::format("tab{}", zone + 1));
         tab.caption().setStyle(style::overlay);
         tab.setCaption(zone == 0 ? "我的服务器" : fmt::format("{}-{}区", last - kServersPerZone + 1, last));
-        tabs_.emplace_back(tab.onTap([this, zone] { showTab(zone + 1); }));
+        tabs_.emplace_back(tab.tapsWithin(kTapTravel).onTap([this, zone] { showTab(zone + 1); }));
     }
 }
 
@@ -166,7 +172,7 @@ void ServerPicker::addTile(DragList& list, const ServerEntry& server, const std:
     const bool closed = server.state == ServerEntry::kClosed;
     Button& tile = list.append<Button>(closed ? "data/login/serveDark.png" : "data/login/serveLight.png").named(name);
     tile.setTouchable(!closed);
-    tile.onTap([this, &server] { pick(server); });
+    tile.tapsWithin(kTapTravel).onTap([this, &server] { pick(server); });
 
     const double middle = tile.height() / 2 + 1;
     tile.add<Sprite>(fmt::format("data/login/state{}.png", server.state)).at(34, middle);

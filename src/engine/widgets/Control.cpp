@@ -1,5 +1,7 @@
 #include "engine/widgets/Control.h"
 
+#include <cmath>
+
 namespace ms {
 
 Control::Control(Size size) : listener_(listen({.swallow = true})) {
@@ -12,8 +14,8 @@ Control::Control(Size size) : listener_(listen({.swallow = true})) {
     };
     listener_.moved = [this](const Touch& touch) { setPressed(enabled_ && hitTest(touch.location)); };
     listener_.cancelled = [this](const Touch&) { setPressed(false); };
-    listener_.ended = [this](const Touch&) {
-        const bool wasPressed = pressed_;
+    listener_.ended = [this](const Touch& touch) {
+        const bool wasPressed = tapTravel_ ? enabled_ && liftedNear(touch) : pressed_;
         setPressed(false);
         if (wasPressed && alive()) tapped();
     };
@@ -22,6 +24,16 @@ Control::Control(Size size) : listener_(listen({.swallow = true})) {
 Control& Control::onTap(std::function<void()> handler) {
     onTap_ = std::move(handler);
     return *this;
+}
+
+Control& Control::tapsWithin(double travel) {
+    tapTravel_ = travel;
+    return *this;
+}
+
+bool Control::liftedNear(const Touch& touch) const {
+    const Vec2 travel = touch.location - touch.start;
+    return std::abs(travel.x) < *tapTravel_ && std::abs(travel.y) < *tapTravel_;
 }
 
 Control& Control::onPress(std::function<void(bool)> handler) {

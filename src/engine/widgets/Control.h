@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace ms {
@@ -21,6 +23,9 @@ public:
     /// Off: touches pass through as if it were a picture.
     void setTouchable(bool touchable) { listener_.enabled = touchable; }
     void setSwallow(bool swallow) { listener_.swallow = swallow; }
+    /// Judged by where the finger lifts alone: a press is a tap when it lifts less than `travel` from where it came
+    /// down on both axes, wherever it went in between and whether or not it lifts on the control.
+    Control& tapsWithin(double travel);
 
 protected:
     /// `pressed` or `enabled` has changed.
@@ -29,12 +34,14 @@ protected:
 
 private:
     void setPressed(bool pressed);
+    bool liftedNear(const Touch& touch) const;
 
     TouchListener& listener_;
     std::function<void()> onTap_;
     std::function<void(bool)> onPress_;
     bool enabled_ = true;
     bool pressed_ = false;
+    std::optional<double> tapTravel_;
 };
 
 /// As `NodeOf`, for controls: `onTap` and `onPress` keep your type too.
@@ -47,6 +54,7 @@ public:
     Self& onPress(std::function<void(bool)> handler) {
         return static_cast<Self&>(Control::onPress(std::move(handler)));
     }
+    Self& tapsWithin(double travel) { return static_cast<Self&>(Control::tapsWithin(travel)); }
 };
 
 }  // namespace ms

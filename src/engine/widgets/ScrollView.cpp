@@ -32,6 +32,7 @@ ScrollView::ScrollView(Size size, Axis axis)
 }
 
 void ScrollView::setContentLength(double length) {
+    length_ = length;
     Size size = this->size();
     (axis_ == Axis::horizontal ? size.width : size.height) = std::max(length, viewLength());
     content_.setSize(size);
@@ -100,6 +101,7 @@ bool ScrollView::touchBegan(const Touch& touch) {
 bool ScrollView::hold() {
     if (held_) return false;
     held_ = true;
+    captured_ = false;
     velocity_ = draggedThisFrame_ = 0;
     // A flung row stops under the finger.
     if (rule_.onRelease == ScrollRule::Rest::fling) stop(animation_);
@@ -107,8 +109,8 @@ bool ScrollView::hold() {
 }
 
 bool ScrollView::movable() const {
-    const double length = axis_ == Axis::horizontal ? content_.width() : content_.height();
-    return !rule_.scrollsAbove || length > *rule_.scrollsAbove;
+    // What the content holds, not the view it fills, is measured against the rule.
+    return !rule_.scrollsAbove || length_ > *rule_.scrollsAbove;
 }
 
 bool ScrollView::startsDrag(const Touch& touch) const {
@@ -120,16 +122,30 @@ bool ScrollView::startsDrag(const Touch& touch) const {
     return wanted >= rule_.dragThreshold && wanted * std::numbers::sqrt2 >= travel.length();
 }
 
+void ScrollView::takeTouch(const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    if (captured_ || !rule_.takesTouch || std::max(std::abs(travel.x), std::abs(travel.y)) < rule_.takesTouchAfter)
+        return;
+    captured_ = true;
+    engine().touches().capture(touch.id, *this);
+}
+
 void ScrollView::touchMoved(const Touch& touch) {
     if (!dragging_) {
         if (!startsDrag(touch)) return;
         // Content too short to move still takes a drag from the controls on it: a drag is no tap.
-        if (rule_.takesTouch) engine().touches().capture(touch.id, *this);
+        takeTouch(touch);
         if (!movable()) return;
         dragging_ = true;
         stop(animation_);
         origin_ = offset_;
         originPoint_ = rule_.follow == ScrollRule::Follow::fromPress ? touch.start : touch.location;
+        if (rule_.startingMoveWaits) {
+            beforeLastMove_ = touch.previous;
+            return;
+        }
+    } else {
+        takeTouch(touch);
     }
     beforeLastMove_ = touch.previous;
     if (rule_.whileMoving != ScrollRule::Hold::stretch) return place(followed(touch));
@@ -147,9 +163,14 @@ double ScrollView::followed(const Touch& touch) const {
     } else {
         target = origin_ + along(scene2node(touch.location) - scene2node(originPoint_));
     }
-    if (rule_.whileMoving == ScrollRule::Hold::hard)
-        target = std::clamp(target, lowest(), std::max(lowest(), highest()));
-    return target;
+    return rule_.whileMoving == ScrollRule::Hold::hard ? held(target) : target;
+}
+
+double ScrollView::held(double offset) const {
+    const double low = lowest();
+    const double high = highest();
+    if (rule_.startBoundFirst) return offset < low ? low : std::min(offset, high);
+    return std::clamp(offset, low, std::max(low, high));
 }
 
 void ScrollView::touchEnded(const Touch& touch) {
@@ -161,7 +182,9 @@ void ScrollView::touchEnded(const Touch& touch) {
     } else if (rule_.onRelease == ScrollRule::Rest::fling) {
         fling(touch);
     } else {
-        released(rule_.whileMoving == ScrollRule::Hold::stretch ? velocity : 0);
+        const bool glides =
+            rule_.onRelease == ScrollRule::Rest::glide && rule_.whileMoving == ScrollRule::Hold::stretch;
+        released(glides ? velocity : 0);
     }
     if (onRelease_) onRelease_();
 }
@@ -170,19 +193,20 @@ void ScrollView::settle(const Touch& touch) {
     // A finger that came back near where it pressed made no scroll: the content stays where it was left.
     const Vec2 travel = touch.location - touch.start;
     if (std::max(std::abs(travel.x), std::abs(travel.y)) < rule_.dragThreshold) return;
-    place(std::clamp(offset_, lowest(), std::max(lowest(), highest())));
+    place(held(rule_.placesAtRelease ? followed(touch) : offset_));
 }
 
 void ScrollView::fling(const Touch& touch) {
     const double step = along(scene2node(touch.location) - scene2node(beforeLastMove_));
-    const double carried = offset_ + rule_.flingSteps * step;
+    const double at = rule_.placesAtRelease ? followed(touch) : offset_;
+    const double carried = at + rule_.flingSteps * step;
     const double low = lowest();
     const double high = std::max(low, highest());
     // Past an end, by the finger or by the fling, the row goes to that end.
     double target = carried;
-    if (offset_ < low || carried < low)
+    if (at < low || carried < low)
         target = low;
-    else if (offset_ > high || carried > high)
+    else if (at > high || carried > high)
         target = high;
     scrollTo(target, rule_.flingSeconds);
 }
@@ -192,7 +216,9 @@ void ScrollView::glide(double dt) {
         velocity_ = (velocity_ + std::exchange(draggedThisFrame_, 0) / dt) / 2;
         return;
     }
-    if (isActive(animation_) || rule_.whileMoving != ScrollRule::Hold::stretch) return;
+    const bool springs =
+        rule_.whileMoving == ScrollRule::Hold::stretch || rule_.onRelease == ScrollRule::Rest::springBack;
+    if (isActive(animation_) || !springs) return;
     const double next = offset_ + velocity_ * dt;
     const double inside = std::clamp(next, 0.0, maxOffset());
     const double excess = next - inside;

@@ -20,26 +20,39 @@ struct ScrollRule {
     /// Under a rule that does not stretch, the content takes the finger's travel from where the drag began, or its
     /// whole travel from where it pressed, or each of its steps in turn, held at the ends one by one.
     enum class Follow { fromDragStart, fromPress, bySteps };
-    /// When the finger lets go the content glides on and springs back, is put back into its resting range at once, or
-    /// eases to where a number of the finger's last steps would carry it, held in that range.
-    enum class Rest { glide, clamp, fling };
+    /// When the finger lets go the content glides on and springs back, springs back without gliding, is put back into
+    /// its resting range at once, or eases to where a number of the finger's last steps would carry it, held in that
+    /// range.
+    enum class Rest { glide, springBack, clamp, fling };
 
     double dragThreshold = 12;
     Start start = Start::mostlyAlongAxis;
-    /// Content no longer than this never moves; without it, any content does.
+    /// Content no longer than this, as `setContentLength` gave it, never moves; without it, any content does.
     std::optional<double> scrollsAbove;
     Hold whileMoving = Hold::stretch;
     Follow follow = Follow::fromDragStart;
+    /// The move that starts a drag only marks where the content was; it follows the finger from the next move on.
+    bool startingMoveWaits = false;
     /// Followed by steps, those of the finger no longer than this from one touch event to the next are left out.
     double leastStep = 0;
     Rest onRelease = Rest::glide;
+    /// Put back or flung, the content starts from where the finger lifted, as a move there would take it; otherwise
+    /// from where the last move left it.
+    bool placesAtRelease = false;
     /// How far past its ends the resting range reaches; negative values keep it short of them.
     double restsBeforeStart = 0;
     double restsPastEnd = 0;
+    /// The range holds as two tests in turn: short of its start the content goes there, else past its end it goes
+    /// there. Where the end comes before the start, the content then swings between the two; otherwise it keeps to
+    /// the start.
+    bool startBoundFirst = false;
     double flingSteps = 10;
     double flingSeconds = 2;
     /// A drag takes the touch from the controls on the content; otherwise they go on seeing it, up to its end.
     bool takesTouch = true;
+    /// Taken, the touch goes from the controls once the finger is this far from its press on either axis, however
+    /// early the content began to follow it.
+    double takesTouchAfter = 0;
 };
 
 /// A clipped window on longer content that a finger drags by the view's rule; by default it is flung and bounces at
@@ -90,9 +103,12 @@ private:
     void touchEnded(const Touch& touch);
     bool movable() const;
     bool startsDrag(const Touch& touch) const;
+    void takeTouch(const Touch& touch);
     /// Where the content goes for a move, under a rule that does not stretch.
     double followed(const Touch& touch) const;
     void settle(const Touch& touch);
+    /// Within the resting range, by the rule's order of its bounds.
+    double held(double offset) const;
     void fling(const Touch& touch);
     void glide(double dt);
     void place(double offset);
@@ -100,11 +116,13 @@ private:
     Axis axis_;
     Node& content_;
     TouchListener& listener_;
+    double length_ = 0;
     double offset_ = 0;
     double velocity_ = 0;
     double draggedThisFrame_ = 0;
     bool held_ = false;
     bool dragging_ = false;
+    bool captured_ = false;
     ScrollRule rule_;
     // Where the drag began, in the offset and on the screen.
     double origin_ = 0;

@@ -1,5 +1,7 @@
 #include "app/scenes/endless/EndlessScene.h"
 
+#include <cmath>
+
 #include "app/common/Button.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
@@ -16,7 +18,6 @@
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
-#include "engine/widgets/Control.h"
 
 namespace ms {
 namespace {
@@ -24,10 +25,13 @@ namespace {
 constexpr int kBeacon = 13;
 constexpr Size kRankingWindow{591, 480};
 constexpr double kRowPitch = 97;
+/// A press that lifts within this of where it came down, on both axes, is a tap.
 constexpr double kDragStart = 20;
-/// The board moves only when its rows are taller than this, and stops with its last row this far short of the end.
+/// The board moves only when its rows are taller than this. It is held 2 px past its start and its last row 5 px
+/// short of the window's bottom; with five rows those marks cross, and the board swings between the two.
 constexpr double kScrollsAbove = 422;
-constexpr double kShortOfLastRow = 7;
+constexpr double kPastStart = 2;
+constexpr double kShortOfLastRow = 5;
 /// Where a tap opens a row's card, about the row's centre: a little short of its edges.
 constexpr Rect kRowTap{-255, -40, 517, 81};
 constexpr Vec2 kRankingAt{335, 330};
@@ -70,7 +74,15 @@ void EndlessScene::addRanking() {
                   .whileMoving = ScrollRule::Hold::hard,
                   .follow = ScrollRule::Follow::fromPress,
                   .onRelease = ScrollRule::Rest::clamp,
-                  .restsPastEnd = -kShortOfLastRow});
+                  .restsBeforeStart = -kPastStart,
+                  .restsPastEnd = -kShortOfLastRow,
+                  .startBoundFirst = true,
+                  .takesTouch = false});
+    // The rows see the touch the board drags: a press that lifts near where it came down opens the row that was
+    // then under the press point.
+    panel.listen({.began = [&list](const Touch& touch) { return list.hitTest(touch.location); },
+                  .ended = [this, &list](const Touch& touch) { tapRanking(list, touch); },
+                  .watchesChildren = true});
     const User& user = app_.user();
     const auto& board = user.friendInfo;
     const int rows = std::min<int>(kMostRows, static_cast<int>(board.size()));
@@ -80,9 +92,20 @@ void EndlessScene::addRanking() {
         const int shown = ownInstead ? user.ranking : place;
         const EndlessEntry& entry = nth(board, shown);
         auto& row = list.append<PlayRankIcon>(app_, entry, shown).named("rank");
-        auto& tap = row.add<Control>(kRowTap.size()).anchored(anchor::center).at(row.center() + kRowTap.center());
-        tap.named("rankTap");
-        tap.onTap([this, entry] { showRankDetail(app_, entry); });
+        Node& tap = row.add<Node>()
+                        .sized(kRowTap.width, kRowTap.height)
+                        .anchored(anchor::center)
+                        .at(row.center() + kRowTap.center());
+        rankTaps_.emplace_back(tap.named("rankTap"), shown);
+    }
+}
+
+void EndlessScene::tapRanking(const Node& list, const Touch& touch) {
+    const Vec2 travel = touch.location - touch.start;
+    if (std::abs(travel.x) >= kDragStart || std::abs(travel.y) >= kDragStart) return;
+    if (!list.hitTest(touch.start)) return;
+    for (const auto& [tap, place] : rankTaps_) {
+        if (tap && tap->hitTest(touch.start)) return showRankDetail(app_, nth(app_.user().friendInfo, place));
     }
 }
 

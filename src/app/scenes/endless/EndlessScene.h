@@ -18,9 +18,13 @@ public:
 
 private:
     void addRanking();
+    /// A press that lifts near where it came down opens the row then under the press point.
+    void tapRanking(const Node& list, const Touch& touch);
     void start();
 
     bool starting_ = false;
+    /// Each row's tap area, with the place of the entry it shows.
+    std::vector<std::pair<Handle<Node>, int>> rankTaps_;
 };
 
 }  // namespace ms

@@ -53,7 +53,10 @@ EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : Ga
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
     // The rows stop at their ends; a touch that begins and ends on a recipe picks it, dragged or not.
-    list_->setRule({.whileMoving = ScrollRule::Hold::hard, .onRelease = ScrollRule::Rest::clamp, .takesTouch = false});
+    list_->setRule({.scrollsAbove = kScrollsAbove,
+                    .whileMoving = ScrollRule::Hold::hard,
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .takesTouch = false});
     auto& roster = slides(add<Button>("data/LotteryScene/dress1.png"), Slide::left);
     roster.named("roster").at(kListFrameAt.x - kListFrameSize.width / 2 + 90,
                               kListFrameAt.y - kListFrameSize.height / 2 + 40);
@@ -101,8 +104,6 @@ void EquipSynthesisScene::showTab(int star) {
         icon.named("recipe" + std::to_string(i + 1)).onTap([this, i] { select(i); });
         icons_.push_back(icon);
     }
-    const auto rows = static_cast<double>((entries_.size() + kColumns - 1) / kColumns);
-    list_->setScrollEnabled(rows * kCell.height > kScrollsAbove);
 }
 
 void EquipSynthesisScene::select(std::size_t entry) {

@@ -40,14 +40,16 @@ constexpr double kRowPitch = 145;
 /// A touch that moves less than this is a tap, on the tabs and on the rows.
 constexpr double kTapMove = 20;
 
-/// The tabs and the rows follow the finger freely once it has gone that far on either axis, when they are longer
-/// than their window, and are put back between their ends when it lets go.
+/// The tabs and the rows follow the finger freely from the move after the one that has gone that far on either axis,
+/// when they are longer than their window; let go, they are placed by the finger and put back between their ends.
 ScrollRule dragRule(double window) {
     return {.dragThreshold = kTapMove,
             .start = ScrollRule::Start::eitherAxis,
             .scrollsAbove = window,
             .whileMoving = ScrollRule::Hold::free,
-            .onRelease = ScrollRule::Rest::clamp};
+            .startingMoveWaits = true,
+            .onRelease = ScrollRule::Rest::clamp,
+            .placesAtRelease = true};
 }
 
 std::string tabName(EventType type) {
@@ -107,7 +109,10 @@ std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database&
 
 void RechargeScene::addTabs() {
     tabs_ = add<DragList>(kTabs, Size{kTabs.width, kTabPitch}).named("tabs").at(kTabsAt);
-    tabs_->setRule(dragRule(kTabs.height));
+    // A tab keeps the touch the column drags, and takes it for a tap when it lifts near where it came down.
+    ScrollRule column = dragRule(kTabs.height);
+    column.takesTouch = false;
+    tabs_->setRule(column);
     slides(*tabs_, Slide::down);
     fillTabs();
 }
@@ -118,7 +123,7 @@ void RechargeScene::fillTabs() {
         auto& tab = tabs_->append<Button>(fmt::format("data/rechargeActivety/recharge{}.png", static_cast<int>(type)))
                         .named(tabName(type));
         tab.add<Sprite>("data/rechargeActivety/cover.png").named("cover").at(tab.center()).shown(false);
-        tab.onTap([this, type] {
+        tab.tapsWithin(kTapMove).onTap([this, type] {
             indexNum_ = type;
             ask(type);
         });

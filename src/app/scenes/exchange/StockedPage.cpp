@@ -45,6 +45,7 @@ constexpr Vec2 kGridAt{395, 120};
 constexpr Size kGridSize{3 * 250, 2 * StockTile::kSize.height + 24};
 constexpr Size kCell{250, StockTile::kSize.height + 12};
 constexpr double kBarY = 84;
+constexpr double kDragStart = 20;
 constexpr double kRefreshIconScale = 0.6;
 
 const StockedPage::Look& lookOf(ExchangePageNumber page) {
@@ -85,8 +86,9 @@ StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
     addClerk(look_.figure, look_.title);
     say(look_.line);
     grid_ = add<DragList>(kGridSize, kCell, Axis::horizontal, 2).named("stock").at(kGridAt);
-    // Three columns fit and stay put; more scroll and bounce at their ends.
-    grid_->setRule({.scrollsAbove = kGridSize.width});
+    // Three columns fit and stay put; more scroll, from 20 px on either axis, and bounce at their ends.
+    grid_->setRule(
+        {.dragThreshold = kDragStart, .start = ScrollRule::Start::eitherAxis, .scrollsAbove = kGridSize.width});
     if (look_.countsCurrency) addCurrencyCount(look_.priceIcon, [this] { return currencyHeld(); });
     addRefreshBar();
     app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))

@@ -40,6 +40,13 @@ constexpr double kScrollsAbove = 573;
 constexpr double kRestsBelowStart = 4;
 constexpr double kRiseShortOfRows = 431;
 
+/// The card and its buttons keep the touch the list drags, and take it for a tap when it lifts within 20 px of where
+/// it came down.
+void tapsByLift(Node& node) {
+    if (auto* control = dynamic_cast<Control*>(&node)) control->tapsWithin(kDragStart);
+    for (Node* child : node.children()) tapsByLift(*child);
+}
+
 }  // namespace
 
 EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
@@ -76,7 +83,7 @@ void EnlistScene::showTab(int tab) {
     for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), kind)) {
         if (!entry.owned && !unownedBegun) addUnownedBanner();
         unownedBegun |= !entry.owned;
-        list_->append<RosterCard>(app_, entry, actions);
+        tapsByLift(list_->append<RosterCard>(app_, entry, actions));
     }
     const double band = unownedBegun ? kBannerGap : 0;
     list_->setRule({.dragThreshold = kDragStart,
@@ -85,7 +92,8 @@ void EnlistScene::showTab(int tab) {
                     .whileMoving = ScrollRule::Hold::free,
                     .onRelease = ScrollRule::Rest::clamp,
                     .restsBeforeStart = kRestsBelowStart,
-                    .restsPastEnd = kListSize.height - kRiseShortOfRows - band});
+                    .restsPastEnd = kListSize.height - kRiseShortOfRows - band,
+                    .takesTouch = false});
 }
 
 void EnlistScene::addUnownedBanner() {

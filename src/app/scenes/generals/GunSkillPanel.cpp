@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
-#include "app/common/DragList.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
@@ -30,6 +29,8 @@ namespace {
 
 constexpr Size kSize{820, 600};
 constexpr Size kRow{760, 103};
+/// The rows stand one under the other from here, and do not scroll.
+constexpr double kRowsTop = 155;
 constexpr const char* kColorNames[] = {"白色", "绿色", "蓝色", "紫色", "橙色"};
 
 std::string unlockColor(const Database& database, const Hero& hero, const db::GunSkill& row) {
@@ -53,13 +54,13 @@ GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(
     auto& refillButton = add<Button>("data/kit/plus.png").named("refill").at(30, 225);
     refillButton.onTap([this] { offerRefill(); });
     refillButton_ = refillButton;
-    rows_ = add<DragList>(Size{kRow.width, 420}, kRow).at(-kRow.width / 2, -265);
+    rows_ = add<Node>().named("skills").at(0, kRowsTop);
     skillShow();
     ticking_ = every(1, [this] { tick(); });
 }
 
 void GunSkillPanel::skillShow() {
-    rows_->clear();
+    rows_->removeChildren();
     const Hero& hero = *app_.user().findHero(heroIndex_);
     for (const SkillLevel& skill : hero.skills) {
         if (const db::GunSkill* row = app_.db().gunSkill.find(skill.skillID)) addRow(*row, skill.skillLv);
@@ -69,7 +70,9 @@ void GunSkillPanel::skillShow() {
 
 void GunSkillPanel::addRow(const db::GunSkill& row, int level) {
     const Hero& hero = *app_.user().findHero(heroIndex_);
-    auto& board = rows_->append<Board>(PanelStyle::insetDark, kRow.width - 10, kRow.height - 8).named("skill");
+    const double middle = -(static_cast<double>(rows_->childCount()) + 0.5) * kRow.height;
+    auto& board = rows_->add<Board>(PanelStyle::insetDark, kRow.width - 10, kRow.height - 8).named("skill");
+    board.anchored(anchor::center).at(0, middle);
     const bool locked = level <= 0;
     const Color ink = locked ? style::grey : style::cream;
     auto& icon = board.add<Sprite>("actor/skill/" + row.icon + ".png").anchored(anchor::center).at(52, 47).scaled(0.8);

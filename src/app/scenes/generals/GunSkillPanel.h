@@ -5,7 +5,6 @@
 namespace ms {
 
 class DigitStrip;
-class DragList;
 class Label;
 class MyApp;
 
@@ -33,7 +32,7 @@ private:
 
     MyApp& app_;
     int heroIndex_;
-    Handle<DragList> rows_;
+    Handle<Node> rows_;
     Handle<DigitStrip> points_;
     Handle<Label> countdown_;
     Handle<Node> refillButton_;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr Size kPanel{760, 640};
 constexpr Size kWindow{700, 460};
+constexpr double kDragStart = 20;
 
 /// Only the refusals that mean the bag is full offer to clear it.
 bool meansBagFull(FailType code) {
@@ -35,8 +36,13 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
     more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
-    // Rows that fit do not move; more follow the finger and spring back at their ends.
-    list_->setRule({.scrollsAbove = kWindow.height});
+    // Rows that fit do not move; more follow the finger once it has gone 20 px on either axis, and spring back to
+    // their ends when it lets go, with no glide.
+    list_->setRule({.dragThreshold = kDragStart,
+                    .start = ScrollRule::Start::eitherAxis,
+                    .scrollsAbove = kWindow.height,
+                    .whileMoving = ScrollRule::Hold::free,
+                    .onRelease = ScrollRule::Rest::springBack});
     list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>(ButtonStyle::primary, "全部领取").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });

@@ -12,6 +12,7 @@ namespace {
 constexpr Size kPanel{640, 420};
 constexpr Size kText{560, 233};
 constexpr int kCharactersPerLine = 24;
+constexpr double kDragStart = 20;
 
 }  // namespace
 
@@ -23,8 +24,8 @@ MailDetail::MailDetail(const MailEntry& entry) {
     const TextStyle text = style::body.aligned(Align::left, VAlign::top);
     const double height = std::max(kText.height, Label(lines, text).size().height);
     auto& list = add<DragList>(kText, Size{kText.width, height}).anchored(anchor::center).at(0, -30);
-    // A text that fits does not move.
-    list.setRule({.scrollsAbove = kText.height});
+    // A text that fits does not move; a longer one drags once the finger has gone 20 px on either axis.
+    list.setRule({.dragThreshold = kDragStart, .start = ScrollRule::Start::eitherAxis, .scrollsAbove = kText.height});
     list.append<Label>(lines, text).named("mailText");
 }
 

@@ -36,17 +36,24 @@ constexpr Vec2 kViewAt{35, 76};
 constexpr Size kCell{240, kView.height};
 /// Five cards fill the view; the row moves only with more.
 constexpr std::size_t kCardsInView = 5;
-/// From the first touch on, the row takes the finger's whole travel without limits; let go, it eases over 2 s to
-/// where ten of the finger's last steps would carry it, and no further than the last card at the view's right edge.
+/// A touch that has gone less than this on both axes is still a tap for the cards' buttons.
+constexpr double kTapTravel = 20;
+/// The first move marks where the row was; from the next one on it takes the finger's whole travel from the press,
+/// without limits. Let go, it eases over 2 s to where the release point and ten of the finger's last steps would
+/// carry it, no further than the last card at the view's right edge. The cards' buttons lose the touch only once it
+/// has gone 20 px on either axis.
 constexpr ScrollRule kRowRule{.dragThreshold = 0,
                               .start = ScrollRule::Start::eitherAxis,
                               .scrollsAbove = kCardsInView * kCell.width,
                               .whileMoving = ScrollRule::Hold::free,
                               .follow = ScrollRule::Follow::fromPress,
+                              .startingMoveWaits = true,
                               .onRelease = ScrollRule::Rest::fling,
+                              .placesAtRelease = true,
                               .restsPastEnd = kView.width - kCardsInView * kCell.width,
                               .flingSteps = 10,
-                              .flingSeconds = 2};
+                              .flingSeconds = 2,
+                              .takesTouchAfter = kTapTravel};
 constexpr Vec2 kTabsAt{60, 526};
 constexpr double kArrowY = kViewAt.y + kView.height / 2;
 /// How close to an end the row counts as standing there.

@@ -28,14 +28,15 @@ constexpr double kTopAtStart = kWindowBottom + kWindow.height - kCell.height / 2
 constexpr double kLowestTop = 310;
 constexpr double kHighestTopShort = 40;
 /// The portraits follow the finger's whole travel, without limits, once it has gone 20 px on either axis, when they
-/// are taller than the window. Let go further away, their top edge rests between the two marks above; a portrait
-/// keeps seeing the touch that the list drags.
+/// are taller than the window. Let go further away, their top edge goes where the finger lifted, held between the two
+/// marks above; a portrait keeps seeing the touch that the list drags.
 constexpr ScrollRule kListRule{.dragThreshold = 20,
                                .start = ScrollRule::Start::eitherAxis,
                                .scrollsAbove = kWindow.height,
                                .whileMoving = ScrollRule::Hold::free,
                                .follow = ScrollRule::Follow::fromPress,
                                .onRelease = ScrollRule::Rest::clamp,
+                               .placesAtRelease = true,
                                .restsBeforeStart = kTopAtStart - kLowestTop,
                                .restsPastEnd = kWindow.height - kHighestTopShort - kTopAtStart,
                                .takesTouch = false};

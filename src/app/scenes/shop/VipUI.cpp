@@ -21,6 +21,7 @@ constexpr double kBarWidth = 207;
 constexpr Size kBox{330, 250};
 constexpr double kBoxY = -70;
 constexpr double kBoxX = 200;
+constexpr double kDragStart = 20;
 constexpr double kArrowX = 395;
 constexpr std::uint8_t kDimming = 178;
 
@@ -139,6 +140,8 @@ void VipUI::addBox(int level, double x) {
     // One cell as tall as the text, so that a short text stands at the top and a long one scrolls.
     const double height = Label(content, text).size().height;
     auto& list = box.add<DragList>(kBox, Size{kBox.width, height}).named("vipBox").anchored(anchor::center);
+    // It bounces, and a touch drags it only once it has gone 20 px on either axis.
+    list.setRule({.dragThreshold = kDragStart, .start = ScrollRule::Start::eitherAxis});
     list.append<Label>(content, text).named(fmt::format("vip{}Privileges", level));
 }
 
