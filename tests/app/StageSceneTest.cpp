@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/monster/Monster.h"
 #include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
@@ -7,8 +8,10 @@
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
 #include "app/rules/StageNavigation.h"
@@ -20,6 +23,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Audio.h"
 #include "engine/widgets/Control.h"
 #include "extension/AudioEngine.h"
 
@@ -199,6 +203,43 @@ TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
     EXPECT_DOUBLE_EQ(marker.x(), at);
     journey.play("tap continue \n wait 5");
     EXPECT_GT(marker.x(), at);
+}
+
+TEST_F(StageSceneTest, TheStarsRideTheTopBarAndTheBossBarTakesTheWaveBarsPlaceBelow) {
+    declineDoubleDrop();
+    const Node& topBar = *app.scene().find("topBar");
+    const Node& stars = *app.scene().find("stars");
+    EXPECT_EQ(stars.parent(), &topBar);
+    EXPECT_DOUBLE_EQ(topBar.find("star2")->x() - topBar.find("star1")->x(), 172);
+    EXPECT_DOUBLE_EQ(topBar.find("star3")->x() - topBar.find("star2")->x(), 172);
+
+    const db::Monster* boss = nullptr;
+    for (const db::Monster& row : app.db().monsters) boss = boss ? boss : row.isBoss() ? &row : nullptr;
+    ASSERT_NE(boss, nullptr);
+    map().addObj(battle::Monster::newMonster(boss->code, {1100, 400}, map()));
+    rig.advance(1);
+    const Node& bar = *app.scene().find("boss6033");
+    EXPECT_EQ(bar.parent(), &scene().node());
+    EXPECT_EQ(bar.position(), (Vec2{630, 46}));
+    EXPECT_EQ(bar.z(), 1);
+    EXPECT_EQ(bar.scale(), (Vec2{1, 1}));
+    EXPECT_FALSE(bar.boundsInScene().intersects(stars.boundsInScene())) << "no star covers it";
+    EXPECT_FALSE(bar.boundsInScene().intersects(app.scene().find("auto")->boundsInScene()));
+}
+
+TEST_F(StageSceneTest, TheWinBoxsBackTakesTheBattlesOwnWayOutWithoutItsSound) {
+    declineDoubleDrop();
+    map().restoreTally({.killed = 1000});
+    map().settle(1);
+    // A battle this short is refused, which leads straight to the end screen.
+    journey.play("until node starBanner \n tap ok \n tap starBanner \n until node back");
+    const std::string back = app.db().musicData->path("stage", "back");
+    ASSERT_FALSE(back.empty());
+    const int before = engine().audio().timesPlayed(back);
+    const Rect button = app.scene().find("back")->boundsInScene();
+    touch({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(engine().audio().timesPlayed(back), before);
+    journey.play("until no scene StageScene");
 }
 
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {

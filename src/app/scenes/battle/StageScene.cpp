@@ -4,6 +4,7 @@
 #include "app/battle/stage/Stage.h"
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
+#include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
@@ -37,7 +38,10 @@ constexpr int kWidgetsZ = 0;
 constexpr int kAimZ = -2;
 constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
-constexpr Vec2 kStarsAt{600, 52};
+// The stars ride the top bar over the middle of the screen; the wave bar stands below, where the boss bar comes.
+constexpr Vec2 kStarsOnTopBar{732, 42};
+constexpr StarBoardLook kStarsLook{.text = style::cream, .metText = style::jade};
+constexpr Vec2 kWaveBarAt{630, 46};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
 constexpr double kRamShakeAfter = 1;
@@ -117,7 +121,7 @@ void StageScene::buildShip() {
 
 void StageScene::buildControls() {
     const bool endless = mode_ == Mode::endless;
-    auto& hud = add<BattleHud>(display, endless, user_.useGold).atZ(kHudZ).named("hud");
+    auto& hud = add<BattleHud>(display, endless, user_.useGold, kWaveBarAt).atZ(kHudZ).named("hud");
     hud_ = hud;
     aim_ = add<BattleAim>(*map_, hud,
                           AimHooks{
@@ -166,8 +170,7 @@ void StageScene::buildControls() {
     if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta) && mode_ != Mode::trial)
         sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
-        stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
-        starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
+        stars_ = hud.topBar().add<StarBoard>(app_.db(), user_, *row, *map_, kStarsLook).at(kStarsOnTopBar);
         timeChests_ = std::make_unique<TimedChests>(
             app_.db(), user_, *row, *map_, display.taskBar.get(),
             [this, elite = row->type == db::StageType::elite, id = row->id](const std::vector<int>& won) {

@@ -145,7 +145,6 @@ private:
     Handle<GunSwapMenu> gunUI_;
     Handle<ShipControls> controls_;
     Handle<StarBoard> stars_;
-    Handle<Node> starPlate_;
     Handle<SpartaPanel> sparta_;
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;
