@@ -14,6 +14,7 @@
 #include "app/db/TextRows.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
+#include "app/rules/FunctionGates.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
@@ -30,12 +31,33 @@
 namespace ms {
 namespace {
 
-/// The fifth stage, entered from its briefing, with the double-drop offer still open.
+/// The fifth stage, entered from its briefing, with the double-drop offer still open. Every feature is bought open,
+/// but the stage that opens the rush is not won yet.
 class StageSceneTest : public testing::Test {
 protected:
-    StageSceneTest() {
+    explicit StageSceneTest(bool rushOpen = false) {
         journey.play("admin unlock-all");
-        journey.playFile("tests/journeys/battle-stage.journey");
+        if (rushOpen) {
+            // The stage that opens the rush opens the briefing's props too, which a tap beside them passes.
+            journey.play(R"(admin skip-tutorial
+                admin clear 6
+                admin level 10
+                login 张翼德
+                until scene MainScene
+                tap start
+                until scene SelectScene
+                wait 1
+                tap stage5/open
+                until scene ReadyScene
+                wait 1
+                tap play
+                tap fight
+                until node propsBack
+                tap 640 40
+                until scene StageScene)");
+        } else {
+            journey.playFile("tests/journeys/battle-stage.journey");
+        }
         journey.play("until node doubleDrop");
     }
 
@@ -59,6 +81,12 @@ protected:
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();
+};
+
+/// The same, with the stage that opens the rush won.
+class RushOpenTest : public StageSceneTest {
+protected:
+    RushOpenTest() : StageSceneTest(true) {}
 };
 
 TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
@@ -247,7 +275,13 @@ TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     EXPECT_FALSE(map().modes().drop2x);
 }
 
-TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
+TEST_F(StageSceneTest, ARushBoughtOpenStaysOutOfBattleUntilItsStageIsWon) {
+    ASSERT_TRUE(PublicMethod::isAvailable(app.user(), app.db(), Feature::sparta));
+    EXPECT_EQ(map().rush().SpartaData, nullptr);
+    EXPECT_EQ(app.scene().find("sparta"), nullptr);
+}
+
+TEST_F(RushOpenTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     declineDoubleDrop();
     const db::Sparta& rush = *map().rush().SpartaData;
     scene().updateEnergy(rush.acceptCond / 2, Vec2{800, 400});
@@ -293,7 +327,7 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
         << "the revived ship is in its layer once";
 }
 
-TEST_F(StageSceneTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
+TEST_F(RushOpenTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
     declineDoubleDrop();
     Audio& audio = AudioEngine::getInstance();
     const double volume = audio.musicVolume();

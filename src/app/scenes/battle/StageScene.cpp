@@ -80,6 +80,10 @@ const db::Stage* StageScene::stageRow() const {
     return static_cast<const db::Stage*>(map_->data());
 }
 
+bool StageScene::rushOpen() const {
+    return PublicMethod::judgeIsOpenFunction(user_, app_.db(), Feature::sparta);
+}
+
 bool StageScene::storyAllowed() const {
     return mode_ == Mode::campaign || mode_ == Mode::firstBattle || mode_ == Mode::trial;
 }
@@ -112,11 +116,11 @@ void StageScene::buildShip() {
     ship->setPosition(battle::kShipInBattle);
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
-    // The rush, when it is open for the player. A row without a code of its own reads "spart_11"; an empty code, as
-    // the activities give, names no row, so their bar never fills.
+    // The rush, once the stage that opens it is won: an unlock bought early does not bring it into battle. A row
+    // without a code of its own reads "spart_11"; an empty code, as the activities give, names no row, so their bar
+    // never fills.
     const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
-    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
+    if (rushOpen()) map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
 }
 
 void StageScene::buildControls() {
@@ -167,8 +171,7 @@ void StageScene::buildControls() {
                                                                  .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
-    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta) && mode_ != Mode::trial)
-        sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (rushOpen() && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
         stars_ = hud.topBar().add<StarBoard>(app_.db(), user_, *row, *map_, kStarsLook).at(kStarsOnTopBar);
         timeChests_ = std::make_unique<TimedChests>(

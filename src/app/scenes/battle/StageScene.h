@@ -130,6 +130,8 @@ private:
     void newbietipsShow();
 
     bool storyAllowed() const;
+    /// The rush goes by the stage that opens it alone.
+    bool rushOpen() const;
     const db::Stage* stageRow() const;
     const User& liveUser() const;
 
