@@ -6,6 +6,8 @@
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/carnival/OpenServerScene.h"
+#include "app/scenes/shared/GoodsDetail.h"
+#include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/base/Log.h"
@@ -49,6 +51,35 @@ TEST_F(CarnivalScreen, AClaimWithAFullBagGoesToTheServer) {
     EXPECT_EQ(amount->style().size, 36);
     for (const Node* child : popup->children()) EXPECT_EQ(dynamic_cast<const TitlePlaque*>(child), nullptr);
     journey.play("tap 640 100 \n expect node task#1/claimed");
+}
+
+// A task's rewards are shown, not opened: a touch on an item among them opens no detail.
+TEST_F(CarnivalScreen, ATouchOnATasksItemOpensNothing) {
+    enter("admin skip-tutorial \n admin clear 10");
+    const auto named = [](const Node& root, const std::string& name) {
+        std::vector<const Node*> found;
+        std::vector<const Node*> open{&root};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            if (node->name() == name) found.push_back(node);
+            for (const Node* child : node->children()) open.push_back(child);
+        }
+        return found;
+    };
+    const std::size_t groups = named(app.scene(), "group").size();
+    const GoodsIco* item = nullptr;
+    for (std::size_t group = 1; !item && group <= groups; ++group) {
+        journey.play(fmt::format("tap group#{} \n wait 1", group));
+        for (const Node* node : named(app.scene(), "reward")) {
+            const auto* cell = dynamic_cast<const GoodsIco*>(node);
+            if (cell && cell->base()) item = cell;
+        }
+    }
+    ASSERT_NE(item, nullptr) << "some task gives an item";
+    const Vec2 at = item->boundsInScene().center();
+    journey.play(fmt::format("tap {} {} \n wait 1", at.x, at.y));
+    EXPECT_EQ(app.scene().find("goodsDetail"), nullptr);
 }
 
 // A touch on the day already shown asks for it again. A row shines once done or claimed and sinks back while open.

@@ -6,9 +6,12 @@
 #include "app/battle/stage/Stage.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
+#include "app/db/PlayerRows.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/System.h"
 #include "app/rules/FunctionGates.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/devtools/SuperScene.h"
 #include "app/scenes/devtools/TestStageScene.h"
@@ -58,6 +61,13 @@ protected:
         journey.play("until node drama");
         for (int tap = 0; tap < 8 && app.scene().find("drama"); ++tap) journey.play("tap 640 360");
         journey.play("until no node drama");
+    }
+
+    /// Clears the stage that opens the rush, which the test record has not cleared.
+    void openRush() {
+        for (const db::OpenFunctionCond& row : app.db().openFunctionCond)
+            if (row.type == static_cast<int>(Feature::sparta))
+                app.editUser().task[row.task] = {.id = row.task, .star = {true, false, false}};
     }
 
     TestStageScene& scene() { return dynamic_cast<TestStageScene&>(app.scene()); }
@@ -166,7 +176,7 @@ TEST_F(TestBattleTest, ALossWorksOutTheTutorialStepAgain) {
 }
 
 TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterIt) {
-    app.editUser().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
+    openRush();
     startBattle();
     ASSERT_NE(map().rush().SpartaData, nullptr);
     const db::Sparta& rush = *map().rush().SpartaData;
@@ -184,6 +194,91 @@ TEST_F(TestBattleTest, AnOutcomeDuringTheRushEndsTheBattleOnlyThreeSecondsAfterI
     rig.advance(2.5);
     EXPECT_EQ(app.currname(), TestStageScene::kName);
     journey.play("wait 1 \n until scene TestScene");
+}
+
+TEST_F(TestBattleTest, OnlyTheRushsOwnConditionOpensIt) {
+    app.editUser().functionOpen[static_cast<int>(Feature::sparta)] = {.state = true, .isEnter = true};
+    startBattle();
+    EXPECT_EQ(map().rush().SpartaData, nullptr) << "a feature opened by other means";
+    EXPECT_EQ(app.scene().find("spartaHead"), nullptr);
+
+    journey.play("tap pause \n until node pausePanel \n tap quit \n until scene TestScene");
+    openRush();
+    startBattle();
+    EXPECT_NE(map().rush().SpartaData, nullptr);
+}
+
+// Nothing refuses a pause or a resume here: a second pause still shows its panel, and a resume with nothing paused
+// still brings the pause button back.
+TEST_F(TestBattleTest, NeitherASecondPauseNorAnIdleResumeIsRefused) {
+    openRush();
+    startBattle();
+    scene().pause(2);
+    EXPECT_FALSE(scene().running());
+    scene().pause(0);
+    EXPECT_NE(app.scene().find("pausePanel"), nullptr);
+    journey.play("tap continue \n wait 3.5");
+    ASSERT_TRUE(scene().running());
+
+    scene().updateEnergy(map().rush().SpartaData->acceptCond, Vec2{800, 400});
+    rig.advance(2);
+    journey.play("tap spartaHead");
+    rig.advance(3);
+    ASSERT_EQ(map().rush().isPatternType, 1);
+    const Node* button = app.scene().find("pause");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->visible()) << "the rush hides it";
+    scene().resume();
+    EXPECT_TRUE(button->visible());
+    EXPECT_TRUE(scene().running());
+}
+
+TEST_F(TestBattleTest, AFallenBossWinsEvenABattleAlreadyLost) {
+    startBattle();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    ASSERT_EQ(map().outcome().clear, 0);
+    map().bossDied();
+    app.editUser().isDrama = true;
+    scene().dramaShow();
+    EXPECT_EQ(map().outcome().clear, 1);
+}
+
+// A step replaces an overlay still shown, and a step that holds the battle ends with its touch: the next step due
+// at the same wave is not offered.
+TEST_F(TestBattleTest, TheTutorialNeitherWaitsForAShownStepNorOffersAnotherAfterATouch) {
+    startBattle();
+    const int wave = map().waves().timeIndex;
+    constexpr std::array kSteps{3, 4, 5};
+    // The content's battle steps are the first battle's: three of them are moved to this wave, and the shared tables
+    // given back.
+    struct Moved {
+        db::NewbieStep& step;
+        std::optional<db::StageWave> was;
+        ~Moved() { step.trigger_Conditions = was; }
+    };
+    std::vector<std::unique_ptr<Moved>> moved;
+    for (const int code : kSteps) {
+        auto& step = const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), code));
+        moved.push_back(std::make_unique<Moved>(step, step.trigger_Conditions));
+        ASSERT_NE(step.trigger_type, db::NewbieTrigger::runningBattle);
+        step.trigger_Conditions = db::StageWave{.stageId = app.user().taskID, .wave = wave};
+    }
+    app.editUser().newbie = kSteps[0];
+    scene().newbieShow();
+    rig.advance(1);
+    const Handle<TutorialOverlay> first = scene().newbieNode;
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(scene().running());
+
+    scene().newbieShow();
+    rig.advance(1);
+    EXPECT_FALSE(first) << "replaced";
+    EXPECT_EQ(app.user().newbie, kSteps[1]);
+    ASSERT_TRUE(scene().newbieNode);
+
+    journey.play("tap newbie/hole \n wait 1");
+    EXPECT_EQ(app.user().newbie, kSteps[2]);
+    EXPECT_FALSE(scene().newbieNode) << "the next step waits for the next wave's hook";
 }
 
 TEST_F(TestBattleTest, WithoutDiamondsNothingPaidIsOfferedAndTheRamStaysShut) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/ItemRows.h"
 #include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/results/EndlessResultPanel.h"
 #include "app/user/User.h"
@@ -17,13 +20,12 @@ class EndlessResult : public testing::Test {
 protected:
     EndlessResult() { journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene"); }
 
-    EndlessResultPanel& show(int formerPlace, const msg::EndlessFinishBack& back) {
+    EndlessResultPanel& show(int formerPlace, const msg::EndlessFinishBack& back,
+                             ms::EndlessResult result = {.score = 9500, .wave = 7}) {
         const std::vector<EndlessEntry> board{{.name = "friend", .playerId = "孙仲谋", .weekRecord = 9000},
                                               {.name = "me", .playerId = "赵子龙", .weekRecord = 300},
                                               {.name = "other", .playerId = "曹孟德", .weekRecord = 100}};
-        return app.scene()
-            .add<EndlessResultPanel>(app, ms::EndlessResult{.score = 9500, .wave = 7}, back, board, formerPlace)
-            .atZ(kResultBoxZ);
+        return app.scene().add<EndlessResultPanel>(app, std::move(result), back, board, formerPlace).atZ(kResultBoxZ);
     }
 
     /// The leaderboard's own row widget, as the lobby draws it.
@@ -55,6 +57,30 @@ TEST_F(EndlessResult, AClimbShowsTheOvertakenFriendBelowThePlayersNewPlace) {
     EXPECT_GT(ownCard->position().y, friendCard->position().y);
     journey.play("expect text ×5");
     journey.play("expect node ok");
+}
+
+// The fragments are their picture on the bare slot, with their stars: no quality frame.
+TEST_F(EndlessResult, TheFragmentsStandOnTheBareSlot) {
+    const auto starred = std::ranges::find_if(app.db().material, [](const db::Material& row) { return row.star > 0; });
+    ASSERT_NE(starred, app.db().material.end());
+    const Node* cell =
+        show(2, {}, ms::EndlessResult{.score = 100, .wave = 3, .drops = {{starred->code, 4}}}).find("fragments");
+    ASSERT_NE(cell, nullptr);
+    std::vector<std::string> pictures;
+    std::vector<const Node*> open{cell};
+    bool stars = false;
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
+            pictures.push_back(sprite->picture()->path);
+        stars = stars || dynamic_cast<const StarRow*>(node);
+        for (const Node* child : node->children()) open.push_back(child);
+    }
+    EXPECT_THAT(pictures, testing::Contains("data/common/hero_icon.png"));
+    EXPECT_THAT(pictures, testing::Contains(fmt::format("data/icon/material/{}.png", starred->res)));
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("equipBg"))));
+    EXPECT_TRUE(stars);
 }
 
 }  // namespace

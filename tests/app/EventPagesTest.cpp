@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/core/MyApp.h"
+#include "app/net/messages/HubState.h"
+#include "app/rules/EventClock.h"
 #include "app/scenes/events/EventRows.h"
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
+#include "drive/Journey.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -43,7 +47,10 @@ TEST(EventTimer, TellsDaysOnlyBeyondADayAndNeverGoesBelowZero) {
 
 TEST(EventTimer, MovesFromTheEndToTheGoingAndStopsAtZero) {
     RechargeRecord login{{}, {{2, 90'000}}};
-    EventTimer lingering(EventType::loginReward, login);
+    const auto countOn = [](EventType type, RechargeRecord& record) {
+        return [type, &record](int seconds) { countEventDown(type, record, seconds); };
+    };
+    EventTimer lingering(EventType::loginReward, login, countOn(EventType::loginReward, login));
     EXPECT_EQ(lingering.caption(), "活动结束时间：");
     lingering.advance(2.5);
     EXPECT_EQ(login.info[0].id, 0);
@@ -53,7 +60,7 @@ TEST(EventTimer, MovesFromTheEndToTheGoingAndStopsAtZero) {
 
     // The days of recharge are a count, not a time.
     RechargeRecord days{{}, {{1, 3}}};
-    EventTimer ending(EventType::rechargeDays, days);
+    EventTimer ending(EventType::rechargeDays, days, countOn(EventType::rechargeDays, days));
     ending.advance(1.5);
     ending.advance(60);
     EXPECT_FALSE(ending.running());
@@ -176,6 +183,17 @@ TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     EXPECT_EQ(tabs.size(), 11u);
     for (EventType gone : {EventType::heroEvent, EventType::loginReward, EventType::dailyDiscount})
         EXPECT_EQ(std::ranges::count(tabs, gone), 0);
+}
+
+// The hero event has no tab here: its answer, whoever asked for it, opens its own screen.
+TEST(RechargeScene, AHeroEventAnswerOpensItsOwnScreen) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin level 5 \n login 孙伯符 \n until scene MainScene \n tap rechargeEvents \n"
+        "until scene RechargeScene \n wait 1");
+    rig.app().onMsg(Message(msg::SendRechargeGainedCodes{.type = static_cast<int>(EventType::heroEvent)}));
+    journey.play("until scene TopUpActivitiesScene");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/common/Button.h"
+#include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
@@ -69,6 +70,30 @@ TEST_F(PartsUpgrade, ADropFromTheGridIsSilent) {
     EXPECT_EQ(asked("dragPutdown"), before);
     journey.play("drag slot1 slot2 \n wait 1");
     EXPECT_EQ(asked("dragPutdown"), before + 1);
+}
+
+// A fed material is a named compact cell: its star row hangs 10 below the frame, clear of the count badge.
+TEST_F(PartsUpgrade, AFedMaterialsStarsHangTenBelowItsFrame) {
+    enter("admin grant yt_1x_02 1 \n");
+    journey.play("drag material1 slot1 \n wait 1");
+    const Node& icon = *node("slot1").children().front()->children().front();
+    const Sprite* frame = nullptr;
+    const StarRow* stars = nullptr;
+    std::vector<const Node*> open{&icon};
+    while (!open.empty()) {
+        const Node* at = open.back();
+        open.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(at);
+            sprite && sprite->picture() && sprite->picture()->path.starts_with("data/common/equipBg"))
+            frame = sprite;
+        if (const auto* row = dynamic_cast<const StarRow*>(at)) stars = row;
+        for (const Node* child : at->children()) open.push_back(child);
+    }
+    ASSERT_TRUE(frame && stars && !stars->children().empty());
+    const double scale = icon.boundsInScene().height / icon.height();
+    const double starMiddle = stars->children().front()->boundsInScene().center().y;
+    const double gap = (frame->boundsInScene().y - starMiddle) / scale;
+    EXPECT_NEAR(gap, 10, 0.5);
 }
 
 }  // namespace

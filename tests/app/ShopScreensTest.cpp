@@ -280,6 +280,17 @@ TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanelsAndAddUp) {
 
 TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {
     journey.play("open GeniusScene \n until scene GeniusScene \n tap vip \n until node vipPanel");
+    // The level heads the panel in the VIP digits alone, with its caption below.
+    std::vector<std::string> pictures;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->picture())
+            pictures.push_back(sprite->picture()->path);
+        for (const Node* child : node.children()) collect(*child);
+    };
+    collect(*app.scene().find("vipPanel"));
+    EXPECT_THAT(pictures, testing::Not(testing::Contains("data/common/vip1/vip.png")));
+    EXPECT_THAT(pictures, testing::Contains("data/common/vip3/0.png"));
+    EXPECT_EQ(textOf("vipLevel"), "VIP0");
     EXPECT_EQ(textOf("vipProgress"), "0/100");
     EXPECT_EQ(textOf("vipShort"), "100");
     EXPECT_FALSE(shown("vipLeft"));

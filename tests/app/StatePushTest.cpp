@@ -307,7 +307,7 @@ TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
     EXPECT_EQ(client.task_info.at(0).speed, 1);
 }
 
-TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
+TEST_F(StatePush, DuelReportsAdvancesAndSynthesesNeedNoScreenWhereDueForgesDo) {
     using enum TaskCode;
     for (const TaskCode code : {duelFought, arenaSettled, equipAdvance, synthesis}) {
         const int id = static_cast<int>(code);
@@ -332,7 +332,7 @@ TEST_F(StatePush, DuelReportsAdvancesSynthesesAndDueForgesNeedNoScreen) {
     EXPECT_EQ(counted(synthesis), 1);
 
     receive(msg::SendFreeEquipForge{.FreeForge = {{.type = 2, .time = 0}}});
-    EXPECT_EQ(client.FreeForgeEquip.size(), 1u);
+    EXPECT_TRUE(client.FreeForgeEquip.empty()) << "only the screens that open the exchange shop on it keep it";
 }
 
 TEST_F(StatePush, AMothershipMessageSetsTheUnitsSentAndPadsEveryShipForTheActiveOnesType) {

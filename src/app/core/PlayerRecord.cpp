@@ -6,6 +6,7 @@
 #include "app/core/handlers/Handlers.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/Energy.h"
 #include "app/rules/PreparedRecords.h"
@@ -71,6 +72,11 @@ void PlayerRecord::takeFreeDraws(const msg::EquipExtract& extract, bool intoUser
     std::map<int, int>& record = intoUser ? user_.remainingTime : freeDrawsApart_;
     record.clear();
     for (const auto& offer : extract.freeDraw) record[offer.index] = offer.freeTime;
+}
+
+void PlayerRecord::takeFreeForges(const msg::SendFreeEquipForge& due) {
+    user_.FreeForgeEquip.clear();
+    for (const auto& forge : due.FreeForge) user_.FreeForgeEquip[forge.type] = forge.time;
 }
 
 void PlayerRecord::keepFreeDraws(const std::map<int, int>& left, std::int64_t now) {

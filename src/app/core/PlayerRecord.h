@@ -12,6 +12,7 @@
 
 #include "app/core/CreditTimers.h"
 #include "app/db/Database.h"
+#include "app/db/ShopRows.h"
 #include "app/net/Message.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
@@ -24,7 +25,8 @@ namespace ms {
 class TopBar;
 namespace msg {
 struct EquipExtract;
-}
+struct SendFreeEquipForge;
+}  // namespace msg
 
 /// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
 /// the real record aside while a battle is played on a prepared one.
@@ -69,6 +71,8 @@ public:
     /// `remainingTime` for the screens that keep it, held apart for those that leave `User` alone (a battle's, the
     /// missions').
     void takeFreeDraws(const msg::EquipExtract& extract, bool intoUser);
+    /// Takes the free forges that have come due, as the screens that open the exchange shop on them do.
+    void takeFreeForges(const msg::SendFreeEquipForge& due);
     /// Seconds to each chest's next free draw, by chest id.
     const std::map<int, int>& freeDraws() const { return freeDrawsOfUser_ ? user_.remainingTime : freeDrawsApart_; }
     /// What the summoning screen leaves as it is left, as of `now` (seconds); `User` gets it only when the record is
@@ -158,10 +162,15 @@ public:
     void tickSkillPoints();
     /// Counts down the time of a carnival group of the day; its time left, absent when there is no such group.
     std::optional<double> countCarnivalGroup(int day, int index, double dt);
-    /// The record of an event, whose times its page counts down as they are shown.
-    RechargeRecord& eventCountdown(int eventType) { return user_.rechargeActivity[eventType]; }
-    /// The arena's lobby, whose cooldowns its screen counts down; made when the server has sent none.
-    ArenaLobby& arenaLobby();
+    /// The record of an event, empty when the server has sent none.
+    const RechargeRecord& eventRecord(db::EventType type) const;
+    /// Whole seconds off the times of an event's record, which its page counts down as they are shown.
+    void countEventDown(db::EventType type, int seconds);
+    /// The arena's lobby, empty when the server has sent none.
+    const ArenaLobby& arenaLobby() const;
+    /// One second off the wait before the next arena challenge, which the lobby counts down as it shows it; the
+    /// seconds left.
+    int countArenaCooldown();
     /// The timed chests of a stage won so far, as the battle's result reports them.
     void keepTimedChests(bool elite, int stageId, const std::vector<int>& won);
 

@@ -8,6 +8,7 @@
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/rules/Earnings.h"
+#include "app/rules/EventClock.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/rules/TutorialProgress.h"
@@ -114,9 +115,27 @@ std::optional<double> PlayerRecord::countCarnivalGroup(int day, int index, doubl
     return group->time;
 }
 
-ArenaLobby& PlayerRecord::arenaLobby() {
-    if (!user_.arenaData) user_.arenaData.emplace();
-    return *user_.arenaData;
+const RechargeRecord& PlayerRecord::eventRecord(db::EventType type) const {
+    static const RechargeRecord none;
+    const auto found = user_.rechargeActivity.find(static_cast<int>(type));
+    return found == user_.rechargeActivity.end() ? none : found->second;
+}
+
+void PlayerRecord::countEventDown(db::EventType type, int seconds) {
+    const auto found = user_.rechargeActivity.find(static_cast<int>(type));
+    if (found != user_.rechargeActivity.end()) ms::countEventDown(type, found->second, seconds);
+}
+
+const ArenaLobby& PlayerRecord::arenaLobby() const {
+    static const ArenaLobby none;
+    return user_.arenaData ? *user_.arenaData : none;
+}
+
+int PlayerRecord::countArenaCooldown() {
+    if (!user_.arenaData) return 0;
+    int& left = user_.arenaData->battleCD;
+    if (left > 0) --left;
+    return left;
 }
 
 void PlayerRecord::keepTimedChests(bool elite, int stageId, const std::vector<int>& won) {

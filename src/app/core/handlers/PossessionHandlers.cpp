@@ -132,12 +132,6 @@ void freeDraws(const PushTarget& to, const msg::EquipFreeExtractCount& info) {
     for (const auto& offer : *info.freeDraw) to.user.remainingTime[offer.index] = offer.freeTime;
 }
 
-/// The free forges that are due now: every screen that hears of them opens the exchange shop.
-void freeForgesDue(const PushTarget& to, const msg::SendFreeEquipForge& due) {
-    to.user.FreeForgeEquip.clear();
-    for (const auto& forge : due.FreeForge) to.user.FreeForgeEquip[forge.type] = forge.time;
-}
-
 void freeForges(const PushTarget& to, const msg::SendFreeEquipForgeCounts& info) {
     to.user.counts = info.counts;
     to.user.FreeForgeEquip.clear();
@@ -185,7 +179,7 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemAdvanced,
-                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, freeForgesDue, motherInfo);
+                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, motherInfo);
 }
 
 }  // namespace ms

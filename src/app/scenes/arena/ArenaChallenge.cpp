@@ -9,6 +9,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/net/messages/Arena.h"
 #include "app/scenes/arena/UnparalleledReadyScene.h"
 #include "app/scenes/pvp/PvpLoadingScene.h"
@@ -84,10 +85,8 @@ void UnparalleledReadyScene::initDekaronTime() {
 }
 
 void UnparalleledReadyScene::updateDekaronTime() {
-    int& left = lobby().battleCD;
-    if (left > 0) {
-        --left;
-        cooldown_->setText(minutesText(left));
+    if (lobby().battleCD > 0) {
+        cooldown_->setText(minutesText(app_.record().countArenaCooldown()));
         cleanBtn_->setVisible(true);
         cleanBtn_->setEnabled(true);
         return;

@@ -48,7 +48,6 @@ const std::string kFolder = "data/UnparalleledReadyScene/";
 UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    app_.record().arenaLobby();
     buildPanel();
     buildDataStrip();
     buildButtons();
@@ -60,7 +59,7 @@ UnparalleledReadyScene::UnparalleledReadyScene(MyApp& app) : GameScene(app, kNam
     addTop(*this);
 }
 
-ArenaLobby& UnparalleledReadyScene::lobby() const {
+const ArenaLobby& UnparalleledReadyScene::lobby() const {
     return app_.record().arenaLobby();
 }
 

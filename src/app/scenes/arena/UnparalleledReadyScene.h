@@ -40,7 +40,7 @@ public:
     void intoBattlefield();
 
 private:
-    ArenaLobby& lobby() const;
+    const ArenaLobby& lobby() const;
 
     // Layout.
     void buildPanel();

@@ -46,7 +46,7 @@ bool BagDetail::addCard(const Reward& item, const EquipItem* owned) {
     content_.removeChildren();
     playSound("bag", "popupbox");
     // An owned piece carries its wearer's name, as in the grid.
-    const GoodsStyle look{.amount = GoodsAmount::none, .plate = "data/common/teamPlace2.png"};
+    const GoodsStyle look{.name = false, .amount = GoodsAmount::none, .plate = "data/common/teamPlace2.png"};
     GoodsIco& icon = owned ? content_.add<GoodsIco>(app_, *owned, look) : content_.add<GoodsIco>(app_, item, look);
     icon.at(kIconAt);
     if (!icon.base()) return false;
@@ -94,7 +94,7 @@ void BagDetail::addAdvance(const std::string& code) {
         const db::Ingredient& part = row.cost[i - 1];
         const double x = kCostSpacing * static_cast<double>(i) - kCostSpacing / 2 * (count + 1);
         if (const auto item = app_.db().rewardOf(part.code, part.count))
-            content_.add<GoodsIco>(app_, *item).scaled(kCostScale).at(x, kCostStripY);
+            content_.add<GoodsIco>(app_, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, kCostStripY);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "app/rules/Vip.h"
 #include "app/scenes/bag/BagDetail.h"
 #include "app/scenes/campaign/SceneFrame.h"
+#include "app/scenes/shared/FreeForges.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -76,8 +77,7 @@ void BagScene::showNewbie() {
 }
 
 void BagScene::onRecv(const Message& message) {
-    // The application has kept the forges that are due.
-    if (message.is<msg::SendFreeEquipForge>()) app_.enterScene("ExchangeShopScene");
+    if (enterOnFreeForges(app_, message)) return;
     // Goods may come or go while the bag is browsed: an administrator's command or a mail does it. A sale in hand
     // keeps its picks, and its own answer redraws the grid.
     if ((message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>()) && !isSellUI_) rebuildGrid();

@@ -38,11 +38,11 @@ void BattlePause::showButton(bool shown) {
 }
 
 void BattlePause::pause(bool silent) {
-    if (paused_) return;
+    if (paused_ && look_.refusesRepeats) return;
     paused_ = true;
     hooks_.freeze(true);
     showButton(false);
-    if (!silent) CreatePanel();
+    if (!silent && !layer_) CreatePanel();
 }
 
 void BattlePause::CreatePanel() {
@@ -81,7 +81,7 @@ void BattlePause::CreatePanel() {
 }
 
 void BattlePause::resume(bool countdown) {
-    if (!paused_) return;
+    if (!paused_ && look_.refusesRepeats) return;
     if (!countdown || !layer_) return thaw();
     // The layer stays, and keeps the touches off the battle, until the count is over.
     panel_->setVisible(false);

@@ -23,12 +23,14 @@ public:
     };
 
     static constexpr Vec2 kButtonAt{1226, 674};
-    /// How the panel looks and counts.
+    /// How the panel looks and counts, and what it refuses.
     struct Look {
         std::uint8_t dim = 178;
         /// Each digit stands still for its second.
         bool plainCount = false;
         bool quitSound = true;
+        /// A pause while paused, and a resume with nothing paused, change nothing.
+        bool refusesRepeats = true;
         /// No panel behind the buttons: continue in the middle of the screen, quit low on the left.
         bool bare = false;
         /// The pause button, and the pressed faces of it and of the panel's buttons (none: darkened).
@@ -44,9 +46,9 @@ public:
     /// The pause button, only shown when the battle has one.
     void addButton(Node& hud, bool shown, std::function<bool()> refused, Vec2 at = kButtonAt);
     bool paused() const { return paused_; }
-    /// `silent` shows no panel. Nothing while paused.
+    /// `silent` shows no panel. Nothing while paused, where the look refuses repeats.
     void pause(bool silent);
-    /// At once, or with the panel's countdown. Nothing unless paused.
+    /// At once, or with the panel's countdown. Nothing unless paused, where the look refuses repeats.
     void resume(bool countdown = false);
     void showButton(bool shown);
 

@@ -18,10 +18,11 @@ bool tellDueStory(Node& scene, StoryQueue& story, int wave, std::function<void(c
     return true;
 }
 
-bool winOnFallenBoss(battle::Stage& map) {
+bool winOnFallenBoss(battle::Stage& map, bool evenWhenLost) {
     battle::Mother* ship = map.mother.get();
+    if (!map.outcome().boosDie || !ship) return false;
     // A boss that falls with the ship wins only once the ship is revived.
-    if (!map.outcome().boosDie || !ship || ship->death || map.outcome().clear) return false;
+    if (!evenWhenLost && (ship->death || map.outcome().clear)) return false;
     map.settle(1);
     ship->win();
     return true;

@@ -13,7 +13,7 @@ bool showBattleTutorial(MyApp& app, GameScene& scene, int stageId, int wave, boo
     const db::NewbieStep* step = PublicMethod::dueNewbieStep(user, app.db());
     const bool due =
         step && step->trigger_Scene + "Scene" == "StageScene" && Newbie::IsAddNewbie(user, app.db(), stageId, wave);
-    if (scene.newbieNode || !due || dialogueOpen) return false;
+    if ((hooks.waitsForShown && scene.newbieNode) || !due || dialogueOpen) return false;
     NewbieOptions options;
     const bool holds = step->trigger_type != db::NewbieTrigger::runningBattle;
     if (holds) options.onStart = hooks.pause;
@@ -21,7 +21,7 @@ bool showBattleTutorial(MyApp& app, GameScene& scene, int stageId, int wave, boo
         if (phase != TouchPhase::began) return;
         app.removeNewbie(scene);
         if (holds) hooks.resume();
-        hooks.again();
+        if (!holds || hooks.againAfterHold) hooks.again();
     };
     app.addNewbie(scene, std::move(options));
     return true;

@@ -32,6 +32,7 @@
 #include "app/scenes/battle/TimedChests.h"
 #include "app/scenes/results/EndlessResultPanel.h"
 #include "app/scenes/results/Results.h"
+#include "app/scenes/shared/FreeForges.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
@@ -341,6 +342,7 @@ void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) 
 }
 
 void StageScene::onRecv(const Message& message) {
+    if (enterOnFreeForges(app_, message)) return;
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
     if (result->wMsgID == MsgID::USE_DIAMOND) {

@@ -142,7 +142,7 @@ void StagePage::addDrops() {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
         const std::optional<Reward> reward = app_.db().rewardOf(stage_.willFall[i], 0);
-        holder.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none, .background = false})
+        holder.add<GoodsIco>(app_, *item, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false})
             .onTap([this, reward] {
                 if (reward) showDropDetail(*reward);
             })

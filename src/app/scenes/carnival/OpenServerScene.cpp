@@ -69,6 +69,11 @@ void goThrough(MyApp& app, std::optional<Feature> gate, const std::string& targe
 
 }  // namespace
 
+RewardOptions carnivalRewardPopup() {
+    return {
+        .countMark = "x", .countSize = 36, .equipmentCounts = EquipmentCount::never, .currency = CurrencyLook::slot};
+}
+
 void goToTask(MyApp& app, db::CarnivalType type) {
     switch (type) {
         case Type::recharge: return goThrough(app, Feature::recharge, "ChargeMoneyScene");
@@ -210,7 +215,7 @@ void OpenServerScene::claim(const db::CarnivalTask& task, Handle<ClaimRow> row) 
     const std::string code = task.code;
     const std::vector<Reward> rewards = task.reward;
     app_.send(msg::GetCarnivalReward{code}, waitForAck(kWait)).onSuccess(*this, [this, rewards, row] {
-        showRewards(app_, rewards, {.countMark = "x", .countSize = 36, .equipmentCounts = EquipmentCount::never});
+        showRewards(app_, rewards, carnivalRewardPopup());
         if (row) row->setState(ClaimState::claimed);
     });
 }

@@ -10,6 +10,7 @@ class Label;
 class Row;
 class Tab;
 struct CarnivalGroup;
+struct RewardOptions;
 namespace db {
 struct CarnivalDay;
 struct CarnivalTask;
@@ -19,6 +20,9 @@ enum class CarnivalType;
 /// Takes the player to where an unfinished task of that type is done, through the feature's gate where the task has
 /// one: the recharge, draws, arena, endless and part tasks do, the stage, equipment and general tasks do not.
 void goToTask(MyApp& app, db::CarnivalType type);
+
+/// What a claimed task gave: gold and diamonds on the standard slot, each amount after an "x".
+RewardOptions carnivalRewardPopup();
 
 /// The opening-days carnival: a tab for each day, a tab for each group of the day's tasks, and the tasks of the
 /// chosen group, each claimed here or reached through its go button. Each group counts down to its end.

@@ -16,6 +16,7 @@ namespace {
 constexpr std::size_t kCodeLength = 16;
 constexpr Size kPanel{560, 300};
 constexpr Size kInput{463, 48};
+constexpr Color kNameColor{254, 234, 175};
 constexpr const char* kInvalid = "输入的礼包码无效！请重新输入";
 
 }  // namespace
@@ -48,6 +49,7 @@ void showGiftGood(MyApp& app, std::string_view json) {
                  .pictureCounts = true,
                  .currency = CurrencyLook::slot,
                  .starPitch = 23,
+                 .nameColor = kNameColor,
                  .closeButton = true,
                  .closeInset = 20});
 }

@@ -17,6 +17,7 @@
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/city/NoticePanel.h"
 #include "app/scenes/mail/EmailListView.h"
+#include "app/scenes/shared/FreeForges.h"
 
 namespace ms {
 namespace {
@@ -66,6 +67,7 @@ void MainScene::onRecv(const Message& message) {
         return icons_->updateEmail();
     }
 
+    if (enterOnFreeForges(app_, message)) return;
     // The city keeps the free draws in the record that the summoning screen is entered with.
     if (const auto extract = message.as<msg::EquipExtract>()) app_.record().takeFreeDraws(*extract, true);
     if (const auto progress = message.as<msg::SendRechargeGainedCodes>()) {
@@ -78,7 +80,6 @@ void MainScene::onRecv(const Message& message) {
         case MsgID::SEND_FRIEND_INFO: return enterIfBuilt("FriendScene");
         case MsgID::FRIEND_ENDLESS: return enterIfBuilt("EndlessScene");
         case MsgID::EQUIP_EXTRACT: return enterIfBuilt("LotteryScene");
-        case MsgID::SEND_FREE_EQUIP_FORGE: return enterIfBuilt("ExchangeShopScene");
         default: return;
     }
 }

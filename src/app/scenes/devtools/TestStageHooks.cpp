@@ -85,7 +85,8 @@ void TestStageScene::showDrama(const db::Story& row) {
 void TestStageScene::dramaShow() {
     const auto show = [this](const db::Story& row) { showDrama(row); };
     if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->waves().timeIndex, show)) return;
-    if (winOnFallenBoss(*map_)) return;
+    // Even a battle already lost is won by its fallen boss.
+    if (winOnFallenBoss(*map_, true)) return;
     if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->waves().timeIndex)) return newbieShow();
     newbietipsShow();
 }
@@ -93,9 +94,13 @@ void TestStageScene::dramaShow() {
 // The tutorial and the tips
 
 void TestStageScene::newbieShow() {
-    const bool shown = showBattleTutorial(
-        app_, *this, user_.taskID, map_->waves().timeIndex, dramaStar,
-        {.pause = [this] { pause(2); }, .resume = [this] { resume(); }, .again = [this] { newbieShow(); }});
+    // A new step replaces an overlay still shown, and a step that holds the battle ends with its touch.
+    const bool shown = showBattleTutorial(app_, *this, user_.taskID, map_->waves().timeIndex, dramaStar,
+                                          {.pause = [this] { pause(2); },
+                                           .resume = [this] { resume(); },
+                                           .again = [this] { newbieShow(); },
+                                           .waitsForShown = false,
+                                           .againAfterHold = false});
     if (shown) controlBtnShow();
     newbietipsShow();
 }

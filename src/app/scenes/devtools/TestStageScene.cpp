@@ -72,7 +72,8 @@ battle::Stage& TestStageScene::buildStage(int playedWaves) {
     if (!built.data()) throw Error("the test record's stage {} is not in the content", user_.taskID);
     // Without writing into the row: the content stays as it was loaded.
     const std::string& code = static_cast<const db::Stage&>(*built.data()).sparta;
-    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
+    // The opening condition alone: a feature opened by other means gives no rush here.
+    if (PublicMethod::judgeIsOpenFunction(user_, app_.db(), Feature::sparta))
         built.hostRush().SpartaData = app_.db().sparta.find(code);
     return built;
 }
@@ -115,7 +116,7 @@ void TestStageScene::buildControls() {
     buildAim();
     pause_ = std::make_unique<BattlePause>(
         app_, *this, BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { leave(); }},
-        BattlePause::Look{.dim = kPanelDim, .plainCount = true, .quitSound = false});
+        BattlePause::Look{.dim = kPanelDim, .plainCount = true, .quitSound = false, .refusesRepeats = false});
     if (user_.initialTask) pause_->addButton(hud, true, [this] { return ended_; });
     controls_ = hud.add<ShipControls>(
         display, app_.db(), app_.user(), ShipControlsMode{},

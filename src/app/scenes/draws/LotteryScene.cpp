@@ -148,7 +148,9 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     auto& header = view.add<Row>(10).anchored(anchor::center).at(0, boardSize.height / 2 + 30);
     header.append<Sprite>(single ? "data/LotteryScene/oneTitle.png" : "data/LotteryScene/tenTitle.png");
     if (const db::Item* souls = app_.db().findItemById(result.itemId)) {
-        header.append<GoodsIco>(app_, Reward::material(souls->code, 1), GoodsStyle{.amount = GoodsAmount::none})
+        header
+            .append<GoodsIco>(app_, Reward::material(souls->code, 1),
+                              GoodsStyle{.name = false, .amount = GoodsAmount::none})
             .scaled(0.55);
     }
     header.append<DigitStrip>(Digits::gold).show(result.itemNum);

@@ -125,7 +125,7 @@ void EquipBar::addRow(const EquipItem& item) {
     auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
     // A light row, on which the lines' dark ink reads; the name is outlined.
     cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
-    const GoodsStyle look{.amount = GoodsAmount::none, .starPitch = kStarPitch};
+    const GoodsStyle look{.name = false, .amount = GoodsAmount::none, .starPitch = kStarPitch};
     cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2).setScale(0.8);
     cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))
         .anchored(anchor::left)

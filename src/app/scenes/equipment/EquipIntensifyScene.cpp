@@ -175,7 +175,8 @@ void EquipIntensifyScene::showSlots() {
     const Hero* hero = heroIndex_ ? app_.user().findHero(*heroIndex_) : nullptr;
     if (!hero) return;
     // The frame, picture, glitter and stars alone, without the wearer's plate.
-    const GoodsStyle look{.amount = GoodsAmount::none, .background = false, .rareGlow = true};
+    const GoodsStyle look{
+        .name = false, .amount = GoodsAmount::none, .background = false, .rareGlow = true, .wornMark = false};
     for (int slot = 1; slot <= kEquipSlots; ++slot) {
         const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot);
         if (!item) continue;

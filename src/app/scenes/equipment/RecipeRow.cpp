@@ -39,8 +39,10 @@ RecipeRow::RecipeRow(MyApp& app, std::span<const db::Ingredient> recipe, const I
 void RecipeRow::addIngredient(const db::Ingredient& need, double x, const ItemsHeld& itemsHeld, const Layout& layout) {
     if (layout.backdrop) add<Sprite>("data/common/hero_icon.png").at(x, 0).setScale(kIconScale);
     const bool isItem = app_.db().equip.contains(need.code);
-    const GoodsStyle compact{
-        .amount = isItem ? GoodsAmount::none : GoodsAmount::ownedOverNeeded, .background = false, .compact = true};
+    const GoodsStyle compact{.name = false,
+                             .amount = isItem ? GoodsAmount::none : GoodsAmount::ownedOverNeeded,
+                             .background = false,
+                             .compact = true};
     const Reward shown = isItem ? Reward::equipment(need.code, need.count) : Reward::material(need.code, need.count);
     GoodsIco& icon = add<GoodsIco>(app_, shown, compact).named("ingredient").at(x, 0);
     icon.setScale(kIconScale);

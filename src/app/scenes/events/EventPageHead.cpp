@@ -34,7 +34,7 @@ EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app
     named("pageHead");
     setAnchor(anchor::topLeft);
     setSize({width, 0});
-    RechargeRecord& record = app_.record().eventCountdown(static_cast<int>(type));
+    const RechargeRecord& record = app_.record().eventRecord(type);
     if (type == db::EventType::growthFund) {
         addFundOffer(record);
     } else if (EventTimer::counts(type)) {
@@ -42,8 +42,8 @@ EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app
     }
 }
 
-void EventPageHead::addCountdown(db::EventType type, RechargeRecord& record) {
-    timer_.emplace(type, record);
+void EventPageHead::addCountdown(db::EventType type, const RechargeRecord& record) {
+    timer_.emplace(type, record, [this, type](int seconds) { app_.record().countEventDown(type, seconds); });
     if (!timer_->running()) return;
     setSize({width(), kCountdownHeight});
     const Vec2 middle{width() / 2, kCountdownHeight / 2};
@@ -79,7 +79,7 @@ void EventPageHead::addFundOffer(const RechargeRecord& record) {
     auto& price = band.add<Node>().anchored(anchor::center).at(action.x - 190, action.y);
     price
         .add<GoodsIco>(app_, Reward::diamond(0),
-                       GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+                       GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
         .scaled(kPriceIcon)
         .at(0, 0);
     price.add<Label>(std::to_string(row->growthFundPrice), style::caption.sized(30).colored(style::gold))

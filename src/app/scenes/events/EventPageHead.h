@@ -18,7 +18,7 @@ public:
     EventPageHead(MyApp& app, db::EventType type, double width);
 
 private:
-    void addCountdown(db::EventType type, RechargeRecord& record);
+    void addCountdown(db::EventType type, const RechargeRecord& record);
     void addFundOffer(const RechargeRecord& record);
     void buyFund(int vipLevel);
 

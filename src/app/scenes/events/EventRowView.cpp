@@ -112,7 +112,7 @@ void EventRowView::addRewards(const EventRowLook& look) {
     if (look.big) {
         auto& big = add<Node>().named("bigReward");
         big.add<GoodsIco>(app_, Reward{look.big->kind, {}, 0},
-                          GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+                          GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
             .scaled(kIconScale)
             .at(kMargin + 34, kStripY);
         addBigNumber(big, kBigDigits, std::to_string(look.big->count), {kMargin + 80, kStripY});
@@ -121,7 +121,8 @@ void EventRowView::addRewards(const EventRowLook& look) {
     for (std::size_t i = 0; i < look.strip.size(); ++i) {
         const Reward& reward = look.strip[i];
         const Vec2 at{kMargin + 34 + static_cast<double>(i) * kIconPitch, kStripY + 8};
-        auto& icon = add<GoodsIco>(app_, reward, GoodsStyle{.amount = GoodsAmount::none});
+        auto& icon = add<GoodsIco>(app_, reward,
+                                   GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = look.currency});
         icon.named(fmt::format("reward{}", i + 1)).scaled(kIconScale).at(at);
         if (reward.isItem()) icon.withDetail();
         // Equipment never shows its amount; the activities leave an amount of 1 unsaid.

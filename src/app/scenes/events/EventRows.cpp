@@ -81,6 +81,7 @@ EventRow rebate(const db::GiftRecharge& gift, const RechargeRecord& record, cons
         rowOf(gift, record,
               {Piece::words("累计充值"), Piece::diamond(), Piece::words(fmt::format("{}可获得返利奖励", gift.consume))},
               ownRewards(gift));
+    row.look.currency = CurrencyLook::alone;
     row.checksBag = true;
     if (!reached) {
         row.look.hint = {Piece::words("再充"), Piece::diamond(),

@@ -3,6 +3,7 @@
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/scenes/shared/ClaimRow.h"
+#include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 
 namespace ms {
@@ -47,6 +48,8 @@ struct EventRowLook {
     /// Icons left to right; `countsOne` also labels an amount of 1, equipment aside.
     std::vector<Reward> strip;
     bool countsOne = true;
+    /// Gold and diamonds in the strip: on a small slot, or the rebate's picture alone.
+    CurrencyLook currency = CurrencyLook::slot;
     /// A reward drawn as its picture and the amount in big digits, instead of a strip.
     std::optional<Reward> big;
     std::string mealPicture;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
-#include "engine/base/OneBased.h"
+#include "app/rules/EventClock.h"
 
 namespace ms {
 namespace {
@@ -14,26 +14,6 @@ constexpr int kHoursShownBeforeDays = 24;
 constexpr const char* kEnds = "活动结束时间：";
 constexpr const char* kGoes = "活动将在：";
 constexpr const char* kGoesAfter = "天后消失";
-
-/// The field of the first entry that holds the time until the event ends.
-int* endOf(EventType type, RechargeCount& first) {
-    switch (type) {
-        case EventType::dailyDiscount: return &first.num;
-        case EventType::loginReward:
-        case EventType::rechargeDays:
-        case EventType::rank1:
-        case EventType::rank2:
-        case EventType::rank3: return &first.id;
-        default: return nullptr;
-    }
-}
-
-/// The time until it goes, for the events that stay on show after they have ended.
-int* goneOf(EventType type, RechargeCount& first) {
-    const bool lingers = type == EventType::loginReward || type == EventType::rank1 || type == EventType::rank2 ||
-                         type == EventType::rank3;
-    return lingers ? &first.num : nullptr;
-}
 
 }  // namespace
 
@@ -51,44 +31,33 @@ std::string eventTimeText(double seconds) {
 }
 
 bool EventTimer::counts(EventType type) {
-    RechargeCount probe;
-    return endOf(type, probe) != nullptr;
+    return eventCounts(type);
 }
 
-EventTimer::EventTimer(EventType type, RechargeRecord& record) : type_(type), record_(record) {
+EventTimer::EventTimer(EventType type, const RechargeRecord& record, Count count)
+    : type_(type), record_(record), count_(std::move(count)) {
     show();
-}
-
-int* EventTimer::current() {
-    RechargeCount* first = findNth(record_.info, 1);
-    if (!first) return nullptr;
-    int* end = endOf(type_, *first);
-    if (end && *end > 0) return end;
-    int* gone = goneOf(type_, *first);
-    return gone && *gone > 0 ? gone : nullptr;
 }
 
 void EventTimer::advance(double seconds) {
     fraction_ += seconds;
-    while (running_ && fraction_ >= 1) {
-        int* time = current();
-        if (!time) break;
-        --*time;
-        fraction_ -= 1;
+    if (running_ && fraction_ >= 1) {
+        const int whole = static_cast<int>(std::floor(fraction_));
+        count_(whole);
+        fraction_ -= whole;
     }
     show();
 }
 
 void EventTimer::show() {
-    int* time = current();
+    const int* time = runningEventTime(type_, record_);
     if (!time) {
         // Nothing is left: the last phase shows zero, and stays there.
         running_ = false;
         if (!caption_.empty()) text_ = eventTimeText(0) + (caption_ == kGoes ? kGoesAfter : "");
         return;
     }
-    RechargeCount& first = nth(record_.info, 1);
-    const bool ending = time == endOf(type_, first);
+    const bool ending = eventEnding(type_, record_);
     caption_ = ending ? kEnds : kGoes;
     text_ = eventTimeText(*time - fraction_) + (ending ? "" : kGoesAfter);
 }

@@ -49,7 +49,6 @@ ScrollRule dragRule(double window) {
             .whileMoving = ScrollRule::Hold::free,
             .onRelease = ScrollRule::Rest::clamp};
 }
-const RewardOptions kClaimPopup{.countMark = "x"};
 
 std::string tabName(EventType type) {
     return fmt::format("tab{}", static_cast<int>(type));
@@ -78,6 +77,10 @@ bool marksInPlace(EventType type) {
 }
 
 }  // namespace
+
+RewardOptions eventClaimPopup(EventType type) {
+    return {.countMark = "x", .currency = type == EventType::mealEnergy ? CurrencyLook::alone : CurrencyLook::slot};
+}
 
 RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
@@ -148,6 +151,8 @@ void RechargeScene::onRecv(const Message& message) {
 }
 
 void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {
+    // The hero event has a screen of its own, whoever asked for it.
+    if (event.type == static_cast<int>(EventType::heroEvent)) return app_.enterScene("TopUpActivitiesScene");
     const bool hasPage = event.type >= static_cast<int>(EventType::rechargeRebate) &&
                          event.type <= static_cast<int>(EventType::firstOfTier) &&
                          event.type != static_cast<int>(EventType::heroEvent);
@@ -210,8 +215,8 @@ void RechargeScene::claim(const EventRow& row) {
 }
 
 void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
-    showRewards(app_, given, kClaimPopup);
     const EventType type = shown_.value();
+    showRewards(app_, given, eventClaimPopup(type));
     if (!marksInPlace(type)) return showPage(type);
     const auto shown = rows_.find(row.key);
     if (shown != rows_.end() && shown->second) shown->second->markClaimed();

@@ -8,11 +8,15 @@ namespace ms {
 class EventRowView;
 class DragList;
 class EventPageHead;
+struct RewardOptions;
 
 namespace msg {
 struct SendRechargeGainedCodes;
 struct SendRechargeRewards;
 }  // namespace msg
+
+/// What a claimed row gave: gold and diamonds on an item frame, the meal's energy its icon alone.
+RewardOptions eventClaimPopup(db::EventType type);
 
 /// The recharge events: a column of tabs, one for each event that is not over, and the page of the chosen event,
 /// whose rows are claimed or bought. Each tab asks the server for its event's state, and the page follows the

@@ -97,7 +97,7 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
     auto& line = side.add<Node>().at(0, 230);
     line.add<Label>("累计充值", style::caption).anchored(anchor::right).at(-70, 0);
     line.add<GoodsIco>(app_, Reward::diamond(0),
-                       GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+                       GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
         .scaled(0.4)
         .at(-40, 0);
     numShow(fmt::format("{}/{}", progress, row.consume), line, -10, 0);

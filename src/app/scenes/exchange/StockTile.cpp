@@ -47,7 +47,8 @@ void StockTile::addGoods(MyApp& app) {
         .shrinkTo(kNameWidth)
         .at(center().x, kSize.height - 22);
     // A currency is its big picture alone; an item its frame, icon and stars, with the count on its badge.
-    const GoodsStyle look{.amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
+    const GoodsStyle look{.name = false,
+                          .amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
                           .background = false,
                           .currency = CurrencyLook::alone};
     add<GoodsIco>(app, *goods_, look).scaled(kIconScale).at(center().x, center().y + 4);

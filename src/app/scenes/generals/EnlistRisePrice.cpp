@@ -31,6 +31,7 @@
 #include "app/scenes/generals/SlotBox.h"
 #include "app/scenes/generals/StarBox.h"
 #include "app/scenes/generals/SummoningRoad.h"
+#include "app/scenes/shared/FreeForges.h"
 #include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
@@ -159,7 +160,7 @@ void EnlistRisePrice::save() {
 }
 
 void EnlistRisePrice::onRecv(const Message& message) {
-    if (enterSummoning(app_, message)) return;
+    if (enterSummoning(app_, message) || enterOnFreeForges(app_, message)) return;
     if (message.is<msg::ItemInfo>()) canShowRefunds_ = true;
     if (message.is<msg::ResHeroUpgrade>() || message.is<msg::ResGunSkill>() || message.is<msg::SendSkillPoint>()) {
         refresh();

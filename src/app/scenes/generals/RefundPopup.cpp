@@ -28,7 +28,7 @@ RefundPopup::RefundPopup(MyApp& app, const std::vector<Reward>& refunds) {
         const int inRow = first ? firstRow : static_cast<int>(refunds.size()) - firstRow;
         const int column = first ? i : i - firstRow;
         const Vec2 at{(column - (inRow - 1) / 2.0) * kPitch, rows == 2 && !first ? -130.0 : (rows == 2 ? 120.0 : 20.0)};
-        add<GoodsIco>(app, refunds[i], GoodsStyle{.amount = GoodsAmount::none}).at(at);
+        add<GoodsIco>(app, refunds[i], GoodsStyle{.name = false, .amount = GoodsAmount::none}).at(at);
         add<Label>(fmt::format("x{}", refunds[i].count), style::caption.sized(36))
             .anchored(anchor::center)
             .at(at.x, at.y - 85);

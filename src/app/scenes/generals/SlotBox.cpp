@@ -82,9 +82,10 @@ void SlotBox::fill(int slot) {
     const EquipItem* item = hero ? PublicMethod::getPartEquip(user, *hero, slot) : nullptr;
     if (!item) return;
     Button& button = *slots_[slot - 1];
-    auto& icon = button.add<GoodsIco>(app_, *item, GoodsStyle{.amount = GoodsAmount::none, .rareGlow = true})
-                     .at(button.center())
-                     .named("item");
+    // The slot button is the slot: on it go the quality frame, the picture, the glitter and the stars alone.
+    const GoodsStyle look{
+        .name = false, .amount = GoodsAmount::none, .background = false, .rareGlow = true, .wornMark = false};
+    auto& icon = button.add<GoodsIco>(app_, *item, look).at(button.center()).named("item");
     icon.setTouchable(false);
     const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (advance.allowed) {

@@ -77,7 +77,7 @@ EmailChild::EmailChild(MyApp& app, const MailEntry& entry) {
 void EmailChild::addIcon(MyApp& app, const MailEntry& entry) {
     const Reward reward = rewardOf(app.db(), entry);
     if (reward.isItem()) {
-        add<GoodsIco>(app, reward, GoodsStyle{.amount = GoodsAmount::none, .background = false})
+        add<GoodsIco>(app, reward, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false})
             .scaled(kItemScale)
             .at(kIconAt);
     } else {

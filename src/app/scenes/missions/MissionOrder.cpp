@@ -27,6 +27,7 @@ RewardOptions claimPopup() {
             .grownSize = grown,
             .countMark = "x",
             .countSize = 32,
+            .currency = CurrencyLook::slot,
             .experience = CurrencyLook::alone,
             .fireworks = true,
             .soundGroup = "task",

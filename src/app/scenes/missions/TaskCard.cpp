@@ -142,7 +142,7 @@ void TaskCard::addRewards() {
 void TaskCard::addRewardLine(const Reward& reward, double y) {
     auto& line = add<Row>(6).named("reward").anchored(anchor::center).at(kRewardX, y);
     if (reward.isItem()) {
-        line.append<GoodsIco>(app_, reward, GoodsStyle{.amount = GoodsAmount::none}).scaled(kItemScale);
+        line.append<GoodsIco>(app_, reward, GoodsStyle{.name = false, .amount = GoodsAmount::none}).scaled(kItemScale);
         line.append<Label>(fmt::format("×{}", reward.count), style::overlay.sized(22));
     } else {
         const double scale = reward.kind == RewardKind::collide ? kCrystalScale : kCurrencyScale;

@@ -16,6 +16,7 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/missions/MissionOrder.h"
 #include "app/scenes/missions/TaskCard.h"
+#include "app/scenes/shared/FreeForges.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -110,6 +111,7 @@ void TaskScene::page(double offset) {
 }
 
 void TaskScene::onRecv(const Message& message) {
+    if (enterOnFreeForges(app_, message)) return;
     // Only a new list reorders the cards, which the record holds in their order already: progress counted while the
     // board is open leaves them where they stand.
     if (!message.is<msg::ResTaskInfo>()) return;

@@ -84,9 +84,10 @@ void EndlessResultPanel::addDrops(Node& panel) {
     }
     const double vip = PublicMethod::endlessFragments(app_.user(), app_.db(), 0).vip;
     const Vec2 place{screen::cx - 150, 255};
+    // The material on the bare slot, with its stars: no quality frame.
     panel
         .add<GoodsIco>(app_, Reward::material(result_.drops.front().code, total),
-                       GoodsStyle{.amount = GoodsAmount::none})
+                       GoodsStyle{.name = false, .amount = GoodsAmount::none, .qualityFrame = ""})
         .named("fragments")
         .at(place)
         .scaled(0.8);

@@ -63,9 +63,10 @@ void ClaimRow::addRewards() {
     for (std::size_t i = 0; i < options_.rewards.size(); ++i) {
         const Reward& reward = options_.rewards[i];
         const bool marked = !options_.countMark.empty();
-        GoodsStyle look;
-        if (marked) look = {.amount = GoodsAmount::none, .currency = CurrencyLook::alone};
-        auto& icon = add<GoodsIco>(app_, reward, look).withDetail();
+        GoodsStyle look{.name = false};
+        if (marked) look = {.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone};
+        auto& icon = add<GoodsIco>(app_, reward, look).named("reward");
+        if (options_.itemDetail) icon.withDetail();
         icon.scaled(kRewardScale).at(left + static_cast<double>(i) * kRewardPitch, height() / 2);
         if (marked && reward.kind != RewardKind::equipment)
             icon.showAmount(options_.countMark + std::to_string(reward.count), kMarkedCountSize);

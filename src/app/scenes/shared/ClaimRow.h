@@ -21,6 +21,8 @@ struct ClaimRowOptions {
     /// Written before each reward's amount, such as "x"; with it a currency shows its icon alone, and equipment no
     /// amount. Without it each icon shows its own count.
     std::string countMark;
+    /// Whether a tap on an item reward opens its detail.
+    bool itemDetail = false;
     /// Shown while the goal is pending, such as "3/10"; empty for none.
     std::string progress;
     std::string claimCaption = "领取";

@@ -61,7 +61,8 @@ GoodsIco* GoodsDetail::addCard(const Reward& item) {
     add<Label>(GoodsIco::nameOf(app_.db(), item), style::caption.sized(28)).at(0, kNameY);
     add<Sprite>("data/common/detail/property.png").at(0, kPropertyY);
     add<Sprite>("data/common/teamPlace.png").at(kIconX, kPropertyY);
-    const GoodsStyle compact{.amount = GoodsAmount::ownedOverNeeded, .background = false, .compact = true};
+    const GoodsStyle compact{
+        .name = false, .amount = GoodsAmount::ownedOverNeeded, .background = false, .compact = true};
     GoodsIco& icon = add<GoodsIco>(app_, item, compact).showShortage(false).at(kIconX, kPropertyY);
     if (!icon.base()) return nullptr;
 
@@ -107,7 +108,7 @@ void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
         const db::Ingredient& part = row.cost[i - 1];
         const double x = kCostSpacing * static_cast<double>(i) - kCostSpacing / 2 * (count + 1);
         if (const auto item = app_.db().rewardOf(part.code, part.count))
-            add<GoodsIco>(app_, *item).scaled(kCostScale).at(x, kCostStripY);
+            add<GoodsIco>(app_, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, kCostStripY);
     }
 }
 

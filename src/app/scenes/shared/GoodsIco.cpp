@@ -26,16 +26,15 @@ constexpr int kLastGlowingStar = 5;
 struct CurrencyArt {
     const char* icon;
     const char* name;
-    int color;
 };
 
 CurrencyArt lookOf(RewardKind kind) {
     switch (kind) {
-        case RewardKind::diamond: return {"data/common/diamondbig.png", "钻石", 4};
-        case RewardKind::energy: return {"data/common/energybig.png", "体力", 2};
-        case RewardKind::playerExp: return {"data/common/expbig.png", "主角经验", 3};
-        case RewardKind::collide: return {"data/icon/prop/prop03.png", "冲撞", 3};
-        default: return {"data/common/moneybig.png", "金币", 3};
+        case RewardKind::diamond: return {"data/common/diamondbig.png", "钻石"};
+        case RewardKind::energy: return {"data/common/energybig.png", "体力"};
+        case RewardKind::playerExp: return {"data/common/expbig.png", "主角经验"};
+        case RewardKind::collide: return {"data/icon/prop/prop03.png", "冲撞"};
+        default: return {"data/common/moneybig.png", "金币"};
     }
 }
 
@@ -66,7 +65,7 @@ GoodsIco::GoodsIco(MyApp& app, Reward reward, GoodsStyle style)
     : ControlOf(kSide, kSide), app_(app), reward_(std::move(reward)), base_(rowOf(app.db(), reward_)), body_(add()) {
     setTouchable(false);
     addFrame(style);
-    if (style.name) addName(style);
+    if (style.name && !style.compact) addName(style);
     addAmount(style.amount);
 }
 
@@ -75,7 +74,7 @@ GoodsIco::GoodsIco(MyApp& app, const EquipItem& item, GoodsStyle style)
     if (item.index <= 0) return;
     itemIndex_ = item.index;
     heroIndex_ = PublicMethod::wearerOf(app.user(), item.index);
-    if (heroIndex_ && style.background) addWornMark(*heroIndex_);
+    if (heroIndex_ && style.wornMark && !style.compact) addWornMark(*heroIndex_);
 }
 
 GoodsIco::GoodsIco(MyApp& app, const MaterialStack& stack, GoodsStyle style)
@@ -111,10 +110,8 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
     if (!known) return;
     if (!currency && !style.plate.empty()) body_.add<Sprite>(style.plate).at(kMiddle);
-    if (!currency || style.currency == CurrencyLook::framed) {
-        const int color = base_ ? base_->color : lookOf(reward_.kind).color;
-        body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), color)).at(kMiddle);
-    }
+    if (!currency && !style.qualityFrame.empty())
+        body_.add<Sprite>(fmt::format(fmt::runtime(style.qualityFrame), base_->color)).at(kMiddle);
     body_.add<Sprite>(iconOf(app_.db(), reward_)).at(kMiddle);
     if (style.rareGlow && base_ && reward_.kind == RewardKind::equipment && base_->star >= kFirstGlowingStar) {
         const int star = std::min(base_->star, kLastGlowingStar);
@@ -140,7 +137,10 @@ void GoodsIco::addName(const GoodsStyle& style) {
     const double scale = style.namePlateScale;
     const Vec2 at{kMiddle.x, kSide + kNameHeight * scale / 2};
     body_.add<Sprite>("data/common/iconBg.png").at(at).setScale(scale);
-    body_.add<Label>(nameOf(app_.db(), reward_), style::body.sized(style.nameSize)).shrinkTo(kNameRoom * scale).at(at);
+    body_.add<Label>(nameOf(app_.db(), reward_), style::body.sized(style.nameSize).colored(style.nameColor))
+        .named("name")
+        .shrinkTo(kNameRoom * scale)
+        .at(at);
 }
 
 void GoodsIco::addAmount(GoodsAmount amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/Style.h"
 #include "app/db/Reward.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -29,20 +30,21 @@ enum class GoodsAmount {
     badge,
 };
 
-/// How a currency is drawn.
+/// How a currency is drawn. A currency has no quality, so it never takes a quality frame.
 enum class CurrencyLook {
-    /// On the slot, over the quality plate of its colour.
-    framed,
-    /// On the slot alone.
+    /// On the slot.
     slot,
     /// The icon alone.
     alone,
 };
 
+/// The default is the standard cell: slot, quality frame, stars, the name plate, the stack badge and the worn mark.
 struct GoodsStyle {
-    /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room.
-    bool name = false;
+    /// A plate above the cell, which takes `GoodsIco::kNameHeight` more room. The compact style has no plate; a name
+    /// there only hangs a material's star row lower.
+    bool name = true;
     int nameSize = 18;
+    Color nameColor = style::cream;
     /// A larger plate for a larger name, which stands higher above the cell.
     double namePlateScale = 1;
     GoodsAmount amount = GoodsAmount::always;
@@ -54,10 +56,12 @@ struct GoodsStyle {
     bool compact = false;
     /// Four- and five-star gear glitters round its frame, where a general wears or works on it.
     bool rareGlow = false;
-    CurrencyLook currency = CurrencyLook::framed;
+    CurrencyLook currency = CurrencyLook::slot;
+    /// The wearer's name low on a worn item's frame; never in the compact style.
+    bool wornMark = true;
     /// A plate between the slot and an item's quality frame; none when empty.
     std::string plate;
-    /// An item's quality frame, with "{}" for its colour.
+    /// An item's quality frame, with "{}" for its colour; none when empty.
     std::string qualityFrame = "data/common/equipBg{}.png";
 };
 
@@ -65,7 +69,8 @@ struct GoodsStyle {
 /// A square of `kSide`, anchored at its centre. Touches pass through it until it is given something to do.
 ///
 ///     add<GoodsIco>(app, Reward::gold(500));
-///     add<GoodsIco>(app, stack, GoodsStyle{.name = true}).withDetail();
+///     add<GoodsIco>(app, stack).withDetail();
+///     add<GoodsIco>(app, item, GoodsStyle{.name = false, .compact = true});
 class GoodsIco : public ControlOf<GoodsIco> {
 public:
     static constexpr double kSide = 120;

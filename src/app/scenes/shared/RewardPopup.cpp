@@ -196,6 +196,7 @@ GoodsIco& RewardPopup::addCell(Node& parent, const Reward& reward, const RewardO
                           (options.materialOwnCount && reward.kind == RewardKind::material);
     const bool experience = reward.kind == RewardKind::playerExp && options.experience;
     const GoodsStyle look{.name = item,
+                          .nameColor = options.nameColor,
                           .amount = ownCount ? GoodsAmount::always : GoodsAmount::none,
                           .stars = !options.pictureCounts || reward.kind == RewardKind::equipment,
                           .starPitch = options.starPitch,

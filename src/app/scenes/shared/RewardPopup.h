@@ -57,9 +57,11 @@ struct RewardOptions {
     /// "x" and digit pictures under the icon, in place of a text count; then only equipment wears its stars.
     bool pictureCounts = false;
     /// How currencies stand in their cells, and experience where it differs.
-    CurrencyLook currency = CurrencyLook::framed;
+    CurrencyLook currency = CurrencyLook::slot;
     std::optional<CurrencyLook> experience;
     double starPitch = 26;
+    /// Of the names on the items' plates.
+    Color nameColor = style::cream;
     /// Fireworks and a flash of light over the top edge.
     bool fireworks = false;
     /// A one-shot skeleton over the top edge, such as a congratulation.

@@ -41,7 +41,7 @@ FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count
     add<NineSlice>("data/common/detail/bg.png", kSize.width, kSize.height).swallowTouches();
     const db::Material& row = app.db().material.atId(stack.materialId);
     auto& frame = add<Sprite>("data/common/teamPlace.png").at(kLeft + 80, 45).scaled(kIconScale);
-    const GoodsStyle compact{.amount = GoodsAmount::none, .background = false, .compact = true};
+    const GoodsStyle compact{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true};
     frame.add<GoodsIco>(app, Reward::material(row.code, 1), compact).at(frame.center());
     auto& plate = add<Sprite>("data/common/namebase.png").at(50, 78);
     plate.add<Label>(row.name, style::caption.sized(24).colored(style::gold)).at(plate.center());

@@ -174,8 +174,8 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    auto& icon =
-        add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .background = false, .compact = true});
+    auto& icon = add<GoodsIco>(
+        app_, *stack, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;
@@ -489,8 +489,8 @@ void PartsUpgradeScene::refreshSlots() {
             holder.add<Sprite>("data/intensify/putInMaterial.png");
             continue;
         }
-        // The compact icon, its frame for background, with the badge of the count fed.
-        auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.background = false, .compact = true});
+        // The named compact icon: its frame for background, the badge of the count fed, the stars hung lower.
+        auto& icon = holder.add<GoodsIco>(app_, *stack, GoodsStyle{.name = true, .background = false, .compact = true});
         icon.scaled(kSlotIconScale);
         icon.showCount(slots_[slot]->count);
     }

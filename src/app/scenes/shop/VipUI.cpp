@@ -64,9 +64,10 @@ VipUI::VipUI(MyApp& app)
 }
 
 void VipUI::addHeader() {
-    auto& header = add<Row>(8).anchored(anchor::left).at(-kSize.width / 2 + 50, 190);
-    header.append<Sprite>("data/common/vip1/vip.png");
-    header.append<NumberLabel>(standing_.level, "data/common/vip3/%d.png").named("vipDigits");
+    add<NumberLabel>(standing_.level, "data/common/vip3/%d.png")
+        .named("vipDigits")
+        .anchored(anchor::left)
+        .at(-kSize.width / 2 + 50, 190);
     add<Label>(fmt::format("VIP{}", standing_.level), style::caption.sized(22).colored(style::gold))
         .named("vipLevel")
         .anchored(anchor::left)

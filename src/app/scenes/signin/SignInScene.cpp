@@ -90,7 +90,8 @@ void SignInScene::showDayBox(int month, int today) {
             .at(tile.center());
         tile.add<GoodsIco>(
                 app_, row.dayReward,
-                GoodsStyle{.amount = GoodsAmount::none, .background = false, .currency = CurrencyLook::alone})
+                GoodsStyle{
+                    .name = false, .amount = GoodsAmount::none, .background = false, .currency = CurrencyLook::alone})
             .scaled(kTileIcon)
             .at(tile.center().x, tile.center().y + 6);
         const bool isSigned = findNth(user.signDays, day) && nth(user.signDays, day) == 1;
@@ -120,9 +121,9 @@ void SignInScene::addToday() {
     if (todayData_) {
         panel
             .add<GoodsIco>(app_, todayData_->dayReward,
-                           GoodsStyle{.amount = GoodsAmount::none, .currency = CurrencyLook::alone})
+                           GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
             .at(0, -10);
-        panel.add<Label>(fmt::format("x{}", shortAmount(todayData_->dayReward.count)), style::caption.sized(28))
+        panel.add<Label>(shortAmount(todayData_->dayReward.count), style::caption.sized(28))
             .named("todayAmount")
             .at(0, -100);
         if (todayData_->rewardDoubleVip) panel.add<Sprite>(vipBadge(*todayData_->rewardDoubleVip)).at(70, 40);

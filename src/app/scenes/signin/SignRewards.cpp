@@ -21,14 +21,16 @@ RewardOptions dayRewardPopup() {
     return {.titlePicture = kRewardTitle,
             .countMark = "x",
             .materialOwnCount = true,
-            .equipmentCounts = EquipmentCount::always};
+            .equipmentCounts = EquipmentCount::always,
+            .currency = CurrencyLook::alone};
 }
 
 RewardOptions boxRewardPopup(bool preview, std::string note) {
     return {.titlePicture = preview ? kPreviewTitle : kRewardTitle,
             .note = std::move(note),
             .countMark = "x",
-            .equipmentCounts = EquipmentCount::never};
+            .equipmentCounts = EquipmentCount::never,
+            .currency = CurrencyLook::alone};
 }
 
 }  // namespace ms
