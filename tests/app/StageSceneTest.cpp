@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/battle/monster/Monster.h"
 #include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
@@ -7,10 +8,13 @@
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/db/ModeRows.h"
+#include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/Results.h"
+#include "app/rules/FunctionGates.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/battle/StageScene.h"
@@ -20,18 +24,40 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Audio.h"
 #include "engine/widgets/Control.h"
 #include "extension/AudioEngine.h"
 
 namespace ms {
 namespace {
 
-/// The fifth stage, entered from its briefing, with the double-drop offer still open.
+/// The fifth stage, entered from its briefing, with the double-drop offer still open. Every feature is bought open,
+/// but the stage that opens the rush is not won yet.
 class StageSceneTest : public testing::Test {
 protected:
-    StageSceneTest() {
+    explicit StageSceneTest(bool rushOpen = false) {
         journey.play("admin unlock-all");
-        journey.playFile("tests/journeys/battle-stage.journey");
+        if (rushOpen) {
+            // The stage that opens the rush opens the briefing's props too, which a tap beside them passes.
+            journey.play(R"(admin skip-tutorial
+                admin clear 6
+                admin level 10
+                login 张翼德
+                until scene MainScene
+                tap start
+                until scene SelectScene
+                wait 1
+                tap stage5/open
+                until scene ReadyScene
+                wait 1
+                tap play
+                tap fight
+                until node propsBack
+                tap 640 40
+                until scene StageScene)");
+        } else {
+            journey.playFile("tests/journeys/battle-stage.journey");
+        }
         journey.play("until node doubleDrop");
     }
 
@@ -55,6 +81,12 @@ protected:
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();
+};
+
+/// The same, with the stage that opens the rush won.
+class RushOpenTest : public StageSceneTest {
+protected:
+    RushOpenTest() : StageSceneTest(true) {}
 };
 
 TEST_F(StageSceneTest, ClosingTheSwapMenuBeforeItsPauseLeavesTheBattleRunning) {
@@ -201,12 +233,55 @@ TEST_F(StageSceneTest, TheWaveBarsMarkerWaitsWhileTheBattleIsPaused) {
     EXPECT_GT(marker.x(), at);
 }
 
+TEST_F(StageSceneTest, TheStarsRideTheTopBarAndTheBossBarTakesTheWaveBarsPlaceBelow) {
+    declineDoubleDrop();
+    const Node& topBar = *app.scene().find("topBar");
+    const Node& stars = *app.scene().find("stars");
+    EXPECT_EQ(stars.parent(), &topBar);
+    EXPECT_DOUBLE_EQ(topBar.find("star2")->x() - topBar.find("star1")->x(), 172);
+    EXPECT_DOUBLE_EQ(topBar.find("star3")->x() - topBar.find("star2")->x(), 172);
+
+    const db::Monster* boss = nullptr;
+    for (const db::Monster& row : app.db().monsters) boss = boss ? boss : row.isBoss() ? &row : nullptr;
+    ASSERT_NE(boss, nullptr);
+    map().addObj(battle::Monster::newMonster(boss->code, {1100, 400}, map()));
+    rig.advance(1);
+    const Node& bar = *app.scene().find("boss6033");
+    EXPECT_EQ(bar.parent(), &scene().node());
+    EXPECT_EQ(bar.position(), (Vec2{630, 46}));
+    EXPECT_EQ(bar.z(), 1);
+    EXPECT_EQ(bar.scale(), (Vec2{1, 1}));
+    EXPECT_FALSE(bar.boundsInScene().intersects(stars.boundsInScene())) << "no star covers it";
+    EXPECT_FALSE(bar.boundsInScene().intersects(app.scene().find("auto")->boundsInScene()));
+}
+
+TEST_F(StageSceneTest, TheWinBoxsBackTakesTheBattlesOwnWayOutWithoutItsSound) {
+    declineDoubleDrop();
+    map().restoreTally({.killed = 1000});
+    map().settle(1);
+    // A battle this short is refused, which leads straight to the end screen.
+    journey.play("until node starBanner \n tap ok \n tap starBanner \n until node back");
+    const std::string back = app.db().musicData->path("stage", "back");
+    ASSERT_FALSE(back.empty());
+    const int before = engine().audio().timesPlayed(back);
+    const Rect button = app.scene().find("back")->boundsInScene();
+    touch({button.x + button.width / 2, button.y + button.height / 2});
+    EXPECT_EQ(engine().audio().timesPlayed(back), before);
+    journey.play("until no scene StageScene");
+}
+
 TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
     EXPECT_FALSE(map().modes().drop2x);
 }
 
-TEST_F(StageSceneTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
+TEST_F(StageSceneTest, ARushBoughtOpenStaysOutOfBattleUntilItsStageIsWon) {
+    ASSERT_TRUE(PublicMethod::isAvailable(app.user(), app.db(), Feature::sparta));
+    EXPECT_EQ(map().rush().SpartaData, nullptr);
+    EXPECT_EQ(app.scene().find("sparta"), nullptr);
+}
+
+TEST_F(RushOpenTest, TheRushStartsFromTheFullHeadAndEndsWhenItsTimeIsUp) {
     declineDoubleDrop();
     const db::Sparta& rush = *map().rush().SpartaData;
     scene().updateEnergy(rush.acceptCond / 2, Vec2{800, 400});
@@ -252,7 +327,7 @@ TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
         << "the revived ship is in its layer once";
 }
 
-TEST_F(StageSceneTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
+TEST_F(RushOpenTest, AWonBattleStandsAsItWasUnderTheBoxWithItsMusicStopped) {
     declineDoubleDrop();
     Audio& audio = AudioEngine::getInstance();
     const double volume = audio.musicVolume();

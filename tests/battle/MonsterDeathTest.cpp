@@ -131,27 +131,21 @@ TEST_F(DeathTest, ABossEndsACampaignStageAndSweepsTheRestUnpaid) {
     EXPECT_DOUBLE_EQ(map_.tally().money, 10);
 }
 
-TEST_F(DeathTest, TheBossBarGrowsInWhereTheWaveBarStood) {
+TEST_F(DeathTest, TheBossBarPopsInAtItsOwnPlaceWhereverTheWaveBarStands) {
+    // A wave bar elsewhere on the display does not move the boss bar.
+    Node& hud = scene_.add<Node>();
+    host_.display.taskBarBg = hud.add<Node>().sized(496, 30).at(725, 690).atZ(3);
     rewarding("boss").type = db::MonsterType::boss;
     spawn("boss", {800, 300});
+    const Node* bar = scene_.find("boss6033");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent(), &scene_);
+    EXPECT_EQ(bar->position(), (Vec2{630, 46}));
+    EXPECT_EQ(bar->z(), 1);
+    frames(14);
+    EXPECT_EQ(bar->scale().x, 0) << "it waits half a second";
     frames(30);
-    const Node* plain = scene_.find("boss6033");
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->parent(), &scene_) << "a host without a wave bar gets it on its own node";
-    EXPECT_EQ(plain->position(), (Vec2{630, 46}));
-
-    Node& hud = scene_.add<Node>();
-    Node& waveBar = hud.add<Node>().sized(496, 30).at(660, 690).atZ(3);
-    host_.display.taskBarBg = waveBar;
-    spawn("boss", {900, 300});
-    frames(30);
-    const Node* placed = hud.find("boss6033");
-    ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(placed->position().x, 660);
-    EXPECT_GT(placed->z(), waveBar.z());
-    EXPECT_LE(placed->position().y + placed->height() * placed->scale().y / 2, screen::height);
-    ASSERT_GT(placed->width(), 496 * 1.1) << "the plate is wider than the slot";
-    EXPECT_NEAR(placed->width() * placed->scale().x, 496 * 1.1, 1e-9);
+    EXPECT_EQ(bar->scale(), (Vec2{1, 1}));
 }
 
 TEST_F(DeathTest, ABreakInBossPaysButEndsNothing) {

@@ -95,6 +95,48 @@ TEST_F(Progress, ChapterScanKeepsTheCountersOfAStarlessStage) {
     EXPECT_EQ(user.eliteTask, before.eliteTask);
 }
 
+TEST_F(Progress, AWinKeepsTheBetterStarsAndCountsItsAttemptsThenScansTheChapters) {
+    using Stars = std::array<bool, 3>;
+    constexpr Stars one{true, false, false}, two{true, true, false}, three{true, true, true};
+    const struct {
+        db::StageType type;
+        bool repeated;
+        Stars before, now;
+        int energy, sweepsBefore;
+        Stars kept;
+        int sweeps;
+    } cases[] = {
+        {db::StageType::campaign, false, one, two, 0, 2, two, 3},
+        {db::StageType::campaign, false, two, two, 0, 2, two, 3},
+        {db::StageType::campaign, false, three, one, 0, 2, three, 2},
+        // Energy for five elite sweeps with three plays a day, one of them used: the day's plays are used up.
+        {db::StageType::elite, true, one, three, 30, 1, three, 3},
+        {db::StageType::elite, true, one, three, 6, 0, three, 1},
+        {db::StageType::elite, false, one, three, 30, 1, three, 2},
+        {db::StageType::firstBattle, false, one, three, 0, 2, one, 2},
+    };
+    for (const auto& [type, repeated, before, now, energy, sweepsBefore, kept, sweeps] : cases) {
+        User player = user;
+        player.lv = 9;
+        clearStages(player, 2);
+        const int id = type == db::StageType::elite ? elite(1) : stage(3);
+        auto& records = type == db::StageType::elite ? player.eliteTask : player.task;
+        records[id] = {.id = id, .star = before, .sweepCounts = sweepsBefore};
+        player.energy.count = energy;
+        db::Stage row;
+        row.id = id;
+        row.type = type;
+        row.consume = 6;
+        row.number = 3;
+        keepStageWin(player, database, row, now, repeated);
+        EXPECT_EQ(records[id].star, kept);
+        EXPECT_EQ(records[id].sweepCounts, sweeps);
+        if (type == db::StageType::campaign) {
+            EXPECT_EQ(player.taskID, stage(4)) << "the chapters are scanned";
+        }
+    }
+}
+
 TEST_F(Progress, FeatureOpensByStageVipOrFirstEntry) {
     database.openFunctionCond = {{.type = 15, .task = stage(2), .vipLv = 3}};
     user.task[stage(2)] = {.id = stage(2)};

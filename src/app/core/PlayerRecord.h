@@ -105,6 +105,8 @@ public:
     void forgetGoldUse() { user_.useGold = false; }
     /// A campaign win: its clears and stars for the missions, and a sweep as an elite clear as well.
     void countStageWins(const db::Stage& stage, int clears, int starsGained, bool sweep);
+    /// A won stage on the chapter record as the result box reports it.
+    void keepStageWin(const db::Stage& stage, std::array<bool, 3> stars, bool repeatedSweep);
 
     /// An endless run, counted for the missions as its report leaves.
     void countEndlessRun(int score, int wave);

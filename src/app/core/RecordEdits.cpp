@@ -9,6 +9,7 @@
 #include "app/db/TextRows.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/EventClock.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "app/rules/TutorialProgress.h"
 #include "engine/base/OneBased.h"
@@ -40,6 +41,10 @@ void PlayerRecord::mendTimedChests(Difficulty difficulty, int stageId, std::size
 void PlayerRecord::countStageWins(const db::Stage& stage, int clears, int starsGained, bool sweep) {
     PublicMethod::countStageWins(user_, database_, stage, clears, starsGained);
     if (sweep) PublicMethod::updateTask(user_, database_, TaskCode::eliteWon, {.num = 1});
+}
+
+void PlayerRecord::keepStageWin(const db::Stage& stage, std::array<bool, 3> stars, bool repeatedSweep) {
+    PublicMethod::keepStageWin(user_, database_, stage, stars, repeatedSweep);
 }
 
 void PlayerRecord::countEndlessRun(int score, int wave) {

@@ -180,6 +180,33 @@ void checkTask(User& user, const Database& database, Difficulty difficulty) {
     }
 }
 
+namespace {
+
+void keepOnRecord(StageRecord& record, const User& user, const db::Stage& stage, std::array<bool, 3> stars,
+                  bool repeatedSweep) {
+    if (record.starNum() > static_cast<int>(std::ranges::count(stars, true))) return;
+    record.star = stars;
+    const int plays = stage.number.value_or(0);
+    if (stage.type == db::StageType::elite && repeatedSweep && stage.consume > 0) {
+        const int paid = user.energy.count / stage.consume;
+        record.sweepCounts = paid >= plays - record.sweepCounts ? plays : record.sweepCounts + paid;
+    } else {
+        ++record.sweepCounts;
+    }
+}
+
+}  // namespace
+
+void keepStageWin(User& user, const Database& database, const db::Stage& stage, std::array<bool, 3> stars,
+                  bool repeatedSweep) {
+    if (stage.type == db::StageType::firstBattle) return;
+    const bool elite = stage.type == db::StageType::elite;
+    auto& records = elite ? user.eliteTask : user.task;
+    if (const auto found = records.find(stage.id); found != records.end())
+        keepOnRecord(found->second, user, stage, stars, repeatedSweep);
+    checkTask(user, database, elite ? Difficulty::elite : Difficulty::normal);
+}
+
 Difficulty currentDifficulty(const User& user, const Database& database) {
     const db::Stage* stage = database.taskInfo.findById(user.taskID);
     return stage && stage->type == db::StageType::elite ? Difficulty::elite : Difficulty::normal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ int totalStars(const std::map<int, StageRecord>& records);
 
 /// The chapter scan: makes the records of the stages that have opened, and sets `taskID` to the current stage.
 void checkTask(User& user, const Database& database, Difficulty difficulty = Difficulty::normal);
+/// A won stage on the player's own chapter record, ahead of the server's: a result no better than the record leaves
+/// it as it is; else it takes the stars and counts the attempt, or for an elite stage swept again and again the
+/// attempts that the energy pays for, up to the day's plays. Then the chapter scan. The first battle keeps no record.
+void keepStageWin(User& user, const Database& database, const db::Stage& stage, std::array<bool, 3> stars,
+                  bool repeatedSweep);
 /// That of the current stage.
 Difficulty currentDifficulty(const User& user, const Database& database);
 

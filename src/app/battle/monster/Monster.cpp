@@ -46,8 +46,6 @@ constexpr Vec2 kBossTimeAt{102, 30};
 constexpr int kBossTimeSize = 20;
 constexpr double kBossBarPopDelay = 0.5;
 constexpr double kBossBarPopSeconds = 0.2;
-/// Taking the wave bar's place, the boss bar is about as wide as it.
-constexpr double kBossBarOverWaveBar = 1.1;
 
 ActorSpec specFor(const db::Monster& row, const db::MonsterRes* res) {
     ActorSpec spec;
@@ -180,21 +178,7 @@ void Monster::spawnCompanionsAtBirth() {
 
 void Monster::makeBossBar() {
     if (!map->scene) return;
-    // The wave bar shrinks away as a boss comes; the boss bar grows in where it stood, wherever the host shows it.
-    const Node* waveBar = map->scene->display.taskBarBg.get();
-    Node& parent = waveBar && waveBar->parent() ? *waveBar->parent() : map->scene->node();
-    auto& bar = parent.add<Sprite>("data/stage/bossHpBg.png");
-    double fullSize = 1;
-    if (waveBar && waveBar->parent()) {
-        if (bar.width() > 0) fullSize = std::min(1.0, waveBar->width() * kBossBarOverWaveBar / bar.width());
-        // A wave bar along the top edge would leave the taller boss bar cut off.
-        const Vec2 at = waveBar->position();
-        bar.setPosition({at.x, std::min(at.y, screen::height - bar.height() * fullSize / 2)});
-        bar.setZ(waveBar->z() + 1);
-    } else {
-        bar.setPosition(kBossBarAt);
-        bar.setZ(kBossBarZ);
-    }
+    auto& bar = map->scene->node().add<Sprite>("data/stage/bossHpBg.png").at(kBossBarAt).atZ(kBossBarZ);
     bar.setName(fmt::format("boss{}", kBossBarTag));
     bar.setScale(0);
     auto& progress = bar.add<ProgressTimer>("data/stage/bossBar.png");
@@ -215,7 +199,7 @@ void Monster::makeBossBar() {
         label.setAnchor(anchor::top);
         bossTime_ = label;
     }
-    bar.run(act::sequence(act::delay(kBossBarPopDelay), act::scaleTo(kBossBarPopSeconds, fullSize)));
+    bar.run(act::sequence(act::delay(kBossBarPopDelay), act::scaleTo(kBossBarPopSeconds, 1)));
     bossBar_ = bar;
     bossProgress_ = progress;
 }

@@ -14,7 +14,6 @@ namespace {
 
 // The wave bar, and the marker's course along it.
 constexpr double kBarLength = 476;
-constexpr Vec2 kWaveBarAt{725, 690};
 constexpr double kBossHeadScale = 0.4;
 
 // The hull: bars 200 long from x 60, shown half as large again; the cork marks the lowered maximum.
@@ -66,7 +65,8 @@ std::unique_ptr<Node> EndlessScoreShow(double score) {
     return strip;
 }
 
-BattleHud::BattleHud(battle::HostDisplay& display, bool endless, bool goldIcon) : display_(display), endless_(endless) {
+BattleHud::BattleHud(battle::HostDisplay& display, bool endless, bool goldIcon, Vec2 waveBarAt)
+    : display_(display), endless_(endless), waveBarAt_(waveBarAt) {
     setSize(screen::size);
     auto& top = add<Sprite>(endless ? "data/stage/topBgEndless.png" : "data/stage/topBgNormal.png");
     top.anchored(anchor::topRight).at(screen::width, screen::height).named("topBar");
@@ -111,7 +111,7 @@ double BattleHud::barX(const battle::Stage& stage, std::size_t wave) const {
 }
 
 void BattleHud::waveBar(const battle::Stage& stage) {
-    auto& frame = add<Sprite>("data/stage/enemy_border.png").at(kWaveBarAt).named("waveBar");
+    auto& frame = add<Sprite>("data/stage/enemy_border.png").at(waveBarAt_).named("waveBar");
     display_.taskBarBg = frame;
     const double left = (frame.width() - kBarLength) / 2;
     auto& bar = frame.add<Sprite>("data/stage/enemy_bar.png").anchored(anchor::left).at(left, frame.height() / 2);

@@ -15,8 +15,11 @@ namespace ms {
 /// wave, fragment and score readouts. It fills the display members that the battle writes itself.
 class BattleHud : public NodeOf<BattleHud> {
 public:
+    /// Where the wave bar stands unless the host gives its own place.
+    static constexpr Vec2 kWaveBarOnTop{725, 690};
+
     /// `goldIcon` shows the money in the gold of a doubled result.
-    BattleHud(battle::HostDisplay& display, bool endless, bool goldIcon);
+    BattleHud(battle::HostDisplay& display, bool endless, bool goldIcon, Vec2 waveBarAt = kWaveBarOnTop);
 
     /// The wave bar from the stage's estimated course, or the endless readouts.
     void stageUI(const battle::Stage& stage);
@@ -37,6 +40,7 @@ private:
 
     battle::HostDisplay& display_;
     bool endless_;
+    Vec2 waveBarAt_;
     Handle<Node> topBar_;
     Handle<ProgressTimer> hpBar_;
     Handle<ProgressTimer> maxBar_;

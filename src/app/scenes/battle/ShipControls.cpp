@@ -15,7 +15,8 @@ namespace ms {
 namespace {
 
 constexpr Vec2 kRamAt{1166, 56};
-constexpr Vec2 kAutoAt{974, 56};
+// Above the ram and its price, leaving the bottom's middle to the wave and boss bars.
+constexpr Vec2 kAutoAt{1166, 142};
 constexpr Vec2 kHidingAt{72, 330};
 constexpr Vec2 kShieldAt{820, 56};
 constexpr Vec2 kLaserAt{700, 56};

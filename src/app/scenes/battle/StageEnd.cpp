@@ -228,7 +228,6 @@ void StageScene::clearBattleButtons() {
     controls_->setVisible(false);
     if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
     stars_.remove();
-    starPlate_.remove();
     tips_.hide();
 }
 
@@ -272,7 +271,8 @@ void StageScene::win() {
                         .stars = states,
                         .money = static_cast<int>(map_->tally().money),
                         .monsterCount = map_->bookkeeping().Blame_Count,
-                        .bossCode = map_->bookkeeping().Boss_Code};
+                        .bossCode = map_->bookkeeping().Boss_Code,
+                        .onBack = [&app = app_, stage = map_->data(), stars] { leaveBattle(app, *stage, stars); }};
     if (timeChests_) {
         result.timeDropNum = timeChests_->timeDropNum();
         result.passTimeBox = timeChests_->passTimeBox();

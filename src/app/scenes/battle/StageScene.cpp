@@ -4,6 +4,7 @@
 #include "app/battle/stage/Stage.h"
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
+#include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
@@ -37,7 +38,10 @@ constexpr int kWidgetsZ = 0;
 constexpr int kAimZ = -2;
 constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
-constexpr Vec2 kStarsAt{600, 52};
+// The stars ride the top bar over the middle of the screen; the wave bar stands below, where the boss bar comes.
+constexpr Vec2 kStarsOnTopBar{732, 42};
+constexpr StarBoardLook kStarsLook{.text = style::cream, .metText = style::jade};
+constexpr Vec2 kWaveBarAt{630, 46};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;
 constexpr double kRamShakeAfter = 1;
@@ -76,6 +80,10 @@ const db::Stage* StageScene::stageRow() const {
     return static_cast<const db::Stage*>(map_->data());
 }
 
+bool StageScene::rushOpen() const {
+    return PublicMethod::judgeIsOpenFunction(user_, app_.db(), Feature::sparta);
+}
+
 bool StageScene::storyAllowed() const {
     return mode_ == Mode::campaign || mode_ == Mode::firstBattle || mode_ == Mode::trial;
 }
@@ -108,16 +116,16 @@ void StageScene::buildShip() {
     ship->setPosition(battle::kShipInBattle);
     battle::Mother& mother = map_->addObj(std::move(ship));
     map_->mother = mother;
-    // The rush, when it is open for the player. A row without a code of its own reads "spart_11"; an empty code, as
-    // the activities give, names no row, so their bar never fills.
+    // The rush, once the stage that opens it is won: an unlock bought early does not bring it into battle. A row
+    // without a code of its own reads "spart_11"; an empty code, as the activities give, names no row, so their bar
+    // never fills.
     const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
-    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta))
-        map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
+    if (rushOpen()) map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
 }
 
 void StageScene::buildControls() {
     const bool endless = mode_ == Mode::endless;
-    auto& hud = add<BattleHud>(display, endless, user_.useGold).atZ(kHudZ).named("hud");
+    auto& hud = add<BattleHud>(display, endless, user_.useGold, kWaveBarAt).atZ(kHudZ).named("hud");
     hud_ = hud;
     aim_ = add<BattleAim>(*map_, hud,
                           AimHooks{
@@ -163,11 +171,9 @@ void StageScene::buildControls() {
                                                                  .refused = [this] { return gunUI_->isShowGunUI(); }});
     hud.stageUI(*map_);
     updateHP();
-    if (PublicMethod::isAvailable(user_, app_.db(), Feature::sparta) && mode_ != Mode::trial)
-        sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
+    if (rushOpen() && mode_ != Mode::trial) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
     if (const db::Stage* row = stageRow()) {
-        stars_ = hud.add<StarBoard>(app_.db(), user_, *row, *map_).at(kStarsAt);
-        starPlate_ = hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
+        stars_ = hud.topBar().add<StarBoard>(app_.db(), user_, *row, *map_, kStarsLook).at(kStarsOnTopBar);
         timeChests_ = std::make_unique<TimedChests>(
             app_.db(), user_, *row, *map_, display.taskBar.get(),
             [this, elite = row->type == db::StageType::elite, id = row->id](const std::vector<int>& won) {

@@ -130,6 +130,8 @@ private:
     void newbietipsShow();
 
     bool storyAllowed() const;
+    /// The rush goes by the stage that opens it alone.
+    bool rushOpen() const;
     const db::Stage* stageRow() const;
     const User& liveUser() const;
 
@@ -145,7 +147,6 @@ private:
     Handle<GunSwapMenu> gunUI_;
     Handle<ShipControls> controls_;
     Handle<StarBoard> stars_;
-    Handle<Node> starPlate_;
     Handle<SpartaPanel> sparta_;
     Handle<Node> dimmer_;
     Handle<Node> hitFlash_;

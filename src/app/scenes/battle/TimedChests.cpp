@@ -12,7 +12,8 @@ namespace ms {
 namespace {
 
 constexpr double kBarLength = 476;
-constexpr double kBelowBar = 30;
+constexpr double kOffBar = 30;
+constexpr double kLabelOff = 8;
 constexpr double kWarnSeconds = 10;
 constexpr double kRise = 100;
 
@@ -62,10 +63,14 @@ void TimedChests::place(std::size_t index, const db::TimedChest& entry, double e
         const std::size_t next = std::min(static_cast<std::size_t>(std::max(0, entry.wave)), waves.size() - 1);
         x = kBarLength * waves[next].start / stage_->times.totalTime;
     }
-    auto& box = waveBar.add<Sprite>("data/stage/mixbox.png").at(x, waveBar.height() / 2 - kBelowBar);
+    // The chest hangs from the bar towards the battlefield, with its countdown on its far side.
+    const bool barLow = waveBar.boundsInScene().y < screen::cy;
+    const double side = barLow ? 1 : -1;
+    auto& box = waveBar.add<Sprite>("data/stage/mixbox.png").at(x, waveBar.height() / 2 + side * kOffBar);
     box.setName(fmt::format("chest{}", index + 1));
     Chest chest{index, entry, entry.seconds + extraSeconds, box, {}};
-    chest.label = box.add<Label>("", style::caption.sized(18)).at(box.width() / 2, -8);
+    chest.label = box.add<Label>("", style::caption.sized(18))
+                      .at(box.width() / 2, barLow ? box.height() + kLabelOff : -kLabelOff);
     showTime(chest);
     chests_.push_back(std::move(chest));
 }

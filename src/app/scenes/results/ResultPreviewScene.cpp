@@ -72,6 +72,8 @@ BattleResult ResultPreviewScene::resultOf(int stars) const {
                         .timeDropNum = kTimedDiamonds,
                         .passTimeBox = {1}};
     for (int star = 0; star < stars; ++star) result.stars[star] = true;
+    // The way back that the battle gives its boxes.
+    result.onBack = [&app = app_, stage = result.stage, stars] { leaveBattle(app, *stage, stars); };
     return result;
 }
 
@@ -97,7 +99,11 @@ void ResultPreviewScene::activityWin() {
     app_.record().selectActivity(row.code);
     app_.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck()).onSuccess(*this, [this, &row] {
         after(kBattleSeconds, [this, &row] {
-            showWin(app_, {.stage = &row, .activity = true, .stars = {true, true, false}, .money = kMoney});
+            showWin(app_, {.stage = &row,
+                           .activity = true,
+                           .stars = {true, true, false},
+                           .money = kMoney,
+                           .onBack = [&app = app_, &row] { leaveBattle(app, row, 2); }});
         });
     });
 }

@@ -37,7 +37,8 @@ struct BattleResult {
     /// The diamonds of the timed chests won in this battle, and a 1 for each chest won now or before.
     int timeDropNum = 0;
     std::vector<int> passTimeBox;
-    /// Replaces `leaveBattle` for the back button.
+    /// The host's way back, for the back button; a lost battle without one goes by `leaveBattle`, a won one to the
+    /// city.
     std::function<void()> onBack;
 };
 

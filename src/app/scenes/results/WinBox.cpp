@@ -31,6 +31,11 @@ constexpr std::uint8_t kDim = 204;
 constexpr double kBannerY = 590;
 constexpr double kHeroRowY = 420;
 constexpr double kChestY = 380;
+// The chests' panel spans the screen, its corners past the edges, from under the VIP plate to over the drops that
+// come up above an opened chest.
+constexpr double kChestPanelY = 350;
+constexpr double kChestPanelHeight = 580;
+constexpr double kPanelBleed = 40;
 constexpr double kSweepCountY = 500;
 constexpr Vec2 kDropOffset{125, 100};
 constexpr Vec2 kOpeningOffset{120, -90};
@@ -94,6 +99,10 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
                                          [this](const msg::SweepChapterResult& result) { keepSweepGoods(result); });
     end_ = add<WinEndScreen>(app_, result_, sums_.stars, [this] { remove(); }).atZ(5);
     listen({.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { tapped(); }, .swallow = true});
+    // The record takes the result as it is reported, after the end screen has seen the record it replaces; the
+    // server's own follows with its answer.
+    if (const db::Stage* stage = campaignStage(result_))
+        app_.record().keepStageWin(*stage, result_.stars, mode_.repeated);
     report();
 }
 
@@ -220,6 +229,9 @@ void WinBox::addChestPanel() {
         addSweepGoods(sweepGoods_);
         return;
     }
+    panel.add<Board>(PanelStyle::night, screen::width + 2 * kPanelBleed, kChestPanelHeight)
+        .named("chestBoard")
+        .at(screen::cx, kChestPanelY);
     const std::vector<double> xs = chestXs(sums_.stars);
     for (int index = 0; index < sums_.stars; ++index) addChest(panel, index, xs[index]);
     const int free = PublicMethod::freeChests(app_.user(), app_.db(), result_.activity);

@@ -219,9 +219,10 @@ bool WinEndScreen::addNextStage() {
 }
 
 void WinEndScreen::tapBack() {
+    // The host's own way back goes quietly; only a box left without one sounds as it goes to the city.
     if (result_.onBack) return result_.onBack();
     playSound("stage", "back");
-    leaveBattle(app_, *result_.stage, stars_);
+    app_.enterScene("MainScene");
 }
 
 void WinEndScreen::tapNext() {
