@@ -82,7 +82,6 @@ def _star_pictures():
     yield "starBg.png", centered(48, 48, glyphs.rating_star(False), scale=1.1)
     yield "starProgress.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
     yield "starComplete.png", centered(48, 48, glyphs.rating_star(), scale=1.1)
-    yield "starPlate.png", panel("paper", 560, 76)
     yield "talkMark.png", centered(20, 20, inked(polygon([(0, -8), (7, 0), (0, 8), (-7, 0)], "gold"), width=2))
     yield "mixbox.png", _icon(things.chest("red"), 48)
 

@@ -33,7 +33,9 @@ constexpr int kStageZ = -1;
 constexpr int kWidgetsZ = 0;
 constexpr int kAimZ = -2;
 constexpr int kHudZ = 20;
-constexpr Vec2 kStarsAt{600, 52};
+// As in the battle: the stars ride the top bar, the wave bar stands below, where the boss bar comes.
+constexpr Vec2 kStarsOnTopBar{732, 42};
+constexpr Vec2 kWaveBarAt{630, 46};
 constexpr std::uint8_t kPanelDim = 128;
 constexpr int kRamShown = 6;
 constexpr double kShakeAfter = 1;
@@ -111,7 +113,7 @@ void TestStageScene::buildGunMenu() {
 }
 
 void TestStageScene::buildControls() {
-    auto& hud = add<BattleHud>(display, false, user_.useGold).atZ(kHudZ).named("hud");
+    auto& hud = add<BattleHud>(display, false, user_.useGold, kWaveBarAt).atZ(kHudZ).named("hud");
     hud_ = hud;
     buildAim();
     pause_ = std::make_unique<BattlePause>(
@@ -130,10 +132,9 @@ void TestStageScene::buildControls() {
     hud.stageUI(*map_);
     updateHP();
     if (map_->rush().SpartaData) sparta_ = hud.add<SpartaPanel>([this] { spartaTapped(); });
-    auto& stars = hud.add<TestStarBoard>(app_.db(), user_, stageRow(), *map_);
-    stars.setPosition(kStarsAt);
+    auto& stars = hud.topBar().add<TestStarBoard>(app_.db(), user_, stageRow(), *map_);
+    stars.setPosition(kStarsOnTopBar);
     stars_ = stars;
-    hud.add<Sprite>("data/stage/starPlate.png").at(kStarsAt).atZ(-1);
     controlBtnShow();
     if (Node* bar = display.taskBar.get()) chests_ = std::make_unique<TimedChests>(stageRow(), *map_, *bar);
 }
