@@ -25,9 +25,10 @@ constexpr double kCostStripY = -262;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
 
+constexpr std::uint8_t kDim = 178;
+
 GoodsDetail& present(MyApp& app, std::unique_ptr<GoodsDetail> panel) {
-    panel->outClose = true;
-    return app.showModule(std::move(panel), {.alpha = 178, .position = GoodsDetail::kDialogAt});
+    return static_cast<GoodsDetail&>(showGoodsDetail(app, std::move(panel)).content());
 }
 
 /// One line sits in the middle of the plate, two 40 apart, three about 30 apart.
@@ -110,6 +111,15 @@ void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
         if (const auto item = app_.db().rewardOf(part.code, part.count))
             add<GoodsIco>(app_, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, kCostStripY);
     }
+}
+
+Dialog& showGoodsDetail(MyApp& app, std::unique_ptr<GoodsDetail> panel, GoodsDetailButtons extra) {
+    DialogOptions dialog{.content = std::move(panel),
+                         .buttons = std::move(extra.buttons),
+                         .listener = std::move(extra.listener),
+                         .background = false,
+                         .dimensions = GoodsDetail::kSize};
+    return app.showDialog(std::move(dialog), {.alpha = kDim, .z = extra.z, .position = GoodsDetail::kDialogAt});
 }
 
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost) {
