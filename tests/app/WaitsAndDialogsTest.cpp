@@ -31,6 +31,19 @@ protected:
         throw std::runtime_error(text + " is on no modal layer");
     }
 
+    static ModalLayer& layerOf(const Node& node) {
+        for (Node* up = node.parent(); up; up = up->parent()) {
+            if (auto* layer = dynamic_cast<ModalLayer*>(up)) return *layer;
+        }
+        throw std::runtime_error(node.name() + " is on no modal layer");
+    }
+
+    Node& shown(const std::string& name) {
+        Node* node = app.scene().find(name);
+        if (!node) throw std::runtime_error("nothing is named " + name);
+        return *node;
+    }
+
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();
@@ -97,6 +110,32 @@ TEST_F(WaitsAndDialogs, TheWinBoxHoldsTheGoldMineLongerThanTheMissionCards) {
         // However long it took, the answer opens the mine.
         rig.thawServer();
         journey.play("until scene GoldHoleScene");
+    }
+}
+
+// A worn item's detail is a frameless dialog 45 below the middle: only its close button or its own buttons put it
+// away, and each screen brings its buttons and its depth.
+TEST_F(WaitsAndDialogs, AWornItemsDetailIsADialogWithItsScreensButtons) {
+    struct Case {
+        std::string way;
+        std::vector<std::string> buttons;
+        int z;
+    };
+    const Case cases[] = {
+        {"tap equipBox \n until scene HeroEquipScene \n tap hero1/slot1", {"change", "advanceItem"}, 40},
+        {"tap gamble \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n tap slot1",
+         {"change", "advanceItem", "takeOff"},
+         99999},
+    };
+    journey.play("admin skip-tutorial \n admin wear dao_w_1 1 \n login 马孟起 \n until scene MainScene");
+    for (const Case& each : cases) {
+        journey.play("open MainScene \n until scene MainScene \n" + each.way + "\n until node goodsDetail");
+        Node& dialog = shown("dialog");
+        EXPECT_EQ(dialog.boundsInScene().center(), (Vec2{screen::cx, screen::cy - 45}));
+        EXPECT_EQ(layerOf(dialog).color().a, 178);
+        EXPECT_EQ(layerOf(dialog).z(), each.z);
+        for (const std::string& button : each.buttons) EXPECT_NE(dialog.find(button), nullptr) << button;
+        journey.play("tap 60 60 \n wait 0.3 \n expect node goodsDetail \n tap dialog/close \n until no node dialog");
     }
 }
 

@@ -140,10 +140,9 @@ void HeroEquipScene::slotTapped(int heroIndex, int slot) {
 void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
     const int itemIndex = item.index;
     GoodsDetailButtons extra{
-        .buttons = {{.normal = "data/popUpBox/changeBtn1.png", .pressed = "data/popUpBox/changeBtn2.png", .name = "change"},
-                    {.normal = "data/enlist/advanced.png",
-                     .pressed = "data/enlist/advanced_down.png",
-                     .name = "advanceItem"}},
+        .buttons =
+            {{.normal = "data/popUpBox/changeBtn1.png", .pressed = "data/popUpBox/changeBtn2.png", .name = "change"},
+             {.normal = "data/enlist/advanced.png", .pressed = "data/enlist/advanced_down.png", .name = "advanceItem"}},
         .listener =
             [this, heroIndex, slot, itemIndex](int tag) {
                 if (tag == kChange) openEquipBar(heroIndex, slot);

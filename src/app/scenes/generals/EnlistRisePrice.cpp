@@ -207,7 +207,8 @@ void EnlistRisePrice::slotTapped(int slot) {
     if (!item) return showRequired(slot);
     const int itemIndex = item->index;
     GoodsDetailButtons extra{
-        .buttons = {{.text = "更换", .name = "change"}, {.text = "进阶", .name = "advanceItem"},
+        .buttons = {{.text = "更换", .name = "change"},
+                    {.text = "进阶", .name = "advanceItem"},
                     {.text = "卸下", .name = "takeOff"}},
         .listener =
             [this, slot, itemIndex](int tag) {
