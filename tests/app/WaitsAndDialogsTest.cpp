@@ -5,6 +5,7 @@
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/shared/FeatureEntry.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
@@ -136,6 +137,53 @@ TEST_F(WaitsAndDialogs, AWornItemsDetailIsADialogWithItsScreensButtons) {
         EXPECT_EQ(layerOf(dialog).z(), each.z);
         for (const std::string& button : each.buttons) EXPECT_NE(dialog.find(button), nullptr) << button;
         journey.play("tap 60 60 \n wait 0.3 \n expect node goodsDetail \n tap dialog/close \n until no node dialog");
+    }
+}
+
+// Popups that are standard dialogs sound as they open; those with a close button wear the dialog's.
+TEST_F(WaitsAndDialogs, PopupsThatAreDialogsSoundAsTheyOpen) {
+    struct Case {
+        std::string what;
+        std::function<void()> open;
+        bool closeButton;
+    };
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        admin clear 40
+        admin grant yt_2x_02 4
+        admin grant wj_01 60
+        admin grant ws_01 3000
+        admin set gold 500000
+        login 孙伯符
+        until scene MainScene)");
+    const Case cases[] = {
+        {"the defeat hint",
+         [this] {
+             app.editUser().isDefeat = true;
+             journey.play("open LoadingToScene \n until scene MainScene \n until node recruitBtn");
+         },
+         true},
+        {"the feed count",
+         [this] {
+             journey.play(
+                 "open MainScene \n until scene MainScene \n tap base \n until scene MotherShipUpgradeScene"
+                 "\n tap unit1 \n drag material1 slot1 \n until node putIn");
+         },
+         true},
+        {"the exchange result",
+         [this] {
+             journey.play("open ExchangeShopScene \n until node forgePage \n tap box2 \n until node exchangeResult");
+         },
+         false},
+    };
+    const std::string popup = app.db().musicData->path("common", "popup");
+    for (const Case& each : cases) {
+        const int before = engine().audio().timesPlayed(popup);
+        each.open();
+        EXPECT_EQ(engine().audio().timesPlayed(popup), before + 1) << each.what;
+        Node* dialog = app.scene().find("dialog");
+        ASSERT_NE(dialog, nullptr) << each.what;
+        EXPECT_EQ(dialog->find("close") != nullptr, each.closeButton) << each.what;
     }
 }
 

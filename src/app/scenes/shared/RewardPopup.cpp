@@ -110,6 +110,9 @@ RewardOptions creditPopup() {
     return {.layout = RewardLayout::currencies,
             .fireworks = true,
             .panelPicture = "data/equipShop/popbase.png",
+            // It stands in a bare standard dialog, which sounds as it opens.
+            .soundGroup = "common",
+            .soundKey = "popup",
             .modal = {.alpha = kCreditDim, .z = kCreditDepth, .pop = false}};
 }
 
