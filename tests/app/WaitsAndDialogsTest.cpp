@@ -187,5 +187,12 @@ TEST_F(WaitsAndDialogs, PopupsThatAreDialogsSoundAsTheyOpen) {
     }
 }
 
+// Purchase dialogs whose screens give no dimming take the default one.
+TEST_F(WaitsAndDialogs, PurchaseDialogsDimByDefault) {
+    enter("tap buyEnergy \n until text 大人，是否花费");
+    EXPECT_EQ(dimBehind("大人，是否花费"), 190);
+    journey.play("tap close \n until no node dialog");
+}
+
 }  // namespace
 }  // namespace ms
