@@ -194,5 +194,14 @@ TEST_F(WaitsAndDialogs, PurchaseDialogsDimByDefault) {
     journey.play("tap close \n until no node dialog");
 }
 
+// The energy that flies to the play button dims the screen as a popup does.
+TEST_F(WaitsAndDialogs, TheEnergyFlightDimsTheScreen) {
+    enter(
+        "open SelectScene \n wait 1 \n tap stage1/open \n until scene ReadyScene \n tap play \n tap fight \n"
+        "until node energyFlight");
+    const Node& flying = shown("energyFlight");
+    EXPECT_EQ(layerOf(flying).color().a, 190);
+}
+
 }  // namespace
 }  // namespace ms
