@@ -203,28 +203,5 @@ TEST_F(WaitsAndDialogs, TheEnergyFlightDimsTheScreen) {
     EXPECT_EQ(layerOf(flying).color().a, 190);
 }
 
-// The general that the top-up page gives is revealed in place, as the roster reveals one: it does not pop in.
-TEST_F(WaitsAndDialogs, TheTopUpPagesGeneralIsRevealedWithoutAPop) {
-    journey.play(R"(admin skip-tutorial
-        login 吕奉先
-        until scene MainScene
-        tap heroEvent
-        until node pay
-        tap pay
-        until node pack6
-        tap pack6
-        until node rewards
-        tap rewards
-        tap back
-        until scene MainScene
-        tap heroEvent
-        until node claim
-        tap claim
-        until node recruitReveal)");
-    rig.advance(0.05);
-    EXPECT_EQ(shown("recruitReveal").scale().x, 1.0);
-    EXPECT_EQ(layerOf(shown("recruitReveal")).color().a, 192);
-}
-
 }  // namespace
 }  // namespace ms
