@@ -203,5 +203,14 @@ TEST_F(WaitsAndDialogs, TheEnergyFlightDimsTheScreen) {
     EXPECT_EQ(layerOf(flying).color().a, 190);
 }
 
+// The talent reset's confirmation sounds once for its button, as every dialog does.
+TEST_F(WaitsAndDialogs, TheTalentResetConfirmsWithOneSound) {
+    enter("tap head \n until scene GeniusScene \n tap talent1007 \n tap learn \n tap reset \n until node cancel");
+    const std::string ok = app.db().musicData->path("common", "ok");
+    const int before = engine().audio().timesPlayed(ok);
+    journey.play("tap cancel \n until no node dialog");
+    EXPECT_EQ(engine().audio().timesPlayed(ok), before + 1);
+}
+
 }  // namespace
 }  // namespace ms
