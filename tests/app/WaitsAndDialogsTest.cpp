@@ -3,12 +3,14 @@
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ModeRows.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/Audio.h"
 
 namespace ms {
@@ -210,6 +212,21 @@ TEST_F(WaitsAndDialogs, TheTalentResetConfirmsWithOneSound) {
     const int before = engine().audio().timesPlayed(ok);
     journey.play("tap cancel \n until no node dialog");
     EXPECT_EQ(engine().audio().timesPlayed(ok), before + 1);
+}
+
+// The expedition's rules are one plain label of size 20, its verse and rules in a single colour.
+TEST_F(WaitsAndDialogs, TheExpeditionRulesAreOnePlainLabel) {
+    enter("tap expedition \n until scene ExpeditionScene \n wait 1 \n tap rules \n until node rulesPanel");
+    std::vector<const Label*> labels;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->shownText().empty()) labels.push_back(label);
+        for (const Node* child : node.children()) collect(*child);
+    };
+    collect(shown("rulesPanel"));
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_EQ(labels.front()->style().size, 20);
+    EXPECT_EQ(labels.front()->shownText(), app.db().crusade->desc);
 }
 
 }  // namespace
