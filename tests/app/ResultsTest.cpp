@@ -174,6 +174,8 @@ TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedWithTheDialogsSound) {
     const auto* bar = dynamic_cast<const Sprite*>(popup.find("credit"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->picture()->path, "data/bag/grayBg.png");
+    EXPECT_TRUE(bar->visible()) << "every bar stands from the start";
+    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
     const auto* icon = dynamic_cast<const Sprite*>(bar->children().front());
     EXPECT_EQ(icon->picture()->path, "data/top/diamond.png");
     const auto* layer = dynamic_cast<const ModalLayer*>(popup.parent());
