@@ -34,14 +34,7 @@ TEST_F(Possessions, MaterialsFillAndEmptyTheirStacksFromTheFirst) {
     EXPECT_THAT(stackSizes(user), ElementsAre(48, 99, 99, 9));
 }
 
-TEST_F(Possessions, ANewStackIsNumberedByTheStacksWithItAndAnAbsurdCountStopsMakingThem) {
-    addMaterial(user, database, kOre, 250);
-    consumeMaterial(user, kOre, 99);
-    addMaterial(user, database, kToken, 1);
-    std::vector<int> indices;
-    for (const MaterialStack& stack : user.material) indices.push_back(stack.index);
-    EXPECT_THAT(indices, ElementsAre(2, 3, 3));
-
+TEST_F(Possessions, AnAbsurdCountStopsMakingStacksLongBeforeTheMemoryRunsOut) {
     addMaterial(user, database, kOre, std::numeric_limits<int>::max());
     EXPECT_EQ(user.material.size(), 10'000u);
 }

@@ -139,8 +139,9 @@ void addMaterial(User& user, const Database& database, int materialId, int count
     if (first != user.material.end()) count = fillStack(*first, *row, count);
 
     while (count > 0 && user.material.size() < kMostStacks) {
-        // The index only orders stacks that are alike, so one already taken does no harm.
-        const int index = static_cast<int>(user.material.size()) + 1;
+        // Counting the stacks would give a taken index again once one has been emptied.
+        const int index =
+            user.material.empty() ? 1 : std::ranges::max(user.material, {}, &MaterialStack::index).index + 1;
         user.material.push_back({.index = index, .materialId = materialId, .materialCode = row->code});
         count = fillStack(user.material.back(), *row, count);
     }
