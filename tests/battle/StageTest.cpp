@@ -319,13 +319,15 @@ TEST_F(StageTest, KillCountersCountOnlyWhatAStarConditionRegistered) {
     EXPECT_TRUE(stage().containerKill.empty());
 }
 
-TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
+TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsLineToItsMissile) {
     db::Wave lined = wave({group("dummy", 0)});
     lined.guideGroup.push_back({.timeBegin = 5, .pos = {640, 400}, .monster = "dummy"});
-    play({lined, wave({group("dummy", 0)})});
+    play({lined, wave({group("dummy", 0)}), wave({group("dummy", 0)})});
     seconds(5.1);
+    EXPECT_EQ(stage().pendingLines(), 0) << "a warning holds nothing";
+    seconds(1);
     EXPECT_EQ(stage().pendingLines(), 1);
-    // The wave's monsters fall during the warning: the wave still waits.
+    // The wave's monsters fall while the line plays: the wave still waits.
     removeAll();
     seconds(0.5);
     EXPECT_EQ(stage().waves().currIndex, 1);
@@ -337,6 +339,18 @@ TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
     removeAll();
     seconds(1);
     EXPECT_EQ(stage().waves().currIndex, 2);
+}
+
+TEST_F(StageTest, AWaveClearedDuringAGuideLinesWarningMovesOnAndTheMissileStillComes) {
+    db::Wave lined = wave({group("dummy", 0)});
+    lined.guideGroup.push_back({.timeBegin = 5, .pos = {640, 400}, .monster = "dummy"});
+    play({lined, wave({group("dummy", 0)}), wave({group("dummy", 0)})});
+    seconds(5.1);
+    removeAll();
+    seconds(0.5);
+    EXPECT_EQ(stage().waves().currIndex, 2);
+    seconds(10);
+    EXPECT_EQ(stage().targetCount(), 2) << "wave 2's monster and the missile";
 }
 
 TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
