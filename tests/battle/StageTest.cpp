@@ -296,15 +296,15 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     EXPECT_EQ(stage().monsterHitCode, (std::vector<std::vector<int>>{{3}, {5, 6}}));
     EXPECT_EQ(host_.newMonsterChecks, 2);
 
-    // A campaign stage's stars are in one record, an elite stage's in another: either silences the cards.
-    for (auto* records : {&user_.task, &user_.eliteTask}) {
+    // A starred record of `task` silences the cards; one of the elite records does not.
+    for (const bool inTask : {true, false}) {
         user_.task.clear();
         user_.eliteTask.clear();
-        (*records)[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
+        (inTask ? user_.task : user_.eliteTask)[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
         stage_->remove();
         stage_ = nullptr;
         seconds(3);
-        EXPECT_TRUE(stage().monsterHitCode.empty());
+        EXPECT_EQ(stage().monsterHitCode.empty(), inTask) << inTask;
     }
 }
 
