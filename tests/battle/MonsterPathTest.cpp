@@ -43,12 +43,18 @@ TEST_F(PathTest, APingPongGroupWalksBackAndForthForEver) {
     EXPECT_EQ(monster.target(), (Vec2{980, 300}));
 }
 
-TEST_F(PathTest, AnEmptyPingPongGroupLeavesTheMonsterStanding) {
+TEST_F(PathTest, AGroupWithNothingToWalkLeavesTheMonsterStanding) {
     monsterRow("m");
     pathGroup("nothing", db::PathType::backAndForth, {});
-    Monster& monster = spawn("m", {1000, 300}, "nothing");
-    EXPECT_EQ(monster.nextPath(), false);
-    EXPECT_FALSE(monster.walking());
+    // A type of no meaning is not walked, paths or not.
+    pathGroup("unknown", static_cast<db::PathType>(6), {relativePath({{-10, 0}})});
+    for (const char* code : {"nothing", "unknown"}) {
+        Monster& monster = spawn("m", {1000, 300}, code);
+        EXPECT_EQ(monster.nextPath(), false) << code;
+        frames(30);
+        EXPECT_FALSE(monster.walking()) << code;
+        EXPECT_EQ(monster.position(), (Vec2{1000, 300})) << code;
+    }
 }
 
 TEST_F(PathTest, AccelerationCountsPerSixtiethAndNeverReverses) {

@@ -57,6 +57,7 @@ std::optional<bool> Monster::nextPath() {
     if (isleave_) candidate = &route_.pathRun;
     const db::PathGroup* group = findPathGroup(*candidate);
     if (!group) return false;
+    if (group->type != db::PathType::heading && !db::isWalked(group->type)) return false;
     if (group->type == db::PathType::heading) {
         startVectorFlight(*group);
         return std::nullopt;
