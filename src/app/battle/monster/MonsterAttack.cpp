@@ -92,7 +92,7 @@ void Monster::onShoot(std::size_t entry) {
             map->addObj(std::move(called));
         }
     }
-    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0)
+    if (shot.shot && !shot.shot->bullet.empty())
         BulletFactory::newBullet(shot.shot->bullet, {shot.shot->power * damCoef}, origin, shot.shot->angle, map,
                                  Camp::hostile);
 }

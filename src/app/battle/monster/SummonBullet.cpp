@@ -157,7 +157,7 @@ void SummonBullet::onShoot(std::size_t entry) {
         if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, false, camp,
                                      std::nullopt, spawnPickup()))
             map->addObj(std::move(called));
-    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0) {
+    if (shot.shot && !shot.shot->bullet.empty()) {
         // A unit faces its camp's enemy; the arena field's mirror turns it once more.
         const bool turned = (camp == Camp::opponent && !isMonsterVeer) || (camp == Camp::own && isMonsterVeer);
         const double angle = turned ? 180 - shot.shot->angle : shot.shot->angle;
