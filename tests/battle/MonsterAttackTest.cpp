@@ -174,12 +174,16 @@ TEST_F(AttackTest, ACallBringsAHostileMonsterAboveTheCaller) {
     row.attackModule.shoot = {call};
     monsterRow("imp", 10);
     pathGroup("walk", db::PathType::once, {relativePath({{-100, 0}})});
-    spawn("caller", {500, 300});
+    // The called unit takes the battlefield's pickup flags, not those its caller was made with.
+    const SpawnPickup carried{.showSkill = true, .propCode = "skill003"};
+    map_.addObj(Monster::newMonster("caller", {500, 300}, map_, nullptr, {}, carried));
     frames(31);
     ASSERT_EQ(monstersIn(Layer::monster).size(), 2u);
     Monster& imp = *monstersIn(Layer::monster).back();
     EXPECT_EQ(imp.camp, Camp::hostile);
     EXPECT_TRUE(imp.walking());
+    EXPECT_FALSE(imp.spawnPickup().showSkill);
+    EXPECT_TRUE(imp.spawnPickup().propCode.empty());
 }
 
 TEST_F(AttackTest, AShotFiresTheRowsBulletWithTheScaledPowerFromTheMonstersSide) {

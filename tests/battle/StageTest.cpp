@@ -241,7 +241,7 @@ TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
     EXPECT_EQ(stage().outcome().clear, 1);
 }
 
-TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesItsMakersPickupAndNotTheLatestGroups) {
+TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesTheLatestGroupsPickupAndNotItsMakers) {
     db::Monster maker = dummy("maker");
     maker.groupModule.push_back({.moduleCode = "dummy", .class_ = 1, .timeConditions = 3});
     db_.monsters.put(maker.code, maker);
@@ -260,8 +260,8 @@ TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesItsMakersPickupAndNotTheLates
     ASSERT_TRUE(parent && child && loner);
     // One group of the two carries the wave's pickup; the companion came after the other group had spawned.
     EXPECT_NE(parent->spawnPickup().showSkill, loner->spawnPickup().showSkill);
-    EXPECT_EQ(child->spawnPickup().showSkill, parent->spawnPickup().showSkill);
-    EXPECT_EQ(child->spawnPickup().propCode, parent->spawnPickup().propCode);
+    EXPECT_EQ(child->spawnPickup().showSkill, loner->spawnPickup().showSkill);
+    EXPECT_EQ(child->spawnPickup().propCode, loner->spawnPickup().propCode);
 }
 
 TEST_F(StageTest, AfterABossHasFallenTheDirectorNeitherSpawnsNorWins) {

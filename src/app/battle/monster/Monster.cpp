@@ -206,8 +206,8 @@ void Monster::makeBossBar() {
 
 Monster* Monster::createMonster(std::size_t module) {
     const db::Companion& companion = row_->groupModule.at(module);
-    auto child =
-        newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path, spawnPickup_);
+    auto child = newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path,
+                            map->currentPickup());
     markSpawned(module);
     if (!child) return nullptr;
     child->adoptAsCompanion(*this, companion, module);

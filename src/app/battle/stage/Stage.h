@@ -68,6 +68,7 @@ public:
 
     void killCount(int hitKind) override;
     void containerKillCount(int hitKind) override;
+    const SpawnPickup& currentPickup() const override { return player_.pickup(); }
 
     /// The activity swipe, for a host that forwards its touches; true claims a touch start.
     bool onTouch(TouchPhase phase, Vec2 at);
