@@ -95,19 +95,24 @@ TEST_F(PathTest, TheEntryPathHandsOverToTheMainPathFromWhereItEnded) {
 
 TEST_F(PathTest, AZoomEntryWithNothingAfterItComesOutTouchable) {
     monsterRow("m", 100, 100);
-    db::Path zoom = relativePath({{-50, 0}});
-    zoom.zoom = 0.4;
-    pathGroup("in", db::PathType::once, {zoom});
-    pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
-    db::MonsterGroup group;
-    group.route.pathEnter = "in";
-    group.route.path = "main";
-    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
-    EXPECT_TRUE(monster.untouchabled);
-    EXPECT_DOUBLE_EQ(monster.scale().x, 0.4);
-    monster.setMonsterLocation(1);
-    EXPECT_FALSE(monster.untouchabled);
-    EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+    // Shrunk, it comes out from behind the field; enlarged, from before it.
+    for (const auto& [scale, depth] : {std::pair(0.4, -10), std::pair(1.5, 10)}) {
+        db::Path zoom = relativePath({{-50, 0}});
+        zoom.zoom = scale;
+        pathGroup("in", db::PathType::once, {zoom});
+        pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
+        db::MonsterGroup group;
+        group.route.pathEnter = "in";
+        group.route.path = "main";
+        Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+        EXPECT_TRUE(monster.untouchabled);
+        EXPECT_DOUBLE_EQ(monster.scale().x, scale);
+        EXPECT_EQ(monster.z(), depth);
+        monster.setMonsterLocation(1);
+        EXPECT_FALSE(monster.untouchabled);
+        EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+        EXPECT_EQ(monster.z(), 0);
+    }
 }
 
 TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
@@ -125,9 +130,13 @@ TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
     EXPECT_TRUE(monster.untouchabled);
     frames(15);
     EXPECT_NEAR(monster.scale().x, 0.75, 0.02);
-    frames(16);
+    frames(15);
+    ASSERT_TRUE(monster.untouchabled);
+    // Grown back, it stands among the others at depth 0.
+    frames(1);
     EXPECT_FALSE(monster.untouchabled);
     EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+    EXPECT_EQ(monster.z(), 0);
 }
 
 TEST_F(PathTest, LeavingStopsTheGrowthBackFromAZoomEntry) {
