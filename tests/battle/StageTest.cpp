@@ -42,7 +42,7 @@ db::Wave wave(std::vector<db::MonsterGroup> groups, db::Activation activation = 
 }
 
 /// Monsters that stand where they spawn and never attack, so that only the director decides what happens.
-db::Monster dummy(const std::string& code, db::MonsterType type = db::MonsterType::ordinary) {
+db::Monster dummy(const std::string& code, std::optional<db::MonsterType> type = std::nullopt) {
     db::Monster row;
     row.code = code;
     row.hp = 10;

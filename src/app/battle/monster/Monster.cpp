@@ -231,7 +231,7 @@ void Monster::adoptAsCompanion(Monster& parent, const db::Companion& companion, 
 // What the battlefield reads
 
 std::optional<int> Monster::rowType() const {
-    return static_cast<int>(row_->type);
+    return row_->type ? std::optional(static_cast<int>(*row_->type)) : std::nullopt;
 }
 
 std::string_view Monster::rowCode() const {
