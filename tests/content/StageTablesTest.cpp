@@ -303,9 +303,25 @@ TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
         EXPECT_EQ(opening(73).at(place).time, twin.at(place).time);
         EXPECT_EQ(opening(73).at(place).pos, twin.at(place).pos);
     }
-    // Spawns at the edges of the field.
+    // Spawns at the edges of the field, and how far the family reaches.
     EXPECT_EQ(opening(65).at(9).pos.at(0), (Vec2{1610, -196})) << "4 pixels inside the removal bound";
     EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
+    std::map<int, int> lowest;
+    Vec2 low{1280, 720};
+    Vec2 high{0, 0};
+    for (int number = 1; number <= 80; ++number) {
+        for (const db::Wave& wave : eliteScript(database, number)) {
+            for (const db::MonsterGroup& group : wave.monsterGroup) {
+                for (const Vec2 point : group.pos) {
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                    if (point.y < -200) ++lowest[number];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(std::pair(low, high), std::pair(Vec2{430, -308}, Vec2{1722, 952}));
+    EXPECT_EQ(lowest, (std::map<int, int>{{11, 1}})) << "one group starts beyond the bound";
 }
 
 TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLevel) {
