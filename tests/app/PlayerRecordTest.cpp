@@ -4,8 +4,10 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/core/RelayDialer.h"
+#include "app/net/MsgPacker.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/FunctionGates.h"
 #include "engine/base/Clock.h"
@@ -158,6 +160,17 @@ TEST_F(LoggedIn, TheTopBarFollowsBalancesAndEnergy) {
     clock.advance(370);
     game.advance(2.1);
     EXPECT_EQ(std::tuple(app.user().energy.count, bar.countdown), std::tuple(11, 350));
+}
+
+TEST_F(LoggedIn, TheListSentUnderANumberWithoutANameBecomesTheFreeDrawsOnce) {
+    // Through the wire: the number alone names it.
+    const std::string frame = MsgPacker::pack(msg::FreeGambleList{{{3}, {5}, {3}}});
+    const std::optional<Message> heard = MsgPacker::unpack(std::string_view(frame).substr(2));
+    ASSERT_TRUE(heard);
+    app.record().onMsg(*heard);
+    EXPECT_EQ(app.user().freeGamble, (std::vector<int>{3, 5}));
+    app.record().onMsg(msg::FreeGambleList{{{7}}});
+    EXPECT_EQ(app.user().freeGamble, std::vector<int>{7});
 }
 
 TEST_F(LoggedIn, ANegativeEnergyAmountIsIgnoredAndStartsNoTick) {

@@ -139,6 +139,7 @@ struct User {
     std::map<int, RechargeRecord> rechargeActivity;  ///< By event type.
     std::optional<RechargeRecord> topUpHero;         ///< The event of type 8.
     std::vector<int> pastActivity;                   ///< The event types that are over.
+    std::vector<int> freeGamble;                     ///< The draws the server marks free; nothing reads them.
 
     // The gold mine.
     std::vector<int> heroIndexList;  ///< The generals at work.
@@ -212,11 +213,11 @@ struct User {
               isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, recommendFriend, searchFriend, allPageNum,
               surPlusNum, isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum, severTime,
               isOpenServer, carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
-              rechargeActivity, topUpHero, pastActivity, heroIndexList, produce, produceLimit, produce_h, isUpperLimit,
-              friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData, pvpname, pvpEvent,
-              pvpTroops, pvpFriend, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp, isActivity,
-              ActivityCode, isEndless, isPvp, isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut, headIcon,
-              headNum, volume)
+              rechargeActivity, topUpHero, pastActivity, freeGamble, heroIndexList, produce, produceLimit, produce_h,
+              isUpperLimit, friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData,
+              pvpname, pvpEvent, pvpTroops, pvpFriend, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp,
+              isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut,
+              headIcon, headNum, volume)
 };
 
 }  // namespace ms

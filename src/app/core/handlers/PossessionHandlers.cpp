@@ -138,6 +138,14 @@ void freeForges(const PushTarget& to, const msg::SendFreeEquipForgeCounts& info)
     for (const auto& forge : info.FreeForge) to.user.FreeForgeEquip[forge.type] = forge.time;
 }
 
+void freeGambles(const PushTarget& to, const msg::FreeGambleList& list) {
+    to.user.freeGamble.clear();
+    for (const auto& entry : list.sData) {
+        if (std::ranges::find(to.user.freeGamble, entry.dwID) == to.user.freeGamble.end())
+            to.user.freeGamble.push_back(entry.dwID);
+    }
+}
+
 void drawn(const PushTarget& to, const msg::DrawEquipResult& draw) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::draw, {.num = draw.itemNum});
 }
@@ -179,7 +187,7 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemAdvanced,
-                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, motherInfo);
+                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, freeGambles, motherInfo);
 }
 
 }  // namespace ms

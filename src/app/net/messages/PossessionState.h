@@ -115,6 +115,18 @@ struct EquipFreeExtractCount {
     MS_MESSAGE(EQUIP_FREE_EXTRACT_COUNT, freeCount, freeDraw)
 };
 
+/// The draws that the server marks free, sent under a number that has no name.
+struct FreeGambleList {
+    struct Entry {
+        int dwID = 0;
+        MS_FIELDS(dwID)
+    };
+
+    std::vector<Entry> sData;
+    static constexpr MsgID kId = MsgID{16643};
+    MS_FIELDS(sData)
+};
+
 struct SendFreeEquipForgeCounts {
     struct Forge {
         int type = 0;
