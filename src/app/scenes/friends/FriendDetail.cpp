@@ -16,7 +16,7 @@ constexpr Size kPanel{640, 460};
 constexpr double kHeadScale = 0.6;
 constexpr Vec2 kLineup{0, -60};
 // On the rings of the lineup picture: the main seat in the middle, two above it and two below.
-constexpr LineupSeats::Places kSeats{{{0, 5}, {-103, 75}, {103, 75}, {-103, -73}, {103, -73}}};
+constexpr LineupSeats::Places kDetailSeats{{{0, 5}, {-103, 75}, {103, 75}, {-103, -73}, {103, -73}}};
 constexpr double kPortraitScale = 0.8;
 
 }  // namespace
@@ -33,7 +33,7 @@ FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::ve
     auto& lineup = add<Sprite>("data/friend/lineupbase.png").at(kLineup).named("lineup");
     HeroIconLook look = LineupSeats::kSeatLook;
     look.portraitScale = kPortraitScale;
-    lineup.add<LineupSeats>(app, team, kSeats, look, 1.0).at(lineup.center());
+    lineup.add<LineupSeats>(app, team, kDetailSeats, look, 1.0).at(lineup.center());
 }
 
 }  // namespace ms
