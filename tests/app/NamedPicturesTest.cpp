@@ -66,6 +66,11 @@ constexpr const char* kSkills =
     "until node gunSkill";
 constexpr const char* kRename = "tap head \n until scene GeniusScene \n tap rename \n until node newName";
 constexpr const char* kHeads = "tap head \n until scene GeniusScene \n tap changeHead \n until node heads";
+constexpr const char* kEnlist = "open EnlistScene \n until scene EnlistScene \n wait 1";
+constexpr const char* kFriendDetail =
+    "tap friends \n until scene FriendScene \n tap recommend \n until scene RecommendFriend \n until node playerRow \n"
+    "tap addFriend \n until text 已添加 \n tap back \n until scene FriendScene \n until node friendRow \n"
+    "tap friendDetailTap \n until node friendDetail";
 constexpr const char* kForge = "open ExchangeShopScene \n until node forgePage";
 constexpr const char* kArena = "open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile";
 constexpr const char* kRefresh =
@@ -85,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedPicture{"head title", kHeads, "title", "data/changeIcon/title.png", "更换头像"},
                     NamedPicture{"forge title", kForge, "forgePage/title", "data/exchange/title_forge.png"},
                     NamedPicture{"arena title", kArena, "arenaPage/title", "data/exchange/title_arena.png", "比武商店"},
-                    NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"}),
+                    NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"},
+                    NamedPicture{"enlist tab", kEnlist, "全部", "data/enlist/tab1_down.png"},
+                    NamedPicture{"enlist banner", kEnlist, "unownedBanner", "data/enlist/unowned.png"},
+                    NamedPicture{"task tab", "open TaskScene \n wait 1", "daily", "data/task/tab1_down.png"},
+                    NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
+                    NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
+                                 "data/common/tick_base.png"},
+                    NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineupbase.png"}),
     [](const testing::TestParamInfo<NamedPicture>& info) {
         std::string name = info.param.screen;
         std::ranges::replace(name, ' ', '_');
@@ -110,6 +122,23 @@ TEST(ProfileRenameLook, TheCurrentNameStandsAlone) {
     const auto* name = dynamic_cast<const Label*>(rig.app().scene().find("currentName"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "张翼德");
+}
+
+// On the friend's lineup only the portrait is smaller; the frame and an empty seat keep their own size.
+TEST(FriendDetailSeats, OnlyThePortraitIsScaled) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n admin unlock-all \n login 张翼德 \n until scene MainScene");
+    journey.play(kFriendDetail);
+    const Node* lineup = rig.app().scene().find("lineup");
+    ASSERT_NE(lineup, nullptr);
+    const Node* seat = lineup->find("seat");
+    const Node* empty = lineup->find("emptySeat");
+    ASSERT_TRUE(seat && empty);
+    EXPECT_EQ(seat->scale().x, 1);
+    EXPECT_EQ(empty->scale().x, 1);
+    ASSERT_NE(seat->find("portrait"), nullptr);
+    EXPECT_DOUBLE_EQ(seat->find("portrait")->scale().x, 0.8);
 }
 
 }  // namespace
