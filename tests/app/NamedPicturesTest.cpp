@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
                     NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
                                  "data/common/tick_base.png"},
-                    NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineupbase.png"}),
+                    NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineup.png"}),
     [](const testing::TestParamInfo<NamedPicture>& info) {
         std::string name = info.param.screen;
         std::ranges::replace(name, ' ', '_');

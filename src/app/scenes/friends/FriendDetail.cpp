@@ -14,9 +14,9 @@ namespace {
 
 constexpr Size kPanel{640, 460};
 constexpr double kHeadScale = 0.6;
-constexpr Vec2 kLineup{0, -60};
+constexpr Vec2 kLineup{0, -70};
 // On the rings of the lineup picture: the main seat in the middle, two above it and two below.
-constexpr LineupSeats::Places kDetailSeats{{{0, 5}, {-103, 75}, {103, 75}, {-103, -73}, {103, -73}}};
+constexpr LineupSeats::Places kDetailSeats{{{0, 5}, {-135, 85}, {135, 85}, {-135, -75}, {135, -75}}};
 constexpr double kPortraitScale = 0.8;
 
 }  // namespace
@@ -30,7 +30,7 @@ FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::ve
     add<Label>(fmt::format("战斗力{}", record.power), style::body.sized(20).colored(style::gold))
         .anchored(anchor::left)
         .at(-170, 122);
-    auto& lineup = add<Sprite>("data/friend/lineupbase.png").at(kLineup).named("lineup");
+    auto& lineup = add<Sprite>("data/friend/lineup.png").at(kLineup).named("lineup");
     HeroIconLook look = LineupSeats::kSeatLook;
     look.portraitScale = kPortraitScale;
     lineup.add<LineupSeats>(app, team, kDetailSeats, look, 1.0).at(lineup.center());
