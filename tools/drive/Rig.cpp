@@ -45,6 +45,15 @@ SceneRegistry drivenScenes() {
     return scenes;
 }
 
+/// Whether a message is the answer awaited: an acknowledgement only of the request itself, since the login's own
+/// follows its mail count and would otherwise stand for the next request's.
+bool answers(const Message& message, MsgID awaited, MsgID request) {
+    if (message.id() != awaited) return false;
+    if (awaited != MsgID::OPERATE_RESULT) return true;
+    const auto result = message.as<msg::OperateResult>();
+    return result && result->wMsgID == request;
+}
+
 }  // namespace
 
 Rig::Rig(std::uint64_t seed, std::optional<ServerElsewhere> elsewhere)
@@ -164,7 +173,7 @@ void Rig::logInOnSide(TcpStream& stream, const std::string& account) {
         MsgID::SEND_MAIL_COUNTS);
 }
 
-/// Runs frames until the answer comes, leaving what else arrives unread.
+/// Runs frames until the answer comes, dropping what else arrives.
 Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
     stream.poll();
     stream.send(MsgPacker::pack(request));
@@ -173,7 +182,7 @@ Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
         stream.poll();
         while (const auto frame = stream.nextFrame()) {
             const auto message = MsgPacker::unpack(*frame);
-            if (message && message->id() == awaited) return *message;
+            if (message && answers(*message, awaited, request.id())) return *message;
         }
     }
     throw Error("no answer {} to message {}", numberOf(awaited), numberOf(request.id()));
