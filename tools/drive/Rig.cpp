@@ -31,6 +31,14 @@ double startOfTime() {
 /// Long enough for an answer from a busy server.
 constexpr double kSideAnswerSeconds = 30;
 
+/// An acknowledgement answers only the request that it names: the one of the gate login comes after the mail count,
+/// and would otherwise be taken for the answer to the next request.
+bool answers(const Message& message, const Message& request, MsgID awaited) {
+    if (message.id() != awaited) return false;
+    const auto result = message.as<msg::OperateResult>();
+    return !result || result->wMsgID == request.id();
+}
+
 std::shared_ptr<const Database> content() {
     static const auto database = std::make_shared<const Database>(Database::load(Files(defaultResourceDir(), {})));
     return database;
@@ -43,15 +51,6 @@ SceneRegistry drivenScenes() {
         scenes.factories.try_emplace(name, MyApp::factoryOf<GameScene>(std::string(name)));
     }
     return scenes;
-}
-
-/// Whether a message is the answer awaited: an acknowledgement only of the request itself, since the login's own
-/// follows its mail count and would otherwise stand for the next request's.
-bool answers(const Message& message, MsgID awaited, MsgID request) {
-    if (message.id() != awaited) return false;
-    if (awaited != MsgID::OPERATE_RESULT) return true;
-    const auto result = message.as<msg::OperateResult>();
-    return result && result->wMsgID == request;
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ void Rig::logInOnSide(TcpStream& stream, const std::string& account) {
         MsgID::SEND_MAIL_COUNTS);
 }
 
-/// Runs frames until the answer comes, dropping what else arrives.
+/// Runs frames until the answer comes, leaving what else arrives unread.
 Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
     stream.poll();
     stream.send(MsgPacker::pack(request));
@@ -182,7 +181,7 @@ Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
         stream.poll();
         while (const auto frame = stream.nextFrame()) {
             const auto message = MsgPacker::unpack(*frame);
-            if (message && answers(*message, awaited, request.id())) return *message;
+            if (message && answers(*message, request, awaited)) return *message;
         }
     }
     throw Error("no answer {} to message {}", numberOf(awaited), numberOf(request.id()));
