@@ -174,8 +174,8 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    auto& icon = add<GoodsIco>(
-        app_, *stack, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true});
+    // Named, as the grid's drag icon is: its stars hang 10 below the frame.
+    auto& icon = add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;
