@@ -75,6 +75,32 @@ TEST_F(PartsUpgrade, AutoFillTakesLowerTypesAfterTheHighestAndSoundsForEachSlot)
 }
 
 // A single unit dropped into a slot goes in silently; lifting it back out sounds.
+// The grid takes the dialog layout: cells 127 apart, and a tapped stack's details in a dialog, its cell framed as
+// selected until the dialog closes.
+TEST_F(PartsUpgrade, TheGridUsesTheDialogLayoutAndFramesTheCellWhoseDetailsShow) {
+    enter("admin grant yt_1x_02 1 \n admin grant cl_tiekuai 3 \n");
+    const Node& first = node("material1");
+    EXPECT_DOUBLE_EQ(node("material2").boundsInScene().center().x - first.boundsInScene().center().x, 127);
+    const auto framed = [&] {
+        std::vector<const Node*> open{&first};
+        while (!open.empty()) {
+            const auto* at = open.back();
+            open.pop_back();
+            const auto* sprite = dynamic_cast<const Sprite*>(at);
+            if (sprite && sprite->picture() && sprite->picture()->path == "data/common/hero_icon_select.png")
+                return true;
+            for (const Node* child : at->children()) open.push_back(child);
+        }
+        return false;
+    };
+    journey.play("tap material1 \n wait 1");
+    EXPECT_TRUE(shown("goodsDetail"));
+    EXPECT_TRUE(framed());
+    journey.play("tap 10 10 \n wait 1");
+    EXPECT_FALSE(shown("goodsDetail"));
+    EXPECT_FALSE(framed());
+}
+
 TEST_F(PartsUpgrade, ADropFromTheGridIsSilent) {
     enter("admin grant yt_1x_02 1 \n");
     const int before = asked("dragPutdown");

@@ -27,7 +27,7 @@ constexpr int kBeacon = 5;
 constexpr Vec2 kInfoAt{262, 340};
 constexpr Vec2 kFrameAt{880, 350};
 constexpr Size kFrameSize{705, 401};
-constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, kFrameAt.y - kFrameSize.height / 2 + 30};
+constexpr Vec2 kGridAt{573, 60};
 constexpr Vec2 kTabsAt{560, 586};
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
