@@ -143,6 +143,19 @@ TEST_F(ItemCells, BriefingDropsStandOnTheSlotAndShowTheirAdvance) {
     EXPECT_NE(app.scene().find("advanceStrip"), nullptr);
 }
 
+// Gear that does not advance says so on the max-level plate.
+TEST_F(ItemCells, GearThatDoesNotAdvanceSaysSoOnTheMaxLevelPlate) {
+    const auto last = std::ranges::find_if(
+        app.db().equip, [](const db::Equip& row) { return row.next.empty() || row.next == "nil" || row.cost.empty(); });
+    ASSERT_NE(last, app.db().equip.end());
+    const GoodsDetail detail(app, Reward::equipment(last->code, 1));
+    const auto* plate = dynamic_cast<const Sprite*>(detail.find("noAdvance"));
+    ASSERT_TRUE(plate && plate->picture());
+    EXPECT_EQ(plate->picture()->path, "data/common/maxLv.png");
+    EXPECT_TRUE(std::ranges::any_of(allUnder<Label>(detail),
+                                    [](const Label* label) { return label->shownText() == "无需进阶"; }));
+}
+
 // A stock tile counts every item on the stack badge, a piece of equipment as well as a material.
 TEST_F(ItemCells, StockTilesCountItemsOnTheirBadge) {
     journey.play("open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile \n wait 1");

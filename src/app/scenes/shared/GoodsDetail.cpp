@@ -96,8 +96,7 @@ void GoodsDetail::describeMaterial(const Reward& item) {
 
 void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
     if (row.next.empty() || row.next == "nil" || row.cost.empty()) {
-        // A bare plate: the text is its own.
-        add<Sprite>("data/common/grayBg2.png").named("noAdvance").at(0, kBelowY);
+        add<Sprite>("data/common/maxLv.png").named("noAdvance").at(0, kBelowY);
         add<Label>("无需进阶", style::body.sized(20).colored(style::gold)).at(0, kBelowY);
         return;
     }
