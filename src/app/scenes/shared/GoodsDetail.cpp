@@ -1,5 +1,6 @@
 #include "app/scenes/shared/GoodsDetail.h"
 
+#include "app/common/Dialog.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -117,6 +118,14 @@ void GoodsDetail::addAdvanceStrip(MyApp& app, Node& parent, const db::Equip& row
 
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost) {
     return present(app, std::make_unique<GoodsDetail>(app, item, showCost));
+}
+
+void showGoodsDetailDialog(MyApp& app, const Reward& item) {
+    app.showModule(std::make_unique<Dialog>(DialogOptions{.content = std::make_unique<GoodsDetail>(app, item),
+                                                          .buttons = {},
+                                                          .background = false,
+                                                          .dimensions = GoodsDetail::kSize}),
+                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
 }
 
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost) {

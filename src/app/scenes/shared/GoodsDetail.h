@@ -44,5 +44,7 @@ private:
 /// Shows the panel over the running scene, until a tap closes it.
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost = true);
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
+/// The same panel in a dialog whose only button is its close button.
+void showGoodsDetailDialog(MyApp& app, const Reward& item);
 
 }  // namespace ms
