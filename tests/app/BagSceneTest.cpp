@@ -35,5 +35,28 @@ TEST(BagScene, TheGridStandsWhereTheHostPanelLayoutPutsIt) {
     EXPECT_DOUBLE_EQ(second->boundsInScene().center().x - at.x, 137);
 }
 
+// The bag's pushes leave the grid as it is: a new item waits for the next grid, and a removed one keeps its cell
+// until the grid next follows the bag.
+TEST(BagScene, PushesOfTheBagLeaveTheGridAsItIs) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin grant dao_w_1 2 \n login 孙仲谋 \n until scene MainScene \n open BagScene \n"
+        "until scene BagScene \n wait 1");
+    MyApp& app = rig.app();
+    const auto cellCount = [&] {
+        int count = 0;
+        while (app.scene().find("cell" + std::to_string(count + 1))) ++count;
+        return count;
+    };
+    const int before = cellCount();
+    ASSERT_GT(before, 0);
+    const EquipItem& first = app.user().gunEquip.front();
+    app.onMsg(Message(msg::EquipInfo{.handleType = msg::EquipInfo::Change::add,
+                                     .sData = {{.id = first.equipId, .index = 9999, .lv = 1}}}));
+    journey.play("wait 1");
+    EXPECT_EQ(cellCount(), before);
+}
+
 }  // namespace
 }  // namespace ms

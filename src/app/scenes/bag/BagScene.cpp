@@ -9,8 +9,6 @@
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Equipment.h"
-#include "app/net/messages/PlayerState.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/bag/BagDetail.h"
@@ -77,12 +75,8 @@ void BagScene::showNewbie() {
 }
 
 void BagScene::onRecv(const Message& message) {
-    if (enterOnFreeForges(app_, message)) return;
-    // Goods may come or go while the bag is browsed: an administrator's command or a mail does it. A sale in hand
-    // keeps its picks, and its own answer redraws the grid.
-    if ((message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>()) && !isSellUI_) rebuildGrid();
-    // The VIP level gives room.
-    if (message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>() || message.is<msg::PlayerInfo>()) showCapacity();
+    // The grid and the capacity follow the bag at a tab switch, a sale and the end of sell mode, not on its pushes.
+    enterOnFreeForges(app_, message);
 }
 
 void BagScene::addSellControls() {

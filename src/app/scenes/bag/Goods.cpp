@@ -84,21 +84,25 @@ void Goods::showHints() {
 }
 
 void Goods::build() {
+    const User& user = app_.user();
+    if (kind_ == GoodsKind::equipment) {
+        fill(equipOrder(user, app_.db(), mode_ == Mode::sell), {});
+    } else {
+        fill({}, materialOrder(user, app_.db()));
+    }
+}
+
+void Goods::fill(const std::vector<const EquipItem*>& items, const std::vector<const MaterialStack*>& stacks) {
     list_.clear();
     cells_.clear();
     selected_.reset();
     sellmoney_ = 0;
-    const User& user = app_.user();
     // A stack shows its count, also of one; a piece of equipment none.
     const GoodsStyle style{.name = true, .nameSize = 20};
-    if (kind_ == GoodsKind::equipment) {
-        for (const EquipItem* item : equipOrder(user, app_.db(), mode_ == Mode::sell)) {
-            addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1, item->index);
-        }
-    } else {
-        for (const MaterialStack* stack : materialOrder(user, app_.db())) {
-            addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum, stack->index);
-        }
+    for (const EquipItem* item : items)
+        addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1, item->index);
+    for (const MaterialStack* stack : stacks) {
+        addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum, stack->index);
     }
     showHints();
 }
@@ -177,7 +181,24 @@ std::vector<GoodsCount> Goods::pickedStacks() const {
 }
 
 void Goods::updataGoods() {
-    build();
+    // Cells whose record is gone leave and the rest close up in their order; records that joined since get no cell.
+    const User& user = app_.user();
+    std::vector<const EquipItem*> items;
+    std::vector<const MaterialStack*> stacks;
+    for (const Pick& cell : cells_) {
+        if (kind_ == GoodsKind::equipment) {
+            if (const EquipItem* item = user.findItem(cell.record)) items.push_back(item);
+            continue;
+        }
+        const auto stack = std::ranges::find_if(user.material, [&](const MaterialStack& held) {
+            return held.materialId == cell.index && held.index == cell.record;
+        });
+        if (stack != user.material.end()) stacks.push_back(&*stack);
+    }
+    const double length = list_.content().height();
+    fill(items, stacks);
+    // The box keeps its height.
+    list_.setContentLength(length);
     if (onPicksChanged) onPicksChanged();
 }
 

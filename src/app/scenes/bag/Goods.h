@@ -67,7 +67,7 @@ public:
     std::vector<int> pickedItems() const;
     /// The picked stacks, each whole.
     std::vector<GoodsCount> pickedStacks() const;
-    /// Rebuilds the cells from the bag, as the server has changed it; picks are dropped.
+    /// Follows the server's changes to the records shown: their cells go or show the record anew, picks dropped.
     void updataGoods();
     const std::vector<Pick>& cells() const { return cells_; }
     DragList& list() { return list_; }
@@ -76,6 +76,7 @@ public:
 
 private:
     void build();
+    void fill(const std::vector<const EquipItem*>& items, const std::vector<const MaterialStack*>& stacks);
     GoodsIco& addCell(GoodsIco& icon, int index, int count, int record);
     void tapped(std::size_t cell);
     void pick(Pick& cell, bool picked);
