@@ -19,7 +19,8 @@ TEST(BagScene, FreeForgesThatArriveInTheBagAreKeptAndOpenTheExchangeShop) {
     EXPECT_THAT(app.user().FreeForgeEquip, testing::ElementsAre(testing::Pair(2, 300), testing::Pair(5, 0)));
 }
 
-// The first cell stands at (696.5, 390), and the row steps by the host panel's cell width.
+// The first cell's anchor stands at (696.5, 390), its frame 13.5 right of and below it, and the row steps by the
+// host panel's cell width.
 TEST(BagScene, TheGridStandsWhereTheHostPanelLayoutPutsIt) {
     Rig rig;
     Journey journey{rig};
@@ -30,9 +31,15 @@ TEST(BagScene, TheGridStandsWhereTheHostPanelLayoutPutsIt) {
     const Node* second = rig.app().scene().find("cell2");
     ASSERT_TRUE(first && second);
     const Vec2 at = first->boundsInScene().center();
-    EXPECT_DOUBLE_EQ(at.x, 696.5);
-    EXPECT_DOUBLE_EQ(at.y, 390);
+    EXPECT_DOUBLE_EQ(at.x, 696.5 + 13.5);
+    EXPECT_DOUBLE_EQ(at.y, 390 - 13.5);
     EXPECT_DOUBLE_EQ(second->boundsInScene().center().x - at.x, 137);
+
+    // The side panel's advance recipe is the detail card's strip, at its own size.
+    journey.play("tap cell1 \n wait 1");
+    const Node* strip = rig.app().scene().find("advanceStrip");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->scale(), (Vec2{1, 1}));
 }
 
 // The bag's pushes leave the grid as it is: a new item waits for the next grid, and a removed one keeps its cell

@@ -48,9 +48,11 @@ constexpr double kShortOfLastRow = 10;
 constexpr const char* kHint = "data/common/downHit.png";
 constexpr Size kHintSize{570, 46};
 constexpr double kHintsX = 350;
-/// Cell 1 stands this far right of the window's left edge, beside half a cell, and this far below its top.
+/// Cell 1's anchor stands this far right of the window's left edge, beside half a cell, and this far below its top.
 constexpr double kFirstCellInset = 35;
 constexpr double kFirstCellDrop = 73;
+/// A cell's frame spans 40 px left to 67 px right of its anchor and 67 px below to 40 px above it.
+constexpr double kFrameFromAnchor = (67 - 40) / 2.0;
 
 }  // namespace
 
@@ -68,7 +70,7 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
                    .follow = ScrollRule::Follow::fromPress,
                    .onRelease = ScrollRule::Rest::clamp,
                    .restsPastEnd = -kShortOfLastRow});
-    list_.setFirstCell({kFirstCellInset + layout.cell.width / 2, kFirstCellDrop});
+    list_.setFirstCell({kFirstCellInset + layout.cell.width / 2 + kFrameFromAnchor, kFirstCellDrop + kFrameFromAnchor});
     lowerHint_ = add<NineSlice>(kHint, kHintSize).named("lowerHint").at(kHintsX, layout.lowerHintY).atZ(1);
     upperHint_ = add<NineSlice>(kHint, kHintSize).flipped(false, true).named("upperHint");
     upperHint_->at(kHintsX, layout.upperHintY).atZ(1);
