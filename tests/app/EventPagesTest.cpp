@@ -173,6 +173,21 @@ TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
     EXPECT_TRUE(rebate.look.rechargeButton);
 }
 
+// The meal's and the fund's big digits stand 30 px apart; the first-recharge bonus steps by each digit's width.
+TEST(EventRows, BigDigitsStepAsTheirPageGives) {
+    Database database = small::content();
+    database.giftRecharge = {{.id = 4001, .type = EventType::mealEnergy, .giftsLv = 1, .energy = 60},
+                             {.id = 6001, .type = EventType::growthFund, .growthFund = {{10, 300}}},
+                             {.id = 14001, .type = EventType::firstOfTier, .recharge = 60, .rmb = 6}};
+    const std::pair<EventType, std::optional<double>> cases[] = {
+        {EventType::mealEnergy, 30}, {EventType::growthFund, 30}, {EventType::firstOfTier, std::nullopt}};
+    for (const auto& [type, pitch] : cases) {
+        const auto rows = eventRows(type, User{}, database);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].look.bigPitch, pitch) << static_cast<int>(type);
+    }
+}
+
 TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     Database database = small::content();
     for (int type = 1; type <= 14; ++type) database.giftRecharge.push_back({.id = type, .type = EventType(type)});

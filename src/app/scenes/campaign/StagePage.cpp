@@ -39,8 +39,6 @@ constexpr double kGeneralPitch = 100;
 constexpr double kGeneralScale = 0.72;
 constexpr const char* kStillTopFrame = "data/common/frame5_4.png";
 constexpr double kChestAmountX = 110;
-// A drop is not the player's yet: its advance costs would run off the bottom of the screen below the middle.
-constexpr bool kWithoutAdvance = false;
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
 
@@ -140,7 +138,7 @@ void StagePage::addDrops() {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
         const std::optional<Reward> reward = app_.db().rewardOf(stage_.willFall[i], 0);
-        holder.add<GoodsIco>(app_, *item, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false})
+        holder.add<GoodsIco>(app_, *item, GoodsStyle{.name = false, .amount = GoodsAmount::none})
             .onTap([this, reward] {
                 if (reward) showDropDetail(*reward);
             })
@@ -151,7 +149,7 @@ void StagePage::addDrops() {
 }
 
 void StagePage::showDropDetail(const Reward& item) {
-    showGoodsDetail(app_, item, kWithoutAdvance);
+    showGoodsDetail(app_, item);
 }
 
 void StagePage::addGenerals() {

@@ -27,6 +27,9 @@ public:
     /// At the item's level, and with the talent's share while it is worn.
     GoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
 
+    /// The advance recipe: the strip centred at `stripY` of `parent`, its title above it, and a cell per cost.
+    static void addAdvanceStrip(MyApp& app, Node& parent, const db::Equip& row, double stripY);
+
 private:
     void describeEquipment(const EquipItem& item, bool showCost);
     void describeMaterial(const Reward& item);
