@@ -30,7 +30,9 @@ constexpr double kCostScale = 0.8;
 constexpr std::uint8_t kDim = 178;
 
 GoodsDetail& present(MyApp& app, std::unique_ptr<GoodsDetail> panel) {
-    return static_cast<GoodsDetail&>(showGoodsDetail(app, std::move(panel)).content());
+    GoodsDetail& detail = *panel;
+    detail.closesWith(showGoodsDetail(app, std::move(panel)));
+    return detail;
 }
 
 /// One line sits in the middle of the plate, two 40 apart, three about 30 apart.
