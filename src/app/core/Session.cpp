@@ -53,13 +53,16 @@ void Session::strike(const Message& message) {
     std::vector<MsgID>& awaited = wait_->awaited;
     if (const auto first = std::ranges::find(awaited, message.id()); first != awaited.end()) awaited.erase(first);
     // A refusal that is not itself awaited leaves the curtain to its timer.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && !result->succeeded() && result->wMsgID == wait_->request) wait_->refused = true;
     if (awaited.empty()) endWait();
 }
 
 void Session::onTimeout() {
     const MsgID request = wait_->request;
+    const bool refused = wait_->refused;
     endWait();
-    if (timeoutObserver_) timeoutObserver_(request);
+    if (timeoutObserver_ && !refused) timeoutObserver_(request);
 }
 
 void Session::endWait() {
