@@ -4,7 +4,9 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/System.h"
 #include "app/scenes/shared/FeatureEntry.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
@@ -64,6 +66,15 @@ TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
     const int rung = engine().audio().timesPlayed(bell);
     journey.play("tap goto \n until scene LotteryScene");
     EXPECT_EQ(engine().audio().timesPlayed(bell), rung);
+}
+
+TEST_F(WaitsAndDialogs, ARefusedHeadStillTakesThePortraitPickedAndClosesThePicker) {
+    enter("open GeniusScene \n until scene GeniusScene \n tap changeHead \n until node heads \n wait 1");
+    const std::string before = app.user().pic;
+    journey.play("server silent \n drag 500 362 330 362 \n wait 0.5");
+    app.scene().onRecv(msg::OperateResult{.wMsgID = MsgID::SAVE_PLAYER_HEAD_PIC, .byType = 0});
+    journey.play("wait 0.5 \n expect no node heads \n expect user pic = xushu");
+    EXPECT_NE(before, "xushu");
 }
 
 TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
