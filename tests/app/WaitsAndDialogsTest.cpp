@@ -5,6 +5,7 @@
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/System.h"
+#include "app/scenes/mail/EmailListView.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -75,6 +76,14 @@ TEST_F(WaitsAndDialogs, ARefusedHeadStillTakesThePortraitPickedAndClosesThePicke
     app.scene().onRecv(msg::OperateResult{.wMsgID = MsgID::SAVE_PLAYER_HEAD_PIC, .byType = 0});
     journey.play("wait 0.5 \n expect no node heads \n expect user pic = xushu");
     EXPECT_NE(before, "xushu");
+}
+
+TEST_F(WaitsAndDialogs, AnyRefusedAttachmentOffersToClearTheBag) {
+    enter("wait 1");
+    // The server no longer holds this mail, so it refuses with a reason other than a full bag.
+    app.editUser().emailInfo = {{.mailCode = "gone", .title = "系统邮件", .type = MailKind::gold, .num = 5}};
+    app.show<EmailListView>(app);
+    journey.play("until node mailRow \n tap claim \n until text 这封邮件已经不在了 \n until node tidy");
 }
 
 TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
