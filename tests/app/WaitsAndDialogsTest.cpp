@@ -86,6 +86,29 @@ TEST_F(WaitsAndDialogs, AnyRefusedAttachmentOffersToClearTheBag) {
     journey.play("until node mailRow \n tap claim \n until text 这封邮件已经不在了 \n until node tidy");
 }
 
+TEST_F(WaitsAndDialogs, AnEmptyMainSeatLeadsToTheLineupOnlyByItsOkButton) {
+    struct Screen {
+        const char* way;
+        const char* scene;
+        const char* start;
+    };
+    const Screen screens[] = {
+        {"tap start \n until scene SelectScene \n wait 1 \n tap stage1/open", "ReadyScene", "play"},
+        {"open EndlessScene", "EndlessScene", "startEndless"},
+    };
+    enter("wait 1");
+    for (const Screen& screen : screens) {
+        journey.play(std::string("open MainScene \n until scene MainScene \n wait 1 \n") + screen.way);
+        journey.play(std::string("until scene ") + screen.scene + " \n wait 1");
+        app.editUser().teams[Seat::mainGeneral] = 0;
+        journey.play(std::string("tap ") + screen.start +
+                     " \n until text 主将台上必须有一名武将 \n tap close \n wait 1");
+        journey.play(std::string("expect scene ") + screen.scene + " \n expect no node dialog");
+        journey.play(std::string("tap ") + screen.start + " \n until text 主将台上必须有一名武将 \n tap ok");
+        journey.play("until scene TeamScene \n wait 1");
+    }
+}
+
 TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
     enter(R"(tap gamble
         until scene EnlistScene

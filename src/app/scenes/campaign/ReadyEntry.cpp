@@ -43,7 +43,10 @@ void ReadyScene::play() {
 bool ReadyScene::passesChecks() {
     const User& user = app_.user();
     if (user.teams[Seat::mainGeneral] == 0) {
-        app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
+        // Only its OK button leads to the lineup; closing it stays here.
+        app_.showDialog({.text = "主将台上必须有一名武将", .listener = [this](int tag) {
+                             if (tag == Dialog::kOk) app_.enterScene("TeamScene");
+                         }});
         return false;
     }
     const StageRecord* entryRecord = record();
