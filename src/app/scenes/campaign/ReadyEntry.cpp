@@ -63,9 +63,7 @@ void ReadyScene::costEnergy(Entry entry) {
     const bool battle = entry == Entry::battle;
     const double power =
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams)));
-    // While the tutorial points at the start, a warning would send a new player off its road.
-    const bool guided = static_cast<bool>(newbieNode);
-    if (battle && !guided && power < stage_->fightingCap) {
+    if (battle && power < stage_->fightingCap) {
         app_.showDialog({.text = "开始当前关卡有失败的风险,\n建议先强化实力",
                          .buttons = {{.text = "去强化", .name = "strengthen"}, {.text = "继续战斗", .name = "fight"}},
                          .listener = [this](int tag) {
