@@ -95,7 +95,7 @@ void ProfilePanel::openPicker() {
 
 void ProfilePanel::headSaved() {
     // Yes or no, the answer ends the choice: the head shows the portrait picked.
-    if (!chosen_.empty()) app_.editUser().pic = chosen_;
+    if (!chosen_.empty()) app_.record().headPicked(chosen_);
     if (picker_) picker_->close();
     addHead(kRedrawnHead);
 }
