@@ -8,6 +8,7 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace ms {
@@ -102,6 +103,87 @@ TEST_F(ListTouch, APressThatLiftsNearWhereItCameDownIsATapWhereverItWentBetween)
             journey.play("wait 1");
             EXPECT_NO_THROW(journey.play(near ? c.tapped : c.untapped));
         }
+    }
+}
+
+// Tabs and the notice titles take a press that lifts under 20 px from where it came down for a tap, and one that
+// lifts 25 px away for none, though it lifts on the tab.
+TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
+    struct Case {
+        std::string open;
+        std::string target;
+        Vec2 along;
+        std::function<bool()> tapped;
+    };
+    const auto chosen = [](const std::string& name) {
+        return [name] { return dynamic_cast<const CheckBox&>(*ScreenReader::find(name).front()).selected(); };
+    };
+    const std::string city =
+        "admin skip-tutorial \n admin unlock-all \n admin level 20 \n admin recruit-all \n"
+        "login 孙伯符 \n until scene MainScene \n";
+    const std::vector<Case> cases{
+        {city + "tap missions \n until node story \n wait 1", "story", {1, 0}, chosen("story")},
+        {city + "tap gamble \n until node roster \n wait 1", "主将", {1, 0}, chosen("主将")},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "主将", {1, 0}, chosen("主将")},
+        {city + "tap carnival \n until scene OpenServerScene \n wait 1", "group#2", {1, 0}, chosen("group#2")},
+        {city + "tap notice \n until node noticeTitle \n wait 1",
+         "noticeTitle",
+         {0, -1},
+         [] { return !ScreenReader::find("noticeBack").empty(); }},
+    };
+    for (const Case& c : cases) {
+        for (const double travel : {15.0, 25.0}) {
+            SCOPED_TRACE(c.open + fmt::format(", lifted {} px away", travel));
+            rig.restart();
+            journey.play(c.open);
+            const Vec2 at = middleOf(c.target);
+            press(at);
+            moveTo(at, at + c.along * travel);
+            lift(at + c.along * travel);
+            EXPECT_EQ(c.tapped(), travel < 20);
+        }
+    }
+}
+
+// Lists that put their content back on release do so for every drag, even one whose finger came back near its press.
+TEST_F(ListTouch, ListsPutBackOnReleaseAfterADragThatCameBackNearItsPress) {
+    struct Case {
+        std::string open;
+        std::string list;
+    };
+    const std::string city =
+        "admin skip-tutorial \n admin recruit-all \n admin grant dao_w_1 9 \n login 孙伯符 \n"
+        "until scene MainScene \n";
+    const std::vector<Case> cases{
+        {city + "tap bag \n until scene BagScene \n wait 1", "goods"},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "heroes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        rig.restart();
+        journey.play(c.open);
+        ScrollView& list = listOf(c.list);
+        ASSERT_GT(list.maxOffset(), 0);
+        // Up far enough to drag, then down past the start and back within 5 px of the press.
+        outAndBack(list.node2scene(list.bounds().center()), {0, 40}, {0, -5});
+        EXPECT_EQ(list.offset(), list.lowest());
+    }
+}
+
+// The bag's cells are tapped at the press point wherever the finger lifts, unless the box scrolled.
+TEST_F(ListTouch, ABagCellIsTappedWhereverTheFingerLiftsUnlessTheBoxScrolled) {
+    for (const int items : {2, 9}) {
+        SCOPED_TRACE(items);
+        rig.restart();
+        journey.play(fmt::format(
+            "admin skip-tutorial \n admin grant dao_w_1 {} \n login 孙仲谋 \n until scene MainScene \n tap bag \n"
+            "until scene BagScene \n wait 1 \n expect no node detailName",
+            items));
+        const Vec2 at = middleOf("cell2");
+        press(at);
+        moveTo(at, at + Vec2{0, 60});
+        lift(at + Vec2{0, 60});
+        EXPECT_EQ(ScreenReader::find("detailName").empty(), items == 9);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/bag/Goods.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "app/common/Sounds.h"
@@ -57,7 +58,9 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
                    .whileMoving = ScrollRule::Hold::free,
                    .follow = ScrollRule::Follow::fromPress,
                    .onRelease = ScrollRule::Rest::clamp,
-                   .restsPastEnd = -kShortOfLastRow});
+                   .staysIfLiftedNear = false,
+                   .restsPastEnd = -kShortOfLastRow,
+                   .stillContentTakesTouch = false});
     const double middle = kWindow.width / 2;
     lowerHint_ = add<Sprite>(kHint).named("lowerHint").at(middle, 0).atZ(1);
     upperHint_ = add<Sprite>(kHint).flipped(false, true).named("upperHint").at(middle, kWindow.height);
@@ -99,7 +102,8 @@ GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count) {
     if (mode_ == Mode::sell) {
         icon.showPick(true, false, [this, position] { tapped(position); });
     } else {
-        icon.onTap([this, position] { tapped(position); });
+        // Unless the box scrolled, a release is a tap on the cell pressed, wherever the finger lifts.
+        icon.tapsWithin(std::numeric_limits<double>::infinity()).onTap([this, position] { tapped(position); });
     }
     cells_.push_back({icon, index, count});
     return icon;

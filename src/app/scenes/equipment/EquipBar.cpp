@@ -98,6 +98,7 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
                     .scrollsAbove = kList.height,
                     .whileMoving = ScrollRule::Hold::free,
                     .onRelease = ScrollRule::Rest::clamp,
+                    .staysIfLiftedNear = false,
                     .restsPastEnd = kPastLastRow});
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });

@@ -103,7 +103,8 @@ void EquipIntensifyScene::addMaterialPanel() {
                          .start = ScrollRule::Start::eitherAxis,
                          .scrollsAbove = kMaterialsList.height,
                          .whileMoving = ScrollRule::Hold::free,
-                         .onRelease = ScrollRule::Rest::clamp});
+                         .onRelease = ScrollRule::Rest::clamp,
+                         .staysIfLiftedNear = false});
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }

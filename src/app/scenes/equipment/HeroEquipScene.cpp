@@ -68,9 +68,11 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
                     .start = ScrollRule::Start::eitherAxis,
                     .scrollsAbove = kListSize.height,
                     .whileMoving = ScrollRule::Hold::free,
-                    .onRelease = ScrollRule::Rest::clamp});
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .staysIfLiftedNear = false});
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
-    tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
+    tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap);
+    tabs_->tapsWithin(kScrollThreshold).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {
         const std::string stem = fmt::format("data/enlist/partLable/{}", number++);
         tabs_->addItem({.off = stem + ".png", .on = stem + "Down.png"}).named(caption);

@@ -94,7 +94,9 @@ void TaskScene::addTabs() {
     tabs_ = add<Tab>([this](int selected, int) {
                 playSound("task", "tab");
                 showTab(static_cast<TabKind>(selected));
-            }).at(kTabsAt);
+            })
+                .tapsWithin(kTapTravel)
+                .at(kTabsAt);
     tabs_->addCaption("日常任务", {170, 56}).named("daily");
     tabs_->addCaption("主线任务", {170, 56}).named("story");
     // The board opens on the daily tab before its list has come; a touch on it still builds the row.

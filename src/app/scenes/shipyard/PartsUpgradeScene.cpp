@@ -90,6 +90,7 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
                     .whileMoving = ScrollRule::Hold::free,
                     .follow = ScrollRule::Follow::fromPress,
                     .onRelease = ScrollRule::Rest::clamp,
+                    .staysIfLiftedNear = false,
                     .restsPastEnd = -kShortOfLastRow});
 
     auto& panel = slides(add<Sprite>("data/motherUpgrade/rightbase.png"), Slide::right);
