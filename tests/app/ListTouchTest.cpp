@@ -130,6 +130,10 @@ TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
          "noticeTitle",
          {0, -1},
          [] { return !ScreenReader::find("noticeBack").empty(); }},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1",
+         "portrait",
+         {1, 0},
+         [this] { return rig.app().scene().name() == "EnlistRisePrice"; }},
     };
     for (const Case& c : cases) {
         for (const double travel : {15.0, 25.0}) {
@@ -140,6 +144,7 @@ TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
             press(at);
             moveTo(at, at + c.along * travel);
             lift(at + c.along * travel);
+            journey.play("wait 1");
             EXPECT_EQ(c.tapped(), travel < 20);
         }
     }
@@ -164,10 +169,27 @@ TEST_F(ListTouch, ListsPutBackOnReleaseAfterADragThatCameBackNearItsPress) {
         journey.play(c.open);
         ScrollView& list = listOf(c.list);
         ASSERT_GT(list.maxOffset(), 0);
-        // Up far enough to drag, then down past the start and back within 5 px of the press.
-        outAndBack(list.node2scene(list.bounds().center()), {0, 40}, {0, -5});
-        EXPECT_EQ(list.offset(), list.lowest());
+        list.scrollTo(list.highest());
+        // Down far enough to drag, then up past the end and back within 5 px of the press.
+        outAndBack(list.node2scene(list.bounds().center()), {0, -40}, {0, 5});
+        EXPECT_EQ(list.offset(), list.highest());
     }
+}
+
+// The generals' gear list is dragged from its frame too, and let go it may rest a row below its start, no further.
+TEST_F(ListTouch, TheGearListDragsFromItsFrameAndRestsAtMostARowBelowItsStart) {
+    journey.play(
+        "admin skip-tutorial \n admin recruit-all \n login 孙伯符 \n until scene MainScene \n open HeroEquipScene \n"
+        "until scene HeroEquipScene \n wait 1");
+    ScrollView& list = listOf("heroes");
+    const Node& frame = *ScreenReader::find("listFrame").front();
+    const Vec2 from = frame.node2scene({frame.width() - 5, frame.height() / 2});
+    ASSERT_FALSE(list.hitTest(from));
+    press(from);
+    moveTo(from, from - Vec2{0, 300});
+    EXPECT_LT(list.offset(), -146);
+    lift(from - Vec2{0, 300});
+    EXPECT_EQ(list.offset(), -146);
 }
 
 // The bag's cells are tapped at the press point wherever the finger lifts, unless the box scrolled.
