@@ -192,6 +192,23 @@ TEST_F(ListTouch, TheGearListDragsFromItsFrameAndRestsAtMostARowBelowItsStart) {
     EXPECT_EQ(list.offset(), -146);
 }
 
+// A press on a forge material holds from touch-down to lift: lifted within 20 px it feeds a unit, even off the cell.
+TEST_F(ListTouch, AForgeMaterialFeedsOnALiftNearItsPressEvenOffTheCell) {
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin wear dao_w_1 1 \n admin grant qh_1x_02 10 \n"
+        "admin set gold 1000 \n login 甘兴霸 \n until scene MainScene \n open EquipIntensifyScene \n"
+        "until scene EquipIntensifyScene \n tap choiceHero \n tap hero1 \n tap slot1 \n expect text 未强化");
+    for (int unit = 0; unit < 2; ++unit) {
+        const Rect cell = ScreenReader::find("material1").front()->boundsInScene();
+        const Vec2 at{cell.right() - 4, cell.y + cell.height / 2};
+        press(at);
+        moveTo(at, at + Vec2{15, 0});
+        ASSERT_FALSE(cell.contains(at + Vec2{15, 0}));
+        lift(at + Vec2{15, 0});
+    }
+    EXPECT_NO_THROW(journey.play("expect text +1 \n expect text 200"));
+}
+
 // The bag's cells are tapped at the press point wherever the finger lifts, unless the box scrolled.
 TEST_F(ListTouch, ABagCellIsTappedWhereverTheFingerLiftsUnlessTheBoxScrolled) {
     for (const int items : {2, 9}) {
