@@ -4,6 +4,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/scenes/mail/MailDetail.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
@@ -207,6 +208,25 @@ TEST_F(ListTouch, AForgeMaterialFeedsOnALiftNearItsPressEvenOffTheCell) {
         lift(at + Vec2{15, 0});
     }
     EXPECT_NO_THROW(journey.play("expect text +1 \n expect text 200"));
+}
+
+// The lineup's roster opens a general's card when the press is on his icon and the lift over his cell, though off
+// the icon.
+TEST_F(ListTouch, TheRosterOpensACardForALiftOverTheCellBesideTheIcon) {
+    journey.play(
+        "admin skip-tutorial \n login 刘玄德 \n until scene MainScene \n tap team \n until scene TeamScene \n wait 1");
+    const Node* seated = nullptr;
+    for (const Node* node : ScreenReader::find("hero")) {
+        const auto* icon = dynamic_cast<const HeroIcon*>(node);
+        if (icon && icon->isChecked()) seated = icon;
+    }
+    ASSERT_NE(seated, nullptr);
+    // The icon is taken from 50 px left of its middle to 45 px right of it; its cell reaches 56 px right.
+    const Vec2 middle = seated->parent()->node2scene(seated->position());
+    press(middle + Vec2{44, 0});
+    moveTo(middle + Vec2{44, 0}, middle + Vec2{54, 0});
+    lift(middle + Vec2{54, 0});
+    EXPECT_NE(rig.app().scene().find("dialog"), nullptr);
 }
 
 // The bag's cells are tapped at the press point wherever the finger lifts, unless the box scrolled.
