@@ -162,6 +162,37 @@ TEST_F(ListDrag, AGiftRowIsCollectedOnlyByATouchThatEndsWithin10Px) {
     EXPECT_GT(rows.offset(), 50);
 }
 
+// The gift popup's hint of rows below is worked out when a touch ends, not while the list moves; three rows at
+// opening never show it.
+TEST_F(ListDrag, TheGiftHintChangesOnlyWhenATouchEnds) {
+    journey.play("admin skip-tutorial \n login 诸葛亮 \n until scene MainScene");
+    for (const int count : {6, 3}) {
+        SCOPED_TRACE(count);
+        std::vector<msg::GasGift> gifts;
+        for (int i = 1; i <= count; ++i) gifts.push_back({"nobody" + std::to_string(i), "无名", 1, ""});
+        app.showModule(std::make_unique<GiftsPanel>(app, app.scene(), gifts, [] {}));
+        journey.play("wait 0.5");
+        const auto hinted = [this] { return !ScreenReader::find("moreBelow").empty(); };
+        EXPECT_EQ(hinted(), count > 3);
+        if (count <= 3) break;
+        ScrollView& rows = list("gifts");
+        const Vec2 from = middleOf(rows);
+        engine().touch(TouchPhase::began, from);
+        rig.step();
+        for (double y = 15; y <= 600; y += 15) {
+            engine().touch(TouchPhase::moved, from + Vec2{0, y});
+            rig.step();
+        }
+        ASSERT_EQ(rows.offset(), rows.maxOffset());
+        EXPECT_TRUE(hinted());
+        engine().touch(TouchPhase::ended, from + Vec2{0, 600});
+        rig.step();
+        EXPECT_FALSE(hinted());
+        app.scene().find("gifts")->parent()->remove();
+        journey.play("wait 0.5");
+    }
+}
+
 // The head picker's window is 359 high, 42 above the panel's bottom: three rows of portraits fill it, the first with
 // its middles 337 above that bottom. Let go far on, the last row rests with its middles 111 above it.
 TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBottom) {
