@@ -215,5 +215,18 @@ TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBot
     EXPECT_NEAR(heightOnPanel(*portraits.back()), 111, 0.5);
 }
 
+// The head picker's list drags from anywhere on itself, also where it reaches outside its window.
+TEST_F(ListDrag, TheHeadPickerDragsFromItsRowsBelowTheWindow) {
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n open GeniusScene \n until scene GeniusScene \n"
+        "tap changeHead \n until node heads \n wait 1");
+    ScrollView& heads = list("heads");
+    const Vec2 below = heads.node2scene({heads.width() / 2, -40});
+    ASSERT_FALSE(heads.hitTest(below));
+    const double before = heads.offset();
+    drag(below, {2, 100});
+    EXPECT_NE(heads.offset(), before);
+}
+
 }  // namespace
 }  // namespace ms

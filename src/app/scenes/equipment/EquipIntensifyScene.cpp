@@ -105,6 +105,8 @@ void EquipIntensifyScene::addMaterialPanel() {
                          .whileMoving = ScrollRule::Hold::free,
                          .onRelease = ScrollRule::Rest::clamp,
                          .staysIfLiftedNear = false});
+    // A press anywhere on the material panel drags the grid.
+    materials_->dragsFrom(frame);
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }
