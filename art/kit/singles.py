@@ -13,10 +13,12 @@ from lib.skeleton import Skeleton
 from lib.svg import circle, group, rect
 
 
-def lineup_plate(width=390, height=330):
-    """The lineup's ground: a dark inset with a faint ring of places round the middle one."""
-    rings = "".join(circle(width / 2 + dx, height / 2 + dy, 54, "none", stroke="#e9b44c", stroke_width=1.5,
-                           opacity=0.25) for dx, dy in ((0, -5), (-103, -75), (103, -75), (-103, 73), (103, 73)))
+def lineup_plate(width=390, height=330, spread=(103, 74)):
+    """The lineup's ground: a dark inset with a faint ring of places round the middle one, `spread` from it."""
+    dx, dy = spread
+    places = ((0, -5), (-dx, -5 - dy), (dx, -5 - dy), (-dx, -5 + dy), (dx, -5 + dy))
+    rings = "".join(circle(width / 2 + x, height / 2 + y, 54, "none", stroke="#e9b44c", stroke_width=1.5,
+                           opacity=0.25) for x, y in places)
     return picture(width, height, panel("inset_dark", width, height).body, rings)
 
 
@@ -41,6 +43,8 @@ def resources():
     yield "data/alpha.png", picture(4, 4, rect(0, 0, 4, 4, "#fff", opacity=0))
     yield "data/rechargeActivety/base2.png", panel("inset_dark", 571, 543)
     yield "data/friend/lineupbase.png", lineup_plate()
+    # Seats at their full size need more room between them.
+    yield "data/friend/lineup.png", lineup_plate(420, 300, (135, 80))
     yield "data/friend/presentericon.png", head_plate()
     yield "data/friend/expansion.png", button("扩充", "gold", 200)
     yield "data/enlist/add1.png", round_button(glyphs.PLUS, "jade", 56)

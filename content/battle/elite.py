@@ -31,9 +31,11 @@ FOGS = {51: "", 52: "miwu4_path", 53: "miwu5_path", 54: "", 55: "miwu6_path", 56
 ESCORT_STARTS = {9: (0.53, 430, 924), 22: (0.53, 498, 952), 25: (0.53, 566, 924), 34: (0.53, 600, 952),
                  56: (2, 498, 672)}
 
-# A first-wave spawn moved to an edge of the field: stage 65's rises from just inside the bound below which a walking
-# monster is removed, stage 72's comes in on the right edge itself.
-EDGE_SPAWNS = {65: (9, {"y": -196, "enter": "tongyong_04_path"}), 72: (2, {"x": 1277.33333})}
+# A first-wave spawn moved to an edge of the field: stage 11's starts beyond the bound below which a walking monster is
+# removed, and so never comes on; stage 53's flies in from the far right onto a fixed point; stage 65's rises from just
+# inside the bound; stage 72's comes in on the right edge itself.
+EDGE_SPAWNS = {11: (15, {"y": -308}), 53: (11, {"x": 1722}), 65: (9, {"y": -196, "enter": "tongyong_04_path"}),
+               72: (2, {"x": 1277.33333})}
 
 STREAMS = "10dl/loop"
 OPENINGS = {

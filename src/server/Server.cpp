@@ -50,6 +50,9 @@ struct Server::Connection {
     std::string answers;  ///< packed, to go out in one write
     std::optional<double> backedUpSince;
     double workCredit = kTurnWorkSeconds;  ///< below zero while the link pays for a long request
+    /// Frames left for a later turn. A link that has hung up stays until they are served: what it sent before it
+    /// went still counts, however busy the server was.
+    bool framesWaiting = false;
 
     void pack() {
         for (const Message& message : std::exchange(client->outbox, {})) {
@@ -159,10 +162,14 @@ void Server::serveTurn(Connection& connection) {
     connection.stream->poll();
     if (awaitsReader(connection)) return;
     connection.workCredit = std::min(connection.workCredit + kTurnWorkSeconds, kTurnWorkSeconds);
+    connection.framesWaiting = true;
     for (int served = 0; served < kTurnRequests && connection.answers.size() < kTurnBytes && connection.workCredit > 0;
          ++served) {
         const auto frame = connection.stream->nextFrame();
-        if (!frame) return;
+        if (!frame) {
+            connection.framesWaiting = false;
+            return;
+        }
         if (frame->size() < sizeof(MsgID)) return dropForNoise(connection);
         const double start = workClock_.now();
         if (const auto message = MsgPacker::unpack(*frame)) gate_->receive(*connection.client, *message);
@@ -179,7 +186,8 @@ void Server::dropForNoise(Connection& connection) {
 
 bool Server::awaitsReader(Connection& connection) {
     const std::size_t unsent = connection.stream->unsent();
-    if (unsent < kBackedUpBytes) {
+    // A link that has hung up has no reader to wait for; its answers go nowhere.
+    if (unsent < kBackedUpBytes || connection.stream->state() != TcpStream::State::open) {
         connection.backedUpSince.reset();
         return false;
     }
@@ -215,7 +223,8 @@ void Server::flush() {
         // One write, so that the client handles a whole answer within one of its frames.
         connection.pack();
         connection.stream->send(std::exchange(connection.answers, {}));
-        if (connection.client->dropped || connection.stream->state() != TcpStream::State::open) {
+        const bool hungUp = connection.stream->state() != TcpStream::State::open;
+        if (connection.client->dropped || (hungUp && !connection.framesWaiting)) {
             gate_->close(*std::exchange(connection.client, nullptr));
         }
     }

@@ -365,8 +365,9 @@ TEST_F(ListTouch, TheHeadPickerRestsWhereTheFingerLifts) {
     const double start = heads.offset();
     const Vec2 from = heads.node2scene(heads.bounds().center()) + Vec2{3, 0};
     press(from);
-    moveTo(from, from + Vec2{0, 100});
-    lift(from + Vec2{0, 150});
+    // Off on both axes, or the lift would be a tap on a head, which closes the picker.
+    moveTo(from, from + Vec2{5, 100});
+    lift(from + Vec2{5, 150});
     EXPECT_EQ(heads.offset(), start + 150);
 }
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/platform/Launcher.h"
 #include "app/rules/Accounts.h"
+#include "app/scenes/Scenes.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace ms {
@@ -63,6 +67,19 @@ TEST_F(LocalFiles, TheCrashReportNamesTheScenesAndTheLastMessagesInUpperCaseHex)
                 testing::MatchesRegex(fmt::format("account={},recvID=[1-9A-F][0-9A-F]*,sendID=[1-9A-F][0-9A-F]*,"
                                                   "lastScene=LoadingToScene,curScene=MainScene,user=\\{{.*\\}}",
                                                   rig.app().user().userID)));
+}
+
+TEST(StartUp, AStartThatFailsIsReportedAndStillFails) {
+    std::string log;
+    setLogSink([&](std::string_view line) { log.append(line).append("\n"); });
+    const TemporaryDir data;
+    const ManualClock clock;
+    Engine engine(Files(defaultResourceDir(), data.path()), clock);
+    Launcher launcher({.scenes = gameScenes(), .onStart = [](MyApp&) { throw Error("no content"); }});
+    EXPECT_THROW(launcher.launch(), Error);
+    setLogSink({});
+    EXPECT_THAT(engine.errors(), testing::ElementsAre("no content"));
+    EXPECT_THAT(log, HasSubstr("SCRIPT ERROR: no content"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "drive/Journey.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Sprite.h"
+#include "extension/Ui.h"
 
 namespace ms {
 namespace {
@@ -38,6 +39,17 @@ TEST(NoticeBoard, EachTabShowsItsOwnBackgroundWithTheListOnIt) {
     journey.play("tap tab2 \n expect text 开服狂欢 七日有礼");
     EXPECT_EQ(background(), "data/notice/tab2.png");
     EXPECT_NE(rig.app().scene().find("tabBackground")->find("noticeList"), nullptr);
+}
+
+// A notice's title is set at 26 on its plate.
+TEST(NoticeBoard, TitlesAreSetAtTwentySix) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 孙仲谋 \n until scene MainScene \n tap notice \n until node noticeTitle");
+    auto* title = dynamic_cast<ui::PushButton*>(rig.app().scene().find("noticeTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->caption().style().size, 26);
 }
 
 }  // namespace

@@ -103,19 +103,17 @@ TEST_F(PhoneLogin, TheExtensionTextKeepsItsUnderscoresAndOnlyOneBannerShows) {
     EXPECT_THAT(rig.phone()->reports(), ElementsAre("advert"));
 }
 
-TEST_F(PhoneLogin, ANewAccountKeepsNoTokenOfTheOldOneAndNoAccountIsNotSent) {
+TEST_F(PhoneLogin, AnAnswerWithoutATokenKeepsTheLastOneAndAnEmptyAccountIsStillSent) {
     startPhone("android:baidu");
     MyApp& app = rig.app();
-    app.session().road().credentials().AccessToken = "the previous account's";
-    ChannelLogin::logIn(app, "", LoginPlatform::baidu, "token");
-    EXPECT_FALSE(sentLogin());
-
-    ChannelLogin::logIn(app, "second", LoginPlatform::baidu);
+    app.session().road().credentials().AccessToken = "kept";
+    const auto [account, token] = ChannelLogin::accountAndToken("");
+    ChannelLogin::logIn(app, account, LoginPlatform::baidu, token);
     const auto login = sentLogin();
-    ASSERT_TRUE(login);
-    EXPECT_EQ(login->account, "second");
-    EXPECT_THAT(login->accessToken, IsEmpty());
-    EXPECT_THAT(app.session().road().credentials().AccessToken, IsEmpty());
+    ASSERT_TRUE(login) << "the server turns an empty name away itself";
+    EXPECT_THAT(login->account, IsEmpty());
+    EXPECT_EQ(login->accessToken, "kept");
+    EXPECT_EQ(ChannelLogin::accountAndToken("a,").second, "") << "an empty token is still a token";
 }
 
 TEST_F(PhoneLogin, AnErrorOnAndroidGoesToTheHostsCrashReportWithItsTrace) {

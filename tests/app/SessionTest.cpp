@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Button.h"
 #include "app/common/Dialog.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
@@ -22,6 +23,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/base/OneBased.h"
 #include "engine/net/Tcp.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -296,6 +298,35 @@ TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral
 
     say(msg::GatewayInfo{.ret = 4});
     journey.play("expect text 4,登陆失败 \n tap ok \n tap 甲 \n expect text no connect，网络已断开，请尝试重新登录！");
+}
+
+TEST_F(ScriptedServer, ThePickersTabsAreTitledInPlainTextAndTheRoleListSitsInItsBox) {
+    offer({.allServerList = {{7, "七服", 1}}, .serverRoleList = {{7, {{"a", "甲"}, {"b", "乙"}}}}});
+    auto& tab = dynamic_cast<Button&>(*app.scene().find("tab1"));
+    EXPECT_EQ(tab.caption().style().size, 24);
+    EXPECT_EQ(tab.caption().style().color, Color::white());
+    EXPECT_FALSE(tab.caption().style().outlineColor);
+
+    journey.play("tap 我的服务器 \n tap server1 \n expect text 乙");
+    const std::function<const Sprite*(const Node&)> box = [&](const Node& node) -> const Sprite* {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->picture() && sprite->picture()->path == "data/rechargeActivety/base2.png") return sprite;
+        for (const Node* child : node.children()) {
+            if (const Sprite* found = box(*child)) return found;
+        }
+        return nullptr;
+    };
+    const Sprite* listBox = box(app.scene());
+    ASSERT_TRUE(listBox);
+    EXPECT_EQ(listBox->size(), (Size{571, 543}));
+}
+
+TEST_F(ScriptedServer, TheTestLoginShowsItsPasswordAndLogsInOnlyFromItsButton) {
+    app.enterScene("LoginScene");
+    journey.play("until scene LoginScene \n expect text 123 \n tap account \n type 赵云 \n key enter \n wait 1");
+    EXPECT_FALSE(listener->accept()) << "the keyboard's enter logs nobody in";
+    journey.play("tap login");
+    EXPECT_EQ(heard().at(0).as<msg::UserLogin>().value().account, "赵云");
 }
 
 TEST_F(ScriptedServer, ARefusalThatEndsBeforeItsTextShowsNothingAndStillDropsTheLoginLink) {

@@ -19,11 +19,21 @@ TEST_F(BackgroundTest, AScrollingLayerCoversOneScreenInItsPeriodAndStartsAgainWi
     // A copy a screen to the right fills the place that the first leaves.
     std::vector<double> copies;
     for (Node* copy : strip.children()) copies.push_back(copy->x());
-    EXPECT_THAT(copies, testing::UnorderedElementsAre(300, 300 + screen::width, 300 - screen::width));
+    EXPECT_THAT(copies, testing::ElementsAre(300, 300 + screen::width));
     engine_.advance(20);
     EXPECT_NEAR(strip.x(), -screen::width / 2, 1);
     engine_.advance(20.5);
     EXPECT_NEAR(strip.x(), -screen::width / 80, 1) << "back at the start, half a second on";
+}
+
+TEST_F(BackgroundTest, ALayerScrollingRightHasItsCopyAScreenToTheLeft) {
+    Node& strip =
+        *build({{.fn = "data/stage/map01/layer04.png", .position = {300, 450}, .dt = -40}}).children().front();
+    std::vector<double> copies;
+    for (Node* copy : strip.children()) copies.push_back(copy->x());
+    EXPECT_THAT(copies, testing::ElementsAre(300, 300 - screen::width));
+    engine_.advance(20);
+    EXPECT_NEAR(strip.x(), screen::width / 2, 1);
 }
 
 TEST_F(BackgroundTest, OnlyAStandingMusicEntryChangesTheMusic) {

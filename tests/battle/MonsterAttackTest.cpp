@@ -174,30 +174,39 @@ TEST_F(AttackTest, ACallBringsAHostileMonsterAboveTheCaller) {
     row.attackModule.shoot = {call};
     monsterRow("imp", 10);
     pathGroup("walk", db::PathType::once, {relativePath({{-100, 0}})});
-    spawn("caller", {500, 300});
+    // The called unit takes the battlefield's pickup flags, not those its caller was made with.
+    const SpawnPickup carried{.showSkill = true, .propCode = "skill003"};
+    map_.addObj(Monster::newMonster("caller", {500, 300}, map_, nullptr, {}, carried));
     frames(31);
     ASSERT_EQ(monstersIn(Layer::monster).size(), 2u);
     Monster& imp = *monstersIn(Layer::monster).back();
     EXPECT_EQ(imp.camp, Camp::hostile);
     EXPECT_TRUE(imp.walking());
+    EXPECT_FALSE(imp.spawnPickup().showSkill);
+    EXPECT_TRUE(imp.spawnPickup().propCode.empty());
 }
 
 TEST_F(AttackTest, AShotFiresTheRowsBulletWithTheScaledPowerFromTheMonstersSide) {
     db_.bulletRes.put("dot", db::BulletRes{.code = "dot", .collisionType = 0, .radius = 5});
     db_.bullets.put("spit", db::BulletRow{.code = "spit", .res = "dot", .speed = 10, .effectTime = 100});
-    db::Monster& row = monsterRow("spitter", 100);
-    db::ShootAttack shot;
-    shot.attackTime = {1, 999};
-    shot.shot = db::ShootAttack::Shot{"spit", 10, 180};
-    shot.pointDis = Vec2{0, 0};
-    row.attackModule.shoot = {shot};
-    Monster& spitter = spawn("spitter", {600, 300});
-    spitter.damCoef = 2;
-    frames(31);
-    ASSERT_EQ(map_.layer(Layer::bullet).size(), 1u);
-    auto& bullet = static_cast<Bullet&>(*map_.layer(Layer::bullet).front());
-    EXPECT_DOUBLE_EQ(bullet.damage, 20);
-    EXPECT_EQ(bullet.camp, Camp::hostile);
+    // A power of 0 is a power all the same.
+    for (const auto& [power, damage] : {std::pair(10.0, 20.0), std::pair(0.0, 0.0)}) {
+        map_.clearLayer(Layer::monster);
+        map_.clearLayer(Layer::bullet);
+        db::Monster& row = monsterRow("spitter", 100);
+        db::ShootAttack shot;
+        shot.attackTime = {1, 999};
+        shot.shot = db::ShootAttack::Shot{"spit", power, 180};
+        shot.pointDis = Vec2{0, 0};
+        row.attackModule.shoot = {shot};
+        Monster& spitter = spawn("spitter", {600, 300});
+        spitter.damCoef = 2;
+        frames(31);
+        ASSERT_EQ(map_.layer(Layer::bullet).size(), 1u) << power;
+        auto& bullet = static_cast<Bullet&>(*map_.layer(Layer::bullet).front());
+        EXPECT_DOUBLE_EQ(bullet.damage, damage);
+        EXPECT_EQ(bullet.camp, Camp::hostile);
+    }
 }
 
 }  // namespace

@@ -68,18 +68,22 @@ TEST_F(DeathTest, TheDeathCodeDecidesWhatIsPaidAndPlayed) {
 
 TEST_F(DeathTest, OnlyATypedMonsterStaysOnTheFieldForItsBlast) {
     const_cast<db::MonsterRes&>(*db_.monsterRes.find("round")).blastEffect = {"boom1.xml"};
-    monsterRow("plain");
-    monsterRow("typed").type = db::MonsterType::swipeStopper;
-    Monster& plain = spawn("plain", {400, 300});
-    Monster& typed = spawn("typed", {600, 300});
-    plain.death = Death::killed;
-    typed.death = Death::killed;
-    const Node* plainNode = &plain;
-    const Node* typedNode = &typed;
+    // Any type stays, one that means nothing else too.
+    const std::vector<std::pair<std::optional<db::MonsterType>, bool>> cases{
+        {std::nullopt, false}, {db::MonsterType::swipeStopper, true}, {static_cast<db::MonsterType>(3), true}};
+    // Every row before any spawn: a monster keeps its row's address.
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        monsterRow(fmt::format("m{}", index)).type = cases[index].first;
+    std::vector<const Node*> nodes;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        Monster& monster = spawn(fmt::format("m{}", index), {400.0 + 100 * static_cast<double>(index), 300});
+        monster.death = Death::killed;
+        nodes.push_back(&monster);
+    }
     frames(2);
     const auto& left = map_.children();
-    EXPECT_EQ(std::ranges::count(left, plainNode), 0);
-    EXPECT_EQ(std::ranges::count(left, typedNode), 1);
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_EQ(std::ranges::count(left, nodes[index]), cases[index].second ? 1 : 0) << index;
 }
 
 TEST_F(DeathTest, TheScoreDoublesWithEachStepOfTheStreak) {

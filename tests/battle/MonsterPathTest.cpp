@@ -43,12 +43,18 @@ TEST_F(PathTest, APingPongGroupWalksBackAndForthForEver) {
     EXPECT_EQ(monster.target(), (Vec2{980, 300}));
 }
 
-TEST_F(PathTest, AnEmptyPingPongGroupLeavesTheMonsterStanding) {
+TEST_F(PathTest, AGroupWithNothingToWalkLeavesTheMonsterStanding) {
     monsterRow("m");
     pathGroup("nothing", db::PathType::backAndForth, {});
-    Monster& monster = spawn("m", {1000, 300}, "nothing");
-    EXPECT_EQ(monster.nextPath(), false);
-    EXPECT_FALSE(monster.walking());
+    // A type of no meaning is not walked, paths or not.
+    pathGroup("unknown", static_cast<db::PathType>(6), {relativePath({{-10, 0}})});
+    for (const char* code : {"nothing", "unknown"}) {
+        Monster& monster = spawn("m", {1000, 300}, code);
+        EXPECT_EQ(monster.nextPath(), false) << code;
+        frames(30);
+        EXPECT_FALSE(monster.walking()) << code;
+        EXPECT_EQ(monster.position(), (Vec2{1000, 300})) << code;
+    }
 }
 
 TEST_F(PathTest, AccelerationCountsPerSixtiethAndNeverReverses) {
@@ -89,19 +95,24 @@ TEST_F(PathTest, TheEntryPathHandsOverToTheMainPathFromWhereItEnded) {
 
 TEST_F(PathTest, AZoomEntryWithNothingAfterItComesOutTouchable) {
     monsterRow("m", 100, 100);
-    db::Path zoom = relativePath({{-50, 0}});
-    zoom.zoom = 0.4;
-    pathGroup("in", db::PathType::once, {zoom});
-    pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
-    db::MonsterGroup group;
-    group.route.pathEnter = "in";
-    group.route.path = "main";
-    Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
-    EXPECT_TRUE(monster.untouchabled);
-    EXPECT_DOUBLE_EQ(monster.scale().x, 0.4);
-    monster.setMonsterLocation(1);
-    EXPECT_FALSE(monster.untouchabled);
-    EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+    // Shrunk, it comes out from behind the field; enlarged, from before it.
+    for (const auto& [scale, depth] : {std::pair(0.4, -10), std::pair(1.5, 10)}) {
+        db::Path zoom = relativePath({{-50, 0}});
+        zoom.zoom = scale;
+        pathGroup("in", db::PathType::once, {zoom});
+        pathGroup("main", db::PathType::once, {relativePath({{0, 40}})});
+        db::MonsterGroup group;
+        group.route.pathEnter = "in";
+        group.route.path = "main";
+        Monster& monster = map_.addObj(Monster::newMonster("m", {1000, 300}, map_, &group));
+        EXPECT_TRUE(monster.untouchabled);
+        EXPECT_DOUBLE_EQ(monster.scale().x, scale);
+        EXPECT_EQ(monster.z(), depth);
+        monster.setMonsterLocation(1);
+        EXPECT_FALSE(monster.untouchabled);
+        EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+        EXPECT_EQ(monster.z(), 0);
+    }
 }
 
 TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
@@ -119,9 +130,13 @@ TEST_F(PathTest, AZoomEntryGrowsBackOverTheNextLeg) {
     EXPECT_TRUE(monster.untouchabled);
     frames(15);
     EXPECT_NEAR(monster.scale().x, 0.75, 0.02);
-    frames(16);
+    frames(15);
+    ASSERT_TRUE(monster.untouchabled);
+    // Grown back, it stands among the others at depth 0.
+    frames(1);
     EXPECT_FALSE(monster.untouchabled);
     EXPECT_DOUBLE_EQ(monster.scale().x, 1);
+    EXPECT_EQ(monster.z(), 0);
 }
 
 TEST_F(PathTest, LeavingStopsTheGrowthBackFromAZoomEntry) {

@@ -42,7 +42,7 @@ db::Wave wave(std::vector<db::MonsterGroup> groups, db::Activation activation = 
 }
 
 /// Monsters that stand where they spawn and never attack, so that only the director decides what happens.
-db::Monster dummy(const std::string& code, db::MonsterType type = db::MonsterType::ordinary) {
+db::Monster dummy(const std::string& code, std::optional<db::MonsterType> type = std::nullopt) {
     db::Monster row;
     row.code = code;
     row.hp = 10;
@@ -241,7 +241,7 @@ TEST_F(StageTest, AnEmptyScriptIsWonInTheFirstFrame) {
     EXPECT_EQ(stage().outcome().clear, 1);
 }
 
-TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesItsMakersPickupAndNotTheLatestGroups) {
+TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesTheLatestGroupsPickupAndNotItsMakers) {
     db::Monster maker = dummy("maker");
     maker.groupModule.push_back({.moduleCode = "dummy", .class_ = 1, .timeConditions = 3});
     db_.monsters.put(maker.code, maker);
@@ -260,8 +260,8 @@ TEST_F(StageTest, AMonsterMadeLaterByAnotherCarriesItsMakersPickupAndNotTheLates
     ASSERT_TRUE(parent && child && loner);
     // One group of the two carries the wave's pickup; the companion came after the other group had spawned.
     EXPECT_NE(parent->spawnPickup().showSkill, loner->spawnPickup().showSkill);
-    EXPECT_EQ(child->spawnPickup().showSkill, parent->spawnPickup().showSkill);
-    EXPECT_EQ(child->spawnPickup().propCode, parent->spawnPickup().propCode);
+    EXPECT_EQ(child->spawnPickup().showSkill, loner->spawnPickup().showSkill);
+    EXPECT_EQ(child->spawnPickup().propCode, loner->spawnPickup().propCode);
 }
 
 TEST_F(StageTest, AfterABossHasFallenTheDirectorNeitherSpawnsNorWins) {
@@ -296,15 +296,15 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     EXPECT_EQ(stage().monsterHitCode, (std::vector<std::vector<int>>{{3}, {5, 6}}));
     EXPECT_EQ(host_.newMonsterChecks, 2);
 
-    // A campaign stage's stars are in one record, an elite stage's in another: either silences the cards.
-    for (auto* records : {&user_.task, &user_.eliteTask}) {
+    // A starred record of `task` silences the cards; one of the elite records does not.
+    for (const bool inTask : {true, false}) {
         user_.task.clear();
         user_.eliteTask.clear();
-        (*records)[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
+        (inTask ? user_.task : user_.eliteTask)[kStageId] = StageRecord{.id = kStageId, .star = {true, false, false}};
         stage_->remove();
         stage_ = nullptr;
         seconds(3);
-        EXPECT_TRUE(stage().monsterHitCode.empty());
+        EXPECT_EQ(stage().monsterHitCode.empty(), inTask) << inTask;
     }
 }
 
@@ -319,13 +319,15 @@ TEST_F(StageTest, KillCountersCountOnlyWhatAStarConditionRegistered) {
     EXPECT_TRUE(stage().containerKill.empty());
 }
 
-TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
+TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsLineToItsMissile) {
     db::Wave lined = wave({group("dummy", 0)});
     lined.guideGroup.push_back({.timeBegin = 5, .pos = {640, 400}, .monster = "dummy"});
-    play({lined, wave({group("dummy", 0)})});
+    play({lined, wave({group("dummy", 0)}), wave({group("dummy", 0)})});
     seconds(5.1);
+    EXPECT_EQ(stage().pendingLines(), 0) << "a warning holds nothing";
+    seconds(1);
     EXPECT_EQ(stage().pendingLines(), 1);
-    // The wave's monsters fall during the warning: the wave still waits.
+    // The wave's monsters fall while the line plays: the wave still waits.
     removeAll();
     seconds(0.5);
     EXPECT_EQ(stage().waves().currIndex, 1);
@@ -337,6 +339,18 @@ TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsWarningToItsMissile) {
     removeAll();
     seconds(1);
     EXPECT_EQ(stage().waves().currIndex, 2);
+}
+
+TEST_F(StageTest, AWaveClearedDuringAGuideLinesWarningMovesOnAndTheMissileStillComes) {
+    db::Wave lined = wave({group("dummy", 0)});
+    lined.guideGroup.push_back({.timeBegin = 5, .pos = {640, 400}, .monster = "dummy"});
+    play({lined, wave({group("dummy", 0)}), wave({group("dummy", 0)})});
+    seconds(5.1);
+    removeAll();
+    seconds(0.5);
+    EXPECT_EQ(stage().waves().currIndex, 2);
+    seconds(10);
+    EXPECT_EQ(stage().targetCount(), 2) << "wave 2's monster and the missile";
 }
 
 TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {

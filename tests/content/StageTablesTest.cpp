@@ -49,23 +49,33 @@ TEST_F(StageTables, LaterFilesReplaceRowsOfTheMergedTables) {
     EXPECT_EQ(database.pathGroup.at("dl_path").length, 11) << "the ways to and between paths do not count";
 }
 
-TEST_F(StageTables, ScriptsAreReadOnDemandAndPutInOrder) {
-    // Labels for the script's authors are passed over.
+TEST_F(StageTables, ScriptsAreReadOnDemandAsTheyStand) {
+    // Labels for the script's authors are passed over; the guide lines keep their order.
     replace("Trial", R"([{"monsterHitCode": 3, "desc": "first", "task": "task1",
         "monsterGroup": [{"monster": "dl_1", "time": 0, "pos": [[1, 2]], "rep": {"count": 0, "dt": 2},
                           "rate": 100, "enter": 1}],
         "guideGroup": [{"timeBegin": 5, "pos": [0, 1], "monster": "late"},
                        {"timeBegin": 2, "pos": [0, 2], "monster": "early"}]}])");
     replace("Untimed", R"([{"activation": 1, "monsterGroup": []}])");
+    replace("Odd", R"([{"activation": 5, "waveKind": 7, "monsterGroup": []}])");
+    replace("PathGroupPvp", R"({"odd_path": {"type": 6, "paths": [{"points": [{"coordinate": [1, 0]}]}]}})");
     const Database database = load();
 
     const db::Wave& wave = database.script("Trial").at(0);
-    EXPECT_EQ(wave.guideGroup.at(0).monster, "early");
+    EXPECT_EQ(wave.guideGroup.at(0).monster, "late");
     EXPECT_EQ(wave.monsterGroup.at(0).rep.count, 1);
     EXPECT_THAT(wave.monsterHitCode, ElementsAre(3));
     EXPECT_EQ(&wave, &database.script("Trial").at(0));
     EXPECT_THAT([&] { database.script("Untimed"); }, ThrowsMessage<Error>(HasSubstr("db/Untimed.json: [1].time")));
     EXPECT_THAT([&] { database.script("Nowhere"); }, ThrowsMessage<Error>(HasSubstr("db/Nowhere.json")));
+
+    // Values the rules give no meaning load, and mean nothing.
+    const db::Wave& odd = database.script("Odd").at(0);
+    EXPECT_EQ(odd.activation, db::Activation::cleared);
+    EXPECT_EQ(static_cast<int>(odd.waveKind), 7);
+    EXPECT_FALSE(db::isWalked(database.pathGroup.at("odd_path").type));
+    // The keyed table and the stage row that lie among the scripts hold no wave.
+    for (const char* module : {"TimeLines", "Task50test"}) EXPECT_TRUE(database.script(module).empty()) << module;
 }
 
 TEST_F(StageTables, StarConditionsAndDefaultsAreTyped) {
@@ -293,9 +303,25 @@ TEST(StageContent, EliteStagesKeepTheirCardsPickupsAndSetPieces) {
         EXPECT_EQ(opening(73).at(place).time, twin.at(place).time);
         EXPECT_EQ(opening(73).at(place).pos, twin.at(place).pos);
     }
-    // Spawns at the edges of the field.
+    // Spawns at the edges of the field, and how far the family reaches.
     EXPECT_EQ(opening(65).at(9).pos.at(0), (Vec2{1610, -196})) << "4 pixels inside the removal bound";
     EXPECT_EQ(opening(72).at(2).pos.at(0).x, 1277.33333);
+    std::map<int, int> lowest;
+    Vec2 low{1280, 720};
+    Vec2 high{0, 0};
+    for (int number = 1; number <= 80; ++number) {
+        for (const db::Wave& wave : eliteScript(database, number)) {
+            for (const db::MonsterGroup& group : wave.monsterGroup) {
+                for (const Vec2 point : group.pos) {
+                    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+                    if (point.y < -200) ++lowest[number];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(std::pair(low, high), std::pair(Vec2{430, -308}, Vec2{1722, 952}));
+    EXPECT_EQ(lowest, (std::map<int, int>{{11, 1}})) << "one group starts beyond the bound";
 }
 
 TEST(StageContent, TheArenaScriptsThatEventsNameHoldRammersAndShootersOfTheirLevel) {

@@ -38,18 +38,6 @@ struct Counts {
     MS_MESSAGE(GAS_INFO, first, list, second)
 };
 
-struct CutPair {
-    std::int32_t wide = 0;
-    std::uint16_t narrow = 0;
-    MS_MESSAGE(GAS_INFO, wide, narrow)
-};
-
-struct Named {
-    std::string name;
-    std::uint16_t after = 0;
-    MS_MESSAGE(GAS_INFO, name, after)
-};
-
 class Codec : public testing::Test {
 protected:
     Codec() {
@@ -80,27 +68,20 @@ TEST_F(Codec, EveryFormHasItsLayoutAndComesBackInBothByteOrders) {
     EXPECT_EQ(Message(EveryForm{}).asWhole<EveryForm>().value().last, std::nullopt);
 }
 
-TEST_F(Codec, AFieldTheBytesLeftCannotHoldIsAbsentAndTheNextIsReadWhereItBegan) {
+TEST_F(Codec, AFrameThatEndsBetweenFieldsIsDeliveredAndOneCutInsideAFieldIsNot) {
     const std::string body = Message(Counts{1, {2, 3}, 4}).body();
+    std::vector<std::size_t> delivered;
     for (std::size_t size = 0; size <= body.size(); ++size) {
         const Message message(Counts::kId, body.substr(0, size));
-        EXPECT_EQ(message.as<Counts>().has_value(), size > 0) << size;
-        EXPECT_EQ(message.asWhole<Counts>().has_value(), size == body.size()) << size;
+        if (message.as<Counts>()) delivered.push_back(size);
+        EXPECT_EQ(message.asWhole<Counts>().has_value(), size == body.size());
     }
+    EXPECT_THAT(delivered, ElementsAre(4, 6, 8, 10, 12));
+
     const Counts early = Message(Counts::kId, body.substr(0, 8)).as<Counts>().value();
     EXPECT_THAT(early.list, ElementsAre(2));
     EXPECT_EQ(early.second, 7);
-    log.clear();
-
-    // A number cut after three of its four bytes: the two-byte field after it takes the first two.
-    const CutPair pair = Message(CutPair::kId, std::string{'\x12', '\x34', '\x56'}).as<CutPair>().value();
-    EXPECT_EQ(pair.wide, 0);
-    EXPECT_EQ(pair.narrow, 0x1234);
-    // A text whose bytes are cut leaves its length to the next field.
-    const Named named = Message(Named::kId, std::string{'\0', '\5', 'a', 'b'}).as<Named>().value();
-    EXPECT_EQ(named.name, "");
-    EXPECT_EQ(named.after, 5);
-    EXPECT_THAT(log, ElementsAre("消息0602有多余数据(1)", "消息0602有多余数据(2)"));
+    EXPECT_THAT(log, Contains("消息0602提前到达末尾"));
 }
 
 TEST_F(Codec, SurplusBytesAreLoggedAndAFrameWithoutAnIdentifierIsDropped) {

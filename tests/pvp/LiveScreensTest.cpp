@@ -56,7 +56,8 @@ protected:
         referee(server);
     }
 
-    /// Pairs the two whenever both are ready, and kills the one who leaves once both fight.
+    /// Pairs the two whenever both are ready, and kills the one who leaves once both fight. The one who leaves
+    /// ending by itself has failed, and the one who stays would only wait for it.
     void referee(Program& server) {
         int readyLeaves = 0;
         int readyStays = 0;
@@ -65,6 +66,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + kRunPatience;
         while (!stays->ended()) {
             if (std::chrono::steady_clock::now() > deadline) throw Error("the matches did not end:\n{}", sides());
+            if (fighting < 2 && leaves->ended()) throw Error("the one who leaves ended first:\n{}", sides());
             for (const std::string& line : leaves->newLines()) {
                 readyLeaves += line == "ready";
                 fighting += line == "fighting";

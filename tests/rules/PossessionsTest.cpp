@@ -34,6 +34,11 @@ TEST_F(Possessions, MaterialsFillAndEmptyTheirStacksFromTheFirst) {
     EXPECT_THAT(stackSizes(user), ElementsAre(48, 99, 99, 9));
 }
 
+TEST_F(Possessions, AnAbsurdCountStopsMakingStacksLongBeforeTheMemoryRunsOut) {
+    addMaterial(user, database, kOre, std::numeric_limits<int>::max());
+    EXPECT_EQ(user.material.size(), 10'000u);
+}
+
 TEST_F(Possessions, AnItemIndexIsNeverUsedTwice) {
     const int first = give("sword1");
     user.equip[1] = {first};

@@ -13,6 +13,7 @@
 #include "app/net/MsgPacker.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/Login.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
@@ -106,7 +107,7 @@ protected:
 
     ManualClock clock{static_cast<double>(Date{2026, 6, 10, 12}.toSeconds())};
     WorkClock work;
-    Server server{{.port = 0, .rendezvousPort = 0, .workClock = &work}, testDatabase(), clock};
+    Server server{{.port = 0, .admin = true, .rendezvousPort = 0, .workClock = &work}, testDatabase(), clock};
 };
 
 TEST_F(Flood, TheLinksAreServedInTurnSoThatAnotherPlayerGetsThroughWhileOneFloods) {
@@ -145,6 +146,20 @@ TEST_F(Flood, ALinkWhoseRequestsTakeLongIsServedNoMoreThanAnotherPlayer) {
     await<msg::RankInfoRespMessage>(*other, polls, readFlood);
     // The other player's road took four requests; sixteen a turn would have given the flooder far more.
     EXPECT_LE(answered, 6) << "answers to the flooder while the other player made his way in";
+}
+
+TEST_F(Flood, WhatALinkSentBeforeItHungUpIsServedAtItsTurns) {
+    work.ticking = true;
+    int polls = 0;
+    auto leaving = logIn("leaving", polls);
+    for (const int gold : {1, 2, 777}) leaving->send(msg::Administor{fmt::format("set gold {}", gold)});
+    leaving.reset();
+    // Each request seems to take a second, which the link pays for with some five hundred turns.
+    for (int turn = 0; turn < 10'000; ++turn) server.poll();
+
+    const auto back = logIn("leaving", polls);
+    back->send(msg::Administor{"grant gold 1"});
+    EXPECT_EQ(await<msg::PlayerInfo>(*back, polls).dwMoney, 778);
 }
 
 TEST_F(Flood, ALinkThatDoesNotReadItsAnswersIsDropped) {

@@ -311,6 +311,23 @@ TEST_F(Toolkit, TheBackdropOutlivesScenesUntilCleared) {
     EXPECT_FALSE(backdrop);
 }
 
+TEST_F(Toolkit, ALeavingSceneShowsTheBackdropOnlyWhileNoOtherSceneHasTakenIt) {
+    const Handle<Node> backdrop = Helper::createBlearBg(scene_);
+    // Raw: a leaving scene is dead, but it is drawn until its transition ends.
+    const Node* firstHolder = backdrop->parent();
+    auto plain = std::make_unique<Scene>();
+    engine_.replaceScene(std::move(plain), Transition::named("TransitionFadeTR", 1));
+    EXPECT_EQ(firstHolder->childCount(), 1u) << "a picture of the backdrop goes on showing in the fade";
+    EXPECT_NE(firstHolder->children().front(), backdrop.get());
+    engine_.advance(1.1);
+
+    auto next = std::make_unique<Scene>();
+    const Node* secondHolder = Helper::createBlearBg(*engine_.scene()).parent();
+    EXPECT_EQ(&Helper::createBlearBg(*next), backdrop.get());
+    engine_.replaceScene(std::move(next), Transition::named("TransitionFadeTR", 1));
+    EXPECT_EQ(secondHolder->childCount(), 0u) << "taken by the next scene, so gone from this one";
+}
+
 TEST_F(Toolkit, TheCityIsBuiltOnceAndTheBackdropTakesItsTurn) {
     const Handle<Node> city = Helper::createBg(scene_);
     EXPECT_TRUE(scene_.find("shade"));

@@ -87,6 +87,7 @@ public:
     bool uniqueId(std::string_view kind, int id, std::string_view field = "id") const;
 
     void fail(std::string_view field, std::string problem) const;
+    const std::string& file() const { return file_; }
 
 private:
     Report& report_;

@@ -14,6 +14,8 @@ namespace {
 constexpr Rect kScreen{0, 0, 1280, 720};
 /// A unit outside is removed at once.
 constexpr Rect kLiveArea = Rect::between({0, -200}, {kScreen.width + 500, kScreen.height + 500});
+/// Spawns beyond the bound on purpose: the field removes them in their first frame, and their wave goes on without.
+constexpr std::pair<std::string_view, Vec2> kRemovedAtOnce[] = {{"EliteWorld11", {1350, -308}}};
 /// The game's fixed frame, and the rate at which path accelerations are given.
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr double kPathFps = 60;
@@ -114,8 +116,10 @@ void ScriptChecks::groups(const RowCheck& row, const std::vector<db::MonsterGrou
 void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const std::string& code, Vec2 start,
                          const db::Route& route) const {
     const db::Monster* found = database_.monsters.find(code);
-    const bool comesIn =
-        kLiveArea.contains(start) || (found && kLiveArea.contains(firstStep(database_, *found, start, route)));
+    const bool onPurpose = std::ranges::find(kRemovedAtOnce, std::pair<std::string_view, Vec2>(row.file(), start)) !=
+                           std::end(kRemovedAtOnce);
+    const bool comesIn = onPurpose || kLiveArea.contains(start) ||
+                         (found && kLiveArea.contains(firstStep(database_, *found, start, route)));
     row.expect(comesIn, field + ".pos", "({}, {}) lies outside the live area", start.x, start.y);
     if (!found) return;
     const db::Monster& monster = *found;

@@ -31,6 +31,14 @@ double startOfTime() {
 /// Long enough for an answer from a busy server.
 constexpr double kSideAnswerSeconds = 30;
 
+/// An acknowledgement answers only the request that it names: the one of the gate login comes after the mail count,
+/// and would otherwise be taken for the answer to the next request.
+bool answers(const Message& message, const Message& request, MsgID awaited) {
+    if (message.id() != awaited) return false;
+    const auto result = message.as<msg::OperateResult>();
+    return !result || result->wMsgID == request.id();
+}
+
 std::shared_ptr<const Database> content() {
     static const auto database = std::make_shared<const Database>(Database::load(Files(defaultResourceDir(), {})));
     return database;
@@ -173,7 +181,7 @@ Message Rig::ask(TcpStream& stream, const Message& request, MsgID awaited) {
         stream.poll();
         while (const auto frame = stream.nextFrame()) {
             const auto message = MsgPacker::unpack(*frame);
-            if (message && message->id() == awaited) return *message;
+            if (message && answers(*message, request, awaited)) return *message;
         }
     }
     throw Error("no answer {} to message {}", numberOf(awaited), numberOf(request.id()));

@@ -168,6 +168,11 @@ int Map::targetCount() const {
     return static_cast<int>(layer(Layer::monster).size() + layer(Layer::boss).size());
 }
 
+const SpawnPickup& Map::currentPickup() const {
+    static const SpawnPickup kNone;
+    return kNone;
+}
+
 void Map::addKilled(int count, bool friendly) {
     (friendly ? tally_.playKilled : tally_.killed) += count;
 }

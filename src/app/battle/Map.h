@@ -177,6 +177,8 @@ public:
     virtual void addKilled(int count, bool friendly);
     virtual void killCount(int hitKind) { (void)hitKind; }
     virtual void containerKillCount(int hitKind) { (void)hitKind; }
+    /// The pickup of the latest regular spawn, which every monster made until the next one carries too.
+    virtual const SpawnPickup& currentPickup() const;
     /// Offered by the arena battlefield only.
     virtual void refreshMonster(Actor& monster) { (void)monster; }
     /// Offered by the arena battlefield only: spawns a ship's weak point of `camp` with its hit points.

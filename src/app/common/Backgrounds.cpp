@@ -92,13 +92,15 @@ Kept blearbg{buildBlurred};
 /// Holds a background in a scene, and hands it back before that scene dies.
 class Loan final : public Node {
 public:
-    /// The stand-in picture stays behind for a transition, which goes on showing the old scene.
+    /// A leaving scene dies at once but a transition goes on showing it: while it still holds the background, a
+    /// picture of it stays behind. One that the next scene has taken is gone from this one already.
     Loan(Kept& kept, std::string standIn) : kept_(kept), standIn_(std::move(standIn)) {}
 
 protected:
     void onExit() override {
-        if (kept_.node && kept_.node->parent() == this) kept_.park();
-        if (childCount() == 0) add<Sprite>(standIn_).anchored(anchor::bottomLeft);
+        if (!kept_.node || kept_.node->parent() != this) return;
+        kept_.park();
+        add<Sprite>(standIn_).anchored(anchor::bottomLeft);
     }
 
 private:

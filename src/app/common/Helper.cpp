@@ -18,8 +18,8 @@ void addPiece(Node& parent, const db::BackgroundLayer& layer, double shift, int 
 void addStrip(Node& parent, const db::BackgroundLayer& layer) {
     const double period = layer.dt > 0 ? screen::width : -screen::width;
     Node& strip = parent.add<Node>().atZ(layer.z);
-    // A piece that starts off the strip's origin needs a copy on either side, or it would pop in at the jump.
-    for (const double shift : {0.0, period, -period}) addPiece(strip, layer, shift, 0);
+    // The copy a screen behind fills what the first leaves, so the jump back is not seen.
+    for (const double shift : {0.0, period}) addPiece(strip, layer, shift, 0);
     strip.run(act::forever(act::sequence(act::moveBy(std::abs(layer.dt), {-period, 0}), act::place({}))));
 }
 

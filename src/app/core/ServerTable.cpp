@@ -24,6 +24,7 @@ ServerTable::ServerTable(const msg::SendServerTable& table) {
     }
     for (const auto& [serverId, roles] : table.serverRoleList) {
         const auto server = std::ranges::find(allServer, serverId, &ServerEntry::id);
+        // Filed under another server, a role would be chosen there, on an account of a server it is not on.
         if (server == allServer.end()) continue;
         server->roles.emplace();
         for (const auto& role : roles) {

@@ -128,6 +128,7 @@ void Session::onNetError(const std::string& text) {
 
 void Session::reset() {
     net_.disconnect();
+    // A connection still being tried would log in behind the dialog that sends the player back to the login.
     road_.cancel();
     endWait();
     exchanges_.abandon();

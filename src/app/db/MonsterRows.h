@@ -131,7 +131,8 @@ struct Monster {
     std::string code;
     std::string resCode;
     std::string holder;
-    MonsterType type = MonsterType::ordinary;
+    /// Absent for an ordinary unit; a number of no special meaning still makes a typed one.
+    std::optional<MonsterType> type;
     CampType campType = CampType::hostile;
 
     double hp = 0;

@@ -37,6 +37,11 @@ enum class PathType {
     turning = 3,  ///< As `once`, with the unit turned to its heading.
 };
 
+/// Whether a unit walks a group of this type along its paths; a type of no meaning is not walked at all.
+constexpr bool isWalked(PathType type) {
+    return type == PathType::once || type == PathType::backAndForth || type == PathType::turning;
+}
+
 /// A named movement script.
 struct PathGroup {
     std::string code;

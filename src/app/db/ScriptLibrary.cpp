@@ -23,7 +23,7 @@ struct ScriptLibrary::Cache {
 
     Files files;
     std::mutex mutex;
-    std::map<std::string, StageScript> scripts;
+    std::map<std::string, ScriptModule> scripts;
     std::map<std::string, Background> backgrounds;
 };
 
@@ -31,7 +31,7 @@ ScriptLibrary::ScriptLibrary(const Files& files) : cache_(std::make_shared<Cache
 
 const StageScript& ScriptLibrary::script(const std::string& name) const {
     if (const auto found = replaced_.find(name); found != replaced_.end()) return *found->second;
-    return cache().fetch(cache().scripts, "db/" + name + ".json");
+    return cache().fetch(cache().scripts, "db/" + name + ".json").waves;
 }
 
 const Background& ScriptLibrary::background(const std::string& name) const {

@@ -54,7 +54,7 @@ struct Wave {
     WaveKind waveKind = WaveKind::none;
     std::vector<int> monsterHitCode;    ///< Introduction cards to offer.
     std::string propCode;               ///< Skill pickup that one random group carries.
-    std::vector<GuideLine> guideGroup;  ///< Sorted by `timeBegin`.
+    std::vector<GuideLine> guideGroup;  ///< Launched in list order.
     std::string breakInto;
 
     // Endless waves only.

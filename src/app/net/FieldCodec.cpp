@@ -61,8 +61,8 @@ bool FieldReader::fieldFollows() {
 
 std::optional<std::string_view> FieldReader::take(std::size_t count) {
     if (count > rest_.size()) {
-        // The field is absent and the next one is read from where this one began.
         outcome_ = Outcome::cutShort;
+        rest_ = {};
         return std::nullopt;
     }
     const std::string_view bytes = rest_.substr(0, count);
@@ -82,14 +82,9 @@ std::optional<std::uint64_t> FieldReader::readBits(std::size_t width) {
 }
 
 void FieldReader::readText(std::string& text, std::size_t lengthWidth) {
-    const std::string_view start = rest_;
     const auto length = readBits(lengthWidth);
     if (!length) return;
-    if (const auto bytes = take(*length)) {
-        text = *bytes;
-    } else {
-        rest_ = start;
-    }
+    if (const auto bytes = take(*length)) text = *bytes;
 }
 
 }  // namespace ms

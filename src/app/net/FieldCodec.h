@@ -76,7 +76,7 @@ public:
     enum class Outcome {
         complete,
         endedEarly,  ///< between two fields
-        cutShort,    ///< a field that the bytes left could not hold
+        cutShort,    ///< inside a field
     };
 
     FieldReader(std::string_view bytes, ByteOrder order) : rest_(bytes), order_(order) {}
@@ -109,11 +109,8 @@ public:
         list.clear();
         // Growing one by one keeps a forged count from reserving memory.
         while (list.size() < *count && fieldFollows()) {
-            // An element that could not be read at all leaves the place as it was, and so would every one after it.
-            const std::size_t before = rest_.size();
             T element{};
             read(element);
-            if (rest_.size() == before) break;
             list.push_back(std::move(element));
         }
     }

@@ -4,7 +4,6 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/platform/UpdateManager.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace ms {
@@ -21,21 +20,17 @@ void ChannelLogin::runUpdateCheck() {
         [this](const UpdateNotice& notice) { UpdateCheck::onEvent(check_, notice, [this] { nativeLogin(); }); });
 }
 
-std::pair<std::string, std::string> ChannelLogin::accountAndToken(const std::string& text) {
+std::pair<std::string, std::optional<std::string>> ChannelLogin::accountAndToken(const std::string& text) {
     const std::vector<std::string> parts = split(text, ',');
-    return {parts.empty() ? "" : parts[0], parts.size() > 1 ? parts[1] : ""};
+    return {parts.empty() ? "" : parts[0], parts.size() > 1 ? std::optional(parts[1]) : std::nullopt};
 }
 
 void ChannelLogin::logIn(MyApp& app, const std::string& account, std::optional<LoginPlatform> platform,
-                         const std::string& token, const std::string& refreshToken) {
-    if (account.empty()) {
-        logLine("login: the channel answered with no account");
-        return;
-    }
+                         std::optional<std::string> token, std::optional<std::string> refreshToken) {
     Credentials& credentials = app.session().road().credentials();
-    credentials.AccessToken = token;
-    credentials.RefreshToken = refreshToken;
-    app.session().road().login(account, platform, token, refreshToken);
+    if (token) credentials.AccessToken = std::move(*token);
+    if (refreshToken) credentials.RefreshToken = std::move(*refreshToken);
+    app.session().road().login(account, platform, credentials.AccessToken, credentials.RefreshToken);
 }
 
 }  // namespace ms

@@ -12,12 +12,12 @@ class Button;
 /// the account that the channel answers with.
 class ChannelLogin : public LoginNode {
 public:
-    /// Hands the channel's answer on. Each login brings its own tokens, so none of an earlier account is kept;
-    /// a channel that answers with no account is not let through.
+    /// Hands the channel's answer on. A token the answer lacks stays as the last login left it; the server knows a
+    /// channel's account by its name and token together, and turns away an empty name itself.
     static void logIn(MyApp& app, const std::string& account, std::optional<LoginPlatform> platform,
-                      const std::string& token = {}, const std::string& refreshToken = {});
+                      std::optional<std::string> token = {}, std::optional<std::string> refreshToken = {});
     /// Baidu's and Jinshan's answer, "account,token"; the token may be missing.
-    static std::pair<std::string, std::string> accountAndToken(const std::string& text);
+    static std::pair<std::string, std::optional<std::string>> accountAndToken(const std::string& text);
 
 protected:
     explicit ChannelLogin(MyApp& app) : app_(app), check_(app) {}

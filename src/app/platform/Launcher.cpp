@@ -40,6 +40,16 @@ Launcher& Launcher::running() {
 }
 
 void Launcher::launch(const std::string& firstScene) {
+    // A start that fails is reported like any other error, and the start still fails.
+    try {
+        start(firstScene);
+    } catch (const std::exception& error) {
+        engine().reportError(error.what());
+        throw;
+    }
+}
+
+void Launcher::start(const std::string& firstScene) {
     firstScene_ = firstScene;
     if (!isPhone()) return restartApp();
     Files& files = engine().files();

@@ -41,6 +41,7 @@ public:
     const UpdateSource& updates() const { return options_.updates; }
 
 private:
+    void start(const std::string& firstScene);
     void restartApp();
     std::shared_ptr<const Database> content() const;
 

@@ -18,6 +18,7 @@ constexpr Rect kTabColumn{-392, -134, 190, 344};
 constexpr double kTabPitch = 70;
 constexpr Rect kPage{-188, -184, 575, 387};
 constexpr double kLegendY = -220;
+constexpr int kTabTextSize = 24;
 
 // Within the page.
 constexpr Size kTileCell{282, 70};
@@ -71,6 +72,7 @@ public:
         constexpr Size kFrame{564, 584};
         constexpr Size kCell{237, 94};
         constexpr Size kWindow{kCell.width * kTilesPerRow, 473};
+        constexpr Size kListBox{571, 543};
         /// The rows come to rest with their last one this far above the window's bottom.
         constexpr double kPastLastRow = 18;
 
@@ -78,7 +80,7 @@ public:
                           .closePicture = "data/common/close1.png",
                           .closePressed = "data/common/close2.png"});
         add<Sprite>("data/login/choice_zi.png").at(0, kFrame.height / 2);
-        add<NineSlice>("data/rechargeActivety/base2.png", Size{kWindow.width + 20, kWindow.height + 20}).at(0, -10);
+        add<NineSlice>("data/rechargeActivety/base2.png", kListBox).at(0, -10);
         auto& list = steady(add<DragList>(kWindow, kCell, Axis::vertical, kTilesPerRow), kWindow.height, kPastLastRow);
         list.at(Vec2{0, -10} - kWindow.center());
         for (const std::string& name : *server.roles) {
@@ -122,7 +124,7 @@ void ServerPicker::addTabs() {
     for (int zone = 0; zone <= zones; ++zone) {
         const int last = zone * kServersPerZone;
         Button& tab = column.append<Button>(tabPicture(false)).named(fmt::format("tab{}", zone + 1));
-        tab.caption().setStyle(style::overlay);
+        tab.titled(kTabTextSize);
         tab.setCaption(zone == 0 ? "我的服务器" : fmt::format("{}-{}区", last - kServersPerZone + 1, last));
         tabs_.emplace_back(tab.tapsWithin(kTapTravel).onTap([this, zone] { showTab(zone + 1); }));
     }

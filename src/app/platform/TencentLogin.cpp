@@ -36,7 +36,8 @@ void TencentLogin::onAnswer(const BridgeAnswer& answer) {
     const std::optional<LoginPlatform> platform = parts[0] == "2"   ? std::optional(LoginPlatform::qq)
                                                   : parts[0] == "1" ? std::optional(LoginPlatform::weixin)
                                                                     : std::nullopt;
-    logIn(app_, parts[1], platform, parts.size() > 2 ? parts[2] : "", parts.size() > 3 ? parts[3] : "");
+    const auto part = [&](std::size_t n) { return n < parts.size() ? std::optional(parts[n]) : std::nullopt; };
+    logIn(app_, parts[1], platform, part(2), part(3));
 }
 
 }  // namespace ms

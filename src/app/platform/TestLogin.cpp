@@ -23,8 +23,8 @@ std::string lastAccount() {
 }  // namespace
 
 TestLogin::TestLogin(MyApp& app) : app_(app) {
-    account_ = addBox("用户名", lastAccount(), false).named("account").at(screen::cx - kBoxOffset, kRowY);
-    addBox("密码", app.cfg().password, true).named("password").at(screen::cx + kBoxOffset, kRowY);
+    account_ = addBox("用户名", lastAccount()).named("account").at(screen::cx - kBoxOffset, kRowY);
+    addBox("密码", app.cfg().password).named("password").at(screen::cx + kBoxOffset, kRowY);
     add<Button>("data/login/loginBtn.png", "data/login/loginBtnDown.png")
         .named("login")
         .at(screen::cx, kRowY)
@@ -32,15 +32,14 @@ TestLogin::TestLogin(MyApp& app) : app_(app) {
     add<Label>(engine().files().writablePath().string(), style::hint).at(screen::cx, 26).shrinkTo(screen::width - 40);
 }
 
-TextBox& TestLogin::addBox(const std::string& placeholder, const std::string& text, bool password) {
+TextBox& TestLogin::addBox(const std::string& placeholder, const std::string& text) {
     TextBox& box = add<TextBox>(TextBoxOptions{.size = kBoxSize,
                                                .background = "data/common/slider_bar.png",
                                                .placeholder = placeholder,
                                                .maxLength = kMaxCharacters,
-                                               .password = password,
                                                .style = style::body});
     box.setText(text);
-    return box.onSubmit([this] { submit(); });
+    return box;
 }
 
 void TestLogin::submit() {

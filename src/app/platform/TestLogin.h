@@ -15,7 +15,7 @@ public:
     void enterGame() override;
 
 private:
-    TextBox& addBox(const std::string& placeholder, const std::string& text, bool password);
+    TextBox& addBox(const std::string& placeholder, const std::string& text);
     void submit();
 
     MyApp& app_;

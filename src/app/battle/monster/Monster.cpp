@@ -206,8 +206,8 @@ void Monster::makeBossBar() {
 
 Monster* Monster::createMonster(std::size_t module) {
     const db::Companion& companion = row_->groupModule.at(module);
-    auto child =
-        newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path, spawnPickup_);
+    auto child = newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path,
+                            map->currentPickup());
     markSpawned(module);
     if (!child) return nullptr;
     child->adoptAsCompanion(*this, companion, module);
@@ -231,7 +231,7 @@ void Monster::adoptAsCompanion(Monster& parent, const db::Companion& companion, 
 // What the battlefield reads
 
 std::optional<int> Monster::rowType() const {
-    return static_cast<int>(row_->type);
+    return row_->type ? std::optional(static_cast<int>(*row_->type)) : std::nullopt;
 }
 
 std::string_view Monster::rowCode() const {

@@ -86,13 +86,14 @@ void Monster::onShoot(std::size_t entry) {
     const Vec2 origin = shotOrigin(shot);
     if (shot.heal) healthHp(entry);
     if (shot.call && !shot.call->callPath.empty()) {
-        if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, spawnPickup_)) {
+        if (auto called =
+                newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, map->currentPickup())) {
             called->camp = Camp::hostile;
             if (shot.call->class_) called->class_ = z() + *shot.call->class_;
             map->addObj(std::move(called));
         }
     }
-    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0)
+    if (shot.shot && !shot.shot->bullet.empty())
         BulletFactory::newBullet(shot.shot->bullet, {shot.shot->power * damCoef}, origin, shot.shot->angle, map,
                                  Camp::hostile);
 }
@@ -197,7 +198,8 @@ void Monster::addCancelModule(std::size_t entry) {
     timer->timer.cd = nth(part.cancelTime, timer->timer.index);
     timer->stopped = false;
     const Vec2 offset = part.cancelPos.value_or(Vec2{shape.width, shape.height / 2});
-    auto unit = newMonster(part.cancelMonster, position() + offset, *map, nullptr, part.cancelPath, spawnPickup_);
+    auto unit =
+        newMonster(part.cancelMonster, position() + offset, *map, nullptr, part.cancelPath, map->currentPickup());
     if (!unit) return;
     unit->born_ = offset;
     unit->matrix_ = *this;

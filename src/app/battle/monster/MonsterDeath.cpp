@@ -66,7 +66,7 @@ void Monster::die() {
         bounce();
         playBlastEffects(removeDelay);
         // Only a typed monster stays for its blast; the blast of any other plays on without it.
-        if (row_->type == db::MonsterType::ordinary) removeDelay = 0;
+        if (!row_->type) removeDelay = 0;
         if (rewarded) payRewards(removeDelay);
         if (row_->deadEffects) isIntraArea(std::nullopt, std::nullopt, std::nullopt, false, db::kKillByBomb);
     }

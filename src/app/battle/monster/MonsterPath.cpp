@@ -16,6 +16,9 @@ constexpr double kContentFps = 60;
 /// Points of a path that is not relative count from the lower right corner of the screen.
 constexpr Vec2 kAbsoluteOrigin{screen::width, 0};
 constexpr double kGreyChannel = 255;
+/// Where a unit that comes out of the background starts: behind the field when it is shrunk, before it otherwise.
+constexpr int kBehindZ = -10;
+constexpr int kBeforeZ = 10;
 
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
@@ -57,6 +60,7 @@ std::optional<bool> Monster::nextPath() {
     if (isleave_) candidate = &route_.pathRun;
     const db::PathGroup* group = findPathGroup(*candidate);
     if (!group) return false;
+    if (group->type != db::PathType::heading && !db::isWalked(group->type)) return false;
     if (group->type == db::PathType::heading) {
         startVectorFlight(*group);
         return std::nullopt;
@@ -98,6 +102,8 @@ std::optional<bool> Monster::nextPath() {
     sonPathIndex_ = backward ? static_cast<int>(path->points.size()) : 0;
     if (path->zoom) {
         setScale(*path->zoom);
+        // The battlefield sorts its depths again next frame; this only sets out where the entrance begins.
+        setZ(*path->zoom < 1 ? kBehindZ : kBeforeZ);
         untouchabled = true;
         setColor(greyOf(*path->zoom * kGreyChannel));
     }
@@ -139,6 +145,7 @@ void Monster::growBackFromZoom(const db::Path& zoomPath) {
         setScale(1);
         setColor(Color::white());
         untouchabled = false;
+        setZ(0);
         return;
     }
     const Vec2 goal = zoomPath.relative ? origin_ + first->coordinate : first->coordinate;
@@ -157,6 +164,7 @@ void Monster::runGrowth(double dt) {
     if (t < 1) return;
     growth_.reset();
     untouchabled = false;
+    setZ(0);
 }
 
 void Monster::setMonsterLocation(double dt) {

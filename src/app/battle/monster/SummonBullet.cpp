@@ -137,7 +137,7 @@ void SummonBullet::checkHit() {
 Monster* SummonBullet::createMonster(std::size_t module) {
     const db::Companion& companion = row().groupModule.at(module);
     auto child = newMonster(companion.moduleCode, position() + companion.born, *map, nullptr, companion.path,
-                            companion.path.empty(), camp, std::nullopt, spawnPickup());
+                            companion.path.empty(), camp, std::nullopt, map->currentPickup());
     markSpawned(module);
     if (!child) return nullptr;
     child->adoptAsCompanion(*this, companion, module);
@@ -155,9 +155,9 @@ void SummonBullet::onShoot(std::size_t entry) {
     if (shot.heal) healthHp(entry);
     if (shot.call && !shot.call->callPath.empty())
         if (auto called = newMonster(shot.call->call, origin, *map, nullptr, shot.call->callPath, false, camp,
-                                     std::nullopt, spawnPickup()))
+                                     std::nullopt, map->currentPickup()))
             map->addObj(std::move(called));
-    if (shot.shot && !shot.shot->bullet.empty() && shot.shot->power != 0) {
+    if (shot.shot && !shot.shot->bullet.empty()) {
         // A unit faces its camp's enemy; the arena field's mirror turns it once more.
         const bool turned = (camp == Camp::opponent && !isMonsterVeer) || (camp == Camp::own && isMonsterVeer);
         const double angle = turned ? 180 - shot.shot->angle : shot.shot->angle;

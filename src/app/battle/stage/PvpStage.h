@@ -35,6 +35,7 @@ public:
 
     /// A neutral monster that a side killed comes back fighting for that side.
     void refreshMonster(Actor& monster) override;
+    const SpawnPickup& currentPickup() const override { return player_.pickup(); }
     /// A weak point of a ship: `hp` is its whole strength.
     void refreshMonster(const std::string& code, Vec2 at, Camp camp, double hp) override;
 

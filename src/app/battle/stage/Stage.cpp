@@ -95,7 +95,7 @@ void Stage::update(double dt) {
         spawnBreakIn(dt);
     }
     runGuideLines();
-    if (!lines_.empty()) done = false;
+    if (pendingLines() > 0) done = false;
     if (rows_.isEndless) endlessBossDeath();
     if (done) rows_.isEndless ? endEndlessWave() : endWave();
     spartaCountdown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -67,6 +68,7 @@ public:
 
     void killCount(int hitKind) override;
     void containerKillCount(int hitKind) override;
+    const SpawnPickup& currentPickup() const override { return player_.pickup(); }
 
     /// The activity swipe, for a host that forwards its touches; true claims a touch start.
     bool onTouch(TouchPhase phase, Vec2 at);
@@ -107,8 +109,8 @@ public:
     /// The damage of one swipe strike; the row's `attack` replaces it at the first strike.
     double attackValue = 1;
 
-    /// Guide lines between their warning and their missile.
-    int pendingLines() const { return static_cast<int>(lines_.size()); }
+    /// Guide lines drawn and waiting for their missile.
+    int pendingLines() const { return static_cast<int>(std::ranges::count(lines_, true, &PendingLine::drawn)); }
 
 private:
     struct PendingLine {
@@ -116,6 +118,7 @@ private:
         const db::GuideLine* record;
         Handle<Node> line;
         Timer delay;
+        bool drawn = false;
     };
 
     // Waves

@@ -43,7 +43,6 @@ void Stage::runGuideLines() {
 
 void Stage::CreateLine(const db::GuideLine& record) {
     engine().guard([&] { Helper::playOnce(*this, kWarning, record.pos, kLineZ); });
-    // Pending from its warning on, so that the wave cannot end before its missile is out.
     const int id = ++nextLineId_;
     lines_.push_back({id, &record, {}, engine().after(kLineDelay, [this, id] { drawLine(id); })});
 }
@@ -59,6 +58,8 @@ void Stage::drawLine(int id) {
         // A line that cannot play "stand" would hold its wave for ever.
         line.hasAnimation(kStand) ? line.play(kStand) : line.playFirst();
         pending->line = line;
+        // From the line on, the wave waits for its missile.
+        pending->drawn = true;
         drawn = true;
     });
     // Without its picture the line goes straight to its missile.

@@ -9,7 +9,6 @@
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
-#include "app/rules/StageNavigation.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 #include "engine/scene/Action.h"
@@ -77,9 +76,8 @@ void Stage::introduce(const db::Wave& wave) {
     if (!rows_.data || wave.monsterHitCode.empty()) return;
     const User& user = context().user;
     const auto record = user.task.find(rows_.data->id);
+    // Only the campaign records silence the cards: an elite stage shows them even once starred.
     if (record != user.task.end() && record->second.cleared()) return;
-    // An elite stage's stars are kept in records of their own.
-    if (PublicMethod::eliteClearance(user, rows_.data->id)) return;
     monsterHitCode.push_back(wave.monsterHitCode);
     after(introductionDelay(context().db.introduceNew, wave.monsterHitCode.front()), [this] {
         if (scene) scene->judgeNewMonsterShow();

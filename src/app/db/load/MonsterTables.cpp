@@ -59,14 +59,7 @@ DB_ROW(VoltageEffects) {
 DB_ENUM(HpShare, shared, linked)
 DB_ENUM(CampType, hostile, protected_)
 
-void read(const Value& value, MonsterType& type) {
-    using enum MonsterType;
-    constexpr std::array kSpecial{boss, swipeStopper, timedObject, weakPoint};
-    int number = 0;
-    read(value, number);
-    const auto found = std::ranges::find(kSpecial, static_cast<MonsterType>(number));
-    type = found == kSpecial.end() ? ordinary : *found;
-}
+DB_ENUM_OPEN(MonsterType)
 
 DB_ROW(AttackAnimation) {
     DB_NEED(name);

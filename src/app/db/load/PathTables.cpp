@@ -19,7 +19,7 @@ double lengthOf(const std::vector<Path>& paths) {
 
 }  // namespace
 
-DB_ENUM(PathType, once, turning)
+DB_ENUM_OPEN(PathType)
 
 DB_ROW(PathPoint) {
     DB_NEED(coordinate);
@@ -44,8 +44,10 @@ DB_ROW(PathGroup) {
     DB_NEED(type);
     if (row.type == PathType::heading) {
         DB_NEED(vector);
-    } else {
+    } else if (isWalked(row.type)) {
         DB_NEED(paths);
+    } else {
+        DB_MAY(paths, vector);
     }
     if (!row.paths.empty()) row.length = lengthOf(row.paths);
     in.skip({"desc"});

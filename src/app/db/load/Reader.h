@@ -183,6 +183,14 @@ void read(const Value& value, OneOrMany<T>& field) {
         field = static_cast<Type>(readBetween(value, static_cast<int>(Type::first), static_cast<int>(Type::last))); \
     }
 
+/// An enum that keeps any whole number: the rules give the unknown ones their meaning.
+#define DB_ENUM_OPEN(Type)                       \
+    void read(const Value& value, Type& field) { \
+        int number = 0;                          \
+        read(value, number);                     \
+        field = static_cast<Type>(number);       \
+    }
+
 #define DB_NAMES(Type, ...)                                        \
     void read(const Value& value, Type& field) {                   \
         field = static_cast<Type>(readName(value, {__VA_ARGS__})); \

@@ -1,7 +1,5 @@
 #include "app/db/load/ScriptFields.h"
 
-#include <algorithm>
-
 namespace ms::db {
 
 namespace {
@@ -12,8 +10,12 @@ void readRoute(Fields& in, Route& row) {
 
 }  // namespace
 
-DB_ENUM(WaveKind, none, breakIn)
-DB_ENUM(Activation, cleared, timed)
+DB_ENUM_OPEN(WaveKind)
+
+// Any value but 1 waits for the field to clear.
+void read(const Value& value, Activation& field) {
+    field = value.expect(Value::Kind::number).number == 1 ? Activation::timed : Activation::cleared;
+}
 
 DB_ROW(Repetition) {
     DB_NEED(count, dt);
@@ -43,8 +45,11 @@ DB_ROW(Wave) {
         DB_MAY(time);
     }
     in.skip({"desc", "des", "task", "index"});
-    // The director launches the lines in list order.
-    std::ranges::stable_sort(row.guideGroup, {}, &GuideLine::timeBegin);
+}
+
+void read(const Value& value, ScriptModule& module) {
+    // A keyed table or a stage row is no list of waves.
+    if (value.is(Value::Kind::list)) read(value, module.waves);
 }
 
 DB_ROW(BreakIn) {

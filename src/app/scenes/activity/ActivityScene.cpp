@@ -34,19 +34,7 @@ constexpr double kRestEnd = 728;
 constexpr double kArrowStep = 728;
 constexpr double kTapLeft = 105;
 constexpr double kTapRight = 1163;
-
-/// The picture of the monster that a series shows, from its first difficulty's first monster.
-std::string portraitOf(const Database& database, const db::ActivitySeries& series) {
-    if (series.activeGroup.empty()) return {};
-    const db::ActivityStage* stage = database.activity.find(series.activeGroup.front().activity);
-    if (!stage || stage->monsters.empty()) return {};
-    const db::Monster* monster = database.monsters.find(stage->monsters.front());
-    const db::MonsterRes* art = monster ? database.monsterRes.find(monster->resCode) : nullptr;
-    if (!art) return {};
-    std::string name = art->res.substr(art->res.rfind('/') + 1);
-    if (name.ends_with(".xml")) name.replace(name.size() - 4, 4, ".png");
-    return "data/icon/monster/" + name;
-}
+constexpr std::string_view kSkeletonEnd = ".xml";
 
 bool passes(const User& user, std::optional<int> passId) {
     return !passId || PublicMethod::clearance(user, *passId);
@@ -100,6 +88,18 @@ void ActivityScene::buildCards() {
     count_ = static_cast<int>(series.size());
     for (int i = 0; i < count_; ++i) addCard(*series[i], i);
     moveStrip(strip_->x(), kRestEnd);
+}
+
+std::string ActivityScene::portraitOf(const Database& database, const db::ActivitySeries& series) {
+    if (series.activeGroup.empty()) return {};
+    const db::ActivityStage* stage = database.activity.find(series.activeGroup.front().activity);
+    if (!stage || stage->monsters.empty()) return {};
+    const db::Monster* monster = database.monsters.find(stage->monsters.front());
+    const db::MonsterRes* art = monster ? database.monsterRes.find(monster->resCode) : nullptr;
+    if (!art) return {};
+    std::string name = art->res;
+    if (name.ends_with(kSkeletonEnd)) name.replace(name.size() - kSkeletonEnd.size(), kSkeletonEnd.size(), ".png");
+    return "data/icon/" + name;
 }
 
 void ActivityScene::addCard(const db::ActivitySeries& series, int position) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "app/core/GameScene.h"
 
 namespace ms {
+
+class Database;
 
 namespace db {
 struct ActivitySeries;
@@ -15,6 +19,9 @@ public:
     static constexpr double kCardPitch = 364;
 
     explicit ActivityScene(MyApp& app);
+
+    /// The picture of the monster that a series shows, from its first difficulty's first monster; "" without one.
+    static std::string portraitOf(const Database& database, const db::ActivitySeries& series);
 
     void onRecv(const Message& message) override;
     void newbieShow() override;

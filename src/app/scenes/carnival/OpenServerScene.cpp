@@ -34,7 +34,6 @@ constexpr auto kWait = 10s;
 constexpr Vec2 kBoardAt{715, 330};
 constexpr Size kBoardSize{1050, 580};
 constexpr Vec2 kDaysAt{30, 90};
-constexpr Size kDayTab{140, 60};
 constexpr double kDayGap = 10;
 constexpr Vec2 kGroupsAt{215, 540};
 constexpr Size kGroupTab{220, 58};
@@ -120,7 +119,12 @@ void OpenServerScene::addDayTabs() {
     days_->reportRepeats();
     int last = 0;
     for (const db::CarnivalDay& day : app_.db().carnivalMain) last = std::max(last, day.day);
-    for (int day = 1; day <= last; ++day) days_->addCaption(fmt::format("第{}天", day), kDayTab).named("day");
+    for (int day = 1; day <= last; ++day) {
+        days_
+            ->addItem(
+                {.off = fmt::format("data/carnival/{}Dim.png", day), .on = fmt::format("data/carnival/{}.png", day)})
+            .named("day");
+    }
     slides(*days_, Slide::left);
 }
 

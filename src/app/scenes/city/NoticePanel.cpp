@@ -98,7 +98,7 @@ void NoticePanel::showTitles() {
     list.setContentLength(length);
     double top = length;
     for (Notice& notice : shown) {
-        auto& title = list.content().add<Button>(ButtonStyle::secondary, notice.title, kTitlePlate);
+        auto& title = list.content().add<Button>(ButtonStyle::secondary, notice.title, kTitlePlate).titled(kTitleSize);
         title.named("noticeTitle").at(kList.width / 2, top - row / 2);
         title.tapsWithin(kTapTravel).onTap([this, notice = std::move(notice)] { showNotice(notice); });
         top -= row;

@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/System.h"
 #include "engine/base/Log.h"
@@ -33,9 +34,7 @@ SuperScene::SuperScene(MyApp& app) : GameScene(app, kName) {
     options.style.size = kInputText;
     input_ = add<TextBox>(std::move(options)).named("command").anchored(anchor::center).at(screen::cx, screen::cy + 80);
     input_->onSubmit([this] { sendGM(); });
-    auto& send =
-        add<Button>(ButtonStyle::primary, "send", Button::kLarge).at(screen::cx, screen::cy - 80).named("send");
-    send.titled(kSendTitle);
+    auto& send = adopt(ui::newOkButton("send", kSendTitle)).at(screen::cx, screen::cy - 80).named("send");
     send.onTap([this] { sendGM(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/core/Setting.h"
@@ -39,15 +40,12 @@ TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     addSwitch("武将数据", &TestSetting::heroShowData, {kRight, kTop - kRowGap});
     addSwitch("炮台数据", &TestSetting::batterShowData, {kRight, kTop - 2 * kRowGap});
 
-    auto& go = add<Button>(ButtonStyle::primary, "开始", Button::kLarge).at(screen::cx, 150).named("start");
-    go.titled(kStartTitle);
+    auto& go = adopt(ui::newOkButton("开始", kStartTitle)).at(screen::cx, 150).named("start");
     go.onTap([this] { start(); });
 }
 
 void TestScene::addSwitch(const char* text, bool TestSetting::*flag, Vec2 at) {
-    auto& button = add<Button>(ButtonStyle::secondary, switchTitle(text, false), Button::kLarge).at(at);
-    button.titled(kSwitchTitle);
-    button.named(text);
+    auto& button = adopt(ui::newOkButton(switchTitle(text, false), kSwitchTitle)).at(at).named(text);
     Handle<Button> handle = button;
     button.onTap([handle, text, flag] {
         // The battle that was left after this menu was built clears the record.

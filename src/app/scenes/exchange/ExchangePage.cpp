@@ -32,6 +32,10 @@ void ExchangePage::addClerk(const std::string& figure, const std::string& title)
         .anchored(anchor::center)
         .fitted(kFigureSize.width, kFigureSize.height)
         .at(kFigureAt);
+    add<Sprite>(title).named("title").at(kTitleAt);
+}
+
+void ExchangePage::addTalk() {
     add<Board>(PanelStyle::paper, kBubbleSize.width, kBubbleSize.height)
         .named("clerkBubble")
         .anchored(anchor::center)
@@ -39,7 +43,6 @@ void ExchangePage::addClerk(const std::string& figure, const std::string& title)
     speech_ = add<Label>("", style::onPaper.sized(22).wrapped(kBubbleSize.width - 2 * kBubbleMargin))
                   .named("clerkLine")
                   .at(kBubbleAt);
-    add<TitlePlaque>(title).anchored(anchor::center).at(kTitleAt);
 }
 
 void ExchangePage::say(const std::string& line) {

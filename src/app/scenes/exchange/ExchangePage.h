@@ -28,8 +28,10 @@ public:
     virtual void increment() {}
 
 protected:
-    /// A clerk beside the page, and the page's name above it.
+    /// A clerk beside the page, and the page's title picture above it.
     void addClerk(const std::string& figure, const std::string& title);
+    /// The clerk's speech bubble, for the page whose clerk talks.
+    void addTalk();
     void say(const std::string& line);
     /// The currency's icon, a sign and its count in picture digits.
     void addCurrencyCount(const std::string& icon, std::function<int()> count);

@@ -32,7 +32,8 @@ int lastLine = 0;
 
 ForgePage::ForgePage(ExchangeShopScene& shop) : NodeOf(shop) {
     setName("forgePage");
-    addClerk("data/icon/hero/huanggai_b.png", "碎片锻造");
+    addClerk("data/icon/hero/huanggai_b.png", "data/exchange/title_forge.png");
+    addTalk();
     changeNpcTalk();
     onUpdate([this](double dt) {
         talked_ += dt;

@@ -15,9 +15,9 @@ namespace ms {
 
 struct StockedPage::Look {
     msg::ShopType type;
+    const char* name;
     const char* title;
     const char* figure;
-    const char* line;
     const char* shortage;
     const char* priceIcon;
     const char* refreshIcon;
@@ -33,12 +33,12 @@ constexpr const char* kTokenIcon = "data/common/militaryOrders.png";
 constexpr const char* kDiamondIcon = "data/top/diamond.png";
 constexpr const char* kGoldIcon = "data/common/money1.png";
 constexpr StockedPage::Look kLooks[] = {
-    {msg::ShopType::arena, "比武商店", "data/icon/hero/lvbu_b.png", "比武赢来的猛将令，在我这儿换好东西！",
-     "猛将令不足！", kTokenIcon, kTokenIcon, true},
-    {msg::ShopType::gold, "金币商店", "data/icon/hero/lusu_b.png", "金银财宝，童叟无欺。", "金币不足！", kGoldIcon,
-     kDiamondIcon, false},
-    {msg::ShopType::diamond, "钻石商店", "data/icon/hero/diaochan_b.png", "稀世珍宝，只等有缘人。", "钻石不足！",
-     kDiamondIcon, kDiamondIcon, false},
+    {msg::ShopType::arena, "arenaPage", "data/exchange/title_arena.png", "data/icon/hero/lvbu_b.png", "猛将令不足！",
+     kTokenIcon, kTokenIcon, true},
+    {msg::ShopType::gold, "goldPage", "data/exchange/title_gold.png", "data/icon/hero/lusu_b.png", "金币不足！",
+     kGoldIcon, kDiamondIcon, false},
+    {msg::ShopType::diamond, "diamondPage", "data/exchange/title_diamond.png", "data/icon/hero/diaochan_b.png",
+     "钻石不足！", kDiamondIcon, kDiamondIcon, false},
 };
 
 constexpr Vec2 kGridAt{395, 120};
@@ -82,9 +82,8 @@ std::string hourOf(const std::string& time) {
 
 StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
     : NodeOf(shop), look_(lookOf(page)), table_(*PublicMethod::stockedPage(app_.db(), look_.type)) {
-    setName("stockedPage");
+    setName(look_.name);
     addClerk(look_.figure, look_.title);
-    say(look_.line);
     grid_ = add<DragList>(kGridSize, kCell, Axis::horizontal, 2).named("stock").at(kGridAt);
     // Three columns fit and stay put; more scroll, from 20 px on either axis, and bounce at their ends.
     grid_->setRule(
@@ -177,7 +176,9 @@ void StockedPage::show() {
     ask.append<Label>(fmt::format("{}刷新商品？", cost), style::body.sized(28));
     content->add<Label>(fmt::format("(今日还可以刷新{}次)", remaining), style::hint.sized(24)).at(0, -26);
     app_.showDialog({.content = std::move(content),
-                     .buttons = {{.text = "刷新", .name = "refreshNow"}},
+                     .buttons = {{.normal = "data/exchange/refresh.png",
+                                  .pressed = "data/exchange/refresh_down.png",
+                                  .name = "refreshNow"}},
                      .listener = [this, cost](int tag) {
                          if (tag == Dialog::kOk) refresh(cost);
                      }});

@@ -35,23 +35,16 @@ constexpr auto kWait = 10s;
 constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kEmbersAt{705, 15};
-constexpr Vec2 kPageNameAt{120, 40};
-constexpr double kPageNameGap = 12;
+constexpr Vec2 kPageTitleAt{120, 40};
 constexpr Vec2 kDotsAt{640, 58};
 /// 368 below the top of the screen.
 constexpr double kArrowY = 352;
 constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
-constexpr Vec2 kResetsLeftAt{1000, 40};
-constexpr Vec2 kFinishedAt{640, 548};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
 /// Over the blurred menu background, under everything else.
 constexpr int kBackdropDepth = -50;
-
-std::string resetsText(const ExpeditionState& record) {
-    return fmt::format("今日可重置{}次", record.surpluseRecoverTimes);
-}
 
 }  // namespace
 
@@ -80,19 +73,11 @@ void ExpeditionScene::addControls() {
     slides(pages_->window(), Slide::down);
 
     slides(add<Sprite>("data/expedition/title.png").anchored(anchor::center).at(kTitleAt), Slide::down);
-    speedName_ = add<Label>("", style::overlay.sized(24).colored(style::gold)).anchored(anchor::left).at(kPageNameAt);
-    speedName_->named("pageName");
 
     auto& rules = add<Button>("data/UnparalleledReadyScene/question.png").named("rules").at(kRulesAt);
     rules.onTap([this] { questionView(); });
     auto& reset = add<Button>("data/expedition/resetBtn.png").named("reset").at(kResetAt);
     reset.onTap([this] { showResetTimes(); });
-    const ExpeditionState& record = *app_.user().expedition;
-    resetsLeft_ = add<Label>(resetsText(record), style::overlay.sized(20)).anchored(anchor::right).at(kResetsLeftAt);
-    resetsLeft_->named("resetsLeft");
-    finished_ = add<Label>("北伐已全部完成，重置后可再次出征", style::overlay.sized(22).colored(style::gold));
-    finished_->anchored(anchor::center).at(kFinishedAt).named("finished");
-    showChainState();
 }
 
 int ExpeditionScene::pageCount() const {
@@ -111,27 +96,12 @@ Node& ExpeditionScene::makePage(ClipNode& window, int page) {
     return item.named("page");
 }
 
-void ExpeditionScene::showChainState() {
-    const ExpeditionState& record = *app_.user().expedition;
-    resetsLeft_->setText(resetsText(record));
-    const bool last = record.battleIndex >= PublicMethod::crusadeStageCount(app_.db());
-    finished_->setVisible(last && record.isBattlePassed == 1 && record.isOpenBox != 0);
-}
-
 void ExpeditionScene::showTitle() {
     const int page = pages_->page();
     if (Node* old = pageTitle_.get()) old->remove();
-    pageTitle_ = add<Sprite>(fmt::format("data/expedition/title_{}.png", page)).anchored(anchor::left).at(kPageNameAt);
+    pageTitle_ = add<Sprite>(fmt::format("data/expedition/title_{}.png", page)).anchored(anchor::left).at(kPageTitleAt);
     // Named by its page, for whoever looks for the page shown.
     pageTitle_->named(fmt::format("pageTitle{}", page));
-    speedName_->setX(kPageNameAt.x + pageTitle_->width() + kPageNameGap);
-    const int first = (page - 1) * PublicMethod::kStagesPerPage + 1;
-    const db::CrusadeStage* from = PublicMethod::crusadeStage(app_.db(), first);
-    const db::CrusadeStage* to = PublicMethod::crusadeStage(app_.db(), first + PublicMethod::kStagesPerPage - 1);
-    if (!from || !to) return speedName_->setText("");
-    std::string names = from->name + " — " + to->name;
-    std::erase(names, '\n');
-    speedName_->setText(names);
 }
 
 void ExpeditionScene::showGuard() {
@@ -185,7 +155,6 @@ void ExpeditionScene::chestOpened(const msg::OpenBoxRespMessage& reply) {
     }
     if (!rewards.empty()) showRewards(app_, rewards, std::move(options));
     if (auto* page = dynamic_cast<PageItem*>(pages_->shown())) page->standNextGuard(*app_.user().expedition);
-    showChainState();
 }
 
 namespace {
@@ -233,7 +202,6 @@ void ExpeditionScene::onRecv(const Message& message) {
         } else {
             pages_->show(1);
         }
-        showChainState();
     }
 }
 

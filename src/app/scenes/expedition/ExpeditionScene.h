@@ -33,8 +33,7 @@ private:
     int currentPage() const;
 
     Node& makePage(ClipNode& window, int page);
-    /// The resets left, and whether the last chest has been opened so that only a reset is left.
-    void showChainState();
+    /// The title picture of the page shown.
     void showTitle();
 
     void showGuard();
@@ -47,9 +46,6 @@ private:
 
     std::unique_ptr<PageSlider> pages_;
     Handle<Sprite> pageTitle_;
-    Handle<Label> speedName_;
-    Handle<Label> resetsLeft_;
-    Handle<Label> finished_;
 };
 
 }  // namespace ms

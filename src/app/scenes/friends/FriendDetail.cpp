@@ -7,12 +7,17 @@
 #include "app/scenes/friends/FriendRow.h"
 #include "app/scenes/shared/LineupSeats.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
 constexpr Size kPanel{640, 460};
 constexpr double kHeadScale = 0.6;
+constexpr Vec2 kLineup{0, -70};
+// On the rings of the lineup picture: the main seat in the middle, two above it and two below.
+constexpr LineupSeats::Places kDetailSeats{{{0, 5}, {-135, 85}, {135, 85}, {-135, -75}, {135, -75}}};
+constexpr double kPortraitScale = 0.8;
 
 }  // namespace
 
@@ -25,7 +30,10 @@ FriendDetail::FriendDetail(MyApp& app, const FriendRecord& record, const std::ve
     add<Label>(fmt::format("战斗力{}", record.power), style::body.sized(20).colored(style::gold))
         .anchored(anchor::left)
         .at(-170, 122);
-    add<LineupSeats>(app, team).at(0, -10);
+    auto& lineup = add<Sprite>("data/friend/lineup.png").at(kLineup).named("lineup");
+    HeroIconLook look = LineupSeats::kSeatLook;
+    look.portraitScale = kPortraitScale;
+    lineup.add<LineupSeats>(app, team, kDetailSeats, look, 1.0).at(lineup.center());
 }
 
 }  // namespace ms

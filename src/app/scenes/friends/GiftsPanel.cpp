@@ -44,7 +44,8 @@ constexpr double kTapTravel = 10;
 
 GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts, std::function<void()> changed)
     : app_(app), host_(host), gifts_(gifts), changed_(std::move(changed)) {
-    Board& board = addFrame("好友赠送", kPanel);
+    Board& board = addFrame("", kPanel);
+    add<Sprite>("data/friend/giftsTitle.png").at(0, kPanel.height / 2).atZ(1).named("title");
     list_ = add<DragList>(kWindow, kRow).anchored(anchor::center).at(0, 10).named("gifts");
     list_->setRule(kListRule);
     list_->dragsFrom(board);

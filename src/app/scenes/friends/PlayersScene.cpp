@@ -106,7 +106,7 @@ void PlayersScene::addPlayer(const FriendRecord& player) {
         app_.send(msg::ExpandFriendLimit{}, waitFor<msg::ExpandFriendLimitResult>(10s));
     };
     app_.showDialog({.content = expansionText(*app_.db().globle),
-                     .buttons = {{.text = "扩充", .name = "expandIt"}},
+                     .buttons = {{.normal = "data/friend/expansion.png", .name = "expandIt"}},
                      .listener = answered},
                     kPurchaseLayer);
 }

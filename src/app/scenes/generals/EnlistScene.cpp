@@ -1,5 +1,7 @@
 #include "app/scenes/generals/EnlistScene.h"
 
+#include <fmt/format.h>
+
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
@@ -22,14 +24,12 @@
 namespace ms {
 namespace {
 
-constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
+constexpr const char* kTabNames[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
 constexpr Vec2 kTabsAt{18, 90};
 constexpr double kTabGap = 21;
-constexpr Size kTabSize{140, 56};
 constexpr Vec2 kListAt{170, 75};
 constexpr Size kListSize{860, 469};
 constexpr Size kCell{430, 145};
-constexpr double kBannerScale = 0.75;
 /// The generals still to be had start a line of their own, this much lower, under a banner.
 constexpr double kBannerGap = 50;
 /// The cards move only when their rows are taller than this, once the finger has gone 20 px on either axis; they
@@ -65,7 +65,13 @@ EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
                 .reportRepeats()
                 .tapsWithin(kTapTravel)
                 .at(kTabsAt);
-    for (const char* caption : kTabCaptions) tabs_->addCaption(caption, kTabSize).named(caption);
+    for (int number = 1; const char* name : kTabNames) {
+        tabs_
+            ->addItem({.off = fmt::format("data/enlist/tab{}.png", number),
+                       .on = fmt::format("data/enlist/tab{}_down.png", number)})
+            .named(name);
+        ++number;
+    }
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
@@ -100,7 +106,7 @@ void EnlistScene::showTab(int tab) {
 }
 
 void EnlistScene::addUnownedBanner() {
-    list_->addGap(kBannerGap).add<TitlePlaque>("尚未招募").named("unownedBanner").scaled(kBannerScale);
+    list_->addGap(kBannerGap).add<Sprite>("data/enlist/unowned.png").named("unownedBanner");
 }
 
 void EnlistScene::recruit(const db::Gun& row) {

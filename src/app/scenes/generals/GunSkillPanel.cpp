@@ -48,7 +48,7 @@ GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(
     addFrame(kSize, {.closePicture = "data/common/back1.png", .closePressed = "data/common/back2.png"});
     const Hero& hero = *app.user().findHero(heroIndex);
     add<HeroIcon>(app.db(), hero).at(-330, 225).scaled(0.7);
-    add<Label>("技能点", style::caption.colored(style::gold)).anchored(anchor::left).at(-270, 225);
+    add<Sprite>("data/gunSkill/pointTitle.png").anchored(anchor::left).at(-270, 225).named("pointTitle");
     points_ = add<DigitStrip>(Digits::white).anchored(anchor::left).at(-170, 225).scaled(0.7).named("points");
     countdown_ = add<Label>("", style::body).anchored(anchor::left).at(-100, 225).named("countdown");
     auto& refillButton = add<Button>("data/kit/plus.png").named("refill").at(30, 225);

@@ -60,6 +60,7 @@ void LoginScene::onEnter() {
 void LoginScene::onRecv(const Message& message) {
     if (message.as<msg::PlayerInfo>()) return video_->create();
     const auto result = message.as<msg::OperateResult>();
+    // Only the gate's acceptance brings the record; entering twice would keep the prepared record as the real one.
     if (!result || result->wMsgID != MsgID::NOTICE_GATE_LOGIN) return;
     if (!result->succeeded()) return video_->remove();
     if (loadWait_) return;

@@ -97,8 +97,8 @@ void TaskScene::addTabs() {
             })
                 .tapsWithin(kTapTravel)
                 .at(kTabsAt);
-    tabs_->addCaption("日常任务", {170, 56}).named("daily");
-    tabs_->addCaption("主线任务", {170, 56}).named("story");
+    tabs_->addItem({.off = "data/task/tab1.png", .on = "data/task/tab1_down.png"}).named("daily");
+    tabs_->addItem({.off = "data/task/tab2.png", .on = "data/task/tab2_down.png"}).named("story");
     // The board opens on the daily tab before its list has come; a touch on it still builds the row.
     tabs_->drawSelected(static_cast<int>(TabKind::daily));
     slides(*tabs_, Slide::down);

@@ -51,7 +51,8 @@ constexpr double kArrowWindow = 359;
 
 ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPicked)
     : app_(app), onPicked_(std::move(onPicked)) {
-    addFrame("更换头像", kPanel);
+    addFrame("", kPanel);
+    add<Sprite>("data/changeIcon/title.png").at(0, kPanel.height / 2).atZ(1).named("title");
     add<Label>("点击武将头像替换", style::hint)
         .anchored(anchor::left)
         .at(-kPanel.width / 2 + kCaptionFromTopLeft.x, kPanel.height / 2 - kCaptionFromTopLeft.y);

@@ -20,6 +20,8 @@ constexpr double kWidth = 480;
 constexpr double kFreeHeight = 295;
 constexpr double kPaidHeight = 320;
 constexpr Size kInput{260, 50};
+/// Right of centre, so that the new-name art fits before it.
+constexpr double kInputX = 50;
 constexpr std::size_t kLongestName = 16;
 constexpr int kUnknownPrice = 300;
 
@@ -27,17 +29,19 @@ constexpr int kUnknownPrice = 300;
 
 ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFirst) {
     const bool paid = isFirst != 0;
-    addFrame({kWidth, paid ? kPaidHeight : kFreeHeight}, {.title = "修改名称", .closeSound = {}});
-    add<Label>("当前名称：" + app.user().name, style::body).anchored(anchor::center).at(0, 70);
+    const double height = paid ? kPaidHeight : kFreeHeight;
+    addFrame({kWidth, height}, {.closeSound = {}});
+    add<Sprite>("data/modifyName/title.png").at(0, height / 2).atZ(1).named("title");
+    add<Label>(app.user().name, style::body).anchored(anchor::center).at(0, 70).named("currentName");
+    add<Sprite>("data/modifyName/newName.png").anchored(anchor::right).at(kInputX - kInput.width / 2 - 8, 10);
     input_ = add<TextBox>(TextBoxOptions{.size = kInput,
                                          .background = "data/kit/input.png",
                                          .placeholder = "不超过8个中文字符",
                                          .maxLength = kLongestName});
-    input_->named("newName").anchored(anchor::center).at(0, 10);
+    input_->named("newName").anchored(anchor::center).at(kInputX, 10);
     if (paid) {
         const int price = renamePrice(app.db()).value_or(kUnknownPrice);
         auto& line = add<Row>(6).anchored(anchor::center).at(0, -45);
-        line.append<Label>("改名需要", style::hint);
         line.append<Sprite>("data/top/diamond.png").scaled(0.5);
         line.append<Label>(std::to_string(price), style::caption.sized(22));
     }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/common/Dialog.h"
+#include "app/common/Digits.h"
 #include "app/common/Indicators.h"
+#include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
@@ -31,6 +33,8 @@ constexpr double kValuesX = -10;
 constexpr double kFirstValueY = 135;
 constexpr double kValuePitch = 23;
 constexpr int kValueSize = 19;
+/// The digit pictures brought to the height of the written values.
+constexpr double kDigitScale = 0.5;
 constexpr double kSkillsY = -105;
 constexpr double kSkillPitch = 90;
 constexpr double kSkillSide = 46;
@@ -58,10 +62,22 @@ std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
     if (const db::SeatBonus* bonus = findNth(row->platform, hero.star); bonus && bonus->bonus > 0) {
         advantage += fmt::format(" {}{}%", seatName(bonus->kind), numberText(bonus->bonus * 100));
     }
+    const auto valueY = [](std::size_t line) { return kFirstValueY - kValuePitch * static_cast<double>(line); };
+    // The level, the attack and the speed are drawn in digit pictures.
+    const auto digitLine = [&card, &valueY](std::size_t line, std::unique_ptr<Node> head, const std::string& digits) {
+        auto& shown = card->add<Row>(4).anchored(anchor::left).at(kValuesX, valueY(line));
+        shown.adopt(std::move(head));
+        shown.add<DigitStrip>(Digits::white).show(digits).scaled(kDigitScale);
+        shown.layOut();
+        return &shown;
+    };
+    digitLine(0, std::make_unique<Sprite>("data/enlist/lv.png"), fmt::format("{}/{}", hero.lv, row->max_lv))
+        ->named("level");
+    digitLine(1, std::make_unique<Label>("攻击", style::body.sized(kValueSize)),
+              numberText(atLevel(row->atk, hero.lv) + items.atk));
+    digitLine(2, std::make_unique<Label>("速度", style::body.sized(kValueSize)),
+              fmt::format("{:.2f}", interval > 0 ? 1 / interval : 0.0));
     const std::vector<std::string> lines{
-        fmt::format("Lv {}/{}", hero.lv, row->max_lv),
-        fmt::format("攻击 {}", numberText(atLevel(row->atk, hero.lv) + items.atk)),
-        fmt::format("速度 {:.2f}", interval > 0 ? 1 / interval : 0.0),
         fmt::format("装甲 +{}", numberText(atLevel(row->defense, hero.lv) + items.HP)),
         fmt::format("修理 +{}", numberText(atLevel(row->recovery, hero.lv) + items.repair)),
         fmt::format("导弹 +{}", numberText(items.shellPower)),
@@ -69,10 +85,11 @@ std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
         fmt::format("金币 +{}%", numberText(items.gold * 100)),
         advantage,
     };
+    constexpr std::size_t kDigitLines = 3;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         card->add<Label>(lines[i], style::body.sized(kValueSize))
             .anchored(anchor::left)
-            .at(kValuesX, kFirstValueY - kValuePitch * static_cast<double>(i));
+            .at(kValuesX, valueY(kDigitLines + i));
     }
     const double firstSkillX = -(static_cast<double>(hero.skills.size()) - 1) * kSkillPitch / 2;
     for (std::size_t i = 0; i < hero.skills.size(); ++i) {

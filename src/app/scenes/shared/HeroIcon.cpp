@@ -51,7 +51,11 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
     body_.setCascade(true, true);
     if (framed(style) && look_.frame) addFrame(database);
     if (const std::string portrait = smallPortraitPath(database, hero.id); !portrait.empty()) {
-        body_.add<Sprite>(portrait).anchored(anchor::center).at(framed(style) ? 0 : kPortraitShift, 0);
+        body_.add<Sprite>(portrait)
+            .anchored(anchor::center)
+            .at(framed(style) ? 0 : kPortraitShift, 0)
+            .scaled(look_.portraitScale)
+            .named("portrait");
     }
     if (!framed(style)) return;
     if (style == Style::heroSelect) {
@@ -60,7 +64,9 @@ HeroIcon::HeroIcon(const Database& database, const Hero& hero, Style style, Hero
     }
     if (look_.level) addLevel(database);
     // On the icon, not the body, so that the grey of a seated general leaves the tick bright.
-    checked_ = add<Sprite>("data/common/tick.png").anchored(anchor::center).at(kCheckBox).shown(false).named("checked");
+    auto& badge = add<Sprite>("data/common/tick_base.png").anchored(anchor::center).at(kCheckBox).shown(false);
+    badge.add<Sprite>("data/common/tick.png").anchored(anchor::center).at(badge.center());
+    checked_ = badge.named("checked");
     if (look_.stars) addStars();
 }
 

@@ -21,6 +21,8 @@ struct HeroIconLook {
     bool frame = true;
     bool level = true;
     bool stars = true;
+    /// The portrait alone, inside a frame kept at its own size.
+    double portraitScale = 1;
 };
 
 /// The small picture of one owned general. It takes no touch: its owners hit-test it, read `hero` and call `check`.

@@ -9,14 +9,8 @@
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
-namespace {
-
-constexpr double kSeatScale = 0.8;
-
-}  // namespace
-
 LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places,
-                         const HeroIconLook& look) {
+                         const HeroIconLook& look, double seatScale) {
     for (std::size_t seat = 0; seat < places.size(); ++seat) {
         const Vec2 at = places.at(seat);
         const TeamMember* member = seat < team.size() ? &team[seat] : nullptr;
@@ -25,12 +19,12 @@ LineupSeats::LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const 
             add<Sprite>("data/common/hero_icon.png")
                 .anchored(anchor::center)
                 .at(at)
-                .scaled(kSeatScale)
+                .scaled(seatScale)
                 .named("emptySeat");
             continue;
         }
         const Hero hero{.id = row->code, .lv = member->lv, .star = member->star, .gradeIndex = member->gradeIndex};
-        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, look).at(at).scaled(kSeatScale).named("seat");
+        add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, look).at(at).scaled(seatScale).named("seat");
     }
 }
 

@@ -24,8 +24,11 @@ public:
     /// badge.
     static inline const HeroIconLook kSeatLook{.starPitch = 28, .maxLevelMark = false};
 
+    static constexpr double kSeatScale = 0.8;
+
+    /// `seatScale` sizes each seat whole, the empty ones too.
     LineupSeats(MyApp& app, const std::vector<TeamMember>& team, const Places& places = kCorners,
-                const HeroIconLook& look = kSeatLook);
+                const HeroIconLook& look = kSeatLook, double seatScale = kSeatScale);
 };
 
 }  // namespace ms
