@@ -9,7 +9,7 @@ from kit.lights import flash, glow
 from kit.panels import band, bar, panel, plate, shade
 from kit.toolkit import check_box, input_box
 from lib.motion import bob, pulse, spin
-from lib.palette import CREAM
+from lib.palette import CREAM, INK, PALE_GOLD
 from lib.particles import particles
 from lib.picture import centered, picture
 from lib.skeleton import Skeleton
@@ -112,12 +112,18 @@ def _lettering():
     yield "vip2/next.png", digit(".", 30, "green")
     yield "vip1/vip.png", caption("VIP", 30)
     yield "motherPartLv/lv.png", caption("Lv", 28)
-    yield "maxLv.png", badge("已满级", "orange", 24)
+    yield "maxLv.png", bare_badge(120, 32, "orange")
     yield "clickScrn.png", caption("点击屏幕继续", 28, "white")
     for count in "123":
         yield f"{count}.png", headline(count, 160)
     for name, words in UNIT_NAMES.items():
         yield f"{name}.png", caption(words, 40)
+
+
+def bare_badge(width, height, style):
+    """A pill with no words of its own: the screen writes on it."""
+    pill = rect(1.5, 1.5, width - 3, height - 3, style, height / 2 - 1.5)
+    return picture(width, height, group(pill, stroke=INK, stroke_width=3), group(pill, stroke=PALE_GOLD))
 
 
 def loading_wheel():

@@ -75,6 +75,7 @@ def resources():
     yield "data/shop/artFont1.png", badge("领取", "red", 34)
     yield "data/shop/artFont2.png", stamp("已领取", "grey", 26)
     yield "data/exchange/exchanged.png", stamp("已兑换", "red", 34)
+    yield "data/exchange/swapTitle.png", plaque("兑换成功")
     yield "data/topUpActivities/receive.png", stamp("已领取", "red", 48)
     yield "data/firstRecharge/title.png", headline("首充大礼", 76)
     yield "data/firstRecharge/adviser.png", centered(360, 520, general("zhugeliang", 0, 230, 1.9))

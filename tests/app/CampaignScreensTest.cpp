@@ -159,6 +159,23 @@ TEST_F(CampaignScreens, ASweepAndAResetChangeOnlyTheAttemptsAndTheirButtons) {
     EXPECT_EQ(playButton->scale(), (Vec2{1, 1})) << "no pop-in replayed";
 }
 
+// A repeated sweep's goods stand at full size, 125 apart in a row, and the panel holds them all with 50 to spare.
+TEST_F(CampaignScreens, ARepeatedSweepListsItsGoodsAtFullSize) {
+    enter("admin skip-tutorial \n admin clear 3 \n admin unlock-all");
+    journey.play(
+        "open ReadyScene \n tap prior \n tap repeatSweep \n tap sweepIt \n until node starBanner \n tap winBox \n"
+        "until node sweepGoods \n wait 1");
+    const Node* list = app.scene().find("sweepGoods");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->scale(), (Vec2{1, 1}));
+    const auto& cells = list->children();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->scale(), (Vec2{1, 1}));
+    EXPECT_DOUBLE_EQ(cells[1]->position().x - cells[0]->position().x, 125);
+    const double rows = std::ceil(static_cast<double>(cells.size()) / 5);
+    EXPECT_DOUBLE_EQ(boxOf("sweepPanel").height, rows * 175 + (rows == 1 ? 25 : 0) + 100);
+}
+
 // On a stage won with fewer than three stars the sweep choice is shut and says so above itself, inside the frame.
 TEST_F(CampaignScreens, AShutSweepChoiceSaysSoAboveItselfInsideTheFrame) {
     enter("admin skip-tutorial \n admin clear 12 \n admin level 20");

@@ -4,6 +4,7 @@
 
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/Engine.h"
 
 namespace ms {
 namespace {
@@ -45,6 +46,31 @@ wait 2)");
             EXPECT_FALSE(coverOf(*drawn[i]).intersects(coverOf(*drawn[j])));
         }
     }
+}
+
+// The detail opens as the finger comes down on a drawn thing, and closes only by its close button.
+TEST(DrawResults, TheDetailOpensOnTouchDownWithItsCloseButton) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+login 赵子龙
+until scene MainScene
+admin unlock-all
+admin set gold 13500
+tap equipLottery
+until scene LotteryScene
+tap goldTen
+until node result
+wait 3)");
+    const std::vector<Node*> drawn = ScreenReader::find("result/drawn");
+    ASSERT_FALSE(drawn.empty());
+    const Vec2 at = drawn.front()->boundsInScene().center();
+    engine().touch(TouchPhase::began, at, 0);
+    rig.step();
+    EXPECT_FALSE(ScreenReader::find("goodsDetail").empty()) << "open before the finger lifts";
+    engine().touch(TouchPhase::ended, at, 0);
+    journey.play("wait 1 \n tap close \n wait 1");
+    EXPECT_TRUE(ScreenReader::find("goodsDetail").empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "drive/Journey.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -173,6 +174,21 @@ TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
     EXPECT_TRUE(rebate.look.rechargeButton);
 }
 
+// The meal's and the fund's big digits stand 30 px apart; the first-recharge bonus steps by each digit's width.
+TEST(EventRows, BigDigitsStepAsTheirPageGives) {
+    Database database = small::content();
+    database.giftRecharge = {{.id = 4001, .type = EventType::mealEnergy, .giftsLv = 1, .energy = 60},
+                             {.id = 6001, .type = EventType::growthFund, .growthFund = {{10, 300}}},
+                             {.id = 14001, .type = EventType::firstOfTier, .recharge = 60, .rmb = 6}};
+    const std::pair<EventType, std::optional<double>> cases[] = {
+        {EventType::mealEnergy, 30}, {EventType::growthFund, 30}, {EventType::firstOfTier, std::nullopt}};
+    for (const auto& [type, pitch] : cases) {
+        const auto rows = eventRows(type, User{}, database);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].look.bigPitch, pitch) << static_cast<int>(type);
+    }
+}
+
 TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     Database database = small::content();
     for (int type = 1; type <= 14; ++type) database.giftRecharge.push_back({.id = type, .type = EventType(type)});
@@ -183,6 +199,19 @@ TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     EXPECT_EQ(tabs.size(), 11u);
     for (EventType gone : {EventType::heroEvent, EventType::loginReward, EventType::dailyDiscount})
         EXPECT_EQ(std::ranges::count(tabs, gone), 0);
+}
+
+// The column is as long as a tab for every event type up to the last, less one for each event that is over: one
+// more than the tabs it shows, since the hero event has none.
+TEST(RechargeScene, TheTabColumnCountsEveryTypeLessThoseThatAreOver) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n admin level 5 \n login 孙伯符 \n until scene MainScene");
+    rig.app().editUser().pastActivity = {5, 7};
+    journey.play("tap rechargeEvents \n until scene RechargeScene \n wait 1");
+    const auto& column = dynamic_cast<const ScrollView&>(*rig.app().scene().find("tabs"));
+    const int last = RechargeScene::lastType(rig.app().db());
+    EXPECT_EQ(column.maxOffset() + column.height(), 133.0 * (last - 2));
 }
 
 // The hero event has no tab here: its answer, whoever asked for it, opens its own screen.

@@ -99,7 +99,6 @@ TEST_F(ItemCells, CellsWithoutTheSlotShowCurrenciesAloneAndItemsFramedWithStars)
         const char* play;
         const char* holder;
     } sites[] = {
-        {"open ReadyScene \n until scene ReadyScene \n wait 1", "drop"},
         {"open SignInScene \n until scene SignInScene \n wait 1", "day"},
         {"open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile \n wait 1",
          "stockTile"},
@@ -127,6 +126,36 @@ TEST_F(ItemCells, CellsWithoutTheSlotShowCurrenciesAloneAndItemsFramedWithStars)
     }
 }
 
+// The briefing's drops stand on the slot, and a drop that advances shows its recipe in the detail.
+TEST_F(ItemCells, BriefingDropsStandOnTheSlotAndShowTheirAdvance) {
+    journey.play("open ReadyScene \n until scene ReadyScene \n wait 1");
+    const std::vector<const GoodsIco*> drops = cellsUnder("drop");
+    ASSERT_FALSE(drops.empty());
+    const GoodsIco* advancing = nullptr;
+    for (const GoodsIco* drop : drops) {
+        EXPECT_TRUE(onTheSlot(*drop));
+        const db::Equip* row = drop->base() ? app.db().equip.find(drop->base()->code) : nullptr;
+        if (row && !row->cost.empty() && !row->next.empty() && row->next != "nil") advancing = drop;
+    }
+    ASSERT_NE(advancing, nullptr);
+    const Vec2 at = advancing->boundsInScene().center();
+    journey.play(fmt::format("tap {} {} \n wait 1", at.x, at.y));
+    EXPECT_NE(app.scene().find("advanceStrip"), nullptr);
+}
+
+// Gear that does not advance says so on the max-level plate.
+TEST_F(ItemCells, GearThatDoesNotAdvanceSaysSoOnTheMaxLevelPlate) {
+    const auto last = std::ranges::find_if(
+        app.db().equip, [](const db::Equip& row) { return row.next.empty() || row.next == "nil" || row.cost.empty(); });
+    ASSERT_NE(last, app.db().equip.end());
+    const GoodsDetail detail(app, Reward::equipment(last->code, 1));
+    const auto* plate = dynamic_cast<const Sprite*>(detail.find("noAdvance"));
+    ASSERT_TRUE(plate && plate->picture());
+    EXPECT_EQ(plate->picture()->path, "data/common/maxLv.png");
+    EXPECT_TRUE(std::ranges::any_of(allUnder<Label>(detail),
+                                    [](const Label* label) { return label->shownText() == "无需进阶"; }));
+}
+
 // A stock tile counts every item on the stack badge, a piece of equipment as well as a material.
 TEST_F(ItemCells, StockTilesCountItemsOnTheirBadge) {
     journey.play("open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile \n wait 1");
@@ -151,6 +180,18 @@ TEST_F(ItemCells, RecipeStarsHangBelowTheDigits) {
         ++checked;
     }
     EXPECT_GT(checked, 0u);
+}
+
+// Owned, slash and needed stand 19 px apart, each centred in its cell, whatever each picture's width.
+TEST_F(ItemCells, OwnedOverNeededStepsNineteenPerCharacter) {
+    journey.play("open EquipSynthesisScene \n until scene EquipSynthesisScene \n tap recipe1 \n wait 1");
+    const Node* digits = app.scene().find("ownedOverNeeded");
+    ASSERT_NE(digits, nullptr);
+    const auto& characters = digits->children();
+    ASSERT_GE(characters.size(), 3u);
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        EXPECT_DOUBLE_EQ(characters[i]->position().x - characters[i - 1]->position().x, 19) << i;
+    }
 }
 
 // A currency has no quality: each list stands it on the standard slot or shows its picture alone, as it gives.

@@ -75,6 +75,32 @@ TEST_F(PartsUpgrade, AutoFillTakesLowerTypesAfterTheHighestAndSoundsForEachSlot)
 }
 
 // A single unit dropped into a slot goes in silently; lifting it back out sounds.
+// The grid takes the dialog layout: cells 127 apart, and a tapped stack's details in a dialog, its cell framed as
+// selected until the dialog closes.
+TEST_F(PartsUpgrade, TheGridUsesTheDialogLayoutAndFramesTheCellWhoseDetailsShow) {
+    enter("admin grant yt_1x_02 1 \n admin grant cl_tiekuai 3 \n");
+    const Node& first = node("material1");
+    EXPECT_DOUBLE_EQ(node("material2").boundsInScene().center().x - first.boundsInScene().center().x, 127);
+    const auto framed = [&] {
+        std::vector<const Node*> open{&first};
+        while (!open.empty()) {
+            const auto* at = open.back();
+            open.pop_back();
+            const auto* sprite = dynamic_cast<const Sprite*>(at);
+            if (sprite && sprite->picture() && sprite->picture()->path == "data/common/hero_icon_select.png")
+                return true;
+            for (const Node* child : at->children()) open.push_back(child);
+        }
+        return false;
+    };
+    journey.play("tap material1 \n wait 1");
+    EXPECT_TRUE(shown("goodsDetail"));
+    EXPECT_TRUE(framed());
+    journey.play("tap 10 10 \n wait 1");
+    EXPECT_FALSE(shown("goodsDetail"));
+    EXPECT_FALSE(framed());
+}
+
 TEST_F(PartsUpgrade, ADropFromTheGridIsSilent) {
     enter("admin grant yt_1x_02 1 \n");
     const int before = asked("dragPutdown");
@@ -85,11 +111,8 @@ TEST_F(PartsUpgrade, ADropFromTheGridIsSilent) {
     EXPECT_EQ(asked("dragPutdown"), before + 1);
 }
 
-// A fed material is a named compact cell: its star row hangs 10 below the frame, clear of the count badge.
-TEST_F(PartsUpgrade, AFedMaterialsStarsHangTenBelowItsFrame) {
-    enter("admin grant yt_1x_02 1 \n");
-    journey.play("drag material1 slot1 \n wait 1");
-    const Node& icon = *node("slot1").children().front()->children().front();
+/// How far below its frame's lower edge the cell's star row stands, in the cell's own pixels.
+double starGap(const Node& icon) {
     const Sprite* frame = nullptr;
     const StarRow* stars = nullptr;
     std::vector<const Node*> open{&icon};
@@ -102,11 +125,27 @@ TEST_F(PartsUpgrade, AFedMaterialsStarsHangTenBelowItsFrame) {
         if (const auto* row = dynamic_cast<const StarRow*>(at)) stars = row;
         for (const Node* child : at->children()) open.push_back(child);
     }
-    ASSERT_TRUE(frame && stars && !stars->children().empty());
+    if (!frame || !stars || stars->children().empty()) return -1;
     const double scale = icon.boundsInScene().height / icon.height();
     const double starMiddle = stars->children().front()->boundsInScene().center().y;
-    const double gap = (frame->boundsInScene().y - starMiddle) / scale;
-    EXPECT_NEAR(gap, 10, 0.5);
+    return (frame->boundsInScene().y - starMiddle) / scale;
+}
+
+// A fed material and the icon dragged out of the grid are named compact cells: their star rows hang 10 below the
+// frame, clear of the count badge.
+TEST_F(PartsUpgrade, FedAndDraggedMaterialsHangTheirStarsTenBelowTheFrame) {
+    enter("admin grant yt_1x_02 1 \n");
+    const Vec2 from = node("material1").boundsInScene().center();
+    engine().touch(TouchPhase::began, from, 0);
+    rig.step();
+    engine().touch(TouchPhase::moved, from + Vec2{40, 0}, 0);
+    rig.step();
+    EXPECT_NEAR(starGap(node("dragIcon")), 10, 0.5) << "dragged";
+    engine().touch(TouchPhase::cancelled, from + Vec2{40, 0}, 0);
+    rig.step();
+
+    journey.play("drag material1 slot1 \n wait 1");
+    EXPECT_NEAR(starGap(*node("slot1").children().front()->children().front()), 10, 0.5) << "fed";
 }
 
 // The panel's state waits for the end of the level-up display, and then reads the slots as the player left them: exp

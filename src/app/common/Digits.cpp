@@ -76,16 +76,17 @@ std::string NumberLabel::pictureOf(char digit) const {
     return path;
 }
 
-DigitPair::DigitPair(std::int64_t held, std::int64_t limit)
+DigitPair::DigitPair(std::int64_t held, std::int64_t limit, std::optional<double> pitch)
     : text_(std::to_string(held) + "/" + std::to_string(limit)) {
     setAnchor(anchor::center);
     double x = 0;
     double height = 0;
     for (const char character : text_) {
         const std::string name = character == '/' ? "bias" : std::string(1, character);
-        const Sprite& sprite =
-            add<Sprite>("data/common/motherPartLv/" + name + ".png").anchored(anchor::bottomLeft).at(x, 0);
-        x += sprite.width();
+        Sprite& sprite = add<Sprite>("data/common/motherPartLv/" + name + ".png");
+        const double step = pitch.value_or(sprite.width());
+        sprite.anchored(anchor::bottom).at(x + step / 2, 0);
+        x += step;
         height = std::max(height, sprite.height());
     }
     sized(x, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -47,10 +48,11 @@ private:
 };
 
 /// "a/b" in the small part-level digit pictures, side by side and anchored at its centre: what is held over what
-/// fits or is needed.
+/// fits or is needed. Without a `pitch` each picture takes its own width; with one, every character is centred in a
+/// cell that wide.
 class DigitPair : public NodeOf<DigitPair> {
 public:
-    DigitPair(std::int64_t held, std::int64_t limit);
+    DigitPair(std::int64_t held, std::int64_t limit, std::optional<double> pitch = {});
 
     std::string shownText() const override { return text_; }
 

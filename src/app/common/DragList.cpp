@@ -32,6 +32,11 @@ Node& DragList::addGap(double length) {
                                            : Vec2{start + length / 2, -across / 2});
 }
 
+void DragList::setLength(double length) {
+    setContentLength(length);
+    cells_->setY(content().height());
+}
+
 void DragList::rewind() {
     keptOffset_.reset();
     scrollTo(0);
@@ -43,11 +48,13 @@ Node& DragList::nextCell() {
     const int place = (count() - itemsBefore_) % across_;
     // The cells hang from the content's top left corner, and their block is centred across the view.
     const double margin = vertical ? (width() - across_ * cell_.width) / 2 : (height() - across_ * cell_.height) / 2;
-    const Vec2 corner = vertical ? Vec2{margin + place * cell_.width, line * cell_.height + gaps_}
-                                 : Vec2{line * cell_.width + gaps_, margin + place * cell_.height};
+    const Vec2 start = firstCell_ ? *firstCell_ - cell_.center() : (vertical ? Vec2{margin, 0} : Vec2{0, margin});
+    const Vec2 corner = start + (vertical ? Vec2{place * cell_.width, line * cell_.height + gaps_}
+                                          : Vec2{line * cell_.width + gaps_, place * cell_.height});
     const Vec2 middle = corner + cell_.center();
 
-    setContentLength((line + 1) * (vertical ? cell_.height : cell_.width) + gaps_);
+    const double lead = vertical ? start.y : start.x;
+    setContentLength((line + 1) * (vertical ? cell_.height : cell_.width) + gaps_ + lead);
     cells_->setY(content().height());
     if (keptOffset_) scrollTo(*keptOffset_);
     return cells_->add<Node>().at(middle.x, -middle.y);

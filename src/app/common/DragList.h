@@ -22,8 +22,13 @@ public:
     Node& addGap(double length);
     /// The list comes back to where it was scrolled if it is filled again in the same frame.
     void clear();
+    /// Makes the content that long, whatever its cells take, which still hang from its top; until the next item.
+    void setLength(double length);
     /// Goes to the start, as a list that now shows something else should.
     void rewind();
+    /// Puts the first cell's middle here, from the view's top left corner and downwards, instead of centring the
+    /// block across the view; the others follow it at the cell's pitch.
+    void setFirstCell(Vec2 middle) { firstCell_ = middle; }
     /// The items, bands left out.
     int count() const { return static_cast<int>(cells_->childCount()) - bands_; }
 
@@ -34,6 +39,7 @@ private:
     int across_;
     Handle<Node> cells_;
     std::optional<double> keptOffset_;
+    std::optional<Vec2> firstCell_;
     // Where the cells after the last band begin.
     int bands_ = 0;
     double gaps_ = 0;

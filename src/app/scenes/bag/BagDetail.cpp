@@ -7,6 +7,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/EquipLines.h"
+#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -25,10 +26,7 @@ constexpr double kDescX = 30;
 constexpr double kDescY = -75;
 constexpr double kPriceY = -128;
 constexpr double kPriceCoinScale = 0.7;
-constexpr double kCostTitleY = -166;
 constexpr double kCostStripY = -228;
-constexpr double kCostSpacing = 110;
-constexpr double kCostScale = 0.8;
 
 }  // namespace
 
@@ -87,15 +85,7 @@ void BagDetail::addAdvance(const std::string& code) {
     const db::Equip& row = app_.db().equip.at(code);
     // Gear that does not advance shows nothing here.
     if (row.next.empty() || row.next == "nil" || row.cost.empty()) return;
-    content_.add<Sprite>("data/common/detail/materialsBg.png").scaled(0.85).at(0, kCostStripY);
-    content_.add<Sprite>("data/common/detail/materialsName.png").at(0, kCostTitleY).atZ(1);
-    const auto count = static_cast<double>(row.cost.size());
-    for (std::size_t i = 1; i <= row.cost.size(); ++i) {
-        const db::Ingredient& part = row.cost[i - 1];
-        const double x = kCostSpacing * static_cast<double>(i) - kCostSpacing / 2 * (count + 1);
-        if (const auto item = app_.db().rewardOf(part.code, part.count))
-            content_.add<GoodsIco>(app_, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, kCostStripY);
-    }
+    GoodsDetail::addAdvanceStrip(app_, content_, row, kCostStripY);
 }
 
 }  // namespace ms

@@ -9,8 +9,6 @@
 #include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Equipment.h"
-#include "app/net/messages/PlayerState.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/bag/BagDetail.h"
@@ -27,7 +25,7 @@ constexpr int kBeacon = 5;
 constexpr Vec2 kInfoAt{262, 340};
 constexpr Vec2 kFrameAt{880, 350};
 constexpr Size kFrameSize{705, 401};
-constexpr Vec2 kGridAt{kFrameAt.x - Goods::kWindow.width / 2, kFrameAt.y - kFrameSize.height / 2 + 30};
+constexpr Vec2 kGridAt{573, 60};
 constexpr Vec2 kTabsAt{560, 586};
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
@@ -77,12 +75,8 @@ void BagScene::showNewbie() {
 }
 
 void BagScene::onRecv(const Message& message) {
-    if (enterOnFreeForges(app_, message)) return;
-    // Goods may come or go while the bag is browsed: an administrator's command or a mail does it. A sale in hand
-    // keeps its picks, and its own answer redraws the grid.
-    if ((message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>()) && !isSellUI_) rebuildGrid();
-    // The VIP level gives room.
-    if (message.is<msg::EquipInfo>() || message.is<msg::ItemInfo>() || message.is<msg::PlayerInfo>()) showCapacity();
+    // The grid and the capacity follow the bag at a tab switch, a sale and the end of sell mode, not on its pushes.
+    enterOnFreeForges(app_, message);
 }
 
 void BagScene::addSellControls() {

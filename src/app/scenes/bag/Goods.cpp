@@ -1,12 +1,14 @@
 #include "app/scenes/bag/Goods.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/Bag.h"
+#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "engine/nodes/Sprite.h"
@@ -45,23 +47,36 @@ constexpr double kScrollThreshold = 20;
 /// The last row comes to rest this far short of the window's bottom.
 constexpr double kShortOfLastRow = 10;
 constexpr const char* kHint = "data/common/downHit.png";
+constexpr Size kHintSize{570, 46};
+constexpr double kHintsX = 350;
+/// Cell 1's anchor stands this far right of the window's left edge, beside half a cell, and this far below its top.
+constexpr double kFirstCellInset = 35;
+constexpr double kFirstCellDrop = 73;
+/// A cell's frame spans 40 px left to 67 px right of its anchor and 67 px below to 40 px above it.
+constexpr double kFrameFromAnchor = (67 - 40) / 2.0;
 
 }  // namespace
 
-Goods::Goods(MyApp& app, GoodsKind kind, Mode mode)
-    : app_(app), kind_(kind), mode_(mode), list_(add<DragList>(kWindow, kCell, Axis::vertical, 4).named("goods")) {
+Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
+    : app_(app),
+      kind_(kind),
+      layout_(layout),
+      mode_(mode),
+      list_(add<DragList>(layout.window, layout.cell, Axis::vertical, 4).named("goods").at(layout.windowAt)) {
     // The box follows the finger's whole travel without limits, and is put back between its ends when it lets go.
     list_.setRule({.dragThreshold = kScrollThreshold,
                    .start = ScrollRule::Start::eitherAxis,
-                   .scrollsAbove = kWindow.height,
+                   .scrollsAbove = layout.window.height,
                    .whileMoving = ScrollRule::Hold::free,
                    .follow = ScrollRule::Follow::fromPress,
                    .onRelease = ScrollRule::Rest::clamp,
-                   .restsPastEnd = -kShortOfLastRow});
-    const double middle = kWindow.width / 2;
-    lowerHint_ = add<Sprite>(kHint).named("lowerHint").at(middle, 0).atZ(1);
-    upperHint_ = add<Sprite>(kHint).flipped(false, true).named("upperHint").at(middle, kWindow.height);
-    upperHint_->atZ(1);
+                   .staysIfLiftedNear = false,
+                   .restsPastEnd = -kShortOfLastRow,
+                   .stillContentTakesTouch = false});
+    list_.setFirstCell({kFirstCellInset + layout.cell.width / 2 + kFrameFromAnchor, kFirstCellDrop + kFrameFromAnchor});
+    lowerHint_ = add<NineSlice>(kHint, kHintSize).named("lowerHint").at(kHintsX, layout.lowerHintY).atZ(1);
+    upperHint_ = add<NineSlice>(kHint, kHintSize).flipped(false, true).named("upperHint");
+    upperHint_->at(kHintsX, layout.upperHintY).atZ(1);
     list_.onScroll([this] { showHints(); });
     build();
 }
@@ -74,35 +89,56 @@ void Goods::showHints() {
 }
 
 void Goods::build() {
+    const User& user = app_.user();
+    if (kind_ == GoodsKind::equipment) {
+        fill(equipOrder(user, app_.db(), mode_ == Mode::sell), {});
+    } else {
+        fill({}, materialOrder(user, app_.db()));
+    }
+}
+
+void Goods::fill(const std::vector<const EquipItem*>& items, const std::vector<const MaterialStack*>& stacks) {
     list_.clear();
     cells_.clear();
     selected_.reset();
     sellmoney_ = 0;
-    const User& user = app_.user();
     // A stack shows its count, also of one; a piece of equipment none.
     const GoodsStyle style{.name = true, .nameSize = 20};
-    if (kind_ == GoodsKind::equipment) {
-        for (const EquipItem* item : equipOrder(user, app_.db(), mode_ == Mode::sell)) {
-            addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1);
-        }
-    } else {
-        for (const MaterialStack* stack : materialOrder(user, app_.db())) {
-            addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum);
-        }
+    for (const EquipItem* item : items)
+        addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1, item->index);
+    for (const MaterialStack* stack : stacks) {
+        addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum, stack->index);
     }
     showHints();
 }
 
-GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count) {
+GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count, int record) {
     const std::size_t position = cells_.size();
     icon.named("cell" + std::to_string(position + 1));
+    // A dragging host takes the cells' touches itself.
     if (mode_ == Mode::sell) {
         icon.showPick(true, false, [this, position] { tapped(position); });
-    } else {
-        icon.onTap([this, position] { tapped(position); });
+    } else if (mode_ == Mode::browse) {
+        // Unless the box scrolled, a release is a tap on the cell pressed, wherever the finger lifts.
+        icon.tapsWithin(std::numeric_limits<double>::infinity()).onTap([this, position] { tapped(position); });
     }
-    cells_.push_back({icon, index, count});
+    cells_.push_back({.icon = icon, .index = index, .count = count, .record = record});
     return icon;
+}
+
+void Goods::showDetail(std::size_t position) {
+    Pick& cell = cells_.at(position);
+    playSound("bag", "clickEquip");
+    if (selected_ == position) return;
+    selected_ = position;
+    for (Pick& other : cells_) other.icon->select(&other == &cell);
+    const Reward& item = cell.icon->reward();
+    const EquipItem* owned = kind_ == GoodsKind::equipment ? app_.user().findItem(cell.record) : nullptr;
+    GoodsDetail& detail = owned ? showGoodsDetail(app_, *owned) : showGoodsDetail(app_, item);
+    detail.onClose([this, icon = cell.icon] {
+        if (icon) icon->select(false);
+        selected_.reset();
+    });
 }
 
 void Goods::tapped(std::size_t position) {
@@ -151,7 +187,24 @@ std::vector<GoodsCount> Goods::pickedStacks() const {
 }
 
 void Goods::updataGoods() {
-    build();
+    // Cells whose record is gone leave and the rest close up in their order; records that joined since get no cell.
+    const User& user = app_.user();
+    std::vector<const EquipItem*> items;
+    std::vector<const MaterialStack*> stacks;
+    for (const Pick& cell : cells_) {
+        if (kind_ == GoodsKind::equipment) {
+            if (const EquipItem* item = user.findItem(cell.record)) items.push_back(item);
+            continue;
+        }
+        const auto stack = std::ranges::find_if(user.material, [&](const MaterialStack& held) {
+            return held.materialId == cell.index && held.index == cell.record;
+        });
+        if (stack != user.material.end()) stacks.push_back(&*stack);
+    }
+    const double length = list_.content().height();
+    fill(items, stacks);
+    // The box keeps its height.
+    list_.setContentLength(length);
     if (onPicksChanged) onPicksChanged();
 }
 

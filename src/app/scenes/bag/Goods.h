@@ -23,22 +23,36 @@ std::vector<const EquipItem*> equipOrder(const User& user, const Database& datab
 /// By star, then the larger stack, then index.
 std::vector<const MaterialStack*> materialOrder(const User& user, const Database& database);
 
-/// The bag's grid: four cells to a row of the player's items or material stacks. In browse mode a tap shows a
-/// cell's details through `onDetail`; in sell mode a tap on a cell's pick box picks the cell, or unpicks it, and the
-/// grid adds up the price. Bars at the window's edges tell of rows scrolled out of it.
+/// The player's items or material stacks, four cells to a row. In the bag a tap in browse mode shows a cell's
+/// details through `onDetail`, and in sell mode a tap on a cell's pick box picks the cell, or unpicks it, while the
+/// grid adds up the price. Elsewhere the host drags the cells (`drag` mode) and the grid shows a tapped cell's
+/// details in a dialog. Bars at the window's edges tell of rows scrolled out of it.
 class Goods : public NodeOf<Goods> {
 public:
-    enum class Mode { browse, sell };
-    static constexpr Size kWindow{700, 310};
-    static constexpr Size kCell{137, 175};
+    enum class Mode { browse, sell, drag };
+
+    /// Where the window, its cells and its hint bars stand, from the grid's origin.
+    struct Layout {
+        Size window;
+        Size cell;
+        /// The window's lower left corner.
+        Vec2 windowAt;
+        double lowerHintY;
+        double upperHintY;
+    };
+    /// Beside the bag's side panel.
+    static constexpr Layout kHostPanel{{700, 310}, {137, 175}, {20, 93}, 90, 405};
+    /// On a screen that shows details in a dialog.
+    static constexpr Layout kDialog{{620, 330}, {127, 175}, {20, 95}, 97, 422};
 
     /// Sell mode leaves out the items that a general wears.
-    Goods(MyApp& app, GoodsKind kind, Mode mode);
+    Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout = kHostPanel);
 
     struct Pick {
         Handle<GoodsIco> icon;
-        int index = 0;  ///< the item's, or the stack's material id
-        int count = 1;  ///< a stack sells whole
+        int index = 0;   ///< the item's, or the stack's material id
+        int count = 1;   ///< a stack sells whole
+        int record = 0;  ///< the bag record's `index`
         bool picked = false;
     };
 
@@ -53,18 +67,24 @@ public:
     std::vector<int> pickedItems() const;
     /// The picked stacks, each whole.
     std::vector<GoodsCount> pickedStacks() const;
-    /// Rebuilds the cells from the bag, as the server has changed it; picks are dropped.
+    /// Follows the server's changes to the records shown: their cells go or show the record anew, picks dropped.
     void updataGoods();
+    const std::vector<Pick>& cells() const { return cells_; }
+    DragList& list() { return list_; }
+    /// The dialog of a cell's details, its selection frame shown while the dialog is open.
+    void showDetail(std::size_t cell);
 
 private:
     void build();
-    GoodsIco& addCell(GoodsIco& icon, int index, int count);
+    void fill(const std::vector<const EquipItem*>& items, const std::vector<const MaterialStack*>& stacks);
+    GoodsIco& addCell(GoodsIco& icon, int index, int count, int record);
     void tapped(std::size_t cell);
     void pick(Pick& cell, bool picked);
     void showHints();
 
     MyApp& app_;
     GoodsKind kind_;
+    Layout layout_;
     Mode mode_;
     DragList& list_;
     std::vector<Pick> cells_;

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
-#include "app/common/Dialog.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -40,9 +39,6 @@ constexpr double kGeneralPitch = 100;
 constexpr double kGeneralScale = 0.72;
 constexpr const char* kStillTopFrame = "data/common/frame5_4.png";
 constexpr double kChestAmountX = 110;
-// A drop is not the player's yet: its advance costs would run off the bottom of the screen below the middle.
-constexpr bool kWithoutAdvance = false;
-constexpr ModalOptions kDropDetailLayer{.alpha = 178, .position = screen::center + Vec2{0, -45}};
 const TextStyle kInk = style::onPaper;
 const TextStyle kSmallInk = style::onPaper.sized(20);
 
@@ -142,7 +138,7 @@ void StagePage::addDrops() {
         const db::Item* item = app_.db().findItem(stage_.willFall[i]);
         if (!item) continue;
         const std::optional<Reward> reward = app_.db().rewardOf(stage_.willFall[i], 0);
-        holder.add<GoodsIco>(app_, *item, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false})
+        holder.add<GoodsIco>(app_, *item, GoodsStyle{.name = false, .amount = GoodsAmount::none})
             .onTap([this, reward] {
                 if (reward) showDropDetail(*reward);
             })
@@ -153,12 +149,7 @@ void StagePage::addDrops() {
 }
 
 void StagePage::showDropDetail(const Reward& item) {
-    app_.showModule(
-        std::make_unique<Dialog>(DialogOptions{.content = std::make_unique<GoodsDetail>(app_, item, kWithoutAdvance),
-                                               .buttons = {},
-                                               .background = false,
-                                               .dimensions = GoodsDetail::kSize}),
-        kDropDetailLayer);
+    showGoodsDetailDialog(app_, item);
 }
 
 void StagePage::addGenerals() {

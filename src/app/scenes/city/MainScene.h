@@ -39,8 +39,6 @@ public:
 private:
     struct Gesture {
         Vec2 start;
-        /// The near layer's offset when the touch began, which places the buildings for the whole touch.
-        double offset = 0;
         double lastDx = 0;
         bool dragged = false;
     };

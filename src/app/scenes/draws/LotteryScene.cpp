@@ -17,6 +17,7 @@
 #include "app/rules/Loadouts.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/draws/LotteryIcon.h"
+#include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/Top.h"
 #include "app/user/User.h"
@@ -46,7 +47,8 @@ constexpr double kFadeSeconds = 1.2;
 constexpr double kRevealFrom = 0.1 * 255;
 constexpr double kHaloOffsetX = 12;
 constexpr double kHaloOffsetY = -15;
-/// The rows of ten stand 130 and 140 apart: an icon with its name plate above and its stars below fits that.
+/// The rows of ten stand 130 and 140 apart; a cell with its name plate above and its stars below is 158 high, so at
+/// full size each row's names would cover the stars of the row above.
 constexpr double kTenIconScale = 0.8;
 
 constexpr std::uint8_t kRecruitVeil = 192;
@@ -195,14 +197,18 @@ void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& resul
                 halo.run(act::sequence(act::delay(reveal), act::show()));
             }
         }
-        auto& icon = board.add<GoodsIco>(app_, *reward, GoodsStyle{.name = true})
-                         .named("drawn")
-                         .at(at)
-                         .scaled(scale)
-                         .atZ(1)
-                         .faded(kRevealFrom);
+        auto& icon =
+            board.add<GoodsIco>(app_, *reward, GoodsStyle{.name = true}).named("drawn").at(at).scaled(scale).atZ(1);
+        icon.faded(kRevealFrom);
         icon.setVisible(false);
-        icon.withDetail();
+        // The detail opens as the finger comes down on the icon.
+        icon.listen({.began =
+                         [this, &icon, item = *reward](const Touch& touch) {
+                             if (!icon.hitTest(touch.location)) return false;
+                             showGoodsDetailDialog(app_, item);
+                             return true;
+                         },
+                     .swallow = true});
         icon.run(act::sequence(act::delay(reveal), act::show(), act::fadeTo(kFadeSeconds, 255)));
     }
 }

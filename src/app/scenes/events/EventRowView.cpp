@@ -68,11 +68,12 @@ double addTextLine(Node& parent, const TextLine& line, Vec2 left, double size, C
     return x - left.x;
 }
 
-double addBigNumber(Node& parent, const std::string& folder, const std::string& text, Vec2 left) {
+double addBigNumber(Node& parent, const std::string& folder, const std::string& text, Vec2 left,
+                    std::optional<double> pitch) {
     double x = left.x;
     const auto place = [&](const std::string& name) {
         auto& digit = parent.add<Sprite>(folder + name + ".png").anchored(anchor::left).at(x, left.y);
-        x += digit.width() - kDigitOverlap;
+        x += pitch.value_or(digit.width() - kDigitOverlap);
     };
     if (folder == kBigDigits) place("x");
     for (const char c : text) place(c == '.' ? "spot" : std::string(1, c));
@@ -115,7 +116,7 @@ void EventRowView::addRewards(const EventRowLook& look) {
                           GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
             .scaled(kIconScale)
             .at(kMargin + 34, kStripY);
-        addBigNumber(big, kBigDigits, std::to_string(look.big->count), {kMargin + 80, kStripY});
+        addBigNumber(big, kBigDigits, std::to_string(look.big->count), {kMargin + 80, kStripY}, look.bigPitch);
         return;
     }
     for (std::size_t i = 0; i < look.strip.size(); ++i) {

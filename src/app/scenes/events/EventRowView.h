@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/scenes/events/EventRows.h"
 #include "engine/scene/Node.h"
 
@@ -44,8 +46,9 @@ private:
 /// Lays a line of words and small diamonds out to the right of `left`; answers the width it takes.
 double addTextLine(Node& parent, const TextLine& line, Vec2 left, double size, Color color,
                    std::vector<Handle<Label>>* words = nullptr);
-/// "x" and the number in the big digits of `folder`, to the right of `left`, each after the one before by its
-/// width less 3 px.
-double addBigNumber(Node& parent, const std::string& folder, const std::string& text, Vec2 left);
+/// "x" and the number in the big digits of `folder`, to the right of `left`, each after the one before by `pitch`,
+/// or else by its width less 3 px.
+double addBigNumber(Node& parent, const std::string& folder, const std::string& text, Vec2 left,
+                    std::optional<double> pitch = {});
 
 }  // namespace ms

@@ -11,6 +11,8 @@ namespace {
 
 using db::EventType;
 
+constexpr double kBigDigitPitch = 30;
+
 constexpr std::array kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
 constexpr std::array kMeals{"data/rechargeActivety/lunch.png", "data/rechargeActivety/dinner.png",
                             "data/rechargeActivety/nightSnack.png"};
@@ -112,6 +114,7 @@ EventRow meal(const db::GiftRecharge& gift, const RechargeRecord& record) {
     const db::HourSpan hours = gift.energyTime.value_or(db::HourSpan{});
     EventRow row = rowOf(gift, record, words(fmt::format("每日{}:00-{}:00可领取体力", hours.first, hours.last)), {});
     row.look.big = Reward::energy(gift.energy);
+    row.look.bigPitch = kBigDigitPitch;
     row.rewards = {*row.look.big};
     const char* const* picture = findNth(kMeals, gift.giftsLv);
     if (picture) row.look.mealPicture = *picture;
@@ -139,6 +142,7 @@ void fundSteps(const db::GiftRecharge& gift, const RechargeRecord& record, const
         row.claimId = place - 1;
         row.look.title = words(fmt::format("主角等级{}可获领取", step.level));
         row.look.big = Reward::diamond(step.diamonds);
+        row.look.bigPitch = kBigDigitPitch;
         row.rewards = {*row.look.big};
         row.state = isClaimed(record, row.claimId) ? ClaimState::claimed : ClaimState::pending;
         settle(row, bought && user.lv >= step.level, bought ? progressOf(user.lv, step.level) : words("尚未购买"));

@@ -52,6 +52,8 @@ struct EventRowLook {
     CurrencyLook currency = CurrencyLook::slot;
     /// A reward drawn as its picture and the amount in big digits, instead of a strip.
     std::optional<Reward> big;
+    /// The big digits' step; without one, each digit's width less the overlap.
+    std::optional<double> bigPitch;
     std::string mealPicture;
     /// While pending, in the button's place: a plate with this line, a rank in big digits, or a recharge button.
     TextLine plate;

@@ -64,27 +64,15 @@ void TopUpActivitiesScene::build() {
     page_->removeChildren();
     const db::GiftRecharge* row = PublicMethod::heroEventRow(app_.db());
     if (!row) return;
-    const db::Gun* general = app_.db().guns.findById(row->guns);
-    const db::GunRes* art = general ? app_.db().gunsRes.find(general->resCode) : nullptr;
     const bool claimed = isClaimed(app_.user(), *row);
-    // The general waits in a turning light with glints rising round him; once he is claimed the page goes still.
+    // The page turns a light with glints rising on it; once the general is claimed it goes still.
     if (!claimed) {
         auto& rays =
             page_->add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2).faded(0.5);
         rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
         page_->add<Particles>(kGlints).at(kFigureAt.x, kGlintsY);
     }
-    if (art) {
-        page_->add<Sprite>("data/icon/hero/" + art->res + "_b.png")
-            .named("general")
-            .anchored(anchor::center)
-            .at(kFigureAt);
-        page_->add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kSideX, 500);
-    }
     auto& side = page_->add<Node>().at(kSideX, 0);
-    if (general && !general->introduce.empty()) {
-        side.add<Label>(general->introduce, style::body.sized(20).wrapped(420)).anchored(anchor::center).at(0, 330);
-    }
     addProgress(side, *row, claimed);
 }
 

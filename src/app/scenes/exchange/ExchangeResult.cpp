@@ -68,9 +68,8 @@ ExchangeResultPopup::ExchangeResultPopup(MyApp& app, const ExchangeResult& resul
     const Size size{std::max(kLowWidth, widest * kPitch.width + kSideRoom), count >= 3 ? kTallHeight : kLowHeight};
     const double top = size.height / 2;
     add<Board>(PanelStyle::night, size.width, size.height);
-    add<TitlePlaque>("兑换成功").named("title").at(0, top).atZ(1);
+    add<Sprite>("data/exchange/swapTitle.png").named("title").at(0, top).atZ(1);
     add<ArmatureNode>("data/stage/xzdjbj2").at(0, top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
-    Helper::playOnce(*this, "data/common/renwuguang", {0, 0}, 0);
     Helper::playOnce(*this, "data/stage/lihua.plist", {0, top}, 2);
     const std::vector<Vec2> places = exchangeResultPlaces(count);
     for (std::size_t i = 0; i < count; ++i) showIcon(result.equipCode[i], result.num, places[i], i);

@@ -261,24 +261,20 @@ void WinBox::addSweepGoods(const PublicMethod::SweepItem& goods) {
     constexpr double kRowHeight = 175;
     constexpr double kSingleRowExtra = 25;
     constexpr double kMargin = 50;
-    constexpr double kTallest = 620;
-    constexpr double kGoodsScale = 0.85;
     const int count = static_cast<int>(goods.item.size() + goods.equip.size());
     const int rows = std::max(1, (count + kPerRow - 1) / kPerRow);
     const Size node{kNodeWidth, rows * kRowHeight + (rows == 1 ? kSingleRowExtra : 0)};
-    // Many rows are shrunk to stay on the screen.
-    const double fit = std::min(1.0, (kTallest - 2 * kMargin) / node.height);
-    const Size size{node.width * fit + 2 * kMargin, node.height * fit + 2 * kMargin};
+    const Size size{node.width + 2 * kMargin, node.height + 2 * kMargin};
     panel_->add<Board>(PanelStyle::night, size.width, size.height).named("sweepPanel").at(screen::center);
     panel_->add<Sprite>("data/stage/hdwpBg.png").named("sweepTitle").at(screen::cx, screen::cy + size.height / 2);
     // The rows' own middle stands in the middle of the panel.
     const Vec2 middle{(kPerRow - 1) * kPitch / 2, kFirstRowY - (rows - 1) * kRowPitch / 2};
-    const double plateShift = GoodsIco::kNameHeight / 2 * kGoodsScale;
-    Node& list = panel_->add().named("sweepGoods").at(screen::center).scaled(fit);
+    const double plateShift = GoodsIco::kNameHeight / 2;
+    Node& list = panel_->add().named("sweepGoods").at(screen::center);
     int j = 0;
     const auto place = [&](GoodsIco& icon) {
         const Vec2 at{(j % kPerRow) * kPitch, kFirstRowY - (j / kPerRow) * kRowPitch};
-        icon.at(at - middle - Vec2{0, plateShift}).scaled(kGoodsScale);
+        icon.at(at - middle - Vec2{0, plateShift});
         ++j;
     };
     for (const MaterialStack& stack : goods.item) place(list.add<GoodsIco>(app_, stack, GoodsStyle{.name = true}));

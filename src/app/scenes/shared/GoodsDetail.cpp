@@ -1,5 +1,6 @@
 #include "app/scenes/shared/GoodsDetail.h"
 
+#include "app/common/Dialog.h"
 #include "app/common/Indicators.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
@@ -22,6 +23,7 @@ constexpr double kPriceY = -158;
 constexpr double kPriceCoinScale = 0.65;
 constexpr double kBelowY = -208;
 constexpr double kCostStripY = -262;
+constexpr double kCostTitleRise = 62;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
 
@@ -95,25 +97,35 @@ void GoodsDetail::describeMaterial(const Reward& item) {
 
 void GoodsDetail::addAdvance(const db::Equip& row, bool showCost) {
     if (row.next.empty() || row.next == "nil" || row.cost.empty()) {
-        // A bare plate: the text is its own.
-        add<Sprite>("data/common/grayBg2.png").named("noAdvance").at(0, kBelowY);
+        add<Sprite>("data/common/maxLv.png").named("noAdvance").at(0, kBelowY);
         add<Label>("无需进阶", style::body.sized(20).colored(style::gold)).at(0, kBelowY);
         return;
     }
-    if (!showCost) return;
-    add<Sprite>("data/common/detail/materialsBg.png").at(0, kCostStripY);
-    add<Sprite>("data/common/detail/materialsName.png").at(0, kBelowY + 8);
+    if (showCost) addAdvanceStrip(app_, *this, row, kCostStripY);
+}
+
+void GoodsDetail::addAdvanceStrip(MyApp& app, Node& parent, const db::Equip& row, double stripY) {
+    parent.add<Sprite>("data/common/detail/materialsBg.png").named("advanceStrip").at(0, stripY);
+    parent.add<Sprite>("data/common/detail/materialsName.png").at(0, stripY + kCostTitleRise).atZ(1);
     const auto count = static_cast<double>(row.cost.size());
     for (std::size_t i = 1; i <= row.cost.size(); ++i) {
         const db::Ingredient& part = row.cost[i - 1];
         const double x = kCostSpacing * static_cast<double>(i) - kCostSpacing / 2 * (count + 1);
-        if (const auto item = app_.db().rewardOf(part.code, part.count))
-            add<GoodsIco>(app_, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, kCostStripY);
+        if (const auto item = app.db().rewardOf(part.code, part.count))
+            parent.add<GoodsIco>(app, *item, GoodsStyle{.name = false}).scaled(kCostScale).at(x, stripY);
     }
 }
 
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost) {
     return present(app, std::make_unique<GoodsDetail>(app, item, showCost));
+}
+
+void showGoodsDetailDialog(MyApp& app, const Reward& item) {
+    app.showModule(std::make_unique<Dialog>(DialogOptions{.content = std::make_unique<GoodsDetail>(app, item),
+                                                          .buttons = {},
+                                                          .background = false,
+                                                          .dimensions = GoodsDetail::kSize}),
+                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
 }
 
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost) {

@@ -28,6 +28,9 @@ public:
     /// At the item's level, and with the talent's share while it is worn.
     GoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
 
+    /// The advance recipe: the strip centred at `stripY` of `parent`, its title above it, and a cell per cost.
+    static void addAdvanceStrip(MyApp& app, Node& parent, const db::Equip& row, double stripY);
+
 private:
     void describeEquipment(const EquipItem& item, bool showCost);
     void describeMaterial(const Reward& item);
@@ -41,5 +44,7 @@ private:
 /// Shows the panel over the running scene, until a tap closes it.
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost = true);
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
+/// The same panel in a dialog whose only button is its close button.
+void showGoodsDetailDialog(MyApp& app, const Reward& item);
 
 }  // namespace ms

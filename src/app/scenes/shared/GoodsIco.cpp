@@ -17,6 +17,7 @@ namespace {
 constexpr Vec2 kMiddle{GoodsIco::kSide / 2, GoodsIco::kSide / 2};
 constexpr Vec2 kMarkCorner{102, 102};
 constexpr double kPickSide = 44;
+constexpr double kDigitPitch = 19;
 constexpr Color kCheckedTint{96, 96, 96};
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
@@ -147,7 +148,7 @@ void GoodsIco::addAmount(GoodsAmount amount) {
     if (amount == GoodsAmount::none) return;
     if (amount == GoodsAmount::ownedOverNeeded && base_ && reward_.kind == RewardKind::material) {
         const int owned = PublicMethod::getMaterialNum(app_.user(), base_->id);
-        body_.add<DigitPair>(owned, reward_.count).named("ownedOverNeeded").at(kMiddle.x, kDigitsY).atZ(2);
+        body_.add<DigitPair>(owned, reward_.count, kDigitPitch).named("ownedOverNeeded").at(kMiddle.x, kDigitsY).atZ(2);
         showShortage(owned < reward_.count);
         return;
     }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/common/Button.h"
-#include "app/common/DragList.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
@@ -35,8 +34,9 @@ namespace {
 
 constexpr Vec2 kGridAt{395, 330};
 constexpr Size kGridBox{720, 410};
-constexpr Size kGridSize{700, 400};
-constexpr Size kCell{175, 190};
+/// The grid's window stands in the middle of its box.
+constexpr Vec2 kGridOrigin{kGridAt.x - Goods::kDialog.windowAt.x - Goods::kDialog.window.width / 2,
+                           kGridAt.y - Goods::kDialog.windowAt.y - Goods::kDialog.window.height / 2};
 constexpr Vec2 kPanelAt{1015, 335};
 constexpr double kSlotGap = 132;
 constexpr double kSlotY = -105;
@@ -79,18 +79,7 @@ const char* titlePicture(PartKind part) {
 PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app, kName), part_(part) {
     Helper::createBlearBg(*this);
     slides(add<NineSlice>("data/common/generalbg3.png", kGridBox.width, kGridBox.height), Slide::left).at(kGridAt);
-    grid_ = slides(add<DragList>(kGridSize, kCell, Axis::vertical, 4), Slide::left);
-    grid_->named("materials").at(kGridAt.x - kGridSize.width / 2, kGridAt.y - kGridSize.height / 2);
-    // As the bag's grid: past 20 px the box takes the finger's whole travel freely, and is put back on release with
-    // its last row a little short of the window's bottom.
-    constexpr double kShortOfLastRow = 10;
-    grid_->setRule({.dragThreshold = 20,
-                    .start = ScrollRule::Start::eitherAxis,
-                    .scrollsAbove = kGridSize.height,
-                    .whileMoving = ScrollRule::Hold::free,
-                    .follow = ScrollRule::Follow::fromPress,
-                    .onRelease = ScrollRule::Rest::clamp,
-                    .restsPastEnd = -kShortOfLastRow});
+    gridPlace_ = slides(add<Node>(), Slide::left);
 
     auto& panel = slides(add<Sprite>("data/motherUpgrade/rightbase.png"), Slide::right);
     panel.at(kPanelAt);
@@ -133,14 +122,15 @@ bool PartsUpgradeScene::slotBegan(std::size_t slot, const Touch& touch) {
 }
 
 bool PartsUpgradeScene::cellBegan(std::size_t cell, const Touch& touch) {
-    const GoodsIco& icon = *cells_.at(cell).icon;
+    const GoodsIco& icon = *grid_->cells().at(cell).icon;
     // A ticked cell only scrolls the grid.
-    if (lift_ || icon.isChecked() || !grid_->hitTest(touch.location) || !icon.hitTest(touch.location)) return false;
-    const MaterialStack* stack = stackAt(cells_[cell].stackIndex);
+    if (lift_ || icon.isChecked() || !grid_->list().hitTest(touch.location) || !icon.hitTest(touch.location))
+        return false;
+    const MaterialStack* stack = stackAt(grid_->cells()[cell].record);
     if (!stack) return false;
     lift_ = Lift{cell, {}, {stack->index, stack->materialId, stack->materialNum}};
     // A touch that begins on a stack drags it and never scrolls.
-    grid_->setScrollEnabled(false);
+    grid_->list().setScrollEnabled(false);
     return true;
 }
 
@@ -157,7 +147,7 @@ void PartsUpgradeScene::touchEnded(const Touch& touch) {
     const std::optional<Lift> lift = std::exchange(lift_, std::nullopt);
     const bool dragged = bool(dragIcon_);
     removeDragIcon();
-    grid_->setScrollEnabled(true);
+    grid_->list().setScrollEnabled(true);
     if (!lift) return;
     if (lift->slot) return releaseFromSlot(*lift, touch);
     if (!dragged) return tappedCell(*lift->cell);
@@ -167,15 +157,16 @@ void PartsUpgradeScene::touchEnded(const Touch& touch) {
 void PartsUpgradeScene::touchCancelled() {
     const std::optional<Lift> lift = std::exchange(lift_, std::nullopt);
     removeDragIcon();
-    grid_->setScrollEnabled(true);
+    grid_->list().setScrollEnabled(true);
     if (lift && lift->slot) place(*lift->slot, lift->fed);
 }
 
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    auto& icon = add<GoodsIco>(
-        app_, *stack, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true});
+    // Named, as the grid's drag icon is: its stars hang 10 below the frame.
+    auto& icon =
+        add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .background = false, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;
@@ -208,15 +199,13 @@ void PartsUpgradeScene::releaseFromSlot(const Lift& lift, const Touch& touch) {
 }
 
 void PartsUpgradeScene::buildGrid() {
-    grid_->clear();
-    cells_.clear();
-    for (const MaterialStack* stack : materialOrder(app_.user(), app_.db())) {
-        if (app_.db().material.atId(stack->materialId).energy <= 0) continue;
-        GoodsIco& icon = grid_->append<GoodsIco>(app_, *stack, GoodsStyle{.name = true});
-        const std::size_t cell = cells_.size();
+    if (grid_) grid_->remove();
+    grid_ = gridPlace_->add<Goods>(app_, GoodsKind::material, Goods::Mode::drag, Goods::kDialog).at(kGridOrigin);
+    grid_->named("materials");
+    for (std::size_t cell = 0; cell < grid_->cells().size(); ++cell) {
+        GoodsIco& icon = *grid_->cells()[cell].icon;
         icon.named("material" + std::to_string(cell + 1));
         icon.listen(dragListener([this, cell](const Touch& touch) { return cellBegan(cell, touch); }));
-        cells_.push_back({icon, stack->index});
     }
 }
 
@@ -290,10 +279,7 @@ int PartsUpgradeScene::levelAfterFeeding() const {
 }
 
 void PartsUpgradeScene::tappedCell(std::size_t cell) {
-    const MaterialStack* stack = stackAt(cells_.at(cell).stackIndex);
-    if (!stack) return;
-    playSound("bag", "clickEquip");
-    showGoodsDetail(app_, Reward::material(app_.db().material.atId(stack->materialId).code, stack->materialNum));
+    grid_->showDetail(cell);
 }
 
 void PartsUpgradeScene::tappedSlot(std::size_t slot) {
@@ -312,8 +298,8 @@ void PartsUpgradeScene::place(std::size_t slot, Fed fed) {
 
 void PartsUpgradeScene::autoAdd() {
     std::vector<const MaterialStack*> order;
-    for (const Cell& cell : cells_)
-        if (const MaterialStack* stack = stackAt(cell.stackIndex)) order.push_back(stack);
+    for (const Goods::Pick& cell : grid_->cells())
+        if (const MaterialStack* stack = stackAt(cell.record)) order.push_back(stack);
     if (PublicMethod::autoFillNeed(app_.user(), app_.db(), part_) <= 0) return;
     // The slots empty even when nothing fits, as the stacks are chosen afresh.
     slots_.fill(std::nullopt);
@@ -487,9 +473,9 @@ void PartsUpgradeScene::refreshSlots() {
         icon.scaled(kSlotIconScale);
         icon.showCount(slots_[slot]->count);
     }
-    for (Cell& cell : cells_) {
+    for (const Goods::Pick& cell : grid_->cells()) {
         const bool placed =
-            std::ranges::any_of(slots_, [&](const auto& fed) { return fed && fed->stackIndex == cell.stackIndex; });
+            std::ranges::any_of(slots_, [&](const auto& fed) { return fed && fed->stackIndex == cell.record; });
         cell.icon->check(placed);
     }
 }

@@ -12,7 +12,7 @@ namespace ms {
 
 class Bar;
 class Button;
-class DragList;
+class Goods;
 class GoodsIco;
 class Label;
 class Sprite;
@@ -89,12 +89,8 @@ private:
     std::optional<Lift> lift_;
     Handle<GoodsIco> dragIcon_;
 
-    struct Cell {
-        Handle<GoodsIco> icon;
-        int stackIndex = 0;
-    };
-    std::vector<Cell> cells_;
-    Handle<DragList> grid_;
+    Handle<Node> gridPlace_;
+    Handle<Goods> grid_;
     std::array<Handle<Node>, kSlots> slotNodes_;
     Handle<Sprite> nowIcon_, blocked_, upArrow_;
     Handle<shipyard::LevelRow> nowLevel_, nextLevel_;

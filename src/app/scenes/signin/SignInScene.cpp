@@ -86,8 +86,7 @@ void SignInScene::showDayBox(int month, int today) {
         ++cell;
 
         auto& tile = page_->add<Node>().named("day").sized(kTile.width, kTile.height).anchored(anchor::center).at(at);
-        tile.add<Board>(day == today ? PanelStyle::rowLit : PanelStyle::insetDark, kTile.width, kTile.height)
-            .at(tile.center());
+        tile.add<Board>(PanelStyle::insetDark, kTile.width, kTile.height).at(tile.center());
         tile.add<GoodsIco>(
                 app_, row.dayReward,
                 GoodsStyle{
@@ -99,9 +98,6 @@ void SignInScene::showDayBox(int month, int today) {
         auto& amount = tile.add<Label>(shortAmount(row.dayReward.count), style::overlay.sized(20)).named("amount");
         amount.anchored(anchor::right).at(kTile.width - 6, 14);
         if (isSigned || missed) amount.setTextColor(style::grey);
-        tile.add<Label>(std::to_string(day), style::caption.sized(18).colored(style::gold))
-            .anchored(anchor::left)
-            .at(6, kTile.height - 12);
         if (row.rewardDoubleVip)
             tile.add<Sprite>(vipBadge(*row.rewardDoubleVip)).scaled(0.7).at(kTile.width - 20, kTile.height - 14);
         if (row.rewardDouble)
@@ -115,9 +111,10 @@ void SignInScene::showDayBox(int month, int today) {
 void SignInScene::addToday() {
     auto& panel = page_->add<Node>().at(kTodayAt);
     panel.add<Board>(PanelStyle::insetDark, 220, 240).anchored(anchor::center).at(0, -20);
-    claim_ = page_->add<Button>(ButtonStyle::gold, "签到").named("signToday").at(kClaimAt);
+    claim_ = page_->add<Button>(ButtonStyle::gold, "").named("signToday").at(kClaimAt);
     claim_->onTap([this] { signToday(); });
-    obtained_ = page_->add<Label>("今日已签到", style::heading.sized(30)).named("obtained").at(kClaimAt);
+    // The day tiles' own mark for a signed day.
+    obtained_ = page_->add<Sprite>("data/common/tick.png").named("obtained").at(kClaimAt);
     if (todayData_) {
         panel
             .add<GoodsIco>(app_, todayData_->dayReward,
@@ -146,7 +143,6 @@ void SignInScene::addBoxes(int month) {
         auto& button = place.add<Button>("data/stage/chest.png").named(fmt::format("box{}", box));
         button.scaled(0.8).onTap([this, box] { pressBox(box); });
         if (!row) button.setEnabled(false);
-        place.add<Label>(fmt::format("{}天", boxDays(box)), style::caption.sized(22)).at(0, -54);
         boxes_.push_back(place);
     }
 }
