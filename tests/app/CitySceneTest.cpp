@@ -81,13 +81,6 @@ TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
     EXPECT_NE(mineClip(), "close");
 }
 
-TEST_F(CityScene, AShortcutToAScreenThatIsNotThereSaysSoAndStays) {
-    app.enterScene("UnbuiltScene");
-    rig.advance(0.5);
-    EXPECT_TRUE(saysNotOpen());
-    EXPECT_NE(app.scene().find("slidelayer"), nullptr) << "still in the city";
-}
-
 TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
     // It ends where the smithy will stand once the fling is over; that opens nothing.
     stroke({{900, 300}, {850, 300}, {800, 300}});

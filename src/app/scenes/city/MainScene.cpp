@@ -278,7 +278,7 @@ void MainScene::tapped(const city::Building& building) {
     }
     // The player has gone where the lesson pointed, whatever the hall then shows.
     if (building.site == Site::generals) markStarUpLesson();
-    whenBuilt(app_, building.scene, [this, &building] { open(building); });
+    open(building);
 }
 
 void MainScene::open(const city::Building& building) {

@@ -72,8 +72,6 @@ private:
     void tapped(const city::Building& building);
     void open(const city::Building& building);
     void enterBuilding(const city::Building& building);
-    bool isBuilt(std::string_view scene) const;
-    void showNotOpenYet();
 
     // Looks that follow the player's progress
     void setBuildingAnimations();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/common/Button.h"
+#include "app/common/Dialog.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
@@ -124,7 +125,10 @@ void EndlessScene::start() {
     // One run for one press: the loader follows a moment later.
     if (starting_) return;
     if (app_.user().teams[Seat::mainGeneral] == 0) {
-        app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
+        // Only its OK button leads to the lineup; closing it stays here.
+        app_.showDialog({.text = "主将台上必须有一名武将", .listener = [this](int tag) {
+                             if (tag == Dialog::kOk) app_.enterScene("TeamScene");
+                         }});
         return;
     }
     if (PublicMethod::judgeMaterialBag(app_.user(), app_.db()) == 0) return app_.clearBag();
