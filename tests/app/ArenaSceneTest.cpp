@@ -188,13 +188,15 @@ TEST_F(ArenaSceneTest, TheSwapMenuDimsTheFieldAndShowsTheSmallIcons) {
     EXPECT_FALSE(scene().find("dimmer"));
 }
 
-TEST_F(ArenaSceneTest, ARefusedReportStillLeadsBackToTheLobby) {
+TEST_F(ArenaSceneTest, ARefusedReportLeavesTheEndedBattlefieldWithNoPopup) {
     // Someone else settles the fight first, so that the scene's own report is refused.
     app.send(msg::PvpFightFinish{msg::DuelOutcome::loss, app.user().pvpPlayerData.friendID});
     rig.advance(1);
     own().hp = 0;
     own().onDamage(1, own().shapeCenter(), battle::HullDamage::hp);
-    journey.play("until text 战斗结果未能结算，请返回 \n tap ok \n until scene UnparalleledReadyScene");
+    journey.play("until text 这场战斗已经结算过了 \n tap ok \n wait 12");
+    journey.play(
+        "expect scene PvpStageScene \n expect no node dialog \n expect no node pvpResult \n expect no node loading");
 }
 
 /// What a live match sets on the record while the fight loads.
@@ -417,8 +419,6 @@ TEST_F(ExpeditionFightTest, AWinsPopupGoesAsTheWayBackIsAskedForAndALossesStays)
         scene().settle(result, 0, 0);
         journey.play("until node pvpResult \n tap tapToContinue");
         EXPECT_EQ(scene().find("pvpResult")->visible(), stays) << static_cast<int>(result);
-        scene().rearmContinue();
-        journey.play("expect node pvpResult");
     }
 }
 

@@ -61,6 +61,14 @@ TEST_F(CityScene, ABuildingOpensOnlyWhenTheTouchEndsInTheAreaWhereItBegan) {
     EXPECT_EQ(app.user().offsetPoint[2], 0);
 }
 
+// A drag carries the forge under the finger: both ends lie in its area as the drag has left it, so it opens, though
+// the end lay beside it where it stood at the press.
+TEST_F(CityScene, ADragOpensTheBuildingWhoseAreaHoldsBothEndsWhereItNowStands) {
+    stroke({{1200, 250}, {1150, 250}, {1101, 250}, {1100, 250}});
+    EXPECT_EQ(app.user().offsetPoint[2], -106) << "six times the last step past the drag";
+    EXPECT_TRUE(saysNotOpen() || app.scene().name() == "EquipIntensifyScene");
+}
+
 // A feature that opens while the city is shown takes its padlock off at once, not at the next visit.
 TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
     const auto mineClip = [&] {
@@ -71,13 +79,6 @@ TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
     ASSERT_EQ(mineClip(), "close");
     journey.play("admin unlock-all \n wait 1");
     EXPECT_NE(mineClip(), "close");
-}
-
-TEST_F(CityScene, AShortcutToAScreenThatIsNotThereSaysSoAndStays) {
-    app.enterScene("UnbuiltScene");
-    rig.advance(0.5);
-    EXPECT_TRUE(saysNotOpen());
-    EXPECT_NE(app.scene().find("slidelayer"), nullptr) << "still in the city";
 }
 
 TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {

@@ -148,6 +148,20 @@ TEST_F(EndlessLobby, ARowOpensByThePressPoint) {
 
     stroke(press + Vec2{0, 21});
     EXPECT_TRUE(ScreenReader::find("rankDetail").empty());
+
+    // The row's tap area reaches a little past 550 px from the list's left edge, where taps no longer count.
+    const Node& rows = board().content();
+    for (const auto& [x, opens] : {std::pair{545.0, true}, std::pair{552.0, false}}) {
+        SCOPED_TRACE(x);
+        const Vec2 at = rows.node2scene({x, rows.scene2node(second.node2scene(second.bounds().center())).y});
+        ASSERT_TRUE(second.hitTest(at));
+        engine().touch(TouchPhase::began, at);
+        rig.step();
+        engine().touch(TouchPhase::ended, at);
+        journey.play("wait 1");
+        EXPECT_EQ(ScreenReader::find("rankDetail").size(), opens ? 1U : 0U);
+        if (opens) journey.play("tap close \n wait 1");
+    }
 }
 
 }  // namespace

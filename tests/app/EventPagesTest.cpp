@@ -7,6 +7,7 @@
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "drive/Journey.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/SmallContent.h"
 
 namespace ms {
@@ -198,6 +199,19 @@ TEST(RechargeScene, HasATabForEachEventButTheHeroEventAndThoseThatAreOver) {
     EXPECT_EQ(tabs.size(), 11u);
     for (EventType gone : {EventType::heroEvent, EventType::loginReward, EventType::dailyDiscount})
         EXPECT_EQ(std::ranges::count(tabs, gone), 0);
+}
+
+// The column is as long as a tab for every event type up to the last, less one for each event that is over: one
+// more than the tabs it shows, since the hero event has none.
+TEST(RechargeScene, TheTabColumnCountsEveryTypeLessThoseThatAreOver) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n admin level 5 \n login 孙伯符 \n until scene MainScene");
+    rig.app().editUser().pastActivity = {5, 7};
+    journey.play("tap rechargeEvents \n until scene RechargeScene \n wait 1");
+    const auto& column = dynamic_cast<const ScrollView&>(*rig.app().scene().find("tabs"));
+    const int last = RechargeScene::lastType(rig.app().db());
+    EXPECT_EQ(column.maxOffset() + column.height(), 133.0 * (last - 2));
 }
 
 // The hero event has no tab here: its answer, whoever asked for it, opens its own screen.

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ExpeditionScreen, ARefusedChestOpensAgainOnceItsPageIsBuiltAnew) {
     // The server no longer holds the guard as beaten, so it refuses.
-    journey.play("admin expedition 1 0 \n tap chest \n until text 宝箱已经打开过了 \n tap ok");
+    journey.play("admin expedition 1 0 \n tap chest \n until text 宝箱已经打开过了 \n until no node loading \n tap ok");
     EXPECT_FALSE(chest().enabled());
     journey.play("admin expedition 1 1 \n drag 900 300 300 300 \n wait 1 \n drag 300 300 900 300 \n wait 1");
     EXPECT_TRUE(chest().enabled());

@@ -99,6 +99,11 @@ TEST_F(FriendScreen, PagingBackAndForthShowsEachFriendOnce) {
     EXPECT_EQ(app.user().GEnergyfriend.size(), 8u) << "turning pages fetches nothing twice";
 }
 
+TEST_F(FriendScreen, RunningShortOfHeldRowsTheNextPageIsAskedForWithATenSecondWait) {
+    journey.play("server silent \n tap nextPage \n wait 9 \n expect node loading \n wait 1 \n expect timeout");
+    journey.play("expect no node loading");
+}
+
 TEST_F(FriendScreen, ACancelForgetsTheTicks) {
     journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
     EXPECT_EQ(count("ticked"), 0);

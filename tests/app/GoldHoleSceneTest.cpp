@@ -49,6 +49,26 @@ TEST_F(MineStrip, SixGeneralsScrollAndSpringBackToTheirLastOne) {
     EXPECT_NEAR(app.scene().find("crew")->x(), 0, 1e-6);
 }
 
+// Moves below the strip leave the row alone, and a touch that began there moves it once over the strip; dragged past
+// its end, it is put back there at once.
+TEST_F(MineStrip, OnlyMovesOverTheStripCountAndThePutBackIsImmediate) {
+    dispatch(6);
+    journey.play("drag 900 60 200 60 \n wait 1");
+    EXPECT_NEAR(app.scene().find("crew")->x(), 0, 1e-6);
+    journey.play("drag 900 30 860 140 \n wait 1");
+    EXPECT_LT(app.scene().find("crew")->x(), 0);
+
+    engine().touch(TouchPhase::began, {900, 140});
+    rig.step();
+    for (double x = 850; x >= 200; x -= 50) {
+        engine().touch(TouchPhase::moved, {x, 140});
+        rig.step();
+    }
+    engine().touch(TouchPhase::ended, {200, 140});
+    rig.step();
+    EXPECT_NEAR(app.scene().find("crew")->x(), 610 - 6 * 120, 1e-6);
+}
+
 /// The generals of the picker's grid, in its order.
 void gridOrder(const Node& node, std::vector<int>& indices) {
     if (const auto* icon = dynamic_cast<const HeroIcon*>(&node); icon && node.name() == "hero")

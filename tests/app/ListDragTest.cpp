@@ -162,6 +162,37 @@ TEST_F(ListDrag, AGiftRowIsCollectedOnlyByATouchThatEndsWithin10Px) {
     EXPECT_GT(rows.offset(), 50);
 }
 
+// The gift popup's hint of rows below is worked out when a touch ends, not while the list moves; three rows at
+// opening never show it.
+TEST_F(ListDrag, TheGiftHintChangesOnlyWhenATouchEnds) {
+    journey.play("admin skip-tutorial \n login 诸葛亮 \n until scene MainScene");
+    for (const int count : {6, 3}) {
+        SCOPED_TRACE(count);
+        std::vector<msg::GasGift> gifts;
+        for (int i = 1; i <= count; ++i) gifts.push_back({"nobody" + std::to_string(i), "无名", 1, ""});
+        app.showModule(std::make_unique<GiftsPanel>(app, app.scene(), gifts, [] {}));
+        journey.play("wait 0.5");
+        const auto hinted = [this] { return !ScreenReader::find("moreBelow").empty(); };
+        EXPECT_EQ(hinted(), count > 3);
+        if (count <= 3) break;
+        ScrollView& rows = list("gifts");
+        const Vec2 from = middleOf(rows);
+        engine().touch(TouchPhase::began, from);
+        rig.step();
+        for (double y = 15; y <= 600; y += 15) {
+            engine().touch(TouchPhase::moved, from + Vec2{0, y});
+            rig.step();
+        }
+        ASSERT_EQ(rows.offset(), rows.maxOffset());
+        EXPECT_TRUE(hinted());
+        engine().touch(TouchPhase::ended, from + Vec2{0, 600});
+        rig.step();
+        EXPECT_FALSE(hinted());
+        app.scene().find("gifts")->parent()->remove();
+        journey.play("wait 0.5");
+    }
+}
+
 // The head picker's window is 359 high, 42 above the panel's bottom: three rows of portraits fill it, the first with
 // its middles 337 above that bottom. Let go far on, the last row rests with its middles 111 above it.
 TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBottom) {
@@ -182,6 +213,19 @@ TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBot
     for (int pull = 0; pull < 6; ++pull) drag(heads, {3, 300});
     EXPECT_EQ(heads.offset(), heads.highest());
     EXPECT_NEAR(heightOnPanel(*portraits.back()), 111, 0.5);
+}
+
+// The head picker's list drags from anywhere on itself, also where it reaches outside its window.
+TEST_F(ListDrag, TheHeadPickerDragsFromItsRowsBelowTheWindow) {
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n open GeniusScene \n until scene GeniusScene \n"
+        "tap changeHead \n until node heads \n wait 1");
+    ScrollView& heads = list("heads");
+    const Vec2 below = heads.node2scene({heads.width() / 2, -40});
+    ASSERT_FALSE(heads.hitTest(below));
+    const double before = heads.offset();
+    drag(below, {2, 100});
+    EXPECT_NE(heads.offset(), before);
 }
 
 }  // namespace

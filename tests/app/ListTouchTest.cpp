@@ -4,10 +4,12 @@
 
 #include "app/core/MyApp.h"
 #include "app/scenes/mail/MailDetail.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace ms {
@@ -102,6 +104,145 @@ TEST_F(ListTouch, APressThatLiftsNearWhereItCameDownIsATapWhereverItWentBetween)
             journey.play("wait 1");
             EXPECT_NO_THROW(journey.play(near ? c.tapped : c.untapped));
         }
+    }
+}
+
+// Tabs and the notice titles take a press that lifts under 20 px from where it came down for a tap, and one that
+// lifts 25 px away for none, though it lifts on the tab.
+TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
+    struct Case {
+        std::string open;
+        std::string target;
+        Vec2 along;
+        std::function<bool()> tapped;
+    };
+    const auto chosen = [](const std::string& name) {
+        return [name] { return dynamic_cast<const CheckBox&>(*ScreenReader::find(name).front()).selected(); };
+    };
+    const std::string city =
+        "admin skip-tutorial \n admin unlock-all \n admin level 20 \n admin recruit-all \n"
+        "login 孙伯符 \n until scene MainScene \n";
+    const std::vector<Case> cases{
+        {city + "tap missions \n until node story \n wait 1", "story", {1, 0}, chosen("story")},
+        {city + "tap gamble \n until node roster \n wait 1", "主将", {1, 0}, chosen("主将")},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "主将", {1, 0}, chosen("主将")},
+        {city + "tap carnival \n until scene OpenServerScene \n wait 1", "group#2", {1, 0}, chosen("group#2")},
+        {city + "tap notice \n until node noticeTitle \n wait 1",
+         "noticeTitle",
+         {0, -1},
+         [] { return !ScreenReader::find("noticeBack").empty(); }},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1",
+         "portrait",
+         {1, 0},
+         [this] { return rig.app().scene().name() == "EnlistRisePrice"; }},
+    };
+    for (const Case& c : cases) {
+        for (const double travel : {15.0, 25.0}) {
+            SCOPED_TRACE(c.open + fmt::format(", lifted {} px away", travel));
+            rig.restart();
+            journey.play(c.open);
+            const Vec2 at = middleOf(c.target);
+            press(at);
+            moveTo(at, at + c.along * travel);
+            lift(at + c.along * travel);
+            journey.play("wait 1");
+            EXPECT_EQ(c.tapped(), travel < 20);
+        }
+    }
+}
+
+// Lists that put their content back on release do so for every drag, even one whose finger came back near its press.
+TEST_F(ListTouch, ListsPutBackOnReleaseAfterADragThatCameBackNearItsPress) {
+    struct Case {
+        std::string open;
+        std::string list;
+    };
+    const std::string city =
+        "admin skip-tutorial \n admin recruit-all \n admin grant dao_w_1 9 \n login 孙伯符 \n"
+        "until scene MainScene \n";
+    const std::vector<Case> cases{
+        {city + "tap bag \n until scene BagScene \n wait 1", "goods"},
+        {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "heroes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        rig.restart();
+        journey.play(c.open);
+        ScrollView& list = listOf(c.list);
+        ASSERT_GT(list.maxOffset(), 0);
+        list.scrollTo(list.highest());
+        // Down far enough to drag, then up past the end and back within 5 px of the press.
+        outAndBack(list.node2scene(list.bounds().center()), {0, -40}, {0, 5});
+        EXPECT_EQ(list.offset(), list.highest());
+    }
+}
+
+// The generals' gear list is dragged from its frame too, and let go it may rest a row below its start, no further.
+TEST_F(ListTouch, TheGearListDragsFromItsFrameAndRestsAtMostARowBelowItsStart) {
+    journey.play(
+        "admin skip-tutorial \n admin recruit-all \n login 孙伯符 \n until scene MainScene \n open HeroEquipScene \n"
+        "until scene HeroEquipScene \n wait 1");
+    ScrollView& list = listOf("heroes");
+    const Node& frame = *ScreenReader::find("listFrame").front();
+    const Vec2 from = frame.node2scene({frame.width() - 5, frame.height() / 2});
+    ASSERT_FALSE(list.hitTest(from));
+    press(from);
+    moveTo(from, from - Vec2{0, 300});
+    EXPECT_LT(list.offset(), -146);
+    lift(from - Vec2{0, 300});
+    EXPECT_EQ(list.offset(), -146);
+}
+
+// A press on a forge material holds from touch-down to lift: lifted within 20 px it feeds a unit, even off the cell.
+TEST_F(ListTouch, AForgeMaterialFeedsOnALiftNearItsPressEvenOffTheCell) {
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin wear dao_w_1 1 \n admin grant qh_1x_02 10 \n"
+        "admin set gold 1000 \n login 甘兴霸 \n until scene MainScene \n open EquipIntensifyScene \n"
+        "until scene EquipIntensifyScene \n tap choiceHero \n tap hero1 \n tap slot1 \n expect text 未强化");
+    for (int unit = 0; unit < 2; ++unit) {
+        const Rect cell = ScreenReader::find("material1").front()->boundsInScene();
+        const Vec2 at{cell.right() - 4, cell.y + cell.height / 2};
+        press(at);
+        moveTo(at, at + Vec2{15, 0});
+        ASSERT_FALSE(cell.contains(at + Vec2{15, 0}));
+        lift(at + Vec2{15, 0});
+    }
+    EXPECT_NO_THROW(journey.play("expect text +1 \n expect text 200"));
+}
+
+// The lineup's roster opens a general's card when the press is on his icon and the lift over his cell, though off
+// the icon.
+TEST_F(ListTouch, TheRosterOpensACardForALiftOverTheCellBesideTheIcon) {
+    journey.play(
+        "admin skip-tutorial \n login 刘玄德 \n until scene MainScene \n tap team \n until scene TeamScene \n wait 1");
+    const Node* seated = nullptr;
+    for (const Node* node : ScreenReader::find("hero")) {
+        const auto* icon = dynamic_cast<const HeroIcon*>(node);
+        if (icon && icon->isChecked()) seated = icon;
+    }
+    ASSERT_NE(seated, nullptr);
+    // The icon is taken from 50 px left of its middle to 45 px right of it; its cell reaches 56 px right.
+    const Vec2 middle = seated->parent()->node2scene(seated->position());
+    press(middle + Vec2{44, 0});
+    moveTo(middle + Vec2{44, 0}, middle + Vec2{54, 0});
+    lift(middle + Vec2{54, 0});
+    EXPECT_NE(rig.app().scene().find("dialog"), nullptr);
+}
+
+// The bag's cells are tapped at the press point wherever the finger lifts, unless the box scrolled.
+TEST_F(ListTouch, ABagCellIsTappedWhereverTheFingerLiftsUnlessTheBoxScrolled) {
+    for (const int items : {2, 9}) {
+        SCOPED_TRACE(items);
+        rig.restart();
+        journey.play(fmt::format(
+            "admin skip-tutorial \n admin grant dao_w_1 {} \n login 孙仲谋 \n until scene MainScene \n tap bag \n"
+            "until scene BagScene \n wait 1 \n expect no node detailName",
+            items));
+        const Vec2 at = middleOf("cell2");
+        press(at);
+        moveTo(at, at + Vec2{0, 60});
+        lift(at + Vec2{0, 60});
+        EXPECT_EQ(ScreenReader::find("detailName").empty(), items == 9);
     }
 }
 

@@ -82,6 +82,16 @@ TEST_F(SceneSwitching, ASceneThatSlidesHoldsEveryTouchWhileItComesAndGoes) {
     EXPECT_EQ(app.lastname(), "Sliding");
 }
 
+TEST_F(SceneSwitching, AnUnknownSceneIsATrappedErrorAndTheRunningSceneStays) {
+    journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n wait 0.5");
+    engine().guard([this] { app.enterScene("NowhereScene"); });
+    // No stepping: the rig fails on any trapped error, which is the point here.
+    EXPECT_EQ(app.currname(), "MainScene");
+    EXPECT_FALSE(app.scene().find("dialog")) << "no notice stands in for the error";
+    ASSERT_FALSE(engine().errors().empty());
+    EXPECT_THAT(engine().errors().back(), testing::HasSubstr("no scene is named NowhereScene"));
+}
+
 TEST_F(SceneSwitching, BackGoesToThePreviousSceneAndTwoBacksReturn) {
     app.back();
     rig.advance(0.5);

@@ -91,7 +91,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(ScriptedServer, OnlyTheFirstWaitBlocksAndItEndsWithItsRepliesARefusalOrItsTimeout) {
+TEST_F(ScriptedServer, OnlyTheFirstWaitBlocksAndItEndsWithItsRepliesOrItsTimeoutNotARefusal) {
     reachLogicServer();
     app.send(msg::ActionId{}, waitFor<msg::GasInfo, msg::GasInfo>());
     app.send(msg::ActionId{}, waitFor<msg::NoticeInfo>());
@@ -100,9 +100,11 @@ TEST_F(ScriptedServer, OnlyTheFirstWaitBlocksAndItEndsWithItsRepliesARefusalOrIt
     say(msg::GasInfo{-1});
     journey.play("expect no node loading");
 
-    app.send(msg::Administor{}, waitFor<msg::NoticeInfo>());
+    // A refusal of a request that awaits another reply leaves the curtain up until its timeout.
+    app.send(msg::Administor{}, waitFor<msg::NoticeInfo>(10s));
     say(ack(MsgID::ADMINISTOR, FailType::GAS_IS_ZERO, "silent"));
-    journey.play("expect no node loading \n expect no node dialog");
+    journey.play("expect node loading \n expect no node dialog \n wait 9.5 \n expect node loading \n wait 0.3");
+    journey.play("expect no node loading");
 
     app.send(msg::Administor{}, waitForAck(10s))
         .onTimeout(app.scene(), note("late"))
@@ -260,21 +262,16 @@ TEST_F(ScriptedServer, TheQueueIsOneDialogWhoseButtonLeavesTheSession) {
     EXPECT_FALSE(app.session().net().isConnect());
 }
 
-TEST_F(ScriptedServer, TheGatesAnswerClosesTheQueueDialogLikeAnyPanel) {
+TEST_F(ScriptedServer, OnlyItsButtonForgetsTheQueueDialogNotTheGatesAnswer) {
     offer({});
     handOver();
     say(msg::QueuePosition{4});
     Handle<Dialog> queue = dynamic_cast<Dialog*>(app.scene().find("dialog"));
     ASSERT_TRUE(queue);
     peer->send(MsgPacker::pack(ack(MsgID::NOTICE_GATE_LOGIN, FailType::INVALID_TOKEN)));
-    bool shrinking = false;
-    for (int frame = 0; frame < 30 && queue && !shrinking; ++frame) {
-        rig.step();
-        shrinking = queue && queue->closing() && queue->scale().x < 1;
-    }
-    EXPECT_TRUE(shrinking) << "it shrinks away instead of vanishing";
-    rig.advance(0.2);
-    EXPECT_FALSE(queue);
+    journey.play("wait 1 \n expect text 你当前的排队位置为：4");
+    EXPECT_TRUE(queue && !queue->closing());
+    EXPECT_FALSE(app.session().net().isConnect()) << "the refusal still ends the session";
 }
 
 TEST_F(ScriptedServer, ThePickerPagesByTensAndAsksForTheRoleWhereThereAreSeveral) {

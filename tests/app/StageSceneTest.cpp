@@ -373,6 +373,16 @@ TEST_F(StageSceneTest, ABattleQuitWhileItsFallWaitsForTheReviveKeepsTheProp) {
     EXPECT_TRUE(map().mother->death);
 }
 
+TEST_F(StageSceneTest, AReviveThatTheServerNeverAnswersOnlyLiftsItsCurtain) {
+    app.send(msg::SupplementProp{msg::PropKind::revive});
+    journey.play("wait 1");
+    declineDoubleDrop();
+    map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("server silent \n until timeout \n wait 2");
+    journey.play("expect no node loading \n expect no node loseBox \n expect no node reviveOffer");
+    EXPECT_TRUE(map().mother->death) << "no revive either";
+}
+
 TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
     declineDoubleDrop();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);

@@ -5,6 +5,8 @@
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/System.h"
+#include "app/scenes/mail/EmailListView.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -80,6 +82,46 @@ TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
     const int rung = engine().audio().timesPlayed(bell);
     journey.play("tap goto \n until scene LotteryScene");
     EXPECT_EQ(engine().audio().timesPlayed(bell), rung);
+}
+
+TEST_F(WaitsAndDialogs, ARefusedHeadStillTakesThePortraitPickedAndClosesThePicker) {
+    enter("open GeniusScene \n until scene GeniusScene \n tap changeHead \n until node heads \n wait 1");
+    const std::string before = app.user().pic;
+    journey.play("server silent \n drag 500 362 330 362 \n wait 0.5");
+    app.scene().onRecv(msg::OperateResult{.wMsgID = MsgID::SAVE_PLAYER_HEAD_PIC, .byType = 0});
+    journey.play("wait 0.5 \n expect no node heads \n expect user pic = xushu");
+    EXPECT_NE(before, "xushu");
+}
+
+TEST_F(WaitsAndDialogs, AnyRefusedAttachmentOffersToClearTheBag) {
+    enter("wait 1");
+    // The server no longer holds this mail, so it refuses with a reason other than a full bag.
+    app.editUser().emailInfo = {{.mailCode = "gone", .title = "系统邮件", .type = MailKind::gold, .num = 5}};
+    app.show<EmailListView>(app);
+    journey.play("until node mailRow \n tap claim \n until text 这封邮件已经不在了 \n until node tidy");
+}
+
+TEST_F(WaitsAndDialogs, AnEmptyMainSeatLeadsToTheLineupOnlyByItsOkButton) {
+    struct Screen {
+        const char* way;
+        const char* scene;
+        const char* start;
+    };
+    const Screen screens[] = {
+        {"tap start \n until scene SelectScene \n wait 1 \n tap stage1/open", "ReadyScene", "play"},
+        {"open EndlessScene", "EndlessScene", "startEndless"},
+    };
+    enter("wait 1");
+    for (const Screen& screen : screens) {
+        journey.play(std::string("open MainScene \n until scene MainScene \n wait 1 \n") + screen.way);
+        journey.play(std::string("until scene ") + screen.scene + " \n wait 1");
+        app.editUser().teams[Seat::mainGeneral] = 0;
+        journey.play(std::string("tap ") + screen.start +
+                     " \n until text 主将台上必须有一名武将 \n tap close \n wait 1");
+        journey.play(std::string("expect scene ") + screen.scene + " \n expect no node dialog");
+        journey.play(std::string("tap ") + screen.start + " \n until text 主将台上必须有一名武将 \n tap ok");
+        journey.play("until scene TeamScene \n wait 1");
+    }
 }
 
 TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {

@@ -32,6 +32,11 @@ Node& DragList::addGap(double length) {
                                            : Vec2{start + length / 2, -across / 2});
 }
 
+void DragList::setLength(double length) {
+    setContentLength(length);
+    cells_->setY(content().height());
+}
+
 void DragList::rewind() {
     keptOffset_.reset();
     scrollTo(0);

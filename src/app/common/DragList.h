@@ -22,6 +22,8 @@ public:
     Node& addGap(double length);
     /// The list comes back to where it was scrolled if it is filled again in the same frame.
     void clear();
+    /// Makes the content that long, whatever its cells take, which still hang from its top; until the next item.
+    void setLength(double length);
     /// Goes to the start, as a list that now shows something else should.
     void rewind();
     /// Puts the first cell's middle here, from the view's top left corner and downwards, instead of centring the

@@ -14,6 +14,7 @@ CheckBox& Tab::addItem(CheckBoxImages images) {
     const int position = getItemCount() + 1;
     CheckBox& box = add<CheckBox>(std::move(images)).named(fmt::format("tab{}", position));
     box.onToggle([this, position](bool) { selectItem(position); });
+    if (tapTravel_) box.tapsWithin(*tapTravel_);
     items_.push_back({&box});
     layOut();
     return box;
@@ -67,6 +68,12 @@ void Tab::drawSelected(int position) {
 
 CheckBox& Tab::getItem(int position) {
     return *nth(items_, position).box;
+}
+
+Tab& Tab::tapsWithin(double travel) {
+    tapTravel_ = travel;
+    for (Item& item : items_) item.box->tapsWithin(travel);
+    return *this;
 }
 
 Tab& Tab::setLayoutMargin(double top, double right, double bottom, double left) {

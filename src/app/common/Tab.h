@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -37,6 +39,9 @@ public:
     /// Gives the items now present these margins.
     Tab& setLayoutMargin(double top, double right, double bottom, double left);
     /// A touch on the item already chosen is reported too, for lists that rebuild on it.
+    /// Items now present and to come are tapped by where the finger lifts: less than `travel` from its press on
+    /// both axes. Otherwise an item is tapped by a lift over it.
+    Tab& tapsWithin(double travel);
     Tab& reportRepeats(bool repeats = true) {
         repeats_ = repeats;
         return *this;
@@ -58,6 +63,7 @@ private:
     std::vector<Item> items_;
     int curSelected_ = 0;
     bool repeats_ = false;
+    std::optional<double> tapTravel_;
 };
 
 /// One dot for each page, centred on its position.

@@ -139,6 +139,8 @@ public:
     void noticesOpened() { user_.isOpenNotice = true; }
     /// The head drawn for a player who has none; absent when there is nothing to draw from.
     std::optional<std::string> drawHead();
+    /// The portrait picked in the head picker, taken on the server's answer whatever it says.
+    void headPicked(std::string portrait) { user_.pic = std::move(portrait); }
 
     void forgetSearchedFriend() { user_.searchFriend = {}; }
     void forgetRecommendedFriends() { user_.recommendFriend.clear(); }

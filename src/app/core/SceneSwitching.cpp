@@ -21,12 +21,6 @@ SceneFactory MyApp::factoryNamed(const std::string& name) const {
 }
 
 void MyApp::enterScene(const std::string& name, std::optional<Transition> transition) {
-    // A shortcut to a screen that this version lacks says so, where a trapped error would leave the player guessing.
-    if (!scenes_.factories.contains(name)) {
-        logLine("no scene is named {}", name);
-        alert("该功能尚未开放，敬请期待");
-        return;
-    }
     enterScene(factoryNamed(name), transition);
 }
 

@@ -52,17 +52,17 @@ void Session::strike(const Message& message) {
     if (!wait_) return;
     std::vector<MsgID>& awaited = wait_->awaited;
     if (const auto first = std::ranges::find(awaited, message.id()); first != awaited.end()) awaited.erase(first);
-
-    // A refused request never gets its reply.
+    // A refusal that is not itself awaited leaves the curtain to its timer.
     const auto result = message.as<msg::OperateResult>();
-    const bool refused = result && !result->succeeded() && result->wMsgID == wait_->request;
-    if (awaited.empty() || refused) endWait();
+    if (result && !result->succeeded() && result->wMsgID == wait_->request) wait_->refused = true;
+    if (awaited.empty()) endWait();
 }
 
 void Session::onTimeout() {
     const MsgID request = wait_->request;
+    const bool refused = wait_->refused;
     endWait();
-    if (timeoutObserver_) timeoutObserver_(request);
+    if (timeoutObserver_ && !refused) timeoutObserver_(request);
 }
 
 void Session::endWait() {
@@ -90,11 +90,7 @@ void Session::onRecvServerLogic(const Message& message) {
 
 void Session::operateResult(const msg::OperateResult& result) {
     logLine("result of {:X}: {} {}", numberOf(result.wMsgID), result.byType, result.dwParam);
-    if (result.wMsgID == MsgID::NOTICE_GATE_LOGIN) {
-        if (Dialog* queue = queueDialog_.get()) queue->close();
-        queueDialog_.reset();
-        if (!result.succeeded()) reset();
-    }
+    if (result.wMsgID == MsgID::NOTICE_GATE_LOGIN && !result.succeeded()) reset();
 
     // The screens offer to buy energy themselves.
     if (result.resMst.ret == FailType::GAS_IS_ZERO) return;

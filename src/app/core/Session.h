@@ -50,7 +50,8 @@ public:
     void setServerState(ServerState state) { serverState_ = state; }
 
     bool waiting() const { return wait_.has_value(); }
-    /// Tells of every wait that ran out, by its request. Players only see the curtain lift.
+    /// Tells of every wait that ran out, by its request, unless the request was refused: a refused request never gets
+    /// the reply that its wait names, so that wait runs out by design. Players only see the curtain lift.
     void onWaitTimeout(std::function<void(MsgID)> observer) { timeoutObserver_ = std::move(observer); }
 
 private:
@@ -59,6 +60,7 @@ private:
         std::vector<MsgID> awaited;
         Handle<Node> curtain;
         Timer timer;
+        bool refused = false;
     };
 
     void onRecv(const Message& message) override;

@@ -9,7 +9,7 @@ namespace ms {
 
 using namespace std::chrono_literals;
 
-/// Asks `send` to block the screen until the named messages have arrived, the request is refused, or time is up.
+/// Asks `send` to block the screen until the named messages have arrived or time is up.
 struct WaitSpec {
     using Seconds = std::chrono::duration<double>;
     static constexpr Seconds kDefaultTimeout{30};

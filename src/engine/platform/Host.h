@@ -60,8 +60,8 @@ public:
     virtual ~Host() = default;
 
     virtual Platform platform() const { return Platform::desktop; }
-    /// Android's back key, or Esc on the desktop; a phone without one has none.
-    bool hasBackKey() const { return platform() != Platform::ios; }
+    /// Only the Android build listens for its back key; the desktop and iOS builds leave it unarmed.
+    bool hasBackKey() const { return platform() == Platform::android; }
     /// Calls a static method of the Android host activity; `signature` is like "(Ljava/lang/String;I)V".
     virtual BridgeAnswer callAndroid(const std::string& /*method*/, const std::string& /*signature*/,
                                      const std::vector<BridgeValue>& /*arguments*/) {

@@ -12,7 +12,10 @@ Control::Control(Size size) : listener_(listen({.swallow = true})) {
         setPressed(enabled_);
         return true;
     };
-    listener_.moved = [this](const Touch& touch) { setPressed(enabled_ && hitTest(touch.location)); };
+    listener_.moved = [this](const Touch& touch) {
+        // Judged by the lift alone, the press holds wherever the finger goes.
+        if (!tapTravel_) setPressed(enabled_ && hitTest(touch.location));
+    };
     listener_.cancelled = [this](const Touch&) { setPressed(false); };
     listener_.ended = [this](const Touch& touch) {
         const bool wasPressed = tapTravel_ ? enabled_ && liftedNear(touch) : pressed_;

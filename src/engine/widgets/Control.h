@@ -24,7 +24,8 @@ public:
     void setTouchable(bool touchable) { listener_.enabled = touchable; }
     void setSwallow(bool swallow) { listener_.swallow = swallow; }
     /// Judged by where the finger lifts alone: a press is a tap when it lifts less than `travel` from where it came
-    /// down on both axes, wherever it went in between and whether or not it lifts on the control.
+    /// down on both axes, wherever it went in between and whether or not it lifts on the control. The control stays
+    /// pressed until the finger lifts or is taken.
     Control& tapsWithin(double travel);
 
 protected:

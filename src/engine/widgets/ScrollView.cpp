@@ -133,8 +133,8 @@ void ScrollView::takeTouch(const Touch& touch) {
 void ScrollView::touchMoved(const Touch& touch) {
     if (!dragging_) {
         if (!startsDrag(touch)) return;
-        // Content too short to move still takes a drag from the controls on it: a drag is no tap.
-        takeTouch(touch);
+        // Content too short to move still takes a drag from the controls on it, where a drag is no tap.
+        if (movable() || rule_.stillContentTakesTouch) takeTouch(touch);
         if (!movable()) return;
         dragging_ = true;
         stop(animation_);
@@ -192,7 +192,7 @@ void ScrollView::touchEnded(const Touch& touch) {
 void ScrollView::settle(const Touch& touch) {
     // A finger that came back near where it pressed made no scroll: the content stays where it was left.
     const Vec2 travel = touch.location - touch.start;
-    if (std::max(std::abs(travel.x), std::abs(travel.y)) < rule_.dragThreshold) return;
+    if (rule_.staysIfLiftedNear && std::max(std::abs(travel.x), std::abs(travel.y)) < rule_.dragThreshold) return;
     place(held(rule_.placesAtRelease ? followed(touch) : offset_));
 }
 

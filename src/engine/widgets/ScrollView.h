@@ -39,6 +39,9 @@ struct ScrollRule {
     /// Put back or flung, the content starts from where the finger lifted, as a move there would take it; otherwise
     /// from where the last move left it.
     bool placesAtRelease = false;
+    /// Put back on release, a finger that came back within the threshold of its press leaves the content where the
+    /// last move left it, even past its ends; otherwise every release after a drag puts it back.
+    bool staysIfLiftedNear = true;
     /// How far past its ends the resting range reaches; negative values keep it short of them.
     double restsBeforeStart = 0;
     double restsPastEnd = 0;
@@ -53,6 +56,8 @@ struct ScrollRule {
     /// Taken, the touch goes from the controls once the finger is this far from its press on either axis, however
     /// early the content began to follow it.
     double takesTouchAfter = 0;
+    /// Content too short to move takes a drag's touch too; otherwise the controls on it keep it.
+    bool stillContentTakesTouch = true;
 };
 
 /// A clipped window on longer content that a finger drags by the view's rule; by default it is flung and bounces at

@@ -1,6 +1,7 @@
 #include "app/scenes/bag/Goods.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "app/common/Sounds.h"
@@ -69,7 +70,9 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
                    .whileMoving = ScrollRule::Hold::free,
                    .follow = ScrollRule::Follow::fromPress,
                    .onRelease = ScrollRule::Rest::clamp,
-                   .restsPastEnd = -kShortOfLastRow});
+                   .staysIfLiftedNear = false,
+                   .restsPastEnd = -kShortOfLastRow,
+                   .stillContentTakesTouch = false});
     list_.setFirstCell({kFirstCellInset + layout.cell.width / 2 + kFrameFromAnchor, kFirstCellDrop + kFrameFromAnchor});
     lowerHint_ = add<NineSlice>(kHint, kHintSize).named("lowerHint").at(kHintsX, layout.lowerHintY).atZ(1);
     upperHint_ = add<NineSlice>(kHint, kHintSize).flipped(false, true).named("upperHint");
@@ -116,7 +119,8 @@ GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count, int record) {
     if (mode_ == Mode::sell) {
         icon.showPick(true, false, [this, position] { tapped(position); });
     } else if (mode_ == Mode::browse) {
-        icon.onTap([this, position] { tapped(position); });
+        // Unless the box scrolled, a release is a tap on the cell pressed, wherever the finger lifts.
+        icon.tapsWithin(std::numeric_limits<double>::infinity()).onTap([this, position] { tapped(position); });
     }
     cells_.push_back({.icon = icon, .index = index, .count = count, .record = record});
     return icon;

@@ -122,8 +122,7 @@ void StageScene::useProp(int kind) {
                        }
                        onRetry();
                    })
-        .onFailure(*this, refused)
-        .onTimeout(*this, refused);
+        .onFailure(*this, refused);
 }
 
 // Revive

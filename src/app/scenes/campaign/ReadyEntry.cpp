@@ -42,7 +42,10 @@ void ReadyScene::play() {
 bool ReadyScene::passesChecks() {
     const User& user = app_.user();
     if (user.teams[Seat::mainGeneral] == 0) {
-        app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
+        // Only its OK button leads to the lineup; closing it stays here.
+        app_.showDialog({.text = "主将台上必须有一名武将", .listener = [this](int tag) {
+                             if (tag == Dialog::kOk) app_.enterScene("TeamScene");
+                         }});
         return false;
     }
     const StageRecord* entryRecord = record();
@@ -59,9 +62,7 @@ void ReadyScene::costEnergy(Entry entry) {
     const bool battle = entry == Entry::battle;
     const double power =
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams)));
-    // While the tutorial points at the start, a warning would send a new player off its road.
-    const bool guided = static_cast<bool>(newbieNode);
-    if (battle && !guided && power < stage_->fightingCap) {
+    if (battle && power < stage_->fightingCap) {
         app_.showDialog({.text = "开始当前关卡有失败的风险,\n建议先强化实力",
                          .buttons = {{.text = "去强化", .name = "strengthen"}, {.text = "继续战斗", .name = "fight"}},
                          .listener = [this](int tag) {

@@ -12,7 +12,6 @@
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/campaign/SelectScene.h"
 #include "app/scenes/campaign/StagePage.h"
-#include "app/scenes/city/CityLinks.h"
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 
@@ -55,7 +54,7 @@ void ReadyScene::addFrame() {
     next_->onTap([this] { onPage(1); });
     addBackButton(*this, [this] { app_.enterScene<SelectScene>(difficulty_); });
     add<Button>(ButtonStyle::blue, "怪物图鉴", Button::kSmall).named("book").at(kBookAt).onTap([this] {
-        whenBuilt(app_, "MonsterBookScene", [this] { app_.enterScene("MonsterBookScene"); });
+        app_.enterScene("MonsterBookScene");
     });
     if (difficulty_ == Difficulty::elite) {
         attempts_ = add<Label>("", style::caption.sized(26)).anchored(anchor::right).at(kAttemptsAt).named("attempts");

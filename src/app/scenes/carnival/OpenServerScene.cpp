@@ -41,14 +41,17 @@ constexpr Vec2 kTimeAt{1200, 66};
 constexpr Vec2 kListAt{210, 141};
 constexpr Size kList{1010, 389};
 constexpr double kRowPitch = 115;
+/// Tabs are tapped by a release this near the press on both axes.
+constexpr double kTapTravel = 20;
 constexpr Size kRow{990, 109};
 /// Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release, the
 /// last row a point above the window's bottom.
-constexpr ScrollRule kListRule{.dragThreshold = 20,
+constexpr ScrollRule kListRule{.dragThreshold = kTapTravel,
                                .start = ScrollRule::Start::eitherAxis,
                                .scrollsAbove = kList.height,
                                .whileMoving = ScrollRule::Hold::free,
                                .onRelease = ScrollRule::Rest::clamp,
+                               .staysIfLiftedNear = false,
                                .restsPastEnd = 1};
 
 bool isStageTask(const db::CarnivalTask& task) {
@@ -111,7 +114,8 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
 
 void OpenServerScene::addDayTabs() {
     // The day already shown is asked for again too.
-    days_ = add<Tab>([this](int selected, int) { tapDay(selected); }, Axis::vertical, kDayGap).at(kDaysAt);
+    days_ = add<Tab>([this](int selected, int) { tapDay(selected); }, Axis::vertical, kDayGap);
+    days_->tapsWithin(kTapTravel).at(kDaysAt);
     days_->reportRepeats();
     int last = 0;
     for (const db::CarnivalDay& day : app_.db().carnivalMain) last = std::max(last, day.day);
@@ -156,7 +160,9 @@ void OpenServerScene::changeDetail(int group) {
     if (!arwardData_) return;
     groups_ = add<Tab>([this](int selected, int) {
                   if (selected != nowIndex_) changeDetail(selected);
-              }).at(kGroupsAt);
+              })
+                  .tapsWithin(kTapTravel)
+                  .at(kGroupsAt);
     for (const auto& codes : arwardData_->carnivalGroup) {
         const db::CarnivalTask* first = codes.empty() ? nullptr : app_.db().carnival.find(codes.front());
         groups_->addCaption(first ? first->name : "", kGroupTab, TabEmphasis{}).named("group");

@@ -51,7 +51,7 @@ struct Building {
     std::optional<Feature> gate;
     /// A key of the city's sound group; empty for silence.
     std::string_view sound;
-    /// Where it leads. Until that scene is registered, the building says it is not open yet.
+    /// Where it leads.
     std::string_view scene;
 };
 

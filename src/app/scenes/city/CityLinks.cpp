@@ -6,17 +6,11 @@
 namespace ms {
 namespace {
 
-constexpr const char* kNotOpenYet = "该功能尚未开放，敬请期待";
 constexpr int kMostShown = 9;
 constexpr double kInset = 10;
 constexpr int kCountSize = 31;
 
 }  // namespace
-
-void whenBuilt(MyApp& app, std::string_view scene, const std::function<void()>& enter) {
-    if (scene.empty() || app.scenes().factories.contains(std::string(scene))) return enter();
-    app.alert(kNotOpenYet);
-}
 
 void countBadge(Node& owner, int count) {
     RedDot* dot = nullptr;

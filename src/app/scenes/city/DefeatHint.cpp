@@ -7,7 +7,6 @@
 #include "app/db/Database.h"
 #include "app/net/messages/City.h"
 #include "app/rules/FunctionGates.h"
-#include "app/scenes/city/CityLinks.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 
@@ -38,9 +37,7 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
     add<Label>("再刷以前的关卡，才可【获得】进阶&招募的【必须材料】", style::overlay.sized(24))
         .anchored(anchor::center)
         .at(60, 50);
-    const auto enter = [this](const char* scene) {
-        return [this, scene] { whenBuilt(app_, scene, [this, scene] { app_.enterScene(scene); }); };
-    };
+    const auto enter = [this](const char* scene) { return [this, scene] { app_.enterScene(scene); }; };
     addShortcut("recruitBtn", "武将", -120, isOpen(app, Feature::recruit) || isOpen(app, Feature::cultivate), "endless",
                 enter("EnlistScene"));
     // The city enters the summoning screen when the free draws that it needs arrive.

@@ -73,8 +73,8 @@ void MainScene::newbieShow(bool force) {
 }
 
 bool MainScene::reachesControl(const Touch& touch) const {
-    const city::Building* building = city::buildingAt(gesture_.start, gesture_.offset);
-    if (building && city::onScreen(*building, gesture_.offset).contains(touch.location)) return true;
+    const city::Building* building = city::buildingAt(gesture_.start, nearOffset());
+    if (building && city::onScreen(*building, nearOffset()).contains(touch.location)) return true;
     const Node* icon = icons_->iconAt(touch.start);
     return icon && icon == icons_->iconAt(touch.location);
 }

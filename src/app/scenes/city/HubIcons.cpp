@@ -150,16 +150,14 @@ Button& HubIcons::addIcon(const Icon& icon) {
 
 void HubIcons::open(const Icon& icon) {
     const std::string scene = icon.scene;
-    whenBuilt(app_, scene, [this, &icon, scene] {
-        // The sound answers the way in, so a locked feature's offer stays silent.
-        const auto enter = [this, &icon, scene] {
-            if (*icon.sound) playSound("main", icon.sound);
-            app_.enterScene(scene);
-        };
-        if (scene == "FriendScene") return openFriends();
-        if (icon.gate) return app_.whenOpen(*icon.gate, enter);
-        enter();
-    });
+    // The sound answers the way in, so a locked feature's offer stays silent.
+    const auto enter = [this, &icon, scene] {
+        if (*icon.sound) playSound("main", icon.sound);
+        app_.enterScene(scene);
+    };
+    if (scene == "FriendScene") return openFriends();
+    if (icon.gate) return app_.whenOpen(*icon.gate, enter);
+    enter();
 }
 
 void HubIcons::openFriends() {

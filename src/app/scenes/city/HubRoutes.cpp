@@ -37,14 +37,12 @@ const char* enteredOnSuccess(MsgID request) {
 }  // namespace
 
 void MainScene::onRecv(const Message& message) {
-    const auto enterIfBuilt = [this](const char* scene) {
-        if (app_.scenes().factories.contains(scene)) app_.enterScene(scene);
-    };
+    const auto enterNamed = [this](const char* scene) { app_.enterScene(scene); };
     // The screens behind the city's buildings and icons open on these whoever asked, so the city's requests attach
     // nothing of their own.
     if (const auto result = message.as<msg::OperateResult>()) {
         if (const char* scene = enteredOnSuccess(result->wMsgID); scene && result->succeeded()) {
-            return enterIfBuilt(scene);
+            return enterNamed(scene);
         }
         // The board opens on any answer, so that a server without notices still shows an empty one.
         if (result->wMsgID == MsgID::NOTICE_ID) {
@@ -72,14 +70,14 @@ void MainScene::onRecv(const Message& message) {
     if (const auto extract = message.as<msg::EquipExtract>()) app_.record().takeFreeDraws(*extract, true);
     if (const auto progress = message.as<msg::SendRechargeGainedCodes>()) {
         const bool hero = progress->type == static_cast<int>(db::EventType::heroEvent);
-        return enterIfBuilt(hero ? "TopUpActivitiesScene" : "RechargeScene");
+        return enterNamed(hero ? "TopUpActivitiesScene" : "RechargeScene");
     }
     switch (message.id()) {
-        case MsgID::SEND_SIGN_INFO: return enterIfBuilt("SignInScene");
-        case MsgID::SEND_CARNIVAL_INFO: return enterIfBuilt("OpenServerScene");
-        case MsgID::SEND_FRIEND_INFO: return enterIfBuilt("FriendScene");
-        case MsgID::FRIEND_ENDLESS: return enterIfBuilt("EndlessScene");
-        case MsgID::EQUIP_EXTRACT: return enterIfBuilt("LotteryScene");
+        case MsgID::SEND_SIGN_INFO: return enterNamed("SignInScene");
+        case MsgID::SEND_CARNIVAL_INFO: return enterNamed("OpenServerScene");
+        case MsgID::SEND_FRIEND_INFO: return enterNamed("FriendScene");
+        case MsgID::FRIEND_ENDLESS: return enterNamed("EndlessScene");
+        case MsgID::EQUIP_EXTRACT: return enterNamed("LotteryScene");
         default: return;
     }
 }

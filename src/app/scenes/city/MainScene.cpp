@@ -199,7 +199,7 @@ bool MainScene::touchBegan(const Touch& touch) {
     // A touch stops a fling where it is, and the buildings are then found where they are seen.
     for (Node* layer : {far_.get(), middle_.get(), near_.get()}) layer->stopActions();
     remember(layerXs());
-    gesture_ = {.start = touch.location, .offset = nearOffset()};
+    gesture_ = {.start = touch.location};
     getBtnClick(touch.location, touch.location);
     return true;
 }
@@ -217,15 +217,17 @@ void MainScene::touchMoved(const Touch& touch) {
 }
 
 void MainScene::touchEnded(const Touch& touch) {
+    // The buildings are placed as the drag has left them, where the finger lifts among them; a fling's target is
+    // not yet where they are seen.
+    const double offset = nearOffset();
     if (gesture_.dragged) {
         btnState();
         const LayerXs rest = city::flung(layerXs(), gesture_.lastDx).value_or(layerXs());
         if (rest != layerXs()) fling(rest);
         remember(rest);
     }
-    // Both ends are tested where the buildings stood as the touch began, so a long drag opens nothing.
-    const city::Building* building = city::buildingAt(gesture_.start, gesture_.offset);
-    const bool staysOn = building && city::onScreen(*building, gesture_.offset).contains(touch.location);
+    const city::Building* building = city::buildingAt(gesture_.start, offset);
+    const bool staysOn = building && city::onScreen(*building, offset).contains(touch.location);
     gesture_ = {};
     if (staysOn) tapped(*building);
 }
@@ -250,10 +252,10 @@ ui::MyButton* MainScene::buttonOf(const city::Building& building) const {
 }
 
 void MainScene::getBtnClick(Vec2 start, Vec2 current) {
-    const city::Building* building = city::buildingAt(start, gesture_.offset);
+    const city::Building* building = city::buildingAt(start, nearOffset());
     ui::MyButton* button = building ? buttonOf(*building) : nullptr;
     if (!button) return;
-    const bool on = city::onScreen(*building, gesture_.offset).contains(current);
+    const bool on = city::onScreen(*building, nearOffset()).contains(current);
     button->pressed().setVisible(on);
 }
 
@@ -276,7 +278,7 @@ void MainScene::tapped(const city::Building& building) {
     }
     // The player has gone where the lesson pointed, whatever the hall then shows.
     if (building.site == Site::generals) markStarUpLesson();
-    whenBuilt(app_, building.scene, [this, &building] { open(building); });
+    open(building);
 }
 
 void MainScene::open(const city::Building& building) {

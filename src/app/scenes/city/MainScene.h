@@ -39,8 +39,6 @@ public:
 private:
     struct Gesture {
         Vec2 start;
-        /// The near layer's offset when the touch began, which places the buildings for the whole touch.
-        double offset = 0;
         double lastDx = 0;
         bool dragged = false;
     };
@@ -74,8 +72,6 @@ private:
     void tapped(const city::Building& building);
     void open(const city::Building& building);
     void enterBuilding(const city::Building& building);
-    bool isBuilt(std::string_view scene) const;
-    void showNotOpenYet();
 
     // Looks that follow the player's progress
     void setBuildingAnimations();

@@ -27,6 +27,8 @@ constexpr int kAboveEverything = 10;
 constexpr Vec2 kBackgroundFoot{0, -238};
 constexpr Color kLinkColor = style::gold;
 constexpr double kLinkInset = 20;
+/// A release this near its press, on both axes, is a tap; a move this far scrolls.
+constexpr double kTapTravel = 20;
 
 bool strictlyInside(const Rect& area, Vec2 point) {
     return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.top();
@@ -78,6 +80,7 @@ void NoticePanel::selectTab(int tab) {
 ScrollView& NoticePanel::newList() {
     if (list_) list_->remove();
     ScrollView& list = background_->add<ScrollView>(kList, Axis::vertical).named("noticeList");
+    list.setRule({.dragThreshold = kTapTravel});
     list.at(kListCorner - kBackgroundFoot + Vec2{background_->width() / 2, 0});
     list_ = list;
     return list;
@@ -97,7 +100,7 @@ void NoticePanel::showTitles() {
     for (Notice& notice : shown) {
         auto& title = list.content().add<Button>(ButtonStyle::secondary, notice.title, kTitlePlate).titled(kTitleSize);
         title.named("noticeTitle").at(kList.width / 2, top - row / 2);
-        title.onTap([this, notice = std::move(notice)] { showNotice(notice); });
+        title.tapsWithin(kTapTravel).onTap([this, notice = std::move(notice)] { showNotice(notice); });
         top -= row;
     }
 }

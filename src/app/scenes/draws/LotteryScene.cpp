@@ -175,8 +175,7 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     view.add<Button>(ButtonStyle::blue, "武将", Button::kSmall)
         .named("roster")
         .at(Vec2{90, 50} - kResultAt)
-        .onTap([this] { app_.enterScene("EnlistScene"); })
-        .setVisible(app_.scenes().factories.contains("EnlistScene"));
+        .onTap([this] { app_.enterScene("EnlistScene"); });
 }
 
 void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& result, bool single) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/common/Button.h"
+#include "app/common/Dialog.h"
 #include "app/common/DragList.h"
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
@@ -34,6 +35,11 @@ constexpr double kPastStart = 2;
 constexpr double kShortOfLastRow = 5;
 /// Where a tap opens a row's card, about the row's centre: a little short of its edges.
 constexpr Rect kRowTap{-255, -40, 517, 81};
+/// A tap counts only this far in from the list's left edge.
+constexpr double kTapLeft = 5;
+constexpr double kTapRight = 550;
+/// Rows are counted from a baseline this far below the stack of rows, half a row up from its foot.
+constexpr double kRowBaseline = 58;
 constexpr Vec2 kRankingAt{335, 330};
 constexpr Vec2 kLineupAt{960, 350};
 constexpr Vec2 kStartAt{1110, 60};
@@ -63,7 +69,8 @@ void EndlessScene::newbieShow() {
 
 void EndlessScene::addRanking() {
     auto& panel = slides(add<Node>().at(kRankingAt), Slide::left);
-    panel.add<Board>(PanelStyle::night, kRankingWindow.width + 40, kRankingWindow.height + 90).anchored(anchor::center);
+    auto& background = panel.add<Board>(PanelStyle::night, kRankingWindow.width + 40, kRankingWindow.height + 90);
+    background.anchored(anchor::center);
     auto& list = panel.add<DragList>(kRankingWindow, Size{kRankingWindow.width, kRowPitch})
                      .anchored(anchor::center)
                      .named("ranking");
@@ -80,8 +87,9 @@ void EndlessScene::addRanking() {
                   .takesTouch = false});
     // The rows see the touch the board drags: a press that lifts near where it came down opens the row that was
     // then under the press point.
-    panel.listen({.began = [&list](const Touch& touch) { return list.hitTest(touch.location); },
-                  .ended = [this, &list](const Touch& touch) { tapRanking(list, touch); },
+    list.dragsFrom(background);
+    panel.listen({.began = [&background](const Touch& touch) { return background.hitTest(touch.location); },
+                  .ended = [this, &list](const Touch& touch) { tapRanking(list.content(), touch); },
                   .watchesChildren = true});
     const User& user = app_.user();
     const auto& board = user.friendInfo;
@@ -103,17 +111,24 @@ void EndlessScene::addRanking() {
 void EndlessScene::tapRanking(const Node& list, const Touch& touch) {
     const Vec2 travel = touch.location - touch.start;
     if (std::abs(travel.x) >= kDragStart || std::abs(travel.y) >= kDragStart) return;
-    if (!list.hitTest(touch.start)) return;
-    for (const auto& [tap, place] : rankTaps_) {
-        if (tap && tap->hitTest(touch.start)) return showRankDetail(app_, nth(app_.user().friendInfo, place));
-    }
+    const auto rows = static_cast<double>(rankTaps_.size());
+    // The press point from the left edge and from the baseline under the rows, which start at the content's top.
+    const Vec2 at = list.scene2node(touch.start) - Vec2{0, list.height() - kRowPitch * rows - kRowBaseline};
+    if (at.x < kTapLeft || at.x >= kTapRight) return;
+    const double row = std::floor((kRowPitch * rows - at.y + kRowBaseline) / kRowPitch) + 1;
+    if (row < 1 || row > rows) return;
+    const auto& [tap, place] = rankTaps_[static_cast<std::size_t>(row) - 1];
+    if (tap && tap->hitTest(touch.start)) showRankDetail(app_, nth(app_.user().friendInfo, place));
 }
 
 void EndlessScene::start() {
     // One run for one press: the loader follows a moment later.
     if (starting_) return;
     if (app_.user().teams[Seat::mainGeneral] == 0) {
-        app_.alert("主将台上必须有一名武将", [this] { app_.enterScene("TeamScene"); });
+        // Only its OK button leads to the lineup; closing it stays here.
+        app_.showDialog({.text = "主将台上必须有一名武将", .listener = [this](int tag) {
+                             if (tag == Dialog::kOk) app_.enterScene("TeamScene");
+                         }});
         return;
     }
     if (PublicMethod::judgeMaterialBag(app_.user(), app_.db()) == 0) return app_.clearBag();

@@ -18,8 +18,9 @@ public:
 
 private:
     void addRanking();
-    /// A press that lifts near where it came down opens the row then under the press point.
-    void tapRanking(const Node& list, const Touch& touch);
+    /// A press that lifts near where it came down opens the row then under the press point, inside that row's tap
+    /// area; `rows` holds the rows from the top.
+    void tapRanking(const Node& rows, const Touch& touch);
     void start();
 
     bool starting_ = false;

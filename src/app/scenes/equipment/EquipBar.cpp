@@ -28,7 +28,9 @@ constexpr Size kRow{450, 136};
 constexpr double kScrollThreshold = 20;
 /// The rows come to rest with their last one this far above the window's bottom.
 constexpr double kPastLastRow = 19;
-constexpr std::size_t kShadedFrom = 5;
+/// The rows' top stands this high on the screen before they are dragged; the shade shows while it is below the rows'
+/// height, short of the end.
+constexpr double kTopAtStart = 551;
 // The close button stands at the top right of the screen, not of the box.
 constexpr Vec2 kCloseAt{screen::width - 60 - EquipBar::kAt.x, screen::height - 60 - EquipBar::kAt.y};
 constexpr Color kUp{64, 146, 2};
@@ -98,6 +100,7 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
                     .scrollsAbove = kList.height,
                     .whileMoving = ScrollRule::Hold::free,
                     .onRelease = ScrollRule::Rest::clamp,
+                    .staysIfLiftedNear = false,
                     .restsPastEnd = kPastLastRow});
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
@@ -116,8 +119,7 @@ void EquipBar::showRows() {
 }
 
 void EquipBar::showShade() {
-    constexpr double kSlack = 1;
-    shade_->setVisible(candidates_.size() >= kShadedFrom && list_->offset() < list_->maxOffset() - kSlack);
+    shade_->setVisible(kTopAtStart + list_->offset() < list_->count() * kRow.height);
 }
 
 void EquipBar::addRow(const EquipItem& item) {

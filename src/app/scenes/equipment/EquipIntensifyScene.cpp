@@ -103,7 +103,10 @@ void EquipIntensifyScene::addMaterialPanel() {
                          .start = ScrollRule::Start::eitherAxis,
                          .scrollsAbove = kMaterialsList.height,
                          .whileMoving = ScrollRule::Hold::free,
-                         .onRelease = ScrollRule::Rest::clamp});
+                         .onRelease = ScrollRule::Rest::clamp,
+                         .staysIfLiftedNear = false});
+    // A press anywhere on the material panel drags the grid.
+    materials_->dragsFrom(frame);
     materials_->named("materials")
         .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
 }
@@ -142,7 +145,8 @@ void EquipIntensifyScene::renewalMat() {
         // The plate above the frame takes its room in the cell too.
         icon.at(0, -GoodsIco::kNameHeight * kMaterialPlateScale * kMaterialScale / 2);
         icon.onPress([this, position](bool down) { press(position, down); });
-        icon.onTap([this, position] { released(position); });
+        // The press is held from touch-down to lift, wherever the finger goes; a lift near the press feeds.
+        icon.tapsWithin(kScrollThreshold).onTap([this, position] { released(position); });
         auto& minus = icon.add<Button>("data/intensify/minusBtn1.png", "data/intensify/minusBtn2.png").named("minus");
         minus.at(GoodsIco::kSide - 12, 24).setVisible(false);
         minus.setEnabled(false);
@@ -213,7 +217,7 @@ void EquipIntensifyScene::selectItem(int slot) {
 
 void EquipIntensifyScene::press(std::size_t cell, bool down) {
     if (!down) {
-        // Owed only if the finger lifts on the cell; a press taken over by the scroll keeps what it showed.
+        // Owed only if the finger lifts near its press; a press taken over by the scroll keeps what it showed.
         owed_ = hold_.release();
         return;
     }

@@ -27,6 +27,8 @@ constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
 constexpr double kStarPitch = 21;
 constexpr double kStarsY = -53;
+/// A press on the portrait is a tap when it lifts this near where it came down, on both axes.
+constexpr double kPortraitTapTravel = 20;
 /// His level always on its badge, even at the highest.
 const HeroIconLook kPortraitLook{.maxLevelMark = false};
 
@@ -36,7 +38,7 @@ HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
     : NodeOf("data/heroEquip/smallBase.png"), app_(app), heroIndex_(hero.index), actions_(std::move(actions)) {
     auto& portrait = add<Control>(110, 120).named("portrait").at(75, kSize.height / 2);
     portrait.add<HeroIcon>(app.db(), hero, HeroIcon::Style::team, kPortraitLook).at(portrait.center());
-    portrait.onTap([this] {
+    portrait.tapsWithin(kPortraitTapTravel).onTap([this] {
         if (actions_.portrait) actions_.portrait();
     });
     const db::GunRes* art = app.db().gunsRes.find(app.db().guns.at(hero.id).resCode);

@@ -44,6 +44,11 @@ constexpr Vec2 kListAt{217, 30};
 constexpr Size kListSize{790, 573};
 constexpr Size kCell{790, 145};
 constexpr double kScrollThreshold = 20;
+/// Let go, the list's top rests between these heights on the screen, the higher one raised by however much the rows
+/// are taller than the window: the first row may stand a row below the window's top, the last row no higher than
+/// its bottom.
+constexpr double kHighestTop = 650;
+constexpr double kLowestTop = 504;
 // The quartermaster stands at the left, half behind the list's frame.
 constexpr Vec2 kNpcAt{0, 0};
 
@@ -61,7 +66,7 @@ auto rankOf(const Database& database) {
 HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
-    slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318), Slide::down);
+    auto& frame = slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318).named("listFrame"), Slide::down);
     // The rows show through the window's stencil.
     auto& window = slides(add<MaskNode>("data/heroEquip/shade.png"), Slide::down);
     window.at(kListAt + kListSize.center());
@@ -71,9 +76,14 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
                     .start = ScrollRule::Start::eitherAxis,
                     .scrollsAbove = kListSize.height,
                     .whileMoving = ScrollRule::Hold::free,
-                    .onRelease = ScrollRule::Rest::clamp});
+                    .onRelease = ScrollRule::Rest::clamp,
+                    .staysIfLiftedNear = false,
+                    .restsBeforeStart = kHighestTop - kLowestTop});
+    // The frame around the window drags the rows too.
+    list_->dragsFrom(frame);
     slides(add<Sprite>("data/heroEquip/downShade.png").anchored(anchor::bottomLeft).at(kListAt).atZ(1), Slide::down);
-    tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap).at(kTabsAt);
+    tabs_ = add<Tab>([this](int selected, int) { showNewPart(selected); }, Axis::vertical, kTabGap);
+    tabs_->tapsWithin(kScrollThreshold).at(kTabsAt);
     for (int number = 1; const char* caption : kTabCaptions) {
         const std::string stem = fmt::format("data/enlist/partLable/{}", number++);
         tabs_->addItem({.off = stem + ".png", .on = stem + "Down.png"}).named(caption);

@@ -95,9 +95,14 @@ RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     showPage(EventType::rechargeRebate);
 }
 
-std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database& database) {
+int RechargeScene::lastType(const Database& database) {
     int last = 0;
     for (const db::GiftRecharge& row : database.giftRecharge) last = std::max(last, static_cast<int>(row.type));
+    return last;
+}
+
+std::vector<EventType> RechargeScene::tabTypes(const User& user, const Database& database) {
+    const int last = lastType(database);
     std::vector<EventType> types;
     for (int type = 1; type <= last; ++type) {
         if (type == static_cast<int>(EventType::heroEvent)) continue;
@@ -128,6 +133,8 @@ void RechargeScene::fillTabs() {
             ask(type);
         });
     }
+    // The column counts a tab for every type up to the last, less the past ones, whatever tabs it shows.
+    tabs_->setLength(kTabPitch * (lastType(app_.db()) - static_cast<double>(app_.user().pastActivity.size())));
 }
 
 void RechargeScene::dimTabs() {

@@ -31,6 +31,8 @@ public:
 
     /// The events that have a tab, in order: all but the hero event and those that are over.
     static std::vector<db::EventType> tabTypes(const User& user, const Database& database);
+    /// The highest event type of the recharge table.
+    static int lastType(const Database& database);
 
 private:
     void addTabs();

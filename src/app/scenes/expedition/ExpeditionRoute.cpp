@@ -25,18 +25,16 @@ public:
         const int stage = app.user().expedition ? app.user().expedition->battleIndex : 0;
         // A guard who holds out wins, so there is no draw to report.
         const int outcome = result == DuelResult::win ? kWon : kLost;
-        app.send(msg::WarBattleResultMessage{outcome, stage}, waitForAck(kWait))
-            .onSuccess(scene, [&scene, result] { scene.settle(result, 0, 0); })
-            .onFailure(scene, [&scene] { scene.offerWayBack(); })
-            .onTimeout(scene, [&scene] { scene.offerWayBack(); });
+        app.send(msg::WarBattleResultMessage{outcome, stage}, waitForAck(kWait)).onSuccess(scene, [&scene, result] {
+            scene.settle(result, 0, 0);
+        });
     }
 
     void back(PvpStageScene& scene) override {
         MyApp& app = scene.app();
-        app.send(msg::EntryWarMapSceneMessage{}, waitForAck(kWait))
-            .onSuccess(scene, [&app] { app.enterScene(ExpeditionScene::kName); })
-            .onFailure(scene, [&scene] { scene.rearmContinue(); })
-            .onTimeout(scene, [&app] { app.enterScene("MainScene"); });
+        app.send(msg::EntryWarMapSceneMessage{}, waitForAck(kWait)).onSuccess(scene, [&app] {
+            app.enterScene(ExpeditionScene::kName);
+        });
     }
 
     bool paysRewards() const override { return false; }

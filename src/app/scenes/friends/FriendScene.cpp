@@ -37,6 +37,7 @@ namespace {
 constexpr int kBeacon = 18;
 constexpr int kPlatformList = 1;
 constexpr int kGameList = 2;
+constexpr auto kPageWait = std::chrono::seconds(10);
 constexpr Size kListTab{200, 58};
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
@@ -178,6 +179,7 @@ void FriendScene::drawPage() {
     rows_->removeChildren();
     const auto& friends = shownList();
     page_ = std::clamp(page_, 1, std::max(1, pageCount()));
+    furthestPage_ = page_ == 1 ? 1 : std::max(furthestPage_, page_);
     const int first = (page_ - 1) * kRowsAPage + 1;
     const int last = std::min<int>(first + kRowsAPage - 1, static_cast<int>(friends.size()));
     for (int rank = first; rank <= last; ++rank) {
@@ -200,6 +202,14 @@ void FriendScene::drawPage() {
 
 void FriendScene::turnPage(int step) {
     playSound("bag", "forgetab");
+    const int held = static_cast<int>(shownList().size());
+    const int drawn = std::min(held, furthestPage_ * kRowsAPage);
+    // Running short of held rows, the next page is asked for and drawn when it comes.
+    if (step > 0 && held > kRowsAPage && held - drawn < kRowsAPage && held < app_.user().maxSize) {
+        app_.send(msg::ReqFriendInfo{.pageNum = page_}, waitFor<msg::SendFriendInfo>(kPageWait));
+        page_ += step;
+        return;
+    }
     page_ += step;
     drawPage();
 }

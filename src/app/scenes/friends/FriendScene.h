@@ -51,6 +51,8 @@ private:
 
     int type_ = 2;
     int page_ = 1;
+    /// The last page drawn since the first: the rows held beyond it are still to be shown.
+    int furthestPage_ = 1;
     bool deleting_ = false;
     /// Ticks belong to one visit of delete mode: a cancel forgets them.
     std::set<std::string> ticked_;

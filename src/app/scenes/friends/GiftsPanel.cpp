@@ -50,19 +50,26 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     list_->setRule(kListRule);
     list_->dragsFrom(board);
     list_->listen({.began = [this](const Touch& touch) { return list_->hitTest(touch.location); },
-                   .ended = [this](const Touch& touch) { tapped(touch); },
+                   .ended =
+                       [this](const Touch& touch) {
+                           updateHint();
+                           tapped(touch);
+                       },
                    .watchesChildren = true});
     hint_ =
         add<Sprite>("data/kit/arrow.png").named("moreBelow").at(kWindow.width / 2 - 20, 10 - kWindow.height / 2 + 4);
     hint_->setRotation(90);
     hint_->setZ(2);
-    list_->onScroll([this] { updateHint(); });
+    // The hint is worked out when a touch ends, not as the list moves.
+    list_->onRelease([this] { updateHint(); });
     collectAll_ = add<Button>(ButtonStyle::primary, "全部领取").named("collectAll").at(0, -210).onTap([this] {
         std::vector<std::string> ids;
         for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
         collect(std::move(ids));
     });
     drawRows();
+    tallAtOpening_ = list_->maxOffset() > 0;
+    updateHint();
 }
 
 void GiftsPanel::drawRows() {
@@ -105,7 +112,7 @@ void GiftsPanel::tapped(const Touch& touch) {
 }
 
 void GiftsPanel::updateHint() {
-    hint_->setVisible(list_->maxOffset() - list_->offset() > kHintMargin);
+    hint_->setVisible(tallAtOpening_ && list_->maxOffset() - list_->offset() > kHintMargin);
 }
 
 /// The ids travel with their request, so that a late or refused answer removes nothing else.

@@ -35,6 +35,8 @@ private:
     Handle<DragList> list_;
     Handle<Button> collectAll_;
     Handle<Node> hint_;
+    /// Only a list that outgrew its window at opening shows the hint.
+    bool tallAtOpening_ = false;
     std::vector<std::pair<std::string, Handle<Node>>> rows_;
 };
 

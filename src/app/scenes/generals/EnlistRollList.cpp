@@ -16,6 +16,8 @@ constexpr Size kCell{140, 150};
 /// The portraits are this wide, a cell apart; the strip ends with the last of them.
 constexpr double kPortraitWidth = 120;
 constexpr double kPortraitScale = 0.95;
+/// A finger moves this far before the strip follows it.
+constexpr double kDragTravel = 20;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ EnlistRollList::EnlistRollList(MyApp& app, std::function<void(int)> onPick) : ap
         .at(kWindow.width / 2, 75);
     list_ = add<DragList>(kWindow, kCell, Axis::horizontal, 1).named("strip");
     // The strip bounces at its ends; a portrait keeps the touch that drags it, and a touch that ends on it picks it.
-    list_->setRule({.takesTouch = false});
+    list_->setRule({.dragThreshold = kDragTravel, .takesTouch = false});
     build();
 }
 

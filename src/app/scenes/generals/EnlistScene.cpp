@@ -36,6 +36,8 @@ constexpr double kBannerGap = 50;
 /// follow it without limits and are put back when it lets go: their top at most 4 px below where it starts, and
 /// risen at most to their rows' height less 431, the banner's band left out of that height.
 constexpr double kDragStart = 20;
+/// A tab is tapped by a release this near its press on both axes.
+constexpr double kTapTravel = 20;
 constexpr double kScrollsAbove = 573;
 constexpr double kRestsBelowStart = 4;
 constexpr double kRiseShortOfRows = 431;
@@ -61,6 +63,7 @@ EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
                 },
                 Axis::vertical, kTabGap)
                 .reportRepeats()
+                .tapsWithin(kTapTravel)
                 .at(kTabsAt);
     for (int number = 1; const char* name : kTabNames) {
         tabs_

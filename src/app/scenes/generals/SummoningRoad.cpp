@@ -7,7 +7,6 @@
 #include "app/net/messages/City.h"
 #include "app/net/messages/Draws.h"
 #include "app/rules/FunctionGates.h"
-#include "app/scenes/city/CityLinks.h"
 #include "app/scenes/equipment/SynthesisInterface.h"
 
 namespace ms {
@@ -28,7 +27,7 @@ bool enterSummoning(MyApp& app, const Message& message) {
     const auto extract = message.as<msg::EquipExtract>();
     if (!extract) return false;
     app.record().takeFreeDraws(*extract, true);
-    whenBuilt(app, "LotteryScene", [&app] { app.enterScene("LotteryScene"); });
+    app.enterScene("LotteryScene");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/goldmine/GoldHoleScene.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,8 @@ constexpr Vec2 kPlateAt{640, 140};
 /// The strip's window; five generals fit, and more scroll.
 constexpr Size kStrip{610, 132};
 constexpr double kIconPitch = 120;
+/// In the strip's own coordinates: the finger moves the row only here, across the window and up from its foot.
+constexpr Rect kStripTouchArea{0, 0, 610, 105};
 constexpr double kFirstIcon = 67.5;
 constexpr int kPickerDepth = 100;
 constexpr double kDrainStep = 0.2;
@@ -161,9 +164,10 @@ void GoldHoleScene::addStrip() {
     plate.anchored(anchor::center).at(kPlateAt);
     auto& window = plate.add<ClipNode>(kStrip).anchored(anchor::center).at(plate.center()).named("strip");
     heroBox_ = window.add<Node>().named("crew");
-    window.listen({.began = [this](const Touch& touch) { return stripBegan(touch); },
-                   .moved = [this](const Touch& touch) { stripMoved(touch); },
-                   .ended = [this](const Touch& touch) { stripEnded(touch); }});
+    // Every touch on the screen is followed; only its moves over the strip's touch area count.
+    listen({.began = [this](const Touch& touch) { return stripBegan(touch); },
+            .moved = [this](const Touch& touch) { stripMoved(touch); },
+            .ended = [this](const Touch& touch) { stripEnded(touch); }});
 }
 
 void GoldHoleScene::setSelectHero() {
@@ -283,15 +287,15 @@ bool GoldHoleScene::stripBegan(const Touch& touch) {
 }
 
 void GoldHoleScene::stripMoved(const Touch& touch) {
-    if (heroBox_->width() <= kStrip.width) return;
-    heroBox_->setX(heroBox_->x() + touch.location.x - lastTouchX_);
-    lastTouchX_ = touch.location.x;
+    const double dx = touch.location.x - std::exchange(lastTouchX_, touch.location.x);
+    const bool over = kStripTouchArea.contains(heroBox_->parent()->scene2node(touch.location));
+    if (over && heroBox_->width() > kStrip.width) heroBox_->setX(heroBox_->x() + dx);
 }
 
 void GoldHoleScene::stripEnded(const Touch&) {
     if (heroBox_->width() <= kStrip.width) return;
-    const double leftmost = kStrip.width - heroBox_->width();
-    heroBox_->run(act::moveTo(0.2, {std::clamp(heroBox_->x(), leftmost, 0.0), 0}, Ease::out));
+    // Past either end, the row is put back there at once.
+    heroBox_->setX(std::clamp(heroBox_->x(), kStrip.width - heroBox_->width(), 0.0));
 }
 
 }  // namespace ms

@@ -56,7 +56,6 @@ public:
         scene.after(kSettleSeconds, [this, &scene] {
             if (std::exchange(done_, true)) return;
             LiveMatch::end(scene.app());
-            scene.offerWayBack();
         });
     }
 
@@ -67,7 +66,8 @@ private:
         if (std::exchange(done_, true)) return;
         MyApp& app = scene.app();
         LiveMatch::end(app);
-        if (!*accepted_) return scene.offerWayBack();
+        // A refused result leaves the ended battlefield as it stands.
+        if (!*accepted_) return;
         scene.settle(*reported_, goldOf(arenaOf(app).rewardGold, *reported_).first, 0);
     }
 

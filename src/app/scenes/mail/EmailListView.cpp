@@ -23,11 +23,6 @@ constexpr Size kPanel{760, 640};
 constexpr Size kWindow{700, 460};
 constexpr double kDragStart = 20;
 
-/// Only the refusals that mean the bag is full offer to clear it.
-bool meansBagFull(FailType code) {
-    return code == FailType::EQUIP_BAG_SIZE || code == FailType::ITEM_BAG_SIZE;
-}
-
 }  // namespace
 
 EmailListView::EmailListView(MyApp& app) : app_(app) {
@@ -83,9 +78,8 @@ void EmailListView::receiveAll() {
 /// The list that is left arrives ahead of the acknowledgement.
 void EmailListView::whenTaken(Exchange& exchange) {
     exchange.onSuccess(*this, [this] { updataEmailChild(); });
-    exchange.onFailure(*this, [this](FailType code) {
-        if (meansBagFull(code)) app_.clearBag();
-    });
+    // Whatever the reason given, a refused attachment offers to clear the bag.
+    exchange.onFailure(*this, [this] { app_.clearBag(); });
 }
 
 void openMail(MyApp& app, Node& owner) {

@@ -5,7 +5,6 @@
 #include "app/rules/FunctionGates.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/campaign/SelectScene.h"
-#include "app/scenes/city/CityLinks.h"
 #include "app/scenes/shared/FeatureEntry.h"
 
 namespace ms {
@@ -25,11 +24,9 @@ void missionJump(MyApp& app, const std::string& target, EntryFrom from) {
         app.record().scanChapters(*difficulty);
         return app.enterScene<SelectScene>(*difficulty);
     }
-    whenBuilt(app, target, [&app, target, from] {
-        const std::optional<Feature> gate = PublicMethod::judgeIsEnter(target);
-        if (!gate) return enterFeatureScene(app, target, from);
-        app.whenOpen(*gate, [&app, target, from] { enterFeatureScene(app, target, from); });
-    });
+    const std::optional<Feature> gate = PublicMethod::judgeIsEnter(target);
+    if (!gate) return enterFeatureScene(app, target, from);
+    app.whenOpen(*gate, [&app, target, from] { enterFeatureScene(app, target, from); });
 }
 
 }  // namespace ms

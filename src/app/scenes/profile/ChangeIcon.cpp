@@ -62,7 +62,18 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
     for (const std::string& portrait : app.user().headIcon) addCell(portrait);
     list_->scrollTo(kListTop - kTopAtStart);
     arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
-    list_->onScroll([this] { setArrow(); });
+    // The whole list takes the touches that drag it, also where it reaches outside the window.
+    Node& dragArea = add<Node>().named("headsArea");
+    list_->dragsFrom(dragArea);
+    const auto follow = [this, area = Handle<Node>(dragArea)] {
+        const Node& content = list_->content();
+        if (area) area->sized(content.width(), content.height()).at(list_->position() + content.position());
+    };
+    list_->onScroll([this, follow] {
+        follow();
+        setArrow();
+    });
+    follow();
     setArrow();
 }
 

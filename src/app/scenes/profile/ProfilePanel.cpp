@@ -93,9 +93,10 @@ void ProfilePanel::openPicker() {
         std::make_unique<ChangeIcon>(app_, [this](const std::string& portrait) { chosen_ = portrait; }), kPickerLayer);
 }
 
-void ProfilePanel::headSaved(bool accepted) {
-    // Only the server's yes changes the head, in the record; a refusal leaves the picker as it was.
-    if (accepted && !chosen_.empty() && picker_) picker_->close();
+void ProfilePanel::headSaved() {
+    // Yes or no, the answer ends the choice: the head shows the portrait picked.
+    if (!chosen_.empty()) app_.record().headPicked(chosen_);
+    if (picker_) picker_->close();
     addHead(kRedrawnHead);
 }
 

@@ -28,7 +28,7 @@ public:
     /// Redraws the name, level and power from the record.
     void refresh();
     /// The server has answered the save of the head that the picker chose.
-    void headSaved(bool accepted);
+    void headSaved();
 
 private:
     void addHead(const HeadLook& look = {});

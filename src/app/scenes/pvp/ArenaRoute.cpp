@@ -40,21 +40,16 @@ public:
         app.send(finish, waitForAck(kWait))
             .onReply<msg::PvpFightFinishReqResult>(scene,
                                                    [&scene](const auto& standing) { scene.setRanking(standing.rank); })
-            .onReply<msg::FightSettleRespMessage>(scene,
-                                                  [&scene, result](const auto& settled) {
-                                                      scene.settle(verdictOf(settled.fightResult, result),
-                                                                   settled.goldNum, settled.mengJiangNum);
-                                                  })
-            .onFailure(scene, [&scene] { scene.offerWayBack(); })
-            .onTimeout(scene, [&scene] { scene.offerWayBack(); });
+            .onReply<msg::FightSettleRespMessage>(scene, [&scene, result](const auto& settled) {
+                scene.settle(verdictOf(settled.fightResult, result), settled.goldNum, settled.mengJiangNum);
+            });
     }
 
     void back(PvpStageScene& scene) override {
         MyApp& app = scene.app();
-        app.send(msg::EntryArenaSceneMessage{}, waitFor<msg::ArenaDataMessage>(kWait))
-            .onSuccess(scene, [&app] { app.enterScene(kLobby); })
-            .onFailure(scene, [&scene] { scene.rearmContinue(); })
-            .onTimeout(scene, [&app] { app.enterScene("MainScene"); });
+        app.send(msg::EntryArenaSceneMessage{}, waitFor<msg::ArenaDataMessage>(kWait)).onSuccess(scene, [&app] {
+            app.enterScene(kLobby);
+        });
     }
 };
 

@@ -13,11 +13,11 @@ class DuelRoute {
 public:
     virtual ~DuelRoute() = default;
 
-    /// Sends the decided result, once. The route calls `PvpStageScene::settle` when the server has settled the fight,
-    /// and `PvpStageScene::offerWayBack` when it refused or did not answer.
+    /// Sends the decided result, once. The route calls `PvpStageScene::settle` when the server has settled the fight;
+    /// a refusal or no answer leaves the ended battlefield as it stands.
     virtual void report(PvpStageScene& scene, DuelResult result) = 0;
-    /// After the result popup: asks for the screen to go back to, and enters it when the server agrees. On a refusal
-    /// it calls `PvpStageScene::rearmContinue`.
+    /// After the result popup: asks for the screen to go back to, and enters it when the server agrees; a refusal
+    /// leaves the scene as it is.
     virtual void back(PvpStageScene& scene) = 0;
     /// Whether the result shows what the fight earned; a draw always does.
     virtual bool paysRewards() const { return true; }

@@ -79,10 +79,6 @@ void PvpStageScene::showEnd() {
     words.play("stand");
 }
 
-void PvpStageScene::offerWayBack() {
-    app_.alert("战斗结果未能结算，请返回", [this] { route_->back(*this); });
-}
-
 void PvpStageScene::settle(DuelResult verdict, int gold, int tokens) {
     if (popup_) return;
     state_ = verdict;
@@ -133,14 +129,6 @@ void PvpStageScene::continueOn() {
     // A win's popup goes as the way back is asked for; a draw's or a loss's stays until the scene changes.
     if (PvpResultPopup* popup = popup_.get(); popup && state_ == DuelResult::win) popup->setVisible(false);
     route_->back(*this);
-}
-
-void PvpStageScene::rearmContinue() {
-    // A refused way back shows the result again, to be touched once more.
-    if (PvpResultPopup* popup = popup_.get()) {
-        popup->setVisible(true);
-        popup->rearm();
-    }
 }
 
 }  // namespace ms

@@ -29,13 +29,10 @@ struct DuelSummary {
 };
 
 /// The result of a fight over the whole screen: the banner, the time it took, what it earned, and each side's
-/// damage and hull. The first touch anywhere continues; a refused continue may be touched again.
+/// damage and hull. The first touch anywhere continues, and only the first.
 class PvpResultPopup final : public NodeOf<PvpResultPopup> {
 public:
     PvpResultPopup(const DuelSummary& summary, std::function<void()> onContinue);
-
-    /// Lets the next touch continue again.
-    void rearm() { armed_ = true; }
 
 private:
     void addSide(const DuelSide& side, bool own, bool golden);

@@ -72,10 +72,6 @@ public:
     /// The server's verdict and what the fight earned: shows the result popup.
     void settle(DuelResult verdict, int gold, int tokens);
     void setRanking(int rank) { ranking_ = rank; }
-    /// The report was refused or not answered: a dialog leads back all the same.
-    void offerWayBack();
-    /// The way back was refused: the popup takes a touch again.
-    void rearmContinue();
 
     DuelMode mode() const { return mode_; }
     bool inBattle() const override { return true; }

@@ -144,6 +144,15 @@ HeroBag::Slot* HeroBag::slotAt(Vec2 scenePoint) {
     return nullptr;
 }
 
+HeroBag::Slot* HeroBag::cellAt(Vec2 scenePoint) {
+    const Vec2 inContent = content_.scene2node(scenePoint);
+    if (inContent.x < kGridLeft || inContent.x >= kGridRight) return nullptr;
+    const auto row = static_cast<int>(std::floor((offset_ - inContent.y) / kRowPitch));
+    const auto column = static_cast<int>(std::floor(inContent.x / kColumnPitch));
+    const int slot = kColumns * row + column;
+    return row < 0 || slot >= slotCount() ? nullptr : &slots_[slot];
+}
+
 bool HeroBag::began(const Touch&) {
     scrolling_ = false;
     return true;
@@ -197,7 +206,8 @@ void HeroBag::cancelDrag() {
 }
 
 void HeroBag::tap(const Touch& touch) {
-    Slot* slot = slotAt(touch.location);
+    // Lifted over a slot's cell, pressed on its icon.
+    Slot* slot = cellAt(touch.location);
     if (!slot || slot != slotAt(touch.start)) return;
     const Hero& hero = slot->icon->hero();
     if (mode_ == Mode::team) {

@@ -68,6 +68,8 @@ private:
     void tap(const Touch& touch);
     /// The slot whose icon holds the point, or null.
     Slot* slotAt(Vec2 scenePoint);
+    /// The slot of the grid's cell under the point, by rows and columns alone, or null.
+    Slot* cellAt(Vec2 scenePoint);
     void scrollTo(double offset);
     void layOut();
     void updateArrows(double dt);

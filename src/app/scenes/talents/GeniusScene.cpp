@@ -91,7 +91,7 @@ void GeniusScene::onAcknowledged(const msg::OperateResult& result) {
                 app_.alert("修改成功！");
             }
             break;
-        case MsgID::SAVE_PLAYER_HEAD_PIC: profile_->headSaved(ok); break;
+        case MsgID::SAVE_PLAYER_HEAD_PIC: profile_->headSaved(); break;
         default: break;
     }
     if (ok && result.wMsgID != MsgID::SAVE_POWER_DEFENSE && result.wMsgID != MsgID::SAVE_PLAYER_HEAD_PIC) {
