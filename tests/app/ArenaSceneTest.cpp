@@ -351,6 +351,7 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     EXPECT_EQ(scene().map().pvp().arenaEvent, nullptr) << "no neutral monsters, no weak points";
     EXPECT_GT(scene().timeLeft().value_or(0), 238);
     journey.play("tap pause \n until node pausePanel");
+    EXPECT_EQ(scene().find("pausePanel")->parent()->z(), 99999) << "over everything the fight puts up";
     const Vec2 quit = ScreenReader::placeOf(*scene().find("quit"));
     engine().touch(TouchPhase::began, quit, 0);
     rig.step();

@@ -96,7 +96,7 @@ TEST_F(PartsUpgrade, TheGridUsesTheDialogLayoutAndFramesTheCellWhoseDetailsShow)
     journey.play("tap material1 \n wait 1");
     EXPECT_TRUE(shown("goodsDetail"));
     EXPECT_TRUE(framed());
-    journey.play("tap 10 10 \n wait 1");
+    journey.play("tap dialog/close \n wait 1");
     EXPECT_FALSE(shown("goodsDetail"));
     EXPECT_FALSE(framed());
 }

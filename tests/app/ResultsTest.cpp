@@ -156,14 +156,17 @@ TEST(CurrencyPopup, ListsEachCurrencyGivenInItsOrderFromTheTop) {
 }
 
 // A purchase's credit stands on its own 610-wide panel, a bar for each currency, over a dim of 178 at depth 100; it
-// neither pops in nor sounds.
-TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedAndSilent) {
+// does not pop in, and sounds only as a dialog opens.
+TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedWithTheDialogsSound) {
     Rig rig;
     Journey journey{rig};
     journey.play("admin skip-tutorial \n login 糜子仲 \n until scene MainScene");
     const long before = engine().audio().effectsAskedFor();
+    const std::string popupSound = rig.app().db().musicData->path("common", "popup");
+    const int popups = engine().audio().timesPlayed(popupSound);
     const RewardPopup& popup = showRewards(rig.app(), {Reward::diamond(60)}, creditPopup());
-    EXPECT_EQ(engine().audio().effectsAskedFor(), before);
+    EXPECT_EQ(engine().audio().effectsAskedFor(), before + 1);
+    EXPECT_EQ(engine().audio().timesPlayed(popupSound), popups + 1);
     const auto* panel = dynamic_cast<const Sprite*>(popup.find("panel"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->picture()->path, "data/equipShop/popbase.png");
@@ -171,6 +174,8 @@ TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedAndSilent) {
     const auto* bar = dynamic_cast<const Sprite*>(popup.find("credit"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->picture()->path, "data/bag/grayBg.png");
+    EXPECT_TRUE(bar->visible()) << "every bar stands from the start";
+    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
     const auto* icon = dynamic_cast<const Sprite*>(bar->children().front());
     EXPECT_EQ(icon->picture()->path, "data/top/diamond.png");
     const auto* layer = dynamic_cast<const ModalLayer*>(popup.parent());

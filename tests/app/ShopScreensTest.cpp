@@ -280,6 +280,11 @@ TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanelsAndAddUp) {
 
 TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenAtEachEnd) {
     journey.play("open GeniusScene \n until scene GeniusScene \n tap vip \n until node vipPanel");
+    // It lies on the screen at depth 60, 50 below the middle, without popping in.
+    const Node& panel = *app.scene().find("vipPanel");
+    EXPECT_EQ(panel.parent()->z(), 60);
+    EXPECT_EQ(panel.position(), (screen::center - Vec2{0, 50}));
+    EXPECT_EQ(panel.scale().x, 1.0);
     // The level heads the panel in the VIP digits alone, with its caption below.
     std::vector<std::string> pictures;
     const std::function<void(const Node&)> collect = [&](const Node& node) {

@@ -3,6 +3,7 @@
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ModeRows.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/System.h"
 #include "app/scenes/mail/EmailListView.h"
@@ -11,6 +12,7 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/Audio.h"
 
 namespace ms {
@@ -32,6 +34,19 @@ protected:
             if (auto* layer = dynamic_cast<ModalLayer*>(node)) return layer->color().a;
         }
         throw std::runtime_error(text + " is on no modal layer");
+    }
+
+    static ModalLayer& layerOf(const Node& node) {
+        for (Node* up = node.parent(); up; up = up->parent()) {
+            if (auto* layer = dynamic_cast<ModalLayer*>(up)) return *layer;
+        }
+        throw std::runtime_error(node.name() + " is on no modal layer");
+    }
+
+    Node& shown(const std::string& name) {
+        Node* node = app.scene().find(name);
+        if (!node) throw std::runtime_error("nothing is named " + name);
+        return *node;
     }
 
     Rig rig;
@@ -141,6 +156,119 @@ TEST_F(WaitsAndDialogs, TheWinBoxHoldsTheGoldMineLongerThanTheMissionCards) {
         rig.thawServer();
         journey.play("until scene GoldHoleScene");
     }
+}
+
+// A worn item's detail is a frameless dialog 45 below the middle: only its close button or its own buttons put it
+// away, and each screen brings its buttons and its depth.
+TEST_F(WaitsAndDialogs, AWornItemsDetailIsADialogWithItsScreensButtons) {
+    struct Case {
+        std::string way;
+        std::vector<std::string> buttons;
+        int z;
+    };
+    const Case cases[] = {
+        {"tap equipBox \n until scene HeroEquipScene \n tap hero1/slot1", {"change", "advanceItem"}, 40},
+        {"tap gamble \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n tap slot1",
+         {"change", "advanceItem", "takeOff"},
+         99999},
+    };
+    journey.play("admin skip-tutorial \n admin wear dao_w_1 1 \n login 马孟起 \n until scene MainScene");
+    for (const Case& each : cases) {
+        journey.play("open MainScene \n until scene MainScene \n" + each.way + "\n until node goodsDetail");
+        Node& dialog = shown("dialog");
+        EXPECT_EQ(dialog.boundsInScene().center(), (Vec2{screen::cx, screen::cy - 45}));
+        EXPECT_EQ(layerOf(dialog).color().a, 178);
+        EXPECT_EQ(layerOf(dialog).z(), each.z);
+        for (const std::string& button : each.buttons) EXPECT_NE(dialog.find(button), nullptr) << button;
+        journey.play("tap 60 60 \n wait 0.3 \n expect node goodsDetail \n tap dialog/close \n until no node dialog");
+    }
+}
+
+// Popups that are standard dialogs sound as they open; those with a close button wear the dialog's.
+TEST_F(WaitsAndDialogs, PopupsThatAreDialogsSoundAsTheyOpen) {
+    struct Case {
+        std::string what;
+        std::function<void()> open;
+        bool closeButton;
+    };
+    journey.play(R"(admin skip-tutorial
+        admin unlock-all
+        admin clear 40
+        admin grant yt_2x_02 4
+        admin grant wj_01 60
+        admin grant ws_01 3000
+        admin set gold 500000
+        login 孙伯符
+        until scene MainScene)");
+    const Case cases[] = {
+        {"the defeat hint",
+         [this] {
+             app.editUser().isDefeat = true;
+             journey.play("open LoadingToScene \n until scene MainScene \n until node recruitBtn");
+         },
+         true},
+        {"the feed count",
+         [this] {
+             journey.play(
+                 "open MainScene \n until scene MainScene \n tap base \n until scene MotherShipUpgradeScene"
+                 "\n tap unit1 \n drag material1 slot1 \n until node putIn");
+         },
+         true},
+        {"the exchange result",
+         [this] {
+             journey.play("open ExchangeShopScene \n until node forgePage \n tap box2 \n until node exchangeResult");
+         },
+         false},
+    };
+    const std::string popup = app.db().musicData->path("common", "popup");
+    for (const Case& each : cases) {
+        const int before = engine().audio().timesPlayed(popup);
+        each.open();
+        EXPECT_EQ(engine().audio().timesPlayed(popup), before + 1) << each.what;
+        Node* dialog = app.scene().find("dialog");
+        ASSERT_NE(dialog, nullptr) << each.what;
+        EXPECT_EQ(dialog->find("close") != nullptr, each.closeButton) << each.what;
+    }
+}
+
+// Purchase dialogs whose screens give no dimming take the default one.
+TEST_F(WaitsAndDialogs, PurchaseDialogsDimByDefault) {
+    enter("tap buyEnergy \n until text 大人，是否花费");
+    EXPECT_EQ(dimBehind("大人，是否花费"), 190);
+    journey.play("tap close \n until no node dialog");
+}
+
+// The energy that flies to the play button dims the screen as a popup does.
+TEST_F(WaitsAndDialogs, TheEnergyFlightDimsTheScreen) {
+    enter(
+        "open SelectScene \n wait 1 \n tap stage1/open \n until scene ReadyScene \n tap play \n tap fight \n"
+        "until node energyFlight");
+    const Node& flying = shown("energyFlight");
+    EXPECT_EQ(layerOf(flying).color().a, 190);
+}
+
+// The talent reset's confirmation sounds once for its button, as every dialog does.
+TEST_F(WaitsAndDialogs, TheTalentResetConfirmsWithOneSound) {
+    enter("tap head \n until scene GeniusScene \n tap talent1007 \n tap learn \n tap reset \n until node cancel");
+    const std::string ok = app.db().musicData->path("common", "ok");
+    const int before = engine().audio().timesPlayed(ok);
+    journey.play("tap cancel \n until no node dialog");
+    EXPECT_EQ(engine().audio().timesPlayed(ok), before + 1);
+}
+
+// The expedition's rules are one plain label of size 20, its verse and rules in a single colour.
+TEST_F(WaitsAndDialogs, TheExpeditionRulesAreOnePlainLabel) {
+    enter("tap expedition \n until scene ExpeditionScene \n wait 1 \n tap rules \n until node rulesPanel");
+    std::vector<const Label*> labels;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->shownText().empty()) labels.push_back(label);
+        for (const Node* child : node.children()) collect(*child);
+    };
+    collect(shown("rulesPanel"));
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_EQ(labels.front()->style().size, 20);
+    EXPECT_EQ(labels.front()->shownText(), app.db().crusade->desc);
 }
 
 }  // namespace

@@ -50,6 +50,15 @@ TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
     }
 }
 
+TEST_F(Toolkit, ADialogKeepsItsTextOnTheLinesItWasGiven) {
+    std::string line;
+    for (int i = 0; i < 20; ++i) line += "出";
+    const double oneLine = present(std::make_unique<Dialog>(DialogOptions{.text = "出"})).content().height();
+    Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = line}));
+    EXPECT_EQ(dialog.content().height(), oneLine);
+    EXPECT_GT(dialog.content().width(), dialog.width() - 90);
+}
+
 TEST_F(Toolkit, ABareDialogTakesTheSizeItIsGivenAndHasNoCloseOfItsOwn) {
     int answers = 0;
     Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = "说明",

@@ -11,7 +11,7 @@ constexpr double kButtonY = -55;
 constexpr double kDecorationY = 58;
 constexpr double kTitleGap = 50;
 constexpr Vec2 kCloseInset{10, 20};
-constexpr double kTextMargin = 45;
+constexpr double kCaptionMargin = 45;
 
 Size bareSize(const DialogOptions& options, Size content) {
     constexpr Size kPadding{100, 200};
@@ -41,7 +41,7 @@ Dialog::Dialog(DialogOptions options) : listener_(std::move(options.listener)) {
     if (options.background) setSize(add<Sprite>("data/popUpBox/popUpBg.png").anchored(anchor::bottomLeft).size());
     if (!options.content) {
         const TextStyle text{.size = options.size, .color = options.color, .align = Align::center};
-        options.content = std::make_unique<Label>(options.text, text.wrapped(std::max(0.0, width() - 2 * kTextMargin)));
+        options.content = std::make_unique<Label>(options.text, text);
     }
     if (!options.background) setSize(bareSize(options, options.content->size()));
 
@@ -63,7 +63,7 @@ void Dialog::addButtons(const std::vector<DialogButton>& entries) {
         Button& button = entry.normal.empty() ? add<Button>("data/common/bn1.png", "data/common/bn2.png")
                                               : add<Button>(entry.normal, entry.pressed);
         button.titled(entry.size);
-        button.caption().shrinkTo(button.width() - kTextMargin).setText(entry.text);
+        button.caption().shrinkTo(button.width() - kCaptionMargin).setText(entry.text);
         button.named(entry.name.empty() ? defaultName(tag) : entry.name).scaled(entry.scale).at(x, kButtonY);
         button.onTap([this, tag] { answer(tag); });
         buttons_.push_back(&button);

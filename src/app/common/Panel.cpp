@@ -42,6 +42,13 @@ void Panel::close() {
     if (onClose_) onClose_();
 }
 
+void Panel::closesWith(Panel& holder) {
+    holder.onClose([this] {
+        if (std::exchange(closing_, true)) return;
+        if (onClose_) onClose_();
+    });
+}
+
 Panel& Panel::onClose(std::function<void()> handler) {
     onClose_ = std::move(handler);
     return *this;

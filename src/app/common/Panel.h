@@ -52,6 +52,8 @@ public:
     bool closing() const { return closing_; }
     /// Called as the closing begins.
     Panel& onClose(std::function<void()> handler);
+    /// For a panel shown inside another: it closes as that one does.
+    void closesWith(Panel& holder);
 
     /// A tap that no control takes closes the panel.
     bool outClose = false;

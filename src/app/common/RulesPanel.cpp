@@ -1,8 +1,7 @@
 #include "app/common/RulesPanel.h"
 
-#include <algorithm>
-
-#include "app/common/UiHelpers.h"
+#include "app/common/Style.h"
+#include "engine/nodes/Label.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace ms {
@@ -19,10 +18,8 @@ RulesPanel::RulesPanel(const std::string& title, const std::string& text, Size s
     const Size window = list.value_or(Size{size.width - 2 * kMargin, size.height - 2 * kMargin});
     ScrollView& view = add<ScrollView>(window, Axis::vertical);
     view.named("rules").anchored(anchor::center);
-    // The lines keep the panel's margins, in the middle of a window that is wider.
-    const double lines = std::min(window.width, size.width - 2 * kMargin);
-    RichText& body = view.content().add<RichText>(style::onPaper.wrapped(lines));
-    ui::splitStr(body, text, textSize, style::brown, style::darkRed);
+    // The text comes broken into its lines; ink, to read on the parchment board.
+    Label& body = view.content().add<Label>(text, style::onPaper.sized(textSize));
     view.setContentLength(body.height());
     body.anchored(anchor::top).at(view.width() / 2, view.content().height());
 }

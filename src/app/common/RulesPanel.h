@@ -6,7 +6,7 @@
 
 namespace ms {
 
-/// A title over a long text that scrolls; "<font>" marks what stands out.
+/// A title over a long plain text that scrolls.
 class RulesPanel : public NodeOf<RulesPanel, Panel> {
 public:
     /// The text's window is the panel less its margins, or `list` where a screen gives its own.

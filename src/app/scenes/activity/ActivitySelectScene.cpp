@@ -120,17 +120,15 @@ void ActivitySelectScene::offerReset() {
     content->setAnchor(anchor::center);
     app_.showDialog({.content = std::move(content),
                      .buttons = {{.normal = "data/popUpBox/buy.png", .name = "buyReset"}},
-                     .listener =
-                         [this, price](int tag) {
-                             if (tag != Dialog::kOk) return;
-                             if (app_.user().diamond < price) return app_.showDiamondShortage();
-                             app_.send(msg::ActivDekaronCounts{series_->id}).onSuccess(*this, [this] {
-                                 if (!app_.user().openActivity.contains(series_->id)) return;
-                                 showAttempts();
-                                 if (reset_) reset_->remove();
-                             });
-                         }},
-                    {.alpha = 178});
+                     .listener = [this, price](int tag) {
+                         if (tag != Dialog::kOk) return;
+                         if (app_.user().diamond < price) return app_.showDiamondShortage();
+                         app_.send(msg::ActivDekaronCounts{series_->id}).onSuccess(*this, [this] {
+                             if (!app_.user().openActivity.contains(series_->id)) return;
+                             showAttempts();
+                             if (reset_) reset_->remove();
+                         });
+                     }});
 }
 
 }  // namespace ms

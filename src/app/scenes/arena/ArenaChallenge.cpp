@@ -19,7 +19,6 @@ namespace ms {
 namespace {
 
 constexpr Vec2 kCooldownAt{125, -196};
-constexpr std::uint8_t kDialogDim = 178;
 
 /// "花费 [diamond] 20重置挑战冷却时间？" with one button that pays.
 void askToPay(MyApp& app, int price, const std::string& what, const char* buttonName, std::function<void()> pay) {
@@ -31,11 +30,9 @@ void askToPay(MyApp& app, int price, const std::string& what, const char* button
     content->setAnchor(anchor::center);
     app.showDialog({.content = std::move(content),
                     .buttons = {{.normal = "data/popUpBox/buy.png", .name = buttonName}},
-                    .listener =
-                        [pay = std::move(pay)](int tag) {
-                            if (tag == Dialog::kOk) pay();
-                        }},
-                   {.alpha = kDialogDim});
+                    .listener = [pay = std::move(pay)](int tag) {
+                        if (tag == Dialog::kOk) pay();
+                    }});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace ms {
 namespace {
 
-constexpr int kPauseZ = 5000;
 constexpr int kCountFrom = 3;
 constexpr double kCountGrow = 0.7;
 constexpr double kCountFade = 0.3;
@@ -46,7 +45,7 @@ void BattlePause::pause(bool silent) {
 }
 
 void BattlePause::CreatePanel() {
-    auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = look_.dim, .z = kPauseZ, .pop = false});
+    auto& layer = scene_.add<ModalLayer>(ModalOptions{.alpha = look_.dim, .pop = false});
     layer_ = layer;
     Vec2 continueAt;
     Vec2 quitAt;

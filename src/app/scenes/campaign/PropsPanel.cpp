@@ -38,7 +38,6 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
         .listen({.ended = [this](const Touch&) { start_(); }, .swallow = true});
     add<Board>(PanelStyle::night, kFrame.width, kFrame.height).anchored(anchor::center).atZ(-1);
     add<Button>("data/kit/close.png").named("close").at(kFrame.width / 2 - 14, kFrame.height / 2 - 14).onTap([this] {
-        playSound("common", "close");
         start_();
     });
     add<Button>("data/common/back1.png", "data/common/back2.png")
@@ -48,10 +47,7 @@ PropsPanel::PropsPanel(MyApp& app, std::function<void()> start) : app_(app), sta
             playSound("common", "back");
             close();
         });
-    add<Sprite>("data/icon/prop/startHint.png")
-        .anchored(anchor::center)
-        .at(0, -kFrame.height / 2 - 50)
-        .run(act::forever(act::sequence(act::fadeTo(0.8, 100), act::fadeTo(0.8, 255))));
+    add<Sprite>("data/icon/prop/startHint.png").anchored(anchor::center).at(0, -kFrame.height / 2 - 50);
     rows_ = add<Node>();
     updateUI();
 }

@@ -30,7 +30,6 @@ namespace ms {
 namespace {
 
 constexpr int kSweepChosenBeacon = 20;
-constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr int kSweepButton = 1;
 constexpr double kSweepHintRise = 55;
 
@@ -146,26 +145,21 @@ void ReadyScene::offerReset() {
         .at(0, -26);
     app_.showDialog({.content = std::move(content),
                      .buttons = {{.normal = "data/popUpBox/buy.png", .name = "buyReset"}},
-                     .listener =
-                         [this, bought, price](int tag) {
-                             playSound("ready", "gasOk");
-                             if (tag != Dialog::kOk) return;
-                             playSound("ready", "option");
-                             if (bought >= app_.db().globle->resetNum) {
-                                 app_.showDialog({.text = "今日购买次数已用尽,\n升级VIP等级增加每日购买次数",
-                                                  .buttons = {{.normal = "data/popUpBox/pay.png"}},
-                                                  .listener =
-                                                      [this](int answer) {
-                                                          if (answer == Dialog::kOk)
-                                                              app_.enterScene("ChargeMoneyScene");
-                                                      }},
-                                                 kPurchaseLayer);
-                                 return;
-                             }
-                             if (app_.user().diamond < price) return app_.showDiamondShortage();
-                             buyReset();
-                         }},
-                    kPurchaseLayer);
+                     .listener = [this, bought, price](int tag) {
+                         playSound("ready", "gasOk");
+                         if (tag != Dialog::kOk) return;
+                         playSound("ready", "option");
+                         if (bought >= app_.db().globle->resetNum) {
+                             app_.showDialog({.text = "今日购买次数已用尽,\n升级VIP等级增加每日购买次数",
+                                              .buttons = {{.normal = "data/popUpBox/pay.png"}},
+                                              .listener = [this](int answer) {
+                                                  if (answer == Dialog::kOk) app_.enterScene("ChargeMoneyScene");
+                                              }});
+                             return;
+                         }
+                         if (app_.user().diamond < price) return app_.showDiamondShortage();
+                         buyReset();
+                     }});
 }
 
 void ReadyScene::buyReset() {

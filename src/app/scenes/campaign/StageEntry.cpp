@@ -42,8 +42,9 @@ void startBattle(GameScene& scene, BattleKind kind) {
         gold->playFirst(ArmatureNode::kEndless);
         icon = std::move(gold);
     }
+    icon->setName("energyFlight");
     Node& flying = *icon;
-    ModalLayer& layer = app.showCurtain({.alpha = 0, .position = kEnergySlot, .pop = false});
+    ModalLayer& layer = app.showCurtain({.position = kEnergySlot});
     layer.present(std::move(icon));
     flying.run(act::sequence(act::moveTo(kFlightSeconds, kPlayButton, Ease::backIn),
                              act::call([&layer] { layer.dismiss(); })));

@@ -149,7 +149,7 @@ void StagePage::addDrops() {
 }
 
 void StagePage::showDropDetail(const Reward& item) {
-    showGoodsDetailDialog(app_, item);
+    showGoodsDetail(app_, item);
 }
 
 void StagePage::addGenerals() {

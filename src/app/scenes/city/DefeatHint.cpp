@@ -1,6 +1,7 @@
 #include "app/scenes/city/DefeatHint.h"
 
 #include "app/common/Button.h"
+#include "app/common/Dialog.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -12,11 +13,9 @@
 namespace ms {
 namespace {
 
-/// The frameless dialog that holds the hint, centred on it: its close button sits at its corner, and the backing
-/// picture stands out above and below it.
+/// The frameless dialog that holds the hint, centred on it: the backing picture stands out above and below it.
 constexpr Size kDialog{975, 50};
 constexpr Size kBacking{975, 200};
-constexpr Vec2 kCloseInset{10, 20};
 constexpr Color kUnusable{119, 119, 119};
 
 bool isOpen(const MyApp& app, Feature feature) {
@@ -45,10 +44,12 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
     addShortcut("forgeBtn", "将魂召唤", 90, isOpen(app, Feature::draws), "equipShop",
                 [this] { app_.send(msg::EquipExtractRequest{}); });
     addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", enter("ExchangeShopScene"));
-    add<Button>("data/kit/close.png")
-        .named("close")
-        .at(Vec2{kDialog.width / 2, kDialog.height / 2} - kCloseInset)
-        .onTap([this] { closeTapped(); });
+}
+
+void DefeatHint::show(MyApp& app, const ModalOptions& layer) {
+    app.showDialog(
+        {.content = std::make_unique<DefeatHint>(app), .buttons = {}, .background = false, .dimensions = kDialog},
+        layer);
 }
 
 void DefeatHint::addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,

@@ -14,6 +14,9 @@ class DefeatHint final : public NodeOf<DefeatHint, Panel> {
 public:
     explicit DefeatHint(MyApp& app);
 
+    /// In a frameless dialog of its own with the dialog's close button.
+    static void show(MyApp& app, const ModalOptions& layer);
+
     /// Whether any of its shortcuts, or the mothership, is open; otherwise it is not shown.
     static bool isUseful(const MyApp& app);
 

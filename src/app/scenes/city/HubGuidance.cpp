@@ -93,7 +93,7 @@ void MainScene::markStarUpLesson() {
 
 void MainScene::defeatHit() {
     if (!app_.record().takeDefeat()) return;
-    if (DefeatHint::isUseful(app_)) app_.showModule(std::make_unique<DefeatHint>(app_), kDefeatLayer);
+    if (DefeatHint::isUseful(app_)) DefeatHint::show(app_, kDefeatLayer);
 }
 
 }  // namespace ms

@@ -205,7 +205,7 @@ void LotteryScene::addResultItems(Node& board, const msg::DrawEquipResult& resul
         icon.listen({.began =
                          [this, &icon, item = *reward](const Touch& touch) {
                              if (!icon.hitTest(touch.location)) return false;
-                             showGoodsDetailDialog(app_, item);
+                             showGoodsDetail(app_, item);
                              return true;
                          },
                      .swallow = true});

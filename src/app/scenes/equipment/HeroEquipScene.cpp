@@ -30,6 +30,9 @@ namespace ms {
 namespace {
 
 constexpr int kWearBeacon = 8;
+constexpr int kChange = 1;
+constexpr int kAdvance = 2;
+constexpr int kDetailDepth = 40;
 constexpr const char* kTabCaptions[] = {"全部", "主将", "主控", "导弹", "机枪", "维修"};
 constexpr SeatKind kTabKinds[] = {SeatKind::mainGeneral, SeatKind::control, SeatKind::missile, SeatKind::machineGun,
                                   SeatKind::repair};
@@ -135,7 +138,6 @@ void HeroEquipScene::addRow(const Hero& hero) {
 }
 
 void HeroEquipScene::slotTapped(int heroIndex, int slot) {
-    playSound("enlist", "dress");
     const Hero* hero = app_.user().findHero(heroIndex);
     if (!hero) return;
     if (const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot)) {
@@ -146,24 +148,20 @@ void HeroEquipScene::slotTapped(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::showEquipDetails(int heroIndex, int slot, const EquipItem& item) {
-    auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, item, false),
-                                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
-    detail.outClose = true;
     const int itemIndex = item.index;
-    detail.add<Button>("data/popUpBox/changeBtn1.png", "data/popUpBox/changeBtn2.png")
-        .named("change")
-        .at(-110, GoodsDetail::kButtonY)
-        .onTap([this, &detail, heroIndex, slot] {
-            detail.close();
-            openEquipBar(heroIndex, slot);
-        });
-    detail.add<Button>("data/enlist/advanced.png", "data/enlist/advanced_down.png")
-        .named("advanceItem")
-        .at(110, GoodsDetail::kButtonY)
-        .onTap([this, &detail, heroIndex, itemIndex] {
-            detail.close();
-            if (const EquipItem* worn = app_.user().findItem(itemIndex)) openAdvance(heroIndex, *worn);
-        });
+    GoodsDetailButtons extra{
+        .buttons =
+            {{.normal = "data/popUpBox/changeBtn1.png", .pressed = "data/popUpBox/changeBtn2.png", .name = "change"},
+             {.normal = "data/enlist/advanced.png", .pressed = "data/enlist/advanced_down.png", .name = "advanceItem"}},
+        .listener =
+            [this, heroIndex, slot, itemIndex](int tag) {
+                if (tag == kChange) openEquipBar(heroIndex, slot);
+                if (tag != kAdvance) return;
+                if (const EquipItem* worn = app_.user().findItem(itemIndex)) openAdvance(heroIndex, *worn);
+            },
+        .z = kDetailDepth,
+    };
+    showGoodsDetail(app_, std::make_unique<GoodsDetail>(app_, item, false), std::move(extra));
 }
 
 void HeroEquipScene::openEquipBar(int heroIndex, int slot) {

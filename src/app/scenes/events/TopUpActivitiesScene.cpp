@@ -35,7 +35,7 @@ constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
 constexpr double kCountScale = 0.8;
 constexpr const char* kSlash = "data/topUpActivities/slash.png";
-constexpr ModalOptions kRecruitLayer{.alpha = 192};
+constexpr ModalOptions kRecruitLayer{.alpha = 192, .pop = false};
 
 int progressOf(const User& user, const db::GiftRecharge& row) {
     if (!user.topUpHero) return 0;

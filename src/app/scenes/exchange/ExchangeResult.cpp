@@ -1,5 +1,6 @@
 #include "app/scenes/exchange/ExchangeResult.h"
 
+#include "app/common/Dialog.h"
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Sounds.h"
@@ -13,10 +14,8 @@ namespace {
 
 constexpr Size kPitch{170, 190};
 constexpr std::size_t kWidestRow = 3;
-constexpr double kLowWidth = 560;
-constexpr double kLowHeight = 300;
-constexpr double kTallHeight = 480;
-constexpr double kSideRoom = 120;
+/// Of the dialog's background, on whose top edge the title stands.
+constexpr double kDialogHeight = 340;
 /// The items stand a little below the middle, clear of the title.
 constexpr double kItemsDrop = 16;
 constexpr ModalOptions kLayer{.alpha = 178, .z = 100};
@@ -61,13 +60,8 @@ std::vector<Vec2> exchangeResultPlaces(std::size_t count) {
 
 ExchangeResultPopup::ExchangeResultPopup(MyApp& app, const ExchangeResult& result) : app_(app) {
     setName("exchangeResult");
-    outClose = true;
     const std::size_t count = result.equipCode.size();
-    const std::vector<std::size_t> rows = rowsOf(count);
-    const double widest = static_cast<double>(rows.empty() ? 0 : *std::ranges::max_element(rows));
-    const Size size{std::max(kLowWidth, widest * kPitch.width + kSideRoom), count >= 3 ? kTallHeight : kLowHeight};
-    const double top = size.height / 2;
-    add<Board>(PanelStyle::night, size.width, size.height);
+    const double top = kDialogHeight / 2;
     add<Sprite>("data/exchange/swapTitle.png").named("title").at(0, top).atZ(1);
     add<ArmatureNode>("data/stage/xzdjbj2").at(0, top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
     Helper::playOnce(*this, "data/stage/lihua.plist", {0, top}, 2);
@@ -89,7 +83,9 @@ void ExchangeResultPopup::showIcon(int id, std::optional<int> num, Vec2 at, std:
 
 void showExchangeResult(MyApp& app, const ExchangeResult& result) {
     playSound("bag", "forgeSucced");
-    app.showModule(std::make_unique<ExchangeResultPopup>(app, result), kLayer);
+    Dialog& dialog = app.showDialog(
+        {.content = std::make_unique<ExchangeResultPopup>(app, result), .buttons = {}, .closeButton = false}, kLayer);
+    dialog.outClose = true;
 }
 
 }  // namespace ms

@@ -6,7 +6,6 @@
 #include "app/common/Dialog.h"
 #include "app/common/Helper.h"
 #include "app/common/RulesPanel.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/net/messages/Expedition.h"
@@ -122,7 +121,6 @@ void ExpeditionScene::fight() {
 
 void ExpeditionScene::openChest(Control& chest) {
     if (!app_.hasBagRoom()) return;
-    playSound("common", "ok");
     playChestOpening(chest);
     // Shut until the page is built again, whatever the answer: one request for each chest a page shows.
     chest.setEnabled(false);

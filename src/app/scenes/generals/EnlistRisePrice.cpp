@@ -41,6 +41,10 @@ namespace ms {
 namespace {
 
 constexpr int kWearBeacon = 8;
+// The tags of the worn item's dialog.
+constexpr int kChange = 1;
+constexpr int kAdvance = 2;
+constexpr int kTakeOff = 3;
 constexpr int kEmptyBoxSize = 30;
 constexpr ModalOptions kEmptyBoxLayer{.alpha = 128};
 constexpr Vec2 kStripAt{215, 570};
@@ -202,22 +206,23 @@ void EnlistRisePrice::slotTapped(int slot) {
     const EquipItem* item = PublicMethod::getPartEquip(app_.user(), hero, slot);
     if (!item) return showRequired(slot);
     const int itemIndex = item->index;
-    auto& detail = app_.showModule(std::make_unique<GoodsDetail>(app_, *item, false), {.alpha = 178});
-    detail.outClose = true;
-    const auto addButton = [&](ButtonStyle look, const char* caption, const char* name, double x, auto action) {
-        detail.add<Button>(look, caption).named(name).at(x, GoodsDetail::kButtonY).onTap([&detail, action] {
-            detail.close();
-            action();
-        });
+    GoodsDetailButtons extra{
+        .buttons = {{.text = "更换", .name = "change"},
+                    {.text = "进阶", .name = "advanceItem"},
+                    {.text = "卸下", .name = "takeOff"}},
+        .listener =
+            [this, slot, itemIndex](int tag) {
+                if (tag == kChange) showCandidates(slot);
+                if (tag == kAdvance) openAdvance(itemIndex);
+                if (tag != kTakeOff) return;
+                editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
+                Updata(heroIndex_);
+            },
     };
-    addButton(ButtonStyle::secondary, "更换", "change", -230, [this, slot] { showCandidates(slot); });
-    if (const db::Equip* row = app_.db().equip.find(item->equipCode); row && !row->cost.empty()) {
-        addButton(ButtonStyle::gold, "进阶", "advanceItem", 0, [this, itemIndex] { openAdvance(itemIndex); });
-    }
-    addButton(ButtonStyle::primary, "卸下", "takeOff", 230, [this, itemIndex] {
-        editor_.takeOff(*app_.user().findHero(heroIndex_), itemIndex);
-        Updata(heroIndex_);
-    });
+    Dialog& detail = showGoodsDetail(app_, std::make_unique<GoodsDetail>(app_, *item, false), std::move(extra));
+    // Without an advance its place stays empty and the others keep theirs.
+    const db::Equip* row = app_.db().equip.find(item->equipCode);
+    if (!row || row->cost.empty()) detail.button(kAdvance).shown(false);
 }
 
 void EnlistRisePrice::showCandidates(int slot) {

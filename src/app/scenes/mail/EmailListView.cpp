@@ -14,7 +14,6 @@
 #include "app/user/User.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Action.h"
 #include "engine/widgets/Control.h"
 
 namespace ms {
@@ -30,7 +29,6 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     addFrame(kPanel, {.closeSound = {}});
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
-    more_->run(act::forever(act::jumpBy(0.6, {}, 6)));
     // Rows that fit do not move; more follow the finger once it has gone 20 px on either axis, and spring back to
     // their ends when it lets go, with no glide.
     list_->setRule({.dragThreshold = kDragStart,

@@ -22,7 +22,6 @@ RewardOptions claimPopup() {
             .perRow = kPerRow,
             .evenRows = false,
             .rowPitch = kRow,
-            .cellScale = 0.9,
             .growsFrom = kPerRow,
             .grownSize = grown,
             .countMark = "x",

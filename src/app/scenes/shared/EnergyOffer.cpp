@@ -12,8 +12,6 @@
 namespace ms {
 namespace {
 
-constexpr ModalOptions kPurchaseLayer{.alpha = 178};
-
 constexpr double kLineHeight = 44;
 
 /// A stage that found too little energy says so before it asks; the top bar's offer only asks.
@@ -40,8 +38,7 @@ void sayExhausted(MyApp& app) {
     };
     app.showDialog({.text = "今日购买次数已用尽,\n升级VIP等级增加每日购买次数",
                     .buttons = {{.normal = "data/popUpBox/pay.png", .pressed = "data/popUpBox/pay2.png"}},
-                    .listener = answered},
-                   kPurchaseLayer);
+                    .listener = answered});
 }
 
 }  // namespace
@@ -57,8 +54,7 @@ void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     };
     app.showDialog({.content = offerText(app.user(), app.db(), ranShort),
                     .buttons = {{.normal = "data/popUpBox/buy.png"}},
-                    .listener = answered},
-                   kPurchaseLayer);
+                    .listener = answered});
 }
 
 void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {

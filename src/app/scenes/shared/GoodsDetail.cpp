@@ -27,9 +27,12 @@ constexpr double kCostTitleRise = 62;
 constexpr double kCostSpacing = 110;
 constexpr double kCostScale = 0.8;
 
+constexpr std::uint8_t kDim = 178;
+
 GoodsDetail& present(MyApp& app, std::unique_ptr<GoodsDetail> panel) {
-    panel->outClose = true;
-    return app.showModule(std::move(panel), {.alpha = 178, .position = GoodsDetail::kDialogAt});
+    GoodsDetail& detail = *panel;
+    detail.closesWith(showGoodsDetail(app, std::move(panel)));
+    return detail;
 }
 
 /// One line sits in the middle of the plate, two 40 apart, three about 30 apart.
@@ -116,16 +119,17 @@ void GoodsDetail::addAdvanceStrip(MyApp& app, Node& parent, const db::Equip& row
     }
 }
 
-GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost) {
-    return present(app, std::make_unique<GoodsDetail>(app, item, showCost));
+Dialog& showGoodsDetail(MyApp& app, std::unique_ptr<GoodsDetail> panel, GoodsDetailButtons extra) {
+    DialogOptions dialog{.content = std::move(panel),
+                         .buttons = std::move(extra.buttons),
+                         .listener = std::move(extra.listener),
+                         .background = false,
+                         .dimensions = GoodsDetail::kSize};
+    return app.showDialog(std::move(dialog), {.alpha = kDim, .z = extra.z, .position = GoodsDetail::kDialogAt});
 }
 
-void showGoodsDetailDialog(MyApp& app, const Reward& item) {
-    app.showModule(std::make_unique<Dialog>(DialogOptions{.content = std::make_unique<GoodsDetail>(app, item),
-                                                          .buttons = {},
-                                                          .background = false,
-                                                          .dimensions = GoodsDetail::kSize}),
-                   {.alpha = 178, .position = GoodsDetail::kDialogAt});
+GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost) {
+    return present(app, std::make_unique<GoodsDetail>(app, item, showCost));
 }
 
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost) {

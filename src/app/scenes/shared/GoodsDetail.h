@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/Dialog.h"
 #include "app/common/Panel.h"
 #include "app/db/Reward.h"
 
@@ -18,8 +19,6 @@ struct Equip;
 class GoodsDetail : public NodeOf<GoodsDetail, Panel> {
 public:
     static constexpr Size kSize{386, 370};
-    /// Where a caller that passes `showCost` false may put buttons of its own, below the "无需进阶" plate.
-    static constexpr double kButtonY = -272;
     /// Where its dialog stands: 45 below the middle of the screen.
     static constexpr Vec2 kDialogAt{screen::cx, screen::cy - 45};
 
@@ -41,10 +40,16 @@ private:
     MyApp& app_;
 };
 
-/// Shows the panel over the running scene, until a tap closes it.
+/// What a screen adds to the detail's dialog: buttons of its own, what they do, and the dialog's depth.
+struct GoodsDetailButtons {
+    std::vector<DialogButton> buttons;
+    std::function<void(int tag)> listener;
+    int z = 99999;
+};
+
+/// The panel in a frameless dialog of its size, with its close button, dimmed at 178 and 45 below the middle.
+Dialog& showGoodsDetail(MyApp& app, std::unique_ptr<GoodsDetail> panel, GoodsDetailButtons extra = {});
 GoodsDetail& showGoodsDetail(MyApp& app, const Reward& item, bool showCost = true);
 GoodsDetail& showGoodsDetail(MyApp& app, const EquipItem& item, bool showCost = true);
-/// The same panel in a dialog whose only button is its close button.
-void showGoodsDetailDialog(MyApp& app, const Reward& item);
 
 }  // namespace ms

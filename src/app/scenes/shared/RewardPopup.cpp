@@ -17,7 +17,6 @@ constexpr double kSideMargin = 50;
 constexpr double kHeadRoom = 52;
 constexpr double kFootRoom = 30;
 constexpr double kNoteHeight = 40;
-constexpr double kTallest = 590;
 
 // The currency popup.
 constexpr double kCreditWidth = 610;
@@ -57,14 +56,6 @@ std::vector<int> rowLengths(int count, int perRow, bool evenRows) {
     std::vector<int> rows;
     for (int left = count; left > 0; left -= perRow) rows.push_back(std::min(left, perRow));
     return rows;
-}
-
-void popIn(Node& node, std::size_t place) {
-    constexpr double kStagger = 0.05;
-    const Vec2 full = node.scale();
-    node.setScale(full * 0.1);
-    node.shown(false).run(act::sequence(act::delay(kStagger * static_cast<double>(place)), act::show(),
-                                        act::scaleTo(0.25, full.x, Ease::backOut)));
 }
 
 bool showsCount(const Reward& reward, EquipmentCount rule) {
@@ -110,6 +101,9 @@ RewardOptions creditPopup() {
     return {.layout = RewardLayout::currencies,
             .fireworks = true,
             .panelPicture = "data/equipShop/popbase.png",
+            // It stands in a bare standard dialog, which sounds as it opens.
+            .soundGroup = "common",
+            .soundKey = "popup",
             .modal = {.alpha = kCreditDim, .z = kCreditDepth, .pop = false}};
 }
 
@@ -139,7 +133,6 @@ RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardO
         if (!options.note.empty())
             add<Label>(options.note, style::caption.colored(style::gold)).at(0, size.height / 2 - 62);
         addDress({0, size.height / 2}, options);
-        setScale(std::min(1.0, kTallest / size.height));
     }
     if (!options.soundGroup.empty()) playSound(options.soundGroup, options.soundKey);
     onClose(std::move(options.onClose));
@@ -227,7 +220,6 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
         bar.add<Label>(std::to_string(reward.count), style::caption.sized(kCreditCountSize))
             .anchored(anchor::left)
             .at(130, bar.center().y);
-        popIn(bar, i);
     }
     addDress({0, -bottom}, options);
 }

@@ -102,7 +102,7 @@ private:
 
 RewardPopup& showRewards(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options = {});
 
-/// The currency popup of a purchase: 610 wide, at alpha 178, unpopped, with fireworks and no sound.
+/// The currency popup of a purchase: 610 wide, at alpha 178, unpopped, with fireworks and the dialog's sound.
 RewardOptions creditPopup();
 
 /// The currencies among the rewards, in the order that the currency popup lists them.

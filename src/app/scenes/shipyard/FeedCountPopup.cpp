@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/Button.h"
+#include "app/common/Dialog.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -26,17 +26,29 @@ constexpr double kBelowCentre = 45;
 constexpr std::uint8_t kDim = 178;
 constexpr Color kDescColor{183, 148, 120};
 constexpr double kIconScale = 0.75;
-constexpr Vec2 kCloseInset{14, 14};
+constexpr double kPutInScale = 0.8;
 
 }  // namespace
 
 FeedCountPopup& FeedCountPopup::open(MyApp& app, const MaterialStack& stack, int count,
                                      std::function<void(int)> onPut) {
-    return app.showModule(std::make_unique<FeedCountPopup>(app, stack, count, std::move(onPut)),
-                          {.alpha = kDim, .position = screen::center - Vec2{0, kBelowCentre}});
+    auto owned = std::make_unique<FeedCountPopup>(app, stack, count);
+    FeedCountPopup& popup = *owned;
+    DialogOptions dialog{
+        .content = std::move(owned),
+        .buttons = {{.normal = "data/popUpBox/putIn.png", .scale = kPutInScale, .name = "putIn"}},
+        .listener =
+            [&popup, onPut = std::move(onPut)](int tag) {
+                if (tag == Dialog::kOk) onPut(popup.count_);
+            },
+        .background = false,
+        .dimensions = kSize,
+    };
+    app.showDialog(std::move(dialog), {.alpha = kDim, .position = screen::center - Vec2{0, kBelowCentre}});
+    return popup;
 }
 
-FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut)
+FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count)
     : owned_(std::max(stack.maxNum.value_or(stack.materialNum), 1)), count_(std::clamp(count, 1, owned_)) {
     add<NineSlice>("data/common/detail/bg.png", kSize.width, kSize.height).swallowTouches();
     const db::Material& row = app.db().material.atId(stack.materialId);
@@ -47,14 +59,6 @@ FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count
     plate.add<Label>(row.name, style::caption.sized(24).colored(style::gold)).at(plate.center());
     add<Label>(row.desc, TextStyle{.size = 20, .color = kDescColor}).at(50, 38).shrinkTo(280);
     buildSlider();
-
-    add<Button>("data/popUpBox/putIn.png").named("putIn").at(0, -82).scaled(0.8).onTap([this, onPut] {
-        onPut(count_);
-        close();
-    });
-    add<Button>("data/kit/close.png").named("close").at(kSize.center() - kCloseInset).atZ(1).onTap([this] {
-        closeTapped();
-    });
 }
 
 void FeedCountPopup::buildSlider() {

@@ -15,10 +15,11 @@ struct MaterialStack;
 /// Chooses how many units of a stack go into a feed slot: a knob dragged along a track from 1 to the owned count.
 class FeedCountPopup final : public NodeOf<FeedCountPopup, Panel> {
 public:
-    /// Shows it a little below the centre of the screen. `onPut` gets the chosen count; closing changes nothing.
+    /// Shows it in a dialog a little below the centre of the screen, with the put-in button and the dialog's close
+    /// button. `onPut` gets the chosen count; closing changes nothing.
     static FeedCountPopup& open(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut);
 
-    FeedCountPopup(MyApp& app, const MaterialStack& stack, int count, std::function<void(int)> onPut);
+    FeedCountPopup(MyApp& app, const MaterialStack& stack, int count);
 
 private:
     void buildSlider();

@@ -23,7 +23,8 @@ constexpr double kBoxY = -70;
 constexpr double kBoxX = 200;
 constexpr double kDragStart = 20;
 constexpr double kArrowX = 395;
-constexpr std::uint8_t kDimming = 178;
+/// Added to the screen as it stands, with no pop-in.
+constexpr ModalOptions kLayer{.alpha = 178, .z = 60, .position = screen::center - Vec2{0, 50}, .pop = false};
 
 int thresholdOf(const std::vector<db::Vip>& levels, int level) {
     const db::Vip* row = findNth(levels, std::int64_t{level} + 1);
@@ -42,7 +43,7 @@ VipStanding vipStanding(const std::vector<db::Vip>& levels, int vipLv, int recha
 }
 
 VipUI& showVip(MyApp& app) {
-    return app.showModule(std::make_unique<VipUI>(app), {.alpha = kDimming});
+    return app.showModule(std::make_unique<VipUI>(app), kLayer);
 }
 
 VipUI::VipUI(MyApp& app)

@@ -5,7 +5,6 @@
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
-#include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/SkillRows.h"
@@ -136,7 +135,6 @@ void GeniusScene::askReset() {
         .at(0, -25);
     app_.showDialog(
         {.content = std::move(content), .buttons = DialogButton::okCancel(), .listener = [this, price](int tag) {
-             playSound("common", "ok");
              if (tag != Dialog::kOk) return;
              if (app_.user().diamond < price) return app_.showDiamondShortage({}, kShortageLayer);
              app_.send(msg::ResetTalent{}, waitForAck(10s));
