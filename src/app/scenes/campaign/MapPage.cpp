@@ -27,7 +27,7 @@ const StarLook kStageStars{.lit = StarLook::kKitLit, .unlit = StarLook::kKitUnli
 constexpr Vec2 kLevelBadge{62, -34};
 constexpr double kLevelDigitScale = 0.45;
 constexpr double kPopSeconds = 0.25;
-constexpr Vec2 kPictureCentre{635, 295};
+constexpr Vec2 kPictureCentre{645, 295};
 constexpr double kGlowPulse = 0.8;
 
 const std::vector<db::StageGroup>& chapterOf(const Database& database, Difficulty difficulty, int chapter) {
