@@ -47,7 +47,7 @@ MonsterBookScene::MonsterBookScene(MyApp& app) : GameScene(app, kName) {
     addTop(*this);
     addBackButton(*this, [this] { app_.back(); });
     add<Board>(PanelStyle::night, 1180, 600).anchored(anchor::center).at(640, 330).atZ(-1);
-    add<TitlePlaque>("怪物图鉴").anchored(anchor::center).at(180, 630);
+    add<Sprite>("data/MonsterBook/title.png").anchored(anchor::center).at(180, 630).named("title");
     auto& tabs = add<Tab>([this](int selected, int) { changeTab(selected); }, Axis::horizontal, kTabPitch - 150);
     for (int kind = 1; kind <= kKinds; ++kind) {
         const std::string picture = fmt::format("data/MonsterBook/type{}", kind);

@@ -91,7 +91,9 @@ void PropsPanel::buy(const db::CombatProp& prop) {
     if (price.amount > (gold ? user.money : user.diamond)) {
         const std::string scene = gold ? "ShopScene" : "ChargeMoneyScene";
         app_.showDialog({.text = fmt::format("大人！你的{}不够！\n无法继续！", gold ? "金币" : "钻石"),
-                         .buttons = {{.text = "兑换", .name = "exchange"}},
+                         .buttons = {{.normal = "data/common/exchange.png",
+                                      .pressed = "data/common/exchange_down.png",
+                                      .name = "exchange"}},
                          .listener =
                              [this, scene](int tag) {
                                  if (tag == Dialog::kOk) app_.enterScene(scene);

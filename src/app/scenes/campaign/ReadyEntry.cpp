@@ -33,6 +33,14 @@ constexpr int kSweepChosenBeacon = 20;
 constexpr int kSweepButton = 1;
 constexpr double kSweepHintRise = 55;
 
+/// The standard pair of confirm and cancel, named for what each does here.
+std::vector<DialogButton> namedPair(const char* confirm, const char* cancel) {
+    std::vector<DialogButton> pair = DialogButton::okCancel();
+    pair.front().name = confirm;
+    pair.back().name = cancel;
+    return pair;
+}
+
 }  // namespace
 
 void ReadyScene::play() {
@@ -64,7 +72,7 @@ void ReadyScene::costEnergy(Entry entry) {
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams)));
     if (battle && power < stage_->fightingCap) {
         app_.showDialog({.text = "开始当前关卡有失败的风险,\n建议先强化实力",
-                         .buttons = {{.text = "去强化", .name = "strengthen"}, {.text = "继续战斗", .name = "fight"}},
+                         .buttons = namedPair("strengthen", "fight"),
                          .listener = [this](int tag) {
                              if (tag == Dialog::kOk) {
                                  app_.record().noteDefeat();
@@ -98,7 +106,7 @@ void ReadyScene::showSweepDialog(Entry sweep) {
     const bool threeStars = record() && record()->starNum() == 3;
     Dialog& dialog =
         app_.showDialog({.text = "扫荡可获得三星通关奖励\n但无法获得怪物掉落",
-                         .buttons = {{.text = "扫荡", .name = "sweepIt"}, {.text = "战斗", .name = "fightIt"}},
+                         .buttons = namedPair("sweepIt", "fightIt"),
                          .listener = [this, sweep](int tag) {
                              if (tag != Dialog::kOk && tag != Dialog::kCancel) return;
                              playSound("ready", "sweptBtn");

@@ -102,12 +102,12 @@ void ReadyScene::onPage(int direction) {
 void ReadyScene::addEntryButtons() {
     auto& buttons = add<Node>().named("entries");
     buttons_ = buttons;
-    buttons.add<Button>(ButtonStyle::primary, "开始战斗", Button::kLarge).named("play").at(kPlayAt).onTap([this] {
+    buttons.add<Button>("data/ready/play.png").named("play").at(kPlayAt).onTap([this] {
         playSound("ready", "ok");
         play();
     });
     if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
-    buttons.add<Button>(ButtonStyle::secondary, "扫荡").named("sweep").at(kSweepAt).onTap([this] {
+    buttons.add<Button>("data/ready/sweep.png", "data/ready/sweep_down.png").named("sweep").at(kSweepAt).onTap([this] {
         playSound("ready", "swept");
         showSweepDialog(Entry::sweep);
     });
@@ -125,7 +125,8 @@ void ReadyScene::refreshRepeatSweep() {
         return;
     }
     if (repeatSweep_) return;
-    repeatSweep_ = buttons_->add<Button>(ButtonStyle::secondary, elite ? "扫荡三次" : "连续扫荡")
+    repeatSweep_ = buttons_->add<Button>(elite ? "data/ready/sweepThree.png" : "data/ready/sweepRepeat.png",
+                                         elite ? "data/ready/sweepThree_down.png" : "data/ready/sweepRepeat_down.png")
                        .named("repeatSweep")
                        .at(kRepeatAt)
                        .onTap([this] {

@@ -205,7 +205,8 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
                          .countMark = "x",
-                         .goCaption = canGo ? "前往" : "",
+                         .goPicture = canGo ? "data/common/goto1.png" : "",
+                         .goPressed = "data/common/goto2.png",
                          .dimmed = ClaimState::pending};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
     // Only the progress itself is coloured.

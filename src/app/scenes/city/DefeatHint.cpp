@@ -1,5 +1,7 @@
 #include "app/scenes/city/DefeatHint.h"
 
+#include <fmt/format.h>
+
 #include "app/common/Button.h"
 #include "app/common/Dialog.h"
 #include "app/common/Sounds.h"
@@ -38,12 +40,12 @@ DefeatHint::DefeatHint(MyApp& app) : app_(app) {
         .anchored(anchor::center)
         .at(60, 50);
     const auto enter = [this](const char* scene) { return [this, scene] { app_.enterScene(scene); }; };
-    addShortcut("recruitBtn", "武将", -120, isOpen(app, Feature::recruit) || isOpen(app, Feature::cultivate), "endless",
+    addShortcut("recruitBtn", -120, isOpen(app, Feature::recruit) || isOpen(app, Feature::cultivate), "endless",
                 enter("EnlistScene"));
     // The city enters the summoning screen when the free draws that it needs arrive.
-    addShortcut("forgeBtn", "将魂召唤", 90, isOpen(app, Feature::draws), "equipShop",
+    addShortcut("forgeBtn", 90, isOpen(app, Feature::draws), "equipShop",
                 [this] { app_.send(msg::EquipExtractRequest{}); });
-    addShortcut("baseBtn", "兑换商店", 300, isOpen(app, Feature::exchangeShop), "mother", enter("ExchangeShopScene"));
+    addShortcut("baseBtn", 300, isOpen(app, Feature::exchangeShop), "mother", enter("ExchangeShopScene"));
 }
 
 void DefeatHint::show(MyApp& app, const ModalOptions& layer) {
@@ -52,9 +54,11 @@ void DefeatHint::show(MyApp& app, const ModalOptions& layer) {
         layer);
 }
 
-void DefeatHint::addShortcut(const char* name, const char* caption, double x, bool usable, const char* sound,
+void DefeatHint::addShortcut(const std::string& name, double x, bool usable, const char* sound,
                              std::function<void()> action) {
-    auto& button = add<Button>(ButtonStyle::secondary, caption, Button::kSmall).named(name).at(x, -40);
+    auto& button = add<Button>(fmt::format("data/newbie/{}.png", name), fmt::format("data/newbie/{}_down.png", name))
+                       .named(name)
+                       .at(x, -40);
     if (!usable) {
         button.setEnabled(false);
         button.setColor(kUnusable);

@@ -33,8 +33,11 @@ RenameDialog::RenameDialog(MainScene& host, int isFirst) : host_(host), app_(hos
     add<Label>("大人，我该怎么称呼你？", style::body.sized(28)).anchored(anchor::center).at(0, 70);
     input_->named("newName").anchored(anchor::center).at(-30, 0);
     input_->setText(app_.user().name);
-    add<Button>(ButtonStyle::gold, "骰", Size{64, 56}).named("dice").at(130, 0).onTap([this] { rollDice(); });
-    add<Button>(ButtonStyle::primary, "确定").named("modify").at(0, -90).onTap([this] { modify(); });
+    add<Button>("data/modifyName/dice.png", "data/modifyName/dice_down.png")
+        .named("dice")
+        .at(130, 0)
+        .onTap([this] { rollDice(); });
+    add<Button>("data/common/ok1.png", "data/common/ok2.png").named("modify").at(0, -90).onTap([this] { modify(); });
 }
 
 void RenameDialog::rollDice() {

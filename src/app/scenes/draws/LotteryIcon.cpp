@@ -70,8 +70,8 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
         .scaled(0.8);
 
     const std::string name = diamonds ? "diamond" : "gold";
-    addDrawButton(one_, kOneY, "召唤一次").named(name + "One");
-    addDrawButton(ten_, kTenY, "召唤十次").named(name + "Ten");
+    addDrawButton(one_, kOneY).named(name + "One");
+    addDrawButton(ten_, kTenY).named(name + "Ten");
     if (const db::EquipChest* row = app_.db().equipChest.find(ten_.chestId)) {
         add<Label>(promisesOf(row->explain), style::hint.colored(style::gold))
             .anchored(anchor::center)
@@ -82,13 +82,14 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
     if (const auto entry = free.entryFor(base_)) addCountdown(*entry, *free.secondsLeft(*entry, app_.clock().now()));
 }
 
-Node& LotteryIcon::addDrawButton(Draw& draw, double y, const std::string& caption) {
+Node& LotteryIcon::addDrawButton(Draw& draw, double y) {
     auto& row = add<Row>(8).anchored(anchor::center).at(0, y + kPriceAbove);
     row.append<Sprite>(currencyIcon(currency_)).scaled(0.6);
     row.append<Label>(std::to_string(draw.price), style::caption.sized(24));
     draw.priceRow = row;
     const bool single = &draw == &one_;
-    return add<Button>(single ? ButtonStyle::primary : ButtonStyle::secondary, caption)
+    return add<Button>(single ? "data/LotteryScene/drawOne.png" : "data/LotteryScene/drawTen.png",
+                       single ? "data/LotteryScene/drawOne_down.png" : "data/LotteryScene/drawTen_down.png")
         .at(0, y)
         .onTap([this, &draw, single] { tapped(draw, single); });
 }

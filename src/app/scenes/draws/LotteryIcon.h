@@ -31,7 +31,7 @@ private:
         Handle<Node> priceRow;
     };
 
-    Node& addDrawButton(Draw& draw, double y, const std::string& caption);
+    Node& addDrawButton(Draw& draw, double y);
     void addCountdown(int chestId, double seconds);
     void showIsFree(int chestId);
     void tapped(Draw& draw, bool single);

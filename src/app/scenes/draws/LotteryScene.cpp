@@ -167,12 +167,13 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     price.append<Sprite>(diamonds ? "data/top/diamond.png" : "data/top/money.png").scaled(0.6);
     price.append<Label>(std::to_string(chest ? (diamonds ? chest->diamonds : chest->gold) : 0),
                         style::caption.sized(24));
-    view.add<Button>(ButtonStyle::secondary, "确定").named("resultOk").at(-130, below).onTap([this] { addIcon(); });
-    view.add<Button>(ButtonStyle::primary, single ? "再来一次" : "再来十次")
+    view.add<Button>("data/common/ok1.png", "data/common/ok2.png").named("resultOk").at(-130, below).onTap([this] { addIcon(); });
+    view.add<Button>(single ? "data/LotteryScene/drawOne.png" : "data/LotteryScene/drawTen.png",
+                     single ? "data/LotteryScene/drawOne_down.png" : "data/LotteryScene/drawTen_down.png")
         .named("again")
         .at(130, below)
         .onTap([this] { drawAgain(); });
-    view.add<Button>(ButtonStyle::blue, "武将", Button::kSmall)
+    view.add<Button>("data/LotteryScene/roster.png", "data/LotteryScene/roster_down.png")
         .named("roster")
         .at(Vec2{90, 50} - kResultAt)
         .onTap([this] { app_.enterScene("EnlistScene"); });

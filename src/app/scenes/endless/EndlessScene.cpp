@@ -52,7 +52,7 @@ EndlessScene::EndlessScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     addRanking();
     slides(add<TeamSelect>(app, true, TeamSelect::Mode::endless).at(kLineupAt), Slide::right);
-    auto& startButton = add<Button>(ButtonStyle::primary, "开始挑战", Button::kLarge).named("startEndless");
+    auto& startButton = add<Button>("data/endless/start.png", "data/endless/start_down.png").named("startEndless");
     startButton.at(kStartAt).onTap([this] {
         playSound("endless", "ok");
         start();

@@ -26,6 +26,7 @@ constexpr double kHeadScale = 0.55;
 constexpr double kPlaceScale = 0.75;
 constexpr double kScoreScale = 0.7;
 constexpr Size kDetail{640, 440};
+constexpr double kDetailTitleY = 185;
 constexpr double kMedalPitch = 110;
 constexpr double kMedalScale = 0.7;
 
@@ -73,7 +74,8 @@ class RankDetail final : public NodeOf<RankDetail, Panel> {
 public:
     RankDetail(MyApp& app, const EndlessEntry& entry) {
         setName("rankDetail");
-        addFrame(entry.playerId, kDetail);
+        addFrame(kDetail, {});
+        add<Label>(entry.playerId, style::body).anchored(anchor::center).at(0, kDetailTitleY).named("title");
         add<HeadIcon>(entry.name, entry.icon).at(-230, 120).setScale(kHeadScale);
         add<Label>(fmt::format("战斗力 {}    突破第{}波", entry.power, entry.waveNum), style::body)
             .anchored(anchor::left)

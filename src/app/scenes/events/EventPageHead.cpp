@@ -86,7 +86,7 @@ void EventPageHead::addFundOffer(const RechargeRecord& record) {
         .anchored(anchor::left)
         .at(30, 0);
     const int vipLevel = row->vipLv;
-    band.add<Button>(ButtonStyle::gold, "购买", Button::kSmall).named("buyFund").at(action).onTap([this, vipLevel] {
+    band.add<Button>("data/popUpBox/buy.png").named("buyFund").at(action).onTap([this, vipLevel] {
         buyFund(vipLevel);
     });
 }

@@ -30,6 +30,8 @@ constexpr int kGeneralGiven = 1;
 constexpr Vec2 kBoardAt{640, 318};
 constexpr Vec2 kFigureAt{380, 318};
 constexpr double kSideX = 830;
+constexpr const char* kLight = "data/topUpActivities/light.png";
+constexpr double kLightScale = 1.6;
 constexpr double kRaysTurn = 40;
 constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
@@ -68,7 +70,7 @@ void TopUpActivitiesScene::build() {
     // The page turns a light with glints rising on it; once the general is claimed it goes still.
     if (!claimed) {
         auto& rays =
-            page_->add<Sprite>("data/kit/rays.png").anchored(anchor::center).at(kFigureAt).scaled(2).faded(0.5);
+            page_->add<Sprite>(kLight).anchored(anchor::center).at(kFigureAt).scaled(kLightScale).faded(0.5);
         rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
         page_->add<Particles>(kGlints).at(kFigureAt.x, kGlintsY);
     }

@@ -111,7 +111,9 @@ void GunSkillPanel::upgrade(const db::GunSkill& row, int level) {
     if (nearestNth(row.lvPiece, level) > app_.user().skillPointNum) return offerRefill();
     if (!PublicMethod::isEnough(app_.user(), nearestNth(row.lvCost, level), Currency::gold)) {
         DialogOptions dialog{.text = "大人！你的金币不够！\n无法继续！",
-                             .buttons = {{.text = "兑换", .name = "exchange"}}};
+                             .buttons = {{.normal = "data/common/exchange.png",
+                                          .pressed = "data/common/exchange_down.png",
+                                          .name = "exchange"}}};
         dialog.listener = [this](int tag) {
             if (tag != 1) return;
             stop(ticking_);
@@ -147,7 +149,7 @@ void GunSkillPanel::offerRefill() {
     rate.append<Label>("1技能点 =", style::hint.sized(24));
     rate.append<Sprite>("data/top/diamond.png").scaled(0.4);
     rate.append<Label>(std::to_string(app_.db().globle->skillPointsCost), style::hint.sized(24));
-    DialogOptions dialog{.content = std::move(content), .buttons = {{.text = "购买", .name = "buy"}}};
+    DialogOptions dialog{.content = std::move(content), .buttons = {{.normal = "data/popUpBox/buy.png", .name = "buy"}}};
     dialog.listener = [this](int tag) {
         playSound("ready", "gasOk");
         if (tag == 1) refill();

@@ -12,6 +12,7 @@ namespace {
 constexpr double kPitch = 200;
 constexpr int kMostInARow = 3;
 constexpr int kTitleSize = 28;
+constexpr double kTitleDrop = 45;
 
 }  // namespace
 
@@ -19,8 +20,12 @@ RefundPopup::RefundPopup(MyApp& app, const std::vector<Reward>& refunds) {
     outClose = true;
     named("refunds");
     const int rows = std::ssize(refunds) > kMostInARow ? 2 : 1;
-    addFrame({720, 240.0 + rows * 220},
-             {.title = "获得返还的强化材料", .titleSize = kTitleSize, .closeButton = false, .swallow = false});
+    const Size size{720, 240.0 + rows * 220};
+    addFrame(size, {.closeButton = false, .swallow = false});
+    add<Label>("获得返还的强化材料", style::body.sized(kTitleSize))
+        .anchored(anchor::center)
+        .at(0, size.height / 2 - kTitleDrop)
+        .named("title");
     // Four or five stand two above the rest.
     const int firstRow = rows == 2 ? 2 : static_cast<int>(refunds.size());
     for (int i = 0; i < std::ssize(refunds); ++i) {

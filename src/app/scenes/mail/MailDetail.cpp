@@ -13,11 +13,13 @@ constexpr Size kPanel{640, 420};
 constexpr Size kText{560, 233};
 constexpr int kCharactersPerLine = 24;
 constexpr double kDragStart = 20;
+constexpr double kTitleY = 175;
 
 }  // namespace
 
 MailDetail::MailDetail(const MailEntry& entry) {
-    addFrame(kPanel, {.title = entry.title, .closeSound = {}});
+    addFrame(kPanel, {.closeSound = {}});
+    add<Label>(entry.title, style::body).anchored(anchor::center).at(0, kTitleY).named("mailTitle");
     add<Label>(entry.date, style::hint).anchored(anchor::right).at(290, 140).named("mailDate");
     // Lines of 24 characters, however wide each is drawn.
     const std::string lines = ui::autostring(entry.content, kCharactersPerLine);

@@ -44,14 +44,17 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     claim_->onTap([this] {
         if (onClaim_ && state_ == ClaimState::ready) onClaim_();
     });
-    go_ = add<Button>(ButtonStyle::secondary, options_.goCaption.empty() ? "前往" : options_.goCaption, Button::kSmall);
-    // With the progress above it, the pair sits centred where the claim button stands.
-    const bool progressed = !options_.progress.empty();
-    go_->named("go").at(action.x, progressed ? action.y - kGoDrop : action.y).onTap([this] {
-        if (onGo_) onGo_();
-    });
+    const bool goes = !options_.goPicture.empty();
+    if (goes) {
+        go_ = add<Button>(options_.goPicture, options_.goPressed);
+        // With the progress above it, the pair sits centred where the claim button stands.
+        const bool progressed = !options_.progress.empty();
+        go_->named("go").at(action.x, progressed ? action.y - kGoDrop : action.y).onTap([this] {
+            if (onGo_) onGo_();
+        });
+    }
     // Above the way to the goal, or in the middle when there is none.
-    const double progressY = options_.goCaption.empty() ? action.y : action.y + kProgressRise;
+    const double progressY = goes ? action.y + kProgressRise : action.y;
     progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, progressY);
     claimed_ =
         add<Label>(options_.claimedCaption, style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
@@ -87,7 +90,7 @@ void ClaimRow::setState(ClaimState state) {
     state_ = state;
     const bool pending = state == ClaimState::pending;
     claim_->setVisible(state == ClaimState::ready);
-    go_->setVisible(pending && !options_.goCaption.empty());
+    if (go_) go_->setVisible(pending);
     progress_->setVisible(pending && !options_.progress.empty());
     claimed_->setVisible(state == ClaimState::claimed);
     const bool dim = state == options_.dimmed;

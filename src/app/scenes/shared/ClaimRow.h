@@ -30,8 +30,9 @@ struct ClaimRowOptions {
     std::string claimedCaption = "已领取";
     /// Of the title and the note, which the rewards follow.
     double textWidth = 230;
-    /// While pending, a button that leads to where the goal is met; empty for none.
-    std::string goCaption;
+    /// While pending, a picture button (normal, then pressed) that leads to where the goal is met; none without one.
+    std::string goPicture;
+    std::string goPressed;
     /// The state in which the row sinks back, so that the others stand out.
     ClaimState dimmed = ClaimState::claimed;
 };

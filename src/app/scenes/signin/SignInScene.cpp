@@ -111,7 +111,7 @@ void SignInScene::showDayBox(int month, int today) {
 void SignInScene::addToday() {
     auto& panel = page_->add<Node>().at(kTodayAt);
     panel.add<Board>(PanelStyle::insetDark, 220, 240).anchored(anchor::center).at(0, -20);
-    claim_ = page_->add<Button>(ButtonStyle::gold, "").named("signToday").at(kClaimAt);
+    claim_ = page_->add<Button>("data/sign/claim.png", "data/sign/claim_down.png").named("signToday").at(kClaimAt);
     claim_->onTap([this] { signToday(); });
     // The day tiles' own mark for a signed day.
     obtained_ = page_->add<Sprite>("data/common/tick.png").named("obtained").at(kClaimAt);

@@ -1,0 +1,45 @@
+"""Picture buttons whose words are in the art: the briefing's sweeps, the rename dice, exchange and take-off, the
+endless start, the summoning draws, the defeat hint's shortcuts and the sign-in claim; and the few pictures that go
+with them (the monster book's title, the hero top-up page's light)."""
+
+from kit.buttons import button, round_button, with_pressed
+from kit.captions import headline
+from kit.lights import rays
+from lib.palette import INK
+from lib.svg import circle, group, rect
+
+# Normal picture, pressed picture, words, style, width, height.
+WORDED = [
+    ("data/ready/sweep", "扫荡", "jade", 200, 72),
+    ("data/ready/sweepRepeat", "连续扫荡", "jade", 200, 72),
+    ("data/ready/sweepThree", "扫荡三次", "jade", 200, 72),
+    ("data/common/exchange", "兑换", "gold", 200, 72),
+    ("data/popUpBox/takeOff", "卸下", "jade", 200, 72),
+    ("data/enlist/equipBest", "一键装备", "jade", 160, 60),
+    ("data/endless/start", "开始挑战", "red", 240, 80),
+    ("data/LotteryScene/drawOne", "召唤一次", "red", 200, 72),
+    ("data/LotteryScene/drawTen", "召唤十次", "jade", 200, 72),
+    ("data/LotteryScene/roster", "武将", "blue", 140, 56),
+    ("data/newbie/recruitBtn", "武将", "jade", 160, 56),
+    ("data/newbie/forgeBtn", "将魂召唤", "jade", 160, 56),
+    ("data/newbie/baseBtn", "兑换商店", "jade", 160, 56),
+    ("data/sign/claim", "领取", "gold", 200, 72),
+]
+
+PIPS = [(-11, -11), (11, -11), (0, 0), (-11, 11), (11, 11)]
+
+
+def die():
+    """A five on an ivory die, about 40 across, for the rename's random name."""
+    face = rect(-19, -19, 38, 38, "#fbf3dc", 8, stroke=INK, stroke_width=2.5)
+    return group(face, *(circle(x, y, 4.2, "#c8282c") for x, y in PIPS), rotate=-12)
+
+
+def resources():
+    for stem, words, style, width, height in WORDED:
+        yield from with_pressed(f"{stem}.png", f"{stem}_down.png", button(words, style, width, height))
+    yield from with_pressed("data/modifyName/dice.png", "data/modifyName/dice_down.png",
+                            round_button(die(), "gold", 64))
+    yield "data/MonsterBook/title.png", headline("怪物图鉴", 48)
+    # Turned by the page behind the general, so it is drawn square.
+    yield "data/topUpActivities/light.png", rays(640, "#ffe6a0", 16)
