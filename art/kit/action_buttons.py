@@ -1,4 +1,4 @@
-"""Picture buttons whose words are in the art: the briefing's sweeps, the rename dice, exchange and take-off, the
+"""Picture buttons whose words are in the art: the briefing's sweeps and strengthening, the rename dice, exchange and take-off, the
 endless start, the summoning draws, the defeat hint's shortcuts and the sign-in claim; and the few pictures that go
 with them (the monster book's title, the hero top-up page's light)."""
 
@@ -13,9 +13,13 @@ WORDED = [
     ("data/ready/sweep", "扫荡", "jade", 200, 72),
     ("data/ready/sweepRepeat", "连续扫荡", "jade", 200, 72),
     ("data/ready/sweepThree", "扫荡三次", "jade", 200, 72),
+    ("data/ready/strengthen", "去强化", "jade", 200, 72),
+    ("data/ready/book", "怪物图鉴", "blue", 160, 56),
     ("data/common/exchange", "兑换", "gold", 200, 72),
     ("data/popUpBox/takeOff", "卸下", "jade", 200, 72),
     ("data/enlist/equipBest", "一键装备", "jade", 160, 60),
+    ("data/enlist/classUp", "进阶", "red", 160, 60),
+    ("data/enlist/starUp", "升星", "red", 140, 56),
     ("data/endless/start", "开始挑战", "red", 240, 80),
     ("data/LotteryScene/drawOne", "召唤一次", "red", 200, 72),
     ("data/LotteryScene/drawTen", "召唤十次", "jade", 200, 72),

@@ -33,12 +33,9 @@ constexpr int kSweepChosenBeacon = 20;
 constexpr int kSweepButton = 1;
 constexpr double kSweepHintRise = 55;
 
-/// The standard pair of confirm and cancel, named for what each does here.
-std::vector<DialogButton> namedPair(const char* confirm, const char* cancel) {
-    std::vector<DialogButton> pair = DialogButton::okCancel();
-    pair.front().name = confirm;
-    pair.back().name = cancel;
-    return pair;
+/// The second choice of both dialogs is the fight, on the briefing's own play picture.
+DialogButton fightButton(std::string name) {
+    return {.normal = "data/ready/play.png", .name = std::move(name)};
 }
 
 }  // namespace
@@ -72,7 +69,10 @@ void ReadyScene::costEnergy(Entry entry) {
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams)));
     if (battle && power < stage_->fightingCap) {
         app_.showDialog({.text = "开始当前关卡有失败的风险,\n建议先强化实力",
-                         .buttons = namedPair("strengthen", "fight"),
+                         .buttons = {{.normal = "data/ready/strengthen.png",
+                                      .pressed = "data/ready/strengthen_down.png",
+                                      .name = "strengthen"},
+                                     fightButton("fight")},
                          .listener = [this](int tag) {
                              if (tag == Dialog::kOk) {
                                  app_.record().noteDefeat();
@@ -104,15 +104,16 @@ void ReadyScene::showSweepDialog(Entry sweep) {
     if (!passesChecks()) return;
     playSound("ready", "sweptbox");
     const bool threeStars = record() && record()->starNum() == 3;
-    Dialog& dialog =
-        app_.showDialog({.text = "扫荡可获得三星通关奖励\n但无法获得怪物掉落",
-                         .buttons = namedPair("sweepIt", "fightIt"),
-                         .listener = [this, sweep](int tag) {
-                             if (tag != Dialog::kOk && tag != Dialog::kCancel) return;
-                             playSound("ready", "sweptBtn");
-                             sendBeacon(*this, kSweepChosenBeacon);
-                             costEnergy(tag == kSweepButton ? sweep : Entry::battle);
-                         }});
+    Dialog& dialog = app_.showDialog(
+        {.text = "扫荡可获得三星通关奖励\n但无法获得怪物掉落",
+         .buttons = {{.normal = "data/ready/sweep.png", .pressed = "data/ready/sweep_down.png", .name = "sweepIt"},
+                     fightButton("fightIt")},
+         .listener = [this, sweep](int tag) {
+             if (tag != Dialog::kOk && tag != Dialog::kCancel) return;
+             playSound("ready", "sweptBtn");
+             sendBeacon(*this, kSweepChosenBeacon);
+             costEnergy(tag == kSweepButton ? sweep : Entry::battle);
+         }});
     if (threeStars) return;
     Button& sweepIt = dialog.button(kSweepButton);
     sweepIt.setEnabled(false);

@@ -53,7 +53,7 @@ void ReadyScene::addFrame() {
     prior_->onTap([this] { onPage(-1); });
     next_->onTap([this] { onPage(1); });
     addBackButton(*this, [this] { app_.enterScene<SelectScene>(difficulty_); });
-    add<Button>(ButtonStyle::blue, "怪物图鉴", Button::kSmall).named("book").at(kBookAt).onTap([this] {
+    add<Button>("data/ready/book.png", "data/ready/book_down.png").named("book").at(kBookAt).onTap([this] {
         app_.enterScene("MonsterBookScene");
     });
     if (difficulty_ == Difficulty::elite) {

@@ -50,7 +50,7 @@ SlotBox::SlotBox(MyApp& app, int heroIndex, Actions actions)
                      .at(kButtonAt);
     equipBest_->onTap([this] { actions_.equipBest(); });
     classUp_ =
-        add<Button>("data/enlist/advanced.png", "data/enlist/advanced_down.png").named("classUp").at(kButtonAt);
+        add<Button>("data/enlist/classUp.png", "data/enlist/classUp_down.png").named("classUp").at(kButtonAt);
     classUp_->onTap([this] { actions_.classUp(); });
     // A class that can be reached glows, so that the way to it is seen.
     auto& glow = classUp_->add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(classUp_->center()).atZ(-1);
