@@ -1,6 +1,6 @@
-"""Picture buttons whose words are in the art: the briefing's sweeps and strengthening, the rename dice, exchange and take-off, the
-endless start, the summoning draws, the defeat hint's shortcuts and the sign-in claim; and the few pictures that go
-with them (the monster book's title, the hero top-up page's light)."""
+"""Picture buttons whose words are in the art, for screens that name none: the briefing's, the renames', exchange
+and take-off, the endless start, summoning, the defeat hint's shortcuts, the sign-in claim and the hero top-up page's
+pay and get; and the pictures that go with them (the monster book's title, the hero top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline
@@ -28,6 +28,8 @@ WORDED = [
     ("data/newbie/forgeBtn", "将魂召唤", "jade", 160, 56),
     ("data/newbie/baseBtn", "兑换商店", "jade", 160, 56),
     ("data/sign/claim", "领取", "gold", 200, 72),
+    ("data/topUpActivities/pay", "充值", "red", 200, 72),
+    ("data/topUpActivities/get", "领取", "gold", 200, 72),
 ]
 
 PIPS = [(-11, -11), (11, -11), (0, 0), (-11, 11), (11, 11)]
@@ -45,5 +47,5 @@ def resources():
     yield from with_pressed("data/modifyName/dice.png", "data/modifyName/dice_down.png",
                             round_button(die(), "gold", 64))
     yield "data/MonsterBook/title.png", headline("怪物图鉴", 48)
-    # Turned by the page behind the general, so it is drawn square.
-    yield "data/topUpActivities/light.png", rays(640, "#ffe6a0", 16)
+    # Turned behind the general; its rays fade out inside the page picture.
+    yield "data/topUpActivities/light.png", rays(440, "#ffe6a0", 16)

@@ -31,7 +31,8 @@ constexpr Vec2 kBoardAt{640, 318};
 constexpr Vec2 kFigureAt{380, 318};
 constexpr double kSideX = 830;
 constexpr const char* kLight = "data/topUpActivities/light.png";
-constexpr double kLightScale = 1.6;
+/// Of 255: half, so the dusk shows through.
+constexpr double kLightOpacity = 128;
 constexpr double kRaysTurn = 40;
 constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
@@ -69,8 +70,7 @@ void TopUpActivitiesScene::build() {
     const bool claimed = isClaimed(app_.user(), *row);
     // The page turns a light with glints rising on it; once the general is claimed it goes still.
     if (!claimed) {
-        auto& rays =
-            page_->add<Sprite>(kLight).anchored(anchor::center).at(kFigureAt).scaled(kLightScale).faded(0.5);
+        auto& rays = page_->add<Sprite>(kLight).anchored(anchor::center).at(kFigureAt).faded(kLightOpacity);
         rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
         page_->add<Particles>(kGlints).at(kFigureAt.x, kGlintsY);
     }
@@ -92,12 +92,16 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
         .at(-40, 0);
     numShow(fmt::format("{}/{}", progress, row.consume), line, -10, 0);
     if (progress < row.consume) {
-        side.add<Button>(ButtonStyle::primary, "充值").named("pay").at(0, 120).onTap([this] {
-            app_.enterScene("ChargeMoneyScene");
-        });
+        side.add<Button>("data/topUpActivities/pay.png", "data/topUpActivities/pay_down.png")
+            .named("pay")
+            .at(0, 120)
+            .onTap([this] { app_.enterScene("ChargeMoneyScene"); });
         return;
     }
-    side.add<Button>(ButtonStyle::gold, "领取").named("claim").at(0, 120).onTap([this, &row] { claim(row); });
+    side.add<Button>("data/topUpActivities/get.png", "data/topUpActivities/get_down.png")
+        .named("claim")
+        .at(0, 120)
+        .onTap([this, &row] { claim(row); });
 }
 
 void TopUpActivitiesScene::numShow(const std::string& text, Node& parent, double x, double y) {
