@@ -1,6 +1,7 @@
-"""Picture buttons whose words are in the art, for screens that name none: the briefing's, the renames', exchange
-and take-off, the endless start, summoning, the defeat hint's shortcuts, the sign-in claim and the hero top-up page's
-pay and get; and the pictures that go with them (the monster book's title, the hero top-up page's light)."""
+"""Picture buttons whose words are in the art, for screens that name none: the briefing's and its props', the
+renames', the mail's, exchange and take-off, the endless start, summoning, the defeat hint's shortcuts, the sign-in
+claim and the hero top-up page's pay and get; and the pictures that go with them (the monster book's title, the hero
+top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline
@@ -15,6 +16,9 @@ WORDED = [
     ("data/ready/sweepThree", "扫荡三次", "jade", 200, 72),
     ("data/ready/strengthen", "去强化", "jade", 200, 72),
     ("data/ready/book", "怪物图鉴", "blue", 160, 56),
+    ("data/ready/propBuy", "购买", "jade", 140, 56),
+    ("data/mail/receive", "领取", "gold", 140, 56),
+    ("data/mail/receiveAll", "全部领取", "red", 220, 72),
     ("data/common/exchange", "兑换", "gold", 200, 72),
     ("data/popUpBox/takeOff", "卸下", "jade", 200, 72),
     ("data/enlist/equipBest", "一键装备", "jade", 160, 60),

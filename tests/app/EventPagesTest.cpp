@@ -7,6 +7,8 @@
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "drive/Journey.h"
+#include "engine/assets/Picture.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/SmallContent.h"
 
@@ -223,6 +225,17 @@ TEST(RechargeScene, AHeroEventAnswerOpensItsOwnScreen) {
         "until scene RechargeScene \n wait 1");
     rig.app().onMsg(Message(msg::SendRechargeGainedCodes{.type = static_cast<int>(EventType::heroEvent)}));
     journey.play("until scene TopUpActivitiesScene");
+}
+
+// Until the general is claimed, his page turns its own light behind him, and it can be seen.
+TEST(TopUpActivitiesScene, TheUnclaimedPageShowsItsLight) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n login 吕奉先 \n until scene MainScene \n tap heroEvent \n until node pay");
+    const auto* light = dynamic_cast<const Sprite*>(rig.app().scene().find("light"));
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->picture()->path, "data/topUpActivities/light.png");
+    EXPECT_GT(light->opacity(), 100);
 }
 
 }  // namespace

@@ -73,31 +73,45 @@ constexpr const char* kFriendDetail =
     "tap friendDetailTap \n until node friendDetail";
 constexpr const char* kForge = "open ExchangeShopScene \n until node forgePage";
 constexpr const char* kArena = "open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile";
+constexpr const char* kGeneral =
+    "tap gamble \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n wait 1";
 constexpr const char* kRefresh =
     "open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node stockTile \n tap refresh \n"
     "until node refreshNow";
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, NamedPictures,
-    testing::Values(NamedPicture{"legion title", kLegion, "title", "data/armyGroup/title.png"},
-                    NamedPicture{"legion box", kLegion, "legionTile", "data/armyGroup/box.png", "第1军团"},
-                    NamedPicture{"legion name", kLegion, "legionTile/name", "data/armyGroup/name1.png"},
-                    NamedPicture{"test switch", "open TestScene \n wait 1", "怪物数据", "data/common/bn1.png"},
-                    NamedPicture{"test start", "open TestScene \n wait 1", "start", "data/common/bn1.png"},
-                    NamedPicture{"console send", "open SuperScene \n wait 1", "send", "data/common/bn1.png"},
-                    NamedPicture{"skill points", kSkills, "pointTitle", "data/gunSkill/pointTitle.png", "技能点"},
-                    NamedPicture{"rename title", kRename, "title", "data/modifyName/title.png", "修改名称"},
-                    NamedPicture{"head title", kHeads, "title", "data/changeIcon/title.png", "更换头像"},
-                    NamedPicture{"forge title", kForge, "forgePage/title", "data/exchange/title_forge.png"},
-                    NamedPicture{"arena title", kArena, "arenaPage/title", "data/exchange/title_arena.png", "比武商店"},
-                    NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"},
-                    NamedPicture{"enlist tab", kEnlist, "全部", "data/enlist/tab1_down.png"},
-                    NamedPicture{"enlist banner", kEnlist, "unownedBanner", "data/enlist/unowned.png"},
-                    NamedPicture{"task tab", "open TaskScene \n wait 1", "daily", "data/task/tab1_down.png"},
-                    NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
-                    NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
-                                 "data/common/tick_base.png"},
-                    NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineup.png"}),
+    testing::Values(
+        NamedPicture{"legion title", kLegion, "title", "data/armyGroup/title.png"},
+        NamedPicture{"legion box", kLegion, "legionTile", "data/armyGroup/box.png", "第1军团"},
+        NamedPicture{"legion name", kLegion, "legionTile/name", "data/armyGroup/name1.png"},
+        NamedPicture{"test switch", "open TestScene \n wait 1", "怪物数据", "data/common/bn1.png"},
+        NamedPicture{"test start", "open TestScene \n wait 1", "start", "data/common/bn1.png"},
+        NamedPicture{"console send", "open SuperScene \n wait 1", "send", "data/common/bn1.png"},
+        NamedPicture{"skill points", kSkills, "pointTitle", "data/gunSkill/pointTitle.png", "技能点"},
+        NamedPicture{"rename title", kRename, "title", "data/modifyName/title.png", "修改名称"},
+        NamedPicture{"head title", kHeads, "title", "data/changeIcon/title.png", "更换头像"},
+        NamedPicture{"forge title", kForge, "forgePage/title", "data/exchange/title_forge.png"},
+        NamedPicture{"arena title", kArena, "arenaPage/title", "data/exchange/title_arena.png", "比武商店"},
+        NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"},
+        NamedPicture{"enlist tab", kEnlist, "全部", "data/enlist/tab1_down.png"},
+        NamedPicture{"enlist banner", kEnlist, "unownedBanner", "data/enlist/unowned.png"},
+        NamedPicture{"task tab", "open TaskScene \n wait 1", "daily", "data/task/tab1_down.png"},
+        NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
+        NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
+                     "data/common/tick_base.png"},
+        NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineup.png"},
+        NamedPicture{"briefing play", "open ReadyScene \n wait 1", "play", "data/ready/play.png", "开始战斗"},
+        NamedPicture{"briefing book", "open ReadyScene \n wait 1", "book", "data/ready/book.png", "怪物图鉴"},
+        NamedPicture{"book title", "open MonsterBookScene \n wait 1", "title", "data/MonsterBook/title.png",
+                     "怪物图鉴"},
+        NamedPicture{"endless start", "open EndlessScene \n wait 1", "startEndless", "data/endless/start.png",
+                     "开始挑战"},
+        NamedPicture{"one key equip", kGeneral, "equipBest", "data/enlist/equipBest.png", "一键装备"},
+        NamedPicture{"star up", kGeneral, "starUp", "data/enlist/starUp.png", "升星"},
+        NamedPicture{"profile rename", kRename, "modify", "data/common/ok1.png", "确定"},
+        NamedPicture{"gift code", "tap gift \n tap giftCode \n wait 1", "exchange", "data/common/exchange.png"},
+        NamedPicture{"sign in claim", "tap signIn \n until node signToday", "signToday", "data/sign/claim.png"}),
     [](const testing::TestParamInfo<NamedPicture>& info) {
         std::string name = info.param.screen;
         std::ranges::replace(name, ' ', '_');

@@ -74,7 +74,7 @@ void PropsPanel::addRow(const db::CombatProp& prop, double y) {
         .anchored(anchor::center)
         .at(470, kRow.height / 2)
         .named("price");
-    row.add<Button>(ButtonStyle::secondary, "补充", Button::kSmall)
+    row.add<Button>("data/ready/propBuy.png", "data/ready/propBuy_down.png")
         .named("buy")
         .at(610, kRow.height / 2)
         .onTap([this, &prop] { buy(prop); });

@@ -70,7 +70,8 @@ void TopUpActivitiesScene::build() {
     const bool claimed = isClaimed(app_.user(), *row);
     // The page turns a light with glints rising on it; once the general is claimed it goes still.
     if (!claimed) {
-        auto& rays = page_->add<Sprite>(kLight).anchored(anchor::center).at(kFigureAt).faded(kLightOpacity);
+        auto& rays =
+            page_->add<Sprite>(kLight).anchored(anchor::center).at(kFigureAt).faded(kLightOpacity).named("light");
         rays.run(act::forever(act::rotateBy(kRaysTurn, 360)));
         page_->add<Particles>(kGlints).at(kFigureAt.x, kGlintsY);
     }

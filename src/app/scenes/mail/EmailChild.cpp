@@ -59,7 +59,7 @@ EmailChild::EmailChild(MyApp& app, const MailEntry& entry) {
         .anchored(anchor::topLeft)
         .at(kTextX, kSize.height - 52);
     add<Label>(entry.date, style::hint).named("date").anchored(anchor::topRight).at(kDateAt);
-    add<Button>(ButtonStyle::gold, "领取", Button::kSmall)
+    add<Button>("data/mail/receive.png", "data/mail/receive_down.png")
         .named("claim")
         .at(kButtonX, kSize.height / 2 - 8)
         .onTap([this] {
