@@ -1,7 +1,8 @@
-"""Picture buttons whose words are in the art, for screens that name none: the briefing's and its props', the
-renames', the mail's, exchange and take-off, the endless start, summoning, the defeat hint's shortcuts, the sign-in
-claim and the hero top-up page's pay and get; and the pictures that go with them (the monster book's title, the hero
-top-up page's light)."""
+"""Picture buttons whose words are in the art, for the screens whose buttons have no pictures named: the briefing
+and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
+summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in claim, first
+recharge, the VIP panel and the hero top-up page; and the pictures that go with them (the monster book's title, the
+hero top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline
@@ -34,6 +35,17 @@ WORDED = [
     ("data/sign/claim", "领取", "gold", 200, 72),
     ("data/topUpActivities/pay", "充值", "red", 200, 72),
     ("data/topUpActivities/get", "领取", "gold", 200, 72),
+    ("data/select/elite", "精英关卡", "gold", 160, 56),
+    ("data/select/normal", "普通关卡", "jade", 160, 56),
+    ("data/enlist/recruit", "招募", "red", 140, 56),
+    ("data/enlist/try", "试用", "jade", 140, 56),
+    ("data/genius/learn", "学习", "red", 140, 56),
+    ("data/genius/reset", "重置", "gold", 140, 56),
+    ("data/team/save", "保存阵容", "red", 200, 72),
+    ("data/firstRecharge/pay", "去充值", "red", 240, 80),
+    ("data/firstRecharge/receive", "领取", "gold", 240, 80),
+    ("data/modifyName/rename", "改名", "jade", 140, 56),
+    ("data/shop/vipRecharge", "充值", "red", 140, 56),
 ]
 
 PIPS = [(-11, -11), (11, -11), (0, 0), (-11, 11), (11, 11)]

@@ -90,8 +90,8 @@ void SelectScene::addControls() {
 void SelectScene::addDifficultyButton() {
     if (difficultyButton_) difficultyButton_->remove();
     const bool elite = difficulty_ == Difficulty::elite;
-    auto& button = add<Button>(elite ? ButtonStyle::secondary : ButtonStyle::gold, elite ? "普通关卡" : "精英关卡",
-                               Button::kSmall);
+    auto& button = add<Button>(elite ? "data/select/normal.png" : "data/select/elite.png",
+                               elite ? "data/select/normal_down.png" : "data/select/elite_down.png");
     button.named("difficulty").at(kDifficultyAt);
     button.onTap([this] { switchDifficulty(); });
     if (!elite) {

@@ -135,13 +135,13 @@ void RosterCard::addRecruiting(Node& card, const Actions& actions) {
         }
     }
     if (cleared && PublicMethod::canRecruit(user, database, row)) {
-        card.add<Button>(ButtonStyle::primary, "招募", Button::kSmall)
+        card.add<Button>("data/enlist/recruit.png", "data/enlist/recruit_down.png")
             .named("recruit")
             .at(kSize.width - 80, 45)
             .onTap([&row, recruit = actions.recruit] { recruit(row); });
         RedDot::mark(card, true);
     } else {
-        card.add<Button>(ButtonStyle::secondary, "试用", Button::kSmall)
+        card.add<Button>("data/enlist/try.png", "data/enlist/try_down.png")
             .named("try")
             .at(kSize.width - 80, 45)
             .onTap([&row, tryOut = actions.tryOut] { tryOut(row); });

@@ -51,10 +51,13 @@ ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
     vip.append<NumberLabel>(app.user().vipLv, "data/common/vip1/%d.png").scaled(0.8);
     vip.layOut();
     add<Control>(120, 50).named("vip").at(vip.position()).onTap([this] { showVip(app_); });
-    add<Button>(ButtonStyle::secondary, "改名", Button::kSmall).named("rename").at(kSize.width - 75, 50).onTap([this] {
-        playSound("common", "back");
-        app_.send(msg::ReqIsFirstModifyname{}, waitForAck(10s));
-    });
+    add<Button>("data/modifyName/rename.png", "data/modifyName/rename_down.png")
+        .named("rename")
+        .at(kSize.width - 75, 50)
+        .onTap([this] {
+            playSound("common", "back");
+            app_.send(msg::ReqIsFirstModifyname{}, waitForAck(10s));
+        });
     refresh();
     addHead();
 }

@@ -68,10 +68,14 @@ void FirstRechargeScene::addRewards(Node& panel) {
 void FirstRechargeScene::addButton(Node& panel) {
     const int state = app_.user().rechargeState;
     if (state == firstRecharge::notYet) {
-        button_ = panel.add<Button>(ButtonStyle::primary, "去充值", Button::kLarge).named("pay").at(kButtonAt);
+        button_ = panel.add<Button>("data/firstRecharge/pay.png", "data/firstRecharge/pay_down.png")
+                      .named("pay")
+                      .at(kButtonAt);
         button_->onTap([this] { app_.enterScene("ChargeMoneyScene"); });
     } else if (state == firstRecharge::claimable) {
-        button_ = panel.add<Button>(ButtonStyle::gold, "领取", Button::kLarge).named("receive").at(kButtonAt);
+        button_ = panel.add<Button>("data/firstRecharge/receive.png", "data/firstRecharge/receive_down.png")
+                      .named("receive")
+                      .at(kButtonAt);
         button_->onTap([this] { receive(); });
     }
 }

@@ -95,9 +95,10 @@ void VipUI::addProgress() {
                            style::caption.sized(24).colored(style::gold))
             .named("vipShort");
     }
-    add<Button>(ButtonStyle::primary, "充值", Button::kSmall).named("recharge").at(320, 180).onTap([this] {
-        app_.enterScene("ChargeMoneyScene");
-    });
+    add<Button>("data/shop/vipRecharge.png", "data/shop/vipRecharge_down.png")
+        .named("recharge")
+        .at(320, 180)
+        .onTap([this] { app_.enterScene("ChargeMoneyScene"); });
 }
 
 void VipUI::addArrows() {

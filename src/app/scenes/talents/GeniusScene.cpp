@@ -44,9 +44,10 @@ GeniusScene::GeniusScene(MyApp& app) : GameScene(app, kName) {
     auto& points = slides(add<Row>(10).anchored(anchor::left).at(kPointsAt), Slide::none);
     points.append<Label>("剩余天赋:", style::caption.sized(26));
     points_ = points.append<DigitStrip>(Digits::gold).scaled(0.7);
-    reset_ = add<Button>(ButtonStyle::gold, "重置", Button::kSmall).named("reset").at(kResetAt).onTap([this] {
-        askReset();
-    });
+    reset_ =
+        add<Button>("data/genius/reset.png", "data/genius/reset_down.png").named("reset").at(kResetAt).onTap([this] {
+            askReset();
+        });
 
     detail_ = add<TalentDetail>(app, [this](const db::TalentRow& row) { learn(row); }).at(kDetailAt);
     trees_ = slides(add<TalentTrees>(app, [this](const db::TalentRow* row) { detail_->show(row); }), Slide::down);

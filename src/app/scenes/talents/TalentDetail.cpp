@@ -35,7 +35,8 @@ TalentDetail::TalentDetail(MyApp& app, std::function<void(const db::TalentRow&)>
           add<Label>("", style::body.sized(22).colored(style::jade)).anchored(anchor::left).at(kLeft + 225, kValuesY)),
       arrow_(add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(kLeft + 205, kValuesY).scaled(0.5)),
       need_(addLine(*this, style::body.sized(22).colored(style::red), 30)),
-      learn_(add<Button>(ButtonStyle::primary, "学习", Button::kSmall).named("learn").at(kSize.width - 80, 40)) {
+      learn_(
+          add<Button>("data/genius/learn.png", "data/genius/learn_down.png").named("learn").at(kSize.width - 80, 40)) {
     learn_.onTap([this, onLearn = std::move(onLearn)] {
         if (row_) onLearn(*row_);
     });

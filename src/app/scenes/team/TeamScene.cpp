@@ -35,7 +35,7 @@ TeamScene::TeamScene(MyApp& app) : GameScene(app, kName) {
         if (app_.user().newbie) newbieShow();
     };
     slides(addBackButton(*this, [this] { back(true); }), Slide::none);
-    auto& save = add<Button>(ButtonStyle::primary, "保存阵容").named("save").at(kSaveAt);
+    auto& save = add<Button>("data/team/save.png", "data/team/save_down.png").named("save").at(kSaveAt);
     save.onTap([this] {
         playSound("team", "ok");
         back(true);
