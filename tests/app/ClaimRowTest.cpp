@@ -13,13 +13,12 @@ TEST(ClaimRow, ShowsWhatCanBeDoneAndClaimsOnlyWhenReady) {
     journey.play("admin skip-tutorial \n login 黄汉升 \n until scene MainScene");
     int claims = 0;
     int goes = 0;
-    auto& row = rig.app().scene().add<ClaimRow>(
-        rig.app(),
-        ClaimRowOptions{.title = "累计签到",
-                        .rewards = {Reward::gold(500)},
-                        .progress = "3/7",
-                        .goPicture = "data/common/goto1.png"},
-        ClaimState::pending);
+    auto& row = rig.app().scene().add<ClaimRow>(rig.app(),
+                                                ClaimRowOptions{.title = "累计签到",
+                                                                .rewards = {Reward::gold(500)},
+                                                                .progress = "3/7",
+                                                                .goPicture = "data/common/goto1.png"},
+                                                ClaimState::pending);
     row.onClaim([&] { ++claims; }).onGo([&] { ++goes; }).at(200, 200).atZ(1000);
     const auto shown = [&](const char* name) { return row.find(name)->visible(); };
 

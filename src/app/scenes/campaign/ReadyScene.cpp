@@ -125,8 +125,9 @@ void ReadyScene::refreshRepeatSweep() {
         return;
     }
     if (repeatSweep_) return;
-    repeatSweep_ = buttons_->add<Button>(elite ? "data/ready/sweepThree.png" : "data/ready/sweepRepeat.png",
-                                         elite ? "data/ready/sweepThree_down.png" : "data/ready/sweepRepeat_down.png")
+    repeatSweep_ = buttons_
+                       ->add<Button>(elite ? "data/ready/sweepThree.png" : "data/ready/sweepRepeat.png",
+                                     elite ? "data/ready/sweepThree_down.png" : "data/ready/sweepRepeat_down.png")
                        .named("repeatSweep")
                        .at(kRepeatAt)
                        .onTap([this] {

@@ -21,8 +21,7 @@ public:
     static bool isUseful(const MyApp& app);
 
 private:
-    void addShortcut(const std::string& name, double x, bool usable, const char* sound,
-                     std::function<void()> action);
+    void addShortcut(const std::string& name, double x, bool usable, const char* sound, std::function<void()> action);
 
     MyApp& app_;
 };

@@ -29,7 +29,9 @@ GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
                                          .maxLength = kCodeLength});
     input_->named("giftCode").anchored(anchor::center).at(0, 10);
     input_->onSubmit([this] { exchange(); });
-    add<Button>("data/common/exchange.png", "data/common/exchange_down.png").named("exchange").at(0, -90).onTap([this] { exchange(); });
+    add<Button>("data/common/exchange.png", "data/common/exchange_down.png").named("exchange").at(0, -90).onTap([this] {
+        exchange();
+    });
 }
 
 void GiftCodeDialog::exchange() {

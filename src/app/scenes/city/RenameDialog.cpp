@@ -33,10 +33,9 @@ RenameDialog::RenameDialog(MainScene& host, int isFirst) : host_(host), app_(hos
     add<Label>("大人，我该怎么称呼你？", style::body.sized(28)).anchored(anchor::center).at(0, 70);
     input_->named("newName").anchored(anchor::center).at(-30, 0);
     input_->setText(app_.user().name);
-    add<Button>("data/modifyName/dice.png", "data/modifyName/dice_down.png")
-        .named("dice")
-        .at(130, 0)
-        .onTap([this] { rollDice(); });
+    add<Button>("data/modifyName/dice.png", "data/modifyName/dice_down.png").named("dice").at(130, 0).onTap([this] {
+        rollDice();
+    });
     add<Button>("data/common/ok1.png", "data/common/ok2.png").named("modify").at(0, -90).onTap([this] { modify(); });
 }
 

@@ -167,7 +167,9 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     price.append<Sprite>(diamonds ? "data/top/diamond.png" : "data/top/money.png").scaled(0.6);
     price.append<Label>(std::to_string(chest ? (diamonds ? chest->diamonds : chest->gold) : 0),
                         style::caption.sized(24));
-    view.add<Button>("data/common/ok1.png", "data/common/ok2.png").named("resultOk").at(-130, below).onTap([this] { addIcon(); });
+    view.add<Button>("data/common/ok1.png", "data/common/ok2.png").named("resultOk").at(-130, below).onTap([this] {
+        addIcon();
+    });
     view.add<Button>(single ? "data/LotteryScene/drawOne.png" : "data/LotteryScene/drawTen.png",
                      single ? "data/LotteryScene/drawOne_down.png" : "data/LotteryScene/drawTen_down.png")
         .named("again")

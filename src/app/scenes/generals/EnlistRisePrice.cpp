@@ -207,11 +207,10 @@ void EnlistRisePrice::slotTapped(int slot) {
     if (!item) return showRequired(slot);
     const int itemIndex = item->index;
     GoodsDetailButtons extra{
-        .buttons = {{.normal = "data/popUpBox/changeBtn1.png", .pressed = "data/popUpBox/changeBtn2.png", .name = "change"},
-                    {.normal = "data/enlist/advanced.png",
-                     .pressed = "data/enlist/advanced_down.png",
-                     .name = "advanceItem"},
-                    {.normal = "data/popUpBox/takeOff.png", .pressed = "data/popUpBox/takeOff_down.png", .name = "takeOff"}},
+        .buttons =
+            {{.normal = "data/popUpBox/changeBtn1.png", .pressed = "data/popUpBox/changeBtn2.png", .name = "change"},
+             {.normal = "data/enlist/advanced.png", .pressed = "data/enlist/advanced_down.png", .name = "advanceItem"},
+             {.normal = "data/popUpBox/takeOff.png", .pressed = "data/popUpBox/takeOff_down.png", .name = "takeOff"}},
         .listener =
             [this, slot, itemIndex](int tag) {
                 if (tag == kChange) showCandidates(slot);

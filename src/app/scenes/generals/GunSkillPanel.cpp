@@ -149,7 +149,8 @@ void GunSkillPanel::offerRefill() {
     rate.append<Label>("1技能点 =", style::hint.sized(24));
     rate.append<Sprite>("data/top/diamond.png").scaled(0.4);
     rate.append<Label>(std::to_string(app_.db().globle->skillPointsCost), style::hint.sized(24));
-    DialogOptions dialog{.content = std::move(content), .buttons = {{.normal = "data/popUpBox/buy.png", .name = "buy"}}};
+    DialogOptions dialog{.content = std::move(content),
+                         .buttons = {{.normal = "data/popUpBox/buy.png", .name = "buy"}}};
     dialog.listener = [this](int tag) {
         playSound("ready", "gasOk");
         if (tag == 1) refill();

@@ -45,12 +45,10 @@ SlotBox::SlotBox(MyApp& app, int heroIndex, Actions actions)
         button.onTap([this, slot] { actions_.tapped(slot); });
         slots_[slot - 1] = button;
     }
-    equipBest_ = add<Button>("data/enlist/equipBest.png", "data/enlist/equipBest_down.png")
-                     .named("equipBest")
-                     .at(kButtonAt);
+    equipBest_ =
+        add<Button>("data/enlist/equipBest.png", "data/enlist/equipBest_down.png").named("equipBest").at(kButtonAt);
     equipBest_->onTap([this] { actions_.equipBest(); });
-    classUp_ =
-        add<Button>("data/enlist/classUp.png", "data/enlist/classUp_down.png").named("classUp").at(kButtonAt);
+    classUp_ = add<Button>("data/enlist/classUp.png", "data/enlist/classUp_down.png").named("classUp").at(kButtonAt);
     classUp_->onTap([this] { actions_.classUp(); });
     // A class that can be reached glows, so that the way to it is seen.
     auto& glow = classUp_->add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(classUp_->center()).atZ(-1);

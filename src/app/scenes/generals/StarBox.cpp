@@ -42,7 +42,8 @@ StarBox::StarBox(MyApp& app, int heroIndex, std::function<void()> onStarred)
     count_ = add<Label>("", style::caption.sized(32)).anchored(anchor::right).at(kCountRight, 130).named("tokens");
     glow_ = add<Sprite>("data/kit/glow.png").anchored(anchor::center).at(kSize.width / 2, 78).scaled(1.4);
     glow_->run(act::forever(act::sequence(act::fadeTo(kGlowPulse, kGlowDim), act::fadeTo(kGlowPulse, 255))));
-    button_ = add<Button>("data/enlist/starUp.png", "data/enlist/starUp_down.png").named("starUp").at(kSize.width / 2, 78);
+    button_ =
+        add<Button>("data/enlist/starUp.png", "data/enlist/starUp_down.png").named("starUp").at(kSize.width / 2, 78);
     button_->onTap([this] { starUp(); });
     add<Label>("可通过\"将魂召唤\"获得", style::hint.sized(16)).anchored(anchor::center).at(kSize.width / 2, 28);
     refresh();

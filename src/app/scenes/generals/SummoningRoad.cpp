@@ -32,10 +32,11 @@ bool enterSummoning(MyApp& app, const Message& message) {
 }
 
 void showTokenShortage(MyApp& app, const std::string& tokenCode) {
-    DialogOptions dialog{.text = "大人！将令不足\n获取一些吧！",
-                         .size = kShortageSize,
-                         .buttons = {{.normal = "data/popUpBox/buy.png", .name = "summon"},
-                                     {.normal = "data/ready/sweep.png", .pressed = "data/ready/sweep_down.png", .name = "sources"}}};
+    DialogOptions dialog{
+        .text = "大人！将令不足\n获取一些吧！",
+        .size = kShortageSize,
+        .buttons = {{.normal = "data/popUpBox/buy.png", .name = "summon"},
+                    {.normal = "data/ready/sweep.png", .pressed = "data/ready/sweep_down.png", .name = "sources"}}};
     dialog.listener = [&app, tokenCode](int tag) {
         if (tag == 1) askForSummoning(app);
         const db::Material* token = app.db().material.find(tokenCode);
@@ -45,7 +46,10 @@ void showTokenShortage(MyApp& app, const std::string& tokenCode) {
 }
 
 void offerSummoning(MyApp& app, const std::string& text, int size, const ModalOptions& layer, SummonBell bell) {
-    DialogOptions dialog{.text = text, .size = size, .buttons = {{.normal = "data/common/goto1.png", .pressed = "data/common/goto2.png", .name = "goto"}}};
+    DialogOptions dialog{
+        .text = text,
+        .size = size,
+        .buttons = {{.normal = "data/common/goto1.png", .pressed = "data/common/goto2.png", .name = "goto"}}};
     dialog.listener = [&app, bell](int tag) {
         if (tag == 1) askForSummoning(app, bell);
     };

@@ -38,7 +38,10 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
                     .onRelease = ScrollRule::Rest::springBack});
     list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
-    add<Button>("data/mail/receiveAll.png", "data/mail/receiveAll_down.png").named("receiveAll").at(220, -270).onTap([this] { receiveAll(); });
+    add<Button>("data/mail/receiveAll.png", "data/mail/receiveAll_down.png")
+        .named("receiveAll")
+        .at(220, -270)
+        .onTap([this] { receiveAll(); });
     setName(kName);
     updataEmailChild();
 }

@@ -45,7 +45,9 @@ ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFi
         line.append<Sprite>("data/top/diamond.png").scaled(0.5);
         line.append<Label>(std::to_string(price), style::caption.sized(22));
     }
-    add<Button>("data/common/ok1.png", "data/common/ok2.png").named("modify").at(0, paid ? -105 : -90).onTap([this] { modify(); });
+    add<Button>("data/common/ok1.png", "data/common/ok2.png").named("modify").at(0, paid ? -105 : -90).onTap([this] {
+        modify();
+    });
 }
 
 void ProfileRename::modify() {
