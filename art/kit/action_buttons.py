@@ -1,7 +1,8 @@
 """Picture buttons whose words are in the art, for the screens whose buttons have no pictures named: the briefing
 and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
 summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in claim, first
-recharge, the VIP panel and the hero top-up page; and the pictures that go with them (the monster book's title, the
+recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
+remould page; and the pictures that go with them (the monster book's title, the
 hero top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
@@ -46,6 +47,29 @@ WORDED = [
     ("data/firstRecharge/receive", "领取", "gold", 240, 80),
     ("data/modifyName/rename", "改名", "jade", 140, 56),
     ("data/shop/vipRecharge", "充值", "red", 140, 56),
+    ("data/friend/search", "搜索", "blue", 130, 56),
+    ("data/friend/recommend", "推荐好友", "jade", 130, 56),
+    ("data/friend/confirmDelete", "确认删除", "jade", 130, 56),
+    ("data/friend/cancelDelete", "取消", "jade", 130, 56),
+    ("data/friend/refresh", "换一批", "jade", 130, 56),
+    ("data/friend/add", "添加", "red", 120, 52),
+    ("data/friend/give", "赠送", "gold", 120, 52),
+    ("data/UnparalleledReadyScene/combatLogBtn", "战报", "jade", 140, 56),
+    ("data/UnparalleledReadyScene/rankingBtn", "排行", "jade", 140, 56),
+    ("data/UnparalleledReadyScene/rulesBtn", "规则", "blue", 140, 56),
+    ("data/UnparalleledReadyScene/shopBtn", "商店", "gold", 140, 56),
+    ("data/UnparalleledReadyScene/refreshBtn", "换一批", "jade", 140, 56),
+    ("data/armyGroup/create", "创建军团", "red", 200, 72),
+    ("data/armyGroup/join", "加入军团", "blue", 200, 72),
+    ("data/exchange/generals", "武将", "jade", 140, 56),
+    ("data/motherUpgrade/activate", "启用", "jade", 200, 72),
+    ("data/motherUpgrade/remould", "改造", "red", 200, 72),
+]
+# These can be shut, and show it greyed.
+WITH_DISABLED = [
+    ("data/friend/delete", "删除好友", "jade", 130, 56),
+    ("data/friend/collect", "领取能量", "gold", 130, 56),
+    ("data/friend/collectAll", "全部领取", "red", 200, 72),
 ]
 
 PIPS = [(-11, -11), (11, -11), (0, 0), (-11, 11), (11, 11)]
@@ -60,6 +84,10 @@ def die():
 def resources():
     for stem, words, style, width, height in WORDED:
         yield from with_pressed(f"{stem}.png", f"{stem}_down.png", button(words, style, width, height))
+    for stem, words, style, width, height in WITH_DISABLED:
+        normal = button(words, style, width, height)
+        yield from with_pressed(f"{stem}.png", f"{stem}_down.png", normal)
+        yield f"{stem}_disabled.png", normal.disabled()
     yield from with_pressed("data/modifyName/dice.png", "data/modifyName/dice_down.png",
                             round_button(die(), "gold", 64))
     yield "data/MonsterBook/title.png", headline("怪物图鉴", 48)

@@ -91,21 +91,24 @@ void UnparalleledReadyScene::buildDataStrip() {
 }
 
 void UnparalleledReadyScene::buildButtons() {
-    const auto small = [&](const char* caption, const char* name, double x, ButtonStyle look) -> Button& {
-        return panel_->add<Button>(look, caption, Button::kSmall).at(x, kStripY).named(name);
+    const auto small = [&](const char* picture, const char* name, double x) -> Button& {
+        return panel_->add<Button>(kFolder + picture + ".png", kFolder + picture + "_down.png")
+            .at(x, kStripY)
+            .named(name);
     };
-    auto& log = small("战报", "combatLog", 220, ButtonStyle::secondary);
+    auto& log = small("combatLogBtn", "combatLog", 220);
     log.onTap([this] { openCombatLog(); });
     logButton_ = log;
-    small("排行", "ranking", 370, ButtonStyle::secondary).onTap([this] { openRanking(); });
-    small("规则", "rules", 515, ButtonStyle::blue).onTap([this] { questionView(); });
-    panel_->add<Button>(ButtonStyle::gold, "商店", Button::kSmall).at(-510, kBottomY).named("arenaShop").onTap([this] {
-        app_.enterScene<ExchangeShopScene>(ExchangePageNumber::arena);
-    });
+    small("rankingBtn", "ranking", 370).onTap([this] { openRanking(); });
+    small("rulesBtn", "rules", 515).onTap([this] { questionView(); });
+    panel_->add<Button>(kFolder + "shopBtn.png", kFolder + "shopBtn_down.png")
+        .at(-510, kBottomY)
+        .named("arenaShop")
+        .onTap([this] { app_.enterScene<ExchangeShopScene>(ExchangePageNumber::arena); });
 }
 
 void UnparalleledReadyScene::initData() {
-    panel_->add<Button>(ButtonStyle::secondary, "换一批", Button::kSmall)
+    panel_->add<Button>(kFolder + "refreshBtn.png", kFolder + "refreshBtn_down.png")
         .at(-145, kBottomY)
         .named("refresh")
         .onTap([this] {

@@ -32,9 +32,10 @@ ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : Game
     addTop(*this);
     updateShop();
     addArrows();
-    area_->add<Button>(ButtonStyle::secondary, "武将", Button::kSmall).named("generals").at(kGeneralsAt).onTap([this] {
-        app_.enterScene("EnlistScene");
-    });
+    area_->add<Button>("data/exchange/generals.png", "data/exchange/generals_down.png")
+        .named("generals")
+        .at(kGeneralsAt)
+        .onTap([this] { app_.enterScene("EnlistScene"); });
 }
 
 void ExchangeShopScene::addArrows() {

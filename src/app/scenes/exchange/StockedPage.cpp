@@ -98,7 +98,7 @@ void StockedPage::addRefreshBar() {
     refreshBar_ = add<Row>(10).named("refreshBar").at(kGridAt.x + 20, kBarY - 24);
     refreshBar_->append<Label>("下次刷新时间", style::caption.sized(26));
     hour_ = refreshBar_->append<Label>("", style::caption.sized(26).colored(style::gold)).named("refreshHour");
-    add<Button>(ButtonStyle::primary, "刷新", Button::kSmall)
+    add<Button>("data/exchange/refresh.png", "data/exchange/refresh_down.png")
         .named("refresh")
         .at(kGridAt.x + kGridSize.width - 90, kBarY)
         .onTap([this] { show(); });

@@ -77,7 +77,7 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
             if (marked) {
                 add<Label>("已添加 ", style::body.colored(style::jade)).anchored(anchor::center).at(kControlAt);
             } else {
-                add<Button>(ButtonStyle::primary, "添加", kSmallButton)
+                add<Button>("data/friend/add.png", "data/friend/add_down.png")
                     .named("addFriend")
                     .at(kControlAt)
                     .onTap(actions.add);
@@ -117,7 +117,10 @@ void FriendRow::addGiveState(MyApp& app, const FriendRecord& record, const Actio
     if (record.isGetEnergy == 1) {
         add<Label>("已赠送", style::body.colored(style::grey)).anchored(anchor::center).at(kControlAt);
     } else if (app.user().surPlusNum > 0) {
-        add<Button>(ButtonStyle::gold, "赠送", kSmallButton).named("give").at(kControlAt).onTap(actions.give);
+        add<Button>("data/friend/give.png", "data/friend/give_down.png")
+            .named("give")
+            .at(kControlAt)
+            .onTap(actions.give);
     }
 }
 

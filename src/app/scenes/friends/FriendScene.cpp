@@ -112,21 +112,30 @@ void FriendScene::addControls() {
                                                     .style = {.size = kSearchTextSize}});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
     searchBox_->onSubmit([this] { search(); });
-    normal.add<Button>(ButtonStyle::blue, "搜索", kSmall).named("search").at(530, 640).onTap([this] { search(); });
-    normal.add<Button>(ButtonStyle::secondary, "推荐好友", kSmall).named("recommend").at(680, 640).onTap([this] {
-        recommend();
-    });
-    delete_ = normal.add<Button>(ButtonStyle::secondary, "删除好友", kSmall).named("delete").at(830, 640);
+    normal.add<Button>("data/friend/search.png", "data/friend/search_down.png")
+        .named("search")
+        .at(530, 640)
+        .onTap([this] { search(); });
+    normal.add<Button>("data/friend/recommend.png", "data/friend/recommend_down.png")
+        .named("recommend")
+        .at(680, 640)
+        .onTap([this] { recommend(); });
+    delete_ =
+        normal.add<Button>("data/friend/delete.png", "data/friend/delete_down.png", "data/friend/delete_disabled.png")
+            .named("delete")
+            .at(830, 640);
     delete_->onTap([this] { setDeleteMode(true); });
 
     Node& deleting = *(deleteControls_ = add<Node>());
     // Confirming wears the delete button's art.
-    deleting.add<Button>(ButtonStyle::secondary, "确认删除", kSmall).named("confirmDelete").at(680, 640).onTap([this] {
-        confirmDelete();
-    });
-    deleting.add<Button>(ButtonStyle::secondary, "取消", kSmall).named("cancelDelete").at(830, 640).onTap([this] {
-        setDeleteMode(false);
-    });
+    deleting.add<Button>("data/friend/confirmDelete.png", "data/friend/confirmDelete_down.png")
+        .named("confirmDelete")
+        .at(680, 640)
+        .onTap([this] { confirmDelete(); });
+    deleting.add<Button>("data/friend/cancelDelete.png", "data/friend/cancelDelete_down.png")
+        .named("cancelDelete")
+        .at(830, 640)
+        .onTap([this] { setDeleteMode(false); });
     deleting.setVisible(false);
 
     previous_ = add<Button>("data/kit/arrow.png").named("previousPage").at(70, 350);
@@ -141,7 +150,10 @@ void FriendScene::addCounters() {
     counter_ = add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(560, 70).named("counter");
     expand_ = add<Button>("data/kit/plus.png").named("expand").at(700, 70);
     expand_->onTap([this] { expandLimit(); });
-    collect_ = add<Button>(ButtonStyle::gold, "领取能量", kSmall).named("collect").at(940, 70);
+    collect_ =
+        add<Button>("data/friend/collect.png", "data/friend/collect_down.png", "data/friend/collect_disabled.png")
+            .named("collect")
+            .at(940, 70);
     collect_->onTap([this] { collect(); });
     add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
     add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");

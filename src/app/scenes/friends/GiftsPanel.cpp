@@ -62,11 +62,15 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     hint_->setZ(2);
     // The hint is worked out when a touch ends, not as the list moves.
     list_->onRelease([this] { updateHint(); });
-    collectAll_ = add<Button>(ButtonStyle::primary, "全部领取").named("collectAll").at(0, -210).onTap([this] {
-        std::vector<std::string> ids;
-        for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
-        collect(std::move(ids));
-    });
+    collectAll_ = add<Button>("data/friend/collectAll.png", "data/friend/collectAll_down.png",
+                              "data/friend/collectAll_disabled.png")
+                      .named("collectAll")
+                      .at(0, -210)
+                      .onTap([this] {
+                          std::vector<std::string> ids;
+                          for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
+                          collect(std::move(ids));
+                      });
     drawRows();
     tallAtOpening_ = list_->maxOffset() > 0;
     updateHint();

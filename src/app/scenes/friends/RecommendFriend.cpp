@@ -17,7 +17,9 @@ constexpr Size kSmall{130, 56};
 }  // namespace
 
 RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName) {
-    add<Button>(ButtonStyle::secondary, "换一批", kSmall).named("refresh").at(680, 640).onTap([this] { refresh(); });
+    add<Button>("data/friend/refresh.png", "data/friend/refresh_down.png").named("refresh").at(680, 640).onTap([this] {
+        refresh();
+    });
     redraw();
 }
 

@@ -32,12 +32,14 @@ ArmyGroupScene::ArmyGroupScene(MyApp& app) : GameScene(app, kName) {
     panel.add<Board>(PanelStyle::night, 1120, 560).anchored(anchor::center);
     panel.add<Sprite>("data/armyGroup/title.png").at(0, 280).named("title");
     addTiles(panel);
-    panel.add<Button>(ButtonStyle::primary, "创建军团").named("createLegion").at(-380, -220).onTap([this] {
-        app_.alert(kGate);
-    });
-    panel.add<Button>(ButtonStyle::blue, "加入军团").named("joinLegion").at(380, -220).onTap([this] {
-        app_.alert(kGate);
-    });
+    panel.add<Button>("data/armyGroup/create.png", "data/armyGroup/create_down.png")
+        .named("createLegion")
+        .at(-380, -220)
+        .onTap([this] { app_.alert(kGate); });
+    panel.add<Button>("data/armyGroup/join.png", "data/armyGroup/join_down.png")
+        .named("joinLegion")
+        .at(380, -220)
+        .onTap([this] { app_.alert(kGate); });
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
 }
 

@@ -202,9 +202,10 @@ void RemouldPage::addComparison(int variant) {
 void RemouldPage::addControls(int variant) {
     if (!open_ || isActive(variant)) return;
     if (owns(variant)) {
-        add<Button>(ButtonStyle::secondary, "启用").named("activate").at(0, kControlsY).onTap([this, variant] {
-            activate(variant);
-        });
+        add<Button>("data/motherUpgrade/activate.png", "data/motherUpgrade/activate_down.png")
+            .named("activate")
+            .at(0, kControlsY)
+            .onTap([this, variant] { activate(variant); });
         return;
     }
     const User& user = app_.user();
@@ -218,9 +219,10 @@ void RemouldPage::addControls(int variant) {
     bar.add<PriceTag>(PriceTag::kDiamond, price.diamonds, kPriceStyle)
         .show(price.diamonds, user.diamond >= price.diamonds)
         .at(100, 0);
-    bar.add<Button>(ButtonStyle::primary, "改造").named("doRemould").at(360, 0).onTap([this, variant] {
-        remould(variant);
-    });
+    bar.add<Button>("data/motherUpgrade/remould.png", "data/motherUpgrade/remould_down.png")
+        .named("doRemould")
+        .at(360, 0)
+        .onTap([this, variant] { remould(variant); });
 }
 
 void RemouldPage::select(int variant) {
