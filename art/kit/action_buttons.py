@@ -2,11 +2,11 @@
 and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
 summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in claim, first
 recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
-remould page; and the pictures that go with them (the monster book's title, the
-hero top-up page's light)."""
+remould page; and the pictures that go with them (the monster book's and the friends' titles, the hero top-up
+page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
-from kit.captions import headline
+from kit.captions import headline, plaque
 from kit.lights import rays
 from lib.palette import INK
 from lib.svg import circle, group, rect
@@ -91,5 +91,6 @@ def resources():
     yield from with_pressed("data/modifyName/dice.png", "data/modifyName/dice_down.png",
                             round_button(die(), "gold", 64))
     yield "data/MonsterBook/title.png", headline("怪物图鉴", 48)
+    yield "data/friend/title.png", plaque("游戏好友")
     # Turned behind the general; its rays fade out inside the page picture.
     yield "data/topUpActivities/light.png", rays(440, "#ffe6a0", 16)

@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPicture{"star up", kGeneral, "starUp", "data/enlist/starUp.png", "升星"},
         NamedPicture{"profile rename", kRename, "modify", "data/common/ok1.png", "确定"},
         NamedPicture{"gift code", "tap gift \n tap giftCode \n wait 1", "exchange", "data/common/exchange.png"},
-        NamedPicture{"sign in claim", "tap signIn \n until node signToday", "signToday", "data/sign/claim.png"}),
+        NamedPicture{"sign in claim", "tap signIn \n until node signToday", "signToday", "data/sign/claim.png"},
+        NamedPicture{"lineup save", "tap team \n until scene TeamScene \n wait 1", "save", "data/team/save.png",
+                     "保存阵容"},
+        NamedPicture{"friends title", "tap friends \n until scene FriendScene \n wait 1", "title",
+                     "data/friend/title.png"}),
     [](const testing::TestParamInfo<NamedPicture>& info) {
         std::string name = info.param.screen;
         std::ranges::replace(name, ' ', '_');

@@ -76,7 +76,7 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
 /// Only a social login has friends there, on a tab beside the game's.
 void FriendScene::addTitle() {
     if (!PublicMethod::isSocialLogin(app_.user())) {
-        add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
+        add<Sprite>("data/friend/title.png").anchored(anchor::center).at(650, 550).named("title");
         return;
     }
     tabs_ = add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
