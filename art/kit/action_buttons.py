@@ -1,9 +1,9 @@
 """Picture buttons whose words are in the art, for the screens whose buttons have no pictures named: the briefing
 and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
-summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in claim, first
-recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
-remould page; and the pictures that go with them (the monster book's and the friends' titles, the hero top-up
-page's light)."""
+summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in and carnival claims,
+first recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
+remould page; and the pictures that go with them (the monster book's and the friends' titles, the hero top-up page's
+light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline, plaque
@@ -34,6 +34,7 @@ WORDED = [
     ("data/newbie/forgeBtn", "将魂召唤", "jade", 160, 56),
     ("data/newbie/baseBtn", "兑换商店", "jade", 160, 56),
     ("data/sign/claim", "领取", "gold", 200, 72),
+    ("data/carnival/claim", "领取", "gold", 140, 56),
     ("data/topUpActivities/pay", "充值", "red", 200, 72),
     ("data/topUpActivities/get", "领取", "gold", 200, 72),
     ("data/select/elite", "精英关卡", "gold", 160, 56),
@@ -49,7 +50,6 @@ WORDED = [
     ("data/shop/vipRecharge", "充值", "red", 140, 56),
     ("data/friend/search", "搜索", "blue", 130, 56),
     ("data/friend/recommend", "推荐好友", "jade", 130, 56),
-    ("data/friend/confirmDelete", "确认删除", "jade", 130, 56),
     ("data/friend/cancelDelete", "取消", "jade", 130, 56),
     ("data/friend/refresh", "换一批", "jade", 130, 56),
     ("data/friend/add", "添加", "red", 120, 52),

@@ -17,6 +17,7 @@ TEST(ClaimRow, ShowsWhatCanBeDoneAndClaimsOnlyWhenReady) {
                                                 ClaimRowOptions{.title = "累计签到",
                                                                 .rewards = {Reward::gold(500)},
                                                                 .progress = "3/7",
+                                                                .claimPicture = "data/carnival/claim.png",
                                                                 .goPicture = "data/common/goto1.png"},
                                                 ClaimState::pending);
     row.onClaim([&] { ++claims; }).onGo([&] { ++goes; }).at(200, 200).atZ(1000);

@@ -205,6 +205,8 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
                          .countMark = "x",
+                         .claimPicture = "data/carnival/claim.png",
+                         .claimPressed = "data/carnival/claim_down.png",
                          .goPicture = canGo ? "data/common/goto1.png" : "",
                          .goPressed = "data/common/goto2.png",
                          .dimmed = ClaimState::pending};

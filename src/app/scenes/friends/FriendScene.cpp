@@ -128,7 +128,7 @@ void FriendScene::addControls() {
 
     Node& deleting = *(deleteControls_ = add<Node>());
     // Confirming wears the delete button's art.
-    deleting.add<Button>("data/friend/confirmDelete.png", "data/friend/confirmDelete_down.png")
+    deleting.add<Button>("data/friend/delete.png", "data/friend/delete_down.png")
         .named("confirmDelete")
         .at(680, 640)
         .onTap([this] { confirmDelete(); });

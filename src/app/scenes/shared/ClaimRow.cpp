@@ -40,7 +40,7 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     addRewards();
 
     const Vec2 action{size.width - kMargin - kActionWidth / 2, size.height / 2};
-    claim_ = add<Button>(ButtonStyle::gold, options_.claimCaption, Button::kSmall).named("claim").at(action);
+    claim_ = add<Button>(options_.claimPicture, options_.claimPressed).named("claim").at(action);
     claim_->onTap([this] {
         if (onClaim_ && state_ == ClaimState::ready) onClaim_();
     });

@@ -25,7 +25,9 @@ struct ClaimRowOptions {
     bool itemDetail = false;
     /// Shown while the goal is pending, such as "3/10"; empty for none.
     std::string progress;
-    std::string claimCaption = "领取";
+    /// The claim button's pictures, normal then pressed.
+    std::string claimPicture;
+    std::string claimPressed;
     /// Shown once claimed, such as "已购买" for an offer.
     std::string claimedCaption = "已领取";
     /// Of the title and the note, which the rewards follow.
