@@ -25,7 +25,6 @@ constexpr std::size_t kNameCharacters = 6;
 constexpr int kMedalRanks = 3;
 constexpr double kHeadScale = 0.6;
 constexpr Vec2 kControlAt{448, 54};
-constexpr Size kSmallButton{120, 52};
 
 constexpr Vec2 kHeadAt{104, 54};
 constexpr double kLevelY = 16;

@@ -47,7 +47,6 @@ constexpr double kColumnPitch = 540;
 constexpr double kRowPitch = 120;
 constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
-constexpr Size kSmall{130, 56};
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";

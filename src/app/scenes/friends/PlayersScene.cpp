@@ -33,7 +33,6 @@ constexpr int kMostShown = 6;
 constexpr int kRowsAColumn = 3;
 constexpr std::size_t kSearchLength = 100;
 constexpr Size kSearchInput{300, 48};
-constexpr Size kSmall{130, 56};
 constexpr Vec2 kFirstRow{380, 440};
 constexpr double kColumnPitch = 540;
 constexpr double kRowPitch = 120;

@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Size kSmall{130, 56};
-
 }  // namespace
 
 RecommendFriend::RecommendFriend(MyApp& app) : PlayersScene(app, kName) {
