@@ -63,9 +63,6 @@ public:
     bool nextTimeLine();
     /// The warning of a wave kind, on the host.
     void CreateHint(int kind);
-    /// Puts another scenery under the battle, as the rush and its end do.
-    void swapBackground(const std::string& name);
-
     void killCount(int hitKind) override;
     void containerKillCount(int hitKind) override;
     const SpawnPickup& currentPickup() const override { return player_.pickup(); }
@@ -154,6 +151,8 @@ private:
     PendingLine* findLine(int id);
 
     void spartaCountdown();
+    /// Puts another scenery under the battle, as the rush, its end and an endless wave do.
+    void swapBackground(const std::string& name);
     void buildBackground(const std::string& name, int z);
 
     /// The background of the stage's own row, which the rush's end brings back.
