@@ -169,9 +169,9 @@ std::uint64_t hashBattle(battle::Stage& stage) {
 
 std::string summarize(battle::Stage& stage) {
     const battle::Mother* ship = stage.mother.get();
-    return fmt::format("clock {:.1f}, wave {}, {} killed, score {}, hull {}{}{}", stage.waves().clock,
+    return fmt::format("clock {:.1f}, wave {}, {} killed, score {}, hull {}{}{}{}", stage.waves().clock,
                        stage.waves().currIndex, stage.tally().killed, stage.tally().score, ship ? ship->hp : 0,
-                       stage.isPaused() ? ", paused" : "",
+                       stage.modes().ishiding ? ", hidden" : "", stage.isPaused() ? ", paused" : "",
                        stage.outcome().clear ? (*stage.outcome().clear ? ", won" : ", lost") : "");
 }
 
