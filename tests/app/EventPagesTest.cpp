@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/HubState.h"
 #include "app/rules/EventClock.h"
@@ -223,6 +224,26 @@ TEST(RechargeScene, AHeroEventAnswerOpensItsOwnScreen) {
         "until scene RechargeScene \n wait 1");
     rig.app().onMsg(Message(msg::SendRechargeGainedCodes{.type = static_cast<int>(EventType::heroEvent)}));
     journey.play("until scene TopUpActivitiesScene");
+}
+
+// The general given on the top-up page is revealed on a layer dimmed to 192 that comes at its full size, with no
+// pop-in of its own; only the name and introduction pop, later.
+TEST(TopUpActivitiesScene, TheGeneralsRevealDoesNotPopIn) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 吕奉先 \n until scene MainScene \n tap heroEvent \n until node pay \n tap pay \n"
+        "until scene ChargeMoneyScene \n until node pack6 \n tap pack6 \n until node rewards \n tap rewards \n"
+        "tap back \n until scene MainScene \n tap heroEvent \n until node claim \n tap claim \n"
+        "until node recruitReveal");
+    const Node& reveal = *rig.app().scene().find("recruitReveal");
+    const auto* layer = dynamic_cast<const ModalLayer*>(reveal.parent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->color().a, 192);
+    for (int frame = 0; frame < 15; ++frame) {
+        EXPECT_EQ(reveal.scale(), (Vec2{1, 1})) << "frame " << frame;
+        rig.step();
+    }
 }
 
 }  // namespace

@@ -104,6 +104,24 @@ TEST_F(FriendScreen, RunningShortOfHeldRowsTheNextPageIsAskedForWithATenSecondWa
     journey.play("expect no node loading");
 }
 
+// A later page of the game list is written from the rows drawn on, over the records held there.
+TEST_F(FriendScreen, ALaterPageIsWrittenAfterTheRowsDrawnOverWhatIsHeld) {
+    const std::vector<FriendRecord> held = app.user().GEnergyfriend;
+    ASSERT_EQ(held.size(), 8u);
+    journey.play("server silent \n tap nextPage");
+    const Message asked(msg::ReqFriendInfo{.pageNum = 1});
+    msg::SendFriendInfo page{.allPageNum = 2, .quantity = 9, .maxSize = 20};
+    for (const char* name : {"甘兴霸", "凌公绩", "周幼平"})
+        page.friendInfoList.push_back({.friendID = name, .friendName = name});
+    app.onMsg(Message(page), &asked);
+    journey.play("wait 0.5");
+    const std::vector<FriendRecord>& now = app.user().GEnergyfriend;
+    ASSERT_EQ(now.size(), 9u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(now[i].friendID, held[i].friendID) << i;
+    EXPECT_THAT(shownNames(), testing::ElementsAre("甘兴霸", "凌公绩", "周幼平"));
+    journey.play("wait 10 \n expect timeout");
+}
+
 TEST_F(FriendScreen, ACancelForgetsTheTicks) {
     journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
     EXPECT_EQ(count("ticked"), 0);

@@ -156,10 +156,17 @@ TEST_F(PartsUpgrade, SlotsFilledDuringTheLevelUpDecideTheStateAtItsEnd) {
         fmt::format("drag {} slot1 \n drag {} slot2 \n tap upgrade \n until user bases/mother_01/values/0/lv = 8",
                     cellOf("yt_2x_02"), cellOf("jl_liubei")));
     // 400 exp, and 100 more on the way: 500 runs past level 10's 459 into level 11's 510.
-    journey.play(fmt::format("wait 1.5 \n drag {} slot1 \n wait 0.5", cellOf("yt_1x_02")));
+    journey.play("wait 1.5");
+    const auto text = [this](const char* name) { return static_cast<Label&>(node(name)).text(); };
+    const std::string counting = text("nowStat");
+    journey.play(fmt::format("drag {} slot1", cellOf("yt_1x_02")));
+    // The slot changes the sums and the level after feeding, not the step that the left side shows.
+    const std::string afterSlot = text("nowStat");
+    journey.play("wait 0.5");
     EXPECT_FALSE(shown("blocked")) << "the state holds while the levels count up";
     EXPECT_TRUE(shown("upgrade"));
     journey.play("wait 8");
+    EXPECT_NE(afterSlot, text("nowStat")) << "still " << counting << " on the way, not the saved level";
     EXPECT_TRUE(shown("blocked"));
     journey.play("expect text 需通关20");
     EXPECT_FALSE(shown("upgrade"));
