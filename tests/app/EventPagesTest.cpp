@@ -8,6 +8,7 @@
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/SmallContent.h"
 
@@ -234,16 +235,24 @@ TEST(TopUpActivitiesScene, TheGeneralsRevealDoesNotPopIn) {
     journey.play(
         "admin skip-tutorial \n login 吕奉先 \n until scene MainScene \n tap heroEvent \n until node pay \n tap pay \n"
         "until scene ChargeMoneyScene \n until node pack6 \n tap pack6 \n until node rewards \n tap rewards \n"
-        "tap back \n until scene MainScene \n tap heroEvent \n until node claim \n tap claim \n"
-        "until node recruitReveal");
-    const Node& reveal = *rig.app().scene().find("recruitReveal");
-    const auto* layer = dynamic_cast<const ModalLayer*>(reveal.parent());
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->color().a, 192);
-    for (int frame = 0; frame < 15; ++frame) {
-        EXPECT_EQ(reveal.scale(), (Vec2{1, 1})) << "frame " << frame;
+        "tap back \n until scene MainScene \n tap heroEvent \n until node claim \n wait 1");
+    // Frame by frame from the claim's touch, so that the reveal is seen from its first frame.
+    const Vec2 claim = rig.app().scene().find("claim")->boundsInScene().center();
+    engine().touch(TouchPhase::began, claim, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, claim, 0);
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
         rig.step();
+        const Node* reveal = rig.app().scene().find("recruitReveal");
+        if (!reveal) continue;
+        ++seen;
+        EXPECT_EQ(reveal->scale(), (Vec2{1, 1})) << "frame " << frame;
+        const auto* layer = dynamic_cast<const ModalLayer*>(reveal->parent());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->color().a, 192);
     }
+    EXPECT_GT(seen, 30);
 }
 
 }  // namespace
