@@ -242,6 +242,33 @@ TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {
     journey.play("wait 1 \n tap 100 100 \n until no node exchangeResult");
 }
 
+// Six items with their names stand inside their panel, which from three items on is a row taller than the dialog's
+// background; fewer keep the background's own size.
+TEST_F(ExchangeShop, AResultOfThreeOrMoreStandsInsideItsTallerPanel) {
+    std::vector<int> ids;
+    for (const db::Equip& row : app.db().equip) {
+        if (ids.size() < 6) ids.push_back(row.id);
+    }
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = ids, .num = 1}));
+    journey.play("wait 1");
+    const Node& popup = *app.scene().find("exchangeResult");
+    const Rect panel = popup.find("panel")->boundsInScene();
+    EXPECT_GT(panel.height, 340);
+    for (const Node* item : popup.children()) {
+        if (item->name() != "resultItem") continue;
+        for (const Sprite* piece : allUnder<Sprite>(*item)) {
+            const Rect drawn = piece->boundsInScene();
+            EXPECT_GE(drawn.y, panel.y);
+            EXPECT_LE(drawn.top(), panel.top());
+        }
+    }
+    journey.play("tap 100 100 \n until no node exchangeResult");
+    ids.resize(2);
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = ids, .num = 1}));
+    journey.play("wait 1");
+    EXPECT_EQ(app.scene().find("exchangeResult")->find("panel")->size(), (Size{620, 340}));
+}
+
 // The card's words stay inside the rim of its picture, and the month card's total is what its days pay.
 TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanelsAndAddUp) {
     constexpr double kRim = 12;
