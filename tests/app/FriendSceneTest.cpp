@@ -122,6 +122,20 @@ TEST_F(FriendScreen, ALaterPageIsWrittenAfterTheRowsDrawnOverWhatIsHeld) {
     journey.play("wait 10 \n expect timeout");
 }
 
+// The arrows count the server's pages, not the rows held, so that a page still to be asked for can be reached.
+TEST_F(FriendScreen, TheArrowsFollowTheServersCountOfPages) {
+    msg::SendFriendInfo first{.allPageNum = 3, .quantity = 15, .maxSize = 20};
+    for (int i = 1; i <= 7; ++i) first.friendInfoList.push_back({.friendID = std::to_string(9000 + i)});
+    const Message asked(msg::ReqFriendInfo{0, 2});
+    app.onMsg(Message(first), &asked);
+    journey.play("server silent \n tap nextPage");
+    const Message later(msg::ReqFriendInfo{.pageNum = 1});
+    app.onMsg(Message(msg::SendFriendInfo{.allPageNum = 3, .quantity = 15, .maxSize = 20}), &later);
+    journey.play("wait 0.5");
+    EXPECT_EQ(count("friendRow"), 1) << "page 2 of the rows held";
+    journey.play("expect node nextPage \n expect node previousPage \n wait 10 \n expect timeout");
+}
+
 TEST_F(FriendScreen, ACancelForgetsTheTicks) {
     journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
     EXPECT_EQ(count("ticked"), 0);

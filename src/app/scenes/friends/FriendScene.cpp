@@ -199,9 +199,11 @@ void FriendScene::drawPage() {
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
-    const int pages = pageCount();
-    previous_->setVisible(page_ > 1);
-    previous_->setEnabled(page_ > 1);
+    // The server's count of pages, not the rows held: the next one may still have to be asked for.
+    const int pages = app_.user().allPageNum;
+    const bool back = page_ > 1 && pages > 1;
+    previous_->setVisible(back);
+    previous_->setEnabled(back);
     next_->setVisible(page_ < pages);
     next_->setEnabled(page_ < pages);
 }
