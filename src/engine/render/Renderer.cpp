@@ -152,6 +152,10 @@ void Renderer::preload(const Picture& picture) {
     textures_->region(picture);
 }
 
+void Renderer::preload(const Picture& picture, const Bitmap& pixels) {
+    textures_->take(picture, pixels);
+}
+
 void Renderer::purge() {
     textures_->clear();
 }

@@ -26,6 +26,8 @@ public:
         if (picture.generation != generation_) load(picture);
         return picture.region;
     }
+    /// Keeps pixels decoded elsewhere as the picture's, unless it is held already.
+    void take(const Picture& picture, const Bitmap& pixels);
     const Glyph& glyph(const GlyphKey& key);
     /// A white spot, on the page last used, so that plain colour joins the batch in progress.
     TextureRegion white();
