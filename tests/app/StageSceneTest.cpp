@@ -456,8 +456,13 @@ TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
     ASSERT_EQ(app.currname(), LoadingScene::kName);
     EXPECT_EQ(app.scene().find("tip"), nullptr) << "nothing is shown or loaded while the fade runs";
     EXPECT_EQ(engine().assets().held().skeletons, cached);
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     rig.advance(1);
+    setLogSink({});
     EXPECT_NE(app.scene().find("tip"), nullptr);
+    // Once the caches are cleared the console tells what they hold and how much memory the game has.
+    EXPECT_THAT(lines, testing::Contains(testing::ContainsRegex("texture cache: .*; memory in use: [1-9][0-9.]* MB")));
     journey.play("until scene StageScene");
 }
 

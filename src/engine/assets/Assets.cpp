@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/assets/Fonts.h"
@@ -114,6 +115,12 @@ std::shared_ptr<const ParticleData> Assets::particles(const std::string& path) {
     auto& data = particles_[path];
     if (!data) data = std::make_shared<const ParticleData>(ParticleData::load(files_, *this, path));
     return data;
+}
+
+Assets::TextureCache Assets::textureCache() const {
+    TextureCache cache{.pictures = pictures_.size()};
+    if (renderer_) std::tie(cache.textures, cache.bytes) = renderer_->textureUse();
+    return cache;
 }
 
 void Assets::purge() {

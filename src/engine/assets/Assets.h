@@ -68,6 +68,15 @@ public:
     };
     Held held() const { return {pictures_.size(), skeletons_.size(), particles_.size()}; }
 
+    /// What the texture cache holds: pictures known, and the textures on the GPU with their bytes (none without a
+    /// window).
+    struct TextureCache {
+        std::size_t pictures = 0;
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    TextureCache textureCache() const;
+
     Fonts& fonts() { return *fonts_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
 

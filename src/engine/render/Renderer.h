@@ -88,6 +88,8 @@ public:
     void preload(const Picture& picture, const Bitmap& pixels);
     /// Frees all textures; they come back as they are drawn.
     void purge();
+    /// The textures on the GPU and their bytes.
+    std::pair<std::size_t, std::size_t> textureUse() const;
 
 private:
     void applyClip();

@@ -34,6 +34,8 @@ public:
     void noteUse(unsigned texture) { lastUsed_ = texture; }
 
     bool overBudget() const;
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t bytes() const { return bytes_; }
     void clear();
 
 private:
