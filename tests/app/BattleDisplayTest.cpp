@@ -23,6 +23,27 @@ TEST(BattleDisplay, CountdownsReadAsThePlayerExpects) {
     }
 }
 
+class HullReadout : public EngineTest {
+protected:
+    battle::HostDisplay display;
+    BattleHud& hud = scene_.add<BattleHud>(display, false, false);
+};
+
+// Bars and the marker of the lowered maximum only: no numbers.
+TEST_F(HullReadout, TheMarkerFollowsTheLoweredMaximumOnceTheStartingHullIsKnown) {
+    Node& cork = *hud.find("hull")->find("cork");
+    const double full = cork.x();
+    hud.updateHP(50, 80, 0);
+    EXPECT_DOUBLE_EQ(cork.x(), full) << "nothing before the hull's start is known";
+    hud.updateHP(50, 80, 100);
+    EXPECT_DOUBLE_EQ(cork.x(), 60 + 2 * 80);
+    const auto noNumbers = [](const Node& node, const auto& under) -> void {
+        EXPECT_EQ(node.shownText().find('/'), std::string::npos) << node.name() << " " << node.shownText();
+        for (const Node* child : node.children()) under(*child, under);
+    };
+    noNumbers(hud, noNumbers);
+}
+
 class ScoreStrip : public EngineTest {};
 
 TEST_F(ScoreStrip, PutsACommaEveryThreeDigitsAndEndsAtItsOrigin) {
