@@ -176,6 +176,39 @@ TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLos
     EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
 }
 
+TEST(EliteBattleTest, AnEliteStageShowsNoTimedChestsForItsChestsAreKeptOnlyInTheNormalRecords) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin clear 12
+        admin clear 3 elite
+        admin level 20
+        admin set energy 100
+        login 诸葛亮
+        until scene MainScene
+        open SelectScene
+        wait 1
+        tap difficulty
+        wait 1
+        tap left
+        wait 1
+        tap stage1/open
+        until scene ReadyScene
+        wait 1
+        tap play
+        wait 1
+        tap fight
+        until node propsBack
+        tap 640 40
+        until scene StageScene)");
+    auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
+    const auto& row = static_cast<const db::Stage&>(*scene.map().data());
+    ASSERT_EQ(row.type, db::StageType::elite);
+    ASSERT_FALSE(row.limitDrop.empty());
+    ASSERT_TRUE(rig.app().user().eliteTask.contains(row.id));
+    EXPECT_EQ(scene.find("chest1"), nullptr);
+}
+
 TEST_F(StageSceneTest, TheAimingFingerKeepsTheReticleWhileOtherFingersWorkTheZones) {
     declineDoubleDrop();
     battle::Mother& ship = *map().mother;
