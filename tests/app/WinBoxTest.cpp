@@ -67,8 +67,9 @@ protected:
 TEST_F(WinBoxTest, ThreeStarsPayTheFreeChestAndSellTheNextThenLeadOn) {
     login();
     win(3);
-    journey.play(R"(until node starBanner
-        tap winBox
+    journey.play("until node starBanner");
+    EXPECT_EQ(app.scene().find("winLoop")->opacity(), 255);
+    journey.play(R"(tap winBox
         until node chest
         expect node chestBoard
         tap chest
@@ -84,7 +85,7 @@ TEST_F(WinBoxTest, ThreeStarsPayTheFreeChestAndSellTheNextThenLeadOn) {
         expect user diamond < 100
         wait 1
         tap 640 650)");
-    // The chest left closed shows its drops as brightly as the opened ones.
+    // The chests left closed show their drops as brightly as the opened ones.
     const Node& drops = *app.scene().find("chestDrops");
     for (const char* chest : {"chest1", "chest2", "chest3"}) EXPECT_EQ(drops.find(chest)->opacity(), 255) << chest;
     journey.play(R"(until node back

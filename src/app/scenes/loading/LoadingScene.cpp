@@ -21,6 +21,7 @@
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
+#include "extension/Skeleton.h"
 
 namespace ms {
 namespace {
@@ -191,8 +192,8 @@ void LoadingScene::loadStep() {
         AudioEngine::preloadEffect(sounds_.back());
         sounds_.pop_back();
     } else if (loadCount_ < skeletons_.size()) {
-        assets.skeleton(skeletons_[loadCount_++]);
-        skeletonLoaded();
+        // Read away from the frame, so the loading animation keeps running; each arrives on the next frame.
+        Skeleton::loadArmatureNodeSync(*this, skeletons_[loadCount_++], [this] { skeletonLoaded(); });
     } else {
         stop(loading_);
     }

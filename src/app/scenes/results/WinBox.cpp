@@ -168,7 +168,11 @@ void WinBox::reveal() {
 void WinBox::addBanner() {
     Node& banner = add().named("banner");
     banner_ = banner;
-    banner.add<ArmatureNode>("data/stage/win").playFirst(ArmatureNode::kEndless).at(screen::cx, kBannerY).atZ(-1);
+    banner.add<ArmatureNode>("data/stage/win")
+        .playFirst(ArmatureNode::kEndless)
+        .named("winLoop")
+        .at(screen::cx, kBannerY)
+        .atZ(-1);
     auto& stars = banner.add<ArmatureNode>(mode_.repeated ? "data/stage/saodang" : "data/stage/star3win");
     stars.named("starBanner").at(screen::cx, kBannerY);
     stars.play(mode_.repeated ? "stand" : fmt::format("star{}", std::clamp(sums_.stars, 1, 3)));
