@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/MissionRows.h"
 #include "app/db/ModeRows.h"
@@ -9,6 +10,7 @@
 #include "app/net/messages/Results.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/results/Results.h"
+#include "app/user/BattleFlags.h"
 #include "app/user/Progress.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -170,6 +172,32 @@ TEST_F(WinBoxTest, ALostStagePaysItsTimedChestAndOffersANewTryAndItsAdvice) {
         tap ok
         until no node battleHint
         until no scene MainScene)");
+}
+
+// The first activity stage, entered as its series' screen enters it.
+TEST_F(WinBoxTest, AWonActivityTakesItsAttemptOffAndWithNoneLeftOffersNoNewTry) {
+    login("admin clear 12 \n admin level 20");
+    const db::ActivityStage& row = *app.db().activity.begin();
+    app.record().markBattle(BattleKind::activity);
+    app.record().selectActivity(row.code);
+    journey.play("expect user openActivity/10060001 = 1");
+    app.send(msg::EnterStage{StageEntry::activity, row.id}, waitForAck());
+    journey.play("wait 60");
+    showWin(app, {.stage = &row, .activity = true, .stars = {true, true, false}, .onBack = [this, &row] {
+                      leaveBattle(app, row, 2);
+                  }});
+    journey.play(R"(until node starBanner
+        expect user openActivity/10060001 = 0
+        tap winBox
+        until node chest
+        tap chest
+        until node drop
+        wait 2
+        tap 640 650
+        until node back
+        expect no node again
+        expect no node next
+        expect no node nextLine)");
 }
 
 TEST_F(WinBoxTest, AnEndlessRunsResultCountsItsWavesAndFragments) {
