@@ -104,7 +104,7 @@ std::future<ReadSkeleton> Assets::readSkeleton(const std::string& dir) {
 
 void Assets::keepSkeleton(ReadSkeleton read) {
     const auto& kept = skeletons_.try_emplace(read.dir, std::move(read.data)).first->second;
-    if (renderer_ && read.texture) renderer_->preload(*kept->texture, *read.texture);
+    if (renderer_ && read.texture && kept->texture) renderer_->preload(*kept->texture, *read.texture);
 }
 
 bool Assets::hasSkeleton(const std::string& dir) const {
