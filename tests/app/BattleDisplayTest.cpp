@@ -3,6 +3,7 @@
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/results/ResultParts.h"
 #include "support/EngineTest.h"
 
 namespace ms {
@@ -42,6 +43,28 @@ TEST_F(HullReadout, TheMarkerFollowsTheLoweredMaximumOnceTheStartingHullIsKnown)
         for (const Node* child : node.children()) under(*child, under);
     };
     noNumbers(hud, noNumbers);
+}
+
+class RisingBonus : public EngineTest {};
+
+// The win and lose boxes' bonus rises 60 and goes; the endless panel's rises 40 and fades as it goes.
+TEST_F(RisingBonus, EachResultRisesAndEndsItsBonusAsItsOwnScreenDoes) {
+    const struct {
+        double rise;
+        bool fades;
+        double halfwayOpacity;
+    } cases[] = {{60, false, 255}, {40, true, 127.5}};
+    for (const auto& recipe : cases) {
+        Node& parent = scene_.add();
+        showRisingBonus(parent, {100, 100}, "12", recipe.rise, recipe.fades);
+        engine_.advance(1.5);
+        const Node* label = parent.find("bonus");
+        ASSERT_TRUE(label);
+        EXPECT_NEAR(label->y(), 100 + recipe.rise / 2, 2);
+        EXPECT_NEAR(label->opacity(), recipe.halfwayOpacity, 10) << recipe.rise;
+        engine_.advance(0.6);
+        EXPECT_FALSE(parent.find("bonus"));
+    }
 }
 
 class ScoreStrip : public EngineTest {};

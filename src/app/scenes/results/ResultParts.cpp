@@ -121,11 +121,12 @@ std::string percentOf(double share) {
     return numberText(share * 100);
 }
 
-void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise) {
+void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise, bool fades) {
     Helper::playOnce(parent, "data/endless/zengjia", place, 3);
     Label& label = parent.add<Label>("+" + amount, style::caption.colored(style::jade)).at(place).atZ(4).shown(false);
     label.setName("bonus");
-    label.run(act::sequence(act::delay(kBonusDelay), act::show(), act::moveBy(1, {0, rise}), act::removeSelf()));
+    Action rising = fades ? act::parallel(act::moveBy(1, {0, rise}), act::fadeOut(1)) : act::moveBy(1, {0, rise});
+    label.run(act::sequence(act::delay(kBonusDelay), act::show(), std::move(rising), act::removeSelf()));
 }
 
 Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std::string& icon, int amount) {
