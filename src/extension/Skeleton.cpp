@@ -11,9 +11,13 @@ void loadArmatureData(const std::string& dir) {
 }
 
 void loadArmatureNodeSync(Node& owner, const std::string& dir, std::function<void()> callback) {
-    // Callers count completions, so a skeleton that fails to load is reported and still counted.
-    engine().guard([&] { loadArmatureData(dir); });
-    owner.after(0, std::move(callback));
+    auto reading = std::make_shared<std::future<ReadSkeleton>>();
+    if (!engine().assets().holdsSkeleton(dir)) engine().guard([&] { *reading = engine().assets().readSkeleton(dir); });
+    owner.after(0, [reading, callback = std::move(callback)] {
+        // Callers count completions, so a skeleton that fails to load is reported and still counted.
+        if (reading->valid()) engine().guard([&] { engine().assets().keepSkeleton(reading->get()); });
+        callback();
+    });
 }
 
 std::unique_ptr<ArmatureNode> createArmatureNode(const std::string& dir) {

@@ -3,6 +3,7 @@
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
+#include "app/scenes/results/ResultParts.h"
 #include "support/EngineTest.h"
 
 namespace ms {
@@ -20,6 +21,49 @@ TEST(BattleDisplay, CountdownsReadAsThePlayerExpects) {
     for (const auto& entry : cases) {
         EXPECT_EQ(chestCountdown(entry.seconds), entry.chest) << entry.seconds;
         EXPECT_EQ(minutesAndSeconds(entry.seconds), entry.star) << entry.seconds;
+    }
+}
+
+class HullReadout : public EngineTest {
+protected:
+    battle::HostDisplay display;
+    BattleHud& hud = scene_.add<BattleHud>(display, false, false);
+};
+
+// Bars and the marker of the lowered maximum only: no numbers.
+TEST_F(HullReadout, TheMarkerFollowsTheLoweredMaximumOnceTheStartingHullIsKnown) {
+    Node& cork = *hud.find("hull")->find("cork");
+    const double full = cork.x();
+    hud.updateHP(50, 80, 0);
+    EXPECT_DOUBLE_EQ(cork.x(), full) << "nothing before the hull's start is known";
+    hud.updateHP(50, 80, 100);
+    EXPECT_DOUBLE_EQ(cork.x(), 60 + 2 * 80);
+    const auto noNumbers = [](const Node& node, const auto& under) -> void {
+        EXPECT_EQ(node.shownText().find('/'), std::string::npos) << node.name() << " " << node.shownText();
+        for (const Node* child : node.children()) under(*child, under);
+    };
+    noNumbers(hud, noNumbers);
+}
+
+class RisingBonus : public EngineTest {};
+
+// The win and lose boxes' bonus rises 60 and goes; the endless panel's rises 40 and fades as it goes.
+TEST_F(RisingBonus, EachResultRisesAndEndsItsBonusAsItsOwnScreenDoes) {
+    const struct {
+        double rise;
+        bool fades;
+        double halfwayOpacity;
+    } cases[] = {{60, false, 255}, {40, true, 127.5}};
+    for (const auto& recipe : cases) {
+        Node& parent = scene_.add();
+        showRisingBonus(parent, {100, 100}, "12", recipe.rise, recipe.fades);
+        engine_.advance(1.5);
+        const Node* label = parent.find("bonus");
+        ASSERT_TRUE(label);
+        EXPECT_NEAR(label->y(), 100 + recipe.rise / 2, 2);
+        EXPECT_NEAR(label->opacity(), recipe.halfwayOpacity, 10) << recipe.rise;
+        engine_.advance(0.6);
+        EXPECT_FALSE(parent.find("bonus"));
     }
 }
 

@@ -176,6 +176,39 @@ TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLos
     EXPECT_THAT(app.user().task.at(row.id).passTimeBox, testing::ElementsAre(1));
 }
 
+TEST(EliteBattleTest, AnEliteStageShowsNoTimedChestsForItsChestsAreKeptOnlyInTheNormalRecords) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin clear 12
+        admin clear 3 elite
+        admin level 20
+        admin set energy 100
+        login 诸葛亮
+        until scene MainScene
+        open SelectScene
+        wait 1
+        tap difficulty
+        wait 1
+        tap left
+        wait 1
+        tap stage1/open
+        until scene ReadyScene
+        wait 1
+        tap play
+        wait 1
+        tap fight
+        until node propsBack
+        tap 640 40
+        until scene StageScene)");
+    auto& scene = dynamic_cast<StageScene&>(rig.app().scene());
+    const auto& row = static_cast<const db::Stage&>(*scene.map().data());
+    ASSERT_EQ(row.type, db::StageType::elite);
+    ASSERT_FALSE(row.limitDrop.empty());
+    ASSERT_TRUE(rig.app().user().eliteTask.contains(row.id));
+    EXPECT_EQ(scene.find("chest1"), nullptr);
+}
+
 TEST_F(StageSceneTest, TheAimingFingerKeepsTheReticleWhileOtherFingersWorkTheZones) {
     declineDoubleDrop();
     battle::Mother& ship = *map().mother;
@@ -456,8 +489,13 @@ TEST(BattleLoaderTest, LoadsOnceItsFadeHasEndedAndLeadsIntoTheBattle) {
     ASSERT_EQ(app.currname(), LoadingScene::kName);
     EXPECT_EQ(app.scene().find("tip"), nullptr) << "nothing is shown or loaded while the fade runs";
     EXPECT_EQ(engine().assets().held().skeletons, cached);
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     rig.advance(1);
+    setLogSink({});
     EXPECT_NE(app.scene().find("tip"), nullptr);
+    // Once the caches are cleared the console tells what they hold and how much memory the game has.
+    EXPECT_THAT(lines, testing::Contains(testing::ContainsRegex("texture cache: .*; memory in use: [1-9][0-9.]* MB")));
     journey.play("until scene StageScene");
 }
 

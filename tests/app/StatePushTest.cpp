@@ -424,7 +424,7 @@ TEST_F(StatePush, TheRoadsIntoAndOutOfBattlesReachTheRecordWithNoScreenOpen) {
     acknowledged(msg::ActivFinish{.isWin = 1, .activId = 7001, .dwScore = 2});
     acknowledged(msg::ActivFinish{.isWin = 1, .activId = 9999, .dwScore = 2});
     EXPECT_EQ(client.openActivity[70], 2) << "a loss and an unknown stage cost no attempt";
-    EXPECT_EQ(client.task_info.at(0).speed, 1) << "the win counts, wherever it was played";
+    EXPECT_EQ(client.task_info.at(0).speed, 0) << "the win box counted the win as it reported it, not again here";
 
     applyAnswer({client, database, files, random, 0}, msg::EndlessFinish{.item = {{small::kOre, 120}, {9999, 4}}},
                 msg::EndlessFinishBack{.ranking = 2});

@@ -39,7 +39,6 @@
 #include "app/scenes/missions/TaskScene.h"
 #include "app/scenes/pvp/PvpLoadingScene.h"
 #include "app/scenes/pvp/PvpStageScene.h"
-#include "app/scenes/results/ResultPreviewScene.h"
 #include "app/scenes/shared/Newbie.h"
 #include "app/scenes/shipyard/MotherShipUpgradeScene.h"
 #include "app/scenes/shipyard/ShipRemouldScene.h"
@@ -95,7 +94,6 @@ SceneRegistry gameScenes() {
     scenes.add<TeamScene>();
     scenes.add<TopUpActivitiesScene>();
     scenes.add<LogoScene>();
-    scenes.add<ResultPreviewScene>();
     scenes.add<UnparalleledReadyScene>();
     scenes.add<PvpStageScene>();
     scenes.factories[PvpLoadingScene::kName] = MyApp::factoryOf<PvpLoadingScene>();

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/assets/Fonts.h"
@@ -88,6 +89,24 @@ std::shared_ptr<const SkeletonData> Assets::skeleton(const std::string& dir) {
     return data;
 }
 
+std::future<ReadSkeleton> Assets::readSkeleton(const std::string& dir) {
+    // The picture is looked up here, where the caches live, and only for a skeleton that is there, as `skeleton`
+    // does; the worker has its own copy of the search paths.
+    std::shared_ptr<const Picture> texture = hasSkeleton(dir) ? picture(dir + "/texture.png") : nullptr;
+    const bool decode = renderer_ != nullptr;
+    return std::async(std::launch::async, [files = files_, texture = std::move(texture), dir, decode] {
+        ReadSkeleton read{
+            dir, std::make_shared<const SkeletonData>(SkeletonData::read(files, dir, [&] { return texture; }))};
+        if (decode && !texture->file.empty()) read.texture = Bitmap::load(texture->file);
+        return read;
+    });
+}
+
+void Assets::keepSkeleton(ReadSkeleton read) {
+    const auto& kept = skeletons_.try_emplace(read.dir, std::move(read.data)).first->second;
+    if (renderer_ && read.texture && kept->texture) renderer_->preload(*kept->texture, *read.texture);
+}
+
 bool Assets::hasSkeleton(const std::string& dir) const {
     return files_.find(dir + "/skeleton.xml").has_value();
 }
@@ -96,6 +115,12 @@ std::shared_ptr<const ParticleData> Assets::particles(const std::string& path) {
     auto& data = particles_[path];
     if (!data) data = std::make_shared<const ParticleData>(ParticleData::load(files_, *this, path));
     return data;
+}
+
+Assets::TextureCache Assets::textureCache() const {
+    TextureCache cache{.pictures = pictures_.size()};
+    if (renderer_) std::tie(cache.textures, cache.bytes) = renderer_->textureUse();
+    return cache;
 }
 
 void Assets::purge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@ class Fonts;
 class Renderer;
 struct ParticleData;
 struct SkeletonData;
+
+/// A skeleton read, and its texture decoded, away from the main thread; `Assets::keepSkeleton` takes it in.
+struct ReadSkeleton {
+    std::string dir;
+    std::shared_ptr<const SkeletonData> data;
+    /// Decoded only when there is a window to take it.
+    std::optional<Bitmap> texture;
+};
 
 /// The caches of pictures, skeletons, particle sets and fonts. Nodes share ownership of what they show, so
 /// emptying a cache never harms a live node.
@@ -31,6 +40,11 @@ public:
     /// Throws when the folder holds no sound armature of its own name.
     std::shared_ptr<const SkeletonData> skeleton(const std::string& dir);
     bool hasSkeleton(const std::string& dir) const;
+    bool holdsSkeleton(const std::string& dir) const { return skeletons_.contains(dir); }
+    /// Reads the skeleton on a worker thread; what it throws comes out of the future.
+    std::future<ReadSkeleton> readSkeleton(const std::string& dir);
+    /// On the main thread: caches the skeleton, unless one came first, and has its texture on the GPU.
+    void keepSkeleton(ReadSkeleton read);
     void dropSkeleton(const std::string& dir) { skeletons_.erase(dir); }
     void dropSkeletons() { skeletons_.clear(); }
 
@@ -53,6 +67,15 @@ public:
         bool operator==(const Held&) const = default;
     };
     Held held() const { return {pictures_.size(), skeletons_.size(), particles_.size()}; }
+
+    /// What the texture cache holds: pictures known, and the textures on the GPU with their bytes (none without a
+    /// window).
+    struct TextureCache {
+        std::size_t pictures = 0;
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    TextureCache textureCache() const;
 
     Fonts& fonts() { return *fonts_; }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }

@@ -118,6 +118,11 @@ bool parse(const Files& files, const std::string& path, pugi::xml_document& docu
 }  // namespace
 
 SkeletonData SkeletonData::load(const Files& files, Assets& assets, const std::string& dir) {
+    return read(files, dir, [&] { return assets.picture(dir + "/texture.png"); });
+}
+
+SkeletonData SkeletonData::read(const Files& files, const std::string& dir,
+                                const std::function<std::shared_ptr<const Picture>()>& texture) {
     pugi::xml_document skeleton;
     pugi::xml_document atlas;
     const bool parsed = parse(files, dir + "/skeleton.xml", skeleton) && parse(files, dir + "/texture.xml", atlas);
@@ -125,7 +130,7 @@ SkeletonData SkeletonData::load(const Files& files, Assets& assets, const std::s
     const Element armature = skeleton.child("skeleton").find_child_by_attribute("armature", "name", name.c_str());
     if (!parsed || !armature) throw Error("unknow Armature: {}", dir);
 
-    SkeletonData data{assets.picture(dir + "/texture.png")};
+    SkeletonData data{texture()};
     SkeletonReader reader(data, dir);
     reader.readAtlas(atlas.child("atlas"));
     reader.readArmature(armature);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/assets/Picture.h"
@@ -67,6 +68,10 @@ struct SkeletonData {
     std::vector<Clip> clips;
 
     static SkeletonData load(const Files& files, Assets& assets, const std::string& dir);
+    /// As `load`, with the texture's picture from `texture`, asked once the armature is found: without a cache to
+    /// touch, any thread may read.
+    static SkeletonData read(const Files& files, const std::string& dir,
+                             const std::function<std::shared_ptr<const Picture>()>& texture);
 };
 
 }  // namespace ms

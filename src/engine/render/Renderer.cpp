@@ -152,6 +152,14 @@ void Renderer::preload(const Picture& picture) {
     textures_->region(picture);
 }
 
+void Renderer::preload(const Picture& picture, const Bitmap& pixels) {
+    textures_->take(picture, pixels);
+}
+
+std::pair<std::size_t, std::size_t> Renderer::textureUse() const {
+    return {textures_->textureCount(), textures_->bytes()};
+}
+
 void Renderer::purge() {
     textures_->clear();
 }

@@ -13,6 +13,7 @@ namespace ms {
 class Batch;
 class TextureStore;
 struct GlyphKey;
+struct Bitmap;
 struct Picture;
 
 /// What a node inherits from those above it.
@@ -83,8 +84,12 @@ public:
 
     /// Decodes a picture now, so that its first drawing does not stall.
     void preload(const Picture& picture);
+    /// With pixels decoded elsewhere.
+    void preload(const Picture& picture, const Bitmap& pixels);
     /// Frees all textures; they come back as they are drawn.
     void purge();
+    /// The textures on the GPU and their bytes.
+    std::pair<std::size_t, std::size_t> textureUse() const;
 
 private:
     void applyClip();

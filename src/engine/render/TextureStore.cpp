@@ -56,6 +56,12 @@ void TextureStore::load(const Picture& picture) {
     }
 }
 
+void TextureStore::take(const Picture& picture, const Bitmap& pixels) {
+    if (picture.generation == generation_) return;
+    picture.generation = generation_;
+    picture.region = store(pixels);
+}
+
 const TextureStore::Glyph& TextureStore::glyph(const GlyphKey& key) {
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {

@@ -26,12 +26,16 @@ public:
         if (picture.generation != generation_) load(picture);
         return picture.region;
     }
+    /// Keeps pixels decoded elsewhere as the picture's, unless it is held already.
+    void take(const Picture& picture, const Bitmap& pixels);
     const Glyph& glyph(const GlyphKey& key);
     /// A white spot, on the page last used, so that plain colour joins the batch in progress.
     TextureRegion white();
     void noteUse(unsigned texture) { lastUsed_ = texture; }
 
     bool overBudget() const;
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t bytes() const { return bytes_; }
     void clear();
 
 private:

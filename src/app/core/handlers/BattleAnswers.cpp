@@ -20,12 +20,11 @@ void stageEntered(const PushTarget& to, const msg::EnterStage& asked, const msg:
     if (asked.wType == StageEntry::campaign) to.user.taskID = asked.dwMissionID;
 }
 
-/// A won activity counts for the missions and costs one of the series' attempts; a lost one, or one without a star,
-/// does neither, as the server books it.
+/// A won activity costs one of the series' attempts; a lost one, or one without a star, does not, as the server books
+/// it. Its box counted it for the missions as it reported it.
 void activityBooked(const PushTarget& to, const msg::ActivFinish& asked, const msg::OperateResult&) {
     const db::ActivityStage* row = to.database.activity.findById(asked.activId);
     if (asked.isWin != 1 || asked.dwScore <= 0 || !row) return;
-    PublicMethod::updateTask(to.user, to.database, TaskCode::activityWon);
     PublicMethod::useActivityAttempt(to.user, to.database, row->code);
 }
 

@@ -82,11 +82,8 @@ void BattleHud::buildHull() {
     hpBar_ = hull.add<ProgressTimer>("data/stage/hpBar.png").anchored(anchor::left).at(kHullBarX, 0);
     maxBar_->setPercentage(100);
     hpBar_->setPercentage(100);
-    cork_ = hull.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0);
+    cork_ = hull.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0).named("cork");
     hull.add<Sprite>("data/stage/hpIcon.png").at(kHullBarX - 24, 0);
-    hpText_ = add<Label>("", style::caption.sized(22))
-                  .at(kHullAt + Vec2{(kHullBarX + kHullBarLength / 2) * kHullScale, 0})
-                  .named("hp");
 }
 
 void BattleHud::buildMoney(bool goldIcon) {
@@ -176,8 +173,6 @@ void BattleHud::updateHP(double hp, double maxhp, double maxHp) {
     hpBar_->setPercentage(current);
     maxBar_->setPercentage(limit);
     cork_->setX(kHullBarX + 2 * limit);
-    hpText_->setText(fmt::format("{} / {}", static_cast<long long>(std::ceil(std::max(0.0, hp))),
-                                 static_cast<long long>(std::ceil(maxhp))));
 }
 
 void BattleHud::updateScore(double score) {

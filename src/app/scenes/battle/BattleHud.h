@@ -45,7 +45,6 @@ private:
     Handle<ProgressTimer> hpBar_;
     Handle<ProgressTimer> maxBar_;
     Handle<Node> cork_;
-    Handle<Label> hpText_;
     Handle<Label> money_;
     Handle<Node> taskIcon_;
     Handle<Node> score_;

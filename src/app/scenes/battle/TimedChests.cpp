@@ -26,11 +26,11 @@ std::string chestCountdown(double seconds) {
 
 TimedChests::TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
                          Node* waveBar, std::function<void(const std::vector<int>&)> keep)
-    : stage_(&stage), stageId_(row.id), elite_(row.type == db::StageType::elite) {
-    // An elite stage keeps its chests in the elite record.
-    const auto& records = elite_ ? user.eliteTask : user.task;
-    const auto record = records.find(row.id);
-    if (row.limitDrop.empty() || record == records.end() || !waveBar) return;
+    : stage_(&stage), stageId_(row.id) {
+    // Chests are looked up in the normal records whatever the stage, so an elite stage, which has none there, shows
+    // none.
+    const auto record = user.task.find(row.id);
+    if (row.limitDrop.empty() || record == user.task.end() || !waveBar) return;
     keep_ = std::move(keep);
     passTimeBox_ = record->second.passTimeBox;
     passTimeBox_.resize(std::max(passTimeBox_.size(), row.limitDrop.size()), 0);

@@ -20,9 +20,9 @@ class Stage;
 /// countdown runs out. A chest won in an earlier battle of the stage is not shown again.
 class TimedChests {
 public:
-    /// On the wave bar itself. Nothing without chests or without the player's record of the stage (the elite record for
-    /// an elite stage). `user` is the record the battle began with; each chest won is also handed to `keep`, for the
-    /// player's record now, which the result reports.
+    /// On the wave bar itself. Nothing without chests or without the player's normal record of the stage id, which an
+    /// elite stage never has. `user` is the record the battle began with; each chest won is also handed to `keep`, for
+    /// the player's record now, which the result reports.
     TimedChests(const Database& database, const User& user, const db::Stage& row, const battle::Stage& stage,
                 Node* waveBar, std::function<void(const std::vector<int>&)> keep = nullptr);
     /// Every chest of the stage, shortest first, with no bonus time and none remembered; a chest whose wave the
@@ -60,7 +60,6 @@ private:
     int timeDropNum_ = 0;
     std::function<void(const std::vector<int>&)> keep_;
     int stageId_ = 0;
-    bool elite_ = false;
 };
 
 /// Minutes padded with a space to two places, a colon, and the seconds rounded up: 65 s is " 1:05".

@@ -17,9 +17,11 @@
 #include "app/user/User.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
+#include "extension/Skeleton.h"
 
 namespace ms {
 namespace {
@@ -160,11 +162,17 @@ battle::ResourceSets LoadingScene::collect(const Database& database, const User&
 void LoadingScene::onTransitionFinished() {
     // Once the screen before is gone, so that what it showed can be let go.
     Helper::clearCaches();
-    const Assets::Held held = engine().assets().held();
-    logLine("caches after clearing: {} pictures, {} skeletons, {} particle files", held.pictures, held.skeletons,
-            held.particles);
+    logCacheAndMemory();
     loading_ = onUpdate([this](double) { loadStep(); });
     showLoadingInfo();
+}
+
+void LoadingScene::logCacheAndMemory() {
+    constexpr double kMegabyte = 1 << 20;
+    const Assets::TextureCache cache = engine().assets().textureCache();
+    const std::optional<std::size_t> memory = memoryInUse();
+    logLine("texture cache: {} pictures, {} textures of {:.1f} MB; memory in use: {}", cache.pictures, cache.textures,
+            cache.bytes / kMegabyte, memory ? fmt::format("{:.1f} MB", *memory / kMegabyte) : "unknown");
 }
 
 void LoadingScene::showLoadingInfo() {
@@ -184,8 +192,8 @@ void LoadingScene::loadStep() {
         AudioEngine::preloadEffect(sounds_.back());
         sounds_.pop_back();
     } else if (loadCount_ < skeletons_.size()) {
-        assets.skeleton(skeletons_[loadCount_++]);
-        skeletonLoaded();
+        // Read away from the frame, so the loading animation keeps running; each arrives on the next frame.
+        Skeleton::loadArmatureNodeSync(*this, skeletons_[loadCount_++], [this] { skeletonLoaded(); });
     } else {
         stop(loading_);
     }

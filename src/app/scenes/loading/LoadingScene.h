@@ -38,6 +38,8 @@ protected:
 
 private:
     void onTransitionFinished() override;
+    /// The console line on what the caches hold and the memory in use, once they are cleared.
+    void logCacheAndMemory();
     void showLoadingInfo();
     void loadStep();
     void skeletonLoaded();

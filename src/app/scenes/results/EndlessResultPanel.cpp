@@ -24,6 +24,8 @@ namespace ms {
 namespace {
 
 constexpr std::uint8_t kDim = 204;
+/// The bonuses rise this far and fade as they go.
+constexpr double kBonusRise = 40;
 constexpr double kSlide = 0.2;
 constexpr Vec2 kUpperSlot{screen::cx, 470};
 constexpr Vec2 kLowerSlot{screen::cx, 330};
@@ -70,7 +72,7 @@ void EndlessResultPanel::addScore(Node& panel) {
     if (score.vip > 0) {
         panel.add<VipBonusMark>(vipBonusText(user.vipLv, percentOf(score.vip) + "%")).at(screen::cx + 170, 540);
     }
-    if (score.bonus > 0) showRisingBonus(panel, {screen::cx + 220, 500}, numberText(score.bonus), 40);
+    if (score.bonus > 0) showRisingBonus(panel, {screen::cx + 220, 500}, numberText(score.bonus), kBonusRise, true);
 }
 
 void EndlessResultPanel::addDrops(Node& panel) {
@@ -98,7 +100,8 @@ void EndlessResultPanel::addDrops(Node& panel) {
     if (vip > 0) {
         panel.add<VipBonusMark>(vipBonusText(app_.user().vipLv, percentOf(vip) + "%")).at(place + Vec2{-80, -80});
     }
-    if (total > collected) showRisingBonus(panel, place + Vec2{150, 0}, std::to_string(total - collected), 40);
+    if (total > collected)
+        showRisingBonus(panel, place + Vec2{150, 0}, std::to_string(total - collected), kBonusRise, true);
 }
 
 void EndlessResultPanel::addMoney(Node& panel) {
@@ -113,7 +116,7 @@ void EndlessResultPanel::addMoney(Node& panel) {
     if (money.vip > 0) {
         panel.add<VipBonusMark>(vipBonusText(app_.user().vipLv, percentOf(money.vip) + "%")).at(place + Vec2{-40, -70});
     }
-    if (money.bonus > 0) showRisingBonus(panel, place + Vec2{160, 0}, numberText(money.bonus), 40);
+    if (money.bonus > 0) showRisingBonus(panel, place + Vec2{160, 0}, numberText(money.bonus), kBonusRise, true);
 }
 
 void EndlessResultPanel::tapped() {

@@ -45,7 +45,6 @@ LoseBox::LoseBox(MyApp& app, BattleResult result) : app_(app), result_(std::move
         .atZ(-1)
         .setGrey(true);
     addEarnings(content);
-    content.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 
     listen({.began = [](const Touch&) { return true; },
             .ended =

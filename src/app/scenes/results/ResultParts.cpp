@@ -19,6 +19,16 @@ constexpr double kBonusDelay = 1;
 constexpr double kGlyphOverlap = 3;
 constexpr double kBadgeRoom = 54;
 const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 27, .size = 27};
+/// Where a line without a caption has its icon: past the timed chest's case.
+constexpr double kAmountIconX = 90;
+
+/// The icon centred at `place`, and "+amount" after it.
+void addAmount(Node& line, Vec2 place, const std::string& icon, int amount) {
+    line.add<Sprite>(icon).fitted(44, 44).at(place);
+    line.add<Label>(fmt::format("+{}", amount), style::caption.sized(26).colored(style::gold))
+        .anchored(anchor::left)
+        .at(place + Vec2{30, 0});
+}
 
 std::string framePath(const db::Gun& row, const Hero& hero) {
     const db::ClassColor* color = findNth(row.color, hero.gradeIndex);
@@ -36,7 +46,7 @@ void runBar(Bar& bar, Label& level, const PublicMethod::ExpGain& gain, double fr
     Handle<Label> label = level;
     bar.run(act::sequence(act::tween(kFull / 2, [&bar, from](double t) { bar.setShare(from + (1 - from) * t); }),
                           act::call([&bar, label, nextLevel] {
-                              if (label) label->setText(fmt::format("Lv{}", nextLevel));
+                              if (label) label->setText(std::to_string(nextLevel));
                               Helper::playOnce(*bar.parent(), "data/stage/shengji", bar.position() + Vec2{0, 60}, 5);
                           }),
                           act::tween(kFull / 2, [&bar, to = gain.fraction](double t) { bar.setShare(to * t); })));
@@ -54,7 +64,7 @@ HeroExpFrame::HeroExpFrame(MyApp& app, const Hero& hero, int gained, bool grey) 
     if (look)
         picture.add<Sprite>(fmt::format("data/icon/hero/{}_s.png", look->res)).fitted(kPortrait - 8, kPortrait - 8);
     picture.add<Sprite>("data/common/lvBg.png").at(-36, 38);
-    Label& level = picture.add<Label>(fmt::format("Lv{}", hero.lv), style::overlay.sized(18)).at(-36, 38);
+    Label& level = picture.add<Label>(std::to_string(hero.lv), style::overlay.sized(18)).named("level").at(-36, 38);
     // The stars that the general has now, as his lineup shows them, not those that he was recruited with.
     picture.add<StarRow>(hero.star, 0, kStars).named("heroStars").at(0, -44);
     if (grey) picture.setGrey(true);
@@ -111,29 +121,26 @@ std::string percentOf(double share) {
     return numberText(share * 100);
 }
 
-void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise) {
+void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise, bool fades) {
     Helper::playOnce(parent, "data/endless/zengjia", place, 3);
     Label& label = parent.add<Label>("+" + amount, style::caption.colored(style::jade)).at(place).atZ(4).shown(false);
     label.setName("bonus");
-    label.run(act::sequence(act::delay(kBonusDelay), act::show(),
-                            act::parallel(act::moveBy(1, {0, rise}), act::fadeOut(1)), act::removeSelf()));
+    Action rising = fades ? act::parallel(act::moveBy(1, {0, rise}), act::fadeOut(1)) : act::moveBy(1, {0, rise});
+    label.run(act::sequence(act::delay(kBonusDelay), act::show(), std::move(rising), act::removeSelf()));
 }
 
 Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std::string& icon, int amount) {
     Node& line = parent.add().at(place);
     Label& text = line.add<Label>(caption, style::caption.sized(26)).anchored(anchor::left);
-    const double iconX = text.width() + 30;
-    line.add<Sprite>(icon).fitted(44, 44).at(iconX, 0);
-    line.add<Label>(fmt::format("+{}", amount), style::caption.sized(26).colored(style::gold))
-        .anchored(anchor::left)
-        .at(iconX + 30, 0);
+    addAmount(line, {text.width() + 30, 0}, icon, amount);
     return line;
 }
 
 Node& addTimedChestEarning(Node& parent, Vec2 place, int diamonds) {
-    Node& line = addEarning(parent, place, "限时宝箱", "data/top/diamond.png", diamonds);
-    Sprite& chest = line.add<Sprite>("data/stage/mixbox.png").named("timedChest").fitted(52, 52).at(-40, 0);
+    Node& line = parent.add().at(place);
+    Sprite& chest = line.add<Sprite>("data/stage/mixbox.png").named("timedChest").fitted(52, 52).at(26, 0);
     chest.add<Sprite>("data/kit/check_on.png").named("obtained").fitted(26, 26).at(chest.width() - 4, 6);
+    addAmount(line, {kAmountIconX, 0}, "data/top/diamond.png", diamonds);
     return line;
 }
 

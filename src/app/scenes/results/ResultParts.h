@@ -38,14 +38,14 @@ std::string vipBonusText(int vipLv, const std::string& bonus);
 /// A share as the VIP bonus mark writes it: 0.2 as "20".
 std::string percentOf(double share);
 
-/// After a glint, "+amount" rises from the place and fades.
-void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise = 60);
+/// After a glint, "+amount" rises from the place, fading as it rises when `fades`, and goes.
+void showRisingBonus(Node& parent, Vec2 place, const std::string& amount, double rise = 60, bool fades = false);
 
 /// An icon and "+amount" after a caption, as the rewards of a result are listed; it starts at its left edge.
 Node& addEarning(Node& parent, Vec2 place, const std::string& caption, const std::string& icon, int amount);
 
-/// The diamonds of the timed chests won in the battle: the chest's case with the mark of a chest obtained, before
-/// the earning's line.
+/// The diamonds of the timed chests won in the battle: the chest's case with the mark of a chest obtained, then the
+/// diamond and "+diamonds"; it starts at its left edge.
 Node& addTimedChestEarning(Node& parent, Vec2 place, int diamonds);
 
 }  // namespace ms

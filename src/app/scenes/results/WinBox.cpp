@@ -103,7 +103,18 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     // server's own follows with its answer.
     if (const db::Stage* stage = campaignStage(result_))
         app_.record().keepStageWin(*stage, result_.stars, mode_.repeated);
+    countProgress();
     report();
+}
+
+/// Missions and the carnival count the win as it is reported, whatever the server answers.
+void WinBox::countProgress() {
+    if (result_.activity) return app_.record().countTask(TaskCode::activityWon);
+    const db::Stage& stage = *campaignStage(result_);
+    app_.record().countStageWins(stage, 1, std::max(0, sums_.stars - starsBefore_), false);
+    if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
+    if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
+    app_.updateCarnivalTask(db::CarnivalType::stageStars);
 }
 
 void WinBox::report() {
@@ -128,7 +139,7 @@ void WinBox::booked() {
     booked_ = true;
     // The server pushes the stage's record, with every clear it granted, ahead of this acknowledgement.
     if (mode_.repeated) clears_ = std::max(1, recordedSweeps(app_.user(), *campaignStage(result_)) - sweepsBefore_);
-    bookProgress();
+    countBookedClears();
     // Only a battle asks for the seats it may have opened.
     if (!result_.activity && !mode_.sweep) requestFreeStations(app_);
     if (mode_.onBooked) mode_.onBooked();
@@ -140,17 +151,11 @@ void WinBox::unbooked() {
     reveal();
 }
 
-/// Missions and the carnival count a win once the server has taken it.
-void WinBox::bookProgress() {
-    // An activity's win and its attempt are booked by the application's handlers.
-    if (result_.activity) return;
-    const db::Stage& stage = *campaignStage(result_);
-    // Each clear of a repeated sweep counts, as the server counts them; the briefing counts each sweep as an elite
-    // clear as well, whichever the stage.
-    app_.record().countStageWins(stage, clears_, std::max(0, sums_.stars - starsBefore_), mode_.sweep);
-    if (stage.type == db::StageType::campaign) app_.updateCarnivalTask(db::CarnivalType::stage);
-    if (stage.type == db::StageType::elite) app_.updateCarnivalTask(db::CarnivalType::eliteStage);
-    app_.updateCarnivalTask(db::CarnivalType::stageStars);
+/// What only the server's answer tells: the clears of a repeated sweep past the one counted as the box was built, as
+/// the server counts each; and the briefing counts a sweep as an elite clear as well, whichever the stage.
+void WinBox::countBookedClears() {
+    if (result_.activity || (clears_ <= 1 && !mode_.sweep)) return;
+    app_.record().countStageWins(*campaignStage(result_), clears_ - 1, 0, mode_.sweep);
 }
 
 void WinBox::reveal() {
@@ -165,8 +170,8 @@ void WinBox::addBanner() {
     banner_ = banner;
     banner.add<ArmatureNode>("data/stage/win")
         .playFirst(ArmatureNode::kEndless)
+        .named("winLoop")
         .at(screen::cx, kBannerY)
-        .faded(0.45)
         .atZ(-1);
     auto& stars = banner.add<ArmatureNode>(mode_.repeated ? "data/stage/saodang" : "data/stage/star3win");
     stars.named("starBanner").at(screen::cx, kBannerY);
@@ -188,7 +193,6 @@ void WinBox::addBanner() {
                 .at(screen::cx, kSweepCountY);
         }
     }
-    banner.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 60);
 }
 
 void WinBox::addEarnings(Node& banner) {
@@ -366,7 +370,7 @@ void WinBox::summarize() {
         const Vec2 place = chest.button->position();
         chest.button->setVisible(false);
         chest.price->setVisible(false);
-        drops_->build(static_cast<int>(index) + 1, place + kDropOffset, false).setOpacity(0.7);
+        drops_->build(static_cast<int>(index) + 1, place + kDropOffset, false);
         Helper::playOnce(*panel_, "data/stage/xzdj2", place + kOpeningOffset, 3);
     }
     if (!revealed) return finish();

@@ -37,7 +37,8 @@ private:
     void keepSweepGoods(const msg::SweepChapterResult& result);
     void booked();
     void unbooked();
-    void bookProgress();
+    void countProgress();
+    void countBookedClears();
     void reveal();
 
     void addBanner();
