@@ -65,7 +65,7 @@ public:
         // Only the objects move, and a preload when one is started; the director would start waves of its own.
         stage_->onUpdate([this](double dt) {
             stage_->battle::Map::update(dt);
-            stage_->preload.step(*stage_);
+            stage_->stepPreload();
         });
     }
 
@@ -210,11 +210,10 @@ void preloadFrames(benchmark::State& state) {
                 finishDrawing();
             }));
         forget(field->engine(), skeletons);
-        battle::WavePreload& preload = field->stage().preload;
+        battle::Stage& stage = field->stage();
         for (std::size_t round = 0; round < skeletons.size() + 5; ++round) calm.frame();
-        preload.loaded.clear();
-        preload.start(content(), &wave);
-        while (preload.begin) loading.frame();
+        stage.reloadFor(&wave);
+        while (stage.preload().begin) loading.frame();
         state.SetIterationTime(slowest(loading.frames));
     }
     state.counters["skeletons"] = static_cast<double>(skeletons.size());

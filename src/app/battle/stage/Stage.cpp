@@ -169,6 +169,11 @@ void Stage::startFromLoaded(const db::Wave* first, std::vector<std::string> load
     preload_.loaded = std::move(loaded);
 }
 
+void Stage::reloadFor(const db::Wave* wave) {
+    preload_.loaded.clear();
+    preload_.start(context().db, wave);
+}
+
 void Stage::dismissMonsterHit() {
     if (!monsterHitCode_.empty()) monsterHitCode_.erase(monsterHitCode_.begin());
 }

@@ -107,6 +107,12 @@ public:
     const Node* bg() const { return bg_.get(); }
     const std::string& bgName() const { return bgName_; }
 
+    /// The next wave's loading; a bench drives it alone, without the director.
+    const WavePreload& preload() const { return preload_; }
+    void stepPreload() { preload_.step(*this); }
+    /// Loads `wave`'s resources afresh, as if none were loaded for the running wave.
+    void reloadFor(const db::Wave* wave);
+
     /// Guide lines drawn and waiting for their missile.
     int pendingLines() const { return static_cast<int>(std::ranges::count(lines_, true, &PendingLine::drawn)); }
 
