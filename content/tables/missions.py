@@ -1,6 +1,5 @@
 """Daily missions, and the chains of story missions that follow the player's growth."""
 
-import curve
 from catalog.items import EQUIPMENT, rewards
 
 DAILY, STORY = 1, 2
@@ -83,17 +82,8 @@ def story_chains():
     yield ladder(201, "一掷千金 累计充值{}钻石", (60, 1000, 5000), "taskNum")
 
 
-def first_level(exp):
-    """The lowest level at which a claim of this experience raises the player by one level at most."""
-    level = 1
-    while exp and exp >= curve.level_step(level) + curve.level_step(level + 1):
-        level += 1
-    return level
-
-
 def daily(number, code, target, scene, texts, gifts, more):
-    row = mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
-    return row | {"lvRequirements": first_level(more.get("playerExp", 0))}
+    return mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
 
 
 def tables():

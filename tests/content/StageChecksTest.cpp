@@ -80,9 +80,10 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkModes, inScript("arenaWave19", [](auto& script) { script[0].monsterGroup[0].pos.clear(); }),
          "arenaWave19: 1.monsterGroup[1].pos: is empty"},
 
+        // The activities' player experience is a share of a level: the telling rows' 100 would lift several.
         {check::checkExperience,
-         [](Database& db) { changeRow(db.tasks2, 10011, [](auto& row) { row.lvRequirements = 1; }); },
-         "Mission: 10011.playerExp: 120 lifts a player of level 1 by 14 levels"},
+         [](Database& db) { changeRow(db.activity, "activities01", [](auto& row) { row.victoryPlayerExp = 100; }); },
+         "activities: activities01.victoryPlayerExp: 100 lifts a player of level "},
         {check::checkExperience,
          [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
          "Task: task20.victoryPlayerExp: "},

@@ -21,6 +21,7 @@
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/PlayerLevels.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "server/FightLimits.h"
@@ -353,7 +354,8 @@ class DailyMission : public MissionPlays, public testing::WithParamInterface<int
 TEST_P(DailyMission, IsDoneByItsDeedAndClaimed) {
     const db::Mission& row = *db.tasks2.find(GetParam());
     // A daily is handed out from its own level on.
-    if (row.lvRequirements > user().lv) admin(fmt::format("level {}", row.lvRequirements));
+    const int level = PublicMethod::firstLevelFittingOneStep(db, row.playerExp);
+    if (level > user().lv) admin(fmt::format("level {}", level));
     doAndClaim(row);
 }
 

@@ -10,6 +10,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/PlayerLevels.h"
 #include "app/rules/StageNavigation.h"
 #include "server/Hooks.h"
 
@@ -32,6 +33,11 @@ bool isHeld(const User& user, int id) {
 
 int partLevel(const User& user, PartKind part) {
     return user.base()[part].lv;
+}
+
+/// A mission waits for the level whose step its experience fits, so that one claim never lifts several levels.
+int opensAt(const Database& database, const db::Mission& row) {
+    return PublicMethod::firstLevelFittingOneStep(database, row.playerExp);
 }
 
 /// Whether the stage that a mission names has been cleared already.
@@ -85,7 +91,7 @@ std::vector<Mission> handOutStory(Request& request) {
     for (const db::Mission& row : request.db().tasks2) {
         if (row.missionClasses != db::MissionClass::story || claimed.contains(row.id) || isHeld(user, row.id)) continue;
         if (row.after && !claimed.contains(*row.after)) continue;
-        if (user.lv < row.lvRequirements) continue;
+        if (user.lv < opensAt(request.db(), row)) continue;
         added.push_back({row.id, progressSoFar(user, request.db(), row)});
         user.task_info.push_back(added.back());
     }
@@ -99,10 +105,9 @@ void startDay(Request& request) {
         const db::Mission* row = database.tasks2.find(mission.id);
         return !row || row->missionClasses == db::MissionClass::daily;
     });
-    // A daily waits for the level whose step its experience fits, so that one claim never lifts several levels; one
-    // reached during the day hands it out then.
+    // A daily whose level is reached during the day is handed out then.
     for (const db::Mission& row : database.tasks2) {
-        if (row.missionClasses != db::MissionClass::daily || user.lv < row.lvRequirements) continue;
+        if (row.missionClasses != db::MissionClass::daily || user.lv < opensAt(database, row)) continue;
         user.task_info.push_back({row.id, row.type == kDailyVisit});
     }
     handOutStory(request);
@@ -116,7 +121,8 @@ void handOutOpenedDailies(Request& request) {
     bool added = false;
     for (const db::Mission& row : request.db().tasks2) {
         if (row.missionClasses != db::MissionClass::daily || isHeld(user, row.id)) continue;
-        if (row.lvRequirements <= before || row.lvRequirements > user.lv) continue;
+        const int level = opensAt(request.db(), row);
+        if (level <= before || level > user.lv) continue;
         user.task_info.push_back({row.id, row.type == kDailyVisit});
         added = true;
     }
