@@ -22,6 +22,13 @@ constexpr int kLingeringDays = 3;
 /// Ranks beyond this are not on the board.
 constexpr int kRankedPlaces = 100;
 
+/// The purchases of a limited buy that a day offers; none for a row that the terms leave out.
+inline int dayLimitOf(const Database& database, const db::GiftRecharge& row) {
+    const std::map<int, int>& limits = database.serverTerms->dayLimits;
+    const auto found = limits.find(row.id);
+    return found == limits.end() ? 0 : found->second;
+}
+
 struct EventsState {
     static constexpr auto kName = "events";
 

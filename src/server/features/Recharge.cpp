@@ -60,7 +60,7 @@ void startCard(Request& request, const db::DiamondCard& row) {
     Card& card = request.state<CardsState>().cards[static_cast<int>(row.type)];
     const int today = request.today().dayNumber();
     require(card.endDay <= today, "这张卡还在有效期内");
-    card = {today, today + row.days, 0};
+    card = {today, today + request.db().serverTerms->cardDays.at(static_cast<int>(row.type)), 0};
     recharged(request, row.cost * kDiamondsAYuan);
 }
 
