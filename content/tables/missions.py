@@ -82,14 +82,18 @@ def story_chains():
     yield ladder(201, "一掷千金 累计充值{}钻石", (60, 1000, 5000), "taskNum")
 
 
-def daily(number, code, target, scene, texts, gifts, more):
+def daily(code, target, scene, texts, gifts, more):
     return mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
 
 
 def tables():
-    rows = {number: daily(number, *entry) for number, *entry in DAILIES}
+    rows = {number: daily(*entry) for number, *entry in DAILIES}
+    # A chain's order is the server's alone: it hands out each step once the one before is claimed.
+    after = {}
     for chain_number, chain in enumerate(story_chains(), 1):
         for step, row in enumerate(chain, 1):
             number = 20000 + 100 * chain_number + step
-            rows[number] = row | ({"after": number - 1} if step > 1 else {})
-    return {"Mission": rows}
+            rows[number] = row
+            if step > 1:
+                after[number] = number - 1
+    return {"Mission": rows, "serverTerms": {"storyAfter": after}}

@@ -5,6 +5,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/net/messages/PossessionState.h"

@@ -4,6 +4,7 @@
 #include "app/db/Kinds.h"
 #include "app/db/MissionRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"

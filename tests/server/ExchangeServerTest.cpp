@@ -1,4 +1,5 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/rules/Bag.h"

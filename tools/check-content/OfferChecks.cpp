@@ -4,6 +4,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "check-content/Checks.h"
@@ -49,6 +50,11 @@ void checkServerTerms(const Database& database, Report& report) {
         const auto limit = terms.dayLimits.find(event.id);
         report.row("giftRecharge", event.code)
             .expect(limit != terms.dayLimits.end() && limit->second > 0, "id", "has no limit in serverTerms.dayLimits");
+    }
+    for (const auto& [mission, before] : terms.storyAfter) {
+        const RowCheck row = report.row("serverTerms", mission);
+        row.names("storyAfter", mission, database.tasks2);
+        row.names("storyAfter", before, database.tasks2);
     }
 }
 

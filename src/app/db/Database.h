@@ -169,7 +169,7 @@ public:
     db::Record<db::StockedShop> diamondShop;
     db::Record<db::StockedShop> pvpShop;
     db::Record<db::StockedShop> goldShop;
-    /// Read by the server alone.
+    /// Read by the server alone (ServerRows.h).
     db::Record<db::ServerTerms> serverTerms;
     std::vector<db::RechargeGift> rechargeGift;
     std::vector<db::GiftRecharge> giftRecharge;

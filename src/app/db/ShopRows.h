@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -225,16 +224,6 @@ struct GiftBundle {
     std::vector<MaterialStack> mate;
     /// Equipment ids.
     std::vector<int> equip;
-};
-
-/// What only the server needs to sell what the tables list: the tables are the client's, and leave these out.
-struct ServerTerms {
-    /// By card type: the days that a purchase pays.
-    std::map<int, int> cardDays;
-    /// By table name: the price of each slot of a stocked page whose slots give none.
-    std::map<std::string, std::vector<int>> shelfPrices;
-    /// By event row id: the purchases of a limited buy that a day offers.
-    std::map<int, int> dayLimits;
 };
 
 }  // namespace ms::db

@@ -8,6 +8,7 @@
 // recharge days and the three rankings run by the calendar week: a ranking is decided on Saturday at midnight, and
 // its prizes can be claimed until the week is out.
 
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
 #include "server/Request.h"

@@ -2,6 +2,7 @@
 // refreshes, and the forge boxes that turn battlefield shards into equipment.
 
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/rules/Drops.h"
 #include "app/rules/ShopGoods.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
@@ -90,7 +91,9 @@ std::vector<Mission> handOutStory(Request& request) {
     std::vector<Mission> added;
     for (const db::Mission& row : request.db().tasks2) {
         if (row.missionClasses != db::MissionClass::story || claimed.contains(row.id) || isHeld(user, row.id)) continue;
-        if (row.after && !claimed.contains(*row.after)) continue;
+        const auto& order = request.db().serverTerms->storyAfter;
+        if (const auto before = order.find(row.id); before != order.end() && !claimed.contains(before->second))
+            continue;
         if (user.lv < opensAt(request.db(), row)) continue;
         added.push_back({row.id, progressSoFar(user, request.db(), row)});
         user.task_info.push_back(added.back());

@@ -2,6 +2,7 @@
 // it is asked for, but only at a listed price. What was recharged raises the VIP level and earns the first-recharge
 // gift, which can be claimed once.
 
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Shops.h"
 #include "app/rules/MissionProgress.h"

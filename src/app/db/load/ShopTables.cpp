@@ -1,4 +1,5 @@
 #include "app/db/Database.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/load/Loader.h"
 
@@ -119,7 +120,7 @@ DB_ROW(GiftBundle) {
 }
 
 DB_ROW(ServerTerms) {
-    DB_NEED(cardDays, shelfPrices, dayLimits);
+    DB_NEED(cardDays, shelfPrices, dayLimits, storyAfter);
 }
 
 void loadShopTables(const Loader& loader, Database& database) {
