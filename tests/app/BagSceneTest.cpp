@@ -4,6 +4,7 @@
 #include "app/net/messages/PossessionState.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -34,6 +35,13 @@ TEST(BagScene, TheGridStandsWhereTheHostPanelLayoutPutsIt) {
     EXPECT_DOUBLE_EQ(at.x, 696.5 + 13.5);
     EXPECT_DOUBLE_EQ(at.y, 390 - 13.5);
     EXPECT_DOUBLE_EQ(second->boundsInScene().center().x - at.x, 137);
+    // Both scroll hints are the one picture, drawn as it is.
+    for (const char* hint : {"lowerHint", "upperHint"}) {
+        const auto* bar = dynamic_cast<const Sprite*>(rig.app().scene().find(hint));
+        ASSERT_TRUE(bar && bar->picture()) << hint;
+        EXPECT_EQ(bar->picture()->path, "data/common/downHit.png") << hint;
+        EXPECT_FALSE(bar->isFlippedX() || bar->isFlippedY()) << hint;
+    }
 
     // The side panel's advance recipe is the detail card's strip, at its own size.
     journey.play("tap cell1 \n wait 1");

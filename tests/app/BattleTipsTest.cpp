@@ -5,6 +5,7 @@
 #include "drive/Journey.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -14,12 +15,7 @@ TEST(BattleTipsTest, EachTipShowsOnceAtItsWaveUntilTheNextOrItsTimeIsUp) {
     Node& scene = rig.app().scene();
     const auto tipOf = [](const char* pic, int wave) { return db::NewbieTip{pic, {.wave = wave}}; };
     BattleTips tips({tipOf("aim", 1), tipOf("fire", 1), tipOf("sparta", 2)}, 20);
-    const auto shown = [&scene] {
-        std::vector<std::string> pictures;
-        for (const Node* child : scene.children())
-            if (child->name() == "tip") pictures.push_back(static_cast<const Sprite*>(child)->picture()->path);
-        return pictures;
-    };
+    const auto shown = [&scene] { return picturesOf(scene, "tip"); };
 
     tips.show(scene, 2);
     EXPECT_THAT(shown(), testing::ElementsAre("data/newbietips/sparta.png"));

@@ -235,6 +235,17 @@ TEST_F(CityScene, TheHeroEventStandsUnderTheSignInAndTheCarnivalUnderTheEvents) 
     EXPECT_EQ(count->style().size, 31);
 }
 
+// The events icon carries its looping gift animation and stands still.
+TEST_F(CityScene, TheEventsIconLoopsItsGiftAndNeverTurns) {
+    const Node& events = *app.scene().find("rechargeEvents");
+    EXPECT_TRUE(std::ranges::any_of(events.children(),
+                                    [](const Node* child) { return dynamic_cast<const ArmatureNode*>(child); }));
+    for (int frame = 0; frame < 5 * 30; ++frame) {
+        rig.step();
+        ASSERT_EQ(events.rotation(), 0) << "frame " << frame;
+    }
+}
+
 // The server may answer in either order, or send these on its own: the city opens their screen all the same.
 TEST_F(CityScene, TheScreensBehindTheCityOpenOnTheirAnswersWhoeverAsked) {
     using Ack = msg::OperateResult;

@@ -110,7 +110,8 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     rig.advance(6);
     const int wave = map().waves().currIndex;
     map().restoreTally({.money = 1234, .killed = 7});
-    map().containerKill[99].count = 3;
+    map().watchContainerKills(99);
+    map().containerKillCount(99);
     const double clock = map().waves().clock;
     Handle<battle::Stage> fallen = map();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
@@ -125,7 +126,7 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     EXPECT_EQ(map().waves().currIndex, wave) << "the wave in which the ship fell, from its beginning";
     EXPECT_DOUBLE_EQ(map().tally().money, 1234);
     EXPECT_EQ(map().tally().killed, 7);
-    EXPECT_TRUE(map().containerKill.empty()) << "the new battlefield's counters by kind start empty";
+    EXPECT_TRUE(map().containerKill().empty()) << "the new battlefield's counters by kind start empty";
     ASSERT_TRUE(map().mother);
     EXPECT_DOUBLE_EQ(map().mother->hp, map().mother->maxhp);
     EXPECT_TRUE(scene().running());
@@ -307,10 +308,10 @@ TEST_F(TestBattleTest, AMetStarShowsItselfOnlyAfterItsRingHasShrunk) {
             map().restoreTally({.killed = kills->count});
             forced = i;
         } else if (const auto* element = std::get_if<db::star::ElementKills>(&star)) {
-            map().containerKill[element->killId].count = element->count;
+            for (int kill = 0; kill < element->count; ++kill) map().containerKillCount(element->killId);
             forced = i;
         } else if (const auto* general = std::get_if<db::star::GeneralKills>(&star)) {
-            map().generalsKill[general->generalType].count = general->count;
+            for (int kill = 0; kill < general->count; ++kill) map().killCount(general->generalType);
             forced = i;
         }
     }

@@ -25,10 +25,11 @@ Rect coverOf(const Node& node) {
     return cover;
 }
 
-TEST(DrawResults, TenThingsEachWithItsNameAndStarsOverlapNothing) {
-    Rig rig;
-    Journey journey{rig};
-    journey.play(R"(admin skip-tutorial
+/// Ten things drawn with gold, their results on the screen.
+class DrawResults : public testing::Test {
+protected:
+    DrawResults() {
+        journey.play(R"(admin skip-tutorial
 login 赵子龙
 until scene MainScene
 admin unlock-all
@@ -37,7 +38,14 @@ tap equipLottery
 until scene LotteryScene
 tap goldTen
 until node result
-wait 2)");
+wait 3)");
+    }
+
+    Rig rig;
+    Journey journey{rig};
+};
+
+TEST_F(DrawResults, TenThingsEachWithItsNameAndStarsOverlapNothing) {
     const std::vector<Node*> drawn = ScreenReader::find("result/drawn");
     ASSERT_EQ(drawn.size(), 10U);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -49,19 +57,7 @@ wait 2)");
 }
 
 // The detail opens as the finger comes down on a drawn thing, and closes only by its close button.
-TEST(DrawResults, TheDetailOpensOnTouchDownWithItsCloseButton) {
-    Rig rig;
-    Journey journey{rig};
-    journey.play(R"(admin skip-tutorial
-login 赵子龙
-until scene MainScene
-admin unlock-all
-admin set gold 13500
-tap equipLottery
-until scene LotteryScene
-tap goldTen
-until node result
-wait 3)");
+TEST_F(DrawResults, TheDetailOpensOnTouchDownWithItsCloseButton) {
     const std::vector<Node*> drawn = ScreenReader::find("result/drawn");
     ASSERT_FALSE(drawn.empty());
     const Vec2 at = drawn.front()->boundsInScene().center();

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -66,21 +67,11 @@ TEST_F(EndlessResult, TheFragmentsStandOnTheBareSlot) {
     const Node* cell =
         show(2, {}, ms::EndlessResult{.score = 100, .wave = 3, .drops = {{starred->code, 4}}}).find("fragments");
     ASSERT_NE(cell, nullptr);
-    std::vector<std::string> pictures;
-    std::vector<const Node*> open{cell};
-    bool stars = false;
-    while (!open.empty()) {
-        const Node* node = open.back();
-        open.pop_back();
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
-            pictures.push_back(sprite->picture()->path);
-        stars = stars || dynamic_cast<const StarRow*>(node);
-        for (const Node* child : node->children()) open.push_back(child);
-    }
+    const std::vector<std::string> pictures = picturesOf(*cell);
     EXPECT_THAT(pictures, testing::Contains("data/common/hero_icon.png"));
     EXPECT_THAT(pictures, testing::Contains(fmt::format("data/icon/material/{}.png", starred->res)));
     EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("equipBg"))));
-    EXPECT_TRUE(stars);
+    EXPECT_FALSE(allUnder<StarRow>(*cell).empty());
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "app/core/MyApp.h"
 #include "app/net/messages/System.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -91,6 +93,18 @@ TEST(EquipIntensifyScene, ASlotsLevelBadgeStaysInsideItsFrame) {
         EXPECT_GE(drawn.x, frame.x + kRim);
         EXPECT_LE(drawn.top(), frame.top() - kRim);
     }
+}
+
+// The chosen general's portrait stands on the item panel at its own size.
+TEST(EquipIntensifyScene, TheChosenGeneralsPortraitKeepsItsSize) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n login 甘兴霸 \n until scene MainScene \n"
+        "open EquipIntensifyScene \n until scene EquipIntensifyScene \n tap choiceHero \n tap hero1 \n wait 1");
+    const std::vector<const HeroIcon*> portraits = allUnder<HeroIcon>(rig.app().scene());
+    ASSERT_EQ(portraits.size(), 1U) << "the picker has closed";
+    EXPECT_EQ(portraits.front()->scale(), (Vec2{1, 1}));
 }
 
 }  // namespace

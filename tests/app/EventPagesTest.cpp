@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/HubState.h"
 #include "app/rules/EventClock.h"
@@ -7,6 +8,7 @@
 #include "app/scenes/events/EventTimer.h"
 #include "app/scenes/events/RechargeScene.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/SmallContent.h"
 
@@ -223,6 +225,34 @@ TEST(RechargeScene, AHeroEventAnswerOpensItsOwnScreen) {
         "until scene RechargeScene \n wait 1");
     rig.app().onMsg(Message(msg::SendRechargeGainedCodes{.type = static_cast<int>(EventType::heroEvent)}));
     journey.play("until scene TopUpActivitiesScene");
+}
+
+// The general given on the top-up page is revealed on a layer dimmed to 192 that comes at its full size, with no
+// pop-in of its own; only the name and introduction pop, later.
+TEST(TopUpActivitiesScene, TheGeneralsRevealDoesNotPopIn) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 吕奉先 \n until scene MainScene \n tap heroEvent \n until node pay \n tap pay \n"
+        "until scene ChargeMoneyScene \n until node pack6 \n tap pack6 \n until node rewards \n tap rewards \n"
+        "tap back \n until scene MainScene \n tap heroEvent \n until node claim \n wait 1");
+    // Frame by frame from the claim's touch, so that the reveal is seen from its first frame.
+    const Vec2 claim = rig.app().scene().find("claim")->boundsInScene().center();
+    engine().touch(TouchPhase::began, claim, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, claim, 0);
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        rig.step();
+        const Node* reveal = rig.app().scene().find("recruitReveal");
+        if (!reveal) continue;
+        ++seen;
+        EXPECT_EQ(reveal->scale(), (Vec2{1, 1})) << "frame " << frame;
+        const auto* layer = dynamic_cast<const ModalLayer*>(reveal->parent());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->color().a, 192);
+    }
+    EXPECT_GT(seen, 30);
 }
 
 }  // namespace

@@ -104,6 +104,38 @@ TEST_F(FriendScreen, RunningShortOfHeldRowsTheNextPageIsAskedForWithATenSecondWa
     journey.play("expect no node loading");
 }
 
+// A later page of the game list is written from the rows drawn on, over the records held there.
+TEST_F(FriendScreen, ALaterPageIsWrittenAfterTheRowsDrawnOverWhatIsHeld) {
+    const std::vector<FriendRecord> held = app.user().GEnergyfriend;
+    ASSERT_EQ(held.size(), 8u);
+    journey.play("server silent \n tap nextPage");
+    const Message asked(msg::ReqFriendInfo{.pageNum = 1});
+    msg::SendFriendInfo page{.allPageNum = 2, .quantity = 9, .maxSize = 20};
+    for (const char* name : {"甘兴霸", "凌公绩", "周幼平"})
+        page.friendInfoList.push_back({.friendID = name, .friendName = name});
+    app.onMsg(Message(page), &asked);
+    journey.play("wait 0.5");
+    const std::vector<FriendRecord>& now = app.user().GEnergyfriend;
+    ASSERT_EQ(now.size(), 9u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(now[i].friendID, held[i].friendID) << i;
+    EXPECT_THAT(shownNames(), testing::ElementsAre("甘兴霸", "凌公绩", "周幼平"));
+    journey.play("wait 10 \n expect timeout");
+}
+
+// The arrows count the server's pages, not the rows held, so that a page still to be asked for can be reached.
+TEST_F(FriendScreen, TheArrowsFollowTheServersCountOfPages) {
+    msg::SendFriendInfo first{.allPageNum = 3, .quantity = 15, .maxSize = 20};
+    for (int i = 1; i <= 7; ++i) first.friendInfoList.push_back({.friendID = std::to_string(9000 + i)});
+    const Message asked(msg::ReqFriendInfo{0, 2});
+    app.onMsg(Message(first), &asked);
+    journey.play("server silent \n tap nextPage");
+    const Message later(msg::ReqFriendInfo{.pageNum = 1});
+    app.onMsg(Message(msg::SendFriendInfo{.allPageNum = 3, .quantity = 15, .maxSize = 20}), &later);
+    journey.play("wait 0.5");
+    EXPECT_EQ(count("friendRow"), 1) << "page 2 of the rows held";
+    journey.play("expect node nextPage \n expect node previousPage \n wait 10 \n expect timeout");
+}
+
 TEST_F(FriendScreen, ACancelForgetsTheTicks) {
     journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
     EXPECT_EQ(count("ticked"), 0);

@@ -8,9 +8,12 @@
 #include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
+#include "app/scenes/shared/HeroIcon.h"
 #include "app/scenes/shared/WearEditor.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -194,6 +197,30 @@ TEST_F(Generals, TheLevelPicturesStandAtTheirHeightInsideTheirNode) {
     const Node* mark = app.scene().find("lvMark");
     ASSERT_NE(mark, nullptr);
     EXPECT_NEAR(mark->boundsInScene().y + mark->boundsInScene().height / 2, 470, 1);
+}
+
+// The portraits on the roster's cards and in the skills panel's header, and the header's point digits, keep their
+// own size.
+TEST_F(Generals, RosterCardsAndTheSkillsHeaderDrawTheirPortraitsAtTheirOwnSize) {
+    journey.play("tap gamble \n until scene EnlistScene \n wait 1");
+    const Node* owned = app.scene().find("owned");
+    const Node* unowned = app.scene().find("unowned");
+    ASSERT_TRUE(owned && unowned);
+    const std::vector<const HeroIcon*> portraits = allUnder<HeroIcon>(*owned);
+    ASSERT_EQ(portraits.size(), 1U);
+    EXPECT_EQ(portraits.front()->scale(), (Vec2{1, 1}));
+    for (const Sprite* sprite : allUnder<Sprite>(*unowned)) {
+        if (sprite->picture() && sprite->picture()->path == "data/common/frame1.png") {
+            EXPECT_EQ(sprite->scale(), (Vec2{1, 1})) << "the grey frame";
+        }
+    }
+
+    journey.play("tap owned \n until scene EnlistRisePrice \n tap skills \n until node gunSkill \n wait 1");
+    const Node& panel = *app.scene().find("gunSkill");
+    const std::vector<const HeroIcon*> header = allUnder<HeroIcon>(panel);
+    ASSERT_EQ(header.size(), 1U);
+    EXPECT_EQ(header.front()->scale(), (Vec2{1, 1}));
+    EXPECT_EQ(panel.find("points")->scale(), (Vec2{1, 1}));
 }
 
 }  // namespace

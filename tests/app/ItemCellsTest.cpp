@@ -19,6 +19,7 @@
 #include "drive/Journey.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -27,27 +28,6 @@ using db::EventType;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
-
-template <class T>
-std::vector<const T*> allUnder(const Node& root) {
-    std::vector<const T*> found;
-    std::vector<const Node*> open{&root};
-    while (!open.empty()) {
-        const Node* node = open.back();
-        open.pop_back();
-        if (const auto* hit = dynamic_cast<const T*>(node)) found.push_back(hit);
-        for (const Node* child : node->children()) open.push_back(child);
-    }
-    return found;
-}
-
-std::vector<std::string> picturesOf(const Node& root) {
-    std::vector<std::string> pictures;
-    for (const Sprite* sprite : allUnder<Sprite>(root)) {
-        if (sprite->picture()) pictures.push_back(sprite->picture()->path);
-    }
-    return pictures;
-}
 
 /// The lowest and highest edge of what a node draws, in the scene.
 std::pair<double, double> heightsOf(const Node& root) {

@@ -5,22 +5,10 @@
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
-
-std::vector<std::string> picturesUnder(const Node& top) {
-    std::vector<std::string> pictures;
-    std::vector<const Node*> open{&top};
-    while (!open.empty()) {
-        const Node* node = open.back();
-        open.pop_back();
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
-            pictures.push_back(sprite->picture()->path);
-        for (const Node* child : node->children()) open.push_back(child);
-    }
-    return pictures;
-}
 
 /// `a/b` is the `b` inside `a`.
 const Node* findPath(const Node& top, std::string_view path) {
@@ -56,7 +44,7 @@ TEST_P(NamedPictures, TheScreenShowsItsNamedPicture) {
     journey.play(entry.reach);
     const Node* node = findPath(rig.app().scene(), entry.node);
     ASSERT_NE(node, nullptr) << entry.node;
-    EXPECT_THAT(picturesUnder(*node), testing::Contains(entry.picture));
+    EXPECT_THAT(picturesOf(*node), testing::Contains(entry.picture));
     if (entry.goneText) journey.play(std::string("expect no text ") + entry.goneText);
 }
 

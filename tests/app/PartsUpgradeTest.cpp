@@ -156,10 +156,24 @@ TEST_F(PartsUpgrade, SlotsFilledDuringTheLevelUpDecideTheStateAtItsEnd) {
         fmt::format("drag {} slot1 \n drag {} slot2 \n tap upgrade \n until user bases/mother_01/values/0/lv = 8",
                     cellOf("yt_2x_02"), cellOf("jl_liubei")));
     // 400 exp, and 100 more on the way: 500 runs past level 10's 459 into level 11's 510.
-    journey.play(fmt::format("wait 1.5 \n drag {} slot1 \n wait 0.5", cellOf("yt_1x_02")));
+    journey.play("wait 1.5");
+    const auto text = [this](const char* name) { return static_cast<Label&>(node(name)).text(); };
+    // The slot changes the sums and the level after feeding, not the step that the left side shows.
+    const Vec2 from = node(cellOf("yt_1x_02")).boundsInScene().center();
+    const Vec2 to = node("slot1").boundsInScene().center();
+    engine().touch(TouchPhase::began, from, 0);
+    rig.step();
+    engine().touch(TouchPhase::moved, to, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, to, 0);
+    rig.step();
+    ASSERT_TRUE(dynamic_cast<const GoodsIco*>(node("slot1").children().front()->children().front())) << "fed";
+    const std::string afterSlot = text("nowStat");
+    journey.play("wait 0.5");
     EXPECT_FALSE(shown("blocked")) << "the state holds while the levels count up";
     EXPECT_TRUE(shown("upgrade"));
     journey.play("wait 8");
+    EXPECT_NE(afterSlot, text("nowStat")) << "the step on the way, not the saved level";
     EXPECT_TRUE(shown("blocked"));
     journey.play("expect text 需通关20");
     EXPECT_FALSE(shown("upgrade"));

@@ -21,6 +21,7 @@
 #include "drive/Journey.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -89,16 +90,7 @@ TEST_F(ShopScreens, PackTilesCountInDigitPictures) {
 // The gift's tiles: a hexagon frames an item by its quality and shows a currency alone; both count in "x" and digit
 // pictures, and only equipment wears stars.
 TEST_F(ShopScreens, GiftTilesCountInPicturesAndStarOnlyEquipment) {
-    const auto starred = [](const Node& tile) {
-        std::vector<const Node*> open{&tile};
-        while (!open.empty()) {
-            const Node* node = open.back();
-            open.pop_back();
-            if (dynamic_cast<const StarRow*>(node)) return true;
-            for (const Node* child : node->children()) open.push_back(child);
-        }
-        return false;
-    };
+    const auto starred = [](const Node& tile) { return !allUnder<StarRow>(tile).empty(); };
     Node& parent = app.scene().add();
     const auto material = std::ranges::find_if(app.db().material, [](const db::Material& row) { return row.star > 0; });
     ASSERT_NE(material, app.db().material.end());
@@ -112,15 +104,7 @@ TEST_F(ShopScreens, GiftTilesCountInPicturesAndStarOnlyEquipment) {
     EXPECT_TRUE(starred(gear));
     const GoodsIco& gold = addGiftTile(parent, app, Reward::gold(10000), GiftTile::hexagon);
     EXPECT_EQ(gold.find("count")->shownText(), "x10000");
-    std::vector<std::string> pictures;
-    std::vector<const Node*> open{&gold};
-    while (!open.empty()) {
-        const Node* node = open.back();
-        open.pop_back();
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture())
-            pictures.push_back(sprite->picture()->path);
-        for (const Node* child : node->children()) open.push_back(child);
-    }
+    const std::vector<std::string> pictures = picturesOf(gold);
     EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("equipBg"))));
     EXPECT_THAT(pictures, testing::Not(testing::Contains("data/common/hero_icon.png"))) << "a currency alone";
 }
@@ -259,6 +243,33 @@ TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {
     journey.play("wait 1 \n tap 100 100 \n until no node exchangeResult");
 }
 
+// Six items with their names stand inside their panel, which from three items on is a row taller than the dialog's
+// background; fewer keep the background's own size.
+TEST_F(ExchangeShop, AResultOfThreeOrMoreStandsInsideItsTallerPanel) {
+    std::vector<int> ids;
+    for (const db::Equip& row : app.db().equip) {
+        if (ids.size() < 6) ids.push_back(row.id);
+    }
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = ids, .num = 1}));
+    journey.play("wait 1");
+    const Node& popup = *app.scene().find("exchangeResult");
+    const Rect panel = popup.find("panel")->boundsInScene();
+    EXPECT_GT(panel.height, 340);
+    for (const Node* item : popup.children()) {
+        if (item->name() != "resultItem") continue;
+        for (const Sprite* piece : allUnder<Sprite>(*item)) {
+            const Rect drawn = piece->boundsInScene();
+            EXPECT_GE(drawn.y, panel.y);
+            EXPECT_LE(drawn.top(), panel.top());
+        }
+    }
+    journey.play("tap 100 100 \n until no node exchangeResult");
+    ids.resize(2);
+    shop().onRecv(Message(msg::SwapPieceResult{.equipCode = ids, .num = 1}));
+    journey.play("wait 1");
+    EXPECT_EQ(app.scene().find("exchangeResult")->find("panel")->size(), (Size{620, 340}));
+}
+
 // The card's words stay inside the rim of its picture, and the month card's total is what the server pays it for.
 TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanelsAndAddUp) {
     constexpr double kRim = 12;
@@ -287,13 +298,7 @@ TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenA
     EXPECT_EQ(panel.position(), (screen::center - Vec2{0, 50}));
     EXPECT_EQ(panel.scale().x, 1.0);
     // The level heads the panel in the VIP digits alone, with its caption below.
-    std::vector<std::string> pictures;
-    const std::function<void(const Node&)> collect = [&](const Node& node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->picture())
-            pictures.push_back(sprite->picture()->path);
-        for (const Node* child : node.children()) collect(*child);
-    };
-    collect(*app.scene().find("vipPanel"));
+    const std::vector<std::string> pictures = picturesOf(*app.scene().find("vipPanel"));
     EXPECT_THAT(pictures, testing::Not(testing::Contains("data/common/vip1/vip.png")));
     EXPECT_THAT(pictures, testing::Contains("data/common/vip3/0.png"));
     EXPECT_EQ(textOf("vipLevel"), "VIP0");

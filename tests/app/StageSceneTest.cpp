@@ -403,7 +403,7 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
         board.updateStarConditions(kStepSeconds, map().mother->hp);
     };
     while (map().waves().timeIndex <= 2 && !map().outcome().clear) frame();
-    ASSERT_LT(map().waves().timeIndex, static_cast<int>(map().timeLines->size())) << "waves remain";
+    ASSERT_LT(map().waves().timeIndex, static_cast<int>(map().timeLines()->size())) << "waves remain";
     frame();
     frame();
     EXPECT_TRUE(board.starState()[2]);

@@ -20,11 +20,11 @@ TEST_F(BulletShipTest, AMonsterBulletHurtsTheHullUnlessTheShipIsHidden) {
     Mother& mother = ship(loadout({"plain_101_1"}));
     const Vec2 centre = mother.shapeCenter();
     const double full = mother.hp;
-    map_.hostModes().ishiding = true;
+    map_.setHiding(true);
     BulletFactory::newBullet("spit", {.atk = 40}, centre, 0, &map_, Camp::hostile);
     step();
     EXPECT_EQ(mother.hp, full);
-    map_.hostModes().ishiding = false;
+    map_.setHiding(false);
     BulletFactory::newBullet("spit", {.atk = 40}, centre, 0, &map_, Camp::hostile);
     step();
     EXPECT_LT(mother.hp, full);

@@ -133,11 +133,11 @@ TEST_F(PlainBulletTest, InAStageAMonsterBulletSkipsMonstersAndAHiddenShip) {
     EXPECT_THAT(ally.hits, ElementsAre(40));
     EXPECT_FALSE(ally.last.camp.has_value());
 
-    map_.hostModes().ishiding = true;
+    map_.setHiding(true);
     fire("spit", {165, 300}, 180, Camp::hostile, 40);
     step(15);
     EXPECT_TRUE(ours.hits.empty());
-    map_.hostModes().ishiding = false;
+    map_.setHiding(false);
     fire("spit", {165, 300}, 180, Camp::hostile, 40);
     step(2);
     EXPECT_THAT(ours.hits, ElementsAre(40));

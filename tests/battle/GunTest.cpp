@@ -69,11 +69,11 @@ TEST_F(GunTest, HidingFreezesTheCountdownWhereItStands) {
     mother.attack({900, 300});
     step(1, kEighth);
     const double left = mother.mainGun()->atkSpeed();
-    map_.hostModes().ishiding = true;
+    map_.setHiding(true);
     step(20, kEighth);
     EXPECT_DOUBLE_EQ(mother.mainGun()->atkSpeed(), left);
     EXPECT_TRUE(bullets().empty());
-    map_.hostModes().ishiding = false;
+    map_.setHiding(false);
     step(1, kEighth);
     EXPECT_EQ(bullets().size(), 1u);
 }
@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                        (void)test;
                    },
                    37},
-        DamageCase{"rush", [](ShipTest&, Loadout&, User&, Map& map, ShipHost&) { map.hostRush().isPatternType = 1; },
-                   42},
+        DamageCase{"rush", [](ShipTest&, Loadout&, User&, Map& map, ShipHost&) { map.startRush(); }, 42},
         DamageCase{"duelRatio",
                    [](ShipTest&, Loadout&, User& user, Map&, ShipHost& host) {
                        user.isExpedition = true;

@@ -133,7 +133,7 @@ TEST_F(DamageTest, HitCoinsFallBesideTheMonsterAndDoubleDropsAddOne) {
     monster.onDamage(hit(1));
     ASSERT_EQ(coins().size(), 1u);
     EXPECT_DOUBLE_EQ(coins()[0]->x(), 530);
-    map_.hostModes().drop2x = true;
+    map_.setDoubleDrops(true);
     monster.onDamage(hit(1));
     ASSERT_EQ(coins().size(), 3u);
     EXPECT_DOUBLE_EQ(coins()[1]->x(), 500);

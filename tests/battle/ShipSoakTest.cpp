@@ -53,7 +53,7 @@ TEST_F(ShipSoakTest, RandomPlayBringsNoErrors) {
                 case 5: ship.crash(SkillUse::freeOf()); break;
                 case 6: Gun::powerUp(stage, true, player.real(0, 5000)); break;
                 case 7:
-                    stage.hostModes().ishiding = !stage.modes().ishiding;
+                    stage.setHiding(!stage.modes().ishiding);
                     ship.setHidGunAndBattery(!stage.modes().ishiding);
                     break;
                 case 8: stage.pause(!stage.isPaused()); break;

@@ -169,7 +169,7 @@ TEST_F(PickupTest, AVanishingPickupTakesNoSecondTap) {
 
 TEST_F(PickupTest, WhileTheShipHidesEveryTapSaysSo) {
     standingShip();
-    map_.hostModes().ishiding = true;
+    map_.setHiding(true);
     SkillPickup& shield = shown({600, 400});
     SkillPickup& laser = shown({900, 400}, "skill001");
     tapOn(shield);

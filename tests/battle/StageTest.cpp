@@ -194,7 +194,7 @@ TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpaw
 TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) {
     play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
     seconds(3);
-    EXPECT_EQ(stage().nextTimeCounts, 2) << "the first wave, and the one start that found none";
+    EXPECT_EQ(stage().nextTimeCounts(), 2) << "the first wave, and the one start that found none";
     EXPECT_EQ(stage().waves().timeIndex, 2);
     EXPECT_EQ(host_.newbieShows, 2);
     EXPECT_EQ(host_.timelineUpdates, 2);
@@ -203,7 +203,7 @@ TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) 
     removeAll();
     frames(2);
     EXPECT_EQ(stage().outcome().clear, 1);
-    EXPECT_EQ(stage().nextTimeCounts, 2);
+    EXPECT_EQ(stage().nextTimeCounts(), 2);
 }
 
 TEST_F(StageTest, FriendlyUnitsStillStandingDoNotHoldBackTheWinOfTheLastWave) {
@@ -293,7 +293,7 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
     EXPECT_EQ(host_.newMonsterChecks, 1);
     removeAll();
     seconds(1.5);
-    EXPECT_EQ(stage().monsterHitCode, (std::vector<std::vector<int>>{{3}, {5, 6}}));
+    EXPECT_EQ(stage().monsterHitCode(), (std::vector<std::vector<int>>{{3}, {5, 6}}));
     EXPECT_EQ(host_.newMonsterChecks, 2);
 
     // A starred record of `task` silences the cards; one of the elite records does not.
@@ -304,19 +304,19 @@ TEST_F(StageTest, NewMonstersAreIntroducedOnlyOnAStageWithoutAStar) {
         stage_->remove();
         stage_ = nullptr;
         seconds(3);
-        EXPECT_EQ(stage().monsterHitCode.empty(), inTask) << inTask;
+        EXPECT_EQ(stage().monsterHitCode().empty(), inTask) << inTask;
     }
 }
 
 TEST_F(StageTest, KillCountersCountOnlyWhatAStarConditionRegistered) {
     play({wave({group("dummy", 0)})});
-    stage().generalsKill[3] = {};
+    stage().watchGeneralKills(3);
     stage().killCount(3);
     stage().killCount(4);
     stage().containerKillCount(7);
-    EXPECT_EQ(stage().generalsKill.at(3).count, 1);
-    EXPECT_FALSE(stage().generalsKill.contains(4));
-    EXPECT_TRUE(stage().containerKill.empty());
+    EXPECT_EQ(stage().generalsKill().at(3).count, 1);
+    EXPECT_FALSE(stage().generalsKill().contains(4));
+    EXPECT_TRUE(stage().containerKill().empty());
 }
 
 TEST_F(StageTest, AGuideLineHoldsItsWaveFromItsLineToItsMissile) {
@@ -373,11 +373,10 @@ TEST_F(StageTest, ABreakInSpawnsOnItsOwnClockAndHoldsNoWaveBack) {
 
 TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     play({wave({group("dummy", 0)})});
-    const db::Sparta rush{.code = "spart", .acceptCond = 900, .taskTime = 10};
-    stage().hostRush().SpartaData = &rush;
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .map = "map03", .taskTime = 10};
+    stage().openRush(&rush);
     frames(1);
-    stage().hostRush().isPatternType = 1;
-    stage().hostRush().currClock = 0;
+    stage().startRush();
     // Read in the middle of each second.
     std::vector<double> shown;
     for (int second = 0; second < 10; ++second) {
@@ -390,6 +389,25 @@ TEST_F(StageTest, TheRushCountdownDrainsInWholeSeconds) {
     while (host_.rushEnds == 0 && more < 60) frames(1), ++more;
     EXPECT_LE(more, 1) << "it ends as the tenth second is full";
     EXPECT_EQ(stage().rush().isPatternType, 0);
+}
+
+TEST_F(StageTest, TheRushBeginsOnItsRowsSceneryAndItsEndSpendsTheEnergyAndBringsThePlainSceneryBack) {
+    play({wave({group("dummy", 0)})});
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .map = "map03", .taskTime = 10};
+    stage().openRush(&rush);
+    stage().addRushEnergy(600);
+    stage().addRushEnergy(600);
+    EXPECT_DOUBLE_EQ(stage().rush().energy, 900) << "no more than the row asks for";
+    frames(10);
+    stage().startRush();
+    EXPECT_EQ(stage().rush().isPatternType, 1);
+    EXPECT_DOUBLE_EQ(stage().rush().currClock, 0);
+    EXPECT_EQ(stage().bgName(), "map03");
+    frames(10);
+    stage().endRush();
+    EXPECT_EQ(stage().rush().isPatternType, 0);
+    EXPECT_DOUBLE_EQ(stage().rush().energy, 0);
+    EXPECT_EQ(stage().bgName(), "map01") << "the stage's row names no scenery";
 }
 
 TEST_F(StageTest, BetweenWavesTheNextWavesSkeletonsLoadAndTheUnusedAreReleased) {
@@ -448,11 +466,11 @@ TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
 
 TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {
     play({wave({group("dummy", 0)})});
-    const db::Sparta rush{.code = "spart", .acceptCond = 900, .getgold = 15, .taskTime = 10};
-    stage().hostRush().SpartaData = &rush;
+    const db::Sparta rush{.code = "spart", .acceptCond = 900, .getgold = 15, .map = "map03", .taskTime = 10};
+    stage().openRush(&rush);
     seconds(0.5);
     ASSERT_EQ(stage().targetCount(), 1);
-    stage().hostRush().isPatternType = 1;
+    stage().startRush();
     stage().layer(Layer::monster).front()->onDamage(DamageInfo{.dmg = 1});
     seconds(3);
     EXPECT_DOUBLE_EQ(stage().tally().money, 15);
@@ -605,11 +623,11 @@ TEST_F(EndlessTest, FragmentsCountFromTheSecondWaveAndMergeByMaterial) {
     endless();
     for (int wave = 0; wave < 4; ++wave) nextWave();
     // Waves 2, 3 and 4 credit 2 "shard", 1 "stone", 2 "shard".
-    EXPECT_EQ(stage().debrisNum, 5);
-    ASSERT_EQ(stage().dropArr.size(), 2u);
-    EXPECT_EQ(stage().dropArr[0].code, "shard");
-    EXPECT_EQ(stage().dropArr[0].num, 4);
-    EXPECT_EQ(stage().dropArr[1].num, 1);
+    EXPECT_EQ(stage().debrisNum(), 5);
+    ASSERT_EQ(stage().dropArr().size(), 2u);
+    EXPECT_EQ(stage().dropArr()[0].code, "shard");
+    EXPECT_EQ(stage().dropArr()[0].num, 4);
+    EXPECT_EQ(stage().dropArr()[1].num, 1);
 }
 
 TEST_F(EndlessTest, ARunWithoutRewardedRunsLeftCreditsNoFragments) {
@@ -617,19 +635,19 @@ TEST_F(EndlessTest, ARunWithoutRewardedRunsLeftCreditsNoFragments) {
     endless();
     for (int wave = 0; wave < 4; ++wave) nextWave();
     EXPECT_EQ(stage().waves().currIndex, 4);
-    EXPECT_EQ(stage().debrisNum, 0);
-    EXPECT_TRUE(stage().dropArr.empty());
+    EXPECT_EQ(stage().debrisNum(), 0);
+    EXPECT_TRUE(stage().dropArr().empty());
 }
 
 TEST_F(EndlessTest, AWaveThatAsksForAnotherBackgroundGetsTheOneItNames) {
     endless();
     nextWave();
-    EXPECT_EQ(stage().bgName, "map00");
+    EXPECT_EQ(stage().bgName(), "map00");
     nextWave();
-    EXPECT_EQ(stage().bgName, "map03");
+    EXPECT_EQ(stage().bgName(), "map03");
     EXPECT_EQ(host_.silentPauses, 1);
-    ASSERT_TRUE(stage().bg);
-    EXPECT_EQ(stage().bg->name(), "map03");
+    ASSERT_TRUE(stage().bg());
+    EXPECT_EQ(stage().bg()->name(), "map03");
 }
 
 TEST_F(EndlessTest, TheFriendShownIsTheNearestWhoWentFurtherAndNobodyOnceAllAreBehind) {

@@ -109,12 +109,12 @@ TEST_F(StationTest, ActivityStagesAndHidingSilenceTheFiringStationsButNotTheRepa
     user_.isActivity = true;
     step(100);
     user_.isActivity = false;
-    map_.hostModes().ishiding = true;
+    map_.setHiding(true);
     mother.setHidGunAndBattery(false);
     step(100);
     EXPECT_TRUE(bullets().empty());
     EXPECT_DOUBLE_EQ(mother.hp, mother.maxhp);
-    map_.hostModes().ishiding = false;
+    map_.setHiding(false);
     mother.setHidGunAndBattery(true);
     EXPECT_TRUE(mother.isGunActive());
     EXPECT_TRUE(mother.isBatteryActive());

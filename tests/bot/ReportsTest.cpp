@@ -212,7 +212,7 @@ EndlessRun endlessRun(const Database& database, User player) {
         run.report = {.score = static_cast<int>(field.tally().score),
                       .waveNum = field.waves().currIndex,
                       .money = static_cast<int>(field.tally().money)};
-        for (const battle::DebrisDrop& drop : field.dropArr) {
+        for (const battle::DebrisDrop& drop : field.dropArr()) {
             const db::Material& row = database.material.at(drop.code);
             run.report.item.push_back({row.id, PublicMethod::endlessFragments(player, database, drop.num).total});
         }

@@ -65,7 +65,8 @@ struct SweepBookkeeping {
     int Blame_All = 0;
 };
 
-/// What the player has switched on. Written by the host.
+/// What the player has switched on. Written by the host through `Map::setHiding`, `setAutoCombat` and
+/// `setDoubleDrops`.
 struct PlayerModes {
     /// The player holds the mothership hidden.
     bool ishiding = false;
@@ -74,7 +75,8 @@ struct PlayerModes {
     bool drop2x = false;
 };
 
-/// The rush. Written by the host, which opens and ends it; the director runs its clock.
+/// The rush. Written by the host through `Map::openRush`, `addRushEnergy`, `startRush` and `endRush`; the director
+/// runs its clock.
 struct RushState {
     /// The stage's rush row, set when the rush is open: its length, and the gold of each coin that a hit knocks out.
     const db::Sparta* SpartaData = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/db/Database.h"
+#include "app/db/ModeRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
 #include "engine/nodes/Particles.h"
@@ -179,6 +180,20 @@ void Map::addKilled(int count, bool friendly) {
 
 void Map::addScore(double score) {
     tally_.score += score * std::pow(2, tally_.batterNum);
+}
+
+void Map::addRushEnergy(double amount) {
+    if (rush_.SpartaData) rush_.energy = std::min(rush_.SpartaData->acceptCond, rush_.energy + amount);
+}
+
+void Map::startRush() {
+    rush_.currClock = 0;
+    rush_.isPatternType = 1;
+}
+
+void Map::endRush() {
+    rush_.isPatternType = 0;
+    rush_.energy = 0;
 }
 
 void Map::bossDied() {

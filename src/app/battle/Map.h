@@ -139,9 +139,22 @@ public:
     const PvpSide& pvp() const { return pvp_; }
     ActionQueue* actions() const { return pvp_.actions; }
 
-    /// The host's own records.
-    PlayerModes& hostModes() { return modes_; }
-    RushState& hostRush() { return rush_; }
+    // What the player switches on, set by the host.
+
+    void setHiding(bool hidden) { modes_.ishiding = hidden; }
+    void setAutoCombat(bool on) { modes_.isAutoCombat = on; }
+    void setDoubleDrops(bool on) { modes_.drop2x = on; }
+
+    // The rush, opened, started and ended by the host; the battlefield runs its clock.
+
+    /// The stage's rush row, once the rush is open to the player.
+    void openRush(const db::Sparta* row) { rush_.SpartaData = row; }
+    /// Gathers energy for the rush, up to what the row asks for.
+    void addRushEnergy(double amount);
+    /// The rush begins, its clock from 0.
+    virtual void startRush();
+    /// The rush is over, its energy spent.
+    virtual void endRush();
 
     // The end of the battle.
 

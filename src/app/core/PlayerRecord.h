@@ -28,6 +28,8 @@ struct EquipExtract;
 struct SendFreeEquipForge;
 }  // namespace msg
 
+enum class FriendList { platform, game };
+
 /// Holds the client's `User` and keeps it current: it applies the server's pushes, counts the energy up, and sets
 /// the real record aside while a battle is played on a prepared one.
 class PlayerRecord {
@@ -146,6 +148,8 @@ public:
     void forgetRecommendedFriends() { user_.recommendFriend.clear(); }
     /// Leaving the friends: their lists are asked afresh next time.
     void forgetFriendLists();
+    /// Writes a later page of a friend list from position `from` (from 0) on, over the records held there.
+    void placeFriends(FriendList list, std::size_t from, const std::vector<FriendRecord>& records);
 
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);

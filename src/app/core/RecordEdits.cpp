@@ -83,6 +83,14 @@ void PlayerRecord::forgetFriendLists() {
     user_.Energyfriend.clear();
 }
 
+void PlayerRecord::placeFriends(FriendList list, std::size_t from, const std::vector<FriendRecord>& records) {
+    std::vector<FriendRecord>& held = list == FriendList::platform ? user_.Energyfriend : user_.GEnergyfriend;
+    // Positions past the end are taken up to the first written, so that a record never stands at a gap.
+    from = std::min(from, held.size());
+    if (held.size() < from + records.size()) held.resize(from + records.size());
+    std::ranges::copy(records, held.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 void PlayerRecord::wear(int heroIndex, int slot, int itemIndex) {
     if (slot < 1 || slot > kEquipSlots) return;
     for (auto& [wearer, slots] : user_.equip) std::ranges::replace(slots, itemIndex, 0);

@@ -17,6 +17,8 @@ public:
     const Picture* picture() const { return picture_.get(); }
     /// Mirrors the picture, but not the children.
     Sprite& flipped(bool x, bool y = false);
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

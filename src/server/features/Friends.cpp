@@ -19,7 +19,8 @@ constexpr int kStartingLimit = 20;
 constexpr int kGiftsADay = 10;
 constexpr int kGiftEnergy = 2;
 constexpr int kRecommended = 6;
-/// The server sends the whole list in one page; the client shows it six rows at a time.
+/// The server sends the whole list with the first page, so a later page holds nobody; the client shows it six rows
+/// at a time.
 constexpr int kRowsAPage = 6;
 
 struct Gift {
@@ -65,7 +66,7 @@ void sendList(Request& request, const msg::ReqFriendInfo& order) {
     const FriendsState& state = request.state<FriendsState>();
     msg::SendFriendInfo list;
     // There are no platform friends here: that list stays empty.
-    if (order.type != 1) {
+    if (order.type != 1 && order.pageNum == 0) {
         for (const FriendRecord& known : request.user().GEnergyfriend) {
             if (const Player* other = request.findPlayer(known.friendID))
                 list.friendInfoList.push_back(recordOf(*other, state));

@@ -31,8 +31,7 @@ void RecordingHost::dramaShow() {
 void RecordingHost::returnFightScenes() {
     ++rushEnds;
     if (!stage) return;
-    stage->hostRush().isPatternType = 0;
-    stage->hostRush().energy = 0;
+    stage->endRush();
 }
 
 BattleRun::BattleRun(const Database& database, const User& user, std::optional<int> stageId, const Loadout& loadout,
@@ -52,7 +51,7 @@ BattleRun::BattleRun(const Database& database, const User& user, std::optional<i
     auto ship = std::make_unique<Mother>(*stage_, loadout, true, false);
     ship->setPosition(kShipInBattle);
     stage_->mother = stage_->addObj(std::move(ship));
-    stage_->hostModes().isAutoCombat = options.autoAim;
+    stage_->setAutoCombat(options.autoAim);
     root.onUpdate([this](double dt) { frame(dt); });
 }
 

@@ -25,6 +25,8 @@ constexpr int kSwapZ = -1;
 constexpr int kHintZ = 10;
 constexpr Vec2 kHintPlace{540, 370};
 constexpr int kSecondsWrap = 60;
+/// The scenery of a stage whose row names none.
+constexpr const char* kPlainBackground = "map01";
 
 struct Hint {
     const char* skeleton;
@@ -62,15 +64,15 @@ Stage::Stage(BattleContext context, std::optional<int> stageId, int firstWave, i
     : Map(context, rowsFor(context, stageId)) {
     const Database& database = context.db;
     if (const db::StageBase* data = rows_.data) {
-        timeLines = &database.script(data->worldcode);
+        timeLines_ = &database.script(data->worldcode);
     } else {
         if (!database.endless) throw Error("there is no endless mode");
-        endlessRow = database.endless.get();
+        endlessRow_ = database.endless.get();
     }
     waves_.timeIndex = firstWave;
-    debrisNum = debris;
-    buildBackground(rows_.data ? rows_.data->map : endlessRow->map, kBackgroundZ);
-    if (timeLines) times = buildTimer(database, *timeLines);
+    debrisNum_ = debris;
+    buildBackground(ownBackground(), kBackgroundZ);
+    if (timeLines_) times_ = buildTimer(database, *timeLines_);
 }
 
 Stage::~Stage() = default;
@@ -87,7 +89,7 @@ void Stage::update(double dt) {
         return;
     }
     player_.run(dt * speedFactor_, dt);
-    preload.step(*this);
+    preload_.step(*this);
     bool done = true;
     if (!outcome().boosDie && player_.timeLine()) {
         if (player_.spawning()) done = false;
@@ -111,20 +113,35 @@ void Stage::endWave() {
     }
     // The host ends a battle whose boss has fallen.
     if (targetCount() != 0 || outcome().boosDie) return;
-    if (!nextWave && player_.timeLine()) {
+    if (!nextWave_ && player_.timeLine()) {
         if (!nextTimeLine()) return win();
-    } else if (nextWave && preload.used && !preload.begin) {
-        preload.start(context().db, nextWave);
+    } else if (nextWave_ && preload_.used && !preload_.begin) {
+        preload_.start(context().db, nextWave_);
     }
-    if (!preload.used && !preload.begin) {
+    if (!preload_.used && !preload_.begin) {
         if (!nextTimeLine()) return win();
-        preload.used = true;
+        preload_.used = true;
     }
 }
 
 void Stage::win() {
     settle(1);
     if (Mother* ship = mother.get()) ship->win();
+}
+
+void Stage::startRush() {
+    Map::startRush();
+    if (const db::Sparta* row = rush().SpartaData) swapBackground(row->map);
+}
+
+void Stage::endRush() {
+    Map::endRush();
+    const std::string& own = ownBackground();
+    swapBackground(own.empty() ? kPlainBackground : own);
+}
+
+const std::string& Stage::ownBackground() const {
+    return rows_.data ? rows_.data->map : endlessRow_->map;
 }
 
 void Stage::spartaCountdown() {
@@ -140,11 +157,20 @@ void Stage::spartaCountdown() {
 // Counters
 
 void Stage::killCount(int hitKind) {
-    if (const auto entry = generalsKill.find(hitKind); entry != generalsKill.end()) ++entry->second.count;
+    if (const auto entry = generalsKill_.find(hitKind); entry != generalsKill_.end()) ++entry->second.count;
 }
 
 void Stage::containerKillCount(int hitKind) {
-    if (const auto entry = containerKill.find(hitKind); entry != containerKill.end()) ++entry->second.count;
+    if (const auto entry = containerKill_.find(hitKind); entry != containerKill_.end()) ++entry->second.count;
+}
+
+void Stage::startFromLoaded(const db::Wave* first, std::vector<std::string> loaded) {
+    preLoadtimeLine_ = first;
+    preload_.loaded = std::move(loaded);
+}
+
+void Stage::dismissMonsterHit() {
+    if (!monsterHitCode_.empty()) monsterHitCode_.erase(monsterHitCode_.begin());
 }
 
 // Looks
@@ -165,7 +191,7 @@ void Stage::CreateHint(int kind) {
 }
 
 void Stage::swapBackground(const std::string& name) {
-    bg.remove();
+    bg_.remove();
     buildBackground(name, kSwapZ);
 }
 
@@ -174,8 +200,8 @@ void Stage::buildBackground(const std::string& name, int z) {
         Node& built = adopt(Helper::createStage(context().db.background(name)));
         built.setName(name);
         built.setZ(z);
-        bg = built;
-        bgName = name;
+        bg_ = built;
+        bgName_ = name;
     });
 }
 

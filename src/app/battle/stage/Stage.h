@@ -63,9 +63,6 @@ public:
     bool nextTimeLine();
     /// The warning of a wave kind, on the host.
     void CreateHint(int kind);
-    /// Puts another scenery under the battle, as the rush and its end do.
-    void swapBackground(const std::string& name);
-
     void killCount(int hitKind) override;
     void containerKillCount(int hitKind) override;
     const SpawnPickup& currentPickup() const override { return player_.pickup(); }
@@ -77,37 +74,38 @@ public:
     /// Strictly inside the object's box around its position.
     static bool isCollidedP(const Actor* object, Vec2 at);
 
-    // What the host reads and sets. The stage row is `data` (null in the endless mode, which has `endlessRow`).
+    /// The rush begins: its clock from 0, on the rush row's scenery.
+    void startRush() override;
+    /// The rush is over: its energy is spent and the stage's own scenery is back.
+    void endRush() override;
 
-    const db::Endless* endlessRow = nullptr;
+    /// Endless: the first wave, drawn by the loading screen, which loaded the skeletons of `loaded` for it.
+    void startFromLoaded(const db::Wave* first, std::vector<std::string> loaded);
+    /// A star condition counts the kills of a general's kind, or of an element container's.
+    void watchGeneralKills(int kind) { generalsKill_[kind] = KillTally{}; }
+    void watchContainerKills(int kind) { containerKill_[kind] = KillTally{}; }
+    /// The player has seen the cards of the first entry of new monsters.
+    void dismissMonsterHit();
+
+    // What the host reads. The stage row is `data` (null in the endless mode, which has `endlessRow`).
+
+    const db::Endless* endlessRow() const { return endlessRow_; }
     /// The script being played; null in the endless mode.
-    const std::vector<db::Wave>* timeLines = nullptr;
+    const std::vector<db::Wave>* timeLines() const { return timeLines_; }
     /// The wave now running, its clocks and its groups; its clock runs at the speed factor.
     const WavePlayer& player() const { return player_; }
-    /// The wave fetched to follow the one now running.
-    const db::Wave* nextWave = nullptr;
-    int nextTimeCounts = 0;
-
-    Timeline times;
+    /// How many times a next wave was asked for.
+    int nextTimeCounts() const { return nextTimeCounts_; }
+    const Timeline& times() const { return times_; }
     /// New-monster entries met so far, each a wave's codes.
-    std::vector<std::vector<int>> monsterHitCode;
-    std::map<int, KillTally> generalsKill;
-    std::map<int, KillTally> containerKill;
-    std::vector<DebrisDrop> dropArr;
-    int debrisNum = 0;
-
-    /// Endless: the first wave, drawn by the loading screen, which puts its skeletons in `preload.loaded`.
-    const db::Wave* preLoadtimeLine = nullptr;
-
+    const std::vector<std::vector<int>>& monsterHitCode() const { return monsterHitCode_; }
+    const std::map<int, KillTally>& generalsKill() const { return generalsKill_; }
+    const std::map<int, KillTally>& containerKill() const { return containerKill_; }
+    const std::vector<DebrisDrop>& dropArr() const { return dropArr_; }
+    int debrisNum() const { return debrisNum_; }
     /// The background and the name of its layer list.
-    Handle<Node> bg;
-    std::string bgName;
-
-    WavePreload preload;
-    BreakInRun breakIn;
-
-    /// The damage of one swipe strike; the row's `attack` replaces it at the first strike.
-    double attackValue = 1;
+    const Node* bg() const { return bg_.get(); }
+    const std::string& bgName() const { return bgName_; }
 
     /// Guide lines drawn and waiting for their missile.
     int pendingLines() const { return static_cast<int>(std::ranges::count(lines_, true, &PendingLine::drawn)); }
@@ -153,7 +151,32 @@ private:
     PendingLine* findLine(int id);
 
     void spartaCountdown();
+    /// Puts another scenery under the battle, as the rush, its end and an endless wave do.
+    void swapBackground(const std::string& name);
     void buildBackground(const std::string& name, int z);
+
+    /// The background of the stage's own row, which the rush's end brings back.
+    const std::string& ownBackground() const;
+
+    const db::Endless* endlessRow_ = nullptr;
+    const std::vector<db::Wave>* timeLines_ = nullptr;
+    /// The wave fetched to follow the one now running.
+    const db::Wave* nextWave_ = nullptr;
+    int nextTimeCounts_ = 0;
+    Timeline times_;
+    std::vector<std::vector<int>> monsterHitCode_;
+    std::map<int, KillTally> generalsKill_;
+    std::map<int, KillTally> containerKill_;
+    std::vector<DebrisDrop> dropArr_;
+    int debrisNum_ = 0;
+    /// Endless: the first wave, drawn by the loading screen, which puts its skeletons in `preload_.loaded`.
+    const db::Wave* preLoadtimeLine_ = nullptr;
+    Handle<Node> bg_;
+    std::string bgName_;
+    WavePreload preload_;
+    BreakInRun breakIn_;
+    /// The damage of one swipe strike; the row's `attack` replaces it at the first strike.
+    double attackValue_ = 1;
 
     WavePlayer player_;
     int count_ = 0;

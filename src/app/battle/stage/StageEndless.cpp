@@ -24,28 +24,28 @@ constexpr double kFriendHeadScale = 0.4;
 }  // namespace
 
 bool Stage::nextEndlessWave() {
-    ++nextTimeCounts;
+    ++nextTimeCounts_;
     ++waves_.timeIndex;
     player_.clear();
     storyHook();
-    const int bands = static_cast<int>(endlessRow->band.size());
+    const int bands = static_cast<int>(endlessRow_->band.size());
     if (waves_.timeIndex > bands) waves_.timeIndex = 1;
-    const db::Wave* wave = nextWave;
-    if (!wave) wave = std::exchange(preLoadtimeLine, nullptr);
+    const db::Wave* wave = nextWave_;
+    if (!wave) wave = std::exchange(preLoadtimeLine_, nullptr);
     if (!wave) wave = drawFromBand(waves_.timeIndex);
     if (wave) {
-        preload.noteLoaded(context().db, *wave);
-        if (!wave->changeMap.empty() && bg && bgName != wave->changeMap) changeMap(wave->changeMap);
+        preload_.noteLoaded(context().db, *wave);
+        if (!wave->changeMap.empty() && bg_ && bgName_ != wave->changeMap) changeMap(wave->changeMap);
         creditDebris(*wave);
     }
     // After the last band the walk starts again from the first.
     const int following = waves_.timeIndex + 1 > bands ? 1 : waves_.timeIndex + 1;
-    if (findNth(endlessRow->band, following)) nextWave = drawFromBand(following);
+    if (findNth(endlessRow_->band, following)) nextWave_ = drawFromBand(following);
     return startWave(wave);
 }
 
 const db::Wave* Stage::drawFromBand(int number) {
-    const db::EndlessBand* drawn = findNth(endlessRow->band, number);
+    const db::EndlessBand* drawn = findNth(endlessRow_->band, number);
     if (!drawn || drawn->waves.empty()) return nullptr;
     return findNth(context().db.monsterWave, random().pick(drawn->waves));
 }
@@ -64,19 +64,19 @@ void Stage::changeMap(const std::string& name) {
 void Stage::creditDebris(const db::Wave& wave) {
     const int firstCounted = std::max(1, scene ? scene->jumpWaveNum : 1);
     if (waves_.currIndex < firstCounted || context().user.EndlessFag <= 0 || !wave.debrisNum) return;
-    debrisNum += *wave.debrisNum;
-    const auto entry = std::ranges::find(dropArr, wave.debrisCode, &DebrisDrop::code);
-    if (entry != dropArr.end())
+    debrisNum_ += *wave.debrisNum;
+    const auto entry = std::ranges::find(dropArr_, wave.debrisCode, &DebrisDrop::code);
+    if (entry != dropArr_.end())
         entry->num += *wave.debrisNum;
     else
-        dropArr.push_back({wave.debrisCode, *wave.debrisNum});
+        dropArr_.push_back({wave.debrisCode, *wave.debrisNum});
 }
 
 void Stage::showEndless() {
     if (!scene) return;
     HostDisplay& display = scene->display;
     if (Label* label = display.currentWave.get()) label->setText(fmt::format("第{}波", waves_.currIndex));
-    if (Label* label = display.debrisNumText.get()) label->setText(std::to_string(debrisNum));
+    if (Label* label = display.debrisNumText.get()) label->setText(std::to_string(debrisNum_));
     showFriendAhead();
 }
 
@@ -102,10 +102,10 @@ void Stage::endEndlessWave() {
         return;
     }
     if (targetCount() != 0) return;
-    if (preload.used && !preload.begin) preload.start(context().db, nextWave);
-    if (!preload.used && !preload.begin) {
+    if (preload_.used && !preload_.begin) preload_.start(context().db, nextWave_);
+    if (!preload_.used && !preload_.begin) {
         if (!nextTimeLine()) --waves_.timeIndex;
-        preload.used = true;
+        preload_.used = true;
     }
 }
 

@@ -131,8 +131,8 @@ void Stage::upCollid(Vec2 at) {
                 const double turn = distance > 0 ? std::asin((centre.y - at.y) / distance) * 180 / std::numbers::pi : 0;
                 engine().guard([&] { Helper::playOnce(*this, kStrike, at, kStrikeZ).setRotation(turn); });
                 struck_.insert(object->actorIndex);
-                if (activity && activity->attack) attackValue = *activity->attack;
-                object->onDamage(DamageInfo{.dmg = attackValue});
+                if (activity && activity->attack) attackValue_ = *activity->attack;
+                object->onDamage(DamageInfo{.dmg = attackValue_});
             }
             if (!inside) struck_.erase(object->actorIndex);
         }

@@ -43,19 +43,19 @@ void Stage::storyHook() {
 }
 
 const db::Wave* Stage::scriptWave(int index) const {
-    return timeLines ? findNth(*timeLines, index) : nullptr;
+    return timeLines_ ? findNth(*timeLines_, index) : nullptr;
 }
 
 bool Stage::nextCampaignWave() {
-    ++nextTimeCounts;
+    ++nextTimeCounts_;
     ++waves_.timeIndex;
     if (scene) scene->updateTimeline();
     player_.clear();
     storyHook();
     // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
     const db::Wave* wave = scriptWave(waves_.timeIndex);
-    if (wave) preload.noteLoaded(context().db, *wave);
-    nextWave = scriptWave(waves_.timeIndex + 1);
+    if (wave) preload_.noteLoaded(context().db, *wave);
+    nextWave_ = scriptWave(waves_.timeIndex + 1);
     if (wave) introduce(*wave);
     return startWave(wave);
 }
@@ -66,7 +66,7 @@ bool Stage::startWave(const db::Wave* wave) {
     if (rows_.isEndless) showEndless();
     player_.start(*wave, random());
     if (!wave->breakInto.empty())
-        if (const db::BreakIn* row = context().db.breakInto.find(wave->breakInto)) breakIn.arm(*row, random());
+        if (const db::BreakIn* row = context().db.breakInto.find(wave->breakInto)) breakIn_.arm(*row, random());
     if (wave->waveKind != db::WaveKind::none) CreateHint(static_cast<int>(wave->waveKind));
     count_ = 0;
     return true;
@@ -78,7 +78,7 @@ void Stage::introduce(const db::Wave& wave) {
     const auto record = user.task.find(rows_.data->id);
     // Only the campaign records silence the cards: an elite stage shows them even once starred.
     if (record != user.task.end() && record->second.cleared()) return;
-    monsterHitCode.push_back(wave.monsterHitCode);
+    monsterHitCode_.push_back(wave.monsterHitCode);
     after(introductionDelay(context().db.introduceNew, wave.monsterHitCode.front()), [this] {
         if (scene) scene->judgeNewMonsterShow();
     });
@@ -97,8 +97,8 @@ void Stage::spawnGroup(const db::MonsterGroup& group) {
 }
 
 void Stage::spawnBreakIn(double dt) {
-    if (breakIn.runDelay(dt)) CreateHint(static_cast<int>(breakIn.row()->waveKind));
-    const db::MonsterGroup* group = breakIn.due(dt);
+    if (breakIn_.runDelay(dt)) CreateHint(static_cast<int>(breakIn_.row()->waveKind));
+    const db::MonsterGroup* group = breakIn_.due(dt);
     if (!group) return;
     for (const Vec2 at : group->pos)
         if (Monster* made = spawnOne(*group, at)) made->isBarkInto = true;

@@ -44,7 +44,9 @@ bool listed(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// A first page starts the list asked for; the friends screen writes a later page at its own place.
 void friendList(const PushTarget& to, const msg::ReqFriendInfo& asked, const msg::SendFriendInfo& list) {
+    if (asked.pageNum != 0) return;
     (asked.type == kPlatformList ? to.user.Energyfriend : to.user.GEnergyfriend) = list.friendInfoList;
 }
 

@@ -75,8 +75,7 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
                    .stillContentTakesTouch = false});
     list_.setFirstCell({kFirstCellInset + layout.cell.width / 2 + kFrameFromAnchor, kFirstCellDrop + kFrameFromAnchor});
     lowerHint_ = add<NineSlice>(kHint, kHintSize).named("lowerHint").at(kHintsX, layout.lowerHintY).atZ(1);
-    upperHint_ = add<NineSlice>(kHint, kHintSize).flipped(false, true).named("upperHint");
-    upperHint_->at(kHintsX, layout.upperHintY).atZ(1);
+    upperHint_ = add<NineSlice>(kHint, kHintSize).named("upperHint").at(kHintsX, layout.upperHintY).atZ(1);
     list_.onScroll([this] { showHints(); });
     build();
 }

@@ -123,7 +123,7 @@ void BattleAim::hideReticle() {
 }
 
 void BattleAim::setAuto(bool on) {
-    map_->hostModes().isAutoCombat = on;
+    map_->setAutoCombat(on);
     if (on) {
         hideReticle();
         return;

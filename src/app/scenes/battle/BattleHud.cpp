@@ -105,9 +105,9 @@ void BattleHud::stageUI(const battle::Stage& stage) {
 }
 
 double BattleHud::barX(const battle::Stage& stage, std::size_t wave) const {
-    const auto& waves = stage.times.waves;
-    if (wave >= waves.size() || stage.times.totalTime <= 0) return kBarLength;
-    return kBarLength * waves[wave].start / stage.times.totalTime;
+    const auto& waves = stage.times().waves;
+    if (wave >= waves.size() || stage.times().totalTime <= 0) return kBarLength;
+    return kBarLength * waves[wave].start / stage.times().totalTime;
 }
 
 void BattleHud::waveBar(const battle::Stage& stage) {
@@ -116,7 +116,7 @@ void BattleHud::waveBar(const battle::Stage& stage) {
     const double left = (frame.width() - kBarLength) / 2;
     auto& bar = frame.add<Sprite>("data/stage/enemy_bar.png").anchored(anchor::left).at(left, frame.height() / 2);
     display_.taskBar = bar;
-    const auto& waves = stage.times.waves;
+    const auto& waves = stage.times().waves;
     for (std::size_t wave = 0; wave < waves.size(); ++wave) {
         if (waves[wave].waveKind > 0)
             bar.add<Sprite>("data/stage/enemy_pos.png").at(barX(stage, wave), bar.height() / 2);
@@ -135,7 +135,7 @@ void BattleHud::updateTimeline(const battle::Stage& stage) {
     Node* icon = taskIcon_.get();
     if (!icon) return;
     icon->stopActions();
-    const auto& waves = stage.times.waves;
+    const auto& waves = stage.times().waves;
     const std::size_t current = static_cast<std::size_t>(std::max(0, stage.waves().timeIndex - 1));
     if (stage.waves().timeIndex < 1 || current >= waves.size()) return icon->setX(kBarLength);
     icon->setX(barX(stage, current));
@@ -147,7 +147,7 @@ void BattleHud::endlessReadouts(const battle::Stage& stage) {
     display_.tageTopBg = top;
     const Vec2 row{top.width() - 760, top.height() / 2};
     top.add<Sprite>("data/icon/material/wg1.png").scaled(0.5).at(row);
-    display_.debrisNumText = top.add<Label>(std::to_string(stage.debrisNum), style::caption.sized(24))
+    display_.debrisNumText = top.add<Label>(std::to_string(stage.debrisNum()), style::caption.sized(24))
                                  .anchored(anchor::left)
                                  .at(row + Vec2{34, 0});
     display_.currentWave =

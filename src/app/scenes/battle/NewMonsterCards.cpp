@@ -33,7 +33,7 @@ NewMonsterCards::NewMonsterCards(const Database& database, Node& scene, Node& hu
 
 void NewMonsterCards::judgeNewMonsterShow(battle::Stage& stage) {
     stage_ = &stage;
-    if (retired_ || stage.monsterHitCode.empty()) return hitBtn_.remove();
+    if (retired_ || stage.monsterHitCode().empty()) return hitBtn_.remove();
     if (hitBtn_) return;
     auto& button = hud_.add<Control>(Size{110, 110}).at(screen::width - 95, screen::height - 150).named("newMonster");
     auto& face = button.add<ArmatureNode>("data/newbie/newmonster").at(button.center());
@@ -55,12 +55,12 @@ void NewMonsterCards::retire() {
 }
 
 void NewMonsterCards::showNewMonsterHit() {
-    if (isopenMonsterHit_ || stage_->monsterHitCode.empty()) return;
+    if (isopenMonsterHit_ || stage_->monsterHitCode().empty()) return;
     hooks_.pause();
     isopenMonsterHit_ = true;
     std::vector<const db::Introduction*> rows;
     const auto& table = database_.introduceNew;
-    for (const int code : stage_->monsterHitCode.front()) {
+    for (const int code : stage_->monsterHitCode().front()) {
         // The card stored at its code's place, when it is that code's, else the first of that code.
         if (const db::Introduction* own = findNth(table, code); own && own->code == code) {
             rows.push_back(own);
@@ -80,7 +80,7 @@ void NewMonsterCards::showNewMonsterHit() {
 
 void NewMonsterCards::closeNewMonsterHit() {
     newMonster_.remove();
-    if (!stage_->monsterHitCode.empty()) stage_->monsterHitCode.erase(stage_->monsterHitCode.begin());
+    stage_->dismissMonsterHit();
     isopenMonsterHit_ = false;
     hooks_.resume();
     judgeNewMonsterShow(*stage_);

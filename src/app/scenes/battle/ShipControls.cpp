@@ -161,13 +161,13 @@ void ShipControls::updateHiding(battle::Map& map, const User& user, double now) 
         hidingEndTime_.reset();
         ship->setOpacity(255);
         ship->setHidGunAndBattery(true);
-        map.hostModes().ishiding = false;
+        map.setHiding(false);
         isCanEmploy(user, false);
         setShade(display_.crashCd, 0);
     }
     if (hidingTime_ && *hidingTime_ > now) hidingTime_.reset();
     if (hidingTime_ && !map.modes().ishiding) {
-        map.hostModes().ishiding = true;
+        map.setHiding(true);
         isCanEmploy(user, true);
         ship->setOpacity(kHiddenOpacity);
         ship->setHidGunAndBattery(false);

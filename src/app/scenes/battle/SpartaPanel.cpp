@@ -136,7 +136,7 @@ void SpartaPanel::disableHead() {
 void SpartaPanel::addEnergy(battle::Map& map, double amount) {
     const db::Sparta* row = map.rush().SpartaData;
     if (!row || map.rush().energy >= row->acceptCond || map.rush().isPatternType) return;
-    map.hostRush().energy = std::min(row->acceptCond, map.rush().energy + amount);
+    map.addRushEnergy(amount);
     show(map.rush().energy, row->acceptCond);
     if (map.rush().energy >= row->acceptCond) ready();
 }

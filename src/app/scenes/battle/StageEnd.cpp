@@ -58,7 +58,7 @@ int priceOf(const Database& database, int db::MoneyData::*field) {
 // The double drop
 
 void StageScene::decideDoubleDrop() {
-    map_->hostModes().drop2x = false;
+    map_->setDoubleDrops(false);
     const User& user = liveUser();
     if (user.newbie || mode_ == Mode::activity || mode_ == Mode::trial) return start();
     if (user.doubleNum > 0) return useProp(static_cast<int>(msg::PropKind::doubleDrop));
@@ -89,7 +89,7 @@ void StageScene::onDrop2() {
             playSound("common", "ok");
             // The purchase is not awaited; a refusal turns the double drop off again (see onRecv).
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->hostModes().drop2x = true;
+            map_->setDoubleDrops(true);
         }
         begin();
     };
@@ -117,7 +117,7 @@ void StageScene::useProp(int kind) {
         .onSuccess(*this,
                    [this, prop] {
                        if (prop == msg::PropKind::doubleDrop) {
-                           map_->hostModes().drop2x = true;
+                           map_->setDoubleDrops(true);
                            return start();
                        }
                        onRetry();
@@ -323,7 +323,7 @@ void StageScene::endlessFinish(bool quit) {
                          .wave = map_->waves().currIndex,
                          .seconds = map_->waves().clock,
                          .quit = quit};
-    for (const battle::DebrisDrop& drop : map_->dropArr) result.drops.push_back({drop.code, drop.num});
+    for (const battle::DebrisDrop& drop : map_->dropArr()) result.drops.push_back({drop.code, drop.num});
     showEndlessResult(app_, std::move(result));
 }
 
@@ -347,7 +347,7 @@ void StageScene::onRecv(const Message& message) {
     if (result->wMsgID == MsgID::USE_DIAMOND) {
         // A refused double drop must not double the coins.
         if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop))
-            map_->hostModes().drop2x = false;
+            map_->setDoubleDrops(false);
         isCanEmploy();
     } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
         app_.enterScene("LoadingScene", MyApp::fadeTR());

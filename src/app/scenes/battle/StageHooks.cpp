@@ -61,21 +61,16 @@ void StageScene::spartaPattern() {
 void StageScene::loadSpartaBg() {
     resume();
     sparta_->rushOn();
-    map_->hostRush().currClock = 0;
-    map_->swapBackground(map_->rush().SpartaData->map);
+    map_->startRush();
     pause_->showButton(false);
-    map_->hostRush().isPatternType = 1;
     aim_->hideReticle();
 }
 
 void StageScene::returnFightScenes() {
     if (!isSparta_ && !map_->rush().isPatternType) return;
     pause_->showButton(true);
-    map_->hostRush().isPatternType = 0;
-    map_->hostRush().energy = 0;
+    map_->endRush();
     isSparta_ = false;
-    const std::string& background = map_->data() ? map_->data()->map : map_->endlessRow->map;
-    map_->swapBackground(background.empty() ? "map01" : background);
     controls_->controlBtnShow(liveUser());
     if (SpartaPanel* panel = sparta_.get()) panel->end();
 }

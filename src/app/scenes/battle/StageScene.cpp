@@ -96,10 +96,9 @@ void StageScene::buildStage() {
     stage->scene = this;
     map_ = &adopt(std::move(stage));
     map_->setZ(kStageZ);
-    map_->hostModes().ishiding = false;
+    map_->setHiding(false);
     if (endless) {
-        map_->preLoadtimeLine = start_.firstWave;
-        map_->preload.loaded = start_.resKeys;
+        map_->startFromLoaded(start_.firstWave, start_.resKeys);
         map_->setWavesPlayed(played);
         jumpWaveNum = start_.jumpWaveNum;
     }
@@ -119,8 +118,8 @@ void StageScene::buildShip() {
     // The rush, once the stage that opens it is won: an unlock bought early does not bring it into battle. A row
     // without a code of its own reads "spart_11"; an empty code, as the activities give, names no row, so their bar
     // never fills.
-    const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow->sparta;
-    if (rushOpen()) map_->hostRush().SpartaData = app_.db().sparta.find(spartaCode);
+    const std::string& spartaCode = map_->data() ? map_->data()->sparta : map_->endlessRow()->sparta;
+    if (rushOpen()) map_->openRush(app_.db().sparta.find(spartaCode));
 }
 
 void StageScene::buildControls() {
@@ -148,7 +147,7 @@ void StageScene::buildControls() {
         .ramDisabled = mode_ == Mode::activity,
         .ramHidden = mode_ == Mode::trial,
     };
-    map_->hostModes().isAutoCombat = controls.autoBox;
+    map_->setAutoCombat(controls.autoBox);
     controls_ = hud.add<ShipControls>(display, app_.db(), liveUser(), controls,
                                       ShipControls::Hooks{.mayRam = [this] { return mayRam(); },
                                                           .ram = [this] { ram(); },

@@ -33,7 +33,7 @@ StarBoard::StarBoard(const Database& database, const User& user, const db::Stage
                      StarBoardLook look)
     : database_(database), stage_(stage), look_(look) {
     setName("stars");
-    const int friendlyGroups = stage.times.friendlyFireNum;
+    const int friendlyGroups = stage.times().friendlyFireNum;
     for (std::size_t i = 0; i < entries_.size(); ++i) build(i, row.stars[i], friendlyGroups);
     for (Entry& entry : entries_)
         if (std::holds_alternative<db::star::RecommendedTeam>(entry.condition) && judgeTeam(user, row)) complete(entry);
@@ -43,8 +43,10 @@ void StarBoard::build(std::size_t i, const db::StarCondition& condition, int fri
     Entry& entry = entries_[i];
     entry.condition = condition;
     if (const auto counter = PublicMethod::killCounterOf(condition)) {
-        auto& table = counter->table == KillTable::generals ? stage_.generalsKill : stage_.containerKill;
-        table[counter->key] = battle::KillTally{};
+        if (counter->table == KillTable::generals)
+            stage_.watchGeneralKills(counter->key);
+        else
+            stage_.watchContainerKills(counter->key);
     }
     const StarText shown = PublicMethod::getStarConditions(database_, condition, friendlyGroups);
     auto& widget = add<Node>().at((static_cast<double>(i) - 1) * kWidgetGap, 0).named(fmt::format("star{}", i + 1));
@@ -163,16 +165,16 @@ void StarBoard::evaluate(Entry& entry, double shipHp) {
                    },
                    [&](const db::star::Survive& star) { survive(entry, star, shipHp); },
                    [&](const db::star::ElementKills& star) {
-                       const auto tally = stage_.containerKill.find(star.killId);
-                       if (entry.achieved || tally == stage_.containerKill.end()) return;
+                       const auto tally = stage_.containerKill().find(star.killId);
+                       if (entry.achieved || tally == stage_.containerKill().end()) return;
                        setProgress(entry, ratio(tally->second.count, star.count));
                        if (tally->second.count == star.count) complete(entry);
                    },
                    [&](const db::star::ClearInTime& star) { clearInTime(entry, star); },
                    [&](const db::star::RecommendedTeam&) {},
                    [&](const db::star::GeneralKills& star) {
-                       const auto tally = stage_.generalsKill.find(star.generalType);
-                       if (entry.achieved || tally == stage_.generalsKill.end()) return;
+                       const auto tally = stage_.generalsKill().find(star.generalType);
+                       if (entry.achieved || tally == stage_.generalsKill().end()) return;
                        setProgress(entry, ratio(tally->second.count, star.count));
                    },
                },
@@ -201,7 +203,7 @@ void StarBoard::clearInTime(Entry& entry, const db::star::ClearInTime& star) {
         return;
     }
     const int wave = std::max(1, stage_.waves().timeIndex);
-    const bool wavesOver = !stage_.timeLines || wave > static_cast<int>(stage_.timeLines->size());
+    const bool wavesOver = !stage_.timeLines() || wave > static_cast<int>(stage_.timeLines()->size());
     // Its waves were passed with time to spare: a later wave must not fail it.
     const bool passedInTime = wave > star.lastWave && entry.progress > 0 && limitLeft_ && *limitLeft_ >= 0;
     if ((wavesOver && entry.progress > 0) || passedInTime) {

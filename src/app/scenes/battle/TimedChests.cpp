@@ -44,7 +44,7 @@ TimedChests::TimedChests(const db::Stage& row, const battle::Stage& stage, Node&
     std::vector<db::TimedChest> entries = row.limitDrop;
     std::ranges::stable_sort(entries, {}, &db::TimedChest::seconds);
     passTimeBox_.assign(entries.size(), 0);
-    const std::size_t waves = stage.times.waves.size();
+    const std::size_t waves = stage.times().waves.size();
     for (std::size_t k = 0; k < entries.size(); ++k)
         if (entries[k].wave >= 0 && static_cast<std::size_t>(entries[k].wave) < waves) place(k, entries[k], 0, waveBar);
 }
@@ -56,12 +56,12 @@ void TimedChests::follow(const battle::Stage& stage, Node& waveBar) {
 }
 
 void TimedChests::place(std::size_t index, const db::TimedChest& entry, double extraSeconds, Node& waveBar) {
-    const auto& waves = stage_->times.waves;
+    const auto& waves = stage_->times().waves;
     double x = kBarLength;
-    if (!waves.empty() && stage_->times.totalTime > 0) {
+    if (!waves.empty() && stage_->times().totalTime > 0) {
         // The start of the wave after the chest's, or of the last wave.
         const std::size_t next = std::min(static_cast<std::size_t>(std::max(0, entry.wave)), waves.size() - 1);
-        x = kBarLength * waves[next].start / stage_->times.totalTime;
+        x = kBarLength * waves[next].start / stage_->times().totalTime;
     }
     // The chest hangs from the bar towards the battlefield, with its countdown on its far side.
     const bool barLow = waveBar.boundsInScene().y < screen::cy;

@@ -49,9 +49,6 @@ namespace {
 constexpr double kIconScale = 0.75;
 constexpr const char* kGiftGlitter = "data/stage/xzdjbj1";
 constexpr double kGlitterScale = 0.7;
-constexpr double kShakePause = 2.4;
-constexpr double kShakeStep = 0.08;
-constexpr double kShakeDegrees = 8;
 constexpr double kColumnX = 56;
 constexpr double kRowY = 650;
 /// Under the top bar.
@@ -200,11 +197,8 @@ void HubIcons::addFeatureColumn() {
 }
 
 void HubIcons::wrapGift(Button& icon) {
-    // The gift glitters and shakes now and then, so that the events are found.
+    // The looping gift animation, so that the events are found.
     icon.add<ArmatureNode>(kGiftGlitter).playFirst(ArmatureNode::kEndless).at(icon.center()).scaled(kGlitterScale);
-    icon.run(act::forever(act::sequence(act::delay(kShakePause), act::rotateTo(kShakeStep, kShakeDegrees),
-                                        act::rotateTo(kShakeStep, -kShakeDegrees),
-                                        act::rotateTo(kShakeStep, kShakeDegrees), act::rotateTo(kShakeStep, 0))));
 }
 
 void HubIcons::updatetasknumber() {

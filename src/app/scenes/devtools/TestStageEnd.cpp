@@ -52,7 +52,7 @@ std::unique_ptr<Node> costLine(int price) {
 // The double drops
 
 void TestStageScene::onDrop2() {
-    map_->hostModes().drop2x = false;
+    map_->setDoubleDrops(false);
     const int price = priceOf(app_.db(), &db::MoneyData::doubleGold);
     if (app_.user().diamond < price) return start();
     auto closed = std::make_shared<bool>(false);
@@ -76,7 +76,7 @@ void TestStageScene::onDrop2() {
             playSound("stage", "ok");
             // Not awaited, and a refusal leaves them on: the test battle reports nothing.
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
-            map_->hostModes().drop2x = true;
+            map_->setDoubleDrops(true);
         }
         begin();
     };
@@ -135,7 +135,7 @@ void TestStageScene::onRetry() {
     const bool doubled = old.modes().drop2x;
 
     map_ = &buildStage(wave);
-    map_->hostModes().drop2x = doubled;
+    map_->setDoubleDrops(doubled);
     isSparta_ = false;
     if (SpartaPanel* panel = sparta_.get()) panel->reset();
     pause_->showButton(true);

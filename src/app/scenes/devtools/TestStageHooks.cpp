@@ -52,21 +52,16 @@ void TestStageScene::spartaPattern() {
 void TestStageScene::loadSpartaBg() {
     resume();
     sparta_->rushOn();
-    map_->hostRush().currClock = 0;
-    map_->swapBackground(map_->rush().SpartaData->map);
+    map_->startRush();
     pause_->showButton(false);
     aim_->hideReticle();
-    map_->hostRush().isPatternType = 1;
 }
 
 void TestStageScene::returnFightScenes() {
     if (!isSparta_ && !map_->rush().isPatternType) return;
     pause_->showButton(true);
-    map_->hostRush().isPatternType = 0;
-    map_->hostRush().energy = 0;
+    map_->endRush();
     isSparta_ = false;
-    const std::string& background = stageRow().map;
-    map_->swapBackground(background.empty() ? "map01" : background);
     controlBtnShow();
     if (SpartaPanel* panel = sparta_.get()) panel->end();
 }

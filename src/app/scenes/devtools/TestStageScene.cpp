@@ -68,15 +68,15 @@ battle::Stage& TestStageScene::buildStage(int playedWaves) {
     stage->scene = this;
     battle::Stage& built = adopt(std::move(stage));
     built.setZ(kStageZ);
-    built.hostModes().ishiding = false;
+    built.setHiding(false);
     // Only a finger aims here.
-    built.hostModes().isAutoCombat = false;
+    built.setAutoCombat(false);
     if (!built.data()) throw Error("the test record's stage {} is not in the content", user_.taskID);
     // Without writing into the row: the content stays as it was loaded.
     const std::string& code = static_cast<const db::Stage&>(*built.data()).sparta;
     // The opening condition alone: a feature opened by other means gives no rush here.
     if (PublicMethod::judgeIsOpenFunction(user_, app_.db(), Feature::sparta))
-        built.hostRush().SpartaData = app_.db().sparta.find(code);
+        built.openRush(app_.db().sparta.find(code));
     return built;
 }
 
@@ -150,7 +150,7 @@ void TestStageScene::onTransitionFinished() {
     maxHp = map_->mother ? map_->mother->maxhp : 0;
     updateHP();
     if (!app_.user().newbie) return onDrop2();
-    map_->hostModes().drop2x = false;
+    map_->setDoubleDrops(false);
     start();
 }
 

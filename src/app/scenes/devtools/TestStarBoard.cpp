@@ -26,8 +26,8 @@ StarCounters countersOf(const battle::Stage& stage) {
     return StarCounters{.killed = stage.tally().killed,
                         .playKilled = stage.tally().playKilled,
                         .bossDead = stage.outcome().boosDie,
-                        .containerKill = counts(stage.containerKill),
-                        .generalsKill = counts(stage.generalsKill),
+                        .containerKill = counts(stage.containerKill()),
+                        .generalsKill = counts(stage.generalsKill()),
                         .wave = stage.waves().timeIndex,
                         .shipHp = ship ? ship->hp : 0};
 }

@@ -168,7 +168,7 @@ void EquipIntensifyScene::choiceHero(int heroIndex) {
     full_ = false;
     feed_ = {};
     heroPlace_->removeChildren();
-    heroPlace_->add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::chioceHero).setScale(0.7);
+    heroPlace_->add<HeroIcon>(app_.db(), *hero, HeroIcon::Style::chioceHero);
     renewalMat();
     showSlots();
     changeview();

@@ -8,14 +8,17 @@
 #include "app/rules/ShopGoods.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
 
 constexpr Size kPitch{170, 190};
 constexpr std::size_t kWidestRow = 3;
-/// Of the dialog's background, on whose top edge the title stands.
-constexpr double kDialogHeight = 340;
+/// The dialog's background, on whose top edge the title stands; from three items on it is a row taller.
+constexpr const char* kPanelPicture = "data/popUpBox/popUpBg.png";
+constexpr Size kPanel{620, 340};
+constexpr std::size_t kTallFrom = 3;
 /// The items stand a little below the middle, clear of the title.
 constexpr double kItemsDrop = 16;
 constexpr ModalOptions kLayer{.alpha = 178, .z = 100};
@@ -44,6 +47,10 @@ const char* bigPicture(int id) {
 
 }  // namespace
 
+Size exchangeResultPanel(std::size_t count) {
+    return {kPanel.width, count >= kTallFrom ? kPanel.height + kPitch.height : kPanel.height};
+}
+
 std::vector<Vec2> exchangeResultPlaces(std::size_t count) {
     const std::vector<std::size_t> rows = rowsOf(count);
     std::vector<Vec2> places;
@@ -61,7 +68,9 @@ std::vector<Vec2> exchangeResultPlaces(std::size_t count) {
 ExchangeResultPopup::ExchangeResultPopup(MyApp& app, const ExchangeResult& result) : app_(app) {
     setName("exchangeResult");
     const std::size_t count = result.equipCode.size();
-    const double top = kDialogHeight / 2;
+    const Size panel = exchangeResultPanel(count);
+    const double top = panel.height / 2;
+    add<NineSlice>(kPanelPicture, panel).named("panel").anchored(anchor::center).atZ(-2);
     add<Sprite>("data/exchange/swapTitle.png").named("title").at(0, top).atZ(1);
     add<ArmatureNode>("data/stage/xzdjbj2").at(0, top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
     Helper::playOnce(*this, "data/stage/lihua.plist", {0, top}, 2);
@@ -83,8 +92,13 @@ void ExchangeResultPopup::showIcon(int id, std::optional<int> num, Vec2 at, std:
 
 void showExchangeResult(MyApp& app, const ExchangeResult& result) {
     playSound("bag", "forgeSucced");
-    Dialog& dialog = app.showDialog(
-        {.content = std::make_unique<ExchangeResultPopup>(app, result), .buttons = {}, .closeButton = false}, kLayer);
+    // The standard dialog's background is of one size, so the popup carries its own, as tall as its rows need.
+    Dialog& dialog = app.showDialog({.content = std::make_unique<ExchangeResultPopup>(app, result),
+                                     .buttons = {},
+                                     .background = false,
+                                     .closeButton = false,
+                                     .dimensions = exchangeResultPanel(result.equipCode.size())},
+                                    kLayer);
     dialog.outClose = true;
 }
 

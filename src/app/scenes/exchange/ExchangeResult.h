@@ -19,6 +19,8 @@ struct ExchangeResult {
 /// Where each item of a result stands around the popup's centre: one or two side by side, and from three on the
 /// smaller half over the larger (three as one over two, five as two over three). Past six, rows of three.
 std::vector<Vec2> exchangeResultPlaces(std::size_t count);
+/// The popup's panel: the dialog's background, a row taller from three items on.
+Size exchangeResultPanel(std::size_t count);
 
 /// The popup of what an exchange gave. It has no buttons: a touch anywhere closes it.
 class ExchangeResultPopup final : public NodeOf<ExchangeResultPopup, Panel> {

@@ -89,9 +89,15 @@ void FriendScene::selectTab(int type) {
     type_ = type;
     if (tabs_ && tabs_->curSelected() != type) tabs_->drawSelected(type);
     if (!gameTab() && deleting_) return setDeleteMode(false);
-    page_ = 1;
     refreshCounters();
     if (shownList().empty()) requestList();
+    firstPage();
+}
+
+void FriendScene::firstPage() {
+    page_ = 1;
+    drawn_ = 0;
+    continuing_ = false;
     drawPage();
 }
 
@@ -179,9 +185,9 @@ void FriendScene::drawPage() {
     rows_->removeChildren();
     const auto& friends = shownList();
     page_ = std::clamp(page_, 1, std::max(1, pageCount()));
-    furthestPage_ = page_ == 1 ? 1 : std::max(furthestPage_, page_);
     const int first = (page_ - 1) * kRowsAPage + 1;
     const int last = std::min<int>(first + kRowsAPage - 1, static_cast<int>(friends.size()));
+    drawn_ = std::max(drawn_, last);
     for (int rank = first; rank <= last; ++rank) {
         const FriendRecord& record = nth(friends, rank);
         const std::string id = record.friendID;
@@ -193,9 +199,11 @@ void FriendScene::drawPage() {
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
         rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
     }
-    const int pages = pageCount();
-    previous_->setVisible(page_ > 1);
-    previous_->setEnabled(page_ > 1);
+    // The server's count of pages, not the rows held: the next one may still have to be asked for.
+    const int pages = app_.user().allPageNum;
+    const bool back = page_ > 1 && pages > 1;
+    previous_->setVisible(back);
+    previous_->setEnabled(back);
     next_->setVisible(page_ < pages);
     next_->setEnabled(page_ < pages);
 }
@@ -203,10 +211,10 @@ void FriendScene::drawPage() {
 void FriendScene::turnPage(int step) {
     playSound("bag", "forgetab");
     const int held = static_cast<int>(shownList().size());
-    const int drawn = std::min(held, furthestPage_ * kRowsAPage);
     // Running short of held rows, the next page is asked for and drawn when it comes.
-    if (step > 0 && held > kRowsAPage && held - drawn < kRowsAPage && held < app_.user().maxSize) {
+    if (step > 0 && held > kRowsAPage && held - drawn_ < kRowsAPage && held < app_.user().maxSize) {
         app_.send(msg::ReqFriendInfo{.pageNum = page_}, waitFor<msg::SendFriendInfo>(kPageWait));
+        continuing_ = true;
         page_ += step;
         return;
     }
@@ -217,11 +225,10 @@ void FriendScene::turnPage(int step) {
 void FriendScene::setDeleteMode(bool on) {
     deleting_ = on;
     ticked_.clear();
-    page_ = 1;
     normalControls_->setVisible(!on);
     deleteControls_->setVisible(on);
     refreshCounters();
-    drawPage();
+    firstPage();
 }
 
 void FriendScene::toggleTick(const std::string& id) {
@@ -283,9 +290,23 @@ void FriendScene::recommend() {
     app_.send(msg::RecommendFriend{}, waitFor<msg::RecommendFriendResult>(10s));
 }
 
-// The record follows these replies through the application's handlers; the screen only redraws.
+/// The platform list grows at its end; the game list is written from the rows drawn on, over what is held there.
+void FriendScene::continueList(const std::vector<FriendRecord>& records) {
+    const bool platform = !gameTab();
+    const auto from = static_cast<std::size_t>(platform ? shownList().size() : drawn_);
+    app_.record().placeFriends(platform ? FriendList::platform : FriendList::game, from, records);
+}
+
+// The record follows these replies through the application's handlers; the screen only redraws, and places the
+// rows of a later page itself.
 void FriendScene::onRecv(const Message& message) {
-    if (message.is<msg::SendFriendInfo>() || message.is<msg::GiveGasToFriendResult>()) {
+    if (const auto list = message.as<msg::SendFriendInfo>()) {
+        refreshCounters();
+        if (!std::exchange(continuing_, false)) return drawPage();
+        continueList(list->friendInfoList);
+        return drawn_ > 0 ? drawPage() : firstPage();
+    }
+    if (message.is<msg::GiveGasToFriendResult>()) {
         refreshCounters();
         return drawPage();
     }

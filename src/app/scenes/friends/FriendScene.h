@@ -48,11 +48,15 @@ private:
     void search();
     void recommend();
     void refreshCounters();
+    void firstPage();
+    void continueList(const std::vector<FriendRecord>& records);
 
     int type_ = 2;
     int page_ = 1;
-    /// The last page drawn since the first: the rows held beyond it are still to be shown.
-    int furthestPage_ = 1;
+    /// How many list positions have been drawn since the tab's first page: a later page is written after them.
+    int drawn_ = 0;
+    /// A page was asked for, and the next list that comes continues the one held.
+    bool continuing_ = false;
     bool deleting_ = false;
     /// Ticks belong to one visit of delete mode: a cancel forgets them.
     std::set<std::string> ticked_;

@@ -53,6 +53,8 @@ constexpr Vec2 kFigureAt{700, 372};
 constexpr Size kFigureTouch{648, 445};
 constexpr Vec2 kStarsAt{700, 178};
 /// His stars and those still to win.
+/// The star row is always five places, the record's stars lit.
+constexpr int kStarPlaces = 5;
 const StarLook kStars{.lit = StarLook::kRank, .unlit = "data/common/star2.png", .pitch = 40, .size = 40};
 constexpr Vec2 kStarBoxAt{1140, 370};
 constexpr double kFigureScale = 0.74;
@@ -97,8 +99,8 @@ void EnlistRisePrice::buildHeroScene(int heroIndex) {
                  .at(kSheetAt);
     addFigure(container);
     const Hero& hero = *app_.user().findHero(heroIndex);
-    const int highest = app_.db().guns.at(hero.id).highestStar();
-    stars_ = container.add<StarRow>(hero.star, highest, kStars).anchored(anchor::center).at(kStarsAt).named("stars");
+    stars_ =
+        container.add<StarRow>(hero.star, kStarPlaces, kStars).anchored(anchor::center).at(kStarsAt).named("stars");
     starBox_ = container.add<StarBox>(app_, heroIndex, [this] { starred(); }).anchored(anchor::center).at(kStarBoxAt);
     slots_ = container
                  .add<SlotBox>(app_, heroIndex,
@@ -139,7 +141,7 @@ void EnlistRisePrice::refresh() {
     const Hero& hero = *app_.user().findHero(heroIndex_);
     sheet_->refresh();
     starBox_->refresh();
-    stars_->show(hero.star, app_.db().guns.at(hero.id).highestStar());
+    stars_->show(hero.star, kStarPlaces);
 }
 
 void EnlistRisePrice::showLessons() {

@@ -47,9 +47,9 @@ GunSkillPanel::GunSkillPanel(MyApp& app, int heroIndex) : app_(app), heroIndex_(
     named("gunSkill");
     addFrame(kSize, {.closePicture = "data/common/back1.png", .closePressed = "data/common/back2.png"});
     const Hero& hero = *app.user().findHero(heroIndex);
-    add<HeroIcon>(app.db(), hero).at(-330, 225).scaled(0.7);
+    add<HeroIcon>(app.db(), hero).at(-330, 225);
     add<Sprite>("data/gunSkill/pointTitle.png").anchored(anchor::left).at(-270, 225).named("pointTitle");
-    points_ = add<DigitStrip>(Digits::white).anchored(anchor::left).at(-170, 225).scaled(0.7).named("points");
+    points_ = add<DigitStrip>(Digits::white).anchored(anchor::left).at(-170, 225).named("points");
     countdown_ = add<Label>("", style::body).anchored(anchor::left).at(-100, 225).named("countdown");
     auto& refillButton = add<Button>("data/kit/plus.png").named("refill").at(30, 225);
     refillButton.onTap([this] { offerRefill(); });
@@ -75,7 +75,7 @@ void GunSkillPanel::addRow(const db::GunSkill& row, int level) {
     board.anchored(anchor::center).at(0, middle);
     const bool locked = level <= 0;
     const Color ink = locked ? style::grey : style::cream;
-    auto& icon = board.add<Sprite>("actor/skill/" + row.icon + ".png").anchored(anchor::center).at(52, 47).scaled(0.8);
+    auto& icon = board.add<Sprite>("actor/skill/" + row.icon + ".png").anchored(anchor::center).at(52, 47);
     if (locked) icon.setColor(style::grey);
     board.add<Label>(row.name, style::caption.sized(26).colored(locked ? style::grey : style::gold))
         .anchored(anchor::left)

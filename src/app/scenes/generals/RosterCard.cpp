@@ -62,18 +62,12 @@ RosterCard::RosterCard(MyApp& app, const RosterEntry& entry, const Actions& acti
 
 void RosterCard::addPortrait(Node& card) {
     if (entry_.owned) {
-        card.add<HeroIcon>(app_.db(), *entry_.owned, HeroIcon::Style::chioceHero, kOwnedLook)
-            .at(kPortraitAt)
-            .scaled(0.9);
+        card.add<HeroIcon>(app_.db(), *entry_.owned, HeroIcon::Style::chioceHero, kOwnedLook).at(kPortraitAt);
         return;
     }
-    card.add<Sprite>("data/common/frame1.png")
-        .anchored(anchor::center)
-        .at(kPortraitAt)
-        .scaled(0.9)
-        .tinted(kUnownedTint);
+    card.add<Sprite>("data/common/frame1.png").anchored(anchor::center).at(kPortraitAt).tinted(kUnownedTint);
     if (const std::string portrait = smallPortraitPath(app_.db(), entry_.row->code); !portrait.empty()) {
-        card.add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt).scaled(0.9).tinted(kUnownedTint);
+        card.add<Sprite>(portrait).anchored(anchor::center).at(kPortraitAt).tinted(kUnownedTint);
     }
 }
 

@@ -119,7 +119,7 @@ void PvpStageScene::buildControls() {
                               .duel = true,
                           })
                .atZ(kAimZ);
-    map_->hostModes().isAutoCombat = true;
+    map_->setAutoCombat(true);
     auto& box = hud.add<CheckBox>(CheckBoxImages{
         .off = "data/stage/autoAck.png", .on = "data/stage/autoAck2.png", .off_pressed = "data/stage/autoAck2.png"});
     box.at(kAutoAt).named("auto");

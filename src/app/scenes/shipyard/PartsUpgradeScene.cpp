@@ -116,7 +116,7 @@ bool PartsUpgradeScene::slotBegan(std::size_t slot, const Touch& touch) {
     // Lifting a stack out empties its slot at once; the release decides where it goes.
     lift_ = Lift{{}, slot, *slots_[slot]};
     slots_[slot].reset();
-    refresh();
+    checkSlot();
     showDragIcon(lift_->fed, false, touch.location);
     return true;
 }
@@ -293,7 +293,7 @@ void PartsUpgradeScene::tappedSlot(std::size_t slot) {
 
 void PartsUpgradeScene::place(std::size_t slot, Fed fed) {
     slots_.at(slot) = fed;
-    refresh();
+    checkSlot();
 }
 
 void PartsUpgradeScene::autoAdd() {
@@ -309,7 +309,7 @@ void PartsUpgradeScene::autoAdd() {
     }
     // One sound for each slot that it filled.
     for (std::size_t slot = 0; slot < picks.size() && slot < kSlots; ++slot) playSound("bag", "auto");
-    refresh();
+    checkSlot();
 }
 
 void PartsUpgradeScene::upgrade() {
@@ -407,7 +407,38 @@ void PartsUpgradeScene::layOut() {
     refresh();
 }
 
+// The whole panel at the saved level: at construction, after a reply and at the end of a success display.
 void PartsUpgradeScene::refresh() {
+    const User& user = app_.user();
+    const Database& database = app_.db();
+    const int level = user.base()[part_].lv;
+    const int top = PublicMethod::maxPartLevel(user, database, part_);
+    const auto stat = [&](int at) {
+        return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, at));
+    };
+    const std::string label = std::string(shipyard::lookOf(part_).statLabel) + ":";
+
+    nowLevel_->show(level, top);
+    nowStat_->setText(label + stat(level));
+    const bool atTop = level >= top;
+    nextStat_->setVisible(!atTop);
+    upArrow_->setVisible(!atTop);
+    increase_->setVisible(!atTop);
+    if (!atTop) {
+        nextStat_->setText(label + stat(level + 1));
+        const double rise = PublicMethod::getBaseProp(user, database, part_, level + 1) -
+                            PublicMethod::getBaseProp(user, database, part_, level);
+        increase_->setText(shipyard::statText(part_, rise));
+    }
+    const bool canUp = !atTop && !blocked_->visible();
+    costLine_->setVisible(canUp);
+    autoButton_->setVisible(canUp);
+    checkSlot();
+}
+
+// What the slots change: the sums, the exp against the saved level, the level after feeding and the gold line's
+// buttons. The left display and the stat lines stay, so a level-up that counts up goes on showing its own step.
+void PartsUpgradeScene::checkSlot() {
     const User& user = app_.user();
     const Database& database = app_.db();
     const MotherPart& unit = user.base()[part_];
@@ -417,30 +448,15 @@ void PartsUpgradeScene::refresh() {
         const db::PartLevel* entry = PublicMethod::getNextLvCond(user, database, part_, at);
         return entry ? entry->threshold : 0;
     };
-    const auto stat = [&](int at) {
-        return shipyard::statText(part_, PublicMethod::getBaseProp(user, database, part_, at));
-    };
-    const std::string label = std::string(shipyard::lookOf(part_).statLabel) + ":";
     const PublicMethod::FeedOutcome outcome = fedOutcome();
-    const int fed = outcome.total.exp;
     const int gold = outcome.total.gold;
-
-    nowLevel_->show(level, top);
-    nowStat_->setText(label + stat(level));
     const bool atTop = level >= top;
-    const int after = levelAfterFeeding();
-    nextLevel_->show(after, top);
-    nextLevel_->setVisible(!blocked_->visible());
 
-    nextStat_->setVisible(!atTop);
-    upArrow_->setVisible(!atTop);
-    increase_->setVisible(!atTop);
+    nextLevel_->show(levelAfterFeeding(), top);
+    nextLevel_->setVisible(!blocked_->visible());
     if (!atTop) {
-        nextStat_->setText(label + stat(level + 1));
-        const double rise = PublicMethod::getBaseProp(user, database, part_, level + 1) -
-                            PublicMethod::getBaseProp(user, database, part_, level);
-        increase_->setText(shipyard::statText(part_, rise));
-        expBar_->show(cappedSum(unit.exp, fed) - threshold(level), threshold(level + 1) - threshold(level));
+        expBar_->show(cappedSum(unit.exp, outcome.total.exp) - threshold(level),
+                      threshold(level + 1) - threshold(level));
     } else {
         expBar_->show(threshold(top), threshold(top));
     }
@@ -449,8 +465,6 @@ void PartsUpgradeScene::refresh() {
     const bool short_ = user.money < gold;
     cost_->setText(std::to_string(gold));
     cost_->setTextColor(short_ ? style::red : Color::white());
-    costLine_->setVisible(canUp);
-    autoButton_->setVisible(canUp);
     upgradeButton_->setVisible(canUp && !short_);
     upgradeButton_->setEnabled(!sending_);
     // Stacks can still be placed while blocked, and their cost can still send the player to the gold store.

@@ -76,6 +76,8 @@ private:
     void layOut();
     /// Draws everything on the right from the record and the slots.
     void refresh();
+    /// Redraws what the slots decide, and leaves the levels and stat lines on the left as they are.
+    void checkSlot();
     void refreshSlots();
 
     const MaterialStack* stackAt(int stackIndex) const;

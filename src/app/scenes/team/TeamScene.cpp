@@ -55,9 +55,9 @@ void TeamScene::newbieShow() {
     }});
 }
 
+// Saving is always sent, changed or not; the screen closes on the answer, whatever it says.
 void TeamScene::back(bool save) {
-    // Nothing to keep: leave, so that a player without generals is never held here.
-    if (!save || panel_->team() == app_.user().teams) return app_.back();
+    if (!save) return app_.back();
     panel_->save([this](bool) { app_.back(); });
 }
 

@@ -68,8 +68,7 @@ TeamSelect::TeamSelect(MyApp& app, bool readOnly, Mode mode)
     setSize(kBoard);
     setAnchor(anchor::center);
     add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(center()).atZ(-1);
-    add<Label>("战斗力", style::caption.colored(style::gold)).anchored(anchor::right).at(kPowerAt - Vec2{10, 0});
-    powerDigits_ = add<DigitStrip>(Digits::gold).anchored(anchor::left).at(kPowerAt + Vec2{10, 0}).named("power");
+    powerDigits_ = add<DigitStrip>(Digits::gold).anchored(anchor::center).at(kPowerAt).named("power");
     for (const Seat seat : kSeats) addSeat(seat);
     if (mode_ == Mode::endless) {
         add<Label>(fmt::format("剩余奖励次数：{}次", app.user().EndlessFag), style::body.colored(style::jade))
