@@ -16,7 +16,9 @@ class Brief:
     fit: tuple = ()  # recommended generals
     missiles: dict = field(default_factory=dict)  # wave number: the seconds at which a guide line shows
     break_in: dict = field(default_factory=dict)  # wave number: break-in code
-    script: str = ""  # when it is not named after the stage's number
+    # When it is not named after the stage's number: a stage whose number names a one-wave set piece plays it as one of
+    # its waves, in a script of its own ("World81Full").
+    script: str = ""
 
 
 @dataclass(frozen=True)

@@ -21,8 +21,8 @@ CHEST_WAVE = 2
 
 # What the opening stages have instead of the numbers that the curve gives.
 OPENING_ROWS = {
-    1: {"fightingCap": 114, "defenseCap": 2, "limitDrop": [[5, 76, 2]],
-        "victoryPlayerExp": 6, "victoryGunsExp": 12, "losePlayerExp": 3, "loseGunsExp": 2},
+    1: {"fightingCap": 114, "defenseCap": 2, "limitDrop": [[5, 76, 2]], "star1": [1, 25], "star2": [1, 15],
+        "star3": [1, 10], "victoryPlayerExp": 6, "victoryGunsExp": 12, "losePlayerExp": 3, "loseGunsExp": 2},
     2: {"limitDrop": [[10, 80, 2]]},
 }
 

@@ -75,12 +75,15 @@ def ranking(prize):
     return rows
 
 
+OWN, SHARED = 1, 2
+# Scope, purchases a day (which only the server needs), price, goods.
+LIMITED_BUYS = ((OWN, 3, 30, "jh_2x_02 10"), (OWN, 3, 50, "yt_2x_02 10, qh_1x_02 10"), (OWN, 1, 150, "jl_huangzhong 5"),
+                (SHARED, 20, 280, "jl_simayi 5"), (SHARED, 10, 480, "dao_w_4 1"))
+
+
 def limited_buys():
-    own, shared = 1, 2
-    for scope, limit, price, goods in ((own, 3, 30, "jh_2x_02 10"), (own, 3, 50, "yt_2x_02 10, qh_1x_02 10"),
-                                       (own, 1, 150, "jl_huangzhong 5"), (shared, 20, 280, "jl_simayi 5"),
-                                       (shared, 10, 480, "dao_w_4 1")):
-        yield {"buyType": scope, "dayLimit": limit, "consume": price, "materials": rewards(goods)}
+    for scope, _, price, goods in LIMITED_BUYS:
+        yield {"buyType": scope, "consume": price, "materials": rewards(goods)}
 
 
 def first_of_each_pack():
@@ -95,7 +98,14 @@ PAGES = {"recharge": recharge_rebates, "vip": vip_gifts, "level": level_rewards,
          "limited": limited_buys, "first": first_of_each_pack}
 
 
+def row_id(kind, tier):
+    return 1000 * kind + tier
+
+
 def tables():
-    return {"giftRecharge": [{"id": 1000 * kind + tier, "type": kind, "code": f"{stem}{tier:02}", "giftsLv": tier} | row
+    limited = list(PAGES).index("limited") + 1
+    return {"giftRecharge": [{"id": row_id(kind, tier), "type": kind, "code": f"{stem}{tier:02}", "giftsLv": tier} | row
                              for kind, (stem, page) in enumerate(PAGES.items(), 1)
-                             for tier, row in enumerate(page(), 1)]}
+                             for tier, row in enumerate(page(), 1)],
+            "serverTerms": {"dayLimits": {row_id(limited, tier): limit
+                                          for tier, (_, limit, *_) in enumerate(LIMITED_BUYS, 1)}}}

@@ -1,6 +1,5 @@
 """Daily missions, and the chains of story missions that follow the player's growth."""
 
-import curve
 from catalog.items import EQUIPMENT, rewards
 
 DAILY, STORY = 1, 2
@@ -83,23 +82,18 @@ def story_chains():
     yield ladder(201, "一掷千金 累计充值{}钻石", (60, 1000, 5000), "taskNum")
 
 
-def first_level(exp):
-    """The lowest level at which a claim of this experience raises the player by one level at most."""
-    level = 1
-    while exp and exp >= curve.level_step(level) + curve.level_step(level + 1):
-        level += 1
-    return level
-
-
-def daily(number, code, target, scene, texts, gifts, more):
-    row = mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
-    return row | {"lvRequirements": first_level(more.get("playerExp", 0))}
+def daily(code, target, scene, texts, gifts, more):
+    return mission(DAILY, code, texts, gifts, scene, taskNum=target, missionTime="daily", **more)
 
 
 def tables():
-    rows = {number: daily(number, *entry) for number, *entry in DAILIES}
+    rows = {number: daily(*entry) for number, *entry in DAILIES}
+    # A chain's order is the server's alone: it hands out each step once the one before is claimed.
+    after = {}
     for chain_number, chain in enumerate(story_chains(), 1):
         for step, row in enumerate(chain, 1):
             number = 20000 + 100 * chain_number + step
-            rows[number] = row | ({"after": number - 1} if step > 1 else {})
-    return {"Mission": rows}
+            rows[number] = row
+            if step > 1:
+                after[number] = number - 1
+    return {"Mission": rows, "serverTerms": {"storyAfter": after}}

@@ -26,9 +26,10 @@ def props():
             for kind, (name, des) in enumerate(texts, 1)]
 
 
-def slot(codes, count, price):
-    """A shelf that holds one of the items, all equally likely."""
-    return [[reward(code, count), price, round(CERTAIN * k / len(codes))] for k, code in enumerate(codes, 1)]
+def slot(codes, count, price=None):
+    """A shelf that holds one of the items, all equally likely; the arena page writes the slot's price in each entry."""
+    return [[reward(code, count), *([] if price is None else [price]), round(CERTAIN * k / len(codes))]
+            for k, code in enumerate(codes, 1)]
 
 
 def tokens(star):
@@ -39,16 +40,22 @@ def gear(star):
     return [f"{family}_{star}" for family in FAMILIES]
 
 
+# The shelves of the diamond and gold pages, with the price of each slot, which only the server needs.
+DIAMOND_SHELVES = [(SOULS[2:3], 3, 60), (METEORITES[2:3], 5, 80), (gear(3), 1, 150), (list(CRAFTING[4]), 3, 180),
+                   (tokens(2), 5, 200), (tokens(3), 5, 360)]
+GOLD_SHELVES = [(SOULS[:1], 5, 1000), (list(CRAFTING[1]), 4, 800), (WHETSTONES[:1], 5, 1500), (METEORITES[:1], 5, 1500),
+                (gear(2), 1, 5000), (tokens(1), 2, 12000)]
+# Card type: the days that a purchase pays.
+CARD_DAYS = {1: 30, 2: 7}
+
+
 def stocked_shops():
     refreshes = {"frequencyRefresh": 6, "diamondRefresh": [50, 50, 100, 100, 150]}
     return {
         "diamondShop": refreshes | {"systemRefresh": [21], "exchange": [
-            slot(SOULS[2:3], 3, 60), slot(METEORITES[2:3], 5, 80), slot(gear(3), 1, 150),
-            slot(list(CRAFTING[4]), 3, 180), slot(tokens(2), 5, 200), slot(tokens(3), 5, 360)]},
+            slot(codes, count) for codes, count, _ in DIAMOND_SHELVES]},
         "goldShop": {"frequencyRefresh": 6, "diamondRefresh": [10, 20, 30, 50, 80], "systemRefresh": [9, 21],
-                     "exchange": [
-            slot(SOULS[:1], 5, 1000), slot(list(CRAFTING[1]), 4, 800), slot(WHETSTONES[:1], 5, 1500),
-            slot(METEORITES[:1], 5, 1500), slot(gear(2), 1, 5000), slot(tokens(1), 2, 12000)]},
+                     "exchange": [slot(codes, count) for codes, count, _ in GOLD_SHELVES]},
         "PVPshop": {"frequencyRefresh": 6, "tokenRefresh": [1, 5, 10, 20, 50], "systemRefresh": [9, 18, 21],
                     "exchange": [
             slot(SOULS[1:2], 3, 100), slot(list(CRAFTING[3]), 4, 300), slot(tokens(1), 5, 500),
@@ -125,8 +132,10 @@ def gift_bundles():
 def tables():
     return stocked_shops() | {
         "Shop": packs(),
-        "diamondCard": [{"type": 1, "cost": 25, "value": 100, "days": 30},
-                        {"type": 2, "cost": 7, "value": 10, "days": 7}],
+        "diamondCard": [{"type": 1, "cost": 25, "value": 100}, {"type": 2, "cost": 7, "value": 10}],
+        "serverTerms": {"cardDays": CARD_DAYS,
+                        "shelfPrices": {"diamondShop": [price for *_, price in DIAMOND_SHELVES],
+                                        "goldShop": [price for *_, price in GOLD_SHELVES]}},
         "openToBuy": {"openState": True},
         "money": {"energy": [50, 50, 100, 100, 150, 150], "doubleGold": 20, "rebirth": 50, "skillDefense": 30,
                   "skillHurt": 30, "skillCollide": 30, "modifyName": 300},

@@ -106,8 +106,8 @@ SIDE_LESSONS = {
     5000: ("EnlistRisePrice", [232, 470, 25], "<font>武将升级</font>已经开放。", "喂给他<font>武将之魂</font>，等级涨得飞快。"),
 }
 
-# Stage, wave, picture.
-TIPS = [(0, 1, "aim"), (1, 1, "aim"), (1, 2, "fire"), (2, 1, "fire"), (3, 1, "guanyu"), (3, 2, "zb"),
+# Stage, wave, picture. The first battle's boss wave is where the charged shot pays.
+TIPS = [(0, 1, "aim"), (0, 5, "fire"), (1, 1, "aim"), (1, 2, "fire"), (3, 1, "guanyu"), (3, 2, "zb"),
         (4, 2, "shejiguai"), (5, 1, "kaiguan"), (6, 1, "huju"), (6, 3, "shejiguai"), (7, 1, "sparta"), (9, 1, "baohu"),
         (11, 2, "zb"), (12, 2, "zhaoyun"), (13, 2, "yinshen"), (14, 3, "huju"), (17, 2, "siwangfeidan"),
         (18, 2, "yinshen"), (22, 1, "baohu"), (23, 2, "wushang"), (25, 1, "baohu"), (26, 1, "ganning"),

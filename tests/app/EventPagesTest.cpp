@@ -131,8 +131,8 @@ TEST(EventRows, OnlyTheMealThatTheServerNamesIsOpenAndCountsRunOut) {
     Database database = small::content();
     for (int meal = 1; meal <= 3; ++meal)
         database.giftRecharge.push_back({.id = meal, .type = EventType::mealEnergy, .giftsLv = meal, .energy = 60});
-    database.giftRecharge.push_back({.id = 20, .type = EventType::limitedBuy, .buyType = 1, .dayLimit = 3});
-    database.giftRecharge.push_back({.id = 21, .type = EventType::limitedBuy, .buyType = 2, .dayLimit = 3});
+    database.giftRecharge.push_back({.id = 20, .type = EventType::limitedBuy, .buyType = 1});
+    database.giftRecharge.push_back({.id = 21, .type = EventType::limitedBuy, .buyType = 2});
     using enum ClaimState;
 
     EXPECT_THAT(shown(EventType::mealEnergy, withEvent(EventType::mealEnergy, {}, {{2, 0}}), database),

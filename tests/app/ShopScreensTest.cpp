@@ -5,6 +5,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/net/messages/PossessionState.h"
@@ -269,14 +270,14 @@ TEST_F(ExchangeShop, AResultOfThreeOrMoreStandsInsideItsTallerPanel) {
     EXPECT_EQ(app.scene().find("exchangeResult")->find("panel")->size(), (Size{620, 340}));
 }
 
-// The card's words stay inside the rim of its picture, and the month card's total is what its days pay.
+// The card's words stay inside the rim of its picture, and the month card's total is what the server pays it for.
 TEST_F(ShopScreens, TheCardLinesStayInsideTheirPanelsAndAddUp) {
     constexpr double kRim = 12;
     journey.play("open ChargeMoneyScene \n until node monthCard/price \n wait 1");
     const db::DiamondCard& month = app.db().diamondCard.at(0);
     ASSERT_EQ(month.type, db::CardType::month);
-    journey.play(
-        fmt::format("expect text 连续{}天可获得 \n expect text {}回报！", month.days, month.value * month.days));
+    const int days = app.db().serverTerms->cardDays.at(static_cast<int>(month.type));
+    journey.play(fmt::format("expect text 连续{}天可获得 \n expect text {}回报！", days, month.value * days));
     for (const char* name : {"monthCard", "weekCard"}) {
         const Node* card = app.scene().find(name);
         ASSERT_NE(card, nullptr) << name;

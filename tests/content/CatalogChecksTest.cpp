@@ -4,6 +4,7 @@
 #include "app/db/Kinds.h"
 #include "app/db/MissionRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShipRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"
@@ -11,6 +12,14 @@
 
 namespace ms {
 namespace {
+
+std::function<void(Database&)> withTerms(std::function<void(db::ServerTerms&)> change) {
+    return [=](Database& database) {
+        db::ServerTerms terms = *database.serverTerms;
+        change(terms);
+        database.serverTerms = std::make_shared<const db::ServerTerms>(std::move(terms));
+    };
+}
 
 TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
     struct Case {
@@ -67,6 +76,13 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
          "vip: vip02.dayEnergy: outruns the price list"},
         {check::checkOffers, [](Database& db) { db.dayCheck[0].rewardDoubleVip = 12; },
          "dayCheck: 90101.rewardDoubleVip: no resource data/sign/vip12.png"},
+        // Goods are never sold for nothing, nor a card or a limited buy left without its terms.
+        {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.shelfPrices.erase("goldShop"); }),
+         "goldShop: 1.exchange: has no price, nor one in serverTerms.shelfPrices"},
+        {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.cardDays.erase(2); }),
+         "diamondCard: 2.type: has no days in serverTerms.cardDays"},
+        {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.dayLimits.erase(13001); }),
+         "giftRecharge: limited01.id: has no limit in serverTerms.dayLimits"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), testing::Contains(each.fault));
 }

@@ -33,6 +33,10 @@ Damage withStar(db::StarCondition star) {
     return inStage([=](db::Stage& stage) { stage.stars[1] = star; });
 }
 
+Damage withStars(std::array<db::StarCondition, 3> stars) {
+    return inStage([=](db::Stage& stage) { stage.stars = stars; });
+}
+
 TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
     struct Case {
         Check check;
@@ -64,16 +68,22 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {stages, withStar(db::star::Survive{300}), "star2: asks for 300 s"},
         {stages, withStar(db::star::ElementKills{db::kKillByBomb, 1}), "star2: the script has no bomb"},
         {stages, withStar(db::star::GeneralKills{99, 1}), "star2: no general has the type 99"},
-        {stages, withStar(db::star::Pass{}), "task01.star2: asks for no more than star1"},
-        {stages, withStar(db::star::Survive{5}), "task01.star2: asks for no more than star1"},
-        {stages, inStage([](auto& stage) {
-             stage.stars = {db::star::Pass{}, db::star::Kills{25}, db::star::Kills{10}};
-         }),
+        {stages, withStars({db::star::Pass{}, db::star::Pass{}, db::star::Kills{10}}),
+         "task01.star2: asks for no more than star1"},
+        {stages, withStars({db::star::Pass{}, db::star::Survive{5}, db::star::Kills{10}}),
+         "task01.star2: asks for no more than star1"},
+        {stages, withStars({db::star::Pass{}, db::star::Kills{25}, db::star::Kills{25}}),
          "task01.star3: asks for no more than star2"},
+        // Scripts that no row names are checked as well, since a row may name any of them.
+        {stages, inScript("World81", [](auto& script) { script[0].monsterGroup[0].pos[0].x = 1790; }),
+         "World81: 1.monsterGroup[1].pos: (1790, 420) lies outside the live area"},
+        {check::checkModes, inScript("arenaWave19", [](auto& script) { script[0].monsterGroup[0].pos.clear(); }),
+         "arenaWave19: 1.monsterGroup[1].pos: is empty"},
 
+        // The activities' player experience is a share of a level: the telling rows' 100 would lift several.
         {check::checkExperience,
-         [](Database& db) { changeRow(db.tasks2, 10011, [](auto& row) { row.lvRequirements = 1; }); },
-         "Mission: 10011.playerExp: 120 lifts a player of level 1 by 14 levels"},
+         [](Database& db) { changeRow(db.activity, "activities01", [](auto& row) { row.victoryPlayerExp = 100; }); },
+         "activities: activities01.victoryPlayerExp: 100 lifts a player of level "},
         {check::checkExperience,
          [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
          "Task: task20.victoryPlayerExp: "},

@@ -1,3 +1,4 @@
+#include "app/db/ShopRows.h"
 #include "app/db/TextRows.h"
 #include "app/rules/Energy.h"
 #include "app/rules/FunctionGates.h"
@@ -243,6 +244,21 @@ TEST_F(Progress, EnergyComesBackUpToTheCap) {
     EXPECT_FALSE(spendEnergy(user, database, 3, 400));
     EXPECT_TRUE(spendEnergy(user, database, 4, 1e6));
     EXPECT_EQ(user.energy, (Energy{60, 180, 1e6})) << "time spent at the cap must not be banked";
+}
+
+TEST_F(Progress, EachEnergyPurchaseOfTheDayHasItsPriceAndNoneIsSoldBeyondTheList) {
+    database.moneyData = std::make_shared<db::MoneyData>(db::MoneyData{.energy = {50, 50, 100}});
+    database.vip = {{.openEnergy = true, .dayEnergy = 5}};
+    const struct {
+        int bought;
+        std::optional<int> price;
+        int left;
+    } cases[] = {{0, 50, 3}, {2, 100, 1}, {3, std::nullopt, 0}, {4, std::nullopt, 0}};
+    for (const auto& [bought, price, left] : cases) {
+        user.dayEnergy = bought;
+        EXPECT_EQ(energyPrice(user, database), price) << bought;
+        EXPECT_EQ(energyPurchasesLeft(user, database), left) << bought;
+    }
 }
 
 TEST_F(Progress, TutorialResumesAtTheHubOrAtAStageNotYetCleared) {

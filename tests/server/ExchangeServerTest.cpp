@@ -1,4 +1,6 @@
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
+#include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/rules/Bag.h"
 #include "server/ServerTest.h"
@@ -42,6 +44,9 @@ TEST_F(ExchangeServer, GoldAndDiamondPagesChargeTheirOwnCurrency) {
     });
     for (const ShopType type : {ShopType::gold, ShopType::diamond}) {
         const msg::ShopEntry entry = look(type).pvpShopList.back();
+        // These pages' slots give no price: the server's terms price each slot.
+        const char* table = type == ShopType::gold ? "goldShop" : "diamondShop";
+        EXPECT_EQ(entry.consumeNum, db.serverTerms->shelfPrices.at(table).back()) << table;
         const int gold = user().money;
         const int diamonds = user().diamond;
         ASSERT_TRUE(send(msg::SendPvpShopSwap{type, entry.index}).ok());

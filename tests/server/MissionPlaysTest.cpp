@@ -3,6 +3,7 @@
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Arena.h"
 #include "app/net/messages/City.h"
@@ -21,6 +22,7 @@
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/PlayerLevels.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TeamPower.h"
 #include "server/FightLimits.h"
@@ -343,7 +345,7 @@ std::vector<int> missionsOfClass(db::MissionClass missionClass) {
 std::vector<int> storyChains() {
     std::vector<int> firsts;
     for (const int id : missionsOfClass(db::MissionClass::story)) {
-        if (!testDatabase().tasks2.find(id)->after) firsts.push_back(id);
+        if (!testDatabase().serverTerms->storyAfter.contains(id)) firsts.push_back(id);
     }
     return firsts;
 }
@@ -353,7 +355,8 @@ class DailyMission : public MissionPlays, public testing::WithParamInterface<int
 TEST_P(DailyMission, IsDoneByItsDeedAndClaimed) {
     const db::Mission& row = *db.tasks2.find(GetParam());
     // A daily is handed out from its own level on.
-    if (row.lvRequirements > user().lv) admin(fmt::format("level {}", row.lvRequirements));
+    const int level = PublicMethod::firstLevelFittingOneStep(db, row.playerExp);
+    if (level > user().lv) admin(fmt::format("level {}", level));
     doAndClaim(row);
 }
 
@@ -366,8 +369,8 @@ TEST_P(StoryChain, IsDoneStepByStepAndClaimed) {
         ASSERT_NO_FATAL_FAILURE(doAndClaim(*row));
         const int claimed = row->id;
         row = nullptr;
-        for (const db::Mission& next : db.tasks2) {
-            if (next.after == claimed) row = &next;
+        for (const auto& [next, before] : db.serverTerms->storyAfter) {
+            if (before == claimed) row = db.tasks2.find(next);
         }
     }
 }
@@ -386,12 +389,12 @@ class LateStoryMission : public MissionPlays, public testing::WithParamInterface
 TEST_P(LateStoryMission, StartsFromWhatThePlayerHasReached) {
     const db::Mission* first = nullptr;
     for (const db::Mission& row : db.tasks2) {
-        if (row.type == static_cast<int>(GetParam().code) && !row.after) first = &row;
+        if (row.type == static_cast<int>(GetParam().code) && !db.serverTerms->storyAfter.contains(row.id)) first = &row;
     }
     ASSERT_NE(first, nullptr);
     const db::Mission* second = nullptr;
-    for (const db::Mission& row : db.tasks2) {
-        if (row.after == first->id) second = &row;
+    for (const auto& [next, before] : db.serverTerms->storyAfter) {
+        if (before == first->id) second = db.tasks2.find(next);
     }
     ASSERT_NE(second, nullptr);
     admin(GetParam().reachBoth);

@@ -1,6 +1,7 @@
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
+#include "app/rules/PlayerLevels.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -42,7 +43,7 @@ TEST_F(MissionsServer, AClaimPaysOnceAndOnlyWhenTheMissionIsDone) {
 
 // One claim lifts a newcomer by one level at most, so a daily of much experience waits for the level that it fits.
 TEST_F(MissionsServer, ADailyIsHandedOutFromItsLevelOn) {
-    const int level = db.tasks2.find(kStageWins)->lvRequirements;
+    const int level = PublicMethod::firstLevelFittingOneStep(db, db.tasks2.find(kStageWins)->playerExp);
     ASSERT_GT(level, 1);
     EXPECT_FALSE(holds(user(), kStageWins));
     admin(fmt::format("level {}", level));

@@ -4,6 +4,7 @@
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Shops.h"
+#include "app/rules/PlayerLevels.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -100,7 +101,7 @@ TEST_F(RechargeServer, TheFirstRechargeGiftIsClaimedOnceAndNeedsRoom) {
 
 TEST_F(RechargeServer, GoldIsBoughtWithDiamondsAtTheListedPricesOnly) {
     // Its mission is handed out from its level on.
-    admin(fmt::format("level {}", db.tasks2.find(kGoldMission)->lvRequirements));
+    admin(fmt::format("level {}", PublicMethod::firstLevelFittingOneStep(db, db.tasks2.find(kGoldMission)->playerExp)));
     edit([](User& user) { user.diamond = 60; });
     const int gold = user().money;
     const int before = progressOf(user(), kGoldMission);

@@ -1,11 +1,11 @@
-// The experience that wins and missions give, against the level table: one reward never lifts a player by several
-// levels, and a level takes several battles.
+// The experience that wins give, against the level table: one win never lifts a player by several levels, and a level
+// takes several battles. A mission waits for the level that its experience fits, by the server's rule.
 
 #include <algorithm>
 
-#include "app/db/MissionRows.h"
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
+#include "app/rules/PlayerLevels.h"
 #include "check-content/Checks.h"
 #include "engine/base/OneBased.h"
 
@@ -21,13 +21,6 @@ class Levels {
 public:
     explicit Levels(const std::vector<int>& totals) : totals_(totals) {}
 
-    /// The levels that `exp` lifts a player who has just reached `level`.
-    int gained(int level, int exp) const {
-        int reached = level;
-        while (reached < std::ssize(totals_) && nth(totals_, reached + 1) - nth(totals_, level) <= exp) ++reached;
-        return reached - level;
-    }
-
     /// The experience from `level` to the next one that needs more; 0 at the top.
     int step(int level) const {
         for (int next = level + 1; next <= std::ssize(totals_); ++next) {
@@ -40,8 +33,8 @@ private:
     const std::vector<int>& totals_;
 };
 
-void atMostOneLevel(const RowCheck& row, const Levels& levels, std::string_view field, int level, int exp) {
-    const int gained = levels.gained(level, exp);
+void atMostOneLevel(const Database& database, const RowCheck& row, std::string_view field, int level, int exp) {
+    const int gained = PublicMethod::levelsGained(database, level, exp);
     row.expect(gained <= 1, field, "{} lifts a player of level {} by {} levels", exp, level, gained);
 }
 
@@ -72,7 +65,7 @@ void checkWins(const Database& database, Report& report, const Levels& levels, c
         }
         const RowCheck row = report.row(table.name(), stage.code);
         const int level = levelOf(database, stage);
-        atMostOneLevel(row, levels, "victoryPlayerExp", level, stage.victoryPlayerExp);
+        atMostOneLevel(database, row, "victoryPlayerExp", level, stage.victoryPlayerExp);
         // The newcomer's first win lifts him to the second level at once.
         if (stage.code != firstStage) severalBattles(row, levels, stage, level);
     }
@@ -93,10 +86,6 @@ void checkExperience(const Database& database, Report& report) {
     const std::string firstStage = firstStageOf(database);
     checkWins(database, report, levels, database.taskInfo, firstStage);
     checkWins(database, report, levels, database.activity, firstStage);
-    for (const db::Mission& mission : database.tasks2) {
-        atMostOneLevel(report.row("Mission", mission.id), levels, "playerExp", mission.lvRequirements,
-                       mission.playerExp);
-    }
 }
 
 }  // namespace ms::check

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 
 #include "app/db/ItemRows.h"
 #include "app/db/ModeRows.h"
@@ -67,10 +66,7 @@ void checkArenaEvents(const Database& database, Report& report, ScriptChecks& sc
 /// keyed by name, which carry no numbers.
 void checkArenaUnitNumbers(const Database& database, Report& report) {
     for (const std::string& name : database.scripts.namesStarting(kArenaScripts)) {
-        const std::string_view number = std::string_view(name).substr(kArenaScripts.size());
-        if (number.empty() ||
-            !std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit) != 0; }))
-            continue;
+        if (!isNumbered(name, kArenaScripts)) continue;
         try {
             checkUnitNumbers(report, name, database.script(name));
         } catch (const Error& error) {
@@ -122,6 +118,7 @@ void checkModes(const Database& database, Report& report) {
     for (const db::Sparta& rush : database.sparta)
         checkRush(database, report.row(database.sparta.name(), rush.code), rush);
     checkArenaEvents(database, report, scripts);
+    scripts.unnamed(kArenaScripts);
     checkArenaUnitNumbers(database, report);
     checkArena(database, report);
     checkExpedition(database, report);

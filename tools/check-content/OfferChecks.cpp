@@ -4,6 +4,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "check-content/Checks.h"
@@ -19,18 +20,49 @@ void checkRewards(const RowCheck& row, const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards) checkAmount(row, "reward", reward);
 }
 
-void checkShelves(Report& report, std::string_view file, const db::StockedShop& shop) {
+/// A slot whose entries give no price is priced by the server's terms, so that nothing is sold for nothing.
+void checkShelves(const Database& database, Report& report, const std::string& file, const db::StockedShop& shop) {
+    const auto& prices = database.serverTerms->shelfPrices;
+    const auto priced = prices.find(file);
     for (int slot = 1; const auto& offers : shop.exchange) {
-        const RowCheck row = report.row(file, slot++);
+        const RowCheck row = report.row(file, slot);
         row.expect(!offers.empty() && offers.back().weight == db::kDropRoll, "exchange", "may stay empty");
-        for (const db::ShelfOffer& offer : offers) checkAmount(row, "exchange", offer.goods);
+        for (const db::ShelfOffer& offer : offers) {
+            checkAmount(row, "exchange", offer.goods);
+            const bool hasPrice = offer.price > 0 || (priced != prices.end() && slot <= std::ssize(priced->second) &&
+                                                      priced->second[static_cast<std::size_t>(slot - 1)] > 0);
+            row.expect(hasPrice, "exchange", "has no price, nor one in serverTerms.shelfPrices");
+        }
+        ++slot;
+    }
+}
+
+/// What the server's terms must hold for the cards and the limited buys that the tables list.
+void checkServerTerms(const Database& database, Report& report) {
+    const db::ServerTerms& terms = *database.serverTerms;
+    for (const auto& card : database.diamondCard) {
+        const auto days = terms.cardDays.find(static_cast<int>(card.type));
+        report.row("diamondCard", static_cast<int>(card.type))
+            .expect(days != terms.cardDays.end() && days->second > 0, "type", "has no days in serverTerms.cardDays");
+    }
+    for (const auto& event : database.giftRecharge) {
+        if (event.type != db::EventType::limitedBuy) continue;
+        const auto limit = terms.dayLimits.find(event.id);
+        report.row("giftRecharge", event.code)
+            .expect(limit != terms.dayLimits.end() && limit->second > 0, "id", "has no limit in serverTerms.dayLimits");
+    }
+    for (const auto& [mission, before] : terms.storyAfter) {
+        const RowCheck row = report.row("serverTerms", mission);
+        row.names("storyAfter", mission, database.tasks2);
+        row.names("storyAfter", before, database.tasks2);
     }
 }
 
 void checkShops(const Database& database, Report& report) {
-    checkShelves(report, "diamondShop", *database.diamondShop);
-    checkShelves(report, "PVPshop", *database.pvpShop);
-    checkShelves(report, "goldShop", *database.goldShop);
+    checkShelves(database, report, "diamondShop", *database.diamondShop);
+    checkShelves(database, report, "PVPshop", *database.pvpShop);
+    checkShelves(database, report, "goldShop", *database.goldShop);
+    checkServerTerms(database, report);
     // A finished purchase finds its pack by the price.
     for (const auto& pack : database.shop->diamond) report.row("Shop", pack.value).uniqueId("pack", pack.cost, "cost");
     for (const auto& gift : database.rechargeGift) {

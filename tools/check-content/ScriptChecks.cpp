@@ -1,6 +1,7 @@
 #include "check-content/ScriptChecks.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/db/ItemRows.h"
 #include "app/db/MonsterRows.h"
@@ -92,6 +93,12 @@ const db::StageScript* ScriptChecks::named(const RowCheck& owner, std::string_vi
     }
 }
 
+void ScriptChecks::unnamed(std::string_view family) {
+    for (const std::string& name : database_.scripts.namesStarting(family)) {
+        if (isNumbered(name, family) && !checked_.contains(name)) named(report_.row(name, 1), "monsterGroup", name);
+    }
+}
+
 void ScriptChecks::waves(const std::string& file, const db::StageScript& script) const {
     for (int number = 0; const db::Wave& each : script) wave(report_.row(file, ++number), each);
 }
@@ -127,6 +134,12 @@ void ScriptChecks::spawn(const RowCheck& row, const std::string& field, const st
     row.expect(!isStranded, field + ".monster", "{} has a path but no speed", code);
     row.expect(canGo(monster, route, Walk(database_, start, route)), field + ".monster", "{} can neither die nor leave",
                code);
+}
+
+bool isNumbered(std::string_view name, std::string_view family) {
+    if (!name.starts_with(family) || name.size() == family.size()) return false;
+    return std::ranges::all_of(name.substr(family.size()),
+                               [](unsigned char digit) { return std::isdigit(digit) != 0; });
 }
 
 void checkBackground(const Database& database, const RowCheck& row, const std::string& map) {

@@ -101,6 +101,7 @@ void checkStages(const Database& database, Report& report) {
     ScriptChecks scripts(database, report);
     checkStageTable(database, report, scripts, database.taskInfo);
     checkStageTable(database, report, scripts, database.activity);
+    for (const std::string_view family : {"World", "EliteWorld", "WorldActivities"}) scripts.unnamed(family);
     checkChapters(database, report, "TotalTask", database.tasks);
     checkChapters(database, report, "EliteTotalTask", database.eliteTasks);
     checkCampaignIds(database, report);

@@ -118,6 +118,9 @@ bool implies(const db::StarCondition& first, const db::StarCondition& second) {
     // A survival goal never outlasts the soonest win (see above), so any win keeps it.
     if (std::holds_alternative<db::star::Pass>(first) && std::holds_alternative<db::star::Survive>(second)) return true;
     if (first.index() != second.index()) return false;
+    // Kill goals of different counts are the steps of a ladder, each a star of its own.
+    const auto* kills = std::get_if<db::star::Kills>(&first);
+    if (kills) return kills->count == std::get<db::star::Kills>(second).count;
     // Freezing and burning are different feats.
     const auto* one = std::get_if<db::star::ElementKills>(&first);
     const auto* other = std::get_if<db::star::ElementKills>(&second);

@@ -81,6 +81,7 @@ struct RechargeGift;
 struct ShipArt;
 struct ShipRemould;
 struct Shop;
+struct ServerTerms;
 struct Skill;
 struct Sparta;
 struct Stage;
@@ -168,6 +169,8 @@ public:
     db::Record<db::StockedShop> diamondShop;
     db::Record<db::StockedShop> pvpShop;
     db::Record<db::StockedShop> goldShop;
+    /// Read by the server alone (ServerRows.h).
+    db::Record<db::ServerTerms> serverTerms;
     std::vector<db::RechargeGift> rechargeGift;
     std::vector<db::GiftRecharge> giftRecharge;
     std::vector<db::Vip> vip;

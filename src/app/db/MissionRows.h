@@ -39,9 +39,6 @@ struct Mission {
     std::string showTime;
     std::string missionTime;
     int lvRequirements = 1;
-    /// The story mission that must be claimed before this one is handed out. Only the server reads it: the client
-    /// shows the missions that it is sent.
-    std::optional<int> after;
 
     /// A one-step mission is done at exactly 1: its counter is set, never summed.
     bool isComplete(double counter) const { return taskNum ? *taskNum <= counter : counter == 1; }

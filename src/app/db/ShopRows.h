@@ -29,8 +29,6 @@ struct DiamondCard {
     int cost = 0;
     /// Diamonds a day.
     int value = 0;
-    /// How many days a purchase holds.
-    int days = 0;
 };
 
 struct OpenToBuy {
@@ -65,7 +63,7 @@ struct CombatProp {
 
 struct ShelfOffer {
     Reward goods;
-    /// In the page's currency.
+    /// In the page's currency, given by the arena page's slots; the server's terms price the others.
     int price = 0;
     /// Cumulative within the slot, up to 10000.
     int weight = 0;
@@ -168,7 +166,6 @@ struct GiftRecharge {
     std::optional<Milestone> cumuDay;         ///< 9
     std::optional<RankSpan> rank;             ///< 10, 11, 12
     int buyType = 0;                          ///< 13: 1 limited per player, else for the whole server
-    int dayLimit = 0;                         ///< 13: that limit
     int rmb = 0;                              ///< 14: the tier's price in yuan
 
     /// All that claiming or buying the entry gives. A fund's steps and the hero event's general are not in it.

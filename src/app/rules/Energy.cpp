@@ -48,12 +48,16 @@ bool spendEnergy(User& user, const Database& database, int amount, double now) {
     return true;
 }
 
-int energyPrice(const User& user, const Database& database) {
-    return nearestNth(database.moneyData->energy, user.dayEnergy + 1);
+std::optional<int> energyPrice(const User& user, const Database& database) {
+    const std::vector<int>& prices = database.moneyData->energy;
+    if (user.dayEnergy < 0 || user.dayEnergy >= std::ssize(prices)) return std::nullopt;
+    return nth(prices, user.dayEnergy + 1);
 }
 
 int energyPurchasesLeft(const User& user, const Database& database) {
-    return std::max(0, judgeVipCond(database, user.vipLv).dayEnergy - user.dayEnergy);
+    const int allowed = std::min(judgeVipCond(database, user.vipLv).dayEnergy,
+                                 static_cast<int>(std::ssize(database.moneyData->energy)));
+    return std::max(0, allowed - user.dayEnergy);
 }
 
 }  // namespace ms::PublicMethod

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/db/Database.h"
 #include "app/user/User.h"
 
@@ -19,9 +21,9 @@ EnergyTick regenerateEnergy(User& user, const Database& database, double now);
 /// False, and nothing spent, when there is too little. Spending from a full tank starts a whole period.
 [[nodiscard]] bool spendEnergy(User& user, const Database& database, int amount, double now);
 
-/// The diamonds that today's next refill costs; beyond the price list, its last price holds.
-int energyPrice(const User& user, const Database& database);
-/// The refills that the player's VIP level still allows today.
+/// The diamonds that today's next refill costs; none beyond the price list.
+std::optional<int> energyPrice(const User& user, const Database& database);
+/// The refills that the player's VIP level still allows today, and that the price list prices.
 int energyPurchasesLeft(const User& user, const Database& database);
 
 }  // namespace ms::PublicMethod

@@ -15,7 +15,7 @@ namespace {
 void buyEnergy(Request& request) {
     User& user = request.user();
     require(PublicMethod::energyPurchasesLeft(user, request.db()) > 0, "今日购买次数已用尽");
-    request.pay(Reward::diamond(PublicMethod::energyPrice(user, request.db())));
+    request.pay(Reward::diamond(*PublicMethod::energyPrice(user, request.db())));
     request.grant(Reward::energy(request.db().globle->buyGas));
     ++user.dayEnergy;
     PublicMethod::updateTask(user, request.db(), TaskCode::energyBought);

@@ -8,6 +8,7 @@
 // recharge days and the three rankings run by the calendar week: a ranking is decided on Saturday at midnight, and
 // its prizes can be claimed until the week is out.
 
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/HubState.h"
 #include "server/Request.h"
@@ -21,6 +22,13 @@ constexpr int kOpeningDays = 7;
 constexpr int kLingeringDays = 3;
 /// Ranks beyond this are not on the board.
 constexpr int kRankedPlaces = 100;
+
+/// The purchases of a limited buy that a day offers; none for a row that the terms leave out.
+inline int dayLimitOf(const Database& database, const db::GiftRecharge& row) {
+    const std::map<int, int>& limits = database.serverTerms->dayLimits;
+    const auto found = limits.find(row.id);
+    return found == limits.end() ? 0 : found->second;
+}
 
 struct EventsState {
     static constexpr auto kName = "events";

@@ -93,7 +93,7 @@ void claimRank(Request& request, const db::GiftRecharge& row) {
 
 void buyLimited(Request& request, const db::GiftRecharge& row) {
     auto& bought = row.isOwnLimit() ? eventsState(request).boughtToday : sharedBuys(request).sold;
-    require(bought[row.id] < row.dayLimit, "今日已卖完");
+    require(bought[row.id] < dayLimitOf(request.db(), row), "今日已卖完");
     ++bought[row.id];
     buy(request, row.consume, row.rewards());
     // So that the page shows what is left at once.

@@ -35,7 +35,8 @@ Info limitedLeft(Request& request) {
     for (const db::GiftRecharge* row : rowsOf(request.db(), EventType::limitedBuy)) {
         const auto& bought = row->isOwnLimit() ? state.boughtToday : shared.sold;
         const auto count = bought.find(row->id);
-        left.push_back({row->id, std::max(0, row->dayLimit - (count == bought.end() ? 0 : count->second))});
+        const int limit = dayLimitOf(request.db(), *row);
+        left.push_back({row->id, std::max(0, limit - (count == bought.end() ? 0 : count->second))});
     }
     return left;
 }

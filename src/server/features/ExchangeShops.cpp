@@ -2,6 +2,7 @@
 // refreshes, and the forge boxes that turn battlefield shards into equipment.
 
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/rules/Drops.h"
 #include "app/rules/ShopGoods.h"
@@ -44,7 +45,23 @@ const db::ShelfOffer& pick(const std::vector<db::ShelfOffer>& slot, Random& rand
     return offer == slot.end() ? slot.back() : *offer;
 }
 
-void fill(Request& request, const db::StockedShop& table, Shelves& shelves) {
+/// The table that stocks a page, by whose name the server's terms price the slots that give no price.
+std::string tableOf(ShopType type) {
+    switch (type) {
+        case ShopType::gold: return "goldShop";
+        case ShopType::diamond: return "diamondShop";
+        case ShopType::arena:
+        case ShopType::legion: break;
+    }
+    return "PVPshop";
+}
+
+int priceOf(const Database& database, ShopType type, int slotNumber, const db::ShelfOffer& offer) {
+    if (offer.price) return offer.price;
+    return nth(database.serverTerms->shelfPrices.at(tableOf(type)), slotNumber);
+}
+
+void fill(Request& request, ShopType type, const db::StockedShop& table, Shelves& shelves) {
     ++shelves.stockNumber;
     shelves.filledAt = request.now();
     shelves.entries.clear();
@@ -56,7 +73,7 @@ void fill(Request& request, const db::StockedShop& table, Shelves& shelves) {
         shelves.entries.push_back({.index = shelves.stockNumber * kStockStride + slotNumber,
                                    .id = PublicMethod::goodsIdOf(request.db(), offer.goods),
                                    .num = offer.goods.count,
-                                   .consumeNum = offer.price});
+                                   .consumeNum = priceOf(request.db(), type, slotNumber, offer)});
     }
 }
 
@@ -65,7 +82,7 @@ Shelves& shelvesOf(Request& request, ShopType type) {
     const PublicMethod::StockedPage page = pageOf(request, type);
     Shelves& shelves = request.state<ExchangeState>().shelves[static_cast<int>(type)];
     const bool stale = shelves.filledAt < PublicMethod::lastRenewal(page.table->systemRefresh, request.now());
-    if (shelves.stockNumber == 0 || stale) fill(request, *page.table, shelves);
+    if (shelves.stockNumber == 0 || stale) fill(request, type, *page.table, shelves);
     return shelves;
 }
 
@@ -106,7 +123,7 @@ void refresh(Request& request, const msg::SendImmediatelyRefresh& order) {
     cost.count = PublicMethod::refreshCost(page, shelves.useRefreshCounts);
     request.pay(cost);
     ++shelves.useRefreshCounts;
-    fill(request, *page.table, shelves);
+    fill(request, order.shopType, *page.table, shelves);
     request.reply(stockOf(request, order.shopType));
 }
 

@@ -4,12 +4,14 @@
 #include <set>
 
 #include "app/db/ItemRows.h"
+#include "app/db/ServerRows.h"
 #include "app/db/StageRows.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/PlayerLevels.h"
 #include "app/rules/StageNavigation.h"
 #include "server/Hooks.h"
 
@@ -32,6 +34,11 @@ bool isHeld(const User& user, int id) {
 
 int partLevel(const User& user, PartKind part) {
     return user.base()[part].lv;
+}
+
+/// A mission waits for the level whose step its experience fits, so that one claim never lifts several levels.
+int opensAt(const Database& database, const db::Mission& row) {
+    return PublicMethod::firstLevelFittingOneStep(database, row.playerExp);
 }
 
 /// Whether the stage that a mission names has been cleared already.
@@ -84,8 +91,10 @@ std::vector<Mission> handOutStory(Request& request) {
     std::vector<Mission> added;
     for (const db::Mission& row : request.db().tasks2) {
         if (row.missionClasses != db::MissionClass::story || claimed.contains(row.id) || isHeld(user, row.id)) continue;
-        if (row.after && !claimed.contains(*row.after)) continue;
-        if (user.lv < row.lvRequirements) continue;
+        const auto& order = request.db().serverTerms->storyAfter;
+        if (const auto before = order.find(row.id); before != order.end() && !claimed.contains(before->second))
+            continue;
+        if (user.lv < opensAt(request.db(), row)) continue;
         added.push_back({row.id, progressSoFar(user, request.db(), row)});
         user.task_info.push_back(added.back());
     }
@@ -99,10 +108,9 @@ void startDay(Request& request) {
         const db::Mission* row = database.tasks2.find(mission.id);
         return !row || row->missionClasses == db::MissionClass::daily;
     });
-    // A daily waits for the level whose step its experience fits, so that one claim never lifts several levels; one
-    // reached during the day hands it out then.
+    // A daily whose level is reached during the day is handed out then.
     for (const db::Mission& row : database.tasks2) {
-        if (row.missionClasses != db::MissionClass::daily || user.lv < row.lvRequirements) continue;
+        if (row.missionClasses != db::MissionClass::daily || user.lv < opensAt(database, row)) continue;
         user.task_info.push_back({row.id, row.type == kDailyVisit});
     }
     handOutStory(request);
@@ -116,7 +124,8 @@ void handOutOpenedDailies(Request& request) {
     bool added = false;
     for (const db::Mission& row : request.db().tasks2) {
         if (row.missionClasses != db::MissionClass::daily || isHeld(user, row.id)) continue;
-        if (row.lvRequirements <= before || row.lvRequirements > user.lv) continue;
+        const int level = opensAt(request.db(), row);
+        if (level <= before || level > user.lv) continue;
         user.task_info.push_back({row.id, row.type == kDailyVisit});
         added = true;
     }

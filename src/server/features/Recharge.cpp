@@ -2,6 +2,7 @@
 // it is asked for, but only at a listed price. What was recharged raises the VIP level and earns the first-recharge
 // gift, which can be claimed once.
 
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Shops.h"
 #include "app/rules/MissionProgress.h"
@@ -60,7 +61,7 @@ void startCard(Request& request, const db::DiamondCard& row) {
     Card& card = request.state<CardsState>().cards[static_cast<int>(row.type)];
     const int today = request.today().dayNumber();
     require(card.endDay <= today, "这张卡还在有效期内");
-    card = {today, today + row.days, 0};
+    card = {today, today + request.db().serverTerms->cardDays.at(static_cast<int>(row.type)), 0};
     recharged(request, row.cost * kDiamondsAYuan);
 }
 

@@ -10,7 +10,6 @@ DB_ROW(Mission) {
     DB_NEED(missionClasses, missionName, missionDescription, type);
     DB_MAY(taskNum, typeNum, tableCode, systemScene, rewardGold, rewardDiamond, rewardEnergy, collide, playerExp);
     DB_MAY(rewardGoodsCode, rewardEquipCode, dropEquipCode, dropGoodsCode, showTime, missionTime, lvRequirements);
-    DB_MAY(after);
 }
 
 DB_TUPLE(MonthDay) {

@@ -1,4 +1,5 @@
 #include "app/db/Database.h"
+#include "app/db/ServerRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/load/Loader.h"
 
@@ -16,7 +17,7 @@ DB_ROW(Shop) {
 DB_ENUM(CardType, month, week)
 
 DB_ROW(DiamondCard) {
-    DB_NEED(type, cost, value, days);
+    DB_NEED(type, cost, value);
 }
 
 DB_ROW(OpenToBuy) {
@@ -34,8 +35,13 @@ DB_ROW(CombatProp) {
     DB_NEED(id, code, type, name, des, limit, buyGold, buyDiamonds);
 }
 
-DB_TUPLE(ShelfOffer) {
-    DB_NEED(goods, price, weight);
+/// [goods, weight], or [goods, price, weight] where the slot carries its price.
+void read(const Value& value, ShelfOffer& offer) {
+    const auto& entries = value.expect(Value::Kind::list).items;
+    if (entries.size() != 2) expectLength(value, 3);
+    read(entries.front(), offer.goods);
+    if (entries.size() == 3) read(entries[1], offer.price);
+    read(entries.back(), offer.weight);
 }
 
 DB_ROW(StockedShop) {
@@ -92,7 +98,7 @@ DB_TUPLE(RankSpan) {
 DB_ROW(GiftRecharge) {
     DB_NEED(id, code, type, giftsLv);
     DB_MAY(gold, diamonds, materials, equips, consume, vipLv, playerLv, energyTime, energy, landDays);
-    DB_MAY(growthFundPrice, growthFund, recharge, equipsDiscount, equipsPrice, guns, rank, buyType, dayLimit, rmb);
+    DB_MAY(growthFundPrice, growthFund, recharge, equipsDiscount, equipsPrice, guns, rank, buyType, rmb);
     in.may("CumuDay", row.cumuDay);
 }
 
@@ -113,6 +119,10 @@ DB_ROW(GiftBundle) {
     DB_MAY(gold, diam, gas, mate, equip);
 }
 
+DB_ROW(ServerTerms) {
+    DB_NEED(cardDays, shelfPrices, dayLimits, storyAfter);
+}
+
 void loadShopTables(const Loader& loader, Database& database) {
     loader.load("Shop", database.shop);
     loader.load("diamondCard", database.diamondCard);
@@ -126,6 +136,7 @@ void loadShopTables(const Loader& loader, Database& database) {
     loader.load("giftRecharge", database.giftRecharge);
     loader.load("vip", database.vip);
     loader.load("giftExchange", database.gift);
+    loader.load("serverTerms", database.serverTerms);
 }
 
 }  // namespace ms::db

@@ -50,7 +50,6 @@ void checkMission(const Database& database, const Referrer& row, const Mission& 
     checkRewards(database, row, "reward", mission.rewards());
     row.mayName("dropEquipCode", mission.dropEquipCode, database.dropData);
     row.mayName("dropGoodsCode", mission.dropGoodsCode, database.dropData);
-    if (mission.after) row.names("after", *mission.after, database.tasks2);
     if (mission.type == kWonStage || mission.type == kWonEliteStage) {
         row.names("tableCode", mission.tableCode, database.taskInfo);
     }

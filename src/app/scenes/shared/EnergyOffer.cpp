@@ -24,8 +24,9 @@ std::unique_ptr<Node> offerText(const User& user, const Database& database, bool
     Row& question = content->add<Row>(2).anchored(anchor::center).at(58, 28 - top);
     question.append<Label>(ranShort ? "是否花费" : "大人，是否花费", text);
     question.add<Sprite>(PriceTag::kDiamond).fitted(32, 32);
+    const std::optional<int> price = PublicMethod::energyPrice(user, database);
     question.append<Label>(
-        fmt::format("{}补充{}个气罐？", PublicMethod::energyPrice(user, database), database.globle->buyGas), text);
+        fmt::format("{}补充{}个气罐？", price ? std::to_string(*price) : "", database.globle->buyGas), text);
     const int left = PublicMethod::energyPurchasesLeft(user, database);
     content->add<Label>(fmt::format("(今日还可以购买{}次)", left), text.sized(22).colored(style::gold))
         .at(58, -26 - top);
@@ -59,7 +60,7 @@ void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
 
 void buyEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
     if (PublicMethod::energyPurchasesLeft(app.user(), app.db()) == 0) return sayExhausted(app);
-    if (app.user().diamond < PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
+    if (app.user().diamond < *PublicMethod::energyPrice(app.user(), app.db())) return app.showDiamondShortage();
     // The board counts the purchase as it leaves; the server's next list corrects a refused one.
     app.record().countTask(TaskCode::energyBought);
     app.send(msg::UseDiamond{1, use}).onSuccess(app.scene(), [onBought = std::move(onBought)] {

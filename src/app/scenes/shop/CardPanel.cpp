@@ -15,6 +15,7 @@ constexpr Vec2 kFigureAt{92, CardPanel::kSize.height / 2};
 constexpr double kTextLeft = 150;
 constexpr Vec2 kStateAt{CardPanel::kSize.width - 84, 46};
 constexpr double kIconSide = 30;
+constexpr int kMonthCardDays = 30;
 
 const char* artSetOf(const db::DiamondCard& card) {
     return card.type == db::CardType::month ? "yue" : "zhou";
@@ -40,9 +41,9 @@ void CardPanel::addLines(const db::DiamondCard& card) {
 
     auto& second = add<Row>(4).named("cardLine").anchored(anchor::left).at(kTextLeft, 104);
     if (card.type == db::CardType::month) {
-        // The total follows the card's own daily diamonds and days.
-        const std::int64_t total = std::int64_t{card.value} * card.days;
-        second.append<Label>(fmt::format("连续{}天可获得", card.days), text.sized(19));
+        // The total follows the card's own daily diamonds over the days that its text names.
+        const std::int64_t total = std::int64_t{card.value} * kMonthCardDays;
+        second.append<Label>(fmt::format("连续{}天可获得", kMonthCardDays), text.sized(19));
         second.append<Sprite>("data/top/diamond.png").fitted(kIconSide - 8, kIconSide - 8);
         second.append<Label>(fmt::format("{}回报！", total), text.sized(19).colored(style::gold));
     } else {
