@@ -164,8 +164,12 @@ std::string playTwoMatches(std::uint16_t port, std::uint16_t rendezvousPort, std
         pump([&] { return side.fighting.starts == 1; });
         const auto mode = side.controller->linkMode();
 
-        // The guest leaves the app, and so loses; the host reports.
+        // The guest leaves the app, and so loses; the host reports. It leaves a second into its fight: each side
+        // starts on its own clock, and a notice that reaches a host whose fight has not begun gets no answer
+        // through the relay, so the guest would never hear that it lost.
         if (!hosts) {
+            const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            pump([&] { return std::chrono::steady_clock::now() >= settled; });
             side.fighting.background = true;
             side.controller->sendLockNotice();
         }
