@@ -179,17 +179,16 @@ def stage_row(series, grade, records):
     name, prize, _, background, scripts = SERIES[series]
     suffix = f"{series}{grade + 1}"
     terms = dict(TERMS[grade])
+    # The player and each general of the lineup earn alike.
     victory = terms.pop("victory")
-    # The player's experience of a campaign win at the level it is sized for, for each battle's worth of energy.
-    player_exp = round(curve.player_exp(LEVELS[grade]) * terms["consume"] / curve.BATTLE_ENERGY)
     # Only the air raid is graded by kills: the gold hunt pays by the hit, and a boss's death ends its fight.
     kills = stars.targets(wave for _, wave in scripts[grade]) if scripts is AIR_RAID else 0
     return {
         "id": FIRST_STAGE_ID + 3 * series + grade + 1, "name": name, "desc": prize, "map": background,
         "worldcode": f"WorldActivities{suffix}", "sparta": "", "passId": curve.stage_id(OPENS_AFTER[grade]),
         "fightingCap": curve.team(LEVELS[grade] + POWER_LEAD[series][grade]).power, "star1": 0, "star2": round(0.6 * kills),
-        "star3": round(0.9 * kills), "victoryPlayerExp": player_exp, "victoryGunsExp": victory,
-        "losePlayerExp": max(1, player_exp // 10), "loseGunsExp": victory // 10, "doubleDrop": [50, 100],
+        "star3": round(0.9 * kills), "victoryPlayerExp": victory, "victoryGunsExp": victory,
+        "losePlayerExp": victory // 10, "loseGunsExp": victory // 10, "doubleDrop": [50, 100],
         "drop": loot.chests(f"activities{suffix}"), "willFall": loot.will_fall(f"activities{suffix}"),
         "monsters": list(dict.fromkeys(group["monster"] for wave in records for group in wave["monsterGroup"])),
         **bands("monsterHp", TOUGHNESS[series]),

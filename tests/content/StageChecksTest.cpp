@@ -80,10 +80,6 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
         {check::checkModes, inScript("arenaWave19", [](auto& script) { script[0].monsterGroup[0].pos.clear(); }),
          "arenaWave19: 1.monsterGroup[1].pos: is empty"},
 
-        // The activities' player experience is a share of a level: the telling rows' 100 would lift several.
-        {check::checkExperience,
-         [](Database& db) { changeRow(db.activity, "activities01", [](auto& row) { row.victoryPlayerExp = 100; }); },
-         "activities: activities01.victoryPlayerExp: 100 lifts a player of level "},
         {check::checkExperience,
          [](Database& db) { changeRow(db.taskInfo, "task20", [](auto& row) { row.victoryPlayerExp *= 8; }); },
          "Task: task20.victoryPlayerExp: "},
@@ -101,6 +97,11 @@ TEST(StageChecks, NameTheFileRowAndFieldOfEachFault) {
          "arenaWave19: 2.monsterGroup.no: 13 already belongs to 1"},
     };
     for (const Case& each : cases) EXPECT_THAT(faultsAfter(each.check, each.damage), Contains(HasSubstr(each.fault)));
+}
+
+// An activity win lifts a newcomer several levels by design; the campaign's wins fit the level table.
+TEST(StageChecks, HoldOnlyCampaignWinsToTheLevelTable) {
+    EXPECT_THAT(faultsAfter(check::checkExperience, [](Database&) {}), testing::IsEmpty());
 }
 
 TEST(StageChecks, FindAMonsterThatHoldsItsWaveForEver) {

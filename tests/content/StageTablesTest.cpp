@@ -374,5 +374,20 @@ TEST(StageContent, ActivityScriptsAreTimedWavesOfSinglePointGroupsPairedByNumber
     }
 }
 
+TEST(StageContent, ActivityStagesPayThePlayerWhatTheyPayEachGeneral) {
+    const Database& database = testDatabase();
+    for (const db::ActivityStage& row : database.activity) {
+        EXPECT_EQ(row.victoryPlayerExp, row.victoryGunsExp) << row.code;
+        EXPECT_EQ(row.losePlayerExp, row.loseGunsExp) << row.code;
+    }
+    using Exp = std::tuple<int, int, int, int>;
+    const auto exp = [&](const char* code) {
+        const db::ActivityStage& row = database.activity.at(code);
+        return Exp{row.victoryPlayerExp, row.victoryGunsExp, row.losePlayerExp, row.loseGunsExp};
+    };
+    EXPECT_EQ(exp("activities01"), Exp(100, 100, 10, 10));
+    EXPECT_EQ(exp("activities02"), Exp(300, 300, 30, 30));
+}
+
 }  // namespace
 }  // namespace ms

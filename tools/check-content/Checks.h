@@ -23,7 +23,7 @@ void checkTexts(const Database& database, Report& report);
 void checkMonsters(const Database& database, Report& report);
 /// Campaign, elite and activity stages with their scripts, and the monster book.
 void checkStages(const Database& database, Report& report);
-/// The experience of wins, against the level table.
+/// The experience of campaign wins, against the level table.
 void checkExperience(const Database& database, Report& report);
 /// The endless mode, break-ins, the rush, the arena and the expedition.
 void checkModes(const Database& database, Report& report);

@@ -1,5 +1,7 @@
-// The experience that wins give, against the level table: one win never lifts a player by several levels, and a level
-// takes several battles. A mission waits for the level that its experience fits, by the server's rule.
+// The experience that campaign wins give, against the level table: one win never lifts a player by several levels, and
+// a level takes several battles. A mission waits for the level that its experience fits, by the server's rule. An
+// activity win pays the player what it pays each general, once a day for each series, whatever his level: its rows
+// are not sized by the level table, so they are not held to it.
 
 #include <algorithm>
 
@@ -46,25 +48,12 @@ void severalBattles(const RowCheck& row, const Levels& levels, const db::StageBa
                stage.victoryPlayerExp, 100 * share, level);
 }
 
-/// The level at which a stage can first be played.
-int levelOf(const Database&, const db::Stage& stage) {
-    return std::max(1, stage.playerLv);
-}
-
-int levelOf(const Database& database, const db::ActivityStage& stage) {
-    const db::Stage* opener = stage.passId ? database.taskInfo.findById(*stage.passId) : nullptr;
-    return opener ? std::max(1, opener->playerLv) : 1;
-}
-
-template <class Row>
-void checkWins(const Database& database, Report& report, const Levels& levels, const db::Table<Row>& table,
-               const std::string& firstStage) {
-    for (const Row& stage : table) {
-        if constexpr (std::is_same_v<Row, db::Stage>) {
-            if (stage.type == db::StageType::firstBattle) continue;
-        }
-        const RowCheck row = report.row(table.name(), stage.code);
-        const int level = levelOf(database, stage);
+void checkWins(const Database& database, Report& report, const Levels& levels, const std::string& firstStage) {
+    for (const db::Stage& stage : database.taskInfo) {
+        if (stage.type == db::StageType::firstBattle) continue;
+        const RowCheck row = report.row(database.taskInfo.name(), stage.code);
+        // The level at which the stage can first be played.
+        const int level = std::max(1, stage.playerLv);
         atMostOneLevel(database, row, "victoryPlayerExp", level, stage.victoryPlayerExp);
         // The newcomer's first win lifts him to the second level at once.
         if (stage.code != firstStage) severalBattles(row, levels, stage, level);
@@ -84,8 +73,7 @@ void checkExperience(const Database& database, Report& report) {
     if (!database.playData || database.playData->player.empty()) return;
     const Levels levels(database.playData->player);
     const std::string firstStage = firstStageOf(database);
-    checkWins(database, report, levels, database.taskInfo, firstStage);
-    checkWins(database, report, levels, database.activity, firstStage);
+    checkWins(database, report, levels, firstStage);
 }
 
 }  // namespace ms::check
