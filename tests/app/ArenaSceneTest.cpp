@@ -115,9 +115,14 @@ TEST_F(ArenaSceneTest, TheFrameThatRunsOutTheClockStillSendsItsActions) {
 TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {
     runDownTo(1);
     other().onDamage(2e9, other().shapeCenter(), battle::HullDamage::hp);
-    rig.advance(3);
-    ASSERT_EQ(scene().result(), DuelResult::win);
-    EXPECT_GT(scene().timeLeft().value_or(0), 0.5) << "the clock stopped with the kill";
+    rig.advance(0.5);
+    ASSERT_FALSE(scene().result());
+    EXPECT_LT(scene().timeLeft().value_or(1), 0.6) << "the clock runs on through the fade";
+    EXPECT_EQ(scene().find("hud")->find("topBar")->find("clock")->shownText(),
+              duelClock(scene().timeLeft().value_or(0)));
+    rig.advance(2.5);
+    ASSERT_EQ(scene().result(), DuelResult::win) << "the clock ran out first, and the hulls decide";
+    EXPECT_EQ(scene().timeLeft(), 0.0);
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
     journey.play("until node pvpResult \n expect node winBanner");
@@ -392,8 +397,9 @@ TEST_F(ExpeditionFightTest, ItPausesAndResumesTwiceAfterACountdownAndAGuardFalli
     ASSERT_FALSE(scene().result());
     guard.onDamage(2e9, guard.shapeCenter(), battle::HullDamage::hp);
     EXPECT_FALSE(scene().result()) << "the fall decides once the fade is over";
-    rig.advance(3);
-    EXPECT_EQ(scene().result(), DuelResult::win) << "the clock held while the guard's ship faded";
+    rig.advance(1);
+    EXPECT_EQ(scene().result(), DuelResult::win) << "a spent guard has not held out when the clock runs out";
+    EXPECT_EQ(scene().timeLeft(), 0.0);
 }
 
 TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownStageIsTheFirst) {
