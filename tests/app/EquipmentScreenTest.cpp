@@ -2,6 +2,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/net/messages/System.h"
+#include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
@@ -91,6 +92,20 @@ TEST(EquipIntensifyScene, ASlotsLevelBadgeStaysInsideItsFrame) {
         EXPECT_GE(drawn.x, frame.x + kRim);
         EXPECT_LE(drawn.top(), frame.top() - kRim);
     }
+}
+
+// After a success the screen keeps the experience that it counted, and does not read it afresh from the record.
+TEST(EquipIntensifyScene, ASuccessKeepsThePendingExperience) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin wear dao_w_1 1 \n admin grant qh_1x_02 30 \n"
+        "admin set gold 5000 \n login 甘兴霸 \n until scene MainScene \n open EquipIntensifyScene \n"
+        "until scene EquipIntensifyScene \n tap choiceHero \n tap hero1");
+    // This side counts from 20 where the server counts from 0, so the answer's record differs from the count.
+    rig.app().editUser().gunEquip.at(0).intensifyExp = 20;
+    journey.play("tap slot1 \n tap material1 \n expect text 70/100 \n tap intensify \n wait 1");
+    journey.play("expect user gunEquip/0/intensifyExp = 50 \n expect text 70/100");
 }
 
 }  // namespace
