@@ -63,7 +63,7 @@ auto rankOf(const Database& database) {
 
 }  // namespace
 
-HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
+HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this, WearEditor::Answers::ignored) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
     auto& frame = slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318).named("listFrame"), Slide::down);
@@ -103,7 +103,7 @@ double HeroEquipScene::onTransitionEnd() {
 }
 
 void HeroEquipScene::save() {
-    editor_.save([this] { showNewPart(tabs_->curSelected()); });
+    editor_.save();
 }
 
 void HeroEquipScene::Updata(int heroIndex) {
