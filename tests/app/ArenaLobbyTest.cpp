@@ -2,6 +2,7 @@
 
 #include "app/core/MyApp.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/platform/Audio.h"
@@ -61,7 +62,10 @@ TEST_F(ArenaLobbyScreen, ItsPopupsAppearWholeAndGoAtOnce) {
         const Node* shown = app.scene().find(popup.node);
         ASSERT_NE(shown, nullptr) << popup.node;
         EXPECT_EQ(shown->scale(), Vec2(1, 1)) << popup.node << " pops in";
-        journey.play(fmt::format("tap {}", popup.close));
+        const Vec2 close = ScreenReader::placeOf(ScreenReader::reachable(popup.close));
+        engine().touch(TouchPhase::began, close, 0);
+        rig.step();
+        engine().touch(TouchPhase::ended, close, 0);
         rig.step();
         EXPECT_EQ(app.scene().find(popup.node), nullptr) << popup.node << " shrinks out";
     }

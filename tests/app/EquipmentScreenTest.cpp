@@ -73,6 +73,48 @@ TEST(HeroEquipScene, TheSlotsPanelsAppearWithoutPoppingIn) {
     EXPECT_EQ(board->picture()->path, "data/common/generalbg3.png");
 }
 
+// Each panel of a slot stands on a layer of its own, whole from its first frame, and goes with it at once.
+TEST(HeroEquipScene, TheSlotsPanelsStandWholeAndGoAtOnce) {
+    Rig rig;
+    Journey journey{rig};
+    const auto touchNow = [&](Vec2 place) {
+        engine().touch(TouchPhase::began, place, 0);
+        rig.step();
+        engine().touch(TouchPhase::ended, place, 0);
+        rig.step();
+    };
+    const auto tapNow = [&](const char* target) { touchNow(ScreenReader::placeOf(ScreenReader::reachable(target))); };
+    const auto whole = [&](const char* name) {
+        const Node* popup = rig.app().scene().find(name);
+        ASSERT_TRUE(popup) << name;
+        EXPECT_DOUBLE_EQ(popup->scale().x, 1.0) << name;
+    };
+    const auto gone = [&](const char* name) { EXPECT_FALSE(rig.app().scene().find(name)) << name; };
+    journey.play(
+        "admin skip-tutorial \n admin wear dao_w_1 1 \n admin clear 30 \n login 马孟起 \n until scene MainScene \n"
+        "open HeroEquipScene \n until scene HeroEquipScene \n wait 1 \n tap hero1/slot1 \n wait 1");
+    tapNow("advanceItem");
+    whole("equipAdvanced");
+    tapNow("equipAdvanced/recipe/ingredient#2");
+    gone("equipAdvanced");
+    whole("synthesisInterface");
+    touchNow({860, 590});
+    gone("synthesisInterface");
+
+    journey.play("tap hero1/slot1 \n wait 1");
+    tapNow("change");
+    whole("equipBar");
+    // The detail dialog that opened it shrinks away first.
+    journey.play("wait 0.5");
+    tapNow("equipBar/close");
+    gone("equipBar");
+
+    tapNow("hero1/slot2");
+    whole("equipShow");
+    touchNow({20, 20});
+    gone("equipShow");
+}
+
 // The intensify screen's level badge, "+10" at its widest, stays inside the rim of its item's slot.
 TEST(EquipIntensifyScene, ASlotsLevelBadgeStaysInsideItsFrame) {
     Rig rig;

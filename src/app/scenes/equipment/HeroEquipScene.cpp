@@ -180,7 +180,7 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), EquipShow::kLayer);
     equipShow_ = popup;
     popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
         popup.close();
@@ -208,7 +208,7 @@ void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>
 }
 
 void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
-    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex));
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex), EquipAdvanced::kLayer);
     popup.onAnswer = [this, &popup](bool advanced) {
         popup.close();
         if (!advanced) return;
@@ -217,7 +217,9 @@ void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
     popup.onIngredient = [this](const std::string& code) {
         const db::Item* row = app_.db().equip.find(code);
         if (!row) row = app_.db().material.find(code);
-        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+        if (row)
+            app_.showModule(std::make_unique<SynthesisInterface>(app_, *row), SynthesisInterface::kLayer).outClose =
+                true;
     };
 }
 
