@@ -4,6 +4,7 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/OpponentDriver.h"
 #include "app/battle/stage/PvpStage.h"
+#include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Arena.h"
@@ -159,6 +160,12 @@ TEST_F(ArenaSceneTest, TheCapMarkersStandAtTheEndsOfTheLoweredMaximumsAndTheCloc
     EXPECT_EQ(clock.shownText(), duelClock(scene().timeLeft().value_or(0)));
     EXPECT_DOUBLE_EQ(clock.boundsInScene().x, 572);
     EXPECT_FALSE(scene().find("pause")) << "an arena fight cannot be paused";
+    // The two names in the plain colour of the text, as they stand.
+    for (const char* name : {"ownName", "otherName"}) {
+        const auto* label = dynamic_cast<const Label*>(hud.find(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->style().color, style::overlay.color) << name;
+    }
 }
 
 // The open swap menu darkens the field behind it by half and shows the generals' small icons, plain; the hull bars
@@ -381,8 +388,11 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
 
 TEST_F(ExpeditionFightTest, ItPausesAndResumesTwiceAfterACountdownAndAGuardFallingAsTheClockRunsOutIsBeaten) {
     enter(8);
+    const std::string stop = app.db().musicData->path("stage", "stop");
+    const int stops = engine().audio().timesPlayed(stop);
     for (int round = 0; round < 2; ++round) {
         journey.play("tap pause \n until node pausePanel \n expect node quit \n tap continue \n expect node count");
+        EXPECT_EQ(engine().audio().timesPlayed(stop), stops) << "the pause button itself is silent";
         EXPECT_TRUE(scene().map().isPaused()) << "the countdown runs first";
         rig.advance(3.1);
         EXPECT_FALSE(scene().map().isPaused()) << round;

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/System.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Audio.h"
 
 namespace ms {
 namespace {
@@ -92,7 +95,12 @@ TEST(HeroEquipScene, TheSlotsPanelsStandWholeAndGoAtOnce) {
     const auto gone = [&](const char* name) { EXPECT_FALSE(rig.app().scene().find(name)) << name; };
     journey.play(
         "admin skip-tutorial \n admin wear dao_w_1 1 \n admin clear 30 \n login 马孟起 \n until scene MainScene \n"
-        "open HeroEquipScene \n until scene HeroEquipScene \n wait 1 \n tap hero1/slot1 \n wait 1");
+        "open HeroEquipScene \n until scene HeroEquipScene \n wait 1");
+    // A slot tap dresses, whatever it opens.
+    const std::string dress = rig.app().db().musicData->path("enlist", "dress");
+    const int before = engine().audio().timesPlayed(dress);
+    journey.play("tap hero1/slot1 \n wait 1");
+    EXPECT_EQ(engine().audio().timesPlayed(dress), before + 1);
     tapNow("advanceItem");
     whole("equipAdvanced");
     tapNow("equipAdvanced/recipe/ingredient#2");

@@ -138,6 +138,7 @@ void HeroEquipScene::addRow(const Hero& hero) {
 }
 
 void HeroEquipScene::slotTapped(int heroIndex, int slot) {
+    playSound("enlist", "dress");
     const Hero* hero = app_.user().findHero(heroIndex);
     if (!hero) return;
     if (const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot)) {

@@ -131,6 +131,7 @@ void PvpStageScene::buildControls() {
             app_, *this,
             BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
             BattlePause::Look{.quitSound = false,
+                              .pauseSound = false,
                               .bare = true,
                               .pauseButton = "data/stage/pause1.png",
                               .pausePressed = "data/stage/pause2.png",
