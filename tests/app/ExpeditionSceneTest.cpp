@@ -11,6 +11,7 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 
 namespace ms {
@@ -127,6 +128,15 @@ TEST_F(ExpeditionScreen, AChestsHaulCountsInPictures) {
 }
 
 // The frame's rim covers the map's window from x 1190 and y 512 on: no stage's name plate reaches under it.
+// The map stands in the frame of the screen, under the buttons.
+TEST_F(ExpeditionScreen, TheMapStandsInItsFrame) {
+    const auto* box = dynamic_cast<const Sprite*>(app.scene().find("box"));
+    ASSERT_TRUE(box && box->picture());
+    EXPECT_EQ(box->picture()->path, "data/common/generalbg.png");
+    EXPECT_DOUBLE_EQ(box->boundsInScene().y, 0) << "its foot on the screen's bottom edge";
+    EXPECT_TRUE(ScreenReader::drawnAbove(*app.scene().find("rules"), *box));
+}
+
 TEST_F(ExpeditionScreen, EveryStagesNamePlateStandsInsideTheMapsFrame) {
     constexpr double kRimRight = 1190;
     constexpr double kRimTop = 512;

@@ -64,6 +64,9 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void ExpeditionScene::addControls() {
+    // The frame under the map and the buttons, its foot on the screen's bottom edge.
+    auto& box = add<Sprite>("data/common/generalbg.png").anchored(anchor::bottom).at(screen::cx, 0).named("box");
+    slides(box.atZ(kBackdropDepth + 2), Slide::down);
     pages_ = std::make_unique<PageSlider>(
         *this,
         // Only the arrows sound; a swipe turns the page silently.
