@@ -8,6 +8,7 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/assets/Picture.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 
@@ -156,6 +157,24 @@ TEST(EquipIntensifyScene, ASuccessKeepsThePendingExperience) {
     rig.app().editUser().gunEquip.at(0).intensifyExp = 20;
     journey.play("tap slot1 \n tap material1 \n expect text 70/100 \n tap intensify \n wait 1");
     journey.play("expect user gunEquip/0/intensifyExp = 50 \n expect text 70/100");
+}
+
+// The synthesis screen's list window stands on the screen's background, on no board of its own.
+TEST(EquipSynthesisScene, TheListStandsOnNoBoard) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n login 马孟起 \n until scene MainScene \n"
+        "open EquipSynthesisScene \n until scene EquipSynthesisScene \n wait 1");
+    std::vector<const Node*> open{&rig.app().scene()};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->picture()) {
+            EXPECT_NE(sprite->picture()->path, "data/kit/panel_night.png");
+        }
+        for (const Node* child : node->children()) open.push_back(child);
+    }
 }
 
 }  // namespace
