@@ -41,11 +41,11 @@ const TextStyle kPriceStyle = style::caption.colored(Color::hex(0xd8d4df));
 
 }  // namespace
 
-RemouldPage::RemouldPage(MyApp& app, PartKind part, std::function<void()> onActivated)
+RemouldPage::RemouldPage(MyApp& app, PartKind part, bool open, std::function<void()> onActivated)
     : app_(app),
       part_(part),
       row_(PublicMethod::remouldRow(app.user(), app.db(), part)),
-      open_(shipyard::isOpen(app.user(), part)),
+      open_(open),
       onActivated_(std::move(onActivated)) {
     for (int variant = 1; row_ && variant <= static_cast<int>(row_->name.size()); ++variant) {
         if (isActive(variant)) chosen_ = variant;
