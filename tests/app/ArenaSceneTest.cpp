@@ -4,6 +4,7 @@
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/OpponentDriver.h"
 #include "app/battle/stage/PvpStage.h"
+#include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Arena.h"
@@ -115,9 +116,14 @@ TEST_F(ArenaSceneTest, TheFrameThatRunsOutTheClockStillSendsItsActions) {
 TEST_F(ArenaSceneTest, AKillInTheLastSecondsWinsOnceThoughTheClockRunsOutDuringItsFade) {
     runDownTo(1);
     other().onDamage(2e9, other().shapeCenter(), battle::HullDamage::hp);
-    rig.advance(3);
-    ASSERT_EQ(scene().result(), DuelResult::win);
-    EXPECT_GT(scene().timeLeft().value_or(0), 0.5) << "the clock stopped with the kill";
+    rig.advance(0.5);
+    ASSERT_FALSE(scene().result());
+    EXPECT_LT(scene().timeLeft().value_or(1), 0.6) << "the clock runs on through the fade";
+    EXPECT_EQ(scene().find("hud")->find("topBar")->find("clock")->shownText(),
+              duelClock(scene().timeLeft().value_or(0)));
+    rig.advance(2.5);
+    ASSERT_EQ(scene().result(), DuelResult::win) << "the clock ran out first, and the hulls decide";
+    EXPECT_EQ(scene().timeLeft(), 0.0);
     scene().decide(DuelResult::loss);
     EXPECT_EQ(scene().result(), DuelResult::win) << "the first decision stands";
     journey.play("until node pvpResult \n expect node winBanner");
@@ -154,6 +160,12 @@ TEST_F(ArenaSceneTest, TheCapMarkersStandAtTheEndsOfTheLoweredMaximumsAndTheCloc
     EXPECT_EQ(clock.shownText(), duelClock(scene().timeLeft().value_or(0)));
     EXPECT_DOUBLE_EQ(clock.boundsInScene().x, 572);
     EXPECT_FALSE(scene().find("pause")) << "an arena fight cannot be paused";
+    // The two names in the plain colour of the text, as they stand.
+    for (const char* name : {"ownName", "otherName"}) {
+        const auto* label = dynamic_cast<const Label*>(hud.find(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->style().color, style::overlay.color) << name;
+    }
 }
 
 // The open swap menu darkens the field behind it by half and shows the generals' small icons, plain; the hull bars
@@ -376,8 +388,11 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
 
 TEST_F(ExpeditionFightTest, ItPausesAndResumesTwiceAfterACountdownAndAGuardFallingAsTheClockRunsOutIsBeaten) {
     enter(8);
+    const std::string stop = app.db().musicData->path("stage", "stop");
+    const int stops = engine().audio().timesPlayed(stop);
     for (int round = 0; round < 2; ++round) {
         journey.play("tap pause \n until node pausePanel \n expect node quit \n tap continue \n expect node count");
+        EXPECT_EQ(engine().audio().timesPlayed(stop), stops) << "the pause button itself is silent";
         EXPECT_TRUE(scene().map().isPaused()) << "the countdown runs first";
         rig.advance(3.1);
         EXPECT_FALSE(scene().map().isPaused()) << round;
@@ -392,8 +407,9 @@ TEST_F(ExpeditionFightTest, ItPausesAndResumesTwiceAfterACountdownAndAGuardFalli
     ASSERT_FALSE(scene().result());
     guard.onDamage(2e9, guard.shapeCenter(), battle::HullDamage::hp);
     EXPECT_FALSE(scene().result()) << "the fall decides once the fade is over";
-    rig.advance(3);
-    EXPECT_EQ(scene().result(), DuelResult::win) << "the clock held while the guard's ship faded";
+    rig.advance(1);
+    EXPECT_EQ(scene().result(), DuelResult::win) << "a spent guard has not held out when the clock runs out";
+    EXPECT_EQ(scene().timeLeft(), 0.0);
 }
 
 TEST_F(ExpeditionFightTest, AGuardWhoHoldsOutWinsWhateverTheHullsAndAnUnknownStageIsTheFirst) {

@@ -4,6 +4,7 @@
 #include "app/net/messages/PossessionState.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -45,6 +46,10 @@ TEST(BagScene, TheGridStandsWhereTheHostPanelLayoutPutsIt) {
 
     // The side panel's advance recipe is the detail card's strip, at its own size.
     journey.play("tap cell1 \n wait 1");
+    // The tapped cell's selection frame lies on its slot, under the item and its name.
+    const Node* selection = first->find("selection");
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(ScreenReader::drawnAbove(*first->find("name"), *selection));
     const Node* strip = rig.app().scene().find("advanceStrip");
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->scale(), (Vec2{1, 1}));

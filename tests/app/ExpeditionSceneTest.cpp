@@ -9,7 +9,9 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 
 namespace ms {
@@ -39,6 +41,49 @@ TEST_F(ExpeditionScreen, ARefusedChestOpensAgainOnceItsPageIsBuiltAnew) {
     EXPECT_TRUE(chest().enabled());
     journey.play("tap chest \n until node rewards");
     EXPECT_EQ(app.user().expedition->battleIndex, 2);
+}
+
+// The guard stood after a chest stands still and answers even while the page snaps back; the popup and the rules view
+// stand whole at once and go with their buttons.
+TEST_F(ExpeditionScreen, TheNextGuardAnswersWhileThePageMovesAndItsPopupGoesAtOnce) {
+    const auto touchNow = [&](Vec2 from, Vec2 to) {
+        engine().touch(TouchPhase::began, from, 0);
+        rig.step();
+        engine().touch(TouchPhase::moved, to, 0);
+        rig.step();
+        engine().touch(TouchPhase::ended, to, 0);
+        rig.step();
+    };
+    const auto tapNow = [&](const char* target) {
+        const Vec2 at = ScreenReader::placeOf(ScreenReader::reachable(target));
+        touchNow(at, at);
+    };
+    journey.play("tap chest \n until node rewards \n wait 1 \n tap rewards/close \n wait 1 \n until node guard");
+    const double still = app.scene().find("guard")->scale().x;
+    journey.play("wait 0.5");
+    EXPECT_EQ(app.scene().find("guard")->scale().x, still) << "the guard stands still";
+    // A short drag lets the page snap back, which takes a few frames; the guard is tapped in the first of them.
+    const Vec2 guard = ScreenReader::placeOf(ScreenReader::reachable("guard"));
+    engine().touch(TouchPhase::began, {900, 300}, 0);
+    rig.step();
+    engine().touch(TouchPhase::moved, {860, 300}, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, {860, 300}, 0);
+    engine().touch(TouchPhase::began, guard, 1);
+    engine().touch(TouchPhase::ended, guard, 1);
+    rig.step();
+    const Node* popup = app.scene().find("guardPopup");
+    ASSERT_TRUE(popup) << "the guard stood after the chest waits for no slide";
+    EXPECT_DOUBLE_EQ(popup->scale().x, 1.0);
+    journey.play("wait 0.5");
+    tapNow("guardPopup/close");
+    EXPECT_FALSE(app.scene().find("guardPopup"));
+
+    tapNow("rules");
+    ASSERT_TRUE(app.scene().find("rulesPanel"));
+    EXPECT_DOUBLE_EQ(app.scene().find("rulesPanel")->scale().x, 1.0);
+    tapNow("rulesPanel/close");
+    EXPECT_FALSE(app.scene().find("rulesPanel"));
 }
 
 TEST_F(ExpeditionScreen, OnlyTheArrowsSoundAsTheyTurnThePageAndASwipeIsSilent) {
@@ -83,6 +128,15 @@ TEST_F(ExpeditionScreen, AChestsHaulCountsInPictures) {
 }
 
 // The frame's rim covers the map's window from x 1190 and y 512 on: no stage's name plate reaches under it.
+// The map stands in the frame of the screen, under the buttons.
+TEST_F(ExpeditionScreen, TheMapStandsInItsFrame) {
+    const auto* box = dynamic_cast<const Sprite*>(app.scene().find("box"));
+    ASSERT_TRUE(box && box->picture());
+    EXPECT_EQ(box->picture()->path, "data/common/generalbg.png");
+    EXPECT_DOUBLE_EQ(box->boundsInScene().y, 0) << "its foot on the screen's bottom edge";
+    EXPECT_TRUE(ScreenReader::drawnAbove(*app.scene().find("rules"), *box));
+}
+
 TEST_F(ExpeditionScreen, EveryStagesNamePlateStandsInsideTheMapsFrame) {
     constexpr double kRimRight = 1190;
     constexpr double kRimTop = 512;

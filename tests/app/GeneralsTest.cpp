@@ -130,6 +130,17 @@ TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
     EXPECT_FALSE(editor.edited());
 }
 
+// The equipment screen leaves the answers to the application: a refused table stays as the player left it.
+TEST_F(Generals, AnEditorThatIgnoresTheAnswersKeepsARefusedTable) {
+    WearEditor editor(app, app.scene(), WearEditor::Answers::ignored);
+    editor.putOn(zhangfei(), 1, itemOf("gong_w_1"));
+    const std::map<int, WornItems> edited = app.user().equip;
+    editor.save();
+    rig.advance(1);
+    EXPECT_EQ(app.user().equip, edited);
+    EXPECT_TRUE(editor.pending());
+}
+
 TEST_F(Generals, AnEntryThatTheServerLacksIsAnEditEvenWhenItHoldsNothing) {
     WearEditor editor(app, app.scene());
     const Hero& guanyu = *app.user().findHero(2);

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "app/battle/ship/Mother.h"
+#include "app/battle/stage/PvpStage.h"
 #include "app/core/MyApp.h"
 #include "app/db/ModeRows.h"
 #include "app/net/MsgPacker.h"
@@ -13,6 +15,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/net/Tcp.h"
+#include "engine/platform/Host.h"
 #include "pvp/LiveRig.h"
 
 namespace ms {
@@ -138,6 +141,25 @@ TEST_F(LiveMatchSceneTest, ASettlementThatComesBeforeThePlayerSawTheEndWaitsForH
     fight()->decide(DuelResult::loss);
     journey.play("until node pvpResult \n expect node lossBanner");
     EXPECT_EQ(LiveMatch::of(app), nullptr);
+}
+
+TEST_F(LiveMatchSceneTest, ABrokenLinkEndsTheFightAsADrawEvenWhileAShipFadesOut) {
+    pumpUntil([&] { return fight() && fight()->timeLeft() && side.fighting.starts == 1; });
+    battle::Mother& own = *fight()->map().mother;
+    own.hp = 0;
+    own.die();
+    ASSERT_FALSE(fight()->result()) << "the fade-out has only begun";
+
+    // Both sides leave the app: the link ends the fight without a verdict.
+    side.fighting.background = true;
+    engine().broadcast(hostEvent::background);
+    engine().broadcast(hostEvent::foreground);
+    pumpUntil([&] { return !side.fighting.breaks.empty(); });
+    side.controller->sendLockNotice();
+    pumpUntil([&] { return fight()->result().has_value(); });
+    EXPECT_EQ(fight()->result(), DuelResult::draw);
+    rig.advance(3);
+    EXPECT_EQ(fight()->result(), DuelResult::draw) << "the fall that ends later does not turn it into a loss";
 }
 
 TEST_F(LiveMatchSceneTest, ARoomThatReplacesAMatchStillUnderWayKeepsItsOpponent) {

@@ -361,6 +361,23 @@ TEST_F(StatePush, AMothershipMessageSetsTheUnitsSentAndPadsEveryShipForTheActive
     EXPECT_TRUE(first[PartKind::machineGun].remould.empty()) << "but not its remould list";
 }
 
+TEST_F(StatePush, RemouldAnswersChangeTheUnitsListWithoutWaitingForTheMothershipMessage) {
+    const int hull = static_cast<int>(Station::hull);
+    std::vector<Remould>& list = client.bases["mother_01"][PartKind::hull].remould;
+    list = {{11, true}, {0, false}, {0, false}};
+
+    receive(msg::MotherRemakeResult{"mother_01", hull, 13});
+    EXPECT_THAT(list, ElementsAre(Remould{11, true}, Remould{13, false}, Remould{0, false}))
+        << "the first empty entry takes it, not the entry of the variant's place";
+    receive(msg::ActivateMotherPartResult{"mother_01", hull, 13});
+    EXPECT_THAT(list, ElementsAre(Remould{11, false}, Remould{13, true}, Remould{0, false}));
+
+    receive(msg::MotherRemakeResult{"mother_09", hull, 12});
+    receive(msg::ActivateMotherPartResult{"mother_01", 0, 11});
+    EXPECT_FALSE(client.bases.contains("mother_09")) << "a base the record lacks is not made up";
+    EXPECT_THAT(list, ElementsAre(Remould{11, false}, Remould{13, true}, Remould{0, false}));
+}
+
 TEST_F(StatePush, ARemovedItemTakesTheFirstOfItsIndexAndLeavesTheWearTableToItsOwnPush) {
     client.gunEquip = {{.index = 4, .equipCode = "sword1"}, {.index = 4, .equipCode = "sword2"}, {.index = 5}};
     client.equip[1] = {4, 5};

@@ -43,6 +43,13 @@ TEST(ArenaRules, ARankWithoutItsRowTakesTheLastRowOfEachList) {
         EXPECT_EQ(rewards[2].count, place.items);
     }
     EXPECT_EQ(rankRewardOf({}, 1), nullptr);
+
+    db::Arena noDiamonds = arena;
+    for (db::RankReward& row : noDiamonds.rewardRanking2) row.amount = 0;
+    EXPECT_EQ(rankRewardsOf(testDatabase(), noDiamonds, 7).size(), 2u) << "a reward of 0 is not paid";
+    const std::vector<Reward> shown = rankRewardsOf(testDatabase(), noDiamonds, 7, true);
+    ASSERT_EQ(shown.size(), 3u) << "but the rules show it";
+    EXPECT_EQ(shown[1], Reward::diamond(0));
 }
 
 TEST(ArenaRules, AFightIsDatedByItsLargestWholeUnit) {

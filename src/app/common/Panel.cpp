@@ -117,7 +117,7 @@ void ModalLayer::animate(double dt) {
 }
 
 void ModalLayer::dismiss() {
-    if (!content_) return remove();
+    if (!content_ || !options_.shrink) return remove();
     if (std::exchange(dismissed_, true)) return;
     elapsed_ = 0;
     // What is on its way out takes no second tap.

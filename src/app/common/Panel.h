@@ -86,6 +86,8 @@ struct ModalOptions {
     int z = 99999;
     Vec2 position = screen::center;
     bool pop = true;
+    /// Whether removal shrinks the content away first; without it the layer goes at once with its content.
+    bool shrink = true;
 };
 
 /// Dims the screen and swallows every touch. It goes when its content does.

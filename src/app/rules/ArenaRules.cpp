@@ -33,14 +33,15 @@ const db::RankReward* rankRewardOf(const std::vector<db::RankReward>& rows, int 
     return rows.empty() ? nullptr : &rows.back();
 }
 
-std::vector<Reward> rankRewardsOf(const Database& database, const db::Arena& arena, int rank) {
+std::vector<Reward> rankRewardsOf(const Database& database, const db::Arena& arena, int rank, bool keepZeros) {
+    const auto counts = [keepZeros](const db::RankReward* row) { return row && (keepZeros || row->amount > 0); };
     std::vector<Reward> rewards;
-    if (const db::RankReward* gold = rankRewardOf(arena.rewardRanking1, rank); gold && gold->amount > 0)
+    if (const db::RankReward* gold = rankRewardOf(arena.rewardRanking1, rank); counts(gold))
         rewards.push_back(Reward::gold(gold->amount));
-    if (const db::RankReward* diamonds = rankRewardOf(arena.rewardRanking2, rank); diamonds && diamonds->amount > 0)
+    if (const db::RankReward* diamonds = rankRewardOf(arena.rewardRanking2, rank); counts(diamonds))
         rewards.push_back(Reward::diamond(diamonds->amount));
     const db::RankReward* item = rankRewardOf(arena.rewardRanking3, rank);
-    if (const db::Material* row = item ? database.material.findById(item->itemId) : nullptr; row && item->amount > 0)
+    if (const db::Material* row = item ? database.material.findById(item->itemId) : nullptr; row && counts(item))
         rewards.push_back(Reward::material(row->code, item->amount));
     return rewards;
 }

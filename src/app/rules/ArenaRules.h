@@ -23,8 +23,9 @@ const db::ArenaEvent* arenaEventFor(const Database& database, double meanPower, 
 /// The row of a list of rank rewards that holds the rank; the last row when none does, null for an empty list.
 const db::RankReward* rankRewardOf(const std::vector<db::RankReward>& rows, int rank);
 
-/// The gold, diamonds and item of the ranking reward at a rank; amounts of 0 are left out.
-std::vector<Reward> rankRewardsOf(const Database& database, const db::Arena& arena, int rank);
+/// The gold, diamonds and item of the ranking reward at a rank; amounts of 0 are left out unless they are kept, as
+/// the rules show them.
+std::vector<Reward> rankRewardsOf(const Database& database, const db::Arena& arena, int rank, bool keepZeros = false);
 
 /// How long ago a fight was, in its largest whole unit: "(2小时前)"; empty for a fight of this second.
 std::string fightAgo(double seconds);

@@ -7,9 +7,11 @@
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/Equipment.h"
+#include "app/net/messages/Mothership.h"
 #include "app/rules/Carnival.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/MissionProgress.h"
+#include "app/rules/ShipGrowth.h"
 #include "app/rules/Snapshots.h"
 #include "engine/base/OneBased.h"
 
@@ -183,11 +185,31 @@ void motherInfo(const PushTarget& to, const msg::MotherInfo& info) {
     }
 }
 
+/// The unit of a base that a remould answer names, or none when the record has no such base or unit.
+MotherPart* remouldedUnit(User& user, const std::string& motherCode, int positionId) {
+    const auto base = user.bases.find(motherCode);
+    const std::optional<PartKind> kind = PublicMethod::partAt(Station{positionId});
+    if (base == user.bases.end() || !kind) return nullptr;
+    return &base->second[*kind];
+}
+
+// The server changes its record quietly on these two answers: the client's copy takes them itself.
+void variantBought(const PushTarget& to, const msg::MotherRemakeResult& result) {
+    if (MotherPart* unit = remouldedUnit(to.user, result.motherCode, result.positionId))
+        PublicMethod::addVariant(*unit, result.partId);
+}
+
+void variantActivated(const PushTarget& to, const msg::ActivateMotherPartResult& result) {
+    if (MotherPart* unit = remouldedUnit(to.user, result.motherCode, result.positionId))
+        PublicMethod::activateVariant(*unit, result.partId);
+}
+
 }  // namespace
 
 void applyPossessionPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, heroInfo, resHeroUpgrade, gunskillUp, skillPoints, teamInfo, equipInfo, itemAdvanced,
-                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, freeGambles, motherInfo);
+                 itemInfo, equipWear, equipForge, freeDraws, drawn, freeForges, freeGambles, motherInfo, variantBought,
+                 variantActivated);
 }
 
 }  // namespace ms

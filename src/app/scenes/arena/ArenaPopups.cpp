@@ -1,5 +1,7 @@
 // The lobby's popups: the ranking, the combat log with its red dot, a player's lineup, and the rules.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/common/Button.h"
@@ -17,17 +19,32 @@
 
 namespace ms {
 
+namespace {
+
+// Each popup stands on a layer of its own, appears at once and goes with its layer.
+constexpr ModalOptions kListLayer{.pop = false, .shrink = false};
+constexpr ModalOptions kPopupLayer{.alpha = 178, .pop = false, .shrink = false};
+
+}  // namespace
+
 void UnparalleledReadyScene::openRanking() {
     app_.send(msg::ReqRankInfoMessage{}, waitFor<msg::RankInfoRespMessage>(10s))
         .onReply<msg::RankInfoRespMessage>(*this, [this](const auto& reply) {
-            app_.show<PvpRankingList>(app_, reply.rankInfo, [this](const ArenaPlayer& entry) { lookUp(entry); });
+            rankingPick_.reset();
+            ranking_ = app_.showModule(std::make_unique<PvpRankingList>(app_, reply.rankInfo,
+                                                                        [this](const ArenaPlayer& entry) {
+                                                                            rankingPick_ = entry;
+                                                                            lookUp(entry);
+                                                                        }),
+                                       kListLayer);
         });
 }
 
 void UnparalleledReadyScene::openCombatLog() {
     app_.send(msg::FightRecordMessage{}, waitFor<msg::FightRecordRespMessage>(10s))
-        .onReply<msg::FightRecordRespMessage>(
-            *this, [this](const auto& reply) { app_.show<CombatLogList>(app_, reply.recordList); });
+        .onReply<msg::FightRecordRespMessage>(*this, [this](const auto& reply) {
+            app_.showModule(std::make_unique<CombatLogList>(app_, reply.recordList), kListLayer);
+        });
     // Seen as soon as asked for, even if the list never comes.
     localData::writeFightTime(engine().files(), true);
     RedDot::mark(*logButton_, false, RedDot::kNew);
@@ -38,23 +55,25 @@ void UnparalleledReadyScene::showRedDot() {
 }
 
 void UnparalleledReadyScene::lookUp(const ArenaPlayer& entry) {
-    // The reply names its player, so that a late answer for an earlier tap opens nothing.
-    lookedUp_ = entry.roleId;
-    app_.send(msg::ReqPlayerFormationMessage{entry.roleId}, waitFor<msg::ReqPlayerFormationRespMessage>(10s))
-        .onReply<msg::ReqPlayerFormationRespMessage>(*this, [this, entry](const auto& reply) {
-            if (reply.friendId != lookedUp_) return;
-            lookedUp_.reset();
-            constexpr std::uint8_t kShade = 178;
-            app_.showModule(std::make_unique<PvpDetails>(app_, entry, app_.user().pvpTroops), {.alpha = kShade});
-        });
+    app_.send(msg::ReqPlayerFormationMessage{entry.roleId}, waitFor<msg::ReqPlayerFormationRespMessage>(10s));
+}
+
+void UnparalleledReadyScene::showLineup(const std::string& friendId) {
+    // The row last tapped on an open ranking, else the card of the player that the reply names.
+    const ArenaPlayer* entry = ranking_ && rankingPick_ ? &*rankingPick_ : nullptr;
+    if (!entry) {
+        const auto& cards = lobby().playerInfo;
+        const auto card = std::ranges::find(cards, friendId, &ArenaPlayer::roleId);
+        if (card == cards.end()) return;
+        entry = &*card;
+    }
+    app_.showModule(std::make_unique<PvpDetails>(app_, *entry, app_.user().pvpTroops), kPopupLayer);
 }
 
 void UnparalleledReadyScene::questionView() {
     const db::Arena* row = app_.db().pvpArena.find(app_.user().pvpname);
     if (!row) return;
-    constexpr std::uint8_t kShade = 178;
-    app_.showModule(std::make_unique<ArenaRulesPanel>(app_, *row, lobby().myRank), {.alpha = kShade})
-        .setName("rulesPanel");
+    app_.showModule(std::make_unique<ArenaRulesPanel>(app_, *row, lobby().myRank), kPopupLayer).setName("rulesPanel");
 }
 
 }  // namespace ms

@@ -79,7 +79,8 @@ public:
 
     ClaimPopup(int rank, int gold, int diamonds, int tokens) {
         setName("rewards");
-        outClose = true;
+        // On no layer of its own: the popup itself takes the tap, wherever it falls.
+        listen({.ended = [this](const Touch&) { close(); }, .swallow = true});
         add<NineSlice>("data/equipShop/popbase.png", kSize).anchored(anchor::center);
         add<Sprite>("data/equipShop/nameBg.png").at(0, kSize.height / 2);
         add<Sprite>("data/UnparalleledReadyScene/congratulation.png").at(0, kSize.height / 2).named("claimTitle");
@@ -120,7 +121,8 @@ private:
 }  // namespace
 
 void UnparalleledReadyScene::getBox(int gold, int diamonds, int tokens) {
-    app_.show<ClaimPopup>(lobby().myRank, gold, diamonds, tokens);
+    constexpr int kClaimZ = 100;
+    add<ClaimPopup>(lobby().myRank, gold, diamonds, tokens).anchored(anchor::center).at(screen::center).atZ(kClaimZ);
     updateReggie();
 }
 

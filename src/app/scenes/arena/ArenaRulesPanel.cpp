@@ -35,11 +35,11 @@ ArenaRulesPanel::ArenaRulesPanel(MyApp& app, const db::Arena& arena, int rank) {
     addText(arena.explain, kTextTop);
 }
 
-// Gold, diamonds and the arena's own token, each after its picture.
+// Gold, diamonds and the arena's own token, each after its picture, a reward of 0 included.
 void ArenaRulesPanel::addRewards(MyApp& app, const db::Arena& arena, int rank, double y) {
     Row& row = add<Row>(kRewardGap).anchored(anchor::center).at(0, y).named("rulesReward");
     const TextStyle amount = style::caption.sized(24);
-    for (const Reward& reward : PublicMethod::rankRewardsOf(app.db(), arena, rank)) {
+    for (const Reward& reward : PublicMethod::rankRewardsOf(app.db(), arena, rank, true)) {
         // The gold has a picture of its own here.
         const std::string picture =
             reward.kind == RewardKind::gold ? std::string(kGoldPicture) : GoodsIco::iconOf(app.db(), reward);

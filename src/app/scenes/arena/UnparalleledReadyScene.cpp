@@ -201,6 +201,7 @@ void noteOldPvp(std::span<const OldPvp> known, MsgID id) {
 void UnparalleledReadyScene::onRecv(const Message& message) {
     if (message.as<msg::FightResultNotifyMessage>()) return showRedDot();
     if (message.is<msg::ArenaDataMessage>()) return followLobby();
+    if (const auto lineup = message.as<msg::ReqPlayerFormationRespMessage>()) return showLineup(lineup->friendId);
     if (const auto result = message.as<msg::OperateResult>()) return noteOldPvp(kOldPvpRequests, result->wMsgID);
     noteOldPvp(kOldPvpPushes, message.id());
 }

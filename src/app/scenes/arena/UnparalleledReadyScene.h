@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/core/GameScene.h"
+#include "app/net/messages/Records.h"
 #include "engine/nodes/Label.h"
 
 namespace ms {
@@ -12,8 +13,6 @@ class Button;
 class Control;
 class Countdown;
 class NumberLabel;
-struct ArenaLobby;
-struct ArenaPlayer;
 
 /// The arena lobby: the player's rank, power and tokens, a row of opponents from the ladder, today's challenges, the
 /// wait before the next one and the countdown to the ranking reward. Every rule is the server's: the lobby shows what
@@ -37,6 +36,8 @@ public:
     void dekaronHero(const std::string& roleId);
     /// A card or a ranking row was tapped: the lineup of that player.
     void lookUp(const ArenaPlayer& entry);
+    /// A lineup reply, whichever tap asked for it.
+    void showLineup(const std::string& friendId);
     /// Into the fight: after a challenge, and when a live match is ready to start.
     void intoBattlefield();
 
@@ -94,7 +95,9 @@ private:
     Handle<Countdown> rewardTime_;
     Handle<Control> chest_;
     Handle<Button> logButton_;
-    std::optional<std::string> lookedUp_;
+    Handle<Node> ranking_;
+    /// The ranking row last tapped while that list is open.
+    std::optional<ArenaPlayer> rankingPick_;
     bool challenging_ = false;
 };
 

@@ -26,7 +26,7 @@ void BattlePause::addButton(Node& hud, bool shown, std::function<bool()> refused
     button.setVisible(shown);
     button.onTap([this, refused = std::move(refused)] {
         if (refused && refused()) return;
-        playSound("stage", "stop");
+        if (look_.pauseSound) playSound("stage", "stop");
         pause(false);
     });
     button_ = button;

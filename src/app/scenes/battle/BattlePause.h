@@ -29,6 +29,7 @@ public:
         /// Each digit stands still for its second.
         bool plainCount = false;
         bool quitSound = true;
+        bool pauseSound = true;
         /// A pause while paused, and a resume with nothing paused, change nothing.
         bool refusesRepeats = true;
         /// No panel behind the buttons: continue in the middle of the screen, quit low on the left.

@@ -18,6 +18,9 @@ struct Equip;
 /// and the button, which the host's answer closes. A tap on an ingredient asks where to get it.
 class EquipAdvanced final : public NodeOf<EquipAdvanced, Panel> {
 public:
+    /// The host's dim layer under it: the popup stands whole at once and goes with the layer.
+    static constexpr ModalOptions kLayer{.pop = false, .shrink = false};
+
     EquipAdvanced(MyApp& app, EquipHost& host, const EquipItem& item, int heroIndex);
 
     /// Told the code of a tapped ingredient; the popup closes first.

@@ -19,7 +19,8 @@ class EquipBar final : public NodeOf<EquipBar, Panel> {
 public:
     /// Where its box stands: 25 left of the middle of the screen.
     static constexpr Vec2 kAt{screen::cx - 25, screen::cy};
-    static constexpr ModalOptions kLayer{.z = 30, .position = kAt, .pop = false};
+    /// Its own layer: the panel stands whole at once and goes with the layer.
+    static constexpr ModalOptions kLayer{.z = 30, .position = kAt, .pop = false, .shrink = false};
 
     EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot);
 

@@ -43,6 +43,7 @@ constexpr Size kItemFrame{580, 470};
 constexpr double kSlotGap = 100;
 constexpr double kSlotScale = 0.8;
 constexpr double kLineGap = 32;
+constexpr int kTopIntensify = 10;
 constexpr double kBarWidth = 207;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kAffordable{255, 255, 255};
@@ -130,7 +131,7 @@ void EquipIntensifyScene::addItemPanel() {
     changeview();
 }
 
-void EquipIntensifyScene::renewalMat() {
+void EquipIntensifyScene::renewalMat(bool keepPending) {
     materials_->clear();
     cells_.clear();
     std::vector<IntensifyFeed::Stack> stacks;
@@ -155,6 +156,7 @@ void EquipIntensifyScene::renewalMat() {
     }
     const EquipItem* item = itemIndex_ ? app_.user().findItem(*itemIndex_) : nullptr;
     if (!item) return;
+    if (keepPending && feed_.selected()) return feed_.restock(std::move(stacks));
     const db::Equip& row = app_.db().equip.at(item->equipCode);
     feed_.select(row, *item, std::move(stacks));
 }
@@ -292,7 +294,9 @@ void EquipIntensifyScene::showProperties(Node& panel) {
         const std::vector<double>& list = row.*values;
         if (list.empty() || list.front() == 0) continue;
         const double base = list.front();
-        const double now = list.at(std::min<std::size_t>(level, list.size() - 1));
+        // The top level reads the entry of the level below it, as the line always has.
+        const auto entry = std::min(static_cast<std::size_t>(std::min(level, kTopIntensify - 1)), list.size() - 1);
+        const double now = list.at(entry);
         auto& line = panel.add<Row>(10).anchored(anchor::left).at(-250, y);
         line.append<Label>(std::string(label) + "  " + numberText(base), style::body.sized(22));
         if (now > base) {
@@ -355,7 +359,7 @@ void EquipIntensifyScene::sendConsume() {
     app_.send(msg::RecvGetIntensifyLv{*itemIndex_, std::move(entries)}, waitForAck(10s))
         .onSuccess(*this,
                    [this] {
-                       renewalMat();
+                       renewalMat(true);
                        showSlots();
                        changeview();
                    })

@@ -30,7 +30,8 @@ private:
 
     void addMaterialPanel();
     void addItemPanel();
-    void renewalMat();
+    /// The grid from the stacks on the record; after a success the pending experience is kept, not read afresh.
+    void renewalMat(bool keepPending = false);
     void choiceHero(int heroIndex);
     void showSlots();
     void selectItem(int slot);

@@ -48,8 +48,6 @@ constexpr double kStarsBelow = 48;
 
 EquipSynthesisScene::EquipSynthesisScene(MyApp& app, std::string jumpEquip) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& frame = slides(add<Board>(PanelStyle::night, kListFrameSize.width, kListFrameSize.height), Slide::left);
-    frame.anchored(anchor::center).at(kListFrameAt);
     list_ = slides(add<DragList>(kListSize, kCell, Axis::vertical, kColumns), Slide::left);
     list_->named("recipes").at(kListFrameAt.x - kListSize.width / 2, kListFrameAt.y - kListSize.height / 2 + 20);
     // The rows stop at their ends; a touch that begins and ends on a recipe picks it, dragged or not.

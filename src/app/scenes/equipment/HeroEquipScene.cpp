@@ -63,7 +63,7 @@ auto rankOf(const Database& database) {
 
 }  // namespace
 
-HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this) {
+HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app, *this, WearEditor::Answers::ignored) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/heroEquip/NPC.png").anchored(anchor::bottomLeft).at(kNpcAt).named("npc"), Slide::down);
     auto& frame = slides(add<Sprite>("data/heroEquip/boxBase.png").at(612, 318).named("listFrame"), Slide::down);
@@ -103,7 +103,7 @@ double HeroEquipScene::onTransitionEnd() {
 }
 
 void HeroEquipScene::save() {
-    editor_.save([this] { showNewPart(tabs_->curSelected()); });
+    editor_.save();
 }
 
 void HeroEquipScene::Updata(int heroIndex) {
@@ -138,6 +138,7 @@ void HeroEquipScene::addRow(const Hero& hero) {
 }
 
 void HeroEquipScene::slotTapped(int heroIndex, int slot) {
+    playSound("enlist", "dress");
     const Hero* hero = app_.user().findHero(heroIndex);
     if (!hero) return;
     if (const EquipItem* item = PublicMethod::getPartEquip(app_.user(), *hero, slot)) {
@@ -180,7 +181,7 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), EquipShow::kLayer);
     equipShow_ = popup;
     popup.onSynthesised = [this, heroIndex, slot, before, &popup](const std::string&) {
         popup.close();
@@ -208,7 +209,7 @@ void HeroEquipScene::synthesised(int heroIndex, int slot, const std::vector<int>
 }
 
 void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
-    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex));
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, item, heroIndex), EquipAdvanced::kLayer);
     popup.onAnswer = [this, &popup](bool advanced) {
         popup.close();
         if (!advanced) return;
@@ -217,7 +218,9 @@ void HeroEquipScene::openAdvance(int heroIndex, const EquipItem& item) {
     popup.onIngredient = [this](const std::string& code) {
         const db::Item* row = app_.db().equip.find(code);
         if (!row) row = app_.db().material.find(code);
-        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+        if (row)
+            app_.showModule(std::make_unique<SynthesisInterface>(app_, *row), SynthesisInterface::kLayer).outClose =
+                true;
     };
 }
 

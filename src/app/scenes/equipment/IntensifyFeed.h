@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ms {
@@ -30,6 +31,8 @@ public:
 
     void select(const db::Equip& row, const EquipItem& item, std::vector<Stack> stacks);
     bool selected() const { return row_ != nullptr; }
+    /// New stacks for the same item, whose pending experience stays as it is.
+    void restock(std::vector<Stack> stacks) { stacks_ = std::move(stacks); }
 
     /// Takes up to that many units from a stack; answers how many it took.
     int feed(std::size_t stack, int units);

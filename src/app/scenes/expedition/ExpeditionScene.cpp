@@ -42,6 +42,8 @@ constexpr Vec2 kRulesAt{70, 560};
 constexpr Vec2 kResetAt{1130, 40};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
+// The guard popup and the rules view are layers of their own: whole at once, and gone with their buttons.
+constexpr ModalOptions kPopupLayer{.alpha = kPopupDim, .pop = false, .shrink = false};
 /// Over the blurred menu background, under everything else.
 constexpr int kBackdropDepth = -50;
 
@@ -62,6 +64,9 @@ ExpeditionScene::ExpeditionScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void ExpeditionScene::addControls() {
+    // The frame under the map and the buttons, its foot on the screen's bottom edge.
+    auto& box = add<Sprite>("data/common/generalbg.png").anchored(anchor::bottom).at(screen::cx, 0).named("box");
+    slides(box.atZ(kBackdropDepth + 2), Slide::down);
     pages_ = std::make_unique<PageSlider>(
         *this,
         // Only the arrows sound; a swipe turns the page silently.
@@ -89,9 +94,10 @@ int ExpeditionScene::currentPage() const {
 }
 
 Node& ExpeditionScene::makePage(ClipNode& window, int page) {
-    auto& item = window.add<PageItem>(
-        app_, page, *app_.user().expedition,
-        PageItem::Actions{.onGuard = [this] { showGuard(); }, .onChest = [this](Control& chest) { openChest(chest); }});
+    auto& item =
+        window.add<PageItem>(app_, page, *app_.user().expedition,
+                             PageItem::Actions{.onGuard = [this](bool waitsForSlide) { showGuard(waitsForSlide); },
+                                               .onChest = [this](Control& chest) { openChest(chest); }});
     return item.named("page");
 }
 
@@ -103,12 +109,12 @@ void ExpeditionScene::showTitle() {
     pageTitle_->named(fmt::format("pageTitle{}", page));
 }
 
-void ExpeditionScene::showGuard() {
-    if (pages_->moving()) return;
+void ExpeditionScene::showGuard(bool waitsForSlide) {
+    if (waitsForSlide && pages_->moving()) return;
     const ExpeditionState& record = *app_.user().expedition;
     const db::CrusadeStage* stage = PublicMethod::crusadeStage(app_.db(), record.battleIndex);
     if (!stage) return;
-    app_.showModule(std::make_unique<GuardPopup>(app_, stage->name, record, [this] { fight(); }), {.alpha = kPopupDim});
+    app_.showModule(std::make_unique<GuardPopup>(app_, stage->name, record, [this] { fight(); }), kPopupLayer);
 }
 
 void ExpeditionScene::fight() {
@@ -209,8 +215,8 @@ void ExpeditionScene::questionView() {
     constexpr Size kPanel{429, 596};
     constexpr Size kList{430, 470};
     constexpr const char* kRulesBoard = "data/expedition/question_bg.png";
-    auto& rules = app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList, kRulesBoard),
-                                  {.alpha = kPopupDim});
+    auto& rules =
+        app_.showModule(std::make_unique<RulesPanel>("", text, kPanel, kTextSize, kList, kRulesBoard), kPopupLayer);
     rules.setName("rulesPanel");
     // Only its close button takes it away.
     rules.outClose = false;

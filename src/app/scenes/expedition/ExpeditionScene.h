@@ -36,7 +36,8 @@ private:
     /// The title picture of the page shown.
     void showTitle();
 
-    void showGuard();
+    /// The guard popup; a guard built with its page waits while a page slides.
+    void showGuard(bool waitsForSlide);
     void fight();
     void openChest(Control& chest);
     void chestOpened(const msg::OpenBoxRespMessage& reply);

@@ -38,7 +38,6 @@ constexpr Vec2 kMarkerAt{-64, 50};
 constexpr double kGuardScale = 0.25;
 constexpr double kChestScale = 0.6;
 constexpr double kOpenedScale = 0.6;
-constexpr double kPulseSeconds = 0.6;
 constexpr const char* kChestSkeleton = "data/expedition/bfbx";
 constexpr double kChestHit = 130;
 
@@ -86,7 +85,7 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
 
     auto& marker = icon.add<Node>().at(kMarkerAt);
     const bool current = stage == record.battleIndex;
-    if (current && record.isBattlePassed == 0) return addGuard(marker, record);
+    if (current && record.isBattlePassed == 0) return addGuard(marker, record, true);
     if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
     marker.add<Sprite>("data/expedition/boxOpen.png").scaled(kOpenedScale).named("opened");
 }
@@ -98,17 +97,17 @@ void PageItem::standNextGuard(const ExpeditionState& record) {
     Node* icon = find(fmt::format("stage{}", record.battleIndex));
     if (!icon) return;
     if (Node* building = icon->find("building")) building->setGrey(false);
-    addGuard(icon->add<Node>().at(kMarkerAt), record);
+    // This one is stood after the page was built, and answers whether a page slides or not.
+    addGuard(icon->add<Node>().at(kMarkerAt), record, false);
 }
 
-void PageItem::addGuard(Node& marker, const ExpeditionState& record) {
+void PageItem::addGuard(Node& marker, const ExpeditionState& record, bool waitsForSlide) {
     const std::string portrait = guardPortrait(app_.db(), record.guardsRoleId);
     // A guard that this client cannot show cannot be fought from here.
     if (portrait.empty()) return;
     auto& guard = marker.add<Button>(portrait).named("guard");
     guard.scaled(kGuardScale);
-    guard.onTap([this] { actions_.onGuard(); });
-    guard.run(act::forever(act::sequence(act::scaleBy(kPulseSeconds, 1.08), act::scaleBy(kPulseSeconds, 1 / 1.08))));
+    guard.onTap([this, waitsForSlide] { actions_.onGuard(waitsForSlide); });
 }
 
 void PageItem::addChest(Node& marker) {

@@ -16,7 +16,8 @@ class Control;
 class PageItem final : public NodeOf<PageItem> {
 public:
     struct Actions {
-        std::function<void()> onGuard;
+        /// With false, the tap is taken even while a page slides.
+        std::function<void(bool waitsForSlide)> onGuard;
         std::function<void(Control& chest)> onChest;
     };
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void addStage(int stage, Vec2 at, const ExpeditionState& record);
-    void addGuard(Node& icon, const ExpeditionState& record);
+    void addGuard(Node& icon, const ExpeditionState& record, bool waitsForSlide);
     void addChest(Node& icon);
 
     MyApp& app_;

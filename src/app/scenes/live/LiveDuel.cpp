@@ -14,10 +14,6 @@
 namespace ms {
 namespace {
 
-bool stands(const battle::Mother* ship) {
-    return ship && !ship->death && ship->hp > 0;
-}
-
 battle::SkillPickup* findPickup(Node& node, int no) {
     if (auto* pickup = dynamic_cast<battle::SkillPickup*>(&node); pickup && pickup->no() == no) return pickup;
     for (Node* child : node.children()) {
@@ -46,10 +42,10 @@ void LiveDuel::start() {
 }
 
 void LiveDuel::UDTBreakLine(bool decided) {
-    // A decided end is followed by its verdict; otherwise it is a draw while both ships stand, and a fallen ship
-    // decides by itself.
+    // A decided end is followed by its verdict. Otherwise nobody can finish the fight: it stops at once as a draw,
+    // a ship in its fade-out included, and only a ship already gone leaves the verdict to the fall.
     if (decided || scene_.result()) return;
-    if (stands(scene_.map().mother.get()) && stands(scene_.map().otherMother.get())) scene_.decide(DuelResult::draw);
+    if (scene_.map().mother && scene_.map().otherMother) scene_.decide(DuelResult::draw);
 }
 
 void LiveDuel::pvpWin() {

@@ -51,10 +51,10 @@ void PvpStageScene::stopFight(DuelResult result) {
 }
 
 void PvpStageScene::timeUp() {
-    // A guard who holds out wins.
-    if (mode_ == DuelMode::expedition) return decide(DuelResult::loss);
     const battle::Mother* own = map_->mother.get();
     const battle::OtherMother* other = map_->otherMother.get();
+    // A guard who holds out wins; one whose hull is spent, fading out as the clock ends, has not held out.
+    if (mode_ == DuelMode::expedition) return decide(other && other->hp > 0 ? DuelResult::loss : DuelResult::win);
     decide(byHulls(own ? own->hp : 0, other ? other->hp : 0));
 }
 

@@ -58,7 +58,7 @@ PvpHud::Hull PvpHud::buildHull(battle::Side side, const std::string& name) {
     made.cork = bars.add<Sprite>("data/stage/cork.png").at(kHullBarX + kHullBarLength, 0).named("cork");
     bars.add<Sprite>("data/stage/hp_icon.png").at(kHullBarX - 24, 0);
     const double nameX = kHullBarX;
-    add<Label>(name, style::overlay.sized(22).colored(own ? style::jade : style::red))
+    add<Label>(name, style::overlay.sized(22))
         .anchored(own ? anchor::left : anchor::right)
         .at(own ? nameX : screen::width - nameX, kNameY)
         .named(own ? "ownName" : "otherName");

@@ -131,6 +131,7 @@ void PvpStageScene::buildControls() {
             app_, *this,
             BattlePause::Hooks{.freeze = [this](bool paused) { freeze(paused); }, .quit = [this] { giveUp(); }},
             BattlePause::Look{.quitSound = false,
+                              .pauseSound = false,
                               .bare = true,
                               .pauseButton = "data/stage/pause1.png",
                               .pausePressed = "data/stage/pause2.png",
@@ -214,18 +215,12 @@ std::optional<DuelResult> PvpStageScene::fallen() const {
     return std::nullopt;
 }
 
-bool PvpStageScene::falling() const {
-    const battle::OtherMother* other = map_->otherMother.get();
-    const battle::Mother* own = map_->mother.get();
-    return (other && other->death) || (own && own->death);
-}
-
 void PvpStageScene::countDown(double dt) {
-    // A ship in its fade-out has lost already: the clock must not run out on it and hand the guard a win.
-    if (!time_ || falling()) return;
+    // The clock runs on through a ship's fade-out: running out first, it ends the fight by the hulls.
+    if (!time_) return;
     time_ = std::max(0.0, *time_ - dt);
-    hud_->showTime(*time_);
     if (*time_ <= 0) timeUp();
+    hud_->showTime(*time_);
 }
 
 void PvpStageScene::freeze(bool paused) {

@@ -91,7 +91,6 @@ private:
     // The frame.
     void update(double dt);
     std::optional<DuelResult> fallen() const;
-    bool falling() const;
     void countDown(double dt);
     Vec2 idleTarget();
     void freeze(bool paused);

@@ -23,6 +23,8 @@ constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeTextSize = 22;
 constexpr int kFirstGlowingStar = 4;
 constexpr int kLastGlowingStar = 5;
+/// Under the frame and the picture, and the selection frame just over it.
+constexpr int kSlotZ = -2;
 
 struct CurrencyArt {
     const char* icon;
@@ -108,7 +110,8 @@ void GoodsIco::addFrame(const GoodsStyle& style) {
     const bool known = base_ || !reward_.isItem();
     const bool currency = !reward_.isItem();
     const bool slot = currency ? style.currency != CurrencyLook::alone : style.background;
-    if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle);
+    // The selection frame, when there is one, goes between the slot and everything over it.
+    if (slot || !known) body_.add<Sprite>("data/common/hero_icon.png").at(kMiddle).atZ(kSlotZ);
     if (!known) return;
     if (!currency && !style.plate.empty()) body_.add<Sprite>(style.plate).at(kMiddle);
     if (!currency && !style.qualityFrame.empty())
@@ -242,7 +245,10 @@ GoodsIco& GoodsIco::showShortage(bool isShort) {
 
 GoodsIco& GoodsIco::select(bool selected) {
     selection_.remove();
-    if (selected) selection_ = body_.add<Sprite>("data/common/hero_icon_select.png").at(kMiddle).atZ(1);
+    if (selected) {
+        selection_ = body_.add<Sprite>("data/common/hero_icon_select.png").at(kMiddle).atZ(kSlotZ + 1);
+        selection_->named("selection");
+    }
     return *this;
 }
 

@@ -12,8 +12,9 @@
 
 namespace ms {
 
-WearEditor::WearEditor(MyApp& app, Node& owner) : app_(app), owner_(owner), accepted_(app.user().equip) {
-    app_.listen<msg::EquipWear>(owner_, [this](const msg::EquipWear&) { accept(); });
+WearEditor::WearEditor(MyApp& app, Node& owner, Answers answers)
+    : app_(app), owner_(owner), answers_(answers), accepted_(app.user().equip) {
+    if (answers_ == Answers::followed) app_.listen<msg::EquipWear>(owner_, [this](const msg::EquipWear&) { accept(); });
 }
 
 std::vector<const EquipItem*> WearEditor::candidates(const Hero& hero, int slot) const {
@@ -97,6 +98,10 @@ void WearEditor::save(std::function<void()> onRestored) {
     if (!send) return;
     msg::EquipSave order;
     for (const auto& [hero, slots] : app_.user().equip) order.sData.push_back({hero, slots});
+    if (answers_ == Answers::ignored) {
+        app_.send(order);
+        return;
+    }
     const std::map<int, WornItems> sent = app_.user().equip;
     app_.send(order)
         .onSuccess(owner_,

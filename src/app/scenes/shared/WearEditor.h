@@ -16,8 +16,16 @@ class Node;
 /// depends on what is worn. Both the general's screen and the equipment screen hold one.
 class WearEditor {
 public:
+    /// What the host makes of the server's side after a save.
+    enum class Answers {
+        /// The table follows the server's pushes; a refusal restores it and a success reports the power.
+        followed,
+        /// The table taken at the start is compared until the first save, and the answers are the application's.
+        ignored,
+    };
+
     /// Takes the table that the server has accepted; `owner` is the host, whose life bounds the answers' handling.
-    WearEditor(MyApp& app, Node& owner);
+    WearEditor(MyApp& app, Node& owner, Answers answers = Answers::followed);
 
     /// The items of the bag that may stand in that slot, from 1: the general's own first, then by colour and star.
     std::vector<const EquipItem*> candidates(const Hero& hero, int slot) const;
@@ -36,7 +44,8 @@ public:
     /// Whether `save` would send: when the table has been edited, and after a first save of the visit whenever the
     /// table has an entry: each request that follows a save then finds on the server what is worn.
     bool pending() const;
-    /// Sends the table when `pending`. A refusal puts the accepted table back, and then `onRestored` runs.
+    /// Sends the table when `pending`. Where the answers are followed, a refusal puts the accepted table back, and
+    /// then `onRestored` runs.
     void save(std::function<void()> onRestored = {});
     /// The server has replaced the table, or consumed worn items.
     void accept();
@@ -44,6 +53,7 @@ public:
 private:
     MyApp& app_;
     Node& owner_;
+    Answers answers_;
     std::map<int, WornItems> accepted_;
     bool saved_ = false;
 };

@@ -75,7 +75,13 @@ MotherShipUpgradeScene::MotherShipUpgradeScene(MyApp& app) : GameScene(app, kNam
 
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
-    app_.addNewbie(*this);
+    newbieShow();
+}
+
+void MotherShipUpgradeScene::newbieShow() {
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
 }
 
 // A unit may rise or open while the dock is shown: an administrator's command does it.

@@ -18,6 +18,8 @@ public:
 
 private:
     void onRecv(const Message& message) override;
+    /// The tutorial overlay, asked for again after each touch on it so that the step can go on.
+    void newbieShow() override;
     /// The ship and its tiles as the record has them.
     void showShip();
     void addTiles(Node& panel);

@@ -41,11 +41,11 @@ const TextStyle kPriceStyle = style::caption.colored(Color::hex(0xd8d4df));
 
 }  // namespace
 
-RemouldPage::RemouldPage(MyApp& app, PartKind part, std::function<void()> onActivated)
+RemouldPage::RemouldPage(MyApp& app, PartKind part, bool open, std::function<void()> onActivated)
     : app_(app),
       part_(part),
       row_(PublicMethod::remouldRow(app.user(), app.db(), part)),
-      open_(shipyard::isOpen(app.user(), part)),
+      open_(open),
       onActivated_(std::move(onActivated)) {
     for (int variant = 1; row_ && variant <= static_cast<int>(row_->name.size()); ++variant) {
         if (isActive(variant)) chosen_ = variant;
@@ -76,10 +76,6 @@ double RemouldPage::statUnder(int variant) const {
 
 void RemouldPage::redraw() {
     removeChildren();
-    if (!row_) {
-        add<Label>("该部件无法改造", style::hint);
-        return;
-    }
     auto& shards = add<Node>().at(kShardsAt);
     shards.add<Sprite>("data/common/endlessdust.png").at(-30, 0).scaled(0.6);
     shards_ = shards.add<NumberLabel>(0, "data/common/motherPartLv/%d.png", kShardDigit)
@@ -87,6 +83,8 @@ void RemouldPage::redraw() {
                   .anchored(anchor::left)
                   .at(0, 0);
     resetDust();
+    // A ship type without variants for the unit shows the fragments alone.
+    if (!row_) return;
     // Three tiles show at once; a unit with more pages its strip with the arrows.
     auto& window = add<ClipNode>(kWindow).anchored(anchor::center).at(0, kTilesY);
     auto& strip = window.add<Node>().named("variants");

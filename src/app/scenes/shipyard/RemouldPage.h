@@ -21,7 +21,8 @@ struct ShipRemould;
 class RemouldPage final : public NodeOf<RemouldPage> {
 public:
     /// `onActivated` runs once a variant is in use, for the host to redraw the ship.
-    RemouldPage(MyApp& app, PartKind part, std::function<void()> onActivated);
+    /// `open` is the unit's state as the host read it when it was built.
+    RemouldPage(MyApp& app, PartKind part, bool open, std::function<void()> onActivated);
 
     /// Draws everything again from the record, keeping the chosen variant.
     void redraw();

@@ -28,6 +28,8 @@ constexpr Vec2 kTabsAt{440, 528};
 
 ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
+    // Read once: a unit that opens while the screen runs stays as it was here.
+    for (int kind = 1; kind <= kRemouldedKinds; ++kind) isope_.push_back(shipyard::isOpen(app.user(), PartKind{kind}));
     Helper::createBlearBg(*this);
     playSound("mother", "stand");
 
@@ -54,9 +56,9 @@ ShipRemouldScene::ShipRemouldScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void ShipRemouldScene::showTab(int kind) {
-    if (kind < 1) return;
+    if (kind < 1 || kind > static_cast<int>(isope_.size())) return;
     pageHolder_->removeChildren();
-    page_ = pageHolder_->add<RemouldPage>(app_, PartKind{kind}, [this] { redrawShip(); });
+    page_ = pageHolder_->add<RemouldPage>(app_, PartKind{kind}, isope_[kind - 1], [this] { redrawShip(); });
 }
 
 void ShipRemouldScene::redrawShip() {

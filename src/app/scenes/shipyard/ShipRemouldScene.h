@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/core/GameScene.h"
 
 namespace ms {
@@ -24,6 +26,8 @@ private:
     Handle<Node> pageHolder_;
     Handle<RemouldPage> page_;
     Handle<Tab> tabs_;
+    /// Whether each unit was open when the screen was built, by part kind from 1.
+    std::vector<bool> isope_;
 };
 
 }  // namespace ms
