@@ -180,8 +180,11 @@ TEST(EquipSynthesisScene, TheListStandsOnNoBoard) {
     journey.play(
         "admin skip-tutorial \n admin unlock-all \n login 马孟起 \n until scene MainScene \n"
         "open EquipSynthesisScene \n until scene EquipSynthesisScene \n wait 1");
-    for (const Sprite* sprite : allUnder<Sprite>(rig.app().scene()))
-        if (sprite->picture()) EXPECT_NE(sprite->picture()->path, "data/kit/panel_night.png");
+    for (const Sprite* sprite : allUnder<Sprite>(rig.app().scene())) {
+        if (sprite->picture()) {
+            EXPECT_NE(sprite->picture()->path, "data/kit/panel_night.png");
+        }
+    }
 }
 
 }  // namespace
