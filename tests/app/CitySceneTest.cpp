@@ -162,6 +162,9 @@ TEST_F(CityScene, TheOpenMailPanelFollowsTheMailLeft) {
     };
     journey.play("admin mail 100 0 5 \n wait 1 \n tap mail \n until node mailRow \n wait 1");
     ASSERT_EQ(rows(), 2);
+    const Node* panel = app.scene().find("mailPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parent()->z(), 100) << "the panel's layer stands at its own depth";
     const msg::MailData left{
         .code = "M9", .title = "系统邮件", .date = "2026/3/10", .goldNum = 7, .diamondNum = 3, .gasNum = 2};
     app.onMsg(Message(msg::SendNotReceiveMail{{left}}));

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/core/MyApp.h"
+#include "app/net/messages/Draws.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
@@ -67,6 +69,18 @@ TEST_F(DrawResults, TheDetailOpensOnTouchDownWithItsCloseButton) {
     engine().touch(TouchPhase::ended, at, 0);
     journey.play("wait 1 \n tap close \n wait 1");
     EXPECT_TRUE(ScreenReader::find("goodsDetail").empty());
+}
+
+// The header's digits name the layout: one for a single draw, ten for any other count.
+TEST_F(DrawResults, TheHeaderReadsOneOrTen) {
+    for (const auto& [drawn, shown] : {std::pair{1, "1"}, std::pair{10, "10"}, std::pair{5, "10"}}) {
+        SCOPED_TRACE(drawn);
+        rig.app().onMsg(Message(msg::DrawEquipResult{.itemId = 0, .itemNum = drawn, .item = {}}));
+        rig.step();
+        const std::vector<Node*> count = ScreenReader::find("result/drawCount");
+        ASSERT_EQ(count.size(), 1U);
+        EXPECT_EQ(count.front()->shownText(), shown);
+    }
 }
 
 }  // namespace

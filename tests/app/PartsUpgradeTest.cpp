@@ -132,8 +132,8 @@ double starGap(const Node& icon) {
 }
 
 // A fed material and the icon dragged out of the grid are named compact cells: their star rows hang 10 below the
-// frame, clear of the count badge.
-TEST_F(PartsUpgrade, FedAndDraggedMaterialsHangTheirStarsTenBelowTheFrame) {
+// frame, clear of the count badge. The icon lifted out of a slot is nameless and badgeless, its stars 7 below.
+TEST_F(PartsUpgrade, FedAndDraggedMaterialsHangTheirStarsTenBelowTheFrameAndALiftedOneSeven) {
     enter("admin grant yt_1x_02 1 \n");
     const Vec2 from = node("material1").boundsInScene().center();
     engine().touch(TouchPhase::began, from, 0);
@@ -146,6 +146,13 @@ TEST_F(PartsUpgrade, FedAndDraggedMaterialsHangTheirStarsTenBelowTheFrame) {
 
     journey.play("drag material1 slot1 \n wait 1");
     EXPECT_NEAR(starGap(*node("slot1").children().front()->children().front()), 10, 0.5) << "fed";
+
+    const Vec2 slot = node("slot1").boundsInScene().center();
+    engine().touch(TouchPhase::began, slot, 0);
+    rig.step();
+    EXPECT_NEAR(starGap(node("dragIcon")), 7, 0.5) << "lifted";
+    engine().touch(TouchPhase::cancelled, slot, 0);
+    rig.step();
 }
 
 // The panel's state waits for the end of the level-up display, and then reads the slots as the player left them: exp

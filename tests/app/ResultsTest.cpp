@@ -155,8 +155,8 @@ TEST(CurrencyPopup, ListsEachCurrencyGivenInItsOrderFromTheTop) {
     EXPECT_DOUBLE_EQ(three[1] - three[2], 75);
 }
 
-// A purchase's credit stands on its own 610-wide panel, a bar for each currency, over a dim of 178 at depth 100; it
-// does not pop in, and sounds only as a dialog opens.
+// A purchase's credit stands on its own 610-wide panel, a bar for each currency, over a dim of 178 at depth 100; the
+// panel does not pop in but each bar does, and it sounds only as a dialog opens.
 TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedWithTheDialogsSound) {
     Rig rig;
     Journey journey{rig};
@@ -175,7 +175,7 @@ TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedWithTheDialogsSound) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->picture()->path, "data/bag/grayBg.png");
     EXPECT_TRUE(bar->visible()) << "every bar stands from the start";
-    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
+    EXPECT_DOUBLE_EQ(bar->scale().x, 0.1) << "and pops in from a tenth";
     const auto* icon = dynamic_cast<const Sprite*>(bar->children().front());
     EXPECT_EQ(icon->picture()->path, "data/top/diamond.png");
     const auto* layer = dynamic_cast<const ModalLayer*>(popup.parent());
@@ -183,6 +183,8 @@ TEST(CurrencyPopup, StandsOnItsOwnPanelUnpoppedWithTheDialogsSound) {
     EXPECT_EQ(layer->z(), 100);
     EXPECT_EQ(layer->color().a, 178);
     EXPECT_DOUBLE_EQ(popup.scale().x, 1.0);
+    rig.advance(1);
+    EXPECT_DOUBLE_EQ(bar->scale().x, 1.0);
 }
 
 TEST_F(Results, StoriesOfAStarredStageAreToldAgainOnlyWhenTheySaySo) {

@@ -41,6 +41,8 @@ constexpr Size kTenBoard{880, 470};
 /// The ten-draw board at half scale.
 constexpr Size kOneBoard{kTenBoard.width / 2, kTenBoard.height / 2};
 constexpr Vec2 kResultAt{640, 345};
+constexpr int kOneDraw = 1;
+constexpr int kTenDraws = 10;
 constexpr double kButtonsY = 60;
 constexpr double kRevealStep = 0.1;
 constexpr double kFadeSeconds = 1.2;
@@ -155,7 +157,8 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
                               GoodsStyle{.name = false, .amount = GoodsAmount::none})
             .scaled(0.55);
     }
-    header.append<DigitStrip>(Digits::gold).show(result.itemNum);
+    // The header tells the layout, not the count: anything but a single draw reads as ten.
+    header.append<DigitStrip>(Digits::gold).show(single ? kOneDraw : kTenDraws).named("drawCount");
     header.layOut();
 
     addResultItems(board, result, single);

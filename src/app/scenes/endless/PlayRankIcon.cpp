@@ -103,7 +103,7 @@ public:
 
 void showRankDetail(MyApp& app, const EndlessEntry& entry) {
     playSound("common", "popup");
-    app.showModule(std::make_unique<RankDetail>(app, entry), {.alpha = 204});
+    app.showModule(std::make_unique<RankDetail>(app, entry), {.alpha = 204, .pop = false});
 }
 
 }  // namespace ms

@@ -119,7 +119,7 @@ void EquipIntensifyScene::addItemPanel() {
     panel.add<Button>("data/intensify/choiceHero1.png").named("choiceHero").at(170, 175).onTap([this] {
         constexpr std::uint8_t kPickerDim = 157;
         auto picker = std::make_unique<HeroPicker>(app_, [this](int heroIndex) { choiceHero(heroIndex); });
-        app_.showModule(std::move(picker), {.alpha = kPickerDim});
+        app_.showModule(std::move(picker), {.alpha = kPickerDim, .pop = false});
     });
     heroPlace_ = panel.add<Node>().at(-215, 170);
     slots_ = panel.add<Node>().at(0, 65);

@@ -12,8 +12,8 @@ class FriendDetail final : public Panel {
 public:
     FriendDetail(MyApp& app, const FriendRecord& record, const std::vector<TeamMember>& team);
 
-    /// How the friend popups dim the screen.
-    static constexpr ModalOptions kLayer{.alpha = 157};
+    /// How the friend popups dim the screen; they stand at once, without popping in.
+    static constexpr ModalOptions kLayer{.alpha = 157, .pop = false};
 };
 
 }  // namespace ms

@@ -22,6 +22,7 @@ namespace {
 constexpr Size kPanel{760, 640};
 constexpr Size kWindow{700, 460};
 constexpr double kDragStart = 20;
+constexpr int kPanelDepth = 100;
 
 }  // namespace
 
@@ -87,7 +88,9 @@ void EmailListView::whenTaken(Exchange& exchange) {
 
 void openMail(MyApp& app, Node& owner) {
     app.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(10s))
-        .onReply<msg::SendMailInfo>(owner, [&app](const msg::SendMailInfo&) { app.show<EmailListView>(app); });
+        .onReply<msg::SendMailInfo>(owner, [&app](const msg::SendMailInfo&) {
+            app.showModule(std::make_unique<EmailListView>(app), {.z = kPanelDepth});
+        });
 }
 
 }  // namespace ms

@@ -28,6 +28,8 @@ constexpr double kCreditBottom = 62;
 constexpr Size kCreditBar{440, 64};
 constexpr int kCreditCountSize = 32;
 constexpr double kRamScale = 0.7;
+constexpr double kCreditRowFrom = 0.1;
+constexpr double kCreditRowPop = 0.2;
 constexpr std::uint8_t kCreditDim = 178;
 constexpr int kCreditDepth = 100;
 constexpr std::array kCreditOrder{RewardKind::gold, RewardKind::diamond, RewardKind::energy, RewardKind::collide};
@@ -215,6 +217,7 @@ void RewardPopup::addCurrencies(const std::vector<Reward>& rewards, const Reward
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const Reward& reward = listed[i];
         auto& bar = add<NineSlice>("data/bag/grayBg.png", kCreditBar).named("credit").at(0, bottom + heights[i]).atZ(1);
+        bar.scaled(kCreditRowFrom).run(act::scaleTo(kCreditRowPop, 1, Ease::backOut));
         Sprite& icon = bar.add<Sprite>(creditIcon(reward.kind)).at(70, bar.center().y);
         if (reward.kind == RewardKind::collide) icon.setScale(kRamScale);
         bar.add<Label>(std::to_string(reward.count), style::caption.sized(kCreditCountSize))

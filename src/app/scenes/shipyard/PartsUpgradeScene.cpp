@@ -164,9 +164,9 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    // Named, as the grid's drag icon is: its stars hang 10 below the frame.
-    auto& icon =
-        add<GoodsIco>(app_, *stack, GoodsStyle{.amount = GoodsAmount::none, .background = false, .compact = true});
+    // The grid's drag icon is named and badged, its stars 10 below the frame; a slot's is neither, its stars 7 below.
+    auto& icon = add<GoodsIco>(
+        app_, *stack, GoodsStyle{.name = badge, .amount = GoodsAmount::none, .background = false, .compact = true});
     icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
     if (badge) icon.showCount(fed.count);
     dragIcon_ = icon;
