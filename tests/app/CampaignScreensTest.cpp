@@ -102,8 +102,9 @@ TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
     EXPECT_TRUE(hasText(app.scene(), "数量多\n一击即碎")) << "one trait a line, bare";
 }
 
-// A badge gives the seat's advantage as the number and "%"; the carnival's power tasks count as the lineup leaves.
-TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheCarnivalCountsTheSentPower) {
+// A badge gives the seat's advantage as the number and "%"; the carnival's power tasks and the defence count as the
+// lineup leaves.
+TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheSentPowerAndDefenceCountAtOnce) {
     enter("admin skip-tutorial \n admin carnival-day 7 \n admin clear 20 \n admin grant guanyu_101_1");
     journey.play(
         "tap carnival \n until scene OpenServerScene \n tap back \n until scene MainScene \n"
@@ -114,10 +115,12 @@ TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheCarnivalCountsTheSent
             if (task.code == "li1") return task.progress;
         return -1;
     };
+    const int defenseBefore = app.user().defense;
     journey.play("drag hero#2 seat2 \n wait 1 \n server freeze \n tap save \n wait 1");
     const TeamSelect* panel = firstOf<TeamSelect>(app.scene());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(counted(), panel->power()) << "counted before any answer";
+    EXPECT_GT(app.user().defense, defenseBefore) << "the defence sent is kept as it leaves";
     journey.play("server start");
 }
 

@@ -103,7 +103,7 @@ double HeroEquipScene::onTransitionEnd() {
 }
 
 void HeroEquipScene::save() {
-    editor_.save([this] { showNewPart(tabs_->curSelected()); });
+    editor_.save();
 }
 
 void HeroEquipScene::Updata(int heroIndex) {

@@ -328,6 +328,7 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     }
     const Loadout side = PublicMethod::makeLoadout(app_.user(), team_);
     msg::SaveSquad order{.dpow = power_, .defense = PublicMethod::teamDefense(app_.db(), side)};
+    app_.record().keepLineupDefense(order.defense);
     for (const Seat seat : kSeats) order.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex = team_[seat];
     // The lineup follows only once it is kept; the carnival counts the power sent, as the request leaves.
     app_.send(order, waitForAck(kSaveWait))
