@@ -5,6 +5,7 @@
 
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
+#include "app/common/TouchBlockers.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Profile.h"
 #include "app/user/User.h"
@@ -75,6 +76,12 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
     });
     follow();
     setArrow();
+    // The list reaches past its window: the bands above and below it take the touches that begin there, so heads
+    // scrolled out of view are neither picked nor dragged.
+    const double windowBottom = kWindowBottom - kPanel.height / 2;
+    const double windowTop = windowBottom + kWindow.height;
+    PublicMethod::shadeTouch(*this, 0, {-kWindow.width / 2, windowTop, kWindow.width, kPanel.height / 2 - windowTop},
+                             {-kWindow.width / 2, -kPanel.height / 2, kWindow.width, kWindowBottom});
 }
 
 void ChangeIcon::addCell(const std::string& portrait) {
