@@ -102,6 +102,16 @@ TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
     EXPECT_TRUE(hasText(app.scene(), "数量多\n一击即碎")) << "one trait a line, bare";
 }
 
+// The briefing draws a star only in a slot that is won; the others stay empty.
+TEST_F(CampaignScreens, TheBriefingLeavesUnwonStarSlotsEmpty) {
+    enter("admin skip-tutorial \n admin clear 3 \n admin level 10");
+    journey.play(
+        "tap start \n until scene SelectScene \n wait 1 \n tap stage4/open \n until scene ReadyScene \n wait 1 \n"
+        "expect no node star1 \n expect no node star2 \n expect no node star3 \n open MainScene \n"
+        "until scene MainScene \n tap start \n until scene SelectScene \n wait 1 \n tap stage1/open \n"
+        "until scene ReadyScene \n wait 1 \n expect node star1");
+}
+
 // A badge gives the seat's advantage as the number and "%"; the carnival's power tasks and the defence count as the
 // lineup leaves.
 TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheSentPowerAndDefenceCountAtOnce) {

@@ -70,10 +70,12 @@ void StagePage::addStars() {
     for (int i = 0; i < 3; ++i) {
         const Vec2 at = kFirstStar + Vec2{kStarPitch * i, 0};
         const bool won = record != records.end() && record->second.star.at(i);
-        holder.add<Sprite>(won ? "data/kit/star_on.png" : "data/kit/star_off.png")
-            .anchored(anchor::center)
-            .at(at)
-            .named(fmt::format("star{}", i + 1));
+        // An unwon slot stays empty.
+        if (won)
+            holder.add<Sprite>("data/kit/star_on.png")
+                .anchored(anchor::center)
+                .at(at)
+                .named(fmt::format("star{}", i + 1));
         const StarText text = PublicMethod::getStarConditions(app_.db(), stage_.stars.at(i), groups);
         holder.add<Label>(text.text, kSmallInk.wrapped(200)).anchored(anchor::top).at(at - Vec2{0, 30});
     }

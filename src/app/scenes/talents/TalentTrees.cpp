@@ -4,7 +4,6 @@
 
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/SkillRows.h"
@@ -77,7 +76,6 @@ void TalentTrees::addColumn(db::TalentTree tree) {
 
 void TalentTrees::open(db::TalentTree tree) {
     if (open_ == tree) return;
-    playSound("select", "tab");
     open_ = tree;
     clearSelection();
     if (content_) content_->remove();
