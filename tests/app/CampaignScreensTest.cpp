@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
@@ -100,6 +102,21 @@ TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
     EXPECT_EQ(pictureOf(app.scene().find("unknown")), "data/MonsterBook/unknown.png");
     EXPECT_EQ(pictureOf(app.scene().find("counter")), "data/MonsterBook/counter.png");
     EXPECT_TRUE(hasText(app.scene(), "数量多\n一击即碎")) << "one trait a line, bare";
+}
+
+// A stage whose timed chests are all taken carries the received mark, a picture.
+TEST_F(CampaignScreens, AStageWithEveryTimedChestTakenCarriesTheReceivedMark) {
+    enter("admin skip-tutorial \n admin clear 3");
+    int withChests = 0;
+    for (const auto& [id, record] : app.user().task) {
+        const db::Stage* row = app.db().taskInfo.find(PublicMethod::getTaskCode(app.db(), id).value_or(""));
+        if (row && !row->limitDrop.empty() && record.starNum() > 0) withChests = id;
+    }
+    ASSERT_NE(withChests, 0);
+    const db::Stage& row = app.db().taskInfo.at(*PublicMethod::getTaskCode(app.db(), withChests));
+    app.editUser().task[withChests].passTimeBox.assign(row.limitDrop.size(), 1);
+    journey.play("tap start \n until scene SelectScene \n wait 1");
+    EXPECT_EQ(pictureOf(app.scene().find("claimed")), "data/select/received.png");
 }
 
 // The briefing draws a star only in a slot that is won; the others stay empty.
