@@ -119,12 +119,13 @@ TEST_F(CampaignScreens, AStageWithEveryTimedChestTakenCarriesTheReceivedMark) {
     EXPECT_EQ(pictureOf(app.scene().find("claimed")), "data/select/received.png");
 }
 
-// The briefing draws a star only in a slot that is won; the others stay empty.
+// The briefing draws a star only in a slot that is won, the others stay empty; its numbers stand without labels.
 TEST_F(CampaignScreens, TheBriefingLeavesUnwonStarSlotsEmpty) {
     enter("admin skip-tutorial \n admin clear 3 \n admin level 10");
     journey.play(
         "tap start \n until scene SelectScene \n wait 1 \n tap stage4/open \n until scene ReadyScene \n wait 1 \n"
-        "expect no node star1 \n expect no node star2 \n expect no node star3 \n open MainScene \n"
+        "expect no node star1 \n expect no node star2 \n expect no node star3 \n expect no text 推荐战力 \n"
+        "expect no text 奖励 \n expect no text 消耗 \n open MainScene \n"
         "until scene MainScene \n tap start \n until scene SelectScene \n wait 1 \n tap stage1/open \n"
         "until scene ReadyScene \n wait 1 \n expect node star1");
 }

@@ -27,6 +27,9 @@
 namespace ms {
 namespace {
 
+/// Between the energy cost and the gold reward on their line.
+constexpr double kRewardGap = 20;
+
 constexpr double kStarPitch = 210;
 constexpr Vec2 kFirstStar{-270, 172};
 constexpr double kLeftColumn = -420;
@@ -97,14 +100,13 @@ void StagePage::addFacts() {
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams))));
     const int recommended = static_cast<int>(stage_.fightingCap);
     auto& line = holder.add<Row>(6).anchored(anchor::left).at(kRightColumn, 50);
-    line.append<Label>(fmt::format("推荐战力 {}/", recommended), kInk);
+    line.append<Label>(fmt::format("{}/", recommended), kInk);
     line.append<Label>(std::to_string(power), kInk.colored(power < recommended ? style::darkRed : style::brown))
         .named("power");
     auto& rewards = holder.add<Row>(10).anchored(anchor::left).at(kRightColumn, 10);
-    rewards.append<Label>("消耗", kInk);
     rewards.add<Sprite>(PriceTag::kEnergy).fitted(32, 32);
     rewards.append<Label>(std::to_string(stage_.consume), kInk).named("consume");
-    rewards.append<Label>("  奖励", kInk);
+    rewards.append<Node>().sized(kRewardGap, 1);
     rewards.add<Sprite>(PriceTag::kGold).fitted(32, 32);
     rewards.append<Label>(std::to_string(stage_.gold), kInk).named("gold");
     rewards.layOut();
