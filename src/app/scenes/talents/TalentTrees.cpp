@@ -62,7 +62,6 @@ void TalentTrees::addColumn(db::TalentTree tree) {
     panel.add<Board>(PanelStyle::night, kOpenWidth, kHeight).anchored(anchor::bottomLeft).named("wide");
     auto& fold = panel.add<Control>(Size{kFoldedWidth, kHeight}).anchored(anchor::bottomLeft).named("fold");
     fold.add<Board>(PanelStyle::night, kFoldedWidth, kHeight).anchored(anchor::bottomLeft);
-    fold.onTap([this, tree] { open(tree); });
     auto& tab =
         add<Control>(Size{kTabWidth, 180}).anchored(anchor::bottomLeft).named(std::string(kTabArt[index]) + "Tab");
     tab.add<Sprite>("data/genius/" + std::string(kTabArt[index]) + "1.png")
@@ -70,7 +69,10 @@ void TalentTrees::addColumn(db::TalentTree tree) {
         .anchored(anchor::center)
         .at(kTabWidth / 2, 90)
         .rotated(-90);
-    tab.onTap([this, tree] { open(tree); });
+    // The tab opens its tree at the touch's first event; the folded panel beside it opens nothing.
+    tab.onPress([this, tree](bool down) {
+        if (down) open(tree);
+    });
     column = {panel, fold, tab};
 }
 
