@@ -5,11 +5,11 @@ from icons.things import chest
 from kit.captions import headline, ribbon
 from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
-from kit.panels import band, plate
+from kit.panels import band, panel_drawing, plate
 from lib.motion import burst, flicker, key, pop, pulse, spin, track
 from lib.palette import INK
 from lib.particles import particles
-from lib.picture import centered
+from lib.picture import centered, picture
 from lib.skeleton import Skeleton
 from lib.svg import circle, group, path, text
 
@@ -102,6 +102,13 @@ def sparkle_burst(size=120):
     return flash(size, "#b8ffd8", 0.6)
 
 
+def lineup_board():
+    """The lineup's board, each seat's name under its place: the main seat in the middle, the others at the corners."""
+    width, height = 540, 500
+    names = (("主将台", 270, 310), ("机枪台", 112, 200), ("导弹台", 428, 200), ("主控台", 112, 400), ("维修台", 428, 400))
+    return picture(width, height, panel_drawing("night", width, height), *(text(name, x, y, 22) for name, x, y in names))
+
+
 def resources():
     yield "data/stage/win", victory_glow()
     yield "data/stage/star3win", star_banner()
@@ -123,6 +130,7 @@ def resources():
         additive=True)
     yield "data/endless/zengjia", sparkle_burst()
     yield "data/team/advantage", sparkle_burst(90)
+    yield "data/team/board.png", lineup_board()
     yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)
     yield "data/endless/pmsj_2", flash(620, "#fff1c0", 1.4)
     yield "data/endless/pmsj", rank_up_badge()

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
                     NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
                                  "data/common/tick_base.png"},
+                    NamedPicture{"lineup board", "tap team \n until scene TeamScene \n wait 1", "board",
+                                 "data/team/board.png", "机枪台"},
                     NamedPicture{"friend lineup", kFriendDetail, "friendDetail/lineup", "data/friend/lineup.png"}),
     [](const testing::TestParamInfo<NamedPicture>& info) {
         std::string name = info.param.screen;

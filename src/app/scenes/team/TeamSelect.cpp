@@ -8,7 +8,6 @@
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
@@ -46,8 +45,7 @@ constexpr PerSeat<SeatLayout> kSeatLayout{{{
 
 constexpr double kMainSeatScale = 1.2;
 constexpr const char* kAdvantageFlash = "data/team/advantage";
-constexpr double kNameBelow = 80;
-constexpr double kMainNameBelow = 100;
+constexpr const char* kBoardPicture = "data/team/board.png";
 constexpr double kPickReach = 40;
 constexpr double kDropReach = 70;
 constexpr int kGhostDepth = 100;
@@ -67,7 +65,8 @@ TeamSelect::TeamSelect(MyApp& app, bool readOnly, Mode mode)
     : app_(app), ready_(readOnly), mode_(mode), team_(app.user().teams) {
     setSize(kBoard);
     setAnchor(anchor::center);
-    add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(center()).atZ(-1);
+    // The board carries the seats' names under their places.
+    add<Sprite>(kBoardPicture).anchored(anchor::center).at(center()).atZ(-1).named("board");
     add<Label>("战斗力", style::caption.colored(style::gold)).anchored(anchor::right).at(kPowerAt - Vec2{10, 0});
     powerDigits_ = add<DigitStrip>(Digits::gold).anchored(anchor::left).at(kPowerAt + Vec2{10, 0}).named("power");
     for (const Seat seat : kSeats) addSeat(seat);
@@ -91,9 +90,6 @@ void TeamSelect::addSeat(Seat seat) {
                       .anchored(anchor::center)
                       .at(layout.centre)
                       .named(fmt::format("seat{}", static_cast<int>(seat)));
-    // The main seat's general is drawn larger, and so stands further above its name.
-    const double nameBelow = seat == Seat::mainGeneral ? kMainNameBelow : kNameBelow;
-    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, nameBelow});
     view.advantage = add<Label>("", style::overlay.sized(20).colored(style::jade))
                          .anchored(anchor::center)
                          .at(layout.centre + Vec2{0, 78})
