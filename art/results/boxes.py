@@ -11,7 +11,7 @@ from lib.palette import INK
 from lib.particles import particles
 from lib.picture import centered, picture
 from lib.skeleton import Skeleton
-from lib.svg import circle, group, path, text
+from lib.svg import circle, group, path, rect, text
 
 STAR_GAP = 110
 
@@ -88,14 +88,29 @@ def rank_up_badge():
     return rig.clip("stand", 1.2, pop("ribbon", 0, 0.3), pop("word", 0.1, 0.4))
 
 
-def medal(place):
-    """The endless board's medal of a week's first, second or third place: a struck disc on its ribbon."""
+def _medal_drawing(place):
     metal = ("gold", "silver", "bronze")[place - 1]
     ribbon_band = path("M-14-4l-10 30 10-5 6 9 8-34zM14-4l10 30-10-5-6 9-8-34z", "red", stroke=INK, stroke_width=2)
     disc = (circle(0, -12, 22, metal, stroke=INK, stroke_width=2.5)
             + circle(0, -12, 16, "none", stroke="#ffffff", stroke_width=1.5, opacity=0.6)
             + text(str(place), 0, -12, 24))
-    return centered(56, 72, group(ribbon_band, at=(0, 10)), disc)
+    return group(ribbon_band, at=(0, 10)) + disc
+
+
+def medal(place):
+    """The endless board's medal of a week's first, second or third place: a struck disc on its ribbon."""
+    return centered(56, 72, _medal_drawing(place))
+
+
+def rank_row(place, own):
+    """A row of the endless board: the first three carry their medal at the left; the player's own is edged in gold."""
+    width, height = 560, 92
+    body = panel_drawing("row_dark", width, height)
+    if own:
+        body += rect(3, 3, width - 6, height - 6, "none", 9, stroke="#f5c542", stroke_width=3)
+    if place:
+        body += group(_medal_drawing(place), at=(50, 46))
+    return picture(width, height, body)
 
 
 def sparkle_burst(size=120):
@@ -136,3 +151,6 @@ def resources():
     yield "data/endless/pmsj", rank_up_badge()
     for place in (1, 2, 3):
         yield f"data/endless/medal{place}.png", medal(place)
+    for place in ("", 1, 2, 3):
+        yield f"data/endless/rankRow{place}.png", rank_row(place, False)
+        yield f"data/endless/rankRow{place}Own.png", rank_row(place, True)
