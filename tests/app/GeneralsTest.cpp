@@ -205,6 +205,20 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     EXPECT_EQ(firstOwned(), other);
 }
 
+// The experience bar stands only for a general whose row has levels to climb.
+TEST_F(Generals, AGeneralWithoutLevelsToClimbHasNoExperienceBar) {
+    const auto barShown = [&] {
+        app.enterScene<EnlistRisePrice>(zhangfei().id);
+        journey.play("until scene EnlistRisePrice \n wait 1");
+        return app.scene().find("general")->find("exp") != nullptr;
+    };
+    EXPECT_TRUE(barShown());
+    auto& row = const_cast<db::Gun&>(app.db().guns.at(zhangfei().id));
+    const std::vector<int> levels = std::exchange(row.lvexp, {});
+    EXPECT_FALSE(barShown());
+    row.lvexp = levels;
+}
+
 // Within a seat kind a later row of a general's type takes the place of the earlier one; an owned general still
 // stands in his own form.
 TEST_F(Generals, ALaterRowOfAGeneralsTypeTakesHisPlaceInTheHall) {
