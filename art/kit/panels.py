@@ -56,11 +56,6 @@ _STYLES = {
 PANEL_STYLES = tuple(_STYLES)
 
 
-def panel_drawing(style, width, height):
-    """The drawing of a panel, to draw more on it."""
-    return _STYLES[style][1](width, height)
-
-
 def panel(style="night", width=160, height=160):
     """Text is dark on paper, inset, row, row_lit and card; it is light on night, inset_dark and row_dark."""
     border, draw = _STYLES[style]

@@ -5,7 +5,7 @@ from icons.things import chest
 from kit.captions import headline, ribbon
 from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
-from kit.panels import band, panel_drawing, plate
+from kit.panels import band, panel, plate
 from lib.motion import burst, flicker, key, pop, pulse, spin, track
 from lib.palette import INK
 from lib.particles import particles
@@ -105,7 +105,7 @@ def medal(place):
 def rank_row(place, own):
     """A row of the endless board: the first three carry their medal at the left; the player's own is edged in gold."""
     width, height = 560, 92
-    body = panel_drawing("row_dark", width, height)
+    body = panel("row_dark", width, height).body
     if own:
         body += rect(3, 3, width - 6, height - 6, "none", 9, stroke="#f5c542", stroke_width=3)
     if place:
@@ -121,7 +121,7 @@ def lineup_board():
     """The lineup's board, each seat's name under its place: the main seat in the middle, the others at the corners."""
     width, height = 540, 500
     names = (("主将台", 270, 310), ("机枪台", 112, 200), ("导弹台", 428, 200), ("主控台", 112, 400), ("维修台", 428, 400))
-    return picture(width, height, panel_drawing("night", width, height), *(text(name, x, y, 22) for name, x, y in names))
+    return picture(width, height, panel("night", width, height).body, *(text(name, x, y, 22) for name, x, y in names))
 
 
 def resources():

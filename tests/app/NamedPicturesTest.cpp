@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"},
                     NamedPicture{"enlist tab", kEnlist, "全部", "data/enlist/tab1_down.png"},
                     NamedPicture{"enlist banner", kEnlist, "unownedBanner", "data/enlist/unowned.png"},
+                    NamedPicture{"recruited card", kEnlist, "owned/card", "data/enlist/recruited.png"},
+                    NamedPicture{"card to recruit", kEnlist, "unowned/card", "data/enlist/notRecruited.png"},
                     NamedPicture{"task tab", "open TaskScene \n wait 1", "daily", "data/task/tab1_down.png"},
                     NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
                     NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",
