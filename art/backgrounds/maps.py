@@ -12,7 +12,7 @@ from backgrounds import flora, land, masonry, places
 from backgrounds.masonry import sketched
 from backgrounds.sky import HEIGHT, WIDTH, lucky_cloud, scatter
 from kit.buttons import tab
-from kit.captions import badge, caption, plaque
+from kit.captions import badge, caption, plaque, stamp
 from lib.palette import INK, darker, lighter
 from lib.picture import picture
 from lib.svg import blur, clipped, ellipse, group, inked, line, linear, mirrored, path, polygon, radial, rect
@@ -193,6 +193,8 @@ def resources():
                                                      view=(-86, -156, 172, 172))
     yield "data/main/expedition_bg.jpg", _expedition_backdrop()
     yield "data/select/eliteTag.png", badge("精英", "red", 24)
+    # A stage whose timed chests are all taken.
+    yield "data/select/received.png", stamp("已领取", "red", 18, tilt=20)
     # A chapter's title, by its place in its group, as its map is.
     for page, name in enumerate(("第一关", "第二关", "第三关", "第四关", "第五关"), 1):
         yield f"data/select/title{page}.png", plaque(name)

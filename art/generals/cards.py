@@ -21,6 +21,14 @@ def card(ramp, sign):
                    group(sign, at=(WIDTH - 110, HEIGHT - 120), scale=2.3, opacity=0.16))
 
 
+def roster_card(recruited):
+    """A card of the generals' hall: light for a recruited general, dark for one still to recruit."""
+    width, height = 410, 135
+    return picture(width, height, panel("row" if recruited else "row_dark", width, height).body)
+
+
 def resources():
     for kind, (ramp, sign) in enumerate(SEATS, 1):
         yield f"data/enlist/heroInfo{kind}.png", card(ramp, sign)
+    yield "data/enlist/recruited.png", roster_card(True)
+    yield "data/enlist/notRecruited.png", roster_card(False)

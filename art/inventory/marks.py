@@ -23,6 +23,13 @@ def _change_arrow(rising):
     return centered(22, 26, group(arrow, scale=(1, 1 if rising else -1)))
 
 
+def _advance_marker(ready):
+    """On a worn item: green when its advance can be paid now, grey when it is only to be seen."""
+    disc = circle(0, 0, 15, "#1c1526", stroke=INK, stroke_width=2, fill_opacity=0.85)
+    arrow = inked(path("M0-11l9 11h-5v10h-8v-10h-5z", "green" if ready else "grey"), width=2)
+    return centered(34, 34, disc, arrow)
+
+
 BAG_TABS = {"gunEquip": "装备", "material": "材料"}
 # The equipment screen's tabs, from the top: all generals, then the position kinds 5, 1, 2, 3, 4.
 POSITION_TABS = ["全部", "主将", "主控", "导弹", "机枪", "维修"]
@@ -43,6 +50,8 @@ def resources():
     yield "data/bag/draw.png", centered(40, 40, glyphs.TICK, scale=0.7)
     yield "data/enlist/up.png", _change_arrow(True)
     yield "data/enlist/down.png", _change_arrow(False)
+    yield "data/enlist/advance.png", _advance_marker(True)
+    yield "data/enlist/advancePreview.png", _advance_marker(False)
     yield "data/enlist/play.png", stamp("出战", "red", 22)
     # At 0.8 the slots of a row stand 95 apart.
     yield "data/enlist/tool_image1.png", slot(116)

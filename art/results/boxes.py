@@ -5,13 +5,13 @@ from icons.things import chest
 from kit.captions import headline, ribbon
 from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
-from kit.panels import band, plate
+from kit.panels import band, panel, plate
 from lib.motion import burst, flicker, key, pop, pulse, spin, track
 from lib.palette import INK
 from lib.particles import particles
-from lib.picture import centered
+from lib.picture import centered, picture
 from lib.skeleton import Skeleton
-from lib.svg import circle, group, path, text
+from lib.svg import circle, group, path, rect, text
 
 STAR_GAP = 110
 
@@ -88,18 +88,40 @@ def rank_up_badge():
     return rig.clip("stand", 1.2, pop("ribbon", 0, 0.3), pop("word", 0.1, 0.4))
 
 
-def medal(place):
-    """The endless board's medal of a week's first, second or third place: a struck disc on its ribbon."""
+def _medal_drawing(place):
     metal = ("gold", "silver", "bronze")[place - 1]
     ribbon_band = path("M-14-4l-10 30 10-5 6 9 8-34zM14-4l10 30-10-5-6 9-8-34z", "red", stroke=INK, stroke_width=2)
     disc = (circle(0, -12, 22, metal, stroke=INK, stroke_width=2.5)
             + circle(0, -12, 16, "none", stroke="#ffffff", stroke_width=1.5, opacity=0.6)
             + text(str(place), 0, -12, 24))
-    return centered(56, 72, group(ribbon_band, at=(0, 10)), disc)
+    return group(ribbon_band, at=(0, 10)) + disc
+
+
+def medal(place):
+    """The endless board's medal of a week's first, second or third place: a struck disc on its ribbon."""
+    return centered(56, 72, _medal_drawing(place))
+
+
+def rank_row(place, own):
+    """A row of the endless board: the first three carry their medal at the left; the player's own is edged in gold."""
+    width, height = 560, 92
+    body = panel("row_dark", width, height).body
+    if own:
+        body += rect(3, 3, width - 6, height - 6, "none", 9, stroke="#f5c542", stroke_width=3)
+    if place:
+        body += group(_medal_drawing(place), at=(50, 46))
+    return picture(width, height, body)
 
 
 def sparkle_burst(size=120):
     return flash(size, "#b8ffd8", 0.6)
+
+
+def lineup_board():
+    """The lineup's board, each seat's name under its place: the main seat in the middle, the others at the corners."""
+    width, height = 540, 500
+    names = (("主将台", 270, 310), ("机枪台", 112, 200), ("导弹台", 428, 200), ("主控台", 112, 400), ("维修台", 428, 400))
+    return picture(width, height, panel("night", width, height).body, *(text(name, x, y, 22) for name, x, y in names))
 
 
 def resources():
@@ -123,8 +145,12 @@ def resources():
         additive=True)
     yield "data/endless/zengjia", sparkle_burst()
     yield "data/team/advantage", sparkle_burst(90)
+    yield "data/team/board.png", lineup_board()
     yield "data/endless/pmsj_1", flash(420, "#ffd98a", 1)
     yield "data/endless/pmsj_2", flash(620, "#fff1c0", 1.4)
     yield "data/endless/pmsj", rank_up_badge()
     for place in (1, 2, 3):
         yield f"data/endless/medal{place}.png", medal(place)
+    for place in ("", 1, 2, 3):
+        yield f"data/endless/rankRow{place}.png", rank_row(place, False)
+        yield f"data/endless/rankRow{place}Own.png", rank_row(place, True)

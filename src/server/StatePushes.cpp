@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/db/GunRows.h"
+#include "app/net/messages/Shops.h"
 #include "app/rules/Numbers.h"
 #include "app/rules/Snapshots.h"
 
@@ -55,7 +56,7 @@ Messages wholeParts(const User& user) {
         msg::NoticeInfo{board.isAutoOpen, board.noticeNo, board.noticeData},
         msg::GoldMinbeIsUpperLimit{user.isUpperLimit},
         msg::ExistsSignRewardCounts{user.itemType},
-        msg::RechargeInfo{user.rechargeState},
+        msg::RechargeInfo{user.rechargeState.value_or(firstRecharge::notYet)},
         msg::SendOverdueType{user.pastActivity},
         msg::IsOpenCarnival{user.isOpenServer.value_or(kCarnivalClosed)},
     };

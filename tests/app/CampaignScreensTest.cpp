@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
+#include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
@@ -102,8 +104,35 @@ TEST_F(CampaignScreens, TheMonsterBookDrawsItsMarksAsPictures) {
     EXPECT_TRUE(hasText(app.scene(), "数量多\n一击即碎")) << "one trait a line, bare";
 }
 
-// A badge gives the seat's advantage as the number and "%"; the carnival's power tasks count as the lineup leaves.
-TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheCarnivalCountsTheSentPower) {
+// A stage whose timed chests are all taken carries the received mark, a picture.
+TEST_F(CampaignScreens, AStageWithEveryTimedChestTakenCarriesTheReceivedMark) {
+    enter("admin skip-tutorial \n admin clear 3");
+    int withChests = 0;
+    for (const auto& [id, record] : app.user().task) {
+        const db::Stage* row = app.db().taskInfo.find(PublicMethod::getTaskCode(app.db(), id).value_or(""));
+        if (row && !row->limitDrop.empty() && record.starNum() > 0) withChests = id;
+    }
+    ASSERT_NE(withChests, 0);
+    const db::Stage& row = app.db().taskInfo.at(*PublicMethod::getTaskCode(app.db(), withChests));
+    app.editUser().task[withChests].passTimeBox.assign(row.limitDrop.size(), 1);
+    journey.play("tap start \n until scene SelectScene \n wait 1");
+    EXPECT_EQ(pictureOf(app.scene().find("claimed")), "data/select/received.png");
+}
+
+// The briefing draws a star only in a slot that is won, the others stay empty; its numbers stand without labels.
+TEST_F(CampaignScreens, TheBriefingLeavesUnwonStarSlotsEmpty) {
+    enter("admin skip-tutorial \n admin clear 3 \n admin level 10");
+    journey.play(
+        "tap start \n until scene SelectScene \n wait 1 \n tap stage4/open \n until scene ReadyScene \n wait 1 \n"
+        "expect no node star1 \n expect no node star2 \n expect no node star3 \n expect no text 推荐战力 \n"
+        "expect no text 奖励 \n expect no text 消耗 \n open MainScene \n"
+        "until scene MainScene \n tap start \n until scene SelectScene \n wait 1 \n tap stage1/open \n"
+        "until scene ReadyScene \n wait 1 \n expect node star1");
+}
+
+// A badge gives the seat's advantage as the number and "%"; the carnival's power tasks and the defence count as the
+// lineup leaves.
+TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheSentPowerAndDefenceCountAtOnce) {
     enter("admin skip-tutorial \n admin carnival-day 7 \n admin clear 20 \n admin grant guanyu_101_1");
     journey.play(
         "tap carnival \n until scene OpenServerScene \n tap back \n until scene MainScene \n"
@@ -114,10 +143,12 @@ TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheCarnivalCountsTheSent
             if (task.code == "li1") return task.progress;
         return -1;
     };
+    const int defenseBefore = app.user().defense;
     journey.play("drag hero#2 seat2 \n wait 1 \n server freeze \n tap save \n wait 1");
     const TeamSelect* panel = firstOf<TeamSelect>(app.scene());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(counted(), panel->power()) << "counted before any answer";
+    EXPECT_GT(app.user().defense, defenseBefore) << "the defence sent is kept as it leaves";
     journey.play("server start");
 }
 

@@ -8,6 +8,7 @@
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -16,6 +17,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
@@ -145,6 +147,38 @@ TEST_F(CityScene, TheMailIconShowsOnlyWithMailAndCountsUpToNine) {
     EXPECT_EQ(mailShown(0), "hidden");
     EXPECT_EQ(mailShown(9), "9");
     EXPECT_EQ(mailShown(10), "N");
+}
+
+TEST_F(CityScene, TheFirstRechargeIconShowsOnlyForAToldStateShortOfClaimed) {
+    const auto shown = [this](std::optional<int> state) {
+        app.editUser().emailCount = 1;
+        app.editUser().rechargeState = state;
+        journey.play("open LoadingToScene \n until scene MainScene");
+        const Node* icon = app.scene().find("firstRecharge");
+        return std::tuple(icon->visible(), app.scene().find("mail")->x());
+    };
+    EXPECT_EQ(shown(0), std::tuple(true, 485.0));
+    EXPECT_EQ(shown(1), std::tuple(true, 485.0));
+    EXPECT_EQ(shown(2), std::tuple(false, 398.0));
+    EXPECT_EQ(shown(std::nullopt), std::tuple(false, 398.0)) << "nothing told yet";
+}
+
+// The hub asks for the day's attempts once the picker shows; the picker keeps the cards it drew.
+TEST(ActivityPicker, IsAskedForOnceAndKeepsItsCardsWhenTheAttemptsCome) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play("admin skip-tutorial \n admin clear 12 \n admin level 20 \n login 诸葛亮 \n until scene MainScene");
+    int asks = 0;
+    setLogSink([&](std::string_view line) { asks += line == "send 690"; });
+    journey.play("tap activities \n until scene ActivityScene \n wait 1");
+    setLogSink({});
+    EXPECT_EQ(asks, 1);
+    Node* card = rig.app().scene().find("card");
+    ASSERT_NE(card, nullptr);
+    card->named("drawn");
+    rig.app().onMsg(Message(msg::ResActivInfo{}));
+    rig.step();
+    EXPECT_NE(rig.app().scene().find("drawn"), nullptr) << "not drawn again";
 }
 
 // The list of the mail left may come by itself: the open panel redraws its rows from it.

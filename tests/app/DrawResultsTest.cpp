@@ -58,6 +58,18 @@ TEST_F(DrawResults, TenThingsEachWithItsNameAndStarsOverlapNothing) {
     }
 }
 
+// The chests' band spans the screen, and the top bar stands at depth 10 under the recruit veil that comes later.
+TEST(DrawResults, TheBandSpansTheScreenUnderATopBarAtDepthTen) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n admin unlock-all \n tap equipLottery \n"
+        "until scene LotteryScene \n wait 1");
+    EXPECT_DOUBLE_EQ(ScreenReader::find("chests/band").front()->width(), 1280);
+    ASSERT_TRUE(rig.app().scene().top);
+    EXPECT_EQ(rig.app().scene().top->z(), 10);
+}
+
 // The detail opens as the finger comes down on a drawn thing, and closes only by its close button.
 TEST_F(DrawResults, TheDetailOpensOnTouchDownWithItsCloseButton) {
     const std::vector<Node*> drawn = ScreenReader::find("result/drawn");

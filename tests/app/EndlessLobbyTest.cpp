@@ -9,6 +9,9 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/assets/Picture.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace ms {
@@ -34,11 +37,21 @@ protected:
         journey.play("until scene EndlessScene \n wait 1");
     }
 
-    /// What the row shows on its left: its place, or "medal".
+    /// What the row shows on its left: its place, or "medal" when it stands on a medal's background.
     std::string placeOf(int row) {
-        if (!ScreenReader::find(fmt::format("rank#{}/medal", row)).empty()) return "medal";
+        const std::string background = backgroundOf(row);
+        if (background.find("rankRow1") != std::string::npos || background.find("rankRow2") != std::string::npos ||
+            background.find("rankRow3") != std::string::npos) {
+            return "medal";
+        }
         const auto place = ScreenReader::find(fmt::format("rank#{}/place", row));
         return place.empty() ? "" : place.front()->shownText();
+    }
+
+    std::string backgroundOf(int row) {
+        const auto found = ScreenReader::find(fmt::format("rank#{}/background", row));
+        const auto* sprite = found.empty() ? nullptr : dynamic_cast<const Sprite*>(found.front());
+        return sprite && sprite->picture() ? sprite->picture()->path : "";
     }
 
     /// Drags the board upwards by `rise`, and answers how far it had scrolled while the finger was still down.
@@ -84,16 +97,23 @@ TEST_F(EndlessLobby, APlayerBelowTheSixteenthPlaceShowsHimselfInTheLastRow) {
     }
 }
 
-TEST_F(EndlessLobby, OnlyAScoreOfTheWeekWinsAMedal) {
+// The first three places stand on their medals' backgrounds, scored this week or not; the player's own row on its
+// variant, with its title in green.
+TEST_F(EndlessLobby, TheFirstThreeStandOnTheirMedalsAndTheOwnRowOnItsVariant) {
     openBoard(5, 2, 5000);
     EXPECT_EQ(placeOf(1), "medal");
     EXPECT_EQ(placeOf(3), "medal");
     EXPECT_EQ(placeOf(4), "4");
+    EXPECT_EQ(backgroundOf(2), "data/endless/rankRow2Own.png");
+    EXPECT_EQ(backgroundOf(4), "data/endless/rankRow.png");
+    const auto* title = dynamic_cast<const Label*>(ScreenReader::find("rank#2/rankName").front());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->style().color, (Color{98, 255, 106}));
 
-    // Nobody has played this week: the player heads the board, uncrowned.
+    // Nobody has played this week: the medals stand all the same.
     openBoard(5, 1, 0);
-    EXPECT_EQ(placeOf(1), "1");
-    EXPECT_EQ(placeOf(3), "3");
+    EXPECT_EQ(placeOf(1), "medal");
+    EXPECT_EQ(placeOf(3), "medal");
     EXPECT_EQ(nameOf(1), "自己");
 }
 

@@ -34,9 +34,9 @@ protected:
         return dynamic_cast<const PlayRankIcon*>(app.scene().find("endlessResult")->find("overtaking")->find(card));
     }
 
-    static std::string medalOf(const PlayRankIcon& card) {
-        const auto* medal = dynamic_cast<const Sprite*>(card.find("medal"));
-        return medal && medal->picture() ? medal->picture()->path : "";
+    static std::string backgroundOf(const PlayRankIcon& card) {
+        const auto* background = dynamic_cast<const Sprite*>(card.find("background"));
+        return background && background->picture() ? background->picture()->path : "";
     }
 
     Rig rig;
@@ -53,8 +53,8 @@ TEST_F(EndlessResult, AClimbShowsTheOvertakenFriendBelowThePlayersNewPlace) {
     EXPECT_EQ(std::tuple(friendCard->entry().playerId, friendCard->entry().weekRecord), std::tuple("孙仲谋", 9000));
     EXPECT_EQ(std::tuple(ownCard->entry().playerId, ownCard->entry().weekRecord), std::tuple("赵子龙", 9500));
     // The friend now holds the second place, under the player's first.
-    EXPECT_EQ(medalOf(*friendCard), "data/endless/medal2.png");
-    EXPECT_EQ(medalOf(*ownCard), "data/endless/medal1.png");
+    EXPECT_EQ(backgroundOf(*friendCard), "data/endless/rankRow2.png");
+    EXPECT_THAT(backgroundOf(*ownCard), testing::StartsWith("data/endless/rankRow1"));
     EXPECT_GT(ownCard->position().y, friendCard->position().y);
     journey.play("expect text ×5");
     journey.play("expect node ok");

@@ -3,8 +3,14 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/Reward.h"
+#include "app/net/messages/PossessionState.h"
+#include "app/net/messages/System.h"
+#include "app/rules/EquipRules.h"
 #include "app/rules/Hints.h"
 #include "app/rules/Inventory.h"
+#include "app/rules/Loadouts.h"
+#include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
@@ -106,28 +112,48 @@ TEST_F(Generals, AWearEntryThatAppearedWithEverySlotEmptyStillGoesToTheServer) {
     EXPECT_TRUE(editor.pending());
 }
 
-TEST_F(Generals, ASavedTableIsKeptAndARefusedOneGivesWayToTheAcceptedTable) {
+TEST_F(Generals, ASavedOrRefusedTableKeepsItsEditsAndLaterPushesDoNotMoveTheMark) {
     WearEditor editor(app, app.scene());
     EXPECT_FALSE(editor.edited());
-    editor.save();
-    EXPECT_EQ(editor.pending(), !app.user().equip.empty());
-
-    editor.putOn(zhangfei(), 1, itemOf("dao_w_1"));
-    ASSERT_TRUE(editor.edited());
+    // The server's own table arriving during the visit still differs from the one held when the screen was made.
+    app.onMsg(Message(msg::EquipWear{{{kZhangfei, {itemOf("dao_w_1"), 0, 0, 0, 0}}}}));
+    EXPECT_TRUE(editor.edited());
     editor.save();
     rig.advance(1);
-    EXPECT_FALSE(editor.edited());
     EXPECT_TRUE(editor.pending()) << "once saved in a visit, the table goes out with every save";
-    const std::map<int, WornItems> accepted = app.user().equip;
 
-    // A bow does not fit the slot of a sword: the server refuses the whole table.
+    // A bow does not fit the slot of a sword: the server refuses the whole table, and the edit stays.
     editor.putOn(zhangfei(), 1, itemOf("gong_w_1"));
-    bool restored = false;
-    editor.save([&] { restored = true; });
+    const std::map<int, WornItems> edited = app.user().equip;
+    editor.save();
     rig.advance(1);
-    EXPECT_TRUE(restored);
-    EXPECT_EQ(app.user().equip, accepted);
-    EXPECT_FALSE(editor.edited());
+    EXPECT_EQ(app.user().equip, edited);
+    EXPECT_TRUE(editor.pending());
+}
+
+// The required-item popup closes on any answer to its synthesis; a piece made goes into the slot it was made for.
+TEST_F(Generals, ASynthesisFromAnEmptySlotPutsThePieceOnAndARefusalClosesThePopup) {
+    const std::span<const std::string> required = PublicMethod::requiredEquip(app.db(), zhangfei());
+    const auto makeable = std::ranges::find_if(required, [&](const std::string& code) {
+        const db::Equip* row = app.db().equip.find(code);
+        return row && !row->synthesis.empty();
+    });
+    ASSERT_NE(makeable, required.end());
+    const int slot = static_cast<int>(makeable - required.begin()) + 1;
+    journey.play("admin grant gold 100000");
+    for (const db::Ingredient& need : app.db().equip.at(*makeable).synthesis)
+        journey.play(fmt::format("admin grant {} {}", need.code, need.count));
+    app.enterScene<EnlistRisePrice>(zhangfei().id);
+    const std::string open = fmt::format(
+        "until scene EnlistRisePrice \n wait 1 \n tap slot{} \n until node equipShow \n tap obtain \n"
+        "until node synthesisInterface",
+        slot);
+    journey.play(open);
+    app.onMsg(Message(msg::OperateResult{.wMsgID = MsgID::REQ_EQUIP_SYNTHESIS, .byType = 0}));
+    journey.play("wait 1 \n expect no node equipShow");
+
+    journey.play(open + "\n tap synthesisInterface/synthesis \n until no node equipShow");
+    journey.play(fmt::format("expect node slot{}/item", slot));
 }
 
 // The equipment screen leaves the answers to the application: a refused table stays as the player left it.
@@ -191,6 +217,47 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     const db::Gun& row = app.db().guns.at(user.findHero(other)->id);
     PublicMethod::addMaterial(user, app.db(), row.pieces->materialId, row.pieces->count);
     EXPECT_EQ(firstOwned(), other);
+}
+
+// The experience bar stands only for a general whose row has levels to climb.
+TEST_F(Generals, AGeneralWithoutLevelsToClimbHasNoExperienceBar) {
+    const auto barShown = [&] {
+        app.enterScene<EnlistRisePrice>(zhangfei().id);
+        journey.play("until scene EnlistRisePrice \n wait 1");
+        return app.scene().find("general")->find("exp") != nullptr;
+    };
+    EXPECT_TRUE(barShown());
+    auto& row = const_cast<db::Gun&>(app.db().guns.at(zhangfei().id));
+    const std::vector<int> levels = std::exchange(row.lvexp, {});
+    EXPECT_FALSE(barShown());
+    row.lvexp = levels;
+}
+
+// Within a seat kind a later row of a general's type takes the place of the earlier one; an owned general still
+// stands in his own form.
+TEST_F(Generals, ALaterRowOfAGeneralsTypeTakesHisPlaceInTheHall) {
+    Database database = app.db();
+    const auto unowned = std::ranges::find_if(std::as_const(database.guns), [&](const db::Gun& row) {
+        return row.gunPlace && !PublicMethod::IsHasHero(app.user(), database, row.type, row.forceType);
+    });
+    ASSERT_NE(unowned, std::as_const(database.guns).end());
+    db::Gun later = *unowned;
+    later.code = unowned->code + "_later";
+    later.id = 999999;
+    const std::string earlier = unowned->code;
+    database.guns.put(later.code, later);
+    db::Gun ownLater = database.guns.at(zhangfei().id);
+    ownLater.code += "_later";
+    ownLater.id = 999998;
+    ownLater.gunPlace = true;
+    database.guns.put(ownLater.code, ownLater);
+
+    const std::vector<RosterEntry> all = rosterOf(app.user(), database, std::nullopt);
+    const auto count = [&](const std::string& code) {
+        return std::ranges::count(all, code, [](const RosterEntry& e) { return e.row->code; });
+    };
+    EXPECT_EQ(std::tuple(count(earlier), count(later.code)), std::tuple(0, 1));
+    EXPECT_EQ(std::tuple(count(zhangfei().id), count(ownLater.code)), std::tuple(1, 0)) << "his own form";
 }
 
 // The level node holds its pictures at their height inside it, the mark at 0 and the digits from 33 on, each after

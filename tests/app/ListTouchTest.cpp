@@ -371,5 +371,21 @@ TEST_F(ListTouch, TheHeadPickerRestsWhereTheFingerLifts) {
     EXPECT_EQ(heads.offset(), start + 150);
 }
 
+// The heads reach below the window; a drag that begins on the strip right under it moves nothing.
+TEST_F(ListTouch, TheHeadPickersStripUnderTheWindowTakesTheTouch) {
+    journey.play(
+        "admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n open GeniusScene \n until scene GeniusScene \n"
+        "tap changeHead \n until node heads \n wait 1");
+    ScrollView& heads = listOf("heads");
+    const double start = heads.offset();
+    const Vec2 windowBottom = heads.node2scene({heads.bounds().center().x, 0});
+    const Vec2 band = windowBottom - Vec2{0, 10};
+    press(band);
+    moveTo(band, band + Vec2{5, 100});
+    lift(band + Vec2{5, 150});
+    EXPECT_EQ(heads.offset(), start);
+    ASSERT_NE(ScreenReader::find("heads").size(), 0u) << "still open";
+}
+
 }  // namespace
 }  // namespace ms

@@ -55,6 +55,11 @@ constexpr const char* kSkills =
 constexpr const char* kRename = "tap head \n until scene GeniusScene \n tap rename \n until node newName";
 constexpr const char* kHeads = "tap head \n until scene GeniusScene \n tap changeHead \n until node heads";
 constexpr const char* kEnlist = "open EnlistScene \n until scene EnlistScene \n wait 1";
+constexpr const char* kAdvance =
+    "admin wear dao_w_1 1 \n admin grant dao_w_1 \n admin grant cl_tiekuai 2 \n admin grant cl_xiongpi 2 \n"
+    "admin grant cl_jtk 2 \n admin grant cl_qy 1 \n admin set gold 1080 \n admin class 3 \n wait 1 \n"
+    "open EnlistScene \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n"
+    "until node slot1/item/canAdvance";
 constexpr const char* kFriendDetail =
     "tap friends \n until scene FriendScene \n tap recommend \n until scene RecommendFriend \n until node playerRow \n"
     "tap addFriend \n until text 已添加 \n tap back \n until scene FriendScene \n until node friendRow \n"
@@ -84,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPicture{"refresh", kRefresh, "refreshNow", "data/exchange/refresh.png"},
         NamedPicture{"enlist tab", kEnlist, "全部", "data/enlist/tab1_down.png"},
         NamedPicture{"enlist banner", kEnlist, "unownedBanner", "data/enlist/unowned.png"},
+        NamedPicture{"recruited card", kEnlist, "owned/card", "data/enlist/recruited.png"},
+        NamedPicture{"advance marker", kAdvance, "slot1/item/canAdvance", "data/enlist/advance.png"},
+        NamedPicture{"card to recruit", kEnlist, "unowned/card", "data/enlist/notRecruited.png"},
+        NamedPicture{"lineup board", "tap team \n until scene TeamScene \n wait 1", "board", "data/team/board.png",
+                     "机枪台"},
         NamedPicture{"task tab", "open TaskScene \n wait 1", "daily", "data/task/tab1_down.png"},
         NamedPicture{"carnival day", "open OpenServerScene \n wait 1", "day", "data/carnival/1.png"},
         NamedPicture{"check badge", "tap team \n until scene TeamScene \n wait 1", "checked",

@@ -283,7 +283,7 @@ TEST_F(StatePush, TheCitysCarnivalSetsTheDayAndADayTappedKeepsIt) {
     EXPECT_THAT(client.carnivalCodes, ElementsAre("chong1", "chong2", "wu1"));
 }
 
-TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
+TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndTheSkillAnswersNeedNoScreen) {
     database.dayCheck.push_back({.dayCheckID = 90105, .dayCheckDate = {1, 5}});
     const int skillMission = static_cast<int>(TaskCode::skillUpgrade);
     database.tasks2.put(skillMission, {.id = skillMission, .type = skillMission, .typeNum = 3});
@@ -305,6 +305,8 @@ TEST_F(StatePush, ClaimsOfTheSignInTheEventsAndASkillUpgradeNeedNoScreen) {
 
     acknowledged(msg::GunSkillUp{1, 2});
     EXPECT_EQ(client.task_info.at(0).speed, 1);
+    acknowledged(msg::ActiveSkill{});
+    EXPECT_EQ(client.task_info.at(0).speed, 2) << "a refill of the points counts too";
 }
 
 TEST_F(StatePush, DuelReportsAdvancesAndSynthesesNeedNoScreenWhereDueForgesDo) {
@@ -513,8 +515,8 @@ TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {
     acknowledged(msg::SavePlayerHeadPic{"zy2.png"});
     EXPECT_EQ(client.pic, "zy2.png");
     acknowledged(msg::SaveSquad{.dpow = 900, .defense = 40, .sData = {{{3}, {}, {7}, {}, {}}}});
-    EXPECT_EQ(std::tuple(client.teams[Seat::mainGeneral], client.teams[Seat::machineGun], client.power, client.defense),
-              std::tuple(3, 0, 900, 40));
+    EXPECT_EQ(std::tuple(client.teams[Seat::mainGeneral], client.teams[Seat::machineGun], client.power),
+              std::tuple(3, 0, 900));
 }
 
 TEST_F(StatePush, NoticeParametersAreDecodedOrLeftOut) {

@@ -48,7 +48,8 @@ std::vector<std::string> unlawful(const User& user, const Database& db) {
               "talent " + std::to_string(talent.id) + " beyond what may be learnt");
     }
     fault(user.vipLv != PublicMethod::vipLevelFor(db, user.rechargeDiamond), "a VIP level that no recharge made");
-    fault(user.rechargeDiamond > 0 && user.rechargeState == firstRecharge::notYet, "a recharge without its gift");
+    fault(user.rechargeDiamond > 0 && user.rechargeState.value_or(firstRecharge::notYet) == firstRecharge::notYet,
+          "a recharge without its gift");
 
     std::set<std::pair<int, int>> generals;
     for (const Hero& hero : user.heros | std::views::values) {

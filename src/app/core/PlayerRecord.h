@@ -123,6 +123,8 @@ public:
     int notePower();
     /// The power of the lineup being edited, saved or not, which the carnival counts as a save leaves.
     void keepLineupPower(int power) { user_.power = power; }
+    /// The defence of a lineup as its save leaves, kept whatever the answer.
+    void keepLineupDefense(int defense) { user_.defense = defense; }
     /// The gold an hour of the generals that the mine has taken, before the VIP bonus.
     void keepMineOutput(double perHour) { user_.produce_h = perHour; }
 
@@ -154,8 +156,6 @@ public:
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);
     void takeOff(int heroIndex, int itemIndex);
-    /// Puts back what the server last accepted, after it has refused a change.
-    void restoreWear(const std::map<int, WornItems>& accepted) { user_.equip = accepted; }
 
     // Counters that the client keeps in the record between the server's updates.
 

@@ -135,7 +135,7 @@ struct User {
     std::optional<std::vector<CarnivalProgress>> carnivalTask;  ///< Today's; absent until the first list.
 
     // Recharge.
-    int rechargeState = 0;                           ///< First recharge: 0 not yet, 1 gift claimable, 2 claimed.
+    std::optional<int> rechargeState;  ///< First recharge: 0 not yet, 1 gift claimable, 2 claimed; absent until told.
     std::map<int, RechargeRecord> rechargeActivity;  ///< By event type.
     std::optional<RechargeRecord> topUpHero;         ///< The event of type 8.
     std::vector<int> pastActivity;                   ///< The event types that are over.

@@ -242,7 +242,7 @@ void setVip(Request& request, Arguments& arguments) {
     user.vipLv = row->vipLv;
     user.rechargeDiamond = row->recharge;
     // As the recharge behind the level would have done.
-    if (user.rechargeDiamond > 0 && user.rechargeState == firstRecharge::notYet)
+    if (user.rechargeDiamond > 0 && user.rechargeState.value_or(firstRecharge::notYet) == firstRecharge::notYet)
         user.rechargeState = firstRecharge::claimable;
 }
 

@@ -54,7 +54,8 @@ void recharged(Request& request, int diamonds) {
     User& user = request.user();
     user.rechargeDiamond = cappedSum(user.rechargeDiamond, diamonds);
     user.vipLv = std::max(user.vipLv, PublicMethod::vipLevelFor(request.db(), user.rechargeDiamond));
-    if (user.rechargeState == firstRecharge::notYet) user.rechargeState = firstRecharge::claimable;
+    if (user.rechargeState.value_or(firstRecharge::notYet) == firstRecharge::notYet)
+        user.rechargeState = firstRecharge::claimable;
 }
 
 void startCard(Request& request, const db::DiamondCard& row) {
@@ -127,7 +128,7 @@ msg::FirstGiftItem giftItem(const db::RechargeGift& gift) {
 
 void claimFirstGift(Request& request, const msg::ReqReceiveFirstGift&) {
     User& user = request.user();
-    require(user.rechargeState != firstRecharge::notYet, "首次充值后才能领取");
+    require(user.rechargeState.value_or(firstRecharge::notYet) != firstRecharge::notYet, "首次充值后才能领取");
     require(user.rechargeState == firstRecharge::claimable, "首充礼包已经领取过了");
     std::vector<Reward> rewards;
     std::vector<msg::FirstGiftItem> list;

@@ -143,7 +143,6 @@ void lineupKept(const PushTarget& to, const msg::SaveSquad& asked, const msg::Op
     User& user = to.user;
     for (const Seat seat : kSeats) user.teams[seat] = asked.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex;
     user.power = asked.dpow;
-    user.defense = asked.defense;
 }
 
 void headSaved(const PushTarget& to, const msg::SavePlayerHeadPic& asked, const msg::OperateResult&) {
@@ -169,8 +168,12 @@ void generalFed(const PushTarget& to, const msg::HeroUpgrade&, const msg::Operat
     PublicMethod::updateTask(to.user, to.database, TaskCode::generalLevelUp);
 }
 
-/// Only a skill's own upgrade counts for the missions, not a refill of the points.
 void skillUpgraded(const PushTarget& to, const msg::GunSkillUp&, const msg::OperateResult&) {
+    PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
+}
+
+/// A refill of the points counts for the skill missions as an upgrade does.
+void skillPointsFilled(const PushTarget& to, const msg::ActiveSkill&, const msg::OperateResult&) {
     PublicMethod::updateTask(to.user, to.database, TaskCode::skillUpgrade);
 }
 
@@ -212,8 +215,8 @@ void applyAnswer(const PushTarget& target, const Message& request, const Message
     // Only an acknowledgement that says yes is handed in.
     dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
                    carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
-                   expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
-                   talentPointSpent, mailReceived, allMailReceived, generalFed);
+                   skillPointsFilled, expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded,
+                   missionClaimed, talentPointSpent, mailReceived, allMailReceived, generalFed);
     applyBattleAnswer(target, request, answer);
 }
 

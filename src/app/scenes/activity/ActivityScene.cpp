@@ -9,8 +9,6 @@
 #include "app/core/MyApp.h"
 #include "app/db/MonsterRows.h"
 #include "app/db/StageRows.h"
-#include "app/net/messages/Campaign.h"
-#include "app/net/messages/PlayerState.h"
 #include "app/rules/StageNavigation.h"
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/campaign/SceneFrame.h"
@@ -43,9 +41,7 @@ bool passes(const User& user, std::optional<int> passId) {
 }  // namespace
 
 ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
-    // This screen asks for the day's attempts itself, and shows them once they come.
     sendBeacon(*this, kBeacon);
-    app.send(msg::ReqAvtivInfo{});
     Helper::createBlearBg(*this);
     auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("series");
     strip_ = window.add<Node>();
@@ -73,11 +69,6 @@ void ActivityScene::newbieShow() {
     app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::ended) newbieShow();
     }});
-}
-
-void ActivityScene::onRecv(const Message& message) {
-    // Cards drawn before the day's attempts came would show every series closed.
-    if (message.is<msg::ResActivInfo>()) buildCards();
 }
 
 void ActivityScene::buildCards() {

@@ -23,7 +23,6 @@ public:
     /// The picture of the monster that a series shows, from its first difficulty's first monster; "" without one.
     static std::string portraitOf(const Database& database, const db::ActivitySeries& series);
 
-    void onRecv(const Message& message) override;
     void newbieShow() override;
 
 private:

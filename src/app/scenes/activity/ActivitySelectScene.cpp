@@ -31,6 +31,8 @@ constexpr Vec2 kAttemptsAt{640, 450};
 constexpr Vec2 kResetAt{820, 450};
 constexpr double kFirstButtonY = 360;
 constexpr double kButtonPitch = 110;
+/// A locked difficulty's caption stands this far under its button.
+constexpr double kCaptionGap = 2;
 
 bool passes(const User& user, std::optional<int> passId) {
     return !passId || PublicMethod::clearance(user, *passId);
@@ -63,7 +65,7 @@ ActivitySelectScene::ActivitySelectScene(MyApp& app, std::string seriesCode)
 }
 
 void ActivitySelectScene::showAttempts() {
-    attempts_->setText(fmt::format("今日剩余次数：{}", app_.user().openActivity.at(series_->id)));
+    attempts_->setText(std::to_string(app_.user().openActivity.at(series_->id)));
 }
 
 void ActivitySelectScene::addDifficulties(const db::ActivitySeries& series) {
@@ -81,8 +83,9 @@ void ActivitySelectScene::addDifficulties(const db::ActivitySeries& series) {
             button.setGrey(true);
             const db::Stage* gate = app_.db().taskInfo.findById(*stage->passId);
             add<Label>("通过" + (gate ? gate->name : std::string{}), style::overlay.sized(22).colored(style::red))
-                .anchored(anchor::left)
-                .at(780, y);
+                .anchored(anchor::top)
+                .at(640, y - Button::kLarge.height / 2 - kCaptionGap)
+                .named("gate");
             continue;
         }
         const std::string code = difficulty.activity;

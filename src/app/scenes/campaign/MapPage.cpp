@@ -12,7 +12,6 @@
 #include "app/db/StageRows.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
-#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 namespace ms {
@@ -73,11 +72,7 @@ void MapPage::addIcon(const std::string& code, int place, Vec2 at) {
     if (record != records.end()) {
         icon.adopt(openIcon(stage->id, place, record->second.starNum()));
         if (allChestsTaken(*stage, record->second)) {
-            icon.add<Label>("已领取", style::overlay.sized(18).colored(style::gold))
-                .anchored(anchor::center)
-                .at(36, 40)
-                .rotated(20)
-                .named("claimed");
+            icon.add<Sprite>("data/select/received.png").anchored(anchor::center).at(36, 40).named("claimed");
         }
     } else {
         icon.add<Sprite>("data/kit/lock.png").anchored(anchor::center).scaled(boss ? 1.4 : 1).named("locked");

@@ -27,6 +27,9 @@
 namespace ms {
 namespace {
 
+/// Between the energy cost and the gold reward on their line.
+constexpr double kRewardGap = 20;
+
 constexpr double kStarPitch = 210;
 constexpr Vec2 kFirstStar{-270, 172};
 constexpr double kLeftColumn = -420;
@@ -70,10 +73,12 @@ void StagePage::addStars() {
     for (int i = 0; i < 3; ++i) {
         const Vec2 at = kFirstStar + Vec2{kStarPitch * i, 0};
         const bool won = record != records.end() && record->second.star.at(i);
-        holder.add<Sprite>(won ? "data/kit/star_on.png" : "data/kit/star_off.png")
-            .anchored(anchor::center)
-            .at(at)
-            .named(fmt::format("star{}", i + 1));
+        // An unwon slot stays empty.
+        if (won)
+            holder.add<Sprite>("data/kit/star_on.png")
+                .anchored(anchor::center)
+                .at(at)
+                .named(fmt::format("star{}", i + 1));
         const StarText text = PublicMethod::getStarConditions(app_.db(), stage_.stars.at(i), groups);
         holder.add<Label>(text.text, kSmallInk.wrapped(200)).anchored(anchor::top).at(at - Vec2{0, 30});
     }
@@ -95,14 +100,13 @@ void StagePage::addFacts() {
         std::ceil(PublicMethod::combatPower(app_.db(), PublicMethod::makeLoadout(app_.user(), app_.user().teams))));
     const int recommended = static_cast<int>(stage_.fightingCap);
     auto& line = holder.add<Row>(6).anchored(anchor::left).at(kRightColumn, 50);
-    line.append<Label>(fmt::format("推荐战力 {}/", recommended), kInk);
+    line.append<Label>(fmt::format("{}/", recommended), kInk);
     line.append<Label>(std::to_string(power), kInk.colored(power < recommended ? style::darkRed : style::brown))
         .named("power");
     auto& rewards = holder.add<Row>(10).anchored(anchor::left).at(kRightColumn, 10);
-    rewards.append<Label>("消耗", kInk);
     rewards.add<Sprite>(PriceTag::kEnergy).fitted(32, 32);
     rewards.append<Label>(std::to_string(stage_.consume), kInk).named("consume");
-    rewards.append<Label>("  奖励", kInk);
+    rewards.append<Node>().sized(kRewardGap, 1);
     rewards.add<Sprite>(PriceTag::kGold).fitted(32, 32);
     rewards.append<Label>(std::to_string(stage_.gold), kInk).named("gold");
     rewards.layOut();

@@ -17,6 +17,7 @@
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Profile.h"
+#include "app/net/messages/Shops.h"
 #include "app/rules/Accounts.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/FunctionGates.h"
@@ -27,6 +28,7 @@
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
 #include "app/scenes/mail/EmailListView.h"
+#include "app/scenes/shared/FeatureEntry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
 #include "engine/base/OneBased.h"
@@ -107,7 +109,7 @@ constexpr Icon kCarnival{
     "carnival", "data/icon/feature/carnival_button.png", {1050, kEventLowerY}, {}, "OpenServerScene", ""};
 
 bool showsFirstRecharge(const User& user) {
-    return user.rechargeState != 2;
+    return user.rechargeState && *user.rechargeState != firstRecharge::claimed;
 }
 
 /// The last row of the hero event's type, and whether its goal is reached and not yet claimed.
@@ -153,6 +155,9 @@ void HubIcons::open(const Icon& icon) {
         app_.enterScene(scene);
     };
     if (scene == "FriendScene") return openFriends();
+    // The day's attempts are asked for once the picker shows; it reads what the record holds.
+    if (scene == "ActivityScene")
+        return app_.whenOpen(*icon.gate, [this, scene] { enterFeatureScene(app_, scene, EntryFrom::hub); });
     if (icon.gate) return app_.whenOpen(*icon.gate, enter);
     enter();
 }

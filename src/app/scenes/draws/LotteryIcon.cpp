@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
-#include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
@@ -63,7 +62,6 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
     ten_ = {base_ + 2, priceOf(base_ + 2), kTenDraws};
 
     add<Board>(PanelStyle::night, kCard.width, kCard.height).anchored(anchor::center);
-    adopt(Helper::createRes("data/LotteryScene/chestHalo")).at(0, kChestY).faded(150);
     add<Sprite>(diamonds ? "data/LotteryScene/chest_diamond.png" : "data/LotteryScene/chest_gold.png")
         .anchored(anchor::center)
         .at(0, kChestY)

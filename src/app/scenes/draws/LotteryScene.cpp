@@ -35,7 +35,7 @@ constexpr std::uint8_t kVeil = 127;
 constexpr Vec2 kDiamondChestAt{440, 320};
 constexpr Vec2 kGoldChestAt{880, 320};
 /// Wider than the screen, so that the band runs off both edges instead of showing its corners.
-constexpr Size kBand{1320, 358};
+constexpr Size kBand{1280, 358};
 
 constexpr Size kTenBoard{880, 470};
 /// The ten-draw board at half scale.
@@ -54,7 +54,9 @@ constexpr double kHaloOffsetY = -15;
 constexpr double kTenIconScale = 0.8;
 
 constexpr std::uint8_t kRecruitVeil = 192;
-constexpr int kRecruitZ = 100;  // over the top bar
+/// The top bar and the recruit veil share a depth; the veil, added later, lies over the bar.
+constexpr int kTopZ = 10;
+constexpr int kRecruitZ = 10;
 constexpr double kRecruitStep = 1;
 
 const char* const kDiamondStarter = "zhaoyun_101_1";
@@ -88,7 +90,7 @@ LotteryScene::LotteryScene(MyApp& app)
     Helper::createBlearBg(*this);
     add<ColorLayer>(Color::black(kVeil));
     sendBeacon(*this, kBeacon);
-    addTop(*this);
+    addTop(*this).atZ(kTopZ);
     addIcon();
     addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     newbieShow();
@@ -113,7 +115,11 @@ void LotteryScene::addIcon() {
     if (view_) view_->remove();
     auto& view = add<Node>().named("chests");
     slides(view, Slide::down);
-    view.add<Board>(PanelStyle::insetDark, kBand.width, kBand.height).anchored(anchor::center).at(640, 320).faded(150);
+    view.add<Board>(PanelStyle::insetDark, kBand.width, kBand.height)
+        .anchored(anchor::center)
+        .at(640, 320)
+        .faded(150)
+        .named("band");
     view.add<LotteryIcon>(*this, Currency::diamond).at(kDiamondChestAt);
     view.add<LotteryIcon>(*this, Currency::gold).at(kGoldChestAt);
     view_ = view;

@@ -21,6 +21,7 @@ namespace ms {
 namespace {
 
 constexpr int kMedals = 3;
+constexpr Color kOwnTitle{98, 255, 106};
 constexpr double kOwnHeadScale = 0.7;
 constexpr double kHeadScale = 0.55;
 constexpr double kPlaceScale = 0.75;
@@ -34,37 +35,30 @@ std::string medalOf(int place) {
     return fmt::format("data/endless/medal{}.png", place);
 }
 
+/// The row's background: a medal's for the first three places (0 for none), in its own variant for the player's.
+std::string rowOf(int medal, bool own) {
+    return fmt::format("data/endless/rankRow{}{}.png", medal ? std::to_string(medal) : "", own ? "Own" : "");
+}
+
 }  // namespace
 
 PlayRankIcon::PlayRankIcon(MyApp& app, const EndlessEntry& entry, int place) : entry_(entry) {
     setSize(kSize);
     setAnchor(anchor::center);
     const bool own = place == app.user().ranking;
-    add<Board>(own ? PanelStyle::rowLit : PanelStyle::rowDark, kSize.width, kSize.height)
-        .anchored(anchor::center)
-        .at(center());
-    // A week without a score wins no medal, as the week's settlement gives none, even at the top of a board of
-    // such weeks.
-    if (place <= kMedals && entry.weekRecord > 0) {
-        add<Sprite>(medalOf(place)).anchored(anchor::center).at(50, 46).named("medal");
-    } else {
-        add<DigitStrip>(Digits::white).show(place).scaled(kPlaceScale).at(50, 46).named("place");
-    }
+    const bool medalled = place <= kMedals;
+    add<Sprite>(rowOf(medalled ? place : 0, own)).anchored(anchor::center).at(center()).named("background");
+    if (!medalled) add<DigitStrip>(Digits::white).show(place).scaled(kPlaceScale).at(50, 46).named("place");
     const bool mine = entry.name == app.user().userID;
     auto& head = mine ? add<HeadIcon>(app.user()) : add<HeadIcon>(entry.name, entry.icon);
     head.at(140, 46).setScale(mine ? kOwnHeadScale : kHeadScale);
-    // The lit row is light, so its plain words are dark.
-    add<Label>(entry.playerId, own ? style::onPaper.colored(style::darkJade) : style::body.colored(Color::white()))
+    add<Label>(entry.playerId, style::body.colored(own ? kOwnTitle : Color::white()))
         .anchored(anchor::left)
         .at(200, 62)
         .named("rankName");
-    add<Label>(fmt::format("战斗力 {}", entry.power), own ? style::onPaper.sized(20) : style::hint)
-        .anchored(anchor::left)
-        .at(200, 26);
+    add<Label>(fmt::format("战斗力 {}", entry.power), style::hint).anchored(anchor::left).at(200, 26);
     add<DigitStrip>(Digits::gold).show(entry.weekRecord).scaled(kScoreScale).at(400, 46).named("weekRecord");
-    add<Label>(fmt::format("突破第{}波", entry.waveNum), (own ? style::onPaper : style::body).sized(20))
-        .anchored(anchor::center)
-        .at(500, 46);
+    add<Label>(fmt::format("突破第{}波", entry.waveNum), style::body.sized(20)).anchored(anchor::center).at(500, 46);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
+#include "app/net/messages/PossessionState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/EquipRules.h"
 #include "app/rules/GeneralGrowth.h"
@@ -161,12 +162,19 @@ void EnlistRisePrice::Updata(int) {
 }
 
 void EnlistRisePrice::save() {
-    editor_.save([this] { Updata(heroIndex_); });
+    editor_.save();
 }
 
 void EnlistRisePrice::onRecv(const Message& message) {
     if (enterSummoning(app_, message) || enterOnFreeForges(app_, message)) return;
     if (message.is<msg::ItemInfo>()) canShowRefunds_ = true;
+    if (const auto made = message.as<msg::EquipInfo>()) rememberMade(*made);
+    // A refused synthesis closes the popup too; a made one closes it as it puts the piece on.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::REQ_EQUIP_SYNTHESIS && result->byType != msg::OperateResult::kSuccess &&
+        required_) {
+        required_->close();
+    }
     if (message.is<msg::ResHeroUpgrade>() || message.is<msg::ResGunSkill>() || message.is<msg::SendSkillPoint>()) {
         refresh();
     }
@@ -242,14 +250,22 @@ void EnlistRisePrice::showRequired(int slot) {
     const std::span<const std::string> required = PublicMethod::requiredEquip(app_.db(), hero);
     const db::Equip* row = slot <= std::ssize(required) ? app_.db().equip.find(required[slot - 1]) : nullptr;
     if (!row) return;
-    std::vector<int> before;
-    for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
+    lastSlot_ = slot;
     auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), EquipShow::kLayer);
-    popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
+    required_ = popup;
+    popup.onSynthesised = [this, &popup](const std::string&) {
         popup.close();
-        if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);
+        const Hero* shown = app_.user().findHero(heroIndex_);
+        if (shown && made_) editor_.putOnSynthesised(*shown, lastSlot_, *made_);
         Updata(heroIndex_);
     };
+}
+
+/// The item that a synthesis made comes ahead of its answer, as an added item whose id names an equipment row.
+void EnlistRisePrice::rememberMade(const msg::EquipInfo& info) {
+    if (info.handleType != msg::EquipInfo::Change::add || info.sData.empty()) return;
+    const msg::EquipInfo::Item& first = info.sData.front();
+    if (app_.db().equip.findById(first.id)) made_ = first.index;
 }
 
 void EnlistRisePrice::openAdvance(int itemIndex) {
@@ -300,7 +316,6 @@ void EnlistRisePrice::classUp() {
 }
 
 void EnlistRisePrice::classUpDone(const Fighter& before, std::vector<Reward> refunds) {
-    editor_.accept();
     Updata(heroIndex_);
     refresh();
     strip_->changeHero();

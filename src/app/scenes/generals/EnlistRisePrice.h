@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,19 @@
 namespace ms {
 
 class EnlistRollList;
+class EquipShow;
 class HeroSheet;
 class SlotBox;
 class StarBox;
 class StarRow;
 struct Fighter;
+namespace msg {
+struct EquipInfo;
+}
 
 /// One general that the player owns, and where he is raised: level, star, class, skills and the five items that he
-/// wears. The strip across the top switches to another general in place. Wear edits are sent as the screen is left,
-/// whichever way, and before any request that depends on them.
+/// wears. The strip across the top switches to another general in place. Wear edits are sent as the screen is left by
+/// its back button, and before any request that depends on them.
 class EnlistRisePrice final : public GameScene, public EquipHost {
 public:
     static constexpr const char* kName = "EnlistRisePrice";
@@ -47,6 +52,7 @@ private:
     void slotTapped(int slot);
     void showCandidates(int slot);
     void showRequired(int slot);
+    void rememberMade(const msg::EquipInfo& info);
     void openAdvance(int itemIndex);
     void equipBest();
     void classUp();
@@ -62,6 +68,10 @@ private:
     Handle<SlotBox> slots_;
     /// Strengthening materials have come back from the server during the visit.
     bool canShowRefunds_ = false;
+    /// The empty slot tapped last and the item that a synthesis made last, both for the visit.
+    int lastSlot_ = 0;
+    std::optional<int> made_;
+    Handle<EquipShow> required_;
 };
 
 }  // namespace ms

@@ -6,6 +6,7 @@
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/common/Tab.h"
+#include "app/common/TouchBlockers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
@@ -29,6 +30,9 @@ constexpr Vec2 kTabsAt{18, 90};
 constexpr double kTabGap = 21;
 constexpr Vec2 kListAt{170, 75};
 constexpr Size kListSize{860, 469};
+/// The frame's edges beyond the window, above and below it.
+constexpr double kFrameAbove = 34;
+constexpr double kFrameBelow = 17;
 constexpr Size kCell{430, 145};
 /// The generals still to be had start a line of their own, this much lower, under a banner.
 constexpr double kBannerGap = 50;
@@ -56,6 +60,12 @@ EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
     slides(add<Board>(PanelStyle::night, 1040, 520).anchored(anchor::center).at(600, 318), Slide::down);
     list_ = add<DragList>(kListSize, kCell, Axis::vertical, 2).named("roster").at(kListAt);
     slides(*list_, Slide::down);
+    // The frame's bands along the window's top and bottom edges take the touches that begin on them, so cards
+    // scrolled under the frame cannot be pressed.
+    Node& shade = add<Node>().at(kListAt);
+    PublicMethod::shadeTouch(shade, 0, {0, kListSize.height, kListSize.width, kFrameAbove},
+                             {0, -kFrameBelow, kListSize.width, kFrameBelow});
+    slides(shade, Slide::down);
     tabs_ = add<Tab>(
                 [this](int selected, int) {
                     list_->rewind();

@@ -69,7 +69,8 @@ HeroSheet::HeroSheet(MyApp& app, int heroIndex, Actions actions)
     }
     classPlus_ = add<Label>("", style::caption.sized(50)).anchored(anchor::left).at(322, 378).named("classPlus");
     add<Button>("data/kit/plus.png").named("levelUp").at(kLevelUpAt).onTap([this] { actions_.levelUp(); });
-    exp_ = add<Bar>(BarColor::jade, 330, 24).anchored(anchor::center).at(200, 280);
+    // A general without levels to climb has no bar.
+    if (!row.lvexp.empty()) exp_ = add<Bar>(BarColor::jade, 330, 24).anchored(anchor::center).at(200, 280).named("exp");
     seatBonus_ = add<Label>("", style::body).anchored(anchor::center).at(200, 240).named("seatBonus");
     power_ = add<DigitStrip>(kPowerDigits, kPowerTighten)
                  .anchored(anchor::center)
@@ -88,7 +89,7 @@ void HeroSheet::refresh() {
 
     if (level_) level_->remove();
     level_ = adopt(lvShow(hero.lv)).at(kLevelAt - Vec2{0, kLevelHeight});
-    exp_->setShare(PublicMethod::expFraction(database, hero));
+    if (exp_) exp_->setShare(PublicMethod::expFraction(database, hero));
 
     const db::ClassColor* grade = findNth(row.color, hero.gradeIndex);
     const Color tint = classColor(grade ? grade->color : 1);

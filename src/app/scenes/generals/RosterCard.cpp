@@ -4,7 +4,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
@@ -17,6 +16,7 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -37,8 +37,9 @@ const TextStyle kName = style::caption.sized(24).colored(Color::white());
 RosterCard::RosterCard(MyApp& app, const RosterEntry& entry, const Actions& actions)
     : ControlOf(kSize), app_(app), entry_(entry) {
     named(entry.owned ? "owned" : "unowned");
-    auto& card = add<Board>(entry.owned ? PanelStyle::row : PanelStyle::rowDark, kSize.width, kSize.height)
-                     .anchored(anchor::bottomLeft);
+    auto& card = add<Sprite>(entry.owned ? "data/enlist/recruited.png" : "data/enlist/notRecruited.png")
+                     .anchored(anchor::bottomLeft)
+                     .named("card");
     addPortrait(card);
     const db::GunRes* art = app.db().gunsRes.find(entry.row->resCode);
     card.add<Label>(art ? art->name : entry.row->code, kName).anchored(anchor::left).at(kNameX, 106);

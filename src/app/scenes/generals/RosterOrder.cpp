@@ -17,17 +17,31 @@ db::ClassColor classOf(const Database& database, const Hero& hero) {
     return color ? *color : db::ClassColor{};
 }
 
-/// The rows that stand for a general in the hall, with the player's own form in place of the first.
+/// The rows that stand for a general in the hall: within a seat kind a later row of a type takes the place of an
+/// earlier one, and then each owned general's own form takes the place of the first row of his type.
 std::vector<RosterEntry> entriesOf(const User& user, const Database& database) {
-    std::vector<RosterEntry> entries;
+    std::vector<const db::Gun*> rows;
+    const auto sameType = [&](const db::Gun& row) {
+        return std::ranges::find_if(
+            rows, [&](const db::Gun* listed) { return listed->faction == row.faction && listed->type == row.type; });
+    };
     for (const db::Gun& row : database.guns) {
         if (!row.gunPlace) continue;
-        const auto same = std::ranges::find_if(entries, [&](const RosterEntry& e) { return e.row->sameGeneral(row); });
-        if (same != entries.end()) continue;
-        RosterEntry entry{&row, PublicMethod::IsHasHero(user, database, row.type, row.forceType)};
-        if (entry.owned) entry.row = &database.guns.at(entry.owned->id);
-        entries.push_back(entry);
+        const auto same = sameType(row);
+        if (same != rows.end())
+            *same = &row;
+        else
+            rows.push_back(&row);
     }
+    for (const auto& [index, hero] : user.heros) {
+        const db::Gun* own = database.guns.find(hero.id);
+        if (!own) continue;
+        const auto same = sameType(*own);
+        if (same != rows.end()) *same = own;
+    }
+    std::vector<RosterEntry> entries;
+    for (const db::Gun* row : rows)
+        entries.push_back({row, PublicMethod::IsHasHero(user, database, row->type, row->forceType)});
     return entries;
 }
 

@@ -27,7 +27,6 @@ constexpr double kGlowScale = 1.9;
 constexpr double kGlowPulse = 0.8;
 constexpr int kGlowDim = 90;
 /// The advance that the class allows but the bag cannot pay yet.
-constexpr double kPreviewOpacity = 115;
 
 }  // namespace
 
@@ -91,8 +90,9 @@ void SlotBox::fill(int slot) {
     const AdvanceCheck advance = PublicMethod::checkEquipAdvanced(user, app_.db(), *hero, *item);
     if (advance.allowed) {
         // Short of the cost, the marker still opens the advance, to show what it needs.
-        auto& marker = icon.add<Button>("data/kit/up.png");
-        marker.at(icon.width() - 18, 24).atZ(3).faded(advance.canAdvance ? 255 : kPreviewOpacity);
+        auto& marker =
+            icon.add<Button>(advance.canAdvance ? "data/enlist/advance.png" : "data/enlist/advancePreview.png");
+        marker.at(icon.width() - 18, 24).atZ(3);
         marker.named(advance.canAdvance ? "canAdvance" : "mayAdvance");
         const int itemIndex = item->index;
         marker.onTap([this, itemIndex] { actions_.advance(itemIndex); });

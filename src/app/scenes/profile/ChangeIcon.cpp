@@ -5,6 +5,7 @@
 
 #include "app/common/DragList.h"
 #include "app/common/HeadIcon.h"
+#include "app/common/TouchBlockers.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Profile.h"
 #include "app/user/User.h"
@@ -22,6 +23,8 @@ constexpr double kWindowBottom = 42;
 constexpr double kListTop = 309;
 constexpr Size kCell{116, 123};
 constexpr double kFirstRowAbove = 28;
+/// The touch-taking strips along the window's top and bottom edges.
+constexpr double kShadeStrip = 20;
 /// Where the list's top edge stands while the view is at its start: the first row fills the top of the window.
 constexpr double kTopAtStart = kWindowBottom + kWindow.height - kCell.height / 2 - kFirstRowAbove;
 /// Let go, the list's top edge rests from here up to its length less this.
@@ -75,6 +78,12 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
     });
     follow();
     setArrow();
+    // Thin strips just above and below the window take the touches that begin there; further out, the list's own
+    // area still drags it.
+    const double windowBottom = kWindowBottom - kPanel.height / 2;
+    const double windowTop = windowBottom + kWindow.height;
+    PublicMethod::shadeTouch(*this, 0, {-kWindow.width / 2, windowTop, kWindow.width, kShadeStrip},
+                             {-kWindow.width / 2, windowBottom - kShadeStrip, kWindow.width, kShadeStrip});
 }
 
 void ChangeIcon::addCell(const std::string& portrait) {

@@ -4,6 +4,7 @@
 
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/rules/Bag.h"
@@ -13,9 +14,7 @@
 namespace ms {
 
 WearEditor::WearEditor(MyApp& app, Node& owner, Answers answers)
-    : app_(app), owner_(owner), answers_(answers), accepted_(app.user().equip) {
-    if (answers_ == Answers::followed) app_.listen<msg::EquipWear>(owner_, [this](const msg::EquipWear&) { accept(); });
-}
+    : app_(app), owner_(owner), answers_(answers), accepted_(app.user().equip) {}
 
 std::vector<const EquipItem*> WearEditor::candidates(const Hero& hero, int slot) const {
     const User& user = app_.user();
@@ -45,6 +44,15 @@ void WearEditor::putOn(const Hero& hero, int slot, int itemIndex) {
 
 void WearEditor::takeOff(const Hero& hero, int itemIndex) {
     app_.record().takeOff(hero.index, itemIndex);
+}
+
+void WearEditor::putOnSynthesised(const Hero& hero, int slot, int itemIndex) {
+    const EquipItem* item = app_.user().findItem(itemIndex);
+    const db::Gun* row = app_.db().guns.find(hero.id);
+    if (!item || !row || slot < 1 || slot > kEquipSlots) return;
+    const bool listed = std::ranges::any_of(
+        row->equip, [&](const auto& codes) { return std::ranges::find(codes, item->equipCode) != codes.end(); });
+    if (listed) putOn(hero, slot, itemIndex);
 }
 
 void WearEditor::putOnMade(const Hero& hero, int slot, const std::vector<int>& before) {
@@ -92,7 +100,7 @@ bool WearEditor::pending() const {
     return edited() || (saved_ && !app_.user().equip.empty());
 }
 
-void WearEditor::save(std::function<void()> onRestored) {
+void WearEditor::save() {
     const bool send = pending();
     saved_ = true;
     if (!send) return;
@@ -102,21 +110,8 @@ void WearEditor::save(std::function<void()> onRestored) {
         app_.send(order);
         return;
     }
-    const std::map<int, WornItems> sent = app_.user().equip;
-    app_.send(order)
-        .onSuccess(owner_,
-                   [this, sent] {
-                       accepted_ = sent;
-                       app_.savePowerDefense();
-                   })
-        .onFailure(owner_, [this, onRestored = std::move(onRestored)] {
-            app_.record().restoreWear(accepted_);
-            if (onRestored) onRestored();
-        });
-}
-
-void WearEditor::accept() {
-    accepted_ = app_.user().equip;
+    // A refusal keeps the edits here; the server's failure text is all the player sees.
+    app_.send(order).onSuccess(owner_, [this] { app_.savePowerDefense(); });
 }
 
 }  // namespace ms

@@ -66,7 +66,7 @@ void FirstRechargeScene::addRewards(Node& panel) {
 }
 
 void FirstRechargeScene::addButton(Node& panel) {
-    const int state = app_.user().rechargeState;
+    const int state = app_.user().rechargeState.value_or(firstRecharge::notYet);
     if (state == firstRecharge::notYet) {
         button_ = panel.add<Button>("data/firstRecharge/pay.png", "data/firstRecharge/pay_down.png")
                       .named("pay")

@@ -4,7 +4,6 @@
 
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
-#include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/SkillRows.h"
@@ -63,7 +62,6 @@ void TalentTrees::addColumn(db::TalentTree tree) {
     panel.add<Board>(PanelStyle::night, kOpenWidth, kHeight).anchored(anchor::bottomLeft).named("wide");
     auto& fold = panel.add<Control>(Size{kFoldedWidth, kHeight}).anchored(anchor::bottomLeft).named("fold");
     fold.add<Board>(PanelStyle::night, kFoldedWidth, kHeight).anchored(anchor::bottomLeft);
-    fold.onTap([this, tree] { open(tree); });
     auto& tab =
         add<Control>(Size{kTabWidth, 180}).anchored(anchor::bottomLeft).named(std::string(kTabArt[index]) + "Tab");
     tab.add<Sprite>("data/genius/" + std::string(kTabArt[index]) + "1.png")
@@ -71,13 +69,15 @@ void TalentTrees::addColumn(db::TalentTree tree) {
         .anchored(anchor::center)
         .at(kTabWidth / 2, 90)
         .rotated(-90);
-    tab.onTap([this, tree] { open(tree); });
+    // The tab opens its tree at the touch's first event; the folded panel beside it opens nothing.
+    tab.onPress([this, tree](bool down) {
+        if (down) open(tree);
+    });
     column = {panel, fold, tab};
 }
 
 void TalentTrees::open(db::TalentTree tree) {
     if (open_ == tree) return;
-    playSound("select", "tab");
     open_ = tree;
     clearSelection();
     if (content_) content_->remove();

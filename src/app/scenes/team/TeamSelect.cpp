@@ -8,7 +8,6 @@
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/GameScene.h"
 #include "app/core/MyApp.h"
@@ -46,8 +45,7 @@ constexpr PerSeat<SeatLayout> kSeatLayout{{{
 
 constexpr double kMainSeatScale = 1.2;
 constexpr const char* kAdvantageFlash = "data/team/advantage";
-constexpr double kNameBelow = 80;
-constexpr double kMainNameBelow = 100;
+constexpr const char* kBoardPicture = "data/team/board.png";
 constexpr double kPickReach = 40;
 constexpr double kDropReach = 70;
 constexpr int kGhostDepth = 100;
@@ -67,7 +65,8 @@ TeamSelect::TeamSelect(MyApp& app, bool readOnly, Mode mode)
     : app_(app), ready_(readOnly), mode_(mode), team_(app.user().teams) {
     setSize(kBoard);
     setAnchor(anchor::center);
-    add<Board>(PanelStyle::night, kBoard.width, kBoard.height).anchored(anchor::center).at(center()).atZ(-1);
+    // The board carries the seats' names under their places.
+    add<Sprite>(kBoardPicture).anchored(anchor::center).at(center()).atZ(-1).named("board");
     powerDigits_ = add<DigitStrip>(Digits::gold).anchored(anchor::center).at(kPowerAt).named("power");
     for (const Seat seat : kSeats) addSeat(seat);
     if (mode_ == Mode::endless) {
@@ -90,9 +89,6 @@ void TeamSelect::addSeat(Seat seat) {
                       .anchored(anchor::center)
                       .at(layout.centre)
                       .named(fmt::format("seat{}", static_cast<int>(seat)));
-    // The main seat's general is drawn larger, and so stands further above its name.
-    const double nameBelow = seat == Seat::mainGeneral ? kMainNameBelow : kNameBelow;
-    add<Label>(layout.name, style::caption.sized(22)).anchored(anchor::center).at(layout.centre - Vec2{0, nameBelow});
     view.advantage = add<Label>("", style::overlay.sized(20).colored(style::jade))
                          .anchored(anchor::center)
                          .at(layout.centre + Vec2{0, 78})
@@ -327,6 +323,7 @@ bool TeamSelect::save(std::function<void(bool saved)> onAnswer) {
     }
     const Loadout side = PublicMethod::makeLoadout(app_.user(), team_);
     msg::SaveSquad order{.dpow = power_, .defense = PublicMethod::teamDefense(app_.db(), side)};
+    app_.record().keepLineupDefense(order.defense);
     for (const Seat seat : kSeats) order.sData.at(static_cast<std::size_t>(seat) - 1).dwIndex = team_[seat];
     // The lineup follows only once it is kept; the carnival counts the power sent, as the request leaves.
     app_.send(order, waitForAck(kSaveWait))
