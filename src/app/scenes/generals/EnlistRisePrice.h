@@ -37,6 +37,7 @@ public:
 private:
     void buildHeroScene(int heroIndex);
     void addFigure(Node& container);
+    void openStats();
     void refresh();
     void showLessons();
 
