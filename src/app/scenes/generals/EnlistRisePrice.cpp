@@ -13,7 +13,6 @@
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/System.h"
 #include "app/rules/EquipRules.h"
-#include "app/rules/FunctionGates.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
@@ -83,8 +82,6 @@ EnlistRisePrice::EnlistRisePrice(MyApp& app, std::string gunCode) : GameScene(ap
                          }),
            Slide::none);
     buildHeroScene(heroOfRow(app, gunCode));
-    // Until its feature opens, the general's description stands open from the start.
-    if (!PublicMethod::judgeIsOpenFunction(app.user(), app.db(), Feature::apparel)) openStats();
     newbieShow();
     showLessons();
 }
@@ -134,13 +131,9 @@ void EnlistRisePrice::addFigure(Node& container) {
                      [this](const Touch& touch) {
                          const Vec2 travel = touch.location - touch.start;
                          if (std::abs(travel.x) >= kTapSlop || std::abs(travel.y) >= kTapSlop) return;
-                         openStats();
+                         app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
                      },
                  .swallow = true});
-}
-
-void EnlistRisePrice::openStats() {
-    app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
 }
 
 void EnlistRisePrice::refresh() {
@@ -251,7 +244,7 @@ void EnlistRisePrice::showRequired(int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), EquipShow::kLayer);
     popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
         popup.close();
         if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);
@@ -262,7 +255,8 @@ void EnlistRisePrice::showRequired(int slot) {
 void EnlistRisePrice::openAdvance(int itemIndex) {
     const EquipItem* item = app_.user().findItem(itemIndex);
     if (!item) return;
-    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_));
+    auto& popup =
+        app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_), EquipAdvanced::kLayer);
     // A refusal leaves the popup open; only the advanced item closes it.
     popup.onAnswer = [this, &popup](bool advanced) {
         if (!advanced) return;
@@ -272,7 +266,9 @@ void EnlistRisePrice::openAdvance(int itemIndex) {
     popup.onIngredient = [this](const std::string& code) {
         const db::Item* row = app_.db().equip.find(code);
         if (!row) row = app_.db().material.find(code);
-        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
+        if (row)
+            app_.showModule(std::make_unique<SynthesisInterface>(app_, *row), SynthesisInterface::kLayer).outClose =
+                true;
     };
 }
 

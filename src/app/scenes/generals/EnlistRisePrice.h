@@ -37,7 +37,6 @@ public:
 private:
     void buildHeroScene(int heroIndex);
     void addFigure(Node& container);
-    void openStats();
     void refresh();
     void showLessons();
 
