@@ -244,7 +244,7 @@ void EnlistRisePrice::showRequired(int slot) {
     if (!row) return;
     std::vector<int> before;
     for (const EquipItem& item : app_.user().gunEquip) before.push_back(item.index);
-    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), EquipShow::kLayer);
+    auto& popup = app_.showModule(std::make_unique<EquipShow>(app_, *row), {.pop = false});
     popup.onSynthesised = [this, slot, before, &popup](const std::string&) {
         popup.close();
         if (const Hero* shown = app_.user().findHero(heroIndex_)) editor_.putOnMade(*shown, slot, before);
@@ -255,8 +255,7 @@ void EnlistRisePrice::showRequired(int slot) {
 void EnlistRisePrice::openAdvance(int itemIndex) {
     const EquipItem* item = app_.user().findItem(itemIndex);
     if (!item) return;
-    auto& popup =
-        app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_), EquipAdvanced::kLayer);
+    auto& popup = app_.showModule(std::make_unique<EquipAdvanced>(app_, *this, *item, heroIndex_));
     // A refusal leaves the popup open; only the advanced item closes it.
     popup.onAnswer = [this, &popup](bool advanced) {
         if (!advanced) return;
@@ -266,9 +265,7 @@ void EnlistRisePrice::openAdvance(int itemIndex) {
     popup.onIngredient = [this](const std::string& code) {
         const db::Item* row = app_.db().equip.find(code);
         if (!row) row = app_.db().material.find(code);
-        if (row)
-            app_.showModule(std::make_unique<SynthesisInterface>(app_, *row), SynthesisInterface::kLayer).outClose =
-                true;
+        if (row) app_.showModule(std::make_unique<SynthesisInterface>(app_, *row)).outClose = true;
     };
 }
 
