@@ -162,6 +162,13 @@ TEST_F(StageSceneTest, TheRamLeavesAShakeThatAlreadyRunsAlone) {
     EXPECT_LE(furthest, 1.5) << "the ram's own shake of 50 would have added to it";
 }
 
+TEST_F(StageSceneTest, ABoughtRamDisablesItsButton) {
+    declineDoubleDrop();
+    journey.play("tap ram");
+    EXPECT_TRUE(map().mother->iscrash);
+    EXPECT_FALSE(dynamic_cast<const Control&>(*app.scene().find("ram")).enabled());
+}
+
 TEST_F(StageSceneTest, AChestWonIsMarkedOnThePlayersRecordEvenWhenTheBattleIsLost) {
     declineDoubleDrop();
     const auto& row = static_cast<const db::Stage&>(*map().data());

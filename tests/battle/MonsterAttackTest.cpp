@@ -57,6 +57,20 @@ TEST_F(AttackTest, AMeleeEntryArmsOnlyWithinReachWhenTheTimersStart) {
     EXPECT_DOUBLE_EQ(ship.maxHpTaken, 6);
 }
 
+TEST_F(AttackTest, AMeleeBlowWithoutWearStillStrikesTheMaximumSoTheMapShakes) {
+    TestShip& ship = addShip({100, 300});
+    db::Monster& row = monsterRow("m");
+    row.damage = 0;
+    db::MeleeAttack bare = blow(250);
+    bare.limitDamage = 0;
+    row.attackModule.fighting = {bare};
+    spawn("m", {300, 300});
+    frames(31);
+    EXPECT_EQ(ship.blows, 2);
+    EXPECT_DOUBLE_EQ(ship.maxHpTaken, 0);
+    EXPECT_DOUBLE_EQ(ship.hpTaken, 7);
+}
+
 TEST_F(AttackTest, ContactDealsBothBlowsAndTakesTheCodeOfTheLast) {
     TestShip& ship = addShip({100, 300});
     db::Monster& row = monsterRow("m", 100);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "MonsterFixture.h"
 #include "app/battle/monster/Coin.h"
 #include "app/db/StageRows.h"
@@ -79,7 +81,7 @@ TEST_F(DamageTest, ArmourBreakAddsItsValueToEveryLaterHit) {
     EXPECT_EQ(monster.death, Death::killed);
 }
 
-TEST_F(DamageTest, AnAutomaticKillStaysAutomaticAndIsDealtOnce) {
+TEST_F(DamageTest, AnAutomaticKillStaysAutomaticAndIsDealtAgainByAFurtherHit) {
     withCompanion(db::HpShare::linked);
     Monster& parent = spawn("parent", {500, 300});
     Monster& child = *monstersIn(Layer::monster).at(0);
@@ -88,19 +90,22 @@ TEST_F(DamageTest, AnAutomaticKillStaysAutomaticAndIsDealtOnce) {
     child.onDamage(automatic);
     EXPECT_EQ(child.death, Death::killedAutomatically);
     EXPECT_DOUBLE_EQ(parent.hp, 850);
-    // A plain hit in the same frame keeps the code, and the spent 150 is not dealt again.
+    // A plain hit in the same frame keeps the code, and the 150 still pending is dealt again with it.
     child.onDamage(hit(10));
     EXPECT_EQ(child.death, Death::killedAutomatically);
-    EXPECT_DOUBLE_EQ(parent.hp, 840);
+    EXPECT_DOUBLE_EQ(parent.hp, 690);
 }
 
-TEST_F(DamageTest, ALinkedCompanionThatWearsItsParentOutKillsIt) {
+TEST_F(DamageTest, ALinkedCompanionWearsItsParentOutAndTheParentsOwnNextHitEndsIt) {
     withCompanion(db::HpShare::linked);
     Monster& parent = spawn("parent", {500, 300});
     Monster& child = *monstersIn(Layer::monster).at(0);
     parent.hp = 100;
     child.onDamage(hit(150));
     EXPECT_DOUBLE_EQ(parent.hp, -50);
+    EXPECT_FALSE(parent.death);
+    EXPECT_TRUE(parent.standing()) << "still within reach of the shots";
+    parent.onDamage(hit(1));
     EXPECT_EQ(parent.death, Death::killed);
 }
 
@@ -168,6 +173,30 @@ TEST_F(DamageTest, AFireExplosionHurtsTheMonsterAndItsNeighbours) {
     EXPECT_DOUBLE_EQ(monster.hp, 600);
     EXPECT_DOUBLE_EQ(bystander.hp, 800);
     EXPECT_DOUBLE_EQ(monster.container().temperature(), 0);
+}
+
+TEST_F(DamageTest, AOnceOnlyBlastEffectStandsOnTheMonsterUnderItsHpBar) {
+    db::Monster& row = monsterRow("m", 1000);
+    row.holder = "fire";
+    db::Holder holder;
+    db::TemperaturePart temperature;
+    temperature.positiveLimit = 0.1;
+    temperature.explodeRadius = 200;
+    temperature.explodeShare = 0.2;
+    holder.temperature = temperature;
+    db_.holder.put("fire", holder);
+    db_.buff.put("burn", {"burn", db::BuffType::temper, 1});
+    const_cast<db::MonsterRes&>(*db_.monsterRes.find("round")).fireExplode.res = {"boom1.xml"};
+    Monster& monster = spawn("m", {500, 300});
+    const std::vector<Node*> before = monster.children();
+    DamageInfo burn = hit(100);
+    burn.buff = {"burn"};
+    monster.onDamage(burn);
+    std::vector<int> added;
+    for (const Node* child : monster.children())
+        if (std::ranges::find(before, child) == before.end()) added.push_back(child->z());
+    // The HP bar, drawn at the hit, stands at 100; the blast one above the art.
+    EXPECT_THAT(added, testing::UnorderedElementsAre(100, 1));
 }
 
 TEST_F(DamageTest, HeatTicksCountTheirKillsUnderFire) {

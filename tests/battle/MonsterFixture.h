@@ -40,7 +40,9 @@ public:
     using Map::Map;
     void killCount(int hitKind) override { kindsCounted.push_back(hitKind); }
     void play(const db::StageBase& stage) { rows_.data = &stage; }
+    const SpawnPickup& currentPickup() const override { return pickup; }
     std::vector<int> kindsCounted;
+    SpawnPickup pickup;
 };
 
 /// A hull that records the blows it takes and answers with a fixed death code.

@@ -93,7 +93,7 @@ TEST_F(PathTest, TheEntryPathHandsOverToTheMainPathFromWhereItEnded) {
     EXPECT_EQ(monster.target(), (Vec2{950, 340}));
 }
 
-TEST_F(PathTest, AZoomEntryWithNothingAfterItComesOutTouchable) {
+TEST_F(PathTest, AZoomEntryWithNothingAfterItStaysSmallGreyAndUntouchable) {
     monsterRow("m", 100, 100);
     // Shrunk, it comes out from behind the field; enlarged, from before it.
     for (const auto& [scale, depth] : {std::pair(0.4, -10), std::pair(1.5, 10)}) {
@@ -108,10 +108,11 @@ TEST_F(PathTest, AZoomEntryWithNothingAfterItComesOutTouchable) {
         EXPECT_TRUE(monster.untouchabled);
         EXPECT_DOUBLE_EQ(monster.scale().x, scale);
         EXPECT_EQ(monster.z(), depth);
+        const Color grey = monster.color();
         monster.setMonsterLocation(1);
-        EXPECT_FALSE(monster.untouchabled);
-        EXPECT_DOUBLE_EQ(monster.scale().x, 1);
-        EXPECT_EQ(monster.z(), 0);
+        EXPECT_TRUE(monster.untouchabled);
+        EXPECT_DOUBLE_EQ(monster.scale().x, scale);
+        EXPECT_EQ(monster.color(), grey);
     }
 }
 

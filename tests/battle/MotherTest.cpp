@@ -142,7 +142,8 @@ TEST_F(MotherTest, ALaserStrikesTheFieldAfterItsDelayAndIsReadyAgainAfterItsCool
     Dummy& ownWeakPoint = dummy(Layer::summonbullet, {1100, 600}, 9);
     ownWeakPoint.camp = Camp::own;
 
-    ASSERT_TRUE(mother.bigGun(SkillUse::paid()));
+    // A paid use takes place but answers as no free use.
+    EXPECT_FALSE(mother.bigGun(SkillUse::paid()));
     EXPECT_EQ(host_.diamonds, std::vector<int>{5});
     step(framesFor(1.45));
     EXPECT_TRUE(monster.hits.empty());
@@ -156,9 +157,11 @@ TEST_F(MotherTest, ALaserStrikesTheFieldAfterItsDelayAndIsReadyAgainAfterItsCool
     EXPECT_EQ(weakPoint.hits.size(), 1u);
     EXPECT_TRUE(ownWeakPoint.hits.empty());
 
-    EXPECT_FALSE(mother.bigGun(SkillUse::paid()));
+    EXPECT_FALSE(mother.bigGun(SkillUse::freeOf(1))) << "refused while it cools down";
+    mother.bigGun(SkillUse::paid());
+    EXPECT_EQ(host_.diamonds.size(), 1u);
     step(framesFor(8.5));
-    EXPECT_TRUE(mother.bigGun(SkillUse::paid()));
+    EXPECT_TRUE(mother.bigGun(SkillUse::freeOf(1)));
     EXPECT_EQ(monster.hits.size(), 1u);
 }
 
@@ -205,7 +208,8 @@ TEST_F(MotherTest, TheLastFreeRamTurnsThePriceTagIntoDiamonds) {
     Node& tag = scene_.add<Node>();
     host_.display.diamondBg = tag;
     Mother& mother = ship(loadout({"plain_101_1"}));
-    ASSERT_TRUE(mother.crash(SkillUse::paid()));
+    EXPECT_FALSE(mother.crash(SkillUse::paid()));
+    EXPECT_TRUE(mother.iscrash);
     EXPECT_EQ(host_.freeRamsSpent, 1);
     EXPECT_EQ(mother.freeRams(), 0);
     EXPECT_TRUE(host_.diamonds.empty());

@@ -143,7 +143,7 @@ TEST_F(OtherMotherTest, ADrawOfAMissingGroupSpawnsNothingYetIsReported) {
     EXPECT_TRUE(queue.foible[0].sFoible.empty());
 }
 
-TEST_F(OtherMotherTest, TheSideWhoseOpponentHostsMakesNoWeakPointsAndSendsNone) {
+TEST_F(OtherMotherTest, TheSideWhoseOpponentHostsMakesNoWeakPointsAndReportsEmptyDraws) {
     user_.userHashID = HashId{1, 2, 3};
     user_.otherUser = OtherUser{.userId = HashId{4, 5, 6}, .isHost = true};
     arena(2);
@@ -153,7 +153,8 @@ TEST_F(OtherMotherTest, TheSideWhoseOpponentHostsMakesNoWeakPointsAndSendsNone) 
     opponent(loadout({"plain_101_1"}));
     step(61);
     EXPECT_TRUE(map_.spawns.empty());
-    EXPECT_TRUE(queue.foible.empty());
+    ASSERT_EQ(queue.foible.size(), 2u);
+    EXPECT_TRUE(queue.foible[0].sFoible.empty() && queue.foible[1].sFoible.empty());
 }
 
 TEST_F(OtherMotherTest, ALiveMatchReportsBothHullsOnEveryHit) {

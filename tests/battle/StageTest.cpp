@@ -191,19 +191,22 @@ TEST_F(StageTest, ATimedWaveMovesOnWithMonstersLeftButNotBeforeItsGroupsHaveSpaw
     EXPECT_EQ(stage().targetCount(), 3);
 }
 
-TEST_F(StageTest, ATimedLastWaveAsksForANextWaveOnceAndWinsWhenTheFieldIsClear) {
+TEST_F(StageTest, ATimedLastWaveAsksForANextWaveInEveryFrameUntilTheFieldIsClear) {
     play({wave({group("dummy", 0)}, db::Activation::timed, 1)});
     seconds(3);
-    EXPECT_EQ(stage().nextTimeCounts(), 2) << "the first wave, and the one start that found none";
-    EXPECT_EQ(stage().waves().timeIndex, 2);
-    EXPECT_EQ(host_.newbieShows, 2);
-    EXPECT_EQ(host_.timelineUpdates, 2);
+    const int asked = stage().nextTimeCounts();
+    EXPECT_GT(asked, 30);
+    frames(1);
+    EXPECT_EQ(stage().nextTimeCounts(), asked + 1);
+    EXPECT_EQ(stage().waves().timeIndex, asked + 1);
+    EXPECT_EQ(host_.newbieShows, asked + 1);
+    EXPECT_EQ(host_.timelineUpdates, asked + 1);
     EXPECT_EQ(stage().waves().currIndex, 1);
     EXPECT_FALSE(stage().outcome().clear) << "a monster is still on the field";
     removeAll();
     frames(2);
     EXPECT_EQ(stage().outcome().clear, 1);
-    EXPECT_EQ(stage().nextTimeCounts(), 2);
+    EXPECT_EQ(stage().nextTimeCounts(), asked + 2) << "the director stops once the battle is won";
 }
 
 TEST_F(StageTest, FriendlyUnitsStillStandingDoNotHoldBackTheWinOfTheLastWave) {
@@ -270,6 +273,16 @@ TEST_F(StageTest, AfterABossHasFallenTheDirectorNeitherSpawnsNorWins) {
     stage().bossDied();
     removeAll();
     seconds(10);
+    EXPECT_EQ(stage().waves().monster_count, 1);
+    EXPECT_FALSE(stage().outcome().clear);
+}
+
+TEST_F(StageTest, AfterABossHasFallenInATimedWaveTheFetchedWaveStillStartsButSpawnsNothing) {
+    play({wave({group("dummy", 0)}, db::Activation::timed, 1), wave({group("dummy", 0)})});
+    seconds(0.5);
+    stage().bossDied();
+    seconds(1);
+    EXPECT_EQ(stage().waves().currIndex, 2);
     EXPECT_EQ(stage().waves().monster_count, 1);
     EXPECT_FALSE(stage().outcome().clear);
 }

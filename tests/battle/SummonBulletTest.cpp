@@ -151,11 +151,15 @@ TEST_F(SummonTest, AMonsterSummoningShotCallsHostilesThatWalkToTheirPoint) {
     missing.monsterCode = "nobody";
     db::BulletRow row = summoning({imp, missing});
     row.type = db::BulletKind::zhaohuan_m;
+    map_.pickup = {.showSkill = true, .propCode = "skill003"};
     const std::vector<Actor*> called = SummonBullet::spawnMonsters(row, map_, {500, 300});
     ASSERT_EQ(called.size(), 1u);
     auto& monster = static_cast<Monster&>(*called[0]);
     EXPECT_EQ(monster.position(), (Vec2{510, 280}));
     EXPECT_FALSE(monster.camp);
+    // They carry the battlefield's pickup flags, as the wave's own monsters do.
+    EXPECT_TRUE(monster.spawnPickup().showSkill);
+    EXPECT_EQ(monster.spawnPickup().propCode, "skill003");
     frames(15);
     EXPECT_EQ(monster.position(), (Vec2{400, 280}));
 }

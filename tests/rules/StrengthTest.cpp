@@ -165,5 +165,18 @@ TEST_F(Strength, AnOpponentIsAsStrongAsThePlayerHeWasTakenFrom) {
     EXPECT_FALSE(side.teams[Seat::mainGeneral] || side.teams[Seat::machineGun] || side.teams[Seat::control]);
 }
 
+TEST_F(Strength, TheOpponentsControlStationTakesTheFacingPlayersTalent) {
+    learn(Talent::controlBonus, 0.5);
+    msg::PlayerSnapshot snapshot = snapshotOf(user, database);
+    const auto control = [&](const Loadout& side) { return getBaseProp(database, side, PartKind::control); };
+    const double shared = control(opponentOf(database, snapshot).loadout);
+    ASSERT_GT(shared, 0);
+    User unlearnt = user;
+    unlearnt.talent.clear();
+    EXPECT_DOUBLE_EQ(control(facedBy(unlearnt, database, opponentOf(database, snapshot).loadout)), shared / 1.5);
+    snapshot.talent.clear();
+    EXPECT_DOUBLE_EQ(control(facedBy(user, database, opponentOf(database, snapshot).loadout)), shared);
+}
+
 }  // namespace
 }  // namespace ms

@@ -341,8 +341,8 @@ void Map::addParticle(EffectSpec spec, Node* parent) {
 void Map::addEffect(EffectSpec spec, Node* parent) {
     if (spec.file.empty()) return;
     if (!spec.file.ends_with(".xml")) return addParticle(std::move(spec), parent);
-    effects_.play(parent ? *parent : *this, spec.file, {spec.x.value_or(0), spec.y.value_or(0)}, kEffectZ,
-                  std::move(spec.callback));
+    effects_.play(parent ? *parent : *this, spec.file, {spec.x.value_or(0), spec.y.value_or(0)},
+                  spec.z.value_or(kEffectZ), std::move(spec.callback));
 }
 
 Node& Map::addCoin(std::unique_ptr<Node> coin) {

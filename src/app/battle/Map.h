@@ -29,6 +29,8 @@ struct EffectSpec {
     std::optional<double> y;
     /// Particle life variance.
     std::optional<double> life;
+    /// Depth within the parent; above everything of the map when not given.
+    std::optional<int> z;
     /// Runs when the effect is done (skeleton) or leaves the tree (particles).
     std::function<void()> callback;
 };

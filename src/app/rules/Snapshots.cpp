@@ -13,9 +13,10 @@ namespace ms::PublicMethod {
 
 namespace {
 
-/// The talents that only a seated general's values take.
-constexpr std::array kLineupTalents{Talent::equipType1, Talent::equipType2, Talent::equipType3,
-                                    Talent::equipType4, Talent::equipType5, Talent::seatBonus};
+/// The talents an opponent's side takes from the player who faces him, not from his own list.
+constexpr std::array kFacingPlayersTalents{Talent::controlBonus, Talent::equipType1, Talent::equipType2,
+                                           Talent::equipType3,   Talent::equipType4, Talent::equipType5,
+                                           Talent::seatBonus};
 
 }  // namespace
 
@@ -120,7 +121,7 @@ Opponent opponentOf(const Database& database, const msg::PlayerSnapshot& snapsho
 }
 
 Loadout facedBy(const User& player, const Database& database, Loadout opponent) {
-    for (const Talent talent : kLineupTalents) {
+    for (const Talent talent : kFacingPlayersTalents) {
         const db::TalentRow* row = TalentCommFun::getTalentInfo(database, talent);
         if (!row) continue;
         std::erase_if(opponent.talent, [&](const TalentLevel& entry) { return entry.id == row->id; });

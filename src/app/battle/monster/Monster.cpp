@@ -242,10 +242,6 @@ const Actor* Monster::matrix() const {
     return matrix_.get();
 }
 
-bool Monster::standing() const {
-    return !death && hp > 0;
-}
-
 const db::PathGroup* Monster::findPathGroup(const std::string& code) const {
     return code.empty() ? nullptr : map->context().db.pathGroup.find(code);
 }

@@ -97,7 +97,6 @@ public:
     std::optional<int> rowType() const override;
     std::string_view rowCode() const override;
     const Actor* matrix() const override;
-    bool standing() const override;
     double speedShown() const override { return ds; }
     double hpShown() const override { return hp; }
     double rowHpShown() const override { return maxHp; }

@@ -120,8 +120,9 @@ void Monster::onFight(std::size_t entry) {
     const db::MeleeAttack& blow = row_->attackModule.fighting.at(entry);
     Actor* ship = ownShip();
     if (!ship) return;
-    if (blow.limitDamage != 0) ship->onDamage(blow.limitDamage * damCoef, position(), HullDamage::maxHp);
-    if (blow.damage != 0) ship->onDamage(blow.damage * damCoef, position(), HullDamage::hp);
+    // Both blows land even at 0: the wear blow is what shakes the map.
+    ship->onDamage(blow.limitDamage * damCoef, position(), HullDamage::maxHp);
+    ship->onDamage(blow.damage * damCoef, position(), HullDamage::hp);
 }
 
 void Monster::playAttackAnimation(std::size_t entry) {

@@ -21,6 +21,7 @@ namespace {
 constexpr Color kHurtGrey{127, 127, 127};
 constexpr double kHurtFlashSeconds = 0.01;
 constexpr int kHpBarZ = 100;
+constexpr int kOnMonsterZ = 1;
 constexpr int kBossCoins = 20;
 /// Ordinary coins stand this far apart, centred on the drop point.
 constexpr double kCoinSpacing = 60;
@@ -67,11 +68,8 @@ void Monster::updataHP() {
     }
     hp -= pending_ * row_->ratio;
     Monster* parent = matrix_.get();
-    if (parent && hpShare_ == db::HpShare::linked) {
-        parent->hp -= pending_;
-        // Else a parent worn out through its weak part would stand on, past the reach of every shot.
-        if (parent->hp <= 0 && !parent->death) parent->death = autocoin_ ? Death::killedAutomatically : Death::killed;
-    }
+    // A linked parent only loses HP; its own next hit ends it.
+    if (parent && hpShare_ == db::HpShare::linked) parent->hp -= pending_;
     if (parent && hpShare_ == db::HpShare::shared) {
         parent->hp = std::min(parent->hp, hp);
         if (parent->death) death = parent->death;
@@ -82,8 +80,7 @@ void Monster::updataHP() {
             parent->death = death;
             parent->hp = 0;
         }
-        // Spent: a further hit this frame must not deal it again.
-        pending_ = 0;
+        // The pending damage stays: a further hit this frame deals it again.
         return;
     }
     updateTitle();
@@ -167,7 +164,7 @@ Node* Monster::keptEffect(const std::string& file, Vec2 at) {
     if (!effect) return nullptr;
     Node& added = adopt(std::move(effect));
     added.setPosition(center() + at);
-    added.setZ(1);
+    added.setZ(kOnMonsterZ);
     return &added;
 }
 
@@ -178,6 +175,8 @@ void Monster::effShow(const std::vector<std::string>& files, Vec2 at) {
         const Vec2 point = file.ends_with(".xml") ? center() + at : toMap(center() + at);
         spec.x = point.x;
         spec.y = point.y;
+        // A skeletal effect goes on the monster one depth above its art, under its HP bar.
+        if (file.ends_with(".xml")) spec.z = kOnMonsterZ;
         map->addEffect(std::move(spec), file.ends_with(".xml") ? this : nullptr);
     }
 }

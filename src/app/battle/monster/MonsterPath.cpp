@@ -140,14 +140,8 @@ void Monster::growBackFromZoom(const db::Path& zoomPath) {
     const db::PathGroup* main = findPathGroup(route_.path);
     const db::Path* next = main ? findNth(main->paths, pathIndex_ + 1) : nullptr;
     const db::PathPoint* first = next && !next->points.empty() ? &next->points.front() : nullptr;
-    if (!first) {
-        // Nothing to grow towards: come out at once rather than stay untouchable and hold the wave.
-        setScale(1);
-        setColor(Color::white());
-        untouchabled = false;
-        setZ(0);
-        return;
-    }
+    // Nothing to grow towards: it stays small, grey and untouchable.
+    if (!first) return;
     const Vec2 goal = zoomPath.relative ? origin_ + first->coordinate : first->coordinate;
     const double speed = ds * first->firstSpeed;
     const double distance = (goal - position()).length();

@@ -82,8 +82,8 @@ std::vector<Actor*> SummonBullet::sumonMonster(const db::BulletRow& row, const B
 std::vector<Actor*> SummonBullet::spawnMonsters(const db::BulletRow& row, Map& map, Vec2 at) {
     std::vector<Actor*> spawned;
     for (const db::SummonedUnit& entry : row.special.units) {
-        auto monster =
-            Monster::newMonster(entry.monsterCode, at + entry.pos.value_or(Vec2{}), map, nullptr, entry.pathGroup);
+        auto monster = Monster::newMonster(entry.monsterCode, at + entry.pos.value_or(Vec2{}), map, nullptr,
+                                           entry.pathGroup, map.currentPickup());
         if (!monster) continue;
         Monster& added = map.addObj(std::move(monster));
         if (entry.pathGroup.empty() && entry.dpos) added.walkTo(*entry.dpos);

@@ -76,7 +76,8 @@ public:
     void motherRetry();
     void win();
 
-    // Skills. Each returns whether the use took place: false while its cooldown runs or without hit points.
+    // Skills. Each answers true only for a free use that took place; a paid one takes place and answers false,
+    // and none takes place while its cooldown runs or without hit points.
     bool openShield(SkillUse use);
     bool bigGun(SkillUse use);
     bool crash(SkillUse use);

@@ -96,8 +96,7 @@ void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
         event.weaknessGroup.empty() ? nullptr
                                     : map->context().db.weaknessGroup.find(map->random().pick(event.weaknessGroup));
     const bool drives = !user.otherUser || !user.otherUser->isHost;
-    if (!drives) return;
-    if (group) {
+    if (group && drives) {
         const bool player = side_ == Side::player;
         const HashId id = player ? user.userHashID : (user.otherUser ? user.otherUser->userId : HashId{});
         const double reference = map->scene ? (player ? map->scene->maxHp : map->scene->otherMaxHp) : 0;
@@ -108,8 +107,7 @@ void Mother::spawnWeakPoints(const db::ArenaEvent& event) {
             if (!id.empty()) spawned.push_back({id, point.monster, point.place, points});
         }
     }
-    // The side that does not make the group hears of it and has nothing to tell; the side that does
-    // reports every draw, an empty one included.
+    // Both sides report every draw, an empty one included; only the driving side fills it.
     if (ActionQueue* queue = actions()) queue->foible.push_back({queue->next(), std::move(spawned)});
 }
 

@@ -138,7 +138,7 @@ bool Mother::openShield(SkillUse use) {
         showShade(map->scene->display.hundunCd, kFullShade);
         if (!shield_) shield_ = placeShield(map->scene->node().add<ArmatureNode>(kShield));
     }
-    return true;
+    return use.free;
 }
 
 Node& Mother::placeShield(ArmatureNode& effect) const {
@@ -188,7 +188,7 @@ bool Mother::bigGun(SkillUse use) {
     bigGunTime_.time = 0;
     if (ArmatureNode* turret = dragonGun_.get()) turret->play("attack", 1);
     laserArmed_ = true;
-    return true;
+    return use.free;
 }
 
 void Mother::laserStrike() {
@@ -234,7 +234,7 @@ bool Mother::crash(SkillUse use) {
         rush.play("stand1", 1);
     });
     rush_ = rush;
-    return true;
+    return use.free;
 }
 
 void Mother::spendRam() {

@@ -106,9 +106,8 @@ void Stage::update(double dt) {
 void Stage::endWave() {
     if (player_.timed()) {
         if (player_.appearTime() < player_.timeLine()->time) return;
-        // The last wave's time asks for a next wave once; the field is then cleared before the battle is won.
-        if (!scriptEnded_ && !nextTimeLine()) scriptEnded_ = true;
-        if (scriptEnded_ && !outcome().boosDie && targetCount() == 0) win();
+        // Past the last wave's time a next wave is asked for in every frame, until the field is clear.
+        if (!nextTimeLine() && !outcome().boosDie && targetCount() == 0) win();
         return;
     }
     // The host ends a battle whose boss has fallen.

@@ -186,8 +186,6 @@ private:
 
     WavePlayer player_;
     int count_ = 0;
-    /// A timed last wave asked for the next one and found none.
-    bool scriptEnded_ = false;
     std::deque<PendingLine> lines_;
     /// The groups that missiles walk, kept as long as the missiles may read them.
     std::deque<db::MonsterGroup> missileGroups_;

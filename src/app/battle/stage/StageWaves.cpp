@@ -52,8 +52,8 @@ bool Stage::nextCampaignWave() {
     if (scene) scene->updateTimeline();
     player_.clear();
     storyHook();
-    // The script's own wave: after a boss's death the index lies past the end, whatever was fetched before.
-    const db::Wave* wave = scriptWave(waves_.timeIndex);
+    // The wave fetched at the last start goes first, even after a boss's death moved the index past the end.
+    const db::Wave* wave = nextWave_ ? nextWave_ : scriptWave(waves_.timeIndex);
     if (wave) preload_.noteLoaded(context().db, *wave);
     nextWave_ = scriptWave(waves_.timeIndex + 1);
     if (wave) introduce(*wave);

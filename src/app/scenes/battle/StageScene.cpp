@@ -322,7 +322,8 @@ bool StageScene::mayRam() const {
 
 void StageScene::ram() {
     playSound("stage", "bomb");
-    if (map_->mother->crash(battle::SkillUse::paid())) controls_->isCanEmploy(liveUser(), true);
+    map_->mother->crash(battle::SkillUse::paid());
+    controls_->isCanEmploy(liveUser(), true);
     // The charge's flash and shake follow the press, whatever the ship made of it.
     after(kRamShakeAfter, [this] {
         Helper::playOnce(*widgets_, "data/stage/rush1", {100, 100});

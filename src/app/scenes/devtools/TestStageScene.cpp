@@ -251,7 +251,7 @@ bool TestStageScene::mayRam() const {
 
 void TestStageScene::ram() {
     playSound("stage", "bomb");
-    if (!map_->mother->crash(battle::SkillUse::paid())) return;
+    map_->mother->crash(battle::SkillUse::paid());
     controls_->isCanEmploy(app_.user(), true);
     after(kShakeAfter, [this] { map_->run(act::shake(kShake, kShakeStrength)); });
 }
