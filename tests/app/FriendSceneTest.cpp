@@ -85,6 +85,21 @@ TEST_F(FriendScreen, AGiftCountsForTheMissionsOnItsAcknowledgement) {
     EXPECT_EQ(given(), before + 1);
 }
 
+// The flag that energy waits stays up while a single collection leaves other givers.
+TEST_F(FriendScreen, EnergyWaitsUntilTheLastGiftIsCollected) {
+    // Bots return a gift at once.
+    journey.play("tap give \n until text 已赠送 \n tap give \n wait 1 \n tap back \n until scene MainScene");
+    journey.play("tap friends \n until scene FriendScene \n wait 1");
+    ASSERT_EQ(app.user().isHaveEnergy, 1) << "the list says whether energy waits, not how much";
+    journey.play("tap collect \n until node collectOne \n tap collectOne \n wait 1");
+    ASSERT_EQ(count("collectOne"), 1);
+    EXPECT_EQ(app.user().isHaveEnergy, 1);
+    EXPECT_EQ(count("collect"), 1);
+    journey.play("tap collectOne \n wait 1");
+    EXPECT_EQ(app.user().isHaveEnergy, 0);
+    journey.play("tap close \n wait 1 \n expect no node collect");
+}
+
 TEST_F(FriendScreen, PagingBackAndForthShowsEachFriendOnce) {
     const auto first = shownNames();
     ASSERT_EQ(first.size(), 6u);

@@ -250,7 +250,7 @@ TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
     EXPECT_EQ(client.recommendFriend.at(0).friendID, "9");
 }
 
-TEST_F(StatePush, DeletedAndAddedFriendsAndCollectedGiftsNeedNoScreen) {
+TEST_F(StatePush, DeletedAndAddedFriendsNeedNoScreen) {
     for (int id = 1; id <= 7; ++id) client.GEnergyfriend.push_back({.friendID = std::to_string(id)});
     client.quantity = 7;
     client.isHaveEnergy = 3;
@@ -265,7 +265,7 @@ TEST_F(StatePush, DeletedAndAddedFriendsAndCollectedGiftsNeedNoScreen) {
     EXPECT_EQ(std::pair(client.quantity, client.allPageNum), std::pair(6, 1));
 
     acknowledged(msg::GetFriendGiveGas{{"3", "4"}});
-    EXPECT_EQ(client.isHaveEnergy, 1);
+    EXPECT_EQ(client.isHaveEnergy, 3) << "the gifts panel, not the acknowledgement, says when no energy waits";
 }
 
 TEST_F(StatePush, TheCitysCarnivalSetsTheDayAndADayTappedKeepsIt) {

@@ -77,10 +77,6 @@ void friendAdded(const PushTarget& to, const msg::AddGameFriend& asked, const ms
     user.allPageNum = friendPages(user.quantity);
 }
 
-void giftsCollected(const PushTarget& to, const msg::GetFriendGiveGas& asked, const msg::OperateResult&) {
-    to.user.isHaveEnergy = std::max(0, to.user.isHaveEnergy - static_cast<int>(asked.friendID.size()));
-}
-
 /// Today's list, asked by the city, sets the day; a day tapped on the carnival keeps it.
 void carnivalDay(const PushTarget& to, const msg::ReqCarnivalInfo& asked, const msg::SendCarnivalInfo& info) {
     User& user = to.user;
@@ -208,10 +204,10 @@ void talentPointSpent(const PushTarget& to, const msg::AddTalent&, const msg::Op
 
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
-    dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
-                   carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
-                   expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
-                   talentPointSpent, mailReceived, allMailReceived, generalFed);
+    dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, carnivalDay, carnivalClaimed,
+                   daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded, expeditionDuelReported,
+                   itemAdvanced, itemSynthesised, partUpgraded, missionClaimed, talentPointSpent, mailReceived,
+                   allMailReceived, generalFed);
     applyBattleAnswer(target, request, answer);
 }
 

@@ -65,7 +65,7 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
     collectAll_ = add<Button>(ButtonStyle::primary, "全部领取").named("collectAll").at(0, -210).onTap([this] {
         std::vector<std::string> ids;
         for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
-        collect(std::move(ids));
+        collect(std::move(ids), Scope::all);
     });
     drawRows();
     tallAtOpening_ = list_->maxOffset() > 0;
@@ -107,7 +107,7 @@ void GiftsPanel::tapped(const Touch& touch) {
     if (!list_->hitTest(touch.location)) return;
     for (const auto& [id, row] : rows_) {
         const Node* frame = row ? row->find("collectOne") : nullptr;
-        if (frame && frame->hitTest(touch.location)) return collect({id});
+        if (frame && frame->hitTest(touch.location)) return collect({id}, Scope::one);
     }
 }
 
@@ -116,14 +116,17 @@ void GiftsPanel::updateHint() {
 }
 
 /// The ids travel with their request, so that a late or refused answer removes nothing else.
-void GiftsPanel::collect(std::vector<std::string> ids) {
+void GiftsPanel::collect(std::vector<std::string> ids, Scope scope) {
     if (ids.empty()) return;
     Handle<GiftsPanel> self(*this);
     auto& gifts = gifts_;
     auto changed = changed_;
-    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed] {
+    MyApp& app = app_;
+    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, scope, &gifts, &app, changed] {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
+        // Energy still waits while a single collection leaves other givers.
+        if (scope == Scope::all || gifts.empty()) app.editUser().isHaveEnergy = 0;
         if (self) self->takeAway(ids);
         changed();
     });
