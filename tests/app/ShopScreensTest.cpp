@@ -204,8 +204,8 @@ TEST_F(ExchangeShop, ClosingTheShortageDialogEndsThePurchaseThatWasUnderWay) {
     EXPECT_FALSE(shop().isClick());
 }
 
-// A stock id is looked up among the equipment before the materials; one that no table has shows its count alone,
-// and a bought tile wears the stamp with nothing darkening it.
+// A stock id is looked up among the equipment before the materials, a forge result's among the materials first;
+// one that no table has shows its count alone, and a bought tile wears the stamp with nothing darkening it.
 TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
     Database content = app.db();
     const db::Equip& equip = *content.equip.begin();
@@ -213,10 +213,13 @@ TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
     twin.code = "twin";
     twin.id = equip.id;
     content.material.put(twin.code, twin);
-    const auto goods = PublicMethod::goodsOf(content, equip.id, 2);
-    ASSERT_TRUE(goods.has_value());
-    EXPECT_EQ(goods->kind, RewardKind::equipment);
-    EXPECT_EQ(goods->code, equip.code);
+    using enum PublicMethod::GoodsLookup;
+    for (const auto& [order, kind, code] : {std::tuple(equipmentFirst, RewardKind::equipment, equip.code),
+                                            std::tuple(materialFirst, RewardKind::material, twin.code)}) {
+        const auto goods = PublicMethod::goodsOf(content, equip.id, 2, order);
+        ASSERT_TRUE(goods.has_value());
+        EXPECT_EQ(std::pair(goods->kind, goods->code), std::pair(kind, code));
+    }
 
     const msg::ShopEntry unknown{.index = 1, .id = 999, .num = 7, .consumeNum = 5, .isExchange = 1};
     auto& tile = app.scene().add<StockTile>(app, unknown, std::nullopt, "data/top/money.png", 100);
@@ -255,6 +258,12 @@ TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {
     }
     EXPECT_EQ(items, 3);
     EXPECT_EQ(counts, 3);
+    journey.play("wait 0.1");
+    std::vector<double> scales;
+    for (const Node* child : popup->children()) {
+        if (child->name() == "resultItem") scales.push_back(child->scale().x);
+    }
+    EXPECT_THAT(scales, testing::Each(testing::DoubleEq(scales.front()))) << "the items spring in together";
     journey.play("wait 1 \n tap 100 100 \n until no node exchangeResult");
 }
 
