@@ -34,6 +34,7 @@ using db::EventType;
 
 constexpr int kFriendsAPage = 6;
 constexpr int kPlatformList = 1;
+constexpr int kGameList = 2;
 constexpr int kSignBoxes = 5;
 
 int friendPages(int friends) {
@@ -46,12 +47,15 @@ bool listed(const std::vector<std::string>& ids, const std::string& id) {
 
 void friendList(const PushTarget& to, const msg::ReqFriendInfo& asked, const msg::SendFriendInfo& list) {
     (asked.type == kPlatformList ? to.user.Energyfriend : to.user.GEnergyfriend) = list.friendInfoList;
+    // A whole game list, as the city and the missions ask for it, comes with nothing ticked.
+    if (asked.type == kGameList) to.user.clickedFriends.clear();
 }
 
 void friendsDeleted(const PushTarget& to, const msg::DelGameFriend& asked, const msg::OperateResult&) {
     User& user = to.user;
     std::erase_if(user.GEnergyfriend,
                   [&](const FriendRecord& record) { return listed(asked.deleteItem, record.friendID); });
+    std::erase_if(user.clickedFriends, [&](const std::string& id) { return listed(asked.deleteItem, id); });
     user.quantity = static_cast<int>(user.GEnergyfriend.size());
     user.allPageNum = friendPages(user.quantity);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
@@ -38,7 +40,6 @@ constexpr int kBeacon = 18;
 constexpr int kPlatformList = 1;
 constexpr int kGameList = 2;
 constexpr auto kPageWait = std::chrono::seconds(10);
-constexpr Size kListTab{200, 58};
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
 constexpr int kSearchTextSize = 20;
@@ -48,6 +49,11 @@ constexpr double kRowPitch = 120;
 constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
 constexpr Size kSmall{130, 56};
+
+CheckBoxImages tabArt(const std::string& list) {
+    const std::string base = "data/friend/" + list + "Tab";
+    return {.off = base + ".png", .on = base + "_down.png"};
+}
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";
@@ -76,13 +82,13 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
 /// Only a social login has friends there, on a tab beside the game's.
 void FriendScene::addTitle() {
     if (!PublicMethod::isSocialLogin(app_.user())) {
-        add<TitlePlaque>("好友").anchored(anchor::center).at(650, 550);
+        add<Sprite>("data/friend/title.png").named("title").at(650, 550);
         return;
     }
     tabs_ = add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
-    const bool qq = app_.user().applogin == LoginPlatform::qq;
-    tabs_->addCaption(qq ? "QQ好友" : "微信好友", kListTab).named("platformTab");
-    tabs_->addCaption("游戏好友", kListTab).named("gameTab");
+    const std::string platform = app_.user().applogin == LoginPlatform::qq ? "qq" : "weixin";
+    tabs_->addItem(tabArt(platform)).named("platformTab");
+    tabs_->addItem(tabArt("game")).named("gameTab");
 }
 
 void FriendScene::selectTab(int type) {
@@ -97,6 +103,14 @@ void FriendScene::selectTab(int type) {
 
 bool FriendScene::gameTab() const {
     return type_ != kPlatformList;
+}
+
+/// Only the tab shown: the same friend in the other list keeps his state.
+void FriendScene::markGiven(const std::string& friendID) {
+    if (gameTab())
+        app_.record().markGameFriendGiven(friendID);
+    else
+        app_.record().markPlatformFriendGiven(friendID);
 }
 
 const std::vector<FriendRecord>& FriendScene::shownList() const {
@@ -169,16 +183,12 @@ void FriendScene::requestList() {
     app_.send(msg::ReqFriendInfo{0, type_}, waitFor<msg::SendFriendInfo>(30s));
 }
 
-int FriendScene::pageCount() const {
-    const int held = static_cast<int>(shownList().size());
-    return (held + kRowsAPage - 1) / kRowsAPage;
-}
-
 /// Pages are cut from the rows held, so that turning back and forth never repeats a friend.
 void FriendScene::drawPage() {
     rows_->removeChildren();
     const auto& friends = shownList();
-    page_ = std::clamp(page_, 1, std::max(1, pageCount()));
+    // A page past the rows held shows empty until its rows come.
+    page_ = std::max(page_, 1);
     furthestPage_ = page_ == 1 ? 1 : std::max(furthestPage_, page_);
     const int first = (page_ - 1) * kRowsAPage + 1;
     const int last = std::min<int>(first + kRowsAPage - 1, static_cast<int>(friends.size()));
@@ -191,13 +201,16 @@ void FriendScene::drawPage() {
                                          .tick = [this, id] { toggleTick(id); },
                                          .detail = [this, id] { askDetail(id); }};
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
-        rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
+        rows_->add<FriendRow>(app_, record, rank, mode, isTicked(id), actions).named("friendRow").at(at);
     }
-    const int pages = pageCount();
-    previous_->setVisible(page_ > 1);
-    previous_->setEnabled(page_ > 1);
-    next_->setVisible(page_ < pages);
-    next_->setEnabled(page_ < pages);
+    // The server's count of pages, not the rows held, decides what can be turned to.
+    const int pages = app_.user().allPageNum;
+    const bool hasPrevious = page_ > 1 && pages > 1;
+    const bool hasNext = page_ > 0 && page_ < pages;
+    previous_->setVisible(hasPrevious);
+    previous_->setEnabled(hasPrevious);
+    next_->setVisible(hasNext);
+    next_->setEnabled(hasNext);
 }
 
 void FriendScene::turnPage(int step) {
@@ -216,7 +229,6 @@ void FriendScene::turnPage(int step) {
 
 void FriendScene::setDeleteMode(bool on) {
     deleting_ = on;
-    ticked_.clear();
     page_ = 1;
     normalControls_->setVisible(!on);
     deleteControls_->setVisible(on);
@@ -224,15 +236,20 @@ void FriendScene::setDeleteMode(bool on) {
     drawPage();
 }
 
+/// The tick lives in the record, so it outlasts a page turn, a cancel and a visit to another screen.
 void FriendScene::toggleTick(const std::string& id) {
-    if (!ticked_.erase(id)) ticked_.insert(id);
+    app_.record().toggleFriendTick(id);
     drawPage();
+}
+
+bool FriendScene::isTicked(const std::string& id) const {
+    return std::ranges::find(app_.user().clickedFriends, id) != app_.user().clickedFriends.end();
 }
 
 void FriendScene::confirmDelete() {
     std::vector<std::string> ids;
     for (const FriendRecord& record : app_.user().GEnergyfriend) {
-        if (ticked_.contains(record.friendID)) ids.push_back(record.friendID);
+        if (isTicked(record.friendID)) ids.push_back(record.friendID);
     }
     if (ids.empty()) return;
     app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this] { setDeleteMode(true); });
@@ -285,6 +302,7 @@ void FriendScene::recommend() {
 
 // The record follows these replies through the application's handlers; the screen only redraws.
 void FriendScene::onRecv(const Message& message) {
+    if (const auto given = message.as<msg::GiveGasToFriendResult>()) markGiven(given->friendID);
     if (message.is<msg::SendFriendInfo>() || message.is<msg::GiveGasToFriendResult>()) {
         refreshCounters();
         return drawPage();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "app/core/GameScene.h"
@@ -31,15 +30,16 @@ private:
     void selectTab(int type);
     /// The list of the tab shown.
     const std::vector<FriendRecord>& shownList() const;
+    void markGiven(const std::string& friendID);
     bool gameTab() const;
     void addControls();
     void addCounters();
     void requestList();
     void drawPage();
     void turnPage(int step);
-    int pageCount() const;
     void setDeleteMode(bool on);
     void toggleTick(const std::string& id);
+    bool isTicked(const std::string& id) const;
     void confirmDelete();
     void give(const std::string& id);
     void collect();
@@ -54,8 +54,6 @@ private:
     /// The last page drawn since the first: the rows held beyond it are still to be shown.
     int furthestPage_ = 1;
     bool deleting_ = false;
-    /// Ticks belong to one visit of delete mode: a cancel forgets them.
-    std::set<std::string> ticked_;
     std::vector<msg::GasGift> gifts_;
     Handle<Node> rows_;
     Handle<Button> previous_, next_, collect_, expand_, delete_;

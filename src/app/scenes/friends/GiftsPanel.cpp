@@ -10,6 +10,7 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
@@ -23,6 +24,7 @@ constexpr Size kPanel{620, 520};
 constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
 constexpr double kDigitScale = 0.6;
+constexpr double kHeadScale = 0.58;
 /// The hint that more rows lie below goes once the list is this near its end.
 constexpr double kHintMargin = 58;
 constexpr std::size_t kNameCharacters = 6;
@@ -79,7 +81,7 @@ void GiftsPanel::drawRows() {
         auto& row = list_->append<Node>().sized(kRow.width, kRow.height);
         rows_.emplace_back(gift.friendId, row);
         row.add<Board>(PanelStyle::rowDark, kRow.width, kRow.height - 8).anchored(anchor::center).at(row.center());
-        row.add<HeadIcon>(gift.friendId, gift.headicon).at(60, 45).setScale(0.5);
+        row.add<HeadIcon>(gift.friendId, gift.headicon).at(60, 45).setScale(kHeadScale);
         row.add<Label>(firstCharacters(gift.friendName, kNameCharacters), style::body.sized(22))
             .anchored(anchor::left)
             .at(110, 45);
@@ -126,7 +128,7 @@ void GiftsPanel::collect(std::vector<std::string> ids, Scope scope) {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
         // Energy still waits while a single collection leaves other givers.
-        if (scope == Scope::all || gifts.empty()) app.editUser().isHaveEnergy = 0;
+        if (scope == Scope::all || gifts.empty()) app.record().energyCollected();
         if (self) self->takeAway(ids);
         changed();
     });

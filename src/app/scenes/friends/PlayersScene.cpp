@@ -9,6 +9,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
@@ -130,6 +131,7 @@ void PlayersScene::askDetail(const std::string& id) {
 }
 
 void PlayersScene::onRecv(const Message& message) {
+    if (const auto given = message.as<msg::GiveGasToFriendResult>()) app_.record().markGameFriendGiven(given->friendID);
     if (message.is<msg::ExpandFriendLimitResult>() && needAdd_) {
         sendAdd(*needAdd_);
         needAdd_.reset();
