@@ -18,6 +18,7 @@
 #include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -318,6 +319,17 @@ TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenA
     EXPECT_FALSE(shown("vipLeft"));
     EXPECT_TRUE(shown("vipRight"));
     EXPECT_NE(app.scene().find("vip0Privileges"), nullptr);
+}
+
+// The celebration goes at its first frame event, a moment before its last frame.
+TEST_F(ShopScreens, TheFirstGiftsCelebrationGoesAtItsFirstEvent) {
+    auto& popup = app.scene().add<FirstGiftPopup>(app, std::vector<PlacedReward>{{Reward::gold(100), 1}});
+    const auto& celebration = dynamic_cast<const ArmatureNode&>(*popup.find("celebration"));
+    const double length = celebration.getTatalTimeFirst();
+    journey.play(fmt::format("wait {}", length - 0.2));
+    ASSERT_NE(popup.find("celebration"), nullptr);
+    journey.play("wait 0.19");
+    EXPECT_EQ(popup.find("celebration"), nullptr) << "before it completes";
 }
 
 // Half of six or more on a first line, the odd one on the second; five or fewer on one line; 150 apart, centred.
