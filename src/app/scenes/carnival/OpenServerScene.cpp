@@ -205,6 +205,7 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .note = fmt::format("进度：{}/{}", shownProgress, need),
                          .rewards = task.reward,
                          .countMark = "x",
+                         .claimedStamp = "data/carnival/obtained.png",
                          .goCaption = canGo ? "前往" : "",
                          .dimmed = ClaimState::pending};
     auto& row = list_->append<ClaimRow>(app_, std::move(look), state).named("task");
