@@ -14,10 +14,12 @@
 #include "app/scenes/exchange/StockTile.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shop/CardPanel.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -84,6 +86,31 @@ TEST_F(ShopScreens, PackTilesCountInDigitPictures) {
     ASSERT_NE(yuan, nullptr);
     EXPECT_EQ(yuan->picture()->path, "data/kit/digits/gold/yuan.png");
     EXPECT_NE(app.scene().find("pack1")->find("packArt"), nullptr);
+
+    // A pack is its tile alone: no plate under the price, and a press leaves its size.
+    Node& pack = *app.scene().find("pack1");
+    for (const Node* child : pack.children()) {
+        const auto* plate = dynamic_cast<const NineSlice*>(child);
+        EXPECT_FALSE(plate && plate->picture() && plate->picture()->path == "data/kit/plate.png");
+    }
+    const Vec2 middle = pack.boundsInScene().center();
+    engine().touch(TouchPhase::began, middle);
+    EXPECT_DOUBLE_EQ(pack.scale().x, 1);
+    engine().touch(TouchPhase::cancelled, middle);
+}
+
+// The days left of a card to claim stand under its claim art, inside the panel, and a press leaves its size.
+TEST_F(ShopScreens, TheDaysLeftStandUnderTheClaimArt) {
+    auto& card = app.scene().add<CardPanel>(app.db().diamondCard.at(0));
+    card.showState({1, CardState::toClaim, 12});
+    const Node* art = card.find("artFont1");
+    const Node* days = card.find("daysLeft");
+    ASSERT_TRUE(art && days);
+    const Rect artBox = art->boundsInScene();
+    const Rect daysBox = days->boundsInScene();
+    EXPECT_LE(daysBox.top(), artBox.y + 1) << "under the art";
+    EXPECT_NEAR(daysBox.center().x, artBox.center().x, 1);
+    EXPECT_GE(daysBox.y, card.boundsInScene().y) << "inside the panel";
 }
 
 // The gift's tiles: a hexagon frames an item by its quality and shows a currency alone; both count in "x" and digit
