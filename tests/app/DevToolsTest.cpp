@@ -118,7 +118,9 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     rig.advance(2.8);
     EXPECT_EQ(app.scene().find("reviveOffer"), nullptr);
     EXPECT_GT(map().waves().clock, clock + 2) << "the battlefield keeps moving meanwhile";
-    journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer \n until user diamond < 500");
+    journey.play("until node reviveOffer");
+    EXPECT_NE(app.scene().find("repairTitle"), nullptr) << "the offer's title is the repair picture";
+    journey.play("tap revive \n until no node reviveOffer \n until user diamond < 500");
     rig.advance(1);
 
     EXPECT_FALSE(fallen) << "a new battlefield";

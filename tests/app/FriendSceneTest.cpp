@@ -72,6 +72,9 @@ TEST_F(FriendScreen, TheControlsLookAsTheirRecipeSays) {
     const Label* typed = childOf<Label>(*window);
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->style().size, 20);
+    // The search button alone searches: the box's own key does not.
+    journey.play("tap searchBox \n type 900001 \n key enter \n wait 1");
+    EXPECT_EQ(app.scene().name(), "FriendScene");
     const auto art = [this](const char* button) { return childOf<Sprite>(*app.scene().find(button))->picture()->path; };
     EXPECT_EQ(art("confirmDelete"), art("delete"));
     std::vector<std::string> title;

@@ -1,7 +1,6 @@
 #include "app/scenes/devtools/TestScene.h"
 
 #include "app/common/Button.h"
-#include "app/common/Helper.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
@@ -31,7 +30,6 @@ TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     app_.record().standIn(testRecord());
     testSetting = TestSetting{};
     app_.record().loadSettings();
-    Helper::createBlearBg(*this);
 
     addSwitch("怪物数据", &TestSetting::monsterShowData, {kLeft, kTop});
     addSwitch("子弹数据", &TestSetting::bulletShowData, {kLeft, kTop - kRowGap});

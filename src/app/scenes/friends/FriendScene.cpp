@@ -125,7 +125,6 @@ void FriendScene::addControls() {
                                                     .maxLength = kSearchLength,
                                                     .style = {.size = kSearchTextSize}});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
-    searchBox_->onSubmit([this] { search(); });
     normal.add<Button>(ButtonStyle::blue, "搜索", kSmall).named("search").at(530, 640).onTap([this] { search(); });
     normal.add<Button>(ButtonStyle::secondary, "推荐好友", kSmall).named("recommend").at(680, 640).onTap([this] {
         recommend();

@@ -64,7 +64,6 @@ PlayersScene::PlayersScene(MyApp& app, const char* name) : GameScene(app, name) 
                                              .placeholder = "输入角色ID搜索",
                                              .maxLength = kSearchLength});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
-    searchBox_->onSubmit([this] { search(); });
     add<Button>(ButtonStyle::blue, "搜索", kSmall).named("search").at(530, 640).onTap([this] { search(); });
     add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
     add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
