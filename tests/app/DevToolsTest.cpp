@@ -14,6 +14,7 @@
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/devtools/SuperScene.h"
+#include "app/scenes/devtools/TestRecord.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
 #include "drive/Journey.h"
@@ -78,6 +79,22 @@ protected:
     Journey journey{rig};
     MyApp& app = rig.app();
 };
+
+// The test player comes from the content record: his stage, his lineup of roster places and his closed slots.
+TEST_F(TestBattleTest, TheTestPlayerIsTheContentRecord) {
+    const User user = testRecord(app.db());
+    EXPECT_EQ(user.taskID, 10000010);
+    ASSERT_EQ(user.heros.size(), 3u);
+    EXPECT_EQ(user.heros.at(1).id, "guanyu_101_1");
+    EXPECT_EQ(user.heros.at(1).skills.back().skillLv, 5);
+    EXPECT_EQ(std::tuple(user.teams[Seat::mainGeneral], user.teams[Seat::control], user.teams[Seat::repair]),
+              std::tuple(1, 2, 3));
+    const UnitLocks& locks = user.position.at("mother_01");
+    EXPECT_FALSE(locks[Station::machineGun] || locks[Station::missile]);
+    EXPECT_TRUE(locks[Station::repair]);
+    EXPECT_EQ(user.bases.at("mother_01")[PartKind::hull].lv, 41);
+    EXPECT_EQ(user.volume.bgm, 70);
+}
 
 TEST_F(TestBattleTest, TheMonsterOverlayIsDrawnOnlyWhileItsSwitchIsOn) {
     const auto overlays = [this] {

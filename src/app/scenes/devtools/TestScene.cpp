@@ -27,7 +27,7 @@ std::string switchTitle(const char* text, bool on) {
 
 TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     // Only the first visit installs the record: a later one finds what the last battle left.
-    app_.record().standIn(testRecord());
+    app_.record().standIn(testRecord(app_.db()));
     testSetting = TestSetting{};
     app_.record().loadSettings();
 
