@@ -153,6 +153,8 @@ def _effects():
     yield "data/stage/Sparta", _intro()
     yield "data/stage/double", _looping(_icon(things.double_drop(), 120), 1.2, 0.06, "chest")
     yield "data/stage/repair", _looping(_icon(things.revival(), 120), 1.2, 0.06, "wings")
+    # The test battle's revive offer shows the same mark still, as its title.
+    yield "data/stage/repairTitle.png", _icon(things.revival(), 120)
     yield "data/stage/rush1", flash(360, "#ffb347", 0.8)
     yield "data/team/buzhen", flash(160, "#9fe8ff", 0.6)
     yield "data/newbie/newmonster", _new_monster()

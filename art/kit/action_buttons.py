@@ -91,6 +91,5 @@ def resources():
     yield from with_pressed("data/modifyName/dice.png", "data/modifyName/dice_down.png",
                             round_button(die(), "gold", 64))
     yield "data/MonsterBook/title.png", headline("怪物图鉴", 48)
-    yield "data/friend/title.png", plaque("游戏好友")
     # Turned behind the general; its rays fade out inside the page picture.
     yield "data/topUpActivities/light.png", rays(440, "#ffe6a0", 16)

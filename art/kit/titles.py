@@ -1,5 +1,6 @@
-"""Title art and single-purpose buttons that screens name: panel titles, the skill-point title, the rename dialog's
-words, the enlist banner and level mark, the exchange pages' titles and the refresh button."""
+"""Title art and single-purpose buttons that screens name: panel titles, the game friends' title, the skill-point
+title, the rename dialog's words, the enlist banner and level mark, the exchange pages' titles and the refresh
+button."""
 
 from kit.buttons import button
 from kit.captions import caption, plaque, ribbon
@@ -15,6 +16,7 @@ def resources():
     yield "data/modifyName/newName.png", caption("新名称", 26)
     yield "data/changeIcon/title.png", plaque("更换头像")
     yield "data/friend/giftsTitle.png", plaque("好友赠送")
+    yield "data/friend/title.png", plaque("游戏好友")
     for page, words in EXCHANGE_TITLES.items():
         yield f"data/exchange/title_{page}.png", plaque(words)
     refresh = button("刷新", "red", 200)

@@ -1,9 +1,11 @@
-"""The page of the recharge event that gives a general: a hall at dusk behind his dais, and the slash of its count."""
+"""The page of the recharge event that gives a general: a hall at dusk behind his dais, the slash of its count, and
+the lights of his welcome."""
 
 from random import Random
 
 from backgrounds import masonry
 from kit.captions import digit
+from kit.lights import flash, halo_loop
 from lib.palette import BRASS
 from lib.picture import picture
 from lib.svg import circle, clipped, ellipse, group, linear, path, radial, rect
@@ -37,3 +39,6 @@ def resources():
     yield "data/topUpActivities/bg.jpg", page()
     # Beside the digits of data/common/vip3.
     yield "data/topUpActivities/slash.png", digit("/", 46, "gold")
+    # The welcome of the general it gives: a burst at the centre, then the light that stays.
+    yield "data/enlist/jj", flash(640, "#ffd98a", 1)
+    yield "data/enlist/jinjiebeijing", halo_loop(720, "#ffd98a")

@@ -10,8 +10,11 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/assets/Picture.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -51,6 +54,11 @@ TEST_F(CarnivalScreen, AClaimWithAFullBagGoesToTheServer) {
     EXPECT_EQ(amount->style().size, 36);
     for (const Node* child : popup->children()) EXPECT_EQ(dynamic_cast<const TitlePlaque*>(child), nullptr);
     journey.play("tap 640 100 \n expect node task#1/claimed");
+    const auto found = ScreenReader::find("task#1/claimed");
+    ASSERT_FALSE(found.empty());
+    const auto* stamp = dynamic_cast<const Sprite*>(found.front());
+    ASSERT_NE(stamp, nullptr) << "the obtained stamp is a picture";
+    EXPECT_EQ(stamp->picture()->path, "data/carnival/obtained.png");
 }
 
 // A task's rewards are shown, not opened: a touch on an item among them opens no detail.

@@ -14,6 +14,7 @@
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/devtools/SuperScene.h"
+#include "app/scenes/devtools/TestRecord.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
 #include "drive/Journey.h"
@@ -79,6 +80,22 @@ protected:
     MyApp& app = rig.app();
 };
 
+// The test player comes from the content record: his stage, his lineup of roster places and his closed slots.
+TEST_F(TestBattleTest, TheTestPlayerIsTheContentRecord) {
+    const User user = testRecord(app.db());
+    EXPECT_EQ(user.taskID, 10000010);
+    ASSERT_EQ(user.heros.size(), 3u);
+    EXPECT_EQ(user.heros.at(1).id, "guanyu_101_1");
+    EXPECT_EQ(user.heros.at(1).skills.back().skillLv, 5);
+    EXPECT_EQ(std::tuple(user.teams[Seat::mainGeneral], user.teams[Seat::control], user.teams[Seat::repair]),
+              std::tuple(1, 2, 3));
+    const UnitLocks& locks = user.position.at("mother_01");
+    EXPECT_FALSE(locks[Station::machineGun] || locks[Station::missile]);
+    EXPECT_TRUE(locks[Station::repair]);
+    EXPECT_EQ(user.bases.at("mother_01")[PartKind::hull].lv, 41);
+    EXPECT_EQ(user.volume.bgm, 70);
+}
+
 TEST_F(TestBattleTest, TheMonsterOverlayIsDrawnOnlyWhileItsSwitchIsOn) {
     const auto overlays = [this] {
         int shown = 0;
@@ -119,7 +136,9 @@ TEST_F(TestBattleTest, TheBattleRunsOnForThreeSecondsAfterTheShipFallsAndTheRevi
     rig.advance(2.8);
     EXPECT_EQ(app.scene().find("reviveOffer"), nullptr);
     EXPECT_GT(map().waves().clock, clock + 2) << "the battlefield keeps moving meanwhile";
-    journey.play("until node reviveOffer \n tap revive \n until no node reviveOffer \n until user diamond < 500");
+    journey.play("until node reviveOffer");
+    EXPECT_NE(app.scene().find("repairTitle"), nullptr) << "the offer's title is the repair picture";
+    journey.play("tap revive \n until no node reviveOffer \n until user diamond < 500");
     rig.advance(1);
 
     EXPECT_FALSE(fallen) << "a new battlefield";

@@ -2,7 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
+#include "app/db/GunRows.h"
+#include "app/scenes/events/EventPageHead.h"
 #include "app/scenes/events/EventRowView.h"
+#include "app/scenes/generals/RecruitReveal.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "drive/Journey.h"
 #include "engine/assets/Picture.h"
@@ -49,6 +53,38 @@ protected:
     Journey journey{rig};
     MyApp& app = rig.app();
 };
+
+// The hero event's welcome plays its lights at the centre, the burst giving way to the backdrop at its event.
+TEST_F(EventScreens, TheHeroEventsWelcomeLightsTheCentre) {
+    const db::Gun& general = *app.db().guns.begin();
+    auto& reveal = app.scene().add<RecruitReveal>(app, general, RecruitReveal::kHeroEvent);
+    ASSERT_NE(reveal.find("burst"), nullptr);
+    EXPECT_EQ(reveal.find("burst")->position(), Vec2(0, 0));
+    journey.play("wait 1.5");
+    EXPECT_EQ(reveal.find("burst"), nullptr);
+    ASSERT_NE(reveal.find("backdrop"), nullptr);
+    EXPECT_EQ(reveal.find("backdrop")->position(), Vec2(0, 0));
+}
+
+// The counting pages keep the head's room with nothing to count; the fund's banner carries no words of its own.
+TEST_F(EventScreens, PageHeadsTakeTheirRoomAsTheirTypeSays) {
+    for (const int type : {1, 5, 7, 9, 10, 11, 12, 13}) {
+        const bool counting = type >= 5 && type <= 12;
+        auto& head = app.scene().add<EventPageHead>(app, static_cast<EventType>(type), 600.0);
+        EXPECT_EQ(head.height(), counting ? EventPageHead::kCountdownHeight : 0) << type;
+        EXPECT_EQ(head.find("countdown"), nullptr) << "nothing to count: " << type;
+        head.remove();
+    }
+    auto& fund = app.scene().add<EventPageHead>(app, EventType::growthFund, 600.0);
+    EXPECT_EQ(fund.height(), EventPageHead::kFundHeight);
+    std::vector<std::string> words;
+    const auto collect = [&](const auto& self, const Node& node) -> void {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) words.push_back(label->text());
+        for (const Node* child : node.children()) self(self, *child);
+    };
+    collect(collect, fund);
+    EXPECT_THAT(words, testing::Not(testing::Contains(testing::HasSubstr("成长基金"))));
+}
 
 TEST_F(EventScreens, OnlyTheAnsweredTabStandsUndimmed) {
     journey.play("tap rechargeEvents \n until scene RechargeScene \n wait 1");

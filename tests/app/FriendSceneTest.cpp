@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "app/common/HeadIcon.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Friends.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/assets/Picture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -40,6 +42,11 @@ protected:
             collect(*child, name, into);
         }
     }
+    static void collectPictures(const Node& node, std::vector<std::string>& into) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->picture() && node.visible())
+            into.push_back(sprite->picture()->path);
+        for (const Node* child : node.children()) collectPictures(*child, into);
+    }
     static std::string textOf(const Node& node) { return static_cast<const Label&>(node).text(); }
 
     Rig rig;
@@ -65,8 +72,14 @@ TEST_F(FriendScreen, TheControlsLookAsTheirRecipeSays) {
     const Label* typed = childOf<Label>(*window);
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->style().size, 20);
+    // The search button alone searches: the box's own key does not.
+    journey.play("tap searchBox \n type 900001 \n key enter \n wait 1");
+    EXPECT_EQ(app.scene().name(), "FriendScene");
     const auto art = [this](const char* button) { return childOf<Sprite>(*app.scene().find(button))->picture()->path; };
     EXPECT_EQ(art("confirmDelete"), art("delete"));
+    std::vector<std::string> title;
+    collectPictures(*app.scene().find("title"), title);
+    EXPECT_THAT(title, testing::ElementsAre("data/friend/title.png")) << "the game friends' title picture";
 }
 
 // A gift counts for the missions on the server's yes; its result alone, as another screen gets it, does not.
@@ -83,6 +96,42 @@ TEST_F(FriendScreen, AGiftCountsForTheMissionsOnItsAcknowledgement) {
     EXPECT_EQ(given(), before);
     journey.play("tap give \n until text 已赠送");
     EXPECT_EQ(given(), before + 1);
+}
+
+// The flag that energy waits stays up while a single collection leaves other givers.
+TEST_F(FriendScreen, EnergyWaitsUntilTheLastGiftIsCollected) {
+    // Bots return a gift at once.
+    journey.play("tap give \n until text 已赠送 \n tap give \n wait 1 \n tap back \n until scene MainScene");
+    journey.play("tap friends \n until scene FriendScene \n wait 1");
+    ASSERT_EQ(app.user().isHaveEnergy, 1) << "the list says whether energy waits, not how much";
+    journey.play("tap collect \n until node collectOne \n tap collectOne \n wait 1");
+    ASSERT_EQ(count("collectOne"), 1);
+    EXPECT_EQ(app.user().isHaveEnergy, 1);
+    EXPECT_EQ(count("collect"), 1);
+    journey.play("tap collectOne \n wait 1");
+    EXPECT_EQ(app.user().isHaveEnergy, 0);
+    journey.play("tap close \n wait 1 \n expect no node collect");
+}
+
+// A row's head at 0.75, its name at 28, its level in the upgrade digits and a rank past the third in the ranking
+// digits, ending left of the head.
+TEST_F(FriendScreen, RowsDrawTheirHeadsNamesAndDigitsByTheirRecipe) {
+    journey.play("tap nextPage");
+    const Node* row = app.scene().find("friendRow");
+    ASSERT_NE(row, nullptr);
+    const Node* head = childOf<HeadIcon>(*row);
+    ASSERT_NE(head, nullptr);
+    EXPECT_DOUBLE_EQ(head->scale().x, 0.75);
+    EXPECT_EQ(static_cast<const Label&>(*row->find("friendName")).style().size, 28);
+    std::vector<std::string> level;
+    collectPictures(*row->find("level"), level);
+    ASSERT_FALSE(level.empty());
+    EXPECT_EQ(level.front(), "data/motherUpgrade/lv.png");
+    EXPECT_TRUE(level.back().starts_with("data/motherUpgrade/Lv")) << level.back();
+    std::vector<std::string> rank;
+    collectPictures(*row->find("rank"), rank);
+    EXPECT_THAT(rank, testing::ElementsAre("data/endless/ranking_7.png"));
+    EXPECT_LT(row->find("rank")->boundsInScene().right(), head->boundsInScene().x + 1);
 }
 
 TEST_F(FriendScreen, PagingBackAndForthShowsEachFriendOnce) {
@@ -136,11 +185,32 @@ TEST_F(FriendScreen, TheArrowsFollowTheServersCountOfPages) {
     journey.play("expect node nextPage \n expect node previousPage \n wait 10 \n expect timeout");
 }
 
-TEST_F(FriendScreen, ACancelForgetsTheTicks) {
+// A tick is the record's: it outlasts a cancel and a visit to another screen, and only an untick takes it back.
+TEST_F(FriendScreen, TicksLiveInTheRecords) {
     journey.play("tap delete \n tap tick \n tap cancelDelete \n tap delete");
-    EXPECT_EQ(count("ticked"), 0);
-    journey.play("tap confirmDelete \n wait 1");
+    EXPECT_EQ(count("ticked"), 1);
+    journey.play("tap cancelDelete \n tap recommend \n until scene RecommendFriend \n tap back");
+    journey.play("until scene FriendScene \n until node friendRow \n tap delete");
+    EXPECT_EQ(count("ticked"), 1) << "kept while another screen ran";
+    journey.play("tap ticked \n tap confirmDelete \n wait 1");
     EXPECT_EQ(app.user().GEnergyfriend.size(), 8u) << "nothing ticked, nothing sent";
+    journey.play("tap tick \n tap cancelDelete \n tap back \n until scene MainScene");
+    EXPECT_TRUE(app.user().clickedFriends.empty()) << "leaving empties the lists";
+}
+
+// The arrows follow the server's count of pages, whatever the rows held.
+TEST_F(FriendScreen, TheArrowsFollowThePageCount) {
+    const auto redraw = [this](int pages) {
+        app.editUser().allPageNum = pages;
+        app.onMsg(Message(msg::GiveGasToFriendResult{"nobody", 5}));
+        return std::pair(count("previousPage"), count("nextPage"));
+    };
+    EXPECT_EQ(redraw(1), std::pair(0, 0)) << "eight held, one page told";
+    EXPECT_EQ(redraw(0), std::pair(0, 0));
+    EXPECT_EQ(redraw(3), std::pair(0, 1));
+    journey.play("tap nextPage \n wait 1");
+    EXPECT_EQ(redraw(3), std::pair(1, 1)) << "page 2 of 3";
+    EXPECT_EQ(redraw(2), std::pair(1, 0));
 }
 
 TEST_F(FriendScreen, TicksOnTwoPagesDeleteBothAndRecountThePages) {
@@ -157,7 +227,10 @@ TEST_F(FriendScreen, TicksOnTwoPagesDeleteBothAndRecountThePages) {
 TEST_F(FriendScreen, ASocialLoginOpensOnItsOwnFriendsWithTheGameListOnTheOtherTab) {
     journey.play("tap back \n until scene MainScene");
     app.editUser().applogin = LoginPlatform::qq;
-    journey.play("tap friends \n until scene FriendScene \n wait 1 \n expect text QQ好友");
+    journey.play("tap friends \n until scene FriendScene \n wait 1 \n expect node platformTab");
+    std::vector<std::string> tabArt;
+    collectPictures(*app.scene().find("platformTab"), tabArt);
+    EXPECT_THAT(tabArt, testing::Contains("data/friend/qqTab_down.png")) << "the QQ tab's own art, chosen";
     EXPECT_EQ(count("friendRow"), 0) << "nobody here has a QQ list";
     EXPECT_EQ(count("delete") + count("counter"), 0) << "deletion and the limit belong to the game list";
     journey.play("tap gameTab \n until node friendRow \n expect node delete \n expect text 8/20");
@@ -177,10 +250,13 @@ TEST_F(FriendScreen, AGiftOnThePlatformTabTakesThatFriendsGiveButton) {
     app.onMsg(Message(contacts), &asked);
     ASSERT_EQ(count("give"), 2);
 
+    // The same friend in the game list keeps his own state.
+    app.editUser().GEnergyfriend.push_back({.friendID = "QQ:7001"});
     const Message gift(msg::GiveGasToFriend{"QQ:7001", 1});
     app.onMsg(Message(msg::GiveGasToFriendResult{"QQ:7001", 4}), &gift);
     journey.play("wait 0.2 \n expect text 已赠送 \n expect text 今日剩余赠送能量罐：4次");
     EXPECT_EQ(count("give"), 1) << "only the friend not yet given keeps his button";
+    EXPECT_EQ(app.user().GEnergyfriend.back().isGetEnergy, 0) << "the tab shown alone";
 }
 
 }  // namespace

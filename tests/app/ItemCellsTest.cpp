@@ -2,6 +2,7 @@
 
 #include "app/common/Digits.h"
 #include "app/common/Indicators.h"
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
@@ -252,6 +253,17 @@ TEST_F(ItemCells, GiftNamesAndTheSignInAmountFollowTheirScreens) {
     ASSERT_NE(today, nullptr);
     EXPECT_FALSE(today->text().empty());
     EXPECT_FALSE(today->text().starts_with("x")) << today->text();
+
+    // Each box wears its own picture, and neither the day tiles nor today's panel sit on a board.
+    for (int box = 1; box <= 5; ++box) {
+        const Node* button = app.scene().find(fmt::format("box{}", box));
+        ASSERT_NE(button, nullptr);
+        EXPECT_THAT(picturesOf(*button), testing::Contains(fmt::format("data/sign/box{}.png", box)));
+    }
+    const Node* day = app.scene().find("day");
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(allUnder<Board>(*day).empty());
+    EXPECT_TRUE(allUnder<Board>(*today->parent()).empty());
 }
 
 // Worn gear carries its wearer's name wherever the standard cell stands, slot or not; the general's own slot box

@@ -4,8 +4,11 @@
 
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/MissionRows.h"
 #include "app/rules/MissionProgress.h"
 #include "app/scenes/missions/MissionOrder.h"
 #include "app/scenes/missions/TaskCard.h"
@@ -81,6 +84,31 @@ TEST_F(MissionBoard, OnlyANewListReordersTheCards) {
 }
 
 // The tab marks are taken when the board opens and after each claim, not from a list that comes between.
+// Three reward lines stand at 55, 75 and 95, the first lowest; the jump area carries nothing of its own.
+TEST_F(MissionBoard, AnUnfinishedCardStacksItsLinesAndAddsNoMarks) {
+    const db::Mission* three = nullptr;
+    const db::Mission* jumping = nullptr;
+    for (const db::Mission& row : app.db().tasks2) {
+        const auto rewards = row.rewards();
+        if (!row.systemScene.empty()) jumping = &row;
+        if (std::ranges::count_if(rewards, [](const Reward& reward) { return !reward.isItem(); }) >= 3) three = &row;
+    }
+    ASSERT_TRUE(three && jumping);
+    auto& card = app.scene().add<TaskCard>(app, Mission{three->id, 0}, [](int) {});
+    std::vector<double> heights;
+    for (const Node* child : card.children()) {
+        if (child->name() == "reward") heights.push_back(child->position().y);
+    }
+    EXPECT_THAT(heights, testing::ElementsAre(55, 75, 95));
+    auto& jump = app.scene().add<TaskCard>(app, Mission{jumping->id, 0}, [](int) {});
+    for (const Node* child : jump.children()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child)) {
+            EXPECT_NE(sprite->picture()->path, "data/kit/arrow.png");
+        }
+        EXPECT_EQ(dynamic_cast<const Board*>(child), nullptr) << "no ring behind the fill";
+    }
+}
+
 TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
     const auto* daily = dynamic_cast<const CheckBox*>(app.scene().find("daily"));
     ASSERT_NE(daily, nullptr);

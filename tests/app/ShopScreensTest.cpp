@@ -15,10 +15,13 @@
 #include "app/scenes/exchange/StockTile.h"
 #include "app/scenes/profile/ExpBar.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "app/scenes/shop/CardPanel.h"
 #include "app/scenes/shop/FirstGiftPopup.h"
 #include "app/scenes/shop/VipUI.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "support/NodeWalk.h"
@@ -85,6 +88,31 @@ TEST_F(ShopScreens, PackTilesCountInDigitPictures) {
     ASSERT_NE(yuan, nullptr);
     EXPECT_EQ(yuan->picture()->path, "data/kit/digits/gold/yuan.png");
     EXPECT_NE(app.scene().find("pack1")->find("packArt"), nullptr);
+
+    // A pack is its tile alone: no plate under the price, and a press leaves its size.
+    Node& pack = *app.scene().find("pack1");
+    for (const Node* child : pack.children()) {
+        const auto* plate = dynamic_cast<const NineSlice*>(child);
+        EXPECT_FALSE(plate && plate->picture() && plate->picture()->path == "data/kit/plate.png");
+    }
+    const Vec2 middle = pack.boundsInScene().center();
+    engine().touch(TouchPhase::began, middle);
+    EXPECT_DOUBLE_EQ(pack.scale().x, 1);
+    engine().touch(TouchPhase::cancelled, middle);
+}
+
+// The days left of a card to claim stand under its claim art, inside the panel, and a press leaves its size.
+TEST_F(ShopScreens, TheDaysLeftStandUnderTheClaimArt) {
+    auto& card = app.scene().add<CardPanel>(app.db().diamondCard.at(0));
+    card.showState({1, CardState::toClaim, 12});
+    const Node* art = card.find("artFont1");
+    const Node* days = card.find("daysLeft");
+    ASSERT_TRUE(art && days);
+    const Rect artBox = art->boundsInScene();
+    const Rect daysBox = days->boundsInScene();
+    EXPECT_LE(daysBox.top(), artBox.y + 1) << "under the art";
+    EXPECT_NEAR(daysBox.center().x, artBox.center().x, 1);
+    EXPECT_GE(daysBox.y, card.boundsInScene().y) << "inside the panel";
 }
 
 // The gift's tiles: a hexagon frames an item by its quality and shows a currency alone; both count in "x" and digit
@@ -189,8 +217,8 @@ TEST_F(ExchangeShop, ClosingTheShortageDialogEndsThePurchaseThatWasUnderWay) {
     EXPECT_FALSE(shop().isClick());
 }
 
-// A stock id is looked up among the equipment before the materials; one that no table has shows its count alone,
-// and a bought tile wears the stamp with nothing darkening it.
+// A stock id is looked up among the equipment before the materials, a forge result's among the materials first;
+// one that no table has shows its count alone, and a bought tile wears the stamp with nothing darkening it.
 TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
     Database content = app.db();
     const db::Equip& equip = *content.equip.begin();
@@ -198,10 +226,13 @@ TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
     twin.code = "twin";
     twin.id = equip.id;
     content.material.put(twin.code, twin);
-    const auto goods = PublicMethod::goodsOf(content, equip.id, 2);
-    ASSERT_TRUE(goods.has_value());
-    EXPECT_EQ(goods->kind, RewardKind::equipment);
-    EXPECT_EQ(goods->code, equip.code);
+    using enum PublicMethod::GoodsLookup;
+    for (const auto& [order, kind, code] : {std::tuple(equipmentFirst, RewardKind::equipment, equip.code),
+                                            std::tuple(materialFirst, RewardKind::material, twin.code)}) {
+        const auto goods = PublicMethod::goodsOf(content, equip.id, 2, order);
+        ASSERT_TRUE(goods.has_value());
+        EXPECT_EQ(std::pair(goods->kind, goods->code), std::pair(kind, code));
+    }
 
     const msg::ShopEntry unknown{.index = 1, .id = 999, .num = 7, .consumeNum = 5, .isExchange = 1};
     auto& tile = app.scene().add<StockTile>(app, unknown, std::nullopt, "data/top/money.png", 100);
@@ -240,6 +271,12 @@ TEST_F(ExchangeShop, AForgeResultShowsEveryItemWithItsCountAndClosesOnATouch) {
     }
     EXPECT_EQ(items, 3);
     EXPECT_EQ(counts, 3);
+    journey.play("wait 0.1");
+    std::vector<double> scales;
+    for (const Node* child : popup->children()) {
+        if (child->name() == "resultItem") scales.push_back(child->scale().x);
+    }
+    EXPECT_THAT(scales, testing::Each(testing::DoubleEq(scales.front()))) << "the items spring in together";
     journey.play("wait 1 \n tap 100 100 \n until no node exchangeResult");
 }
 
@@ -315,6 +352,17 @@ TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenA
     EXPECT_FALSE(shown("vipLeft"));
     EXPECT_TRUE(shown("vipRight"));
     EXPECT_NE(app.scene().find("vip0Privileges"), nullptr);
+}
+
+// The celebration goes at its first frame event, a moment before its last frame.
+TEST_F(ShopScreens, TheFirstGiftsCelebrationGoesAtItsFirstEvent) {
+    auto& popup = app.scene().add<FirstGiftPopup>(app, std::vector<PlacedReward>{{Reward::gold(100), 1}});
+    const auto& celebration = dynamic_cast<const ArmatureNode&>(*popup.find("celebration"));
+    const double length = celebration.getTatalTimeFirst();
+    journey.play(fmt::format("wait {}", length - 0.2));
+    ASSERT_NE(popup.find("celebration"), nullptr);
+    journey.play("wait 0.19");
+    EXPECT_EQ(popup.find("celebration"), nullptr) << "before it completes";
 }
 
 // Half of six or more on a first line, the odd one on the second; five or fewer on one line; 150 apart, centred.

@@ -245,12 +245,11 @@ TEST_F(StatePush, TheFriendListsFollowTheirRepliesWithNoScreenOpen) {
     receive(msg::RecommendFriendResult{{{.friendID = "9"}}});
     EXPECT_EQ(std::tuple(client.quantity, client.maxSize, client.surPlusNum, client.isHaveEnergy),
               std::tuple(2, 25, 4, 1));
-    EXPECT_EQ(std::pair(client.GEnergyfriend.at(0).isGetEnergy, client.GEnergyfriend.at(1).isGetEnergy),
-              std::pair(0, 1));
+    EXPECT_EQ(client.GEnergyfriend.at(1).isGetEnergy, 0) << "the screen shown marks the friend";
     EXPECT_EQ(client.recommendFriend.at(0).friendID, "9");
 }
 
-TEST_F(StatePush, DeletedAndAddedFriendsAndCollectedGiftsNeedNoScreen) {
+TEST_F(StatePush, DeletedAndAddedFriendsNeedNoScreen) {
     for (int id = 1; id <= 7; ++id) client.GEnergyfriend.push_back({.friendID = std::to_string(id)});
     client.quantity = 7;
     client.isHaveEnergy = 3;
@@ -265,7 +264,7 @@ TEST_F(StatePush, DeletedAndAddedFriendsAndCollectedGiftsNeedNoScreen) {
     EXPECT_EQ(std::pair(client.quantity, client.allPageNum), std::pair(6, 1));
 
     acknowledged(msg::GetFriendGiveGas{{"3", "4"}});
-    EXPECT_EQ(client.isHaveEnergy, 1);
+    EXPECT_EQ(client.isHaveEnergy, 3) << "the gifts panel, not the acknowledgement, says when no energy waits";
 }
 
 TEST_F(StatePush, TheCitysCarnivalSetsTheDayAndADayTappedKeepsIt) {
@@ -507,11 +506,12 @@ TEST_F(StatePush, EveryMissionListIsKeptInTheBoardsOrder) {
     EXPECT_EQ(client.task_info.front().id, 13);
 }
 
-TEST_F(StatePush, UnopenedMailTheFirstGiftAndANewHeadNeedNoScreen) {
+TEST_F(StatePush, UnopenedMailAndANewHeadNeedNoScreen) {
     receive(msg::SendNotReceiveMail{{{.code = "a", .goldNum = 5, .gasNum = 1}}});
     EXPECT_EQ(client.emailCount, 2) << "one entry for each attachment";
+    client.rechargeState = firstRecharge::claimable;
     receive(msg::GetFirstGift{});
-    EXPECT_EQ(client.rechargeState, firstRecharge::claimed);
+    EXPECT_EQ(client.rechargeState, firstRecharge::claimable) << "the first-recharge screen marks its gift claimed";
     acknowledged(msg::SavePlayerHeadPic{"zy2.png"});
     EXPECT_EQ(client.pic, "zy2.png");
     acknowledged(msg::SaveSquad{.dpow = 900, .defense = 40, .sData = {{{3}, {}, {7}, {}, {}}}});

@@ -98,11 +98,12 @@ TEST_F(Events, YesterdaysCountIsCarriedOverOnce) {
     }
 }
 
-TEST_F(Events, AClaimLowersTodaysCountButNotBelowNothing) {
+TEST_F(Events, AClaimLowersTodaysCountEvenBelowNothing) {
     localData::save(files, user, {.day = 2, .num = 1});
     noteCarnivalClaim(user, files, "first");
-    noteCarnivalClaim(user, files, "second");
     EXPECT_EQ(stored(), 0);
+    noteCarnivalClaim(user, files, "second");
+    EXPECT_EQ(stored(), -1);
     localData::save(files, user, {.day = 1, .num = 4});
     noteCarnivalClaim(user, files, "third");
     EXPECT_EQ(stored(), 0) << "yesterday's count is not today's";

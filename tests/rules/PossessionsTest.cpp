@@ -70,6 +70,15 @@ TEST_F(Possessions, VipWidensTheBagAndGatesItsPurchases) {
     EXPECT_EQ(judgeEquipBag(user, database), 1);
 }
 
+// A row is one place whatever its count; a row naming nothing that exists takes none.
+TEST_F(Possessions, AGiftTableNeedsAPlaceForEachRowOfAnExistingItem) {
+    const BagRoom room =
+        rowsRoom(database, {Reward::equipment("sword1", 3), Reward::equipment("sword1", 1),
+                            Reward::equipment("lost", 1), Reward::material("ore", 10), Reward::material("ore", 10),
+                            Reward::material("lost", 1), Reward::gold(100)});
+    EXPECT_EQ(std::pair(room.items, room.stacks), std::pair(2, 2));
+}
+
 TEST_F(Possessions, CostCheckComparesWithWhatIsHeld) {
     user.money = 500;
     user.diamond = 20;

@@ -152,6 +152,16 @@ public:
     void forgetFriendLists();
     /// Writes a later page of a friend list from position `from` (from 0) on, over the records held there.
     void placeFriends(FriendList list, std::size_t from, const std::vector<FriendRecord>& records);
+    /// The friend has had today's gift, in the one list given (the tab shown).
+    void markFriendGiven(std::vector<FriendRecord>& list, const std::string& friendID);
+    void markGameFriendGiven(const std::string& friendID) { markFriendGiven(user_.GEnergyfriend, friendID); }
+    void markPlatformFriendGiven(const std::string& friendID) { markFriendGiven(user_.Energyfriend, friendID); }
+    /// Ticks or unticks a game friend for deletion.
+    void toggleFriendTick(const std::string& friendID);
+    /// The last gift waiting, or all of them, has been collected.
+    void energyCollected() { user_.isHaveEnergy = 0; }
+    /// The first-recharge gift has been handed over.
+    void firstGiftReceived();
 
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);

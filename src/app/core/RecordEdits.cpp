@@ -7,6 +7,7 @@
 #include "app/db/PlayerRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/Shops.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/EventClock.h"
 #include "app/rules/StageNavigation.h"
@@ -80,6 +81,7 @@ std::optional<std::string> PlayerRecord::drawHead() {
 
 void PlayerRecord::forgetFriendLists() {
     user_.GEnergyfriend.clear();
+    user_.clickedFriends.clear();
     user_.Energyfriend.clear();
 }
 
@@ -89,6 +91,19 @@ void PlayerRecord::placeFriends(FriendList list, std::size_t from, const std::ve
     from = std::min(from, held.size());
     if (held.size() < from + records.size()) held.resize(from + records.size());
     std::ranges::copy(records, held.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+void PlayerRecord::markFriendGiven(std::vector<FriendRecord>& list, const std::string& friendID) {
+    const auto given = std::ranges::find(list, friendID, &FriendRecord::friendID);
+    if (given != list.end()) given->isGetEnergy = 1;
+}
+
+void PlayerRecord::toggleFriendTick(const std::string& friendID) {
+    if (std::erase(user_.clickedFriends, friendID) == 0) user_.clickedFriends.push_back(friendID);
+}
+
+void PlayerRecord::firstGiftReceived() {
+    user_.rechargeState = firstRecharge::claimed;
 }
 
 void PlayerRecord::wear(int heroIndex, int slot, int itemIndex) {

@@ -15,6 +15,7 @@
 #include "app/db/SkillRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/StageScript.h"
+#include "app/db/TestModeRows.h"
 #include "app/db/TextRows.h"
 #include "app/db/load/Loader.h"
 

@@ -88,6 +88,7 @@ struct Stage;
 struct StageGroup;
 struct StarDescription;
 struct StockedShop;
+struct TestMode;
 struct Story;
 struct TalentRow;
 struct Video;
@@ -185,6 +186,9 @@ public:
     std::vector<std::vector<std::vector<db::CostStep>>> cost;
     std::vector<std::string> firstName;
     std::vector<std::string> lastName;
+
+    // TestModeRows.h
+    db::Record<db::TestMode> testMode;
 
     // MissionRows.h
     db::Table<db::Mission, int> tasks2;

@@ -31,6 +31,15 @@ BagRoom roomNeeded(const std::vector<Reward>& rewards) {
     return room;
 }
 
+BagRoom rowsRoom(const Database& database, const std::vector<Reward>& rewards) {
+    BagRoom room;
+    for (const Reward& reward : rewards) {
+        if (reward.kind == RewardKind::equipment && database.equip.find(reward.code)) ++room.items;
+        if (reward.kind == RewardKind::material && database.material.find(reward.code)) ++room.stacks;
+    }
+    return room;
+}
+
 bool hasPlaceFor(const User& user, const Database& database, const std::vector<Reward>& rewards) {
     const BagRoom room = roomNeeded(rewards);
     return (room.items == 0 || judgeEquipBag(user, database) > 0) &&

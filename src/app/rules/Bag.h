@@ -25,6 +25,9 @@ int judgeMaterialBag(const User& user, const Database& database);
 /// True when either bag is full.
 bool judgeBag(const User& user, const Database& database);
 BagRoom roomNeeded(const std::vector<Reward>& rewards);
+/// A gift table's room: one place for each row that names an existing piece of equipment, whatever its count, and
+/// one stack for each that names an existing material.
+BagRoom rowsRoom(const Database& database, const std::vector<Reward>& rewards);
 /// False when the gift holds equipment and no place is free for it, or a material and no stack is free.
 bool hasPlaceFor(const User& user, const Database& database, const std::vector<Reward>& rewards);
 

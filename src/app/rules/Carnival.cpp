@@ -155,7 +155,8 @@ void noteCarnivalClaim(User& user, const Files& files, const std::string& code) 
     user.carnivalCodes.push_back(code);
     const auto stored = localData::load(files, user);
     const bool isToday = stored && stored->day == user.carnivalDay;
-    localData::save(files, user, {user.carnivalDay, isToday ? std::max(0, stored->num - 1) : 0});
+    // The count may go below 0: a claim of a reward the count never held still lowers it.
+    localData::save(files, user, {user.carnivalDay, isToday ? cappedSum(stored->num, -1) : 0});
 }
 
 }  // namespace ms::PublicMethod

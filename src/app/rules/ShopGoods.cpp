@@ -77,12 +77,14 @@ int goodsIdOf(const Database& database, const Reward& reward) {
     }
 }
 
-std::optional<Reward> goodsOf(const Database& database, int id, int count) {
+std::optional<Reward> goodsOf(const Database& database, int id, int count, GoodsLookup order) {
     if (id == kDiamondGoods) return Reward::diamond(count);
     if (id == kGoldGoods) return Reward::gold(count);
     if (id == kEnergyGoods) return Reward::energy(count);
-    if (const db::Equip* row = database.equip.findById(id)) return Reward::equipment(row->code, count);
-    if (const db::Material* row = database.material.findById(id)) return Reward::material(row->code, count);
+    const db::Equip* equipment = database.equip.findById(id);
+    const db::Material* material = database.material.findById(id);
+    if (material && (order == GoodsLookup::materialFirst || !equipment)) return Reward::material(material->code, count);
+    if (equipment) return Reward::equipment(equipment->code, count);
     return std::nullopt;
 }
 

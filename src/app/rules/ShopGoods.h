@@ -33,8 +33,12 @@ int holding(const User& user, const Database& database, const Reward& currency);
 
 /// The shop's number for a reward: 1 diamonds, 2 gold, 3 energy, else the row's id.
 int goodsIdOf(const Database& database, const Reward& reward);
+/// Which table answers first when an equipment row and a material row share a shop number: the stock tiles ask
+/// the equipment, the forge result the materials.
+enum class GoodsLookup { equipmentFirst, materialFirst };
 /// The reward for a shop number; nothing for a number that no row has.
-std::optional<Reward> goodsOf(const Database& database, int id, int count);
+std::optional<Reward> goodsOf(const Database& database, int id, int count,
+                              GoodsLookup order = GoodsLookup::equipmentFirst);
 
 /// The renewal hours of a day, such as {9, 18, 21}: the last one that has passed, and the next, in seconds.
 double lastRenewal(const std::vector<int>& hours, double now);

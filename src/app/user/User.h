@@ -111,6 +111,8 @@ struct User {
     // Friends.
     std::vector<FriendRecord> Energyfriend;   ///< Friends on the player's social network.
     std::vector<FriendRecord> GEnergyfriend;  ///< Friends made in the game.
+    /// The game friends ticked for deletion; a list from the server arrives with none ticked.
+    std::vector<std::string> clickedFriends;
     std::vector<FriendRecord> recommendFriend;
     FriendRecord searchFriend;  ///< The player that the last search found.
     int allPageNum = 0;
@@ -210,14 +212,14 @@ struct User {
               equip, material, lastItemIndex, currBase, bases, position, initialTask, taskID, task, eliteTask,
               openActivity, dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama,
               remainingTime, freeCount, FreeForgeEquip, counts, forgeEquip, emailCount, emailInfo, noticeInfo,
-              isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, recommendFriend, searchFriend, allPageNum,
-              surPlusNum, isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum, severTime,
-              isOpenServer, carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask, rechargeState,
-              rechargeActivity, topUpHero, pastActivity, freeGamble, heroIndexList, produce, produceLimit, produce_h,
-              isUpperLimit, friendInfo, ranking, EndlessFag, score, pvpNum, arenaData, expedition, pvpPlayerData,
-              pvpname, pvpEvent, pvpTroops, pvpFriend, roomID, userHashID, otherUser, pvpServeIp, pvpPort, isEndPvp,
-              isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat, useGold, offsetPoint, mainTimeOut,
-              headIcon, headNum, volume)
+              isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, clickedFriends, recommendFriend, searchFriend,
+              allPageNum, surPlusNum, isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum,
+              severTime, isOpenServer, carnivalDay, carnivalSurplusDay, carnivalTable, carnivalCodes, carnivalTask,
+              rechargeState, rechargeActivity, topUpHero, pastActivity, freeGamble, heroIndexList, produce,
+              produceLimit, produce_h, isUpperLimit, friendInfo, ranking, EndlessFag, score, pvpNum, arenaData,
+              expedition, pvpPlayerData, pvpname, pvpEvent, pvpTroops, pvpFriend, roomID, userHashID, otherUser,
+              pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat,
+              useGold, offsetPoint, mainTimeOut, headIcon, headNum, volume)
 };
 
 }  // namespace ms

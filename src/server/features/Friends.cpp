@@ -75,7 +75,8 @@ void sendList(Request& request, const msg::ReqFriendInfo& order) {
     const int count = static_cast<int>(request.user().GEnergyfriend.size());
     list.allPageNum = pagesOf(count);
     list.surPlusNum = kGiftsADay - static_cast<int>(state.givenToday.size());
-    list.isHaveEnergy = static_cast<int>(state.waiting.size());
+    // A flag, not a count: the client clears it only when the last gift is collected.
+    list.isHaveEnergy = state.waiting.empty() ? 0 : 1;
     list.quantity = count;
     list.maxSize = state.limit;
     request.withoutAck();

@@ -34,6 +34,7 @@ using db::EventType;
 
 constexpr int kFriendsAPage = 6;
 constexpr int kPlatformList = 1;
+constexpr int kGameList = 2;
 constexpr int kSignBoxes = 5;
 
 int friendPages(int friends) {
@@ -48,12 +49,15 @@ bool listed(const std::vector<std::string>& ids, const std::string& id) {
 void friendList(const PushTarget& to, const msg::ReqFriendInfo& asked, const msg::SendFriendInfo& list) {
     if (asked.pageNum != 0) return;
     (asked.type == kPlatformList ? to.user.Energyfriend : to.user.GEnergyfriend) = list.friendInfoList;
+    // A whole game list, as the city and the missions ask for it, comes with nothing ticked.
+    if (asked.type == kGameList) to.user.clickedFriends.clear();
 }
 
 void friendsDeleted(const PushTarget& to, const msg::DelGameFriend& asked, const msg::OperateResult&) {
     User& user = to.user;
     std::erase_if(user.GEnergyfriend,
                   [&](const FriendRecord& record) { return listed(asked.deleteItem, record.friendID); });
+    std::erase_if(user.clickedFriends, [&](const std::string& id) { return listed(asked.deleteItem, id); });
     user.quantity = static_cast<int>(user.GEnergyfriend.size());
     user.allPageNum = friendPages(user.quantity);
 }
@@ -77,10 +81,6 @@ void friendAdded(const PushTarget& to, const msg::AddGameFriend& asked, const ms
         user.GEnergyfriend.insert(user.GEnergyfriend.begin() + (*result.friendNum - 1), record);
     }
     user.allPageNum = friendPages(user.quantity);
-}
-
-void giftsCollected(const PushTarget& to, const msg::GetFriendGiveGas& asked, const msg::OperateResult&) {
-    to.user.isHaveEnergy = std::max(0, to.user.isHaveEnergy - static_cast<int>(asked.friendID.size()));
 }
 
 /// Today's list, asked by the city, sets the day; a day tapped on the carnival keeps it.
@@ -213,10 +213,10 @@ void talentPointSpent(const PushTarget& to, const msg::AddTalent&, const msg::Op
 
 void applyAnswer(const PushTarget& target, const Message& request, const Message& answer) {
     // Only an acknowledgement that says yes is handed in.
-    dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, giftsCollected, carnivalDay,
-                   carnivalClaimed, daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded,
-                   skillPointsFilled, expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded,
-                   missionClaimed, talentPointSpent, mailReceived, allMailReceived, generalFed);
+    dispatchAnswer(target, request, answer, friendList, friendsDeleted, friendAdded, carnivalDay, carnivalClaimed,
+                   daySigned, boxOpened, eventClaimed, lineupKept, headSaved, skillUpgraded, skillPointsFilled,
+                   expeditionDuelReported, itemAdvanced, itemSynthesised, partUpgraded, missionClaimed,
+                   talentPointSpent, mailReceived, allMailReceived, generalFed);
     applyBattleAnswer(target, request, answer);
 }
 

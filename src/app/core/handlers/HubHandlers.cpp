@@ -151,11 +151,6 @@ void firstPurchase(const PushTarget& to, const msg::RechargeInfo& info) {
     to.user.rechargeState = info.isRecharge;
 }
 
-/// Sent only when the gift has been handed over.
-void firstGiftClaimed(const PushTarget& to, const msg::GetFirstGift&) {
-    to.user.rechargeState = firstRecharge::claimed;
-}
-
 /// The hero event has a record of its own.
 void rechargeEvent(const PushTarget& to, const msg::SendRechargeGainedCodes& event) {
     if (event.type == static_cast<int>(db::EventType::heroEvent)) {
@@ -178,7 +173,7 @@ void carnivalOpen(const PushTarget& to, const msg::IsOpenCarnival& carnival) {
 void applyHubPush(const PushTarget& target, const Message& message) {
     dispatchPush(target, message, mailInfo<msg::SendMailInfo>, mailInfo<msg::SendNotReceiveMail>, mailCount, noticeInfo,
                  rollingNotice, goldMineInfo, mineHarvested, mineFull, signRewards, signInfo, firstPurchase,
-                 firstGiftClaimed, rechargeEvent, pastEvents, carnivalOpen);
+                 rechargeEvent, pastEvents, carnivalOpen);
 }
 
 }  // namespace ms

@@ -23,14 +23,9 @@ void friendList(const PushTarget& to, const msg::SendFriendInfo& list) {
     user.maxSize = list.maxSize;
 }
 
+/// The screen that gave marks the friend in the list it shows.
 void energyGiven(const PushTarget& to, const msg::GiveGasToFriendResult& gift) {
-    User& user = to.user;
-    user.surPlusNum = gift.surplusNum;
-    // Whichever tab gave it, the friend has had today's gift in both lists.
-    for (std::vector<FriendRecord>* list : {&user.Energyfriend, &user.GEnergyfriend}) {
-        const auto given = std::ranges::find(*list, gift.friendID, &FriendRecord::friendID);
-        if (given != list->end()) given->isGetEnergy = 1;
-    }
+    to.user.surPlusNum = gift.surplusNum;
 }
 
 void friendLimit(const PushTarget& to, const msg::ExpandFriendLimitResult& limit) {

@@ -1,5 +1,6 @@
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/TestModeRows.h"
 #include "app/db/load/Loader.h"
 
 namespace ms::db {
@@ -27,6 +28,27 @@ DB_ROW(CostStep) {
     DB_NEED(exp, lvup_cost, lvup_exp, sell);
 }
 
+DB_ROW(TestGeneral) {
+    DB_NEED(id, lv, star, gradeIndex, activeSkillID, skills);
+}
+
+DB_ROW(TestBase) {
+    DB_NEED(batteryLv, conLv, gunLv, hpLv, repairLv, spartaLv);
+}
+
+DB_ROW(TestVolume) {
+    DB_NEED(bgm, se);
+}
+
+DB_ROW(TestEnergy) {
+    DB_NEED(count, cd, now);
+}
+
+DB_ROW(TestMode) {
+    DB_NEED(name, icon, lv, exp, vipLv, money, diamond, power, defense, Newbie_Count, initialTask, taskID, useGold);
+    DB_NEED(currBase, volume, energy, heros, teams, task, position, bases);
+}
+
 void loadPlayerTables(const Loader& loader, Database& database) {
     loader.load("Globle", database.globle);
     loader.load("player", database.playData);
@@ -35,6 +57,7 @@ void loadPlayerTables(const Loader& loader, Database& database) {
     loader.load("Cost", database.cost);
     loader.load("firstName", database.firstName);
     loader.load("lastName", database.lastName);
+    loader.load("TestMode", database.testMode);
 }
 
 }  // namespace ms::db

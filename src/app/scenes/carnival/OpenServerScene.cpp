@@ -207,6 +207,7 @@ void OpenServerScene::awardInfo(const db::CarnivalTask& task, int progress) {
                          .countMark = "x",
                          .claimPicture = "data/carnival/claim.png",
                          .claimPressed = "data/carnival/claim_down.png",
+                         .claimedStamp = "data/carnival/obtained.png",
                          .goPicture = canGo ? "data/common/goto1.png" : "",
                          .goPressed = "data/common/goto2.png",
                          .dimmed = ClaimState::pending};

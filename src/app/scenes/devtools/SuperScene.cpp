@@ -33,7 +33,6 @@ SuperScene::SuperScene(MyApp& app) : GameScene(app, kName) {
     TextBoxOptions options{.size = kInput, .background = "data/kit/input.png", .placeholder = "GM命令"};
     options.style.size = kInputText;
     input_ = add<TextBox>(std::move(options)).named("command").anchored(anchor::center).at(screen::cx, screen::cy + 80);
-    input_->onSubmit([this] { sendGM(); });
     auto& send = adopt(ui::newOkButton("send", kSendTitle)).at(screen::cx, screen::cy - 80).named("send");
     send.onTap([this] { sendGM(); });
 }

@@ -1,70 +1,77 @@
 #include "app/scenes/devtools/TestRecord.h"
 
+#include "app/db/Database.h"
+#include "app/db/TestModeRows.h"
 #include "app/user/BattleFlags.h"
 
 namespace ms {
 namespace {
 
-constexpr int kTestStage = 10000010;
-constexpr int kChapterRecord = 10105;
-constexpr const char* kShip = "mother_01";
+Hero heroOf(const db::TestGeneral& row, int index) {
+    Hero hero{.index = index,
+              .id = row.id,
+              .lv = row.lv,
+              .star = row.star,
+              .gradeIndex = row.gradeIndex,
+              .activeSkillID = row.activeSkillID};
+    for (const auto& [skill, level] : row.skills) hero.skills.push_back({skill, level});
+    return hero;
+}
 
-Hero general(int index, const char* id, int activeSkill, std::vector<SkillLevel> skills) {
-    return Hero{.index = index,
-                .id = id,
-                .lv = 5,
-                .star = 1,
-                .gradeIndex = 1,
-                .activeSkillID = activeSkill,
-                .skills = std::move(skills)};
+UnitLocks locksOf(const std::vector<int>& slots) {
+    UnitLocks locks{};
+    for (std::size_t i = 0; i < kStations.size(); ++i) locks[kStations[i]] = i < slots.size() && slots[i] == 1;
+    return locks;
+}
+
+MotherBase baseOf(const db::TestBase& row) {
+    MotherBase base;
+    base[PartKind::missile].lv = row.batteryLv;
+    base[PartKind::control].lv = row.conLv;
+    base[PartKind::machineGun].lv = row.gunLv;
+    base[PartKind::hull].lv = row.hpLv;
+    base[PartKind::repair].lv = row.repairLv;
+    base[PartKind::sparta].lv = row.spartaLv;
+    return base;
 }
 
 }  // namespace
 
-User testRecord() {
+User testRecord(const Database& database) {
+    const db::TestMode& row = *database.testMode;
     User user;
-    user.name = "你好烁岩歌";
-    user.pic = "zy3.png";
-    user.lv = 10;
-    user.exp = 0;
-    user.vipLv = 0;
-    user.money = 0;
-    user.diamond = 0;
-    user.power = 800;
-    user.defense = 0;
-    user.energy = Energy{.count = 3, .cd = 1149.964, .now = 9.143};
-    user.Newbie_Count = 10;
+    user.name = row.name;
+    user.pic = row.icon;
+    user.lv = row.lv;
+    user.exp = row.exp;
+    user.vipLv = row.vipLv;
+    user.money = row.money;
+    user.diamond = row.diamond;
+    user.power = row.power;
+    user.defense = row.defense;
+    user.energy = Energy{.count = row.energy.count, .cd = row.energy.cd, .now = row.energy.now};
+    user.Newbie_Count = row.Newbie_Count;
     user.newbie.reset();
     user.isDrama = false;
-    user.initialTask = true;
-    user.taskID = kTestStage;
+    user.initialTask = row.initialTask;
+    user.taskID = row.taskID;
     markBattle(user, BattleKind::stage);
     user.ActivityCode.clear();
-    user.useGold = true;
-    user.volume = Volume{.bgm = 70, .se = 50};
+    user.useGold = row.useGold;
+    user.volume = Volume{.bgm = row.volume.bgm, .se = row.volume.se};
 
-    user.heros[1] = general(1, "guanyu_101_1", 301103, {{301101, 0}, {301102, 0}, {301103, 5}});
-    user.heros[2] = general(2, "lvbu_101_1", 304401, {{304401, 1}, {304402, 1}, {304403, 1}});
-    user.heros[3] = general(3, "lvbu_101_1", 304403, {{304401, 1}, {304402, 1}, {304403, 1}});
+    // Each general's index is his place in the list, which the lineup names.
+    for (std::size_t i = 0; i < row.heros.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        user.heros[index] = heroOf(row.heros[i], index);
+    }
     user.teams = {};
-    user.teams[Seat::mainGeneral] = 1;
-    user.teams[Seat::control] = 2;
-    user.teams[Seat::repair] = 3;
+    for (std::size_t i = 0; i < kSeats.size() && i < row.teams.size(); ++i) user.teams[kSeats[i]] = row.teams[i];
 
-    user.task[kChapterRecord] = StageRecord{.id = kChapterRecord};
-    user.currBase = kShip;
-    UnitLocks locks = kAllUnitsOpen;
-    locks[Station::machineGun] = false;
-    locks[Station::missile] = false;
-    user.position = {{kShip, locks}};
-    MotherBase base;
-    base[PartKind::missile].lv = 0;
-    base[PartKind::control].lv = 1;
-    base[PartKind::machineGun].lv = 0;
-    base[PartKind::hull].lv = 41;
-    base[PartKind::repair].lv = 11;
-    base[PartKind::sparta].lv = 11;
-    user.bases = {{kShip, base}};
+    for (const int stage : row.task) user.task[stage] = StageRecord{.id = stage};
+    user.currBase = row.currBase;
+    for (const auto& [ship, slots] : row.position) user.position[ship] = locksOf(slots);
+    for (const auto& [ship, levels] : row.bases) user.bases[ship] = baseOf(levels);
     user.talent = {TalentLevel{}};
     return user;
 }

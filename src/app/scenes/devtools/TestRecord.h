@@ -4,8 +4,9 @@
 
 namespace ms {
 
-/// The fixed player of the developer's test battle: a level-10 captain with three generals on the first mothership,
-/// no money, diamonds, props or story switch, and a campaign stage to play.
-User testRecord();
+struct Database;
+
+/// The fixed player of the developer's test battle, as its content record gives him; no props and no story switch.
+User testRecord(const Database& database);
 
 }  // namespace ms

@@ -1,7 +1,6 @@
 #include "app/scenes/devtools/TestScene.h"
 
 #include "app/common/Button.h"
-#include "app/common/Helper.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
@@ -28,10 +27,9 @@ std::string switchTitle(const char* text, bool on) {
 
 TestScene::TestScene(MyApp& app) : GameScene(app, kName) {
     // Only the first visit installs the record: a later one finds what the last battle left.
-    app_.record().standIn(testRecord());
+    app_.record().standIn(testRecord(app_.db()));
     testSetting = TestSetting{};
     app_.record().loadSettings();
-    Helper::createBlearBg(*this);
 
     addSwitch("怪物数据", &TestSetting::monsterShowData, {kLeft, kTop});
     addSwitch("子弹数据", &TestSetting::bulletShowData, {kLeft, kTop - kRowGap});

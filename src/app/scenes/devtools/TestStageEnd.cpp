@@ -23,7 +23,7 @@
 #include "app/scenes/devtools/TestScene.h"
 #include "app/scenes/devtools/TestStageScene.h"
 #include "app/scenes/devtools/TestStarBoard.h"
-#include "engine/nodes/ArmatureNode.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -105,7 +105,7 @@ void TestStageScene::onStageEnd(int result) {
 void TestStageScene::offerRevive(int price) {
     auto content = std::make_unique<Node>();
     content->setSize({460, 260});
-    content->add<ArmatureNode>("data/stage/repair").at(230, 190).playFirst(ArmatureNode::kEndless);
+    content->add<Sprite>("data/stage/repairTitle.png").named("repairTitle").at(230, 190);
     content->add<Label>("立即修好你的机器人！继续战斗！", style::body.sized(30)).at(230, 80);
     content->adopt(costLine(price)).at(150, 20);
     DialogOptions options;

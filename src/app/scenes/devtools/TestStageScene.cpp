@@ -159,8 +159,6 @@ void TestStageScene::onExit() {
     audio.stopMusic();
     // A fade that the switch cut short must not leave the next scene's music quieter.
     audio.setMusicVolume(volume_);
-    // The overlays are this battle's alone, wherever the player goes next.
-    testSetting.reset();
 }
 
 void TestStageScene::start() {

@@ -18,7 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWait = 10s;
-constexpr double kMargin = 24;
 constexpr double kPriceIcon = 0.4;
 
 const db::GiftRecharge* fundRow(const Database& database) {
@@ -44,8 +43,9 @@ EventPageHead::EventPageHead(MyApp& app, db::EventType type, double width) : app
 
 void EventPageHead::addCountdown(db::EventType type, const RechargeRecord& record) {
     timer_.emplace(type, record, [this, type](int seconds) { app_.record().countEventDown(type, seconds); });
-    if (!timer_->running()) return;
+    // The head takes its room whether or not there is anything to count.
     setSize({width(), kCountdownHeight});
+    if (!timer_->running()) return;
     const Vec2 middle{width() / 2, kCountdownHeight / 2};
     caption_ = add<Label>(timer_->caption(), style::body).named("countdownCaption").anchored(anchor::right).at(middle);
     time_ = add<Label>(timer_->text(), style::caption.sized(26).colored(style::gold))
@@ -65,11 +65,6 @@ void EventPageHead::addFundOffer(const RechargeRecord& record) {
     setSize({width(), kFundHeight});
     auto& band = add<Board>(PanelStyle::rowLit, width(), kFundHeight - 10).anchored(anchor::center);
     band.at(width() / 2, kFundHeight / 2);
-    band.add<Label>("成长基金", style::heading.sized(40)).anchored(anchor::left).at(kMargin, band.height() * 0.64);
-    band.add<Label>(fmt::format("购买后主角等级达到要求即可领取钻石，VIP{}可购买", row->vipLv),
-                    style::onPaper.sized(20))
-        .anchored(anchor::left)
-        .at(kMargin, band.height() * 0.26);
 
     const Vec2 action{band.width() - 110, band.height() / 2};
     if (infoAt(record, 1).num != 0) {

@@ -9,7 +9,6 @@
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Events.h"
 #include "app/net/messages/HubState.h"
-#include "app/net/messages/PlayerState.h"
 #include "app/rules/Bag.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/campaign/SceneFrame.h"
@@ -147,19 +146,12 @@ void RechargeScene::dimTabs() {
 }
 
 void RechargeScene::ask(EventType type) {
-    askedAt_ = {app_.user().rechargeDiamond, app_.user().vipLv};
     app_.send(msg::RecvEnterRechargeActivity{static_cast<int>(type)}, waitForAck(kWait));
 }
 
 void RechargeScene::onRecv(const Message& message) {
+    // A recharge made meanwhile shows when the page is asked for again.
     if (const auto event = message.as<msg::SendRechargeGainedCodes>()) stored(*event);
-    // A recharge or a VIP level may come while a page is shown (an administrator's command, or the phone's store,
-    // does it): the page asks again for what its rows have reached.
-    const std::pair now{app_.user().rechargeDiamond, app_.user().vipLv};
-    if (!message.is<msg::PlayerInfo>() || !shown_ || now == askedAt_) return;
-    // The answer lights the page's own tab, as a tap on it would.
-    indexNum_ = indexNum_.value_or(*shown_);
-    ask(*shown_);
 }
 
 void RechargeScene::stored(const msg::SendRechargeGainedCodes& event) {

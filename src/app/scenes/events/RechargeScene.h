@@ -50,8 +50,6 @@ private:
     std::optional<db::EventType> shown_;
     std::optional<db::EventType> indexNum_;
     bool answered_ = false;
-    /// The recharge total and the VIP level when the page was last asked for.
-    std::pair<int, int> askedAt_;
     Handle<DragList> tabs_;
     Handle<Node> page_;
     Handle<EventPageHead> head_;

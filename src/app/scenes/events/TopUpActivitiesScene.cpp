@@ -125,7 +125,7 @@ void TopUpActivitiesScene::claim(const db::GiftRecharge& row) {
 void TopUpActivitiesScene::claimed(const db::GiftRecharge& row, bool generalGiven) {
     const db::Gun* general = app_.db().guns.findById(row.guns);
     if (generalGiven && general) {
-        app_.showModule(std::make_unique<RecruitReveal>(app_, *general, RecruitReveal::Stars::hidden), kRecruitLayer);
+        app_.showModule(std::make_unique<RecruitReveal>(app_, *general, RecruitReveal::kHeroEvent), kRecruitLayer);
     } else if (!row.materials.empty()) {
         goodShow(row.materials.front());
     }

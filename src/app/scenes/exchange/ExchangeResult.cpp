@@ -23,7 +23,6 @@ constexpr std::size_t kTallFrom = 3;
 constexpr double kItemsDrop = 16;
 constexpr ModalOptions kLayer{.alpha = 178, .z = 100};
 constexpr double kSpringSeconds = 0.35;
-constexpr double kStagger = 0.06;
 constexpr Vec2 kBadgeAt{48, -48};
 
 /// The rows of a result, from the top.
@@ -75,19 +74,19 @@ ExchangeResultPopup::ExchangeResultPopup(MyApp& app, const ExchangeResult& resul
     add<ArmatureNode>("data/stage/xzdjbj2").at(0, top).scaled(1.8).atZ(-1).playFirst(ArmatureNode::kEndless);
     Helper::playOnce(*this, "data/stage/lihua.plist", {0, top}, 2);
     const std::vector<Vec2> places = exchangeResultPlaces(count);
-    for (std::size_t i = 0; i < count; ++i) showIcon(result.equipCode[i], result.num, places[i], i);
+    for (std::size_t i = 0; i < count; ++i) showIcon(result.equipCode[i], result.num, places[i]);
 }
 
-void ExchangeResultPopup::showIcon(int id, std::optional<int> num, Vec2 at, std::size_t place) {
+void ExchangeResultPopup::showIcon(int id, std::optional<int> num, Vec2 at) {
     Node& item = add<Node>().named("resultItem").at(at).atZ(1);
     if (const char* picture = bigPicture(id)) {
         item.add<Sprite>(picture);
-    } else if (const auto goods = PublicMethod::goodsOf(app_.db(), id, num.value_or(1))) {
+    } else if (const auto goods =
+                   PublicMethod::goodsOf(app_.db(), id, num.value_or(1), PublicMethod::GoodsLookup::materialFirst)) {
         item.add<GoodsIco>(app_, *goods, GoodsStyle{.name = true, .amount = GoodsAmount::none});
     }
     if (num) item.add<DigitStrip>(Digits::gold).show(fmt::format("x{}", *num)).named("count").at(kBadgeAt).atZ(3);
-    item.scaled(0.1).run(act::sequence(act::delay(kStagger * static_cast<double>(place)),
-                                       act::scaleTo(kSpringSeconds, 1, Ease::backOut)));
+    item.scaled(0.1).run(act::scaleTo(kSpringSeconds, 1, Ease::backOut));
 }
 
 void showExchangeResult(MyApp& app, const ExchangeResult& result) {

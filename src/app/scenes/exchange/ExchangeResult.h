@@ -28,7 +28,7 @@ public:
     ExchangeResultPopup(MyApp& app, const ExchangeResult& result);
 
 private:
-    void showIcon(int id, std::optional<int> num, Vec2 at, std::size_t place);
+    void showIcon(int id, std::optional<int> num, Vec2 at);
 
     MyApp& app_;
 };

@@ -23,13 +23,15 @@ namespace {
 
 constexpr std::size_t kNameCharacters = 6;
 constexpr int kMedalRanks = 3;
-constexpr double kHeadScale = 0.6;
+constexpr double kHeadScale = 0.75;
 constexpr Vec2 kControlAt{448, 54};
 
 constexpr Vec2 kHeadAt{104, 54};
 constexpr double kLevelY = 16;
-constexpr double kRankScale = 0.7;
 constexpr double kLevelScale = 0.6;
+/// The rank's digits end here, left of the head.
+constexpr double kRankRight = 58;
+constexpr int kNameSize = 28;
 
 Color medalColor(int rank) {
     constexpr Color kMedals[] = {style::gold, Color{214, 222, 236}, Color{224, 150, 96}};
@@ -58,7 +60,7 @@ FriendRow::FriendRow(MyApp& app, const FriendRecord& record, int rank, Mode mode
         add<Control>(kSize).named("friendDetailTap").anchored(anchor::center).at(center()).onTap(actions.detail);
     add<HeadIcon>(record.friendID, record.headicon).at(kHeadAt).setScale(kHeadScale);
     addLevel(record.lv);
-    add<Label>(firstCharacters(record.friendName, kNameCharacters), style::body.sized(26))
+    add<Label>(firstCharacters(record.friendName, kNameCharacters), style::body.sized(kNameSize))
         .anchored(anchor::left)
         .at(160, 72)
         .named("friendName");
@@ -93,11 +95,10 @@ void FriendRow::addFrame(int rank, Mode mode) {
     frame.anchored(anchor::center).at(center()).named(medal ? "medalFrame" : "frame");
     if (medal) frame.setColor(medalColor(rank));
     if (ranked && !medal) {
-        add<NumberLabel>(static_cast<std::uint64_t>(std::max(rank, 0)), "data/common/nine/%d.png")
+        add<NumberLabel>(static_cast<std::uint64_t>(std::max(rank, 0)), "data/endless/ranking_%d.png")
             .named("rank")
-            .anchored(anchor::center)
-            .at(34, 54)
-            .setScale(kRankScale);
+            .anchored(anchor::right)
+            .at(kRankRight, 54);
     }
 }
 
@@ -107,8 +108,8 @@ void FriendRow::addLevel(int level) {
 
 void addLevelDigits(Node& parent, int level, Vec2 at) {
     auto& line = parent.add<Row>(2).named("level").anchored(anchor::center).at(at);
-    line.append<Sprite>("data/common/motherPartLv/lv.png");
-    line.append<NumberLabel>(static_cast<std::uint64_t>(std::max(level, 0)), "data/common/motherPartLv/%d.png");
+    line.append<Sprite>("data/motherUpgrade/lv.png");
+    line.append<NumberLabel>(static_cast<std::uint64_t>(std::max(level, 0)), "data/motherUpgrade/Lv%d.png");
     line.setScale(kLevelScale);
 }
 

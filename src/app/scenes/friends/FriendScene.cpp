@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
@@ -38,7 +40,6 @@ constexpr int kBeacon = 18;
 constexpr int kPlatformList = 1;
 constexpr int kGameList = 2;
 constexpr auto kPageWait = std::chrono::seconds(10);
-constexpr Size kListTab{200, 58};
 constexpr ModalOptions kPurchaseLayer{.alpha = 178};
 constexpr std::size_t kSearchLength = 100;
 constexpr int kSearchTextSize = 20;
@@ -47,6 +48,11 @@ constexpr double kColumnPitch = 540;
 constexpr double kRowPitch = 120;
 constexpr int kRowsAColumn = 3;
 constexpr Size kSearchInput{300, 48};
+
+CheckBoxImages tabArt(const std::string& list) {
+    const std::string base = "data/friend/" + list + "Tab";
+    return {.off = base + ".png", .on = base + "_down.png"};
+}
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "0";
@@ -79,9 +85,9 @@ void FriendScene::addTitle() {
         return;
     }
     tabs_ = add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
-    const bool qq = app_.user().applogin == LoginPlatform::qq;
-    tabs_->addCaption(qq ? "QQ好友" : "微信好友", kListTab).named("platformTab");
-    tabs_->addCaption("游戏好友", kListTab).named("gameTab");
+    const std::string platform = app_.user().applogin == LoginPlatform::qq ? "qq" : "weixin";
+    tabs_->addItem(tabArt(platform)).named("platformTab");
+    tabs_->addItem(tabArt("game")).named("gameTab");
 }
 
 void FriendScene::selectTab(int type) {
@@ -104,6 +110,14 @@ bool FriendScene::gameTab() const {
     return type_ != kPlatformList;
 }
 
+/// Only the tab shown: the same friend in the other list keeps his state.
+void FriendScene::markGiven(const std::string& friendID) {
+    if (gameTab())
+        app_.record().markGameFriendGiven(friendID);
+    else
+        app_.record().markPlatformFriendGiven(friendID);
+}
+
 const std::vector<FriendRecord>& FriendScene::shownList() const {
     return gameTab() ? app_.user().GEnergyfriend : app_.user().Energyfriend;
 }
@@ -116,7 +130,6 @@ void FriendScene::addControls() {
                                                     .maxLength = kSearchLength,
                                                     .style = {.size = kSearchTextSize}});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
-    searchBox_->onSubmit([this] { search(); });
     normal.add<Button>("data/friend/search.png", "data/friend/search_down.png")
         .named("search")
         .at(530, 640)
@@ -208,7 +221,7 @@ void FriendScene::drawPage() {
                                          .tick = [this, id] { toggleTick(id); },
                                          .detail = [this, id] { askDetail(id); }};
         const auto mode = deleting_ ? FriendRow::Mode::remove : FriendRow::Mode::friends;
-        rows_->add<FriendRow>(app_, record, rank, mode, ticked_.contains(id), actions).named("friendRow").at(at);
+        rows_->add<FriendRow>(app_, record, rank, mode, isTicked(id), actions).named("friendRow").at(at);
     }
     // The server's count of pages, not the rows held: the next one may still have to be asked for.
     const int pages = app_.user().allPageNum;
@@ -235,22 +248,26 @@ void FriendScene::turnPage(int step) {
 
 void FriendScene::setDeleteMode(bool on) {
     deleting_ = on;
-    ticked_.clear();
     normalControls_->setVisible(!on);
     deleteControls_->setVisible(on);
     refreshCounters();
     firstPage();
 }
 
+/// The tick lives in the record, so it outlasts a page turn, a cancel and a visit to another screen.
 void FriendScene::toggleTick(const std::string& id) {
-    if (!ticked_.erase(id)) ticked_.insert(id);
+    app_.record().toggleFriendTick(id);
     drawPage();
+}
+
+bool FriendScene::isTicked(const std::string& id) const {
+    return std::ranges::find(app_.user().clickedFriends, id) != app_.user().clickedFriends.end();
 }
 
 void FriendScene::confirmDelete() {
     std::vector<std::string> ids;
     for (const FriendRecord& record : app_.user().GEnergyfriend) {
-        if (ticked_.contains(record.friendID)) ids.push_back(record.friendID);
+        if (isTicked(record.friendID)) ids.push_back(record.friendID);
     }
     if (ids.empty()) return;
     app_.send(msg::DelGameFriend{ids}, waitForAck(10s)).onSuccess(*this, [this] { setDeleteMode(true); });
@@ -311,6 +328,7 @@ void FriendScene::continueList(const std::vector<FriendRecord>& records) {
 // The record follows these replies through the application's handlers; the screen only redraws, and places the
 // rows of a later page itself.
 void FriendScene::onRecv(const Message& message) {
+    if (const auto given = message.as<msg::GiveGasToFriendResult>()) markGiven(given->friendID);
     if (const auto list = message.as<msg::SendFriendInfo>()) {
         refreshCounters();
         if (!std::exchange(continuing_, false)) return drawPage();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "app/core/GameScene.h"
@@ -31,6 +30,7 @@ private:
     void selectTab(int type);
     /// The list of the tab shown.
     const std::vector<FriendRecord>& shownList() const;
+    void markGiven(const std::string& friendID);
     bool gameTab() const;
     void addControls();
     void addCounters();
@@ -40,6 +40,7 @@ private:
     int pageCount() const;
     void setDeleteMode(bool on);
     void toggleTick(const std::string& id);
+    bool isTicked(const std::string& id) const;
     void confirmDelete();
     void give(const std::string& id);
     void collect();
@@ -58,8 +59,6 @@ private:
     /// A page was asked for, and the next list that comes continues the one held.
     bool continuing_ = false;
     bool deleting_ = false;
-    /// Ticks belong to one visit of delete mode: a cancel forgets them.
-    std::set<std::string> ticked_;
     std::vector<msg::GasGift> gifts_;
     Handle<Node> rows_;
     Handle<Button> previous_, next_, collect_, expand_, delete_;

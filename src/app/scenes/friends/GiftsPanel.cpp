@@ -10,6 +10,7 @@
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/user/User.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/Label.h"
@@ -23,6 +24,7 @@ constexpr Size kPanel{620, 520};
 constexpr Size kWindow{560, 350};
 constexpr Size kRow{540, 90};
 constexpr double kDigitScale = 0.6;
+constexpr double kHeadScale = 0.58;
 /// The hint that more rows lie below goes once the list is this near its end.
 constexpr double kHintMargin = 58;
 constexpr std::size_t kNameCharacters = 6;
@@ -69,7 +71,7 @@ GiftsPanel::GiftsPanel(MyApp& app, Node& host, std::vector<msg::GasGift>& gifts,
                       .onTap([this] {
                           std::vector<std::string> ids;
                           for (const msg::GasGift& gift : gifts_) ids.push_back(gift.friendId);
-                          collect(std::move(ids));
+                          collect(std::move(ids), Scope::all);
                       });
     drawRows();
     tallAtOpening_ = list_->maxOffset() > 0;
@@ -83,7 +85,7 @@ void GiftsPanel::drawRows() {
         auto& row = list_->append<Node>().sized(kRow.width, kRow.height);
         rows_.emplace_back(gift.friendId, row);
         row.add<Board>(PanelStyle::rowDark, kRow.width, kRow.height - 8).anchored(anchor::center).at(row.center());
-        row.add<HeadIcon>(gift.friendId, gift.headicon).at(60, 45).setScale(0.5);
+        row.add<HeadIcon>(gift.friendId, gift.headicon).at(60, 45).setScale(kHeadScale);
         row.add<Label>(firstCharacters(gift.friendName, kNameCharacters), style::body.sized(22))
             .anchored(anchor::left)
             .at(110, 45);
@@ -111,7 +113,7 @@ void GiftsPanel::tapped(const Touch& touch) {
     if (!list_->hitTest(touch.location)) return;
     for (const auto& [id, row] : rows_) {
         const Node* frame = row ? row->find("collectOne") : nullptr;
-        if (frame && frame->hitTest(touch.location)) return collect({id});
+        if (frame && frame->hitTest(touch.location)) return collect({id}, Scope::one);
     }
 }
 
@@ -120,14 +122,17 @@ void GiftsPanel::updateHint() {
 }
 
 /// The ids travel with their request, so that a late or refused answer removes nothing else.
-void GiftsPanel::collect(std::vector<std::string> ids) {
+void GiftsPanel::collect(std::vector<std::string> ids, Scope scope) {
     if (ids.empty()) return;
     Handle<GiftsPanel> self(*this);
     auto& gifts = gifts_;
     auto changed = changed_;
-    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, &gifts, changed] {
+    MyApp& app = app_;
+    app_.send(msg::GetFriendGiveGas{ids}, waitForAck(10s)).onSuccess(host_, [self, ids, scope, &gifts, &app, changed] {
         std::erase_if(gifts,
                       [&](const msg::GasGift& gift) { return std::ranges::find(ids, gift.friendId) != ids.end(); });
+        // Energy still waits while a single collection leaves other givers.
+        if (scope == Scope::all || gifts.empty()) app.record().energyCollected();
         if (self) self->takeAway(ids);
         changed();
     });

@@ -23,7 +23,9 @@ public:
 
 private:
     void drawRows();
-    void collect(std::vector<std::string> ids);
+    /// Whether the request is the collect-all button's or one row's.
+    enum class Scope { one, all };
+    void collect(std::vector<std::string> ids, Scope scope);
     void takeAway(const std::vector<std::string>& ids);
     void updateHint();
     void tapped(const Touch& touch);

@@ -9,6 +9,7 @@
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
 #include "app/net/messages/Friends.h"
@@ -62,7 +63,6 @@ PlayersScene::PlayersScene(MyApp& app, const char* name) : GameScene(app, name) 
                                              .placeholder = "输入角色ID搜索",
                                              .maxLength = kSearchLength});
     searchBox_->named("searchBox").anchored(anchor::center).at(300, 640);
-    searchBox_->onSubmit([this] { search(); });
     add<Button>("data/friend/search.png", "data/friend/search_down.png").named("search").at(530, 640).onTap([this] {
         search();
     });
@@ -131,6 +131,7 @@ void PlayersScene::askDetail(const std::string& id) {
 }
 
 void PlayersScene::onRecv(const Message& message) {
+    if (const auto given = message.as<msg::GiveGasToFriendResult>()) app_.record().markGameFriendGiven(given->friendID);
     if (message.is<msg::ExpandFriendLimitResult>() && needAdd_) {
         sendAdd(*needAdd_);
         needAdd_.reset();

@@ -17,8 +17,6 @@ constexpr double kStep = 1;
 constexpr Vec2 kFigureAt{-180, 20};
 constexpr double kTextX = 230;
 const StarLook kStars{.lit = StarLook::kRank, .unlit = {}, .pitch = 75, .size = 60};
-constexpr const char* kBurst = "data/LotteryScene/recruitBurst";
-constexpr const char* kBackLight = "data/LotteryScene/recruitBack";
 constexpr int kLightDepth = -1;
 constexpr Color kIntroInk{128, 116, 100};
 
@@ -30,17 +28,22 @@ void reveal(Node& node, double delay) {
 
 }  // namespace
 
-RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
+const RecruitReveal::Look RecruitReveal::kHall{"data/LotteryScene/recruitBurst", "data/LotteryScene/recruitBack",
+                                               kFigureAt, true};
+const RecruitReveal::Look RecruitReveal::kHeroEvent{"data/enlist/jj", "data/enlist/jinjiebeijing", {0, 0}, false};
+
+RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, const Look& look) {
     outClose = true;
     named("recruitReveal");
     playSound("enlist", "recruitSucceed");
-    // A burst where the general will stand, then the light that stays behind him.
-    auto& burst = static_cast<ArmatureNode&>(Helper::playOnce(*this, kBurst, kFigureAt, kLightDepth));
-    burst.onAnimationEvent([this, &burst, swapped = false](const AnimationEvent& event) mutable {
+    // A burst, then the light that stays behind him.
+    auto& burst = static_cast<ArmatureNode&>(Helper::playOnce(*this, look.burst, look.lightsAt, kLightDepth));
+    burst.named("burst");
+    burst.onAnimationEvent([this, &burst, look, swapped = false](const AnimationEvent& event) mutable {
         if (event.type != AnimationEvent::Type::ANIMATION_FRAME_EVENT || swapped) return;
         swapped = true;
         burst.remove();
-        adopt(Helper::createRes(kBackLight)).at(kFigureAt).atZ(kLightDepth);
+        adopt(Helper::createRes(look.backdrop)).named("backdrop").at(look.lightsAt).atZ(kLightDepth);
     });
     const db::GunRes* art = app.db().gunsRes.find(row.resCode);
     if (!art) return;
@@ -49,7 +52,7 @@ RecruitReveal::RecruitReveal(MyApp& app, const db::Gun& row, Stars stars) {
     figure.setVisible(false);
     figure.run(act::sequence(act::delay(kStep), act::show()));
     reveal(add<Sprite>("data/icon/heroname/" + art->res + ".png").anchored(anchor::center).at(kTextX, 170), 2 * kStep);
-    if (stars == Stars::shown) {
+    if (look.stars) {
         reveal(add<StarRow>(row.star, 0, kStars).anchored(anchor::center).at(kTextX, 95), 2 * kStep);
     }
     if (row.introduce.empty()) return;

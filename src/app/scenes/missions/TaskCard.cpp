@@ -2,7 +2,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
@@ -30,7 +29,7 @@ constexpr double kItemScale = 0.3;
 constexpr double kRewardX = 80;
 constexpr Vec2 kDropBadgeAt{40, 150};
 /// Heights of the reward lines from the card's bottom; the first line is the lowest.
-constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {36, 76, 116}}};
+constexpr std::array<std::array<double, 3>, 3> kLineHeights{{{75, 0, 0}, {55, 95, 0}, {55, 75, 95}}};
 constexpr int kMostLines = 3;
 constexpr int kMostCurrencies = 3;
 
@@ -93,7 +92,6 @@ void TaskCard::addTexts(bool complete) {
 
 void TaskCard::addProgress() {
     const Vec2 middle = center() + kProgressAt;
-    auto& ring = add<Board>(PanelStyle::insetDark, kJumpSide - 16, kJumpSide - 16).at(middle);
     const double share = row_.taskNum && *row_.taskNum > 0 ? std::min(1.0, mission_.speed / double(*row_.taskNum)) : 0;
     const std::string fill = fmt::format("data/task/progress{}.png", pictureOf(row_.missionClasses, false));
     add<ProgressTimer>(fill, ProgressTimer::Fill::fromBottom)
@@ -102,7 +100,6 @@ void TaskCard::addProgress() {
         .setPercentage(share * 100);
     add<Label>(percentText(share), style::caption.sized(kProgressSize)).named("progress").at(middle);
     if (row_.systemScene.empty()) return;
-    ring.add<Sprite>("data/kit/arrow.png").fitted(28, 28).at(ring.width() / 2, ring.height() - 18);
     add<Control>(Size{kJumpSide, kJumpSide}).named("go").anchored(anchor::center).at(middle).onTap([this] { jump(); });
 }
 
@@ -159,7 +156,6 @@ void TaskCard::addDropBadges() {
 }
 
 void TaskCard::jump() {
-    playSound("task", "change");
     missionJump(app_, row_.systemScene, EntryFrom::missionCard);
 }
 

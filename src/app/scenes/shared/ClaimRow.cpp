@@ -4,6 +4,7 @@
 #include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -56,8 +57,11 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     // Above the way to the goal, or in the middle when there is none.
     const double progressY = goes ? action.y + kProgressRise : action.y;
     progress_ = add<Label>(options_.progress, style::caption.sized(24)).named("progress").at(action.x, progressY);
-    claimed_ =
-        add<Label>(options_.claimedCaption, style::heading.sized(30).colored(style::grey)).named("claimed").at(action);
+    if (options_.claimedStamp.empty())
+        claimed_ = add<Label>(options_.claimedCaption, style::heading.sized(30).colored(style::grey));
+    else
+        claimed_ = add<Sprite>(options_.claimedStamp);
+    claimed_->named("claimed").at(action);
     setState(state_);
 }
 

@@ -30,6 +30,8 @@ struct ClaimRowOptions {
     std::string claimPressed;
     /// Shown once claimed, such as "已购买" for an offer.
     std::string claimedCaption = "已领取";
+    /// A stamp picture shown once claimed in place of the caption; empty for the caption.
+    std::string claimedStamp;
     /// Of the title and the note, which the rewards follow.
     double textWidth = 230;
     /// While pending, a picture button (normal, then pressed) that leads to where the goal is met; none without one.
@@ -65,7 +67,7 @@ private:
     Handle<Node> board_;
     Handle<Label> title_;
     Handle<Label> progress_;
-    Handle<Label> claimed_;
+    Handle<Node> claimed_;
     std::function<void()> onClaim_;
     std::function<void()> onGo_;
 };

@@ -10,12 +10,14 @@
 namespace ms {
 namespace {
 
-constexpr double kPressedScale = 0.97;
 constexpr Vec2 kFigureAt{92, CardPanel::kSize.height / 2};
 constexpr double kTextLeft = 150;
 constexpr Vec2 kStateAt{CardPanel::kSize.width - 84, 46};
 constexpr double kIconSide = 30;
 constexpr int kMonthCardDays = 30;
+/// The days left stand this far under the claim art.
+constexpr double kUnderArt = 2;
+constexpr double kClaimRise = 14;
 
 const char* artSetOf(const db::DiamondCard& card) {
     return card.type == db::CardType::month ? "yue" : "zhou";
@@ -29,7 +31,6 @@ CardPanel::CardPanel(const db::DiamondCard& card) : ControlOf(kSize.width, kSize
     add<ArmatureNode>("data/shop/" + art + "ka").at(kFigureAt).play("stand", ArmatureNode::kEndless);
     addLines(card);
     showState({static_cast<int>(card.type), CardState::notHeld, 0});
-    onPress([this](bool down) { setScale(down ? kPressedScale : 1); });
 }
 
 void CardPanel::addLines(const db::DiamondCard& card) {
@@ -60,9 +61,15 @@ void CardPanel::showState(const msg::CardInfo& info) {
         return;
     }
     const int art = static_cast<int>(info.state);
-    state.add<Sprite>(fmt::format("data/shop/artFont{}.png", art)).named(fmt::format("artFont{}", art));
-    if (info.state == CardState::toClaim)
-        state.add<Label>(fmt::format("剩余{}天", info.remainingDay), style::overlay.sized(20)).at(-150, 0);
+    auto& picture = state.add<Sprite>(fmt::format("data/shop/artFont{}.png", art)).named(fmt::format("artFont{}", art));
+    if (info.state == CardState::toClaim) {
+        // The art rises to keep the line under it on the panel.
+        picture.setPosition({0, kClaimRise});
+        state.add<Label>(fmt::format("剩余{}天", info.remainingDay), style::overlay.sized(20))
+            .named("daysLeft")
+            .anchored(anchor::top)
+            .at(0, kClaimRise - picture.size().height / 2 - kUnderArt);
+    }
 }
 
 }  // namespace ms

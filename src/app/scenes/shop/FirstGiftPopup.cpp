@@ -1,7 +1,7 @@
 #include "app/scenes/shop/FirstGiftPopup.h"
 
-#include "app/common/Helper.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "engine/nodes/ArmatureNode.h"
 
 namespace ms {
 namespace {
@@ -51,7 +51,16 @@ FirstGiftPopup::FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift
         if (!slot) continue;
         addGiftTile(*this, app, entry.reward, GiftTile::circle).named("giftItem").at(*slot);
     }
-    Helper::playOnce(*this, "data/firstRecharge/gxhdscdlb", {0, size.height / 2}, 3).named("celebration");
+    addCelebration({0, size.height / 2});
+}
+
+/// Played once and gone at its first frame event, before it has quite faded.
+void FirstGiftPopup::addCelebration(Vec2 at) {
+    auto& celebration = add<ArmatureNode>("data/firstRecharge/gxhdscdlb").named("celebration").at(at).atZ(3);
+    celebration.playFirst();
+    celebration.onAnimationEvent([&celebration](const AnimationEvent& event) {
+        if (event.type == AnimationEvent::Type::ANIMATION_FRAME_EVENT) celebration.remove();
+    });
 }
 
 }  // namespace ms

@@ -33,6 +33,9 @@ std::optional<Vec2> firstGiftSlot(int count, int place);
 class FirstGiftPopup final : public NodeOf<FirstGiftPopup, Panel> {
 public:
     FirstGiftPopup(MyApp& app, const std::vector<PlacedReward>& gift);
+
+private:
+    void addCelebration(Vec2 at);
 };
 
 }  // namespace ms

@@ -4,6 +4,7 @@
 #include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Shops.h"
@@ -83,7 +84,7 @@ void FirstRechargeScene::addButton(Node& panel) {
 void FirstRechargeScene::receive() {
     std::vector<Reward> rewards;
     for (const db::RechargeGift& gift : app_.db().rechargeGift) rewards.push_back(gift.reward);
-    const BagRoom room = PublicMethod::roomNeeded(rewards);
+    const BagRoom room = PublicMethod::rowsRoom(app_.db(), rewards);
     if (!app_.hasBagRoom(room.items, room.stacks)) return;
     app_.send(msg::ReqReceiveFirstGift{}, waitForAck(10s));
 }
@@ -92,7 +93,9 @@ void FirstRechargeScene::onRecv(const Message& message) {
     if (const auto gift = message.as<msg::GetFirstGift>()) received(*gift);
 }
 
+/// The gift's arrival, not a push of the state, marks it claimed.
 void FirstRechargeScene::received(const msg::GetFirstGift& gift) {
+    app_.record().firstGiftReceived();
     if (button_) {
         button_->setVisible(false);
         button_->setEnabled(false);

@@ -10,9 +10,7 @@
 namespace ms {
 namespace {
 
-constexpr double kPressedScale = 0.95;
 constexpr double kIconSide = 34;
-constexpr double kPlateHeight = 40;
 constexpr double kRibbonTurn = 45;
 constexpr double kWideTextX = 238;
 constexpr double kAmountScale = 0.75;
@@ -37,7 +35,7 @@ PackTile::PackTile(const PackLook& look, PackShape shape) : ControlOf(sizeOf(sha
     if (shape == PackShape::tall) {
         add<Sprite>(look.art).named("packArt").at(size.width / 2, 140);
         addAmount(look, {size.width / 2, 66});
-        addPrice(look, {size.width / 2, 28}, size.width - 36);
+        addPrice(look, {size.width / 2, 28});
         addRibbon(look.bonus);
     } else {
         // A wide tile without a picture centres its text.
@@ -45,9 +43,8 @@ PackTile::PackTile(const PackLook& look, PackShape shape) : ControlOf(sizeOf(sha
         if (!look.art.empty()) add<Sprite>(look.art).named("packArt").fitted(128, 128).at(84, size.height / 2);
         addAmount(look, {textX, 112});
         add<Label>(look.bonus, style::onPaper.sized(22).colored(style::darkRed)).named("bonus").at(textX, 74);
-        addPrice(look, {textX, 34}, 170);
+        addPrice(look, {textX, 34});
     }
-    onPress([this](bool down) { setScale(down ? kPressedScale : 1); });
 }
 
 void PackTile::addAmount(const PackLook& look, Vec2 at) {
@@ -57,8 +54,7 @@ void PackTile::addAmount(const PackLook& look, Vec2 at) {
     amount.layOut();
 }
 
-void PackTile::addPrice(const PackLook& look, Vec2 at, double width) {
-    add<NineSlice>("data/kit/plate.png", Size{width, kPlateHeight}).at(at);
+void PackTile::addPrice(const PackLook& look, Vec2 at) {
     auto& price = add<Row>(4).anchored(anchor::center).at(at);
     if (!look.priceIcon.empty())
         price.append<Sprite>(look.priceIcon).fitted(kIconSide, kIconSide);

@@ -34,7 +34,7 @@ public:
 
 private:
     void addAmount(const PackLook& look, Vec2 at);
-    void addPrice(const PackLook& look, Vec2 at, double width);
+    void addPrice(const PackLook& look, Vec2 at);
     void addRibbon(const std::string& bonus);
 };
 

@@ -86,7 +86,6 @@ void SignInScene::showDayBox(int month, int today) {
         ++cell;
 
         auto& tile = page_->add<Node>().named("day").sized(kTile.width, kTile.height).anchored(anchor::center).at(at);
-        tile.add<Board>(PanelStyle::insetDark, kTile.width, kTile.height).at(tile.center());
         tile.add<GoodsIco>(
                 app_, row.dayReward,
                 GoodsStyle{
@@ -110,7 +109,6 @@ void SignInScene::showDayBox(int month, int today) {
 
 void SignInScene::addToday() {
     auto& panel = page_->add<Node>().at(kTodayAt);
-    panel.add<Board>(PanelStyle::insetDark, 220, 240).anchored(anchor::center).at(0, -20);
     claim_ = page_->add<Button>("data/sign/claim.png", "data/sign/claim_down.png").named("signToday").at(kClaimAt);
     claim_->onTap([this] { signToday(); });
     // The day tiles' own mark for a signed day.
@@ -140,7 +138,7 @@ void SignInScene::addBoxes(int month) {
     for (int box = 1; box <= kBoxes; ++box) {
         auto& place = page_->add<Node>().at(kFirstBoxX + (box - 1) * kBoxPitch, kBoxesY);
         const db::CheckBox* row = app_.db().check.find(db::CheckBox::keyOf(month, box));
-        auto& button = place.add<Button>("data/stage/chest.png").named(fmt::format("box{}", box));
+        auto& button = place.add<Button>(fmt::format("data/sign/box{}.png", box)).named(fmt::format("box{}", box));
         button.scaled(0.8).onTap([this, box] { pressBox(box); });
         if (!row) button.setEnabled(false);
         boxes_.push_back(place);
