@@ -9,6 +9,7 @@ namespace ms {
 namespace {
 
 constexpr double kMargin = 24;
+/// A reward cell is taller than the row and wider than the pitch: fitted, they neither cover each other nor stand out.
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
 constexpr int kMarkedCountSize = 30;
