@@ -59,6 +59,16 @@ TEST_F(Toolkit, ADialogKeepsItsTextOnTheLinesItWasGiven) {
     EXPECT_GT(dialog.content().width(), dialog.width() - 90);
 }
 
+// A text entry is the standard button with its caption at 40, however long the caption is.
+TEST_F(Toolkit, ADialogsTextButtonsKeepTheirCaptionsAtTheirSize) {
+    Dialog& dialog =
+        present(std::make_unique<Dialog>(DialogOptions{.text = "出征？", .buttons = {{.text = "前往充值中心看看吧"}}}));
+    const Label& caption = dialog.button(Dialog::kOk).caption();
+    EXPECT_EQ(caption.text(), "前往充值中心看看吧");
+    EXPECT_EQ(caption.style().size, 40);
+    EXPECT_EQ(caption.scale(), (Vec2{1, 1}));
+}
+
 TEST_F(Toolkit, ABareDialogTakesTheSizeItIsGivenAndHasNoCloseOfItsOwn) {
     int answers = 0;
     Dialog& dialog = present(std::make_unique<Dialog>(DialogOptions{.text = "说明",

@@ -11,7 +11,6 @@ constexpr double kButtonY = -55;
 constexpr double kDecorationY = 58;
 constexpr double kTitleGap = 50;
 constexpr Vec2 kCloseInset{10, 20};
-constexpr double kCaptionMargin = 45;
 
 Size bareSize(const DialogOptions& options, Size content) {
     constexpr Size kPadding{100, 200};
@@ -63,7 +62,7 @@ void Dialog::addButtons(const std::vector<DialogButton>& entries) {
         Button& button = entry.normal.empty() ? add<Button>("data/common/bn1.png", "data/common/bn2.png")
                                               : add<Button>(entry.normal, entry.pressed);
         button.titled(entry.size);
-        button.caption().shrinkTo(button.width() - kCaptionMargin).setText(entry.text);
+        button.caption().setText(entry.text);
         button.named(entry.name.empty() ? defaultName(tag) : entry.name).scaled(entry.scale).at(x, kButtonY);
         button.onTap([this, tag] { answer(tag); });
         buttons_.push_back(&button);

@@ -35,7 +35,7 @@ bool DefeatHint::isUseful(const MyApp& app) {
 DefeatHint::DefeatHint(MyApp& app) : app_(app) {
     add<Board>(PanelStyle::night, kBacking.width, kBacking.height).anchored(anchor::center);
     // The guide is placed by her top left corner.
-    add<ArmatureNode>("data/newbie/guide").at(-470, 88).scaled(0.6).play("stand", ArmatureNode::kEndless);
+    add<ArmatureNode>("data/newbie/guide").named("guide").at(-470, 88).play("stand", ArmatureNode::kEndless);
     add<Label>("再刷以前的关卡，才可【获得】进阶&招募的【必须材料】", style::overlay.sized(24))
         .anchored(anchor::center)
         .at(60, 50);

@@ -82,7 +82,7 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
 
 Node& LotteryIcon::addDrawButton(Draw& draw, double y) {
     auto& row = add<Row>(8).anchored(anchor::center).at(0, y + kPriceAbove);
-    row.append<Sprite>(currencyIcon(currency_)).scaled(0.6);
+    row.append<Sprite>(currencyIcon(currency_)).named("priceIcon");
     row.append<Label>(std::to_string(draw.price), style::caption.sized(24));
     draw.priceRow = row;
     const bool single = &draw == &one_;

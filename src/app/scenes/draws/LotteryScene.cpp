@@ -173,7 +173,7 @@ void LotteryScene::showLotteryResult(const msg::DrawEquipResult& result) {
     const bool diamonds = isgold_ == Currency::diamond;
     const db::EquipChest* chest = app_.db().equipChest.find(bugIndex_);
     auto& price = view.add<Row>(8).anchored(anchor::center).at(300, below);
-    price.append<Sprite>(diamonds ? "data/top/diamond.png" : "data/top/money.png").scaled(0.6);
+    price.append<Sprite>(diamonds ? "data/top/diamond.png" : "data/top/money.png").named("priceIcon");
     price.append<Label>(std::to_string(chest ? (diamonds ? chest->diamonds : chest->gold) : 0),
                         style::caption.sized(24));
     view.add<Button>("data/common/ok1.png", "data/common/ok2.png").named("resultOk").at(-130, below).onTap([this] {

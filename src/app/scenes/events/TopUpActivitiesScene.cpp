@@ -3,6 +3,7 @@
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
 #include "app/common/Helper.h"
+#include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -14,7 +15,6 @@
 #include "app/rules/RechargeChecks.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/generals/RecruitReveal.h"
-#include "app/scenes/shared/GoodsIco.h"
 #include "app/scenes/shared/RewardPopup.h"
 #include "app/user/User.h"
 #include "engine/nodes/Particles.h"
@@ -36,7 +36,6 @@ constexpr double kLightOpacity = 128;
 constexpr double kRaysTurn = 40;
 constexpr const char* kGlints = "data/common/jin.plist";
 constexpr double kGlintsY = 40;
-constexpr double kCountScale = 0.8;
 constexpr const char* kSlash = "data/topUpActivities/slash.png";
 constexpr ModalOptions kRecruitLayer{.alpha = 192, .pop = false};
 
@@ -87,10 +86,7 @@ void TopUpActivitiesScene::addProgress(Node& side, const db::GiftRecharge& row, 
     const int progress = progressOf(app_.user(), row);
     auto& line = side.add<Node>().at(0, 230);
     line.add<Label>("累计充值", style::caption).anchored(anchor::right).at(-70, 0);
-    line.add<GoodsIco>(app_, Reward::diamond(0),
-                       GoodsStyle{.name = false, .amount = GoodsAmount::none, .currency = CurrencyLook::alone})
-        .scaled(0.4)
-        .at(-40, 0);
+    line.add<Sprite>(PriceTag::kDiamond).named("diamond").at(-40, 0);
     numShow(fmt::format("{}/{}", progress, row.consume), line, -10, 0);
     if (progress < row.consume) {
         side.add<Button>("data/topUpActivities/pay.png", "data/topUpActivities/pay_down.png")
@@ -111,7 +107,6 @@ void TopUpActivitiesScene::numShow(const std::string& text, Node& parent, double
         .show(text)
         .named("progress")
         .anchored(anchor::left)
-        .scaled(kCountScale)
         .at(x, y);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
-#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Exchange.h"
 #include "app/net/messages/PossessionState.h"
@@ -16,8 +15,9 @@ namespace {
 
 constexpr int kBeacon = 2;
 constexpr int kPages = 4;
-constexpr Vec2 kBoardAt{640, 316};
-constexpr Size kBoardSize{1210, 560};
+/// The pages' area, which the arrows flank.
+constexpr Vec2 kPagesAt{640, 316};
+constexpr Size kPagesSize{1210, 560};
 constexpr double kArrowInset = 38;
 constexpr Vec2 kGeneralsAt{120, 70};
 
@@ -27,7 +27,6 @@ ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : Game
     Helper::createBlearBg(*this);
     sendBeacon(*this, kBeacon);
     area_ = slides(add<Node>(), Slide::down);
-    area_->add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height).anchored(anchor::center).at(kBoardAt);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     updateShop();
@@ -39,12 +38,12 @@ ExchangeShopScene::ExchangeShopScene(MyApp& app, ExchangePageNumber page) : Game
 }
 
 void ExchangeShopScene::addArrows() {
-    const double left = kBoardAt.x - kBoardSize.width / 2 + kArrowInset;
-    const double right = kBoardAt.x + kBoardSize.width / 2 - kArrowInset;
-    area_->add<Button>("data/common/al1.png").named("previousPage").atZ(2).at(left, kBoardAt.y).onTap([this] {
+    const double left = kPagesAt.x - kPagesSize.width / 2 + kArrowInset;
+    const double right = kPagesAt.x + kPagesSize.width / 2 - kArrowInset;
+    area_->add<Button>("data/common/al1.png").named("previousPage").atZ(2).at(left, kPagesAt.y).onTap([this] {
         turn(-1);
     });
-    area_->add<Button>("data/common/ar1.png").named("nextPage").atZ(2).at(right, kBoardAt.y).onTap([this] { turn(1); });
+    area_->add<Button>("data/common/ar1.png").named("nextPage").atZ(2).at(right, kPagesAt.y).onTap([this] { turn(1); });
 }
 
 void ExchangeShopScene::turn(int step) {

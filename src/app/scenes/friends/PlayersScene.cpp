@@ -56,7 +56,6 @@ std::unique_ptr<Node> expansionText(const db::Globle& globle) {
 
 PlayersScene::PlayersScene(MyApp& app, const char* name) : GameScene(app, name) {
     Helper::createBlearBg(*this);
-    add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
     rows_ = add<Node>();
     searchBox_ = add<TextBox>(TextBoxOptions{.size = kSearchInput,
                                              .background = "data/kit/input.png",

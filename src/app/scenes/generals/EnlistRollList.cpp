@@ -15,7 +15,6 @@ constexpr Size kWindow{850, 150};
 constexpr Size kCell{140, 150};
 /// The portraits are this wide, a cell apart; the strip ends with the last of them.
 constexpr double kPortraitWidth = 120;
-constexpr double kPortraitScale = 0.95;
 /// A finger moves this far before the strip follows it.
 constexpr double kDragTravel = 20;
 
@@ -49,10 +48,9 @@ Node& EnlistRollList::addPortrait(int heroIndex) {
     cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)
-        .scaled(kPortraitScale)
         .named("frame");
     if (const std::string portrait = smallPortraitPath(app_.db(), hero.id); !portrait.empty()) {
-        cell.add<Sprite>(portrait).anchored(anchor::center).at(60, 60).scaled(kPortraitScale);
+        cell.add<Sprite>(portrait).anchored(anchor::center).at(60, 60).named("portrait");
     }
     cell.add<Sprite>("data/common/hero_icon_select.png")
         .anchored(anchor::center)

@@ -124,6 +124,7 @@ void RosterCard::addRecruiting(Node& card, const Actions& actions) {
         if (stage) {
             // Long stage names shrink rather than run under the button.
             card.add<Label>("需通关" + stage->name, style::hint.sized(24))
+                .named("stageNeeded")
                 .shrinkTo(kStageTextWidth)
                 .anchored(anchor::left)
                 .at(kNameX, 52);

@@ -48,7 +48,7 @@ ProfilePanel::ProfilePanel(MyApp& app) : app_(app) {
     addExperience();
     auto& vip = add<Row>(4).anchored(anchor::center).at(kSize.width - 75, 145);
     vip.append<Sprite>("data/common/vip1/vip.png");
-    vip.append<NumberLabel>(app.user().vipLv, "data/common/vip1/%d.png").scaled(0.8);
+    vip.append<NumberLabel>(app.user().vipLv, "data/common/vip1/%d.png").named("profileVip");
     vip.layOut();
     add<Control>(120, 50).named("vip").at(vip.position()).onTap([this] { showVip(app_); });
     add<Button>("data/modifyName/rename.png", "data/modifyName/rename_down.png")

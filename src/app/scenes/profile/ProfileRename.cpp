@@ -42,7 +42,8 @@ ProfileRename::ProfileRename(MyApp& app, int isFirst) : app_(app), isFirst_(isFi
     if (paid) {
         const int price = renamePrice(app.db()).value_or(kUnknownPrice);
         auto& line = add<Row>(6).anchored(anchor::center).at(0, -45);
-        line.append<Sprite>("data/top/diamond.png").scaled(0.5);
+        // At its own size the diamond stands twice as tall as the price.
+        line.append<Sprite>("data/top/diamond.png").named("priceIcon").scaled(0.5);
         line.append<Label>(std::to_string(price), style::caption.sized(22));
     }
     add<Button>("data/common/ok1.png", "data/common/ok2.png").named("modify").at(0, paid ? -105 : -90).onTap([this] {

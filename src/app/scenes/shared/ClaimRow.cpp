@@ -10,6 +10,7 @@ namespace ms {
 namespace {
 
 constexpr double kMargin = 24;
+/// A reward cell is taller than the row and wider than the pitch: fitted, they neither cover each other nor stand out.
 constexpr double kRewardScale = 0.62;
 constexpr double kRewardPitch = 86;
 constexpr int kMarkedCountSize = 30;
@@ -28,10 +29,7 @@ ClaimRow::ClaimRow(MyApp& app, ClaimRowOptions options, ClaimState state)
     board_ = add<Board>(PanelStyle::rowDark, size.width, size.height).at(center());
     const bool noted = !options_.note.empty();
     title_ = add<Label>(options_.title, style::caption.sized(28).colored(style::gold));
-    title_->named("title")
-        .anchored(anchor::left)
-        .shrinkTo(options_.textWidth)
-        .at(kMargin, size.height / 2 + (noted ? 20 : 0));
+    title_->named("title").anchored(anchor::left).at(kMargin, size.height / 2 + (noted ? 20 : 0));
     if (noted) {
         add<Label>(options_.note, style::body.sized(20).wrapped(options_.textWidth))
             .named("note")
