@@ -59,7 +59,7 @@ TEST_F(DrawResults, TenThingsEachWithItsNameAndStarsOverlapNothing) {
 }
 
 // The chests' band spans the screen, and the top bar stands at depth 10 under the recruit veil that comes later.
-TEST(DrawResults, TheBandSpansTheScreenUnderATopBarAtDepthTen) {
+TEST(DrawBand, TheBandSpansTheScreenUnderATopBarAtDepthTen) {
     Rig rig;
     Journey journey{rig};
     journey.play(
