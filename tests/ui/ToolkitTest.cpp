@@ -36,6 +36,21 @@ protected:
     }
 };
 
+// Only a layer that popped its content in shrinks it away; one a screen put up itself goes at once.
+TEST_F(Toolkit, ALayerShrinksAwayOnlyWhatItPoppedIn) {
+    for (const bool pop : {true, false}) {
+        SCOPED_TRACE(pop);
+        auto& layer = scene_.add<ModalLayer>(ModalOptions{.pop = pop});
+        layer.present(std::make_unique<Dialog>(DialogOptions{.text = "说明"}));
+        engine_.advance(0.3);
+        layer.dismiss();
+        engine_.advance(0.02);
+        EXPECT_EQ(scene_.childCount(), pop ? 1U : 0U);
+        engine_.advance(0.3);
+        EXPECT_EQ(scene_.childCount(), 0U);
+    }
+}
+
 TEST_F(Toolkit, ADialogAnswersOnceWithItsButtonsTag) {
     for (const auto& [button, tag] : {std::pair{"ok", 1}, {"cancel", 2}, {"close", -1}}) {
         std::vector<int> answers;

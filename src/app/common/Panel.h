@@ -86,7 +86,8 @@ struct ModalOptions {
     int z = 99999;
     Vec2 position = screen::center;
     bool pop = true;
-    /// Whether removal shrinks the content away first; without it the layer goes at once with its content.
+    /// Whether removal shrinks the content away first (only where it popped in); without it the layer goes at once
+    /// with its content.
     bool shrink = true;
 };
 
