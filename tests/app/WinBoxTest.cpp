@@ -15,6 +15,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -153,6 +154,33 @@ TEST_F(WinBoxTest, NextWarnsOfTheNextStagesPowerAndFightingOnEntersIt) {
         until no node winBox
         until scene StageScene
         expect user taskID = 10000002)");
+}
+
+TEST_F(WinBoxTest, AnEliteNextStageIsMarkedByItsPicture) {
+    login("admin clear 30 \n admin level 60");
+    const db::Stage* won = nullptr;
+    for (const db::Stage& stage : app.db().taskInfo) {
+        const auto next = PublicMethod::getNextTaskID(app.db(), stage.id);
+        const db::Stage* row = next ? app.db().taskInfo.findById(*next) : nullptr;
+        if (row && row->type == db::StageType::elite && row->playerLv <= app.user().lv && row->passId &&
+            PublicMethod::clearance(app.user(), *row->passId)) {
+            won = &stage;
+            break;
+        }
+    }
+    ASSERT_NE(won, nullptr);
+    BattleResult result = resultOf(1, false);
+    result.stage = won;
+    result.onBack = {};
+    // Reported without a battle, it is refused, and the end screen follows the banner.
+    showWin(app, result);
+    journey.play(R"(until node starBanner
+        tap ok
+        tap winBox
+        until node nextLine)");
+    const auto* mark = dynamic_cast<const Sprite*>(app.scene().find("eliteMark"));
+    ASSERT_TRUE(mark && mark->picture()) << "a picture, not a label";
+    EXPECT_EQ(mark->picture()->path, "data/select/eliteTag.png");
 }
 
 TEST_F(WinBoxTest, ALostStagePaysItsTimedChestAndOffersANewTryAndItsAdvice) {
