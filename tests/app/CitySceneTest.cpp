@@ -11,6 +11,7 @@
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
 #include "app/scenes/city/MainScene.h"
+#include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
 #include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
@@ -234,7 +235,7 @@ TEST_F(CityScene, TheWayBackToTheCityEmptiesTheCachesAndLoadsTheCitySkeletonsFir
     const auto before = assets.skeleton("data/main/bz");
     app.enterSceneImm(MyApp::factoryOf<LoadingToScene>(std::string(MainScene::kName)));
     rig.advance(0.2);
-    EXPECT_EQ(app.currname(), LoadingToScene::kName);
+    EXPECT_TRUE(app.currname().starts_with(LoadingScene::kName)) << "named as a loader: " << app.currname();
     EXPECT_NE(assets.skeleton("data/main/bz"), before) << "loaded anew";
     rig.advance(0.2);
     EXPECT_EQ(app.currname(), MainScene::kName);

@@ -65,7 +65,7 @@ TEST_F(LocalFiles, TheCrashReportNamesTheScenesAndTheLastMessagesInUpperCaseHex)
     journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene");
     EXPECT_THAT(rig.app().crashReport(),
                 testing::MatchesRegex(fmt::format("account={},recvID=[1-9A-F][0-9A-F]*,sendID=[1-9A-F][0-9A-F]*,"
-                                                  "lastScene=LoadingToScene,curScene=MainScene,user=\\{{.*\\}}",
+                                                  "lastScene=LoadingScene:city,curScene=MainScene,user=\\{{.*\\}}",
                                                   rig.app().user().userID)));
 }
 

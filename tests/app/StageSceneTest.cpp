@@ -310,9 +310,9 @@ TEST_F(StageSceneTest, TheWinBoxsBackTakesTheBattlesOwnWayOutWithoutItsSound) {
     journey.play("until no scene StageScene");
 }
 
-TEST_F(StageSceneTest, ARefusedDoubleDropLeavesTheDropsSingle) {
+TEST_F(StageSceneTest, ARefusedDoubleDropStaysOnFromTheSend) {
     journey.play("admin set diamond 0 \n tap buyDouble \n until no node doubleDrop \n wait 2");
-    EXPECT_FALSE(map().modes().drop2x);
+    EXPECT_TRUE(map().modes().drop2x);
 }
 
 TEST_F(StageSceneTest, ARushBoughtOpenStaysOutOfBattleUntilItsStageIsWon) {

@@ -15,6 +15,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/base/OneBased.h"
+#include "engine/nodes/Sprite.h"
 
 namespace ms {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(WinBoxTest, ThreeStarsPayTheFreeChestAndSellTheNextThenLeadOn) {
         until scene MainScene)");
 }
 
-TEST_F(WinBoxTest, AChestThatTheVipLevelOpensForNothingAsksNoDiamondsAndShowsNoPrice) {
+TEST_F(WinBoxTest, AChestThatTheVipLevelOpensForNothingShowsNoPriceYetWantsItsListedDiamondsAtHand) {
     login("admin vip 9 \n admin set diamond 0");
     win(3, false);
     journey.play(R"(until node starBanner
@@ -108,9 +109,12 @@ TEST_F(WinBoxTest, AChestThatTheVipLevelOpensForNothingAsksNoDiamondsAndShowsNoP
         expect no node price#1
         expect node moreChestsHint
         tap chest
-        wait 1
-        expect no text 你需要更多的钻石～
-        expect user diamond = 0)");
+        until text 你需要更多的钻石～
+        tap close
+        admin set diamond 100
+        tap chest
+        until no node chest#2
+        expect user diamond = 100)");
 }
 
 TEST_F(WinBoxTest, AChestThatTheServerNeverAnswersForStaysToBeOpenedAgainAndThePlayerCanLeave) {
@@ -150,6 +154,33 @@ TEST_F(WinBoxTest, NextWarnsOfTheNextStagesPowerAndFightingOnEntersIt) {
         until no node winBox
         until scene StageScene
         expect user taskID = 10000002)");
+}
+
+TEST_F(WinBoxTest, AnEliteNextStageIsMarkedByItsPicture) {
+    login("admin clear 30 \n admin level 60");
+    const db::Stage* won = nullptr;
+    for (const db::Stage& stage : app.db().taskInfo) {
+        const auto next = PublicMethod::getNextTaskID(app.db(), stage.id);
+        const db::Stage* row = next ? app.db().taskInfo.findById(*next) : nullptr;
+        if (row && row->type == db::StageType::elite && row->playerLv <= app.user().lv && row->passId &&
+            PublicMethod::clearance(app.user(), *row->passId)) {
+            won = &stage;
+            break;
+        }
+    }
+    ASSERT_NE(won, nullptr);
+    BattleResult result = resultOf(1, false);
+    result.stage = won;
+    result.onBack = {};
+    // Reported without a battle, it is refused, and the end screen follows the banner.
+    showWin(app, result);
+    journey.play(R"(until node starBanner
+        tap ok
+        tap winBox
+        until node nextLine)");
+    const auto* mark = dynamic_cast<const Sprite*>(app.scene().find("eliteMark"));
+    ASSERT_TRUE(mark && mark->picture()) << "a picture, not a label";
+    EXPECT_EQ(mark->picture()->path, "data/select/eliteTag.png");
 }
 
 TEST_F(WinBoxTest, ALostStagePaysItsTimedChestAndOffersANewTryAndItsAdvice) {

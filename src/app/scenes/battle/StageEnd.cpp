@@ -87,7 +87,7 @@ void StageScene::onDrop2() {
     options.listener = [this, begin](int tag) {
         if (tag == 1) {
             playSound("common", "ok");
-            // The purchase is not awaited; a refusal turns the double drop off again (see onRecv).
+            // The purchase is not awaited: the double drop is on from here.
             app_.send(msg::UseDiamond{.dwRMB = 3, .wType = DiamondUse::doubleDrop});
             map_->setDoubleDrops(true);
         }
@@ -345,9 +345,7 @@ void StageScene::onRecv(const Message& message) {
     const auto result = message.as<msg::OperateResult>();
     if (!result) return;
     if (result->wMsgID == MsgID::USE_DIAMOND) {
-        // A refused double drop must not double the coins.
-        if (!result->succeeded() && result->dwParam == static_cast<int>(DiamondUse::doubleDrop))
-            map_->setDoubleDrops(false);
+        // The double drop was set on at the send; its answer only refreshes the buttons.
         isCanEmploy();
     } else if (result->wMsgID == MsgID::ENTER_STAGE && result->succeeded()) {
         app_.enterScene("LoadingScene", MyApp::fadeTR());

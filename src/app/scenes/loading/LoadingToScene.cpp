@@ -20,7 +20,7 @@ const std::vector<std::string> kCitySkeletons{"data/main/bz", "data/main/djt", "
 }  // namespace
 
 LoadingToScene::LoadingToScene(MyApp& app, std::string target)
-    : GameScene(app, kName), target_(std::move(target)), pending_(preloadFor(target_)) {
+    : GameScene(app, kSceneName), target_(std::move(target)), pending_(preloadFor(target_)) {
     add<ColorLayer>(Color::black()).atZ(-1);
 }
 

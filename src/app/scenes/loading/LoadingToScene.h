@@ -9,6 +9,8 @@ namespace ms {
 class LoadingToScene final : public GameScene {
 public:
     static constexpr const char* kName = "LoadingToScene";
+    /// The running scene answers as a battle loader does, so that checks of the scene's name see both.
+    static constexpr const char* kSceneName = "LoadingScene:city";
     /// Waits this long after the last skeleton, so that the loading animation is seen to finish.
     static constexpr double kEnterDelay = 0.1;
 

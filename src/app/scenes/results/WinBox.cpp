@@ -20,6 +20,7 @@
 #include "app/scenes/results/ResultParts.h"
 #include "app/scenes/results/WinEndScreen.h"
 #include "app/scenes/shared/GoodsIco.h"
+#include "engine/base/OneBased.h"
 #include "engine/base/Text.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Shapes.h"
@@ -316,9 +317,10 @@ void WinBox::tapChest(int index) {
     playSound("stage", "clickChest");
     Chest& chest = chests_.at(index);
     if (pending_ || phase_ != Phase::chests || chest.open) return;
-    const int price = PublicMethod::chestPrice(app_.user(), app_.db(), *result_.stage, result_.activity, opened_);
+    // The stage's listed price is checked even for a chest that the VIP level opens for nothing.
+    const int* listed = findNth(result_.stage->doubleDrop, opened_);
     // Only says so: the chest stays closed, and the player may still go on to the summary and its shortcuts.
-    if (app_.user().diamond < price) {
+    if (listed && app_.user().diamond < *listed) {
         app_.alert("你需要更多的钻石～");
         return;
     }

@@ -203,7 +203,7 @@ bool WinEndScreen::addNextStage() {
     Label& name = line.add<Label>("下一关:  " + next->name, style::body.sized(28)).anchored(anchor::left);
     name.at(30, middle);
     if (next->type == db::StageType::elite) {
-        line.add<Label>("精英", style::caption.sized(24).colored(style::red))
+        line.add<Sprite>("data/select/eliteTag.png")
             .named("eliteMark")
             .anchored(anchor::left)
             .at(name.x() + name.width() + 8, middle);
