@@ -93,7 +93,6 @@ def _pause_pictures():
 
 def _sparta_pictures():
     yield "headportrait.png", _round_icon(things.war_horn(), "night", 96)
-    yield "energy_bg.png", bar_back(166, 24)
     yield "energy_bar.png", bar("gold", 154, 14)
     yield "clickhit.png", plaque("点击狂暴", 150, 44)
     yield "combathit.png", stamp("狂暴中", "red", 40)

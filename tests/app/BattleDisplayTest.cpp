@@ -3,6 +3,7 @@
 #include "app/db/Database.h"
 #include "app/scenes/battle/BattleHud.h"
 #include "app/scenes/battle/ShipControls.h"
+#include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
 #include "app/scenes/results/ResultParts.h"
@@ -49,10 +50,12 @@ TEST_F(HullReadout, TheMarkerFollowsTheLoweredMaximumOnceTheStartingHullIsKnown)
     noNumbers(hud, noNumbers);
 }
 
-// The hull and the money stand bare on the top bar; the ram's plate holds the free count alone.
-TEST_F(HullReadout, TheHudAndTheRamPlateHoldOnlyTheirOwnPieces) {
+// The hull and the money stand bare on the top bar, as the energy bar does; the ram's plate holds the free count alone.
+TEST_F(HullReadout, TheHudTheEnergyPanelAndTheRamPlateHoldOnlyTheirOwnPieces) {
     EXPECT_THAT(picturesOf(hud), ::testing::AllOf(::testing::Not(::testing::Contains("data/stage/hpBg.png")),
                                                   ::testing::Not(::testing::Contains("data/stage/moneyBg.png"))));
+    EXPECT_THAT(picturesOf(scene_.add<SpartaPanel>([] {})),
+                ::testing::Not(::testing::Contains("data/stage/energy_bg.png")));
     User user;
     user.collide = 2;
     const Database database;
