@@ -38,7 +38,6 @@ def _segment():
 
 
 def _hull_pictures():
-    yield "hpBg.png", bar_back(212, 30)
     yield "hpBar.png", bar("jade", 200, 18)
     yield "hpMax.png", bar("red", 200, 18)
     yield "cork.png", centered(10, 30, rect(-3, -13, 6, 26, "gold", 2, stroke=INK, stroke_width=1.5))
@@ -53,7 +52,6 @@ def _top_pictures():
     yield "enemy_pos.png", centered(24, 24, inked(polygon([(0, -10), (9, 0), (0, 10), (-9, 0)], "gold"), width=2))
     yield "enemy_icon.png", centered(40, 40, circle(0, 0, 16, light("#ffd98a")),
                                       inked(polygon([(-12, 0), (8, -10), (4, 0), (8, 10)], "red"), width=2))
-    yield "moneyBg.png", plate(180, 40)
     yield "money2.png", _icon(currency.gold_heap(), 48)
     yield "pause.png", round_button(glyphs.PAUSE, size=72)
 
@@ -95,7 +93,6 @@ def _pause_pictures():
 
 def _sparta_pictures():
     yield "headportrait.png", _round_icon(things.war_horn(), "night", 96)
-    yield "energy_bg.png", bar_back(166, 24)
     yield "energy_bar.png", bar("gold", 154, 14)
     yield "clickhit.png", plaque("点击狂暴", 150, 44)
     yield "combathit.png", stamp("狂暴中", "red", 40)

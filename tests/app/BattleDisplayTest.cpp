@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "app/db/Database.h"
 #include "app/scenes/battle/BattleHud.h"
+#include "app/scenes/battle/ShipControls.h"
+#include "app/scenes/battle/SpartaPanel.h"
 #include "app/scenes/battle/StarBoard.h"
 #include "app/scenes/battle/TimedChests.h"
 #include "app/scenes/results/ResultParts.h"
+#include "app/user/User.h"
 #include "support/EngineTest.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -43,6 +48,21 @@ TEST_F(HullReadout, TheMarkerFollowsTheLoweredMaximumOnceTheStartingHullIsKnown)
         for (const Node* child : node.children()) under(*child, under);
     };
     noNumbers(hud, noNumbers);
+}
+
+// The hull and the money stand bare on the top bar, as the energy bar does; the ram's plate holds the free count alone.
+TEST_F(HullReadout, TheHudTheEnergyPanelAndTheRamPlateHoldOnlyTheirOwnPieces) {
+    EXPECT_THAT(picturesOf(hud), ::testing::AllOf(::testing::Not(::testing::Contains("data/stage/hpBg.png")),
+                                                  ::testing::Not(::testing::Contains("data/stage/moneyBg.png"))));
+    EXPECT_THAT(picturesOf(scene_.add<SpartaPanel>([] {})),
+                ::testing::Not(::testing::Contains("data/stage/energy_bg.png")));
+    User user;
+    user.collide = 2;
+    const Database database;
+    auto& controls = scene_.add<ShipControls>(display, database, user, ShipControlsMode{}, ShipControls::Hooks{});
+    std::vector<std::string> texts;
+    for (const Label* label : allUnder<Label>(*controls.find("ramPrice"))) texts.push_back(label->shownText());
+    EXPECT_THAT(texts, ::testing::ElementsAre("2"));
 }
 
 class RisingBonus : public EngineTest {};

@@ -4,6 +4,9 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/ItemRows.h"
+#include "app/db/SkillRows.h"
+#include "app/rules/Earnings.h"
+#include "app/rules/TalentCommFun.h"
 #include "app/scenes/endless/PlayRankIcon.h"
 #include "app/scenes/results/EndlessResultPanel.h"
 #include "app/user/User.h"
@@ -72,6 +75,24 @@ TEST_F(EndlessResult, TheFragmentsStandOnTheBareSlot) {
     EXPECT_THAT(pictures, testing::Contains(fmt::format("data/icon/material/{}.png", starred->res)));
     EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("equipBg"))));
     EXPECT_FALSE(allUnder<StarRow>(*cell).empty());
+}
+
+// Two kinds of fragments: the talent adds to their sum once; the time stands alone as minutes and seconds.
+TEST_F(EndlessResult, TheFragmentTotalTakesTheTalentOnceForAllKinds) {
+    const auto talent =
+        std::ranges::find(app.db().talent, static_cast<int>(Talent::endlessDrops), &db::TalentRow::talent);
+    ASSERT_NE(talent, app.db().talent.end());
+    app.editUser().talent = {{.id = talent->id, .num = 1}};
+    const double bonus = TalentCommFun::getTalentVale(app.db(), app.user().talent, Talent::endlessDrops);
+    ASSERT_GT(bonus, 0);
+    ASSERT_GE(app.db().material.size(), 2u);
+    const std::string first = app.db().material.begin()->code;
+    const std::string second = std::next(app.db().material.begin())->code;
+    Node& panel =
+        show(2, {}, ms::EndlessResult{.score = 100, .wave = 3, .seconds = 125.6, .drops = {{first, 3}, {second, 4}}});
+    const int total = PublicMethod::endlessFragments(app.user(), app.db(), 7).total;
+    EXPECT_EQ(panel.find("fragmentCount")->shownText(), fmt::format("×{}", total));
+    EXPECT_EQ(panel.find("time")->shownText(), "2分5秒");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/battle/ship/Gun.h"
 #include "app/battle/ship/Mother.h"
 #include "app/battle/stage/Stage.h"
+#include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/widgets/Control.h"
 #include "extension/AudioEngine.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -448,6 +450,28 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
     frame();
     EXPECT_TRUE(board.starState()[2]);
     EXPECT_EQ(board.text(2), "完成");
+}
+
+// A met condition: its background shrinks away, its ring stays, its text turns light and the badge pops in.
+TEST_F(StageSceneTest, AMetStarTurnsItsTextLightAndKeepsItsRing) {
+    declineDoubleDrop();
+    struct MetBoard : StarBoard {
+        using StarBoard::StarBoard;
+        void meet(int i) { showComplete(i); }
+    };
+    const auto& row = static_cast<const db::Stage&>(*map().data());
+    auto& board = app.scene().add<MetBoard>(app.db(), app.user(), row, map(), StarBoardLook{.text = style::cream});
+    board.meet(0);
+    rig.advance(1);
+    Node& star = *board.find("star1");
+    const std::vector<const ProgressTimer*> rings = allUnder<ProgressTimer>(star);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_TRUE(rings[0]->visible());
+    EXPECT_EQ(rings[0]->scale(), (Vec2{1, 1}));
+    const std::vector<const Label*> texts = allUnder<Label>(star);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->style().color, (Color{211, 211, 211}));
+    EXPECT_THAT(picturesOf(star), ::testing::Contains("data/stage/starComplete.png"));
 }
 
 TEST_F(StageSceneTest, ALossWhileAStepIsDueTakesTheStepFromTheSavedProgressAgain) {

@@ -77,7 +77,6 @@ BattleHud::BattleHud(battle::HostDisplay& display, bool endless, bool goldIcon, 
 
 void BattleHud::buildHull() {
     auto& hull = add<Node>().at(kHullAt).scaled(kHullScale).named("hull");
-    hull.add<Sprite>("data/stage/hpBg.png").anchored(anchor::left).at(kHullBarX - 6, 0);
     maxBar_ = hull.add<ProgressTimer>("data/stage/hpMax.png").anchored(anchor::left).at(kHullBarX, 0);
     hpBar_ = hull.add<ProgressTimer>("data/stage/hpBar.png").anchored(anchor::left).at(kHullBarX, 0);
     maxBar_->setPercentage(100);
@@ -87,7 +86,6 @@ void BattleHud::buildHull() {
 }
 
 void BattleHud::buildMoney(bool goldIcon) {
-    add<Sprite>("data/stage/moneyBg.png").at(kMoneyAt + Vec2{14, 0});
     add<Sprite>(goldIcon ? "data/stage/money2.png" : "data/top/money.png").at(kMoneyAt - Vec2{70, 0});
     auto& effect = add<ArmatureNode>("data/stage/jb").at(kMoneyAt - Vec2{70, 0}).shown(false);
     display_.moneyEff = effect;

@@ -75,8 +75,7 @@ void ShipControls::addRam(const User& user) {
     const TextStyle count = style::caption.sized(20);
     if (user.collide > 0) {
         display_.crashFreeTimes =
-            tag.add<Label>(std::to_string(user.collide), count).at(tag.center() + Vec2{30, 0}).named("freeRams");
-        tag.add<Label>("免费", count.colored(style::jade)).at(tag.center() - Vec2{8, 0});
+            tag.add<Label>(std::to_string(user.collide), count).at(tag.center()).named("freeRams");
     } else {
         tag.add<Sprite>(PriceTag::kDiamond).scaled(0.5).at(tag.center() - Vec2{14, 0});
         tag.add<Label>(std::to_string(ramPrice_), count).anchored(anchor::left).at(tag.center() + Vec2{2, 0});

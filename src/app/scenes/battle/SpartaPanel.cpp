@@ -35,7 +35,6 @@ SpartaPanel::SpartaPanel(std::function<void()> start)
       endOfSparta_(add<Sprite>("data/stage/endOfSparta.png")),
       hit_(add<Sprite>("data/stage/hit.png")) {
     setName("sparta");
-    add<Sprite>("data/stage/energy_bg.png").anchored(anchor::left).at(kBarAt - Vec2{6, 0}).atZ(-1);
     bar_.anchored(anchor::left).at(kBarAt).shown(false);
     head_.at(kHeadAt).atZ(2);
     button_.at(kHeadAt).atZ(3).named("spartaHead");

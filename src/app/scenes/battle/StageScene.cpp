@@ -40,7 +40,7 @@ constexpr int kDimmerZ = 15;
 constexpr int kHudZ = 20;
 // The stars ride the top bar over the middle of the screen; the wave bar stands below, where the boss bar comes.
 constexpr Vec2 kStarsOnTopBar{732, 42};
-constexpr StarBoardLook kStarsLook{.text = style::cream, .metText = style::jade};
+constexpr StarBoardLook kStarsLook{.text = style::cream};
 constexpr Vec2 kWaveBarAt{630, 46};
 constexpr std::uint8_t kMenuDim = 128;
 constexpr double kHitFlashFade = 0.8;

@@ -93,7 +93,6 @@ void StarBoard::starCompleteAction(Entry& entry) {
     Sprite* background = entry.background.get();
     if (!background || !background->visible() || entry.badge) return;
     background->run(act::sequence(act::scaleTo(kShrink, 0), act::delay(kShrink), act::hide()));
-    if (ProgressTimer* ring = entry.ring.get()) ring->run(act::sequence(act::scaleTo(kShrink, 0), act::hide()));
     auto& badge = background->parent()->add<Sprite>("data/stage/starComplete.png").at(background->position());
     badge.setScale(0);
     entry.badge = badge;
@@ -102,7 +101,7 @@ void StarBoard::starCompleteAction(Entry& entry) {
 }
 
 void StarBoard::reveal(Entry& entry) {
-    if (Label* label = entry.label.get()) label->setTextColor(look_.metText.value_or(style::darkJade));
+    if (Label* label = entry.label.get()) label->setTextColor(look_.metText);
     if (Node* badge = entry.badge.get()) badge->run(act::scaleTo(0.3, 1, Ease::backOut));
 }
 

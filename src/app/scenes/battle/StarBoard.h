@@ -20,8 +20,8 @@ class Stage;
 struct StarBoardLook {
     /// The condition's text; none for the ink of the paper.
     std::optional<Color> text;
-    /// The text once met; none for dark jade.
-    std::optional<Color> metText;
+    /// The text once met: light, over the shrunken background.
+    Color metText{211, 211, 211};
     /// From the start of the ring's shrinking to the text's change and the badge.
     double revealAfter = 0;
 };

@@ -49,7 +49,7 @@ EndlessResultPanel::EndlessResultPanel(MyApp& app, const EndlessResult& result, 
     panel_ = panel;
     panel.add<Sprite>("data/endless/clearingBg.png").at(screen::cx, 370).atZ(-1);
     addScore(panel);
-    panel.add<Label>("用时  " + clockText(result_.seconds), style::body.sized(28)).at(screen::cx - 150, 410);
+    panel.add<Label>(clockText(result_.seconds), style::body.sized(28)).named("time").at(screen::cx - 150, 410);
     panel.add<Label>(fmt::format("突破第{}波", std::max(0, result_.wave - 1)), style::body.sized(28))
         .named("waves")
         .at(screen::cx + 150, 410);
@@ -77,14 +77,12 @@ void EndlessResultPanel::addScore(Node& panel) {
 
 void EndlessResultPanel::addDrops(Node& panel) {
     if (result_.drops.empty()) return;
-    // The sum of what was reported for each kind, so that the panel shows what the player was given.
+    // One total for all kinds: the talent adds once, then the VIP share of the whole is rounded up.
     int collected = 0;
-    int total = 0;
-    for (const db::ItemCount& drop : result_.drops) {
-        collected += drop.count;
-        total += PublicMethod::endlessFragments(app_.user(), app_.db(), drop.count).total;
-    }
-    const double vip = PublicMethod::endlessFragments(app_.user(), app_.db(), 0).vip;
+    for (const db::ItemCount& drop : result_.drops) collected += drop.count;
+    const Raised fragments = PublicMethod::endlessFragments(app_.user(), app_.db(), collected);
+    const int total = fragments.total;
+    const double vip = fragments.vip;
     const Vec2 place{screen::cx - 150, 255};
     // The material on the bare slot, with its stars: no quality frame.
     panel
@@ -100,8 +98,8 @@ void EndlessResultPanel::addDrops(Node& panel) {
     if (vip > 0) {
         panel.add<VipBonusMark>(vipBonusText(app_.user().vipLv, percentOf(vip) + "%")).at(place + Vec2{-80, -80});
     }
-    if (total > collected)
-        showRisingBonus(panel, place + Vec2{150, 0}, std::to_string(total - collected), kBonusRise, true);
+    if (fragments.bonus > 0)
+        showRisingBonus(panel, place + Vec2{150, 0}, numberText(fragments.bonus), kBonusRise, true);
 }
 
 void EndlessResultPanel::addMoney(Node& panel) {
