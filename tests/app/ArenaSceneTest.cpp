@@ -368,12 +368,8 @@ TEST_F(ExpeditionFightTest, ItIsShipAgainstShipOnTheStagesFieldAndGivingUpFromTh
     engine().touch(TouchPhase::began, quit, 0);
     rig.step();
     engine().touch(TouchPhase::ended, quit, 0);
-    // The panel shrinks away with its layer in 0.1 s.
-    rig.advance(0.05);
-    const Node* panel = scene().find("pausePanel");
-    ASSERT_TRUE(panel);
-    EXPECT_LT(panel->scale().x, 1);
-    rig.advance(0.1);
+    // The quit removes the panel and its layer at once.
+    rig.step();
     EXPECT_FALSE(scene().find("pausePanel"));
     journey.play("wait 1");
     EXPECT_EQ(reports, std::vector<DuelResult>{DuelResult::loss});
