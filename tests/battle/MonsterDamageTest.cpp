@@ -27,6 +27,19 @@ protected:
         parent.groupModule.push_back(companion);
         return parent;
     }
+
+    /// A row of 1000 hp whose heat explodes at once: a fifth of the blow on everything within 200.
+    void explosiveRow(const std::string& code) {
+        monsterRow(code, 1000).holder = "fire";
+        db::Holder holder;
+        db::TemperaturePart temperature;
+        temperature.positiveLimit = 0.1;
+        temperature.explodeRadius = 200;
+        temperature.explodeShare = 0.2;
+        holder.temperature = temperature;
+        db_.holder.put("fire", holder);
+        db_.buff.put("burn", {"burn", db::BuffType::temper, 1});
+    }
 };
 
 TEST_F(DamageTest, ATimedObjectDiesAtAnyHitUnlessItsLifeTimerRuns) {
@@ -153,16 +166,7 @@ TEST_F(DamageTest, HitCoinsFallBesideTheMonsterAndDoubleDropsAddOne) {
 }
 
 TEST_F(DamageTest, AFireExplosionHurtsTheMonsterAndItsNeighbours) {
-    db::Monster& row = monsterRow("m", 1000);
-    row.holder = "fire";
-    db::Holder holder;
-    db::TemperaturePart temperature;
-    temperature.positiveLimit = 0.1;
-    temperature.explodeRadius = 200;
-    temperature.explodeShare = 0.2;
-    holder.temperature = temperature;
-    db_.holder.put("fire", holder);
-    db_.buff.put("burn", {"burn", db::BuffType::temper, 1});
+    explosiveRow("m");
     monsterRow("bystander", 1000);
     Monster& monster = spawn("m", {500, 300});
     Monster& bystander = spawn("bystander", {550, 300});
@@ -176,16 +180,7 @@ TEST_F(DamageTest, AFireExplosionHurtsTheMonsterAndItsNeighbours) {
 }
 
 TEST_F(DamageTest, AOnceOnlyBlastEffectStandsOnTheMonsterUnderItsHpBar) {
-    db::Monster& row = monsterRow("m", 1000);
-    row.holder = "fire";
-    db::Holder holder;
-    db::TemperaturePart temperature;
-    temperature.positiveLimit = 0.1;
-    temperature.explodeRadius = 200;
-    temperature.explodeShare = 0.2;
-    holder.temperature = temperature;
-    db_.holder.put("fire", holder);
-    db_.buff.put("burn", {"burn", db::BuffType::temper, 1});
+    explosiveRow("m");
     const_cast<db::MonsterRes&>(*db_.monsterRes.find("round")).fireExplode.res = {"boom1.xml"};
     Monster& monster = spawn("m", {500, 300});
     const std::vector<Node*> before = monster.children();
