@@ -85,10 +85,8 @@ struct ModalOptions {
     std::uint8_t alpha = 190;
     int z = 99999;
     Vec2 position = screen::center;
+    /// Whether the content pops in; only such content shrinks away again when it closes.
     bool pop = true;
-    /// Whether removal shrinks the content away first (only where it popped in); without it the layer goes at once
-    /// with its content.
-    bool shrink = true;
 };
 
 /// Dims the screen and swallows every touch. It goes when its content does.

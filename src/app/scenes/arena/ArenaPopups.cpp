@@ -22,8 +22,8 @@ namespace ms {
 namespace {
 
 // Each popup stands on a layer of its own, appears at once and goes with its layer.
-constexpr ModalOptions kListLayer{.pop = false, .shrink = false};
-constexpr ModalOptions kPopupLayer{.alpha = 178, .pop = false, .shrink = false};
+constexpr ModalOptions kListLayer{.pop = false};
+constexpr ModalOptions kPopupLayer{.alpha = 178, .pop = false};
 
 }  // namespace
 

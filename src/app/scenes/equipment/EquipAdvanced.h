@@ -19,7 +19,7 @@ struct Equip;
 class EquipAdvanced final : public NodeOf<EquipAdvanced, Panel> {
 public:
     /// The host's dim layer under it: the popup stands whole at once and goes with the layer.
-    static constexpr ModalOptions kLayer{.pop = false, .shrink = false};
+    static constexpr ModalOptions kLayer{.pop = false};
 
     EquipAdvanced(MyApp& app, EquipHost& host, const EquipItem& item, int heroIndex);
 

@@ -20,7 +20,7 @@ public:
     /// Where its box stands: 25 left of the middle of the screen.
     static constexpr Vec2 kAt{screen::cx - 25, screen::cy};
     /// Its own layer: the panel stands whole at once and goes with the layer.
-    static constexpr ModalOptions kLayer{.z = 30, .position = kAt, .pop = false, .shrink = false};
+    static constexpr ModalOptions kLayer{.z = 30, .position = kAt, .pop = false};
 
     EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot);
 

@@ -20,7 +20,7 @@ class EquipShow final : public NodeOf<EquipShow, Panel> {
 public:
     static constexpr Size kSize{400, 500};
     /// Its own dimming layer: the popup stands whole at once and goes with the layer.
-    static constexpr ModalOptions kLayer{.pop = false, .shrink = false};
+    static constexpr ModalOptions kLayer{.pop = false};
 
     EquipShow(MyApp& app, const db::Equip& row);
 

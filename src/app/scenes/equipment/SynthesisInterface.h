@@ -19,7 +19,7 @@ class SynthesisInterface final : public NodeOf<SynthesisInterface, Panel> {
 public:
     static constexpr Size kSize{480, 500};
     /// Without an owner, a layer of its own: the popup stands whole at once and goes with the layer.
-    static constexpr ModalOptions kLayer{.pop = false, .shrink = false};
+    static constexpr ModalOptions kLayer{.pop = false};
 
     SynthesisInterface(MyApp& app, const db::Item& item);
 

@@ -43,7 +43,7 @@ constexpr Vec2 kResetAt{1130, 40};
 constexpr double kArrowX = 34;
 constexpr std::uint8_t kPopupDim = 178;
 // The guard popup and the rules view are layers of their own: whole at once, and gone with their buttons.
-constexpr ModalOptions kPopupLayer{.alpha = kPopupDim, .pop = false, .shrink = false};
+constexpr ModalOptions kPopupLayer{.alpha = kPopupDim, .pop = false};
 /// Over the blurred menu background, under everything else.
 constexpr int kBackdropDepth = -50;
 
