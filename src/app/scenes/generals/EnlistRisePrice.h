@@ -13,6 +13,7 @@ namespace ms {
 
 class EnlistRollList;
 class EquipShow;
+class GunSkillPanel;
 class HeroSheet;
 class SlotBox;
 class StarBox;
@@ -72,6 +73,7 @@ private:
     int lastSlot_ = 0;
     std::optional<int> made_;
     Handle<EquipShow> required_;
+    Handle<GunSkillPanel> skills_;
 };
 
 }  // namespace ms

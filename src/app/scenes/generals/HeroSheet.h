@@ -28,9 +28,10 @@ public:
 
     /// After a level, a star, a class or what he wears has changed.
     void refresh();
+    /// After a skill or the points have changed: whether one can be raised now.
+    void addSkillIcon();
 
 private:
-    void addSkillIcon();
 
     MyApp& app_;
     int heroIndex_;
