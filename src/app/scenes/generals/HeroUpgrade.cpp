@@ -172,8 +172,9 @@ void HeroUpgrade::tap() {
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
     // The panel goes on from its own projection: a refused batch keeps it and the lowered stock until it reopens.
-    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
-        .onSuccess(*this, [this] { onLevelled_(); });
+    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s)).onSuccess(*this, [this] {
+        onLevelled_();
+    });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
     restartPress();
