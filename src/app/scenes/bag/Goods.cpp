@@ -15,17 +15,32 @@
 
 namespace ms {
 
+namespace {
+
+// Records without a row are never shown; sorted in place they keep to the end of their group.
+auto equipKey(const User& user, const Database& database) {
+    return [&](const EquipItem& item) {
+        const db::Equip* row = database.equip.find(item.equipCode);
+        return std::tuple{!PublicMethod::judgeIsEquip(user, item), row ? -row->star : 0, -item.equipLv, item.index};
+    };
+}
+
+auto materialKey(const Database& database) {
+    return [&](const MaterialStack& stack) {
+        const db::Material* row = database.material.findById(stack.materialId);
+        return std::tuple{row ? -row->star : 0, -stack.materialNum, stack.index};
+    };
+}
+
+}  // namespace
+
 std::vector<const EquipItem*> equipOrder(const User& user, const Database& database, bool leaveOutWorn) {
     std::vector<const EquipItem*> items;
     for (const EquipItem& item : user.gunEquip) {
         if (!database.equip.contains(item.equipCode)) continue;
         if (!leaveOutWorn || !PublicMethod::judgeIsEquip(user, item)) items.push_back(&item);
     }
-    const auto key = [&](const EquipItem* item) {
-        return std::tuple{!PublicMethod::judgeIsEquip(user, *item), -database.equip.at(item->equipCode).star,
-                          -item->equipLv, item->index};
-    };
-    std::ranges::sort(items, {}, key);
+    std::ranges::sort(items, {}, [key = equipKey(user, database)](const EquipItem* item) { return key(*item); });
     return items;
 }
 
@@ -34,11 +49,17 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
     for (const MaterialStack& stack : user.material) {
         if (database.material.findById(stack.materialId)) stacks.push_back(&stack);
     }
-    const auto key = [&](const MaterialStack* stack) {
-        return std::tuple{-database.material.atId(stack->materialId).star, -stack->materialNum, stack->index};
-    };
-    std::ranges::sort(stacks, {}, key);
+    std::ranges::sort(stacks, {}, [key = materialKey(database)](const MaterialStack* stack) { return key(*stack); });
     return stacks;
+}
+
+void sortBag(User& user, const Database& database, GoodsKind kind) {
+    if (kind == GoodsKind::equipment) {
+        // The key reads the wear table, not the list being sorted.
+        std::ranges::sort(user.gunEquip, {}, equipKey(user, database));
+    } else {
+        std::ranges::sort(user.material, {}, materialKey(database));
+    }
 }
 
 namespace {
@@ -57,11 +78,12 @@ constexpr double kFrameFromAnchor = (67 - 40) / 2.0;
 
 }  // namespace
 
-Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
+Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout, int nameSize)
     : app_(app),
       kind_(kind),
       layout_(layout),
       mode_(mode),
+      nameSize_(nameSize),
       list_(add<DragList>(layout.window, layout.cell, Axis::vertical, 4).named("goods").at(layout.windowAt)) {
     // The box follows the finger's whole travel without limits, and is put back between its ends when it lets go.
     list_.setRule({.dragThreshold = kScrollThreshold,
@@ -88,6 +110,7 @@ void Goods::showHints() {
 }
 
 void Goods::build() {
+    sortBag(app_.editUser(), app_.db(), kind_);
     const User& user = app_.user();
     if (kind_ == GoodsKind::equipment) {
         fill(equipOrder(user, app_.db(), mode_ == Mode::sell), {});
@@ -102,7 +125,7 @@ void Goods::fill(const std::vector<const EquipItem*>& items, const std::vector<c
     selected_.reset();
     sellmoney_ = 0;
     // A stack shows its count, also of one; a piece of equipment none.
-    const GoodsStyle style{.name = true, .nameSize = 20};
+    const GoodsStyle style{.name = true, .nameSize = nameSize_};
     for (const EquipItem* item : items)
         addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1, item->index);
     for (const MaterialStack* stack : stacks) {

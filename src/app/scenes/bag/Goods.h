@@ -22,6 +22,8 @@ enum class GoodsKind { equipment = 1, material };
 std::vector<const EquipItem*> equipOrder(const User& user, const Database& database, bool leaveOutWorn = false);
 /// By star, then the larger stack, then index.
 std::vector<const MaterialStack*> materialOrder(const User& user, const Database& database);
+/// Puts the bag list itself in the grid's order, which the record keeps for every screen that reads it later.
+void sortBag(User& user, const Database& database, GoodsKind kind);
 
 /// The player's items or material stacks, four cells to a row. In the bag a tap in browse mode shows a cell's
 /// details through `onDetail`, and in sell mode a tap on a cell's pick box picks the cell, or unpicks it, while the
@@ -45,8 +47,12 @@ public:
     /// On a screen that shows details in a dialog.
     static constexpr Layout kDialog{{620, 330}, {127, 175}, {20, 95}, 97, 422};
 
-    /// Sell mode leaves out the items that a general wears.
-    Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout = kHostPanel);
+    /// The cells' names: the bag writes them larger than the other hosts.
+    static constexpr int kNameSize = 18;
+    static constexpr int kBagNameSize = 20;
+
+    /// Sorts the bag list in place. Sell mode leaves out the items that a general wears.
+    Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout = kHostPanel, int nameSize = kNameSize);
 
     struct Pick {
         Handle<GoodsIco> icon;
@@ -86,6 +92,7 @@ private:
     GoodsKind kind_;
     Layout layout_;
     Mode mode_;
+    int nameSize_;
     DragList& list_;
     std::vector<Pick> cells_;
     /// The cell whose details show; a second tap on it opens nothing new.
