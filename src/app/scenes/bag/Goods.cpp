@@ -6,6 +6,7 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/shared/GoodsDetail.h"
@@ -15,32 +16,13 @@
 
 namespace ms {
 
-namespace {
-
-// Records without a row are never shown; sorted in place they keep to the end of their group.
-auto equipKey(const User& user, const Database& database) {
-    return [&](const EquipItem& item) {
-        const db::Equip* row = database.equip.find(item.equipCode);
-        return std::tuple{!PublicMethod::judgeIsEquip(user, item), row ? -row->star : 0, -item.equipLv, item.index};
-    };
-}
-
-auto materialKey(const Database& database) {
-    return [&](const MaterialStack& stack) {
-        const db::Material* row = database.material.findById(stack.materialId);
-        return std::tuple{row ? -row->star : 0, -stack.materialNum, stack.index};
-    };
-}
-
-}  // namespace
-
 std::vector<const EquipItem*> equipOrder(const User& user, const Database& database, bool leaveOutWorn) {
     std::vector<const EquipItem*> items;
     for (const EquipItem& item : user.gunEquip) {
         if (!database.equip.contains(item.equipCode)) continue;
         if (!leaveOutWorn || !PublicMethod::judgeIsEquip(user, item)) items.push_back(&item);
     }
-    std::ranges::sort(items, {}, [key = equipKey(user, database)](const EquipItem* item) { return key(*item); });
+    std::ranges::sort(items, {}, [&](const EquipItem* item) { return PublicMethod::equipRank(user, database, *item); });
     return items;
 }
 
@@ -49,17 +31,9 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
     for (const MaterialStack& stack : user.material) {
         if (database.material.findById(stack.materialId)) stacks.push_back(&stack);
     }
-    std::ranges::sort(stacks, {}, [key = materialKey(database)](const MaterialStack* stack) { return key(*stack); });
+    std::ranges::sort(stacks, {},
+                      [&](const MaterialStack* stack) { return PublicMethod::materialRank(database, *stack); });
     return stacks;
-}
-
-void sortBag(User& user, const Database& database, GoodsKind kind) {
-    if (kind == GoodsKind::equipment) {
-        // The key reads the wear table, not the list being sorted.
-        std::ranges::sort(user.gunEquip, {}, equipKey(user, database));
-    } else {
-        std::ranges::sort(user.material, {}, materialKey(database));
-    }
 }
 
 namespace {
@@ -110,11 +84,12 @@ void Goods::showHints() {
 }
 
 void Goods::build() {
-    sortBag(app_.editUser(), app_.db(), kind_);
     const User& user = app_.user();
     if (kind_ == GoodsKind::equipment) {
+        app_.record().sortEquipment();
         fill(equipOrder(user, app_.db(), mode_ == Mode::sell), {});
     } else {
+        app_.record().sortMaterials();
         fill({}, materialOrder(user, app_.db()));
     }
 }

@@ -22,8 +22,6 @@ enum class GoodsKind { equipment = 1, material };
 std::vector<const EquipItem*> equipOrder(const User& user, const Database& database, bool leaveOutWorn = false);
 /// By star, then the larger stack, then index.
 std::vector<const MaterialStack*> materialOrder(const User& user, const Database& database);
-/// Puts the bag list itself in the grid's order, which the record keeps for every screen that reads it later.
-void sortBag(User& user, const Database& database, GoodsKind kind);
 
 /// The player's items or material stacks, four cells to a row. In the bag a tap in browse mode shows a cell's
 /// details through `onDetail`, and in sell mode a tap on a cell's pick box picks the cell, or unpicks it, while the
