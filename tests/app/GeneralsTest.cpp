@@ -35,7 +35,8 @@ class Generals : public testing::Test {
 protected:
     Generals() {
         journey.play(
-            "admin skip-tutorial \n admin grant dao_w_1 \n admin grant dao_w_1 \n admin grant gong_w_1 \n"
+            "admin skip-tutorial \n admin clear 1 \n admin grant dao_w_1 \n admin grant dao_w_1 \n admin grant "
+            "gong_w_1 \n"
             "admin grant guanyu_101_1 \n login 张翼德 \n until scene MainScene");
     }
 

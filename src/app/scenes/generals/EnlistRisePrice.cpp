@@ -84,6 +84,8 @@ EnlistRisePrice::EnlistRisePrice(MyApp& app, std::string gunCode) : GameScene(ap
                          }),
            Slide::none);
     buildHeroScene(heroOfRow(app, gunCode));
+    // Until its feature opens, the general's description stands open from the start.
+    if (!PublicMethod::judgeIsOpenFunction(app.user(), app.db(), Feature::apparel)) openStats();
     newbieShow();
     showLessons();
 }
@@ -133,9 +135,13 @@ void EnlistRisePrice::addFigure(Node& container) {
                      [this](const Touch& touch) {
                          const Vec2 travel = touch.location - touch.start;
                          if (std::abs(travel.x) >= kTapSlop || std::abs(travel.y) >= kTapSlop) return;
-                         app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
+                         openStats();
                      },
                  .swallow = true});
+}
+
+void EnlistRisePrice::openStats() {
+    app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
 }
 
 void EnlistRisePrice::refresh() {

@@ -43,6 +43,7 @@ public:
 private:
     void buildHeroScene(int heroIndex);
     void addFigure(Node& container);
+    void openStats();
     void refresh();
     void showLessons();
 
