@@ -27,6 +27,7 @@ WORDED = [
     ("data/enlist/classUp", "进阶", "red", 160, 60),
     ("data/enlist/starUp", "升星", "red", 140, 56),
     ("data/endless/start", "开始挑战", "red", 240, 80),
+    ("data/stage/skipTalk", "跳过", "blue", 120, 52),
     ("data/LotteryScene/drawOne", "召唤一次", "red", 200, 72),
     ("data/LotteryScene/drawTen", "召唤十次", "jade", 200, 72),
     ("data/LotteryScene/roster", "武将", "blue", 140, 56),

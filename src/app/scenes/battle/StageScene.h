@@ -67,6 +67,8 @@ public:
     void useDiamond(int type) override;
     void useCollideCounts() override;
     bool hasDrama() const override { return story_ && !story_->empty(); }
+    std::string hostName() const override { return name(); }
+    void skipStories() override { switchStoriesOff(app_); }
 
     // The scene.
     void onRecv(const Message& message) override;
