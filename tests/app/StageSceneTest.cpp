@@ -359,10 +359,24 @@ TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
+TEST_F(StageSceneTest, LeavingTheBattleLetsGoOfItsSkeletons) {
+    declineDoubleDrop();
+    engine().assets().skeleton("data/stage/Coin");
+    app.enterScene("MainScene");
+    journey.play("until scene MainScene");
+    EXPECT_FALSE(engine().assets().holdsSkeleton("data/stage/Coin"));
+}
+
 TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     declineDoubleDrop();
     map().bossDied();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    rig.step();
+    ASSERT_EQ(map().outcome().clear, 0);
+    // Its call comes as the ship lies wrecked: the battle is won at once, and the revive finds it so.
+    app.editUser().isDrama = true;
+    scene().dramaShow();
+    EXPECT_EQ(map().outcome().clear, 1);
     journey.play("until node reviveOffer \n tap revive \n until node winBox");
     EXPECT_EQ(map().outcome().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
