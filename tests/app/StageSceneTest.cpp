@@ -359,6 +359,19 @@ TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
+TEST_F(StageSceneTest, ALostBattleStandsUnderItsBoxAndARefusedNewTryTakesTheWayBack) {
+    declineDoubleDrop();
+    journey.play("tap pause \n tap quit \n until node loseBox \n wait 1");
+    EXPECT_TRUE(app.scene().find("ram")->visible());
+    EXPECT_NE(scene().stars(), nullptr);
+    // Too little energy for the stage, yet enough for the box to offer a new try: the server refuses it, with the
+    // box already gone.
+    journey.play("admin set energy 2 \n wait 1 \n tap 640 360 \n tap again \n expect no node loseBox");
+    ASSERT_EQ(app.currname(), StageScene::kName);
+    journey.play("until node battleHint");
+    EXPECT_EQ(app.user().energy.count, 2) << "nothing was spent";
+}
+
 TEST_F(StageSceneTest, LeavingTheBattleLetsGoOfItsSkeletons) {
     declineDoubleDrop();
     engine().assets().skeleton("data/stage/Coin");

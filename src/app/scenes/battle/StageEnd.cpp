@@ -220,16 +220,6 @@ void StageScene::victory() {
                             })));
 }
 
-// The result comes up over the battle: what can still be tapped or read there would show through it.
-void StageScene::clearBattleButtons() {
-    pause_->showButton(false);
-    cards_->retire();
-    controls_->setVisible(false);
-    if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
-    stars_.remove();
-    tips_.hide();
-}
-
 void StageScene::restoreFirstBattleRecord() {
     app_.send(msg::PassNewscene{.initialTask = 1});
     app_.record().recoverUser();
@@ -282,7 +272,6 @@ void StageScene::win() {
 
 void StageScene::lose() {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
@@ -300,7 +289,6 @@ void StageScene::lose() {
 
 void StageScene::isTestHero() {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     app_.record().recoverUser();
     auto& layer = add<ColorLayer>(Color::black(kTrialDim)).atZ(kTrialZ);
@@ -316,7 +304,6 @@ void StageScene::isTestHero() {
 
 void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     EndlessResult result{.score = static_cast<int>(map_->tally().score),
                          .money = static_cast<int>(map_->tally().money),

@@ -120,7 +120,6 @@ private:
     void endlessFinish(bool quit);
     void quitFromPause();
     void restoreFirstBattleRecord();
-    void clearBattleButtons();
     void ram();
     bool mayRam() const;
 
