@@ -617,6 +617,21 @@ TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
     journey.play("tap ok \n until scene EndlessScene");
 }
 
+// Its answer may still come, and bring the panel then.
+TEST(EndlessBattleTest, AReportThatOutlastsItsWaitLeavesTheBattleStanding) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n admin set diamond 0 \n"
+        "login 诸葛亮 \n until scene MainScene \n tap endless \n until scene EndlessScene \n wait 1 \n"
+        "tap startEndless \n until scene StageScene \n wait 1 \n server silent");
+    dynamic_cast<StageScene&>(app.scene()).map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until timeout \n wait 40");
+    EXPECT_EQ(app.scene().name(), StageScene::kName) << "the battle waits as it stands";
+    EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
+}
+
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {
     Rig rig;
     Journey journey{rig};

@@ -324,7 +324,7 @@ void StageScene::quitFromPause() {
 
 void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) {
     // The server's reason for refusing a run's report has been read: on to the lobby without a result.
-    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_, *this);
+    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_);
 }
 
 void StageScene::onRecv(const Message& message) {
