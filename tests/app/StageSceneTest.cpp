@@ -632,6 +632,42 @@ TEST(EndlessBattleTest, AReportThatOutlastsItsWaitLeavesTheBattleStanding) {
     EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
 }
 
+TEST(NewMonsterCardTest, TheDescriptionHasItsWholeBoxInsideTheCardClearOfTheTraitsAndTheCounter) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin clear 1
+        admin heroes 10
+        login 孙仲谋
+        until scene MainScene
+        tap start
+        until scene SelectScene
+        wait 1
+        tap stage2/open
+        until scene ReadyScene
+        wait 1
+        tap play
+        tap 640 75
+        until node doubleDrop
+        tap close
+        until node newMonster
+        tap newMonster
+        until node counter
+        wait 1)");
+    const Node& card = *rig.app().scene().find("card");
+    const Rect box = card.find("describe")->boundsInScene();
+    EXPECT_EQ(box.size(), (Size{400, 70}));
+    const Rect inside = card.boundsInScene();
+    EXPECT_EQ(inside.intersection(box), box);
+    int others = 0;
+    for (const Node* node : allUnder<Node>(card)) {
+        if (node->name() != "counter" && node->name() != "trait") continue;
+        ++others;
+        EXPECT_FALSE(node->boundsInScene().intersects(box)) << node->name();
+    }
+    EXPECT_GE(others, 2);
+}
+
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {
     Rig rig;
     Journey journey{rig};
