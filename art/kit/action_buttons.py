@@ -1,9 +1,9 @@
 """Picture buttons whose words are in the art, for the screens whose buttons have no pictures named: the briefing
 and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
 summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in and carnival claims,
-first recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
-remould page; and the pictures that go with them (the monster book's and the friends' titles, the hero top-up page's
-light)."""
+first recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop, the
+remould page and the story's skip; and the pictures that go with them (the monster book's and the friends' titles, the
+hero top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline, plaque
