@@ -94,6 +94,8 @@ public:
     /// A defeat sends the player back to the city, which shows its hint once (`takeDefeat`).
     void noteDefeat() { user_.isDefeat = true; }
     bool takeDefeat() { return std::exchange(user_.isDefeat, false); }
+    /// The player has skipped the story: no dialogue comes up again.
+    void skipStories() { user_.isDrama = true; }
     /// Whether the live link broke while a duel was loading; asking forgets it.
     bool takeBrokenLink() { return std::exchange(user_.isEndPvp, false); }
     /// A finished live match: the opponent and its event go.

@@ -30,6 +30,7 @@
 #include "engine/base/Clock.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
+#include "extension/Skeleton.h"
 
 namespace ms {
 namespace {
@@ -193,6 +194,7 @@ void StageScene::onTransitionFinished() {
 
 void StageScene::onExit() {
     AudioEngine::getInstance().stopMusic();
+    Skeleton::removeAllArmatureCache();
 }
 
 void StageScene::start() {

@@ -68,6 +68,8 @@ public:
     void useDiamond(int type) override;
     void useCollideCounts() override;
     bool hasDrama() const override { return story_ && !story_->empty(); }
+    std::string hostName() const override { return name(); }
+    void skipStories() override { switchStoriesOff(app_); }
 
     // The scene.
     void onRecv(const Message& message) override;
@@ -119,7 +121,6 @@ private:
     void endlessFinish(bool quit);
     void quitFromPause();
     void restoreFirstBattleRecord();
-    void clearBattleButtons();
     void ram();
     bool mayRam() const;
 

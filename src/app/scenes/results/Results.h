@@ -8,8 +8,8 @@
 #include "app/db/Reward.h"
 
 // How a battle hands over its outcome. Each of these reports to the server, hears the answers, shows the result on
-// the running scene and leads the player on from there, so the host has nothing more to do. A refusal or a timeout
-// always leaves a way out.
+// the running scene and leads the player on from there, so the host has nothing more to do. A refusal always leaves
+// a way out; an endless run whose report goes unanswered waits for the answer, however late.
 
 namespace ms {
 
