@@ -72,16 +72,29 @@ TEST_F(CityScene, ADragOpensTheBuildingWhoseAreaHoldsBothEndsWhereItNowStands) {
     EXPECT_TRUE(saysNotOpen() || app.scene().name() == "EquipIntensifyScene");
 }
 
-// A feature that opens while the city is shown takes its padlock off at once, not at the next visit.
-TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
+// The city draws its buildings and its player panel as it is built: a feature opened and a level reached while it
+// is shown appear at the next visit. A mail list that comes unasked opens the panel all the same.
+TEST_F(CityScene, TheCityAnswersOnlyTheMessagesItLists) {
     const auto mineClip = [&] {
         auto* mine = dynamic_cast<ui::MyButton*>(app.scene().find("goldHole"));
         auto* look = mine ? dynamic_cast<ArmatureNode*>(&mine->normal()) : nullptr;
         return look ? std::string(look->animationName()) : std::string();
     };
+    const auto level = [&] { return app.scene().find("playerLevel")->shownText(); };
     ASSERT_EQ(mineClip(), "close");
-    journey.play("admin unlock-all \n wait 1");
+    const std::string before = level();
+    journey.play("admin unlock-all \n admin level 20 \n wait 1");
+    EXPECT_EQ(mineClip(), "close");
+    EXPECT_EQ(level(), before);
+
+    app.onMsg(Message(msg::SendMailInfo{}));
+    journey.play("wait 1");
+    ASSERT_NE(app.scene().find("mailPanel"), nullptr);
+    EXPECT_EQ(app.scene().find("mailPanel")->parent()->z(), 100);
+
+    journey.play("open LoadingToScene \n until scene MainScene \n wait 1");
     EXPECT_NE(mineClip(), "close");
+    EXPECT_EQ(level(), "20");
 }
 
 TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
