@@ -4,12 +4,14 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Carnival.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -193,6 +195,35 @@ TEST(ActivityPicker, IsAskedForOnceAndKeepsItsCardsWhenTheAttemptsCome) {
     rig.app().onMsg(Message(msg::ResActivInfo{}));
     rig.step();
     EXPECT_NE(rig.app().scene().find("drawn"), nullptr) << "not drawn again";
+}
+
+// The picker's step goes on at a release in its hole only when the step after it is shown there too; otherwise it
+// stays until the player leaves. Two of the city's steps are moved onto the picker for the test, and given back.
+TEST(ActivityPicker, ItsStepGoesOnAtAReleaseOnlyToAStepOfItsOwn) {
+    Rig rig;
+    Journey journey{rig};
+    // No stage is cleared, so the cards under the hole stay shut.
+    journey.play("admin tutorial-step 31 \n login 诸葛亮 \n until scene MainScene");
+    MyApp& app = rig.app();
+    ASSERT_EQ(app.user().newbie, 32);
+    auto& step = const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), 32));
+    auto& next = const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), step.next));
+    const db::NewbieStep before = step;
+    const std::string nextScene = next.trigger_Scene;
+    // Its hole is moved below the cards, which a tap there would open.
+    step.trigger_Scene = "Activity";
+    step.click = Rect{600, 20, 80, 40};
+    journey.play("open ActivityScene \n until node newbie \n tap talk \n tap talk \n tap newbie/hole \n wait 1");
+    const std::optional<int> stayed = app.user().newbie;
+    const bool shown = app.scene().find("newbie") != nullptr;
+    next.trigger_Scene = "Activity";
+    journey.play("tap newbie/hole \n wait 1");
+    const std::optional<int> reached = app.user().newbie;
+    step = before;
+    next.trigger_Scene = nextScene;
+    EXPECT_EQ(stayed, 32);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(reached, 33);
 }
 
 // The list of the mail left may come by itself: the open panel redraws its rows from it.
