@@ -140,6 +140,21 @@ TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
     EXPECT_FALSE(app.user().remainingTime.empty());
 }
 
+// A lesson asked for takes the place of the tutorial's step that the city shows, and so completes it.
+TEST(CityLessons, ALessonTakesThePlaceOfTheStepShown) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin tutorial-step 31 \n admin clear 5 \n login 诸葛亮 \n until scene MainScene \n until node newbie");
+    MyApp& app = rig.app();
+    ASSERT_EQ(app.user().newbie, 32);
+    app.editUser().trigger.clear();
+    auto& city = dynamic_cast<GameScene&>(app.scene());
+    showLesson(city, SideLesson::starUp);
+    journey.play("wait 1 \n until node newbie");
+    EXPECT_EQ(app.user().newbie, 33);
+}
+
 TEST_F(CityScene, TheEquipmentLessonThatHasNoWordsTakesTheStarLessonsPlace) {
     journey.play("admin clear 5 \n open LoadingToScene \n until scene MainScene");
     app.editUser().trigger.clear();
