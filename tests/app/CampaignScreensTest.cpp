@@ -12,6 +12,7 @@
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/campaign/StagePage.h"
+#include "app/scenes/results/ChestDrops.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
@@ -256,6 +257,26 @@ TEST_F(CampaignScreens, AShutSweepChoiceSaysSoAboveItselfInsideTheFrame) {
     EXPECT_GT(hint.y, button.y + button.height);
     EXPECT_GT(hint.y, frame.y + 20) << "clear of the frame's rim";
     EXPECT_LT(hint.y + hint.height, frame.y + frame.height);
+}
+
+// The sweep's box shows its chests as the press of the sweep button rolled them, whatever is drawn after the press.
+TEST(SweepChests, TheBoxShowsTheRollOfThePress) {
+    const auto chestsAfter = [](std::uint64_t drawnAfter) {
+        Rig rig;
+        Journey journey{rig};
+        journey.play(
+            "admin skip-tutorial \n admin clear 3 \n admin unlock-all \n admin set energy 100 \n"
+            "login 诸葛亮 \n until scene MainScene \n open ReadyScene \n tap prior \n wait 1 \n tap sweep");
+        rig.app().random() = Random(drawnAfter);
+        journey.play("tap sweepIt \n until node starBanner");
+        const auto* drops = firstOf<ChestDrops>(rig.app().scene());
+        std::vector<std::vector<GoodsCount>> chests;
+        for (int chest = 1; drops && drops->chest(chest); ++chest) chests.push_back(*drops->chest(chest));
+        return chests;
+    };
+    const auto chests = chestsAfter(7);
+    ASSERT_FALSE(chests.empty());
+    EXPECT_EQ(chestsAfter(8), chests);
 }
 
 // The seat opening that a battle asks for may be answered once the player is back on the briefing: the lineup

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -135,6 +136,19 @@ TEST_F(ExpeditionScreen, TheMapStandsInItsFrame) {
     EXPECT_EQ(box->picture()->path, "data/common/generalbg.png");
     EXPECT_DOUBLE_EQ(box->boundsInScene().y, 0) << "its foot on the screen's bottom edge";
     EXPECT_TRUE(ScreenReader::drawnAbove(*app.scene().find("rules"), *box));
+}
+
+// A page is its map picture with the stages on it, and no road of its own.
+TEST_F(ExpeditionScreen, APageShowsItsMapPictureAlone) {
+    const Node* page = app.scene().find("page");
+    ASSERT_TRUE(page);
+    const std::vector<std::string> pictures = picturesOf(*page);
+    EXPECT_THAT(pictures, testing::Contains("data/select/map1.png"));
+    for (const std::string& picture : pictures) {
+        const bool own = picture == "data/select/map1.png" || picture.starts_with("data/army/build/") ||
+                         picture.starts_with("data/expedition/boxOpen") || picture.starts_with("data/icon/hero/");
+        EXPECT_TRUE(own) << picture;
+    }
 }
 
 TEST_F(ExpeditionScreen, EveryStagesNamePlateStandsInsideTheMapsFrame) {

@@ -434,7 +434,8 @@ TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
     journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 450");
 }
 
-TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
+// The limit reads the waves it covers, and once the battle is past them with waves still to come it has failed.
+TEST_F(StageSceneTest, ATimeLimitOnTheFirstWavesFailsOnceLaterWavesRun) {
     declineDoubleDrop();
     // The same stage with a limit on its first two waves only.
     db::Stage row = static_cast<const db::Stage&>(*map().data());
@@ -444,12 +445,17 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
         rig.step();
         board.updateStarConditions(kStepSeconds, map().mother->hp);
     };
-    while (map().waves().timeIndex <= 2 && !map().outcome().clear) frame();
+    bool counted = false;
+    while (map().waves().timeIndex <= 2 && !map().outcome().clear) {
+        frame();
+        counted = counted || board.text(2).starts_with("限时");
+    }
     ASSERT_LT(map().waves().timeIndex, static_cast<int>(map().timeLines()->size())) << "waves remain";
+    EXPECT_TRUE(counted) << "it counts down within its waves";
     frame();
     frame();
-    EXPECT_TRUE(board.starState()[2]);
-    EXPECT_EQ(board.text(2), "完成");
+    EXPECT_FALSE(board.starState()[2]);
+    EXPECT_EQ(board.text(2), "失败");
 }
 
 // A met condition: its background shrinks away, its ring stays, its text turns light and the badge pops in.

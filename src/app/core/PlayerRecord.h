@@ -162,6 +162,9 @@ public:
     void energyCollected() { user_.isHaveEnergy = 0; }
     /// The first-recharge gift has been handed over.
     void firstGiftReceived();
+    /// The bag's grid puts the list it shows in its order.
+    void sortEquipment();
+    void sortMaterials();
 
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);

@@ -134,7 +134,7 @@ void BagScene::setSellMode(bool on) {
 void BagScene::rebuildGrid() {
     content_.remove();
     const auto mode = isSellUI_ ? Goods::Mode::sell : Goods::Mode::browse;
-    content_ = gridPlace_->add<Goods>(app_, taskType_, mode).at(kGridAt);
+    content_ = gridPlace_->add<Goods>(app_, taskType_, mode, Goods::kHostPanel, Goods::kBagNameSize).at(kGridAt);
     content_->onDetail = [this](const Goods::Pick& cell) { goodsDetail(cell); };
     content_->onPicksChanged = [this] { updataSellMonye(); };
     updataSellMonye();

@@ -271,6 +271,7 @@ void StageScene::win() {
                         .money = static_cast<int>(map_->tally().money),
                         .monsterCount = map_->bookkeeping().Blame_Count,
                         .bossCode = map_->bookkeeping().Boss_Code,
+                        .chests = chests_,
                         .onBack = [&app = app_, stage = map_->data(), stars] { leaveBattle(app, *stage, stars); }};
     if (timeChests_) {
         result.timeDropNum = timeChests_->timeDropNum();

@@ -13,6 +13,7 @@
 #include "app/db/TextRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/Results.h"
+#include "app/rules/Drops.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/scenes/battle/BattleAim.h"
@@ -179,6 +180,8 @@ void StageScene::buildControls() {
                 app_.record().keepTimedChests(elite, id, won);
             });
     }
+    // What the result chests hold, rolled once for display; a run of the endless mode has none.
+    if (!endless) chests_ = PublicMethod::getChestsGood(app_.db(), *map_->data(), app_.random());
     controls_->controlBtnShow(liveUser());
 }
 

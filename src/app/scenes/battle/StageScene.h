@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
+#include "app/db/Reward.h"
 #include "app/scenes/battle/BattleStart.h"
 #include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/story/Drama.h"
@@ -152,6 +153,7 @@ private:
     Handle<Node> hitFlash_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
+    std::vector<std::vector<Reward>> chests_;
     std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
     BattleTips tips_;

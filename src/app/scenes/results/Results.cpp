@@ -56,8 +56,9 @@ void showLose(MyApp& app, BattleResult result) {
     showBox(app, std::make_unique<LoseBox>(app, std::move(result)));
 }
 
-void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onBooked) {
-    BattleResult result{.stage = &stage, .stars = {true, true, true}};
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::vector<std::vector<Reward>> chests,
+               std::function<void()> onBooked) {
+    BattleResult result{.stage = &stage, .stars = {true, true, true}, .chests = std::move(chests)};
     showBox(app,
             std::make_unique<WinBox>(app, std::move(result),
                                      WinBoxMode{.sweep = true, .repeated = repeated, .onBooked = std::move(onBooked)}));
