@@ -218,7 +218,7 @@ void HubIcons::addServiceRow() {
 
     mail_ = addIcon(kMail);
     // The list's arrival opens the panel (MainScene::onRecv).
-    mail_->onTap([this] { app_.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(10s)); });
+    mail_->onTap([this] { app_.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(kMailWait)); });
     updateEmail();
 }
 
