@@ -5,6 +5,7 @@ import loot
 from catalog.items import CRAFTING, FAMILIES, METEORITES, SOULS, STARS, reward
 from catalog.roster import GENERALS
 from loot import even
+from tables.shops import shelf_groups
 
 # By the type of a forge box.
 SLOTS = {1: "w", 2: "a", 3: "h"}
@@ -49,7 +50,7 @@ def expedition_groups():
 def drop_rows():
     ids = {"dl301": 40000301} | {code: 40001001 + k for k, code in enumerate(FORCE_GROUPS)}
     groups = {"dl301": even([(METEORITES[0], 1)], 1000)} | FORCE_GROUPS | draw_groups() | loot.groups()
-    groups |= expedition_groups()
+    groups |= expedition_groups() | shelf_groups()
     return {code: {"id": ids.get(code, 40010000 + k),
                    "drop": [[*reward(item, count), threshold] for item, count, threshold in outcomes]}
             for k, (code, outcomes) in enumerate(groups.items())}

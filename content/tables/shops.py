@@ -1,9 +1,9 @@
 """Packs, cards, prices, the exchange shop's shelves and the VIP levels."""
 
 from catalog import items
-from catalog.items import CRAFTING, FAMILIES, METEORITES, SOULS, WHETSTONES, reward
+from catalog.items import CRAFTING, FAMILIES, METEORITES, SOULS, WHETSTONES
 from catalog.roster import GENERALS
-from loot import CERTAIN
+from loot import CERTAIN, even
 
 GOLD_A_DIAMOND = 200
 DIAMONDS_A_YUAN = 10
@@ -26,9 +26,15 @@ def props():
             for kind, (name, des) in enumerate(texts, 1)]
 
 
+def shelf_code(item, count):
+    """The drop row that gives so many of the item for sure."""
+    return f"dh_{item}_{count}"
+
+
 def slot(codes, count, price=None):
-    """A shelf that holds one of the items, all equally likely; the arena page writes the slot's price in each entry."""
-    return [[reward(code, count), *([] if price is None else [price]), round(CERTAIN * k / len(codes))]
+    """A shelf that holds one of the items, all equally likely. Each entry names the drop row that gives its goods; the
+    arena page writes the slot's price between the code and the weight."""
+    return [[shelf_code(code, count), *([] if price is None else [price]), round(CERTAIN * k / len(codes))]
             for k, code in enumerate(codes, 1)]
 
 
@@ -45,6 +51,9 @@ DIAMOND_SHELVES = [(SOULS[2:3], 3, 60), (METEORITES[2:3], 5, 80), (gear(3), 1, 1
                    (tokens(2), 5, 200), (tokens(3), 5, 360)]
 GOLD_SHELVES = [(SOULS[:1], 5, 1000), (list(CRAFTING[1]), 4, 800), (WHETSTONES[:1], 5, 1500), (METEORITES[:1], 5, 1500),
                 (gear(2), 1, 5000), (tokens(1), 2, 12000)]
+# The arena page's slots carry their prices themselves.
+PVP_SHELVES = [(SOULS[1:2], 3, 100), (list(CRAFTING[3]), 4, 300), (tokens(1), 5, 500), (tokens(2), 5, 750),
+               (tokens(3), 5, 1500), (gear(5), 1, 3000)]
 # Card type: the days that a purchase pays.
 CARD_DAYS = {1: 30, 2: 7}
 
@@ -57,10 +66,14 @@ def stocked_shops():
         "goldShop": {"frequencyRefresh": 6, "diamondRefresh": [10, 20, 30, 50, 80], "systemRefresh": [9, 21],
                      "exchange": [slot(codes, count) for codes, count, _ in GOLD_SHELVES]},
         "PVPshop": {"frequencyRefresh": 6, "tokenRefresh": [1, 5, 10, 20, 50], "systemRefresh": [9, 18, 21],
-                    "exchange": [
-            slot(SOULS[1:2], 3, 100), slot(list(CRAFTING[3]), 4, 300), slot(tokens(1), 5, 500),
-            slot(tokens(2), 5, 750), slot(tokens(3), 5, 1500), slot(gear(5), 1, 3000)]},
+                    "exchange": [slot(codes, count, price) for codes, count, price in PVP_SHELVES]},
     }
+
+
+def shelf_groups():
+    """The drop rows that the shelves' entries name."""
+    return {shelf_code(item, count): even([(item, count)])
+            for codes, count, _ in DIAMOND_SHELVES + GOLD_SHELVES + PVP_SHELVES for item in codes}
 
 
 def privileges(level):

@@ -20,6 +20,14 @@ void checkRewards(const RowCheck& row, const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards) checkAmount(row, "reward", reward);
 }
 
+/// The server fills a shelf with what the entry's drop row gives, so a row that may give nothing leaves it empty.
+void checkShelfGoods(const Database& database, const RowCheck& row, const db::ShelfOffer& offer) {
+    if (!row.names("exchange", offer.code, database.dropData)) return;
+    const std::vector<db::DropOutcome>& outcomes = database.dropData.at(offer.code).drop;
+    row.expect(!outcomes.empty() && outcomes.back().threshold == db::kDropRoll, "exchange", "{} may give nothing",
+               offer.code);
+}
+
 /// A slot whose entries give no price is priced by the server's terms, so that nothing is sold for nothing.
 void checkShelves(const Database& database, Report& report, const std::string& file, const db::StockedShop& shop) {
     const auto& prices = database.serverTerms->shelfPrices;
@@ -28,7 +36,7 @@ void checkShelves(const Database& database, Report& report, const std::string& f
         const RowCheck row = report.row(file, slot);
         row.expect(!offers.empty() && offers.back().weight == db::kDropRoll, "exchange", "may stay empty");
         for (const db::ShelfOffer& offer : offers) {
-            checkAmount(row, "exchange", offer.goods);
+            checkShelfGoods(database, row, offer);
             const bool hasPrice = offer.price > 0 || (priced != prices.end() && slot <= std::ssize(priced->second) &&
                                                       priced->second[static_cast<std::size_t>(slot - 1)] > 0);
             row.expect(hasPrice, "exchange", "has no price, nor one in serverTerms.shelfPrices");

@@ -62,7 +62,8 @@ struct CombatProp {
 };
 
 struct ShelfOffer {
-    Reward goods;
+    /// The drop row that gives the goods when the server fills the shelf.
+    std::string code;
     /// In the page's currency, given by the arena page's slots; the server's terms price the others.
     int price = 0;
     /// Cumulative within the slot, up to 10000.

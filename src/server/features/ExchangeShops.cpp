@@ -70,9 +70,12 @@ void fill(Request& request, ShopType type, const db::StockedShop& table, Shelves
         ++slotNumber;
         if (slot.empty()) continue;
         const db::ShelfOffer& offer = pick(slot, request.random());
+        // The entry's drop row gives the goods; a roll that gives nothing leaves the slot empty.
+        const std::vector<Reward> goods = PublicMethod::rollDrops(request.db(), {offer.code}, request.random());
+        if (goods.empty()) continue;
         shelves.entries.push_back({.index = shelves.stockNumber * kStockStride + slotNumber,
-                                   .id = PublicMethod::goodsIdOf(request.db(), offer.goods),
-                                   .num = offer.goods.count,
+                                   .id = PublicMethod::goodsIdOf(request.db(), goods.front()),
+                                   .num = goods.front().count,
                                    .consumeNum = priceOf(request.db(), type, slotNumber, offer)});
     }
 }

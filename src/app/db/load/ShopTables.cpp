@@ -35,11 +35,11 @@ DB_ROW(CombatProp) {
     DB_NEED(id, code, type, name, des, limit, buyGold, buyDiamonds);
 }
 
-/// [goods, weight], or [goods, price, weight] where the slot carries its price.
+/// [drop code, weight], or [drop code, price, weight] where the slot carries its price.
 void read(const Value& value, ShelfOffer& offer) {
     const auto& entries = value.expect(Value::Kind::list).items;
     if (entries.size() != 2) expectLength(value, 3);
-    read(entries.front(), offer.goods);
+    read(entries.front(), offer.code);
     if (entries.size() == 3) read(entries[1], offer.price);
     read(entries.back(), offer.weight);
 }

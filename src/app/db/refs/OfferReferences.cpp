@@ -22,7 +22,7 @@ void checkShelves(References& references, std::string_view table, const StockedS
     if (!shop) return;
     for (int slot = 1; const auto& offers : shop->exchange) {
         const Referrer row = references.row(table, slot++);
-        for (const ShelfOffer& offer : offers) row.namesReward("exchange", offer.goods, references.database);
+        for (const ShelfOffer& offer : offers) row.names("exchange", offer.code, references.database.dropData);
     }
 }
 
