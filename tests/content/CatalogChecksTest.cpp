@@ -21,6 +21,15 @@ std::function<void(Database&)> withTerms(std::function<void(db::ServerTerms&)> c
     };
 }
 
+/// Changes the first entry of the arena page's first slot.
+std::function<void(Database&)> inShelf(std::function<void(db::ShelfOffer&)> change) {
+    return [=](Database& database) {
+        db::StockedShop shop = *database.pvpShop;
+        change(shop.exchange.front().front());
+        database.pvpShop = std::make_shared<const db::StockedShop>(std::move(shop));
+    };
+}
+
 TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
     struct Case {
         Check check;
@@ -79,6 +88,11 @@ TEST(CatalogChecks, NameTheFileRowAndFieldOfEachFault) {
         // Goods are never sold for nothing, nor a card or a limited buy left without its terms.
         {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.shelfPrices.erase("goldShop"); }),
          "goldShop: 1.exchange: has no price, nor one in serverTerms.shelfPrices"},
+        // A shelf's entry draws its goods from the drop row it names.
+        {check::checkOffers, inShelf([](db::ShelfOffer& offer) { offer.code = "lost"; }),
+         "PVPshop: 1.exchange: drop has no row lost"},
+        {check::checkOffers, inShelf([](db::ShelfOffer& offer) { offer.code = "dl301"; }),
+         "PVPshop: 1.exchange: dl301 may give nothing"},
         {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.cardDays.erase(2); }),
          "diamondCard: 2.type: has no days in serverTerms.cardDays"},
         {check::checkOffers, withTerms([](db::ServerTerms& terms) { terms.dayLimits.erase(13001); }),

@@ -79,6 +79,66 @@ TEST(Catalog, AdvancingAClassNeverLosesWhatTheEquipmentGave) {
     }
 }
 
+std::string gearOfStar(int star) {
+    static constexpr std::array kFamilies{"dao_w",      "gong_w",     "tong_w",    "shan_w",    "xiu_w",     "fu_w",
+                                          "zhang_w",    "zhujiang_a", "jiqiang_a", "paoshou_a", "zhukong_a", "xiufu_a",
+                                          "zhujiang_h", "jiqiang_h",  "paoshou_h", "zhukong_h", "xiufu_h"};
+    std::string codes;
+    for (const char* family : kFamilies) codes += fmt::format("{}{}_{}", codes.empty() ? "" : " ", family, star);
+    return codes;
+}
+
+/// "count× code code … @price": what each entry's drop row gives, in entry order.
+std::string slotGoods(const Database& database, const std::vector<db::ShelfOffer>& slot) {
+    std::string codes;
+    const int count = database.dropData.at(slot.front().code).drop.front().reward.count;
+    for (const db::ShelfOffer& offer : slot) {
+        const std::vector<db::DropOutcome>& outcomes = database.dropData.at(offer.code).drop;
+        EXPECT_EQ(outcomes.size(), 1u) << offer.code;
+        EXPECT_EQ(outcomes.back().threshold, db::kDropRoll) << offer.code << " gives its goods for sure";
+        EXPECT_EQ(offer.price, slot.front().price) << offer.code << " shares its slot's price";
+        EXPECT_EQ(outcomes.front().reward.count, count) << offer.code << " gives as many as its slot's others";
+        codes += (codes.empty() ? "" : " ") + outcomes.front().reward.code;
+    }
+    return fmt::format("{}× {} @{}", count, codes, slot.front().price);
+}
+
+// The shelves' entries name drop rows; through them the slots offer these goods, all equally likely.
+TEST(Catalog, ExchangeSlotsOfferTheirGoodsEvenly) {
+    const std::string tokens1 =
+        "jl_guanyu jl_zhangfei jl_zhaoyun jl_fazheng jl_huanggai jl_zhoutai jl_ganning jl_lvmeng jl_lusu jl_xuzhu "
+        "jl_zhanghe jl_huaxiong";
+    const std::string tokens2 =
+        "jl_huangzhong jl_xushu jl_pangtong jl_taishici jl_luxun jl_zhangliao jl_xiahoudun jl_caopi jl_xunyu jl_jiaxu "
+        "jl_dongzhuo";
+    const std::string tokens3 =
+        "jl_liubei jl_zhugeliang jl_sunquan jl_zhouyu jl_caocao jl_simayi jl_diaochan jl_sunce jl_lvbu jl_guojia";
+    const Database& database = testDatabase();
+    const std::vector<std::pair<const db::StockedShop*, std::vector<std::string>>> pages = {
+        {database.diamondShop.get(),
+         {"3× jh_3x_02 @0", "5× yt_3x_02 @0", "1× " + gearOfStar(3) + " @0", "3× cl_xuantie cl_mingzhu cl_tiancansi @0",
+          "5× " + tokens2 + " @0", "5× " + tokens3 + " @0"}},
+        {database.goldShop.get(),
+         {"5× jh_1x_02 @0", "4× cl_tiekuai cl_tongding cl_yingmu cl_cansi cl_wantie cl_jingshi cl_xiongpi @0",
+          "5× qh_1x_02 @0", "5× yt_1x_02 @0", "1× " + gearOfStar(2) + " @0", "2× " + tokens1 + " @0"}},
+        {database.pvpShop.get(),
+         {"3× jh_2x_02 @100", "4× cl_bintie cl_manao cl_xipi @300", "5× " + tokens1 + " @500",
+          "5× " + tokens2 + " @750", "5× " + tokens3 + " @1500", "1× " + gearOfStar(5) + " @3000"}},
+    };
+    for (const auto& [page, slots] : pages) {
+        ASSERT_EQ(page->exchange.size(), slots.size());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            const std::vector<db::ShelfOffer>& offers = page->exchange[slot];
+            EXPECT_EQ(slotGoods(database, offers), slots[slot]) << "slot " << slot + 1;
+            const double share = static_cast<double>(db::kDropRoll) / static_cast<double>(offers.size());
+            for (int below = 0; const db::ShelfOffer& offer : offers) {
+                EXPECT_NEAR(offer.weight - below, share, 1) << offer.code;
+                below = offer.weight;
+            }
+        }
+    }
+}
+
 TEST(Rows, ADropTakesTheRollsBelowItsThreshold) {
     const auto& tokens = testDatabase().dropData.at("shuguo_jh").shown();
     EXPECT_EQ(db::outcomeOf(tokens, 1110)->code, "jl_pangtong");

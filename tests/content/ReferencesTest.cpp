@@ -63,6 +63,12 @@ TEST(References, NameTheTableRowAndFieldOfEachBrokenOne) {
              changeRow(db.dropData, "shuguo_jh", [](auto& row) { row.drop[0].reward = Reward::equipment("lost", 1); });
          },
          "drop: shuguo_jh.drop: Equip has no row lost"},
+        {[](Database& db) {
+             db::StockedShop shop = *db.goldShop;
+             shop.exchange[1][0].code = "lost";
+             db.goldShop = std::make_shared<const db::StockedShop>(std::move(shop));
+         },
+         "goldShop: 2.exchange: drop has no row lost"},
         {[](Database& db) { db.rechargeGift[0].reward = Reward::material("dao_w_1", 1); },
          "rechargeFirst: gift01.reward: Material has no row dao_w_1"},
         {[](Database& db) {

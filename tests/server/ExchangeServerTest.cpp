@@ -3,6 +3,7 @@
 #include "app/db/ShopRows.h"
 #include "app/net/messages/Exchange.h"
 #include "app/rules/Bag.h"
+#include "app/rules/ShopGoods.h"
 #include "server/ServerTest.h"
 
 namespace ms::server {
@@ -35,6 +36,24 @@ TEST_F(ExchangeServer, AnEntryIsBoughtOnceForItsPriceAndStaysBoughtAfterARestart
     const auto kept = look(ShopType::arena);
     EXPECT_EQ(kept.pvpShopList.front().index, entry.index);
     EXPECT_EQ(kept.pvpShopList.front().isExchange, 1);
+}
+
+TEST_F(ExchangeServer, EachShelfHoldsWhatTheDropRowOfOneOfItsSlotsEntriesGives) {
+    for (const auto& [type, table] : {std::pair{ShopType::arena, db.pvpShop.get()},
+                                      {ShopType::gold, db.goldShop.get()},
+                                      {ShopType::diamond, db.diamondShop.get()}}) {
+        const auto shelves = look(type).pvpShopList;
+        ASSERT_EQ(shelves.size(), table->exchange.size());
+        for (std::size_t slot = 0; slot < shelves.size(); ++slot) {
+            std::vector<std::pair<int, int>> offered;
+            for (const db::ShelfOffer& offer : table->exchange[slot]) {
+                const Reward& goods = db.dropData.at(offer.code).drop.front().reward;
+                offered.emplace_back(PublicMethod::goodsIdOf(db, goods), goods.count);
+            }
+            EXPECT_THAT(offered, testing::Contains(std::pair{shelves[slot].id, shelves[slot].num}))
+                << static_cast<int>(type) << " slot " << slot + 1;
+        }
+    }
 }
 
 TEST_F(ExchangeServer, GoldAndDiamondPagesChargeTheirOwnCurrency) {
