@@ -43,6 +43,7 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     auto& frame =
         slides(add<NineSlice>("data/common/generalbg3.png", kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
+    frame_ = frame;
     gridPlace_ = slides(add<Node>(), Slide::down);
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(static_cast<GoodsKind>(selected)); }).at(kTabsAt);
@@ -135,6 +136,11 @@ void BagScene::rebuildGrid() {
     content_.remove();
     const auto mode = isSellUI_ ? Goods::Mode::sell : Goods::Mode::browse;
     content_ = gridPlace_->add<Goods>(app_, taskType_, mode).at(kGridAt);
+    // The whole frame drags the grid, not its window alone.
+    dragArea_.remove();
+    dragArea_ = frame_->add<Node>().named("dragArea");
+    dragArea_->setSize(frame_->size());
+    content_->list().dragsFrom(*dragArea_);
     content_->onDetail = [this](const Goods::Pick& cell) { goodsDetail(cell); };
     content_->onPicksChanged = [this] { updataSellMonye(); };
     updataSellMonye();
