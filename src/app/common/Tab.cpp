@@ -21,11 +21,9 @@ CheckBox& Tab::addItem(CheckBoxImages images) {
 }
 
 CheckBox& Tab::addCaption(const std::string& caption, Size size) {
-    constexpr double kCaptionMargin = 12;
     CheckBox& box = addItem({}).sized(size.width, size.height);
     NineSlice& face = box.add<NineSlice>("data/kit/tab_off.png", size).at(box.center());
     Label& label = box.add<Label>(caption, style::caption.colored(style::grey)).at(box.center());
-    label.shrinkTo(size.width - 2 * kCaptionMargin);
     items_.back().dress = [&face, &label](bool selected) {
         face.setPicture(selected ? "data/kit/tab_on.png" : "data/kit/tab_off.png");
         label.setTextColor(selected ? style::cream : style::grey);

@@ -27,6 +27,7 @@ constexpr Vec2 kFrameAt{880, 350};
 constexpr Size kFrameSize{705, 401};
 constexpr Vec2 kGridAt{573, 60};
 constexpr Vec2 kTabsAt{560, 586};
+constexpr double kTabGap = 61;
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
 constexpr Color kFull{255, 0, 0};
@@ -51,6 +52,7 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
         const std::string stem = fmt::format("data/bag/{}", name);
         tabs_->addItem({.off = stem + "2.png", .on = stem + "1.png"}).named(name);
     }
+    tabs_->setLayoutMargin(0, kTabGap, 0, 0);
     slides(*tabs_, Slide::down);
     bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 
