@@ -206,8 +206,8 @@ TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBot
     EXPECT_NEAR(panel.scene2node(heads.node2scene({0, 0})).y + 427.0 / 2, 42, 0.5);
     const std::vector<Node*> portraits = ScreenReader::find("portrait");
     ASSERT_GT(portraits.size(), 20u);
-    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 1.5);
-    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 1.5) << "the third row is in the window too";
+    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 0.5);
+    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 0.5) << "the third row is in the window too";
 
     // Off its start on both axes, or it is a tap on the portrait it began on.
     for (int pull = 0; pull < 6; ++pull) drag(heads, {3, 300});
