@@ -356,6 +356,19 @@ TEST_F(ListTouch, TheMailListSpringsBackAndDoesNotGlide) {
     EXPECT_EQ(list.offset(), 0);
 }
 
+// A mail's touch area stands in the middle of its row; on a list too short to move, a touch that wanders 40 px
+// and ends inside the area still opens the mail.
+TEST_F(ListTouch, AMailOpensFromTheMiddleOfItsRowAfterAWanderingTouch) {
+    journey.play(
+        "admin skip-tutorial \n admin mail 100 0 5 \n login 诸葛亮 \n until scene MainScene \n tap mail \n"
+        "until node mailRow \n wait 1");
+    const Node& row = *ScreenReader::find("mailRow").front();
+    const Vec2 area = middleOf("mailTap");
+    EXPECT_EQ(area.x, row.node2scene(row.bounds().center()).x);
+    outAndBack(area, {40, 0}, {10, 0});
+    EXPECT_NO_THROW(journey.play("until node mailText"));
+}
+
 // The head picker comes to rest where the finger lifts, however far that is from its last move.
 TEST_F(ListTouch, TheHeadPickerRestsWhereTheFingerLifts) {
     journey.play(
