@@ -102,10 +102,10 @@ void Tab::layOut() {
     }
 }
 
-void PageDots::show(int page, int pageCount) {
+void PageDots::show(int page, int pageCount, Vec2 corner) {
     constexpr double kGap = 10;
     removeChildren();
-    Tab& dots = add<Tab>(nullptr, Axis::horizontal, kGap).anchored(anchor::center);
+    Tab& dots = add<Tab>(nullptr, Axis::horizontal, kGap).anchored(corner);
     for (int i = 0; i < pageCount; ++i) {
         dots.addItem({"data/common/page1.png", "data/common/page2.png"}).named("").setTouchable(false);
     }
