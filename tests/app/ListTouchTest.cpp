@@ -108,7 +108,7 @@ TEST_F(ListTouch, APressThatLiftsNearWhereItCameDownIsATapWhereverItWentBetween)
 }
 
 // Tabs and the notice titles take a press that lifts under 20 px from where it came down for a tap, and one that
-// lifts 25 px away for none, though it lifts on the tab.
+// lifts 25 px away for none, though it lifts on the tab. The mission board's tabs go by a release on them instead.
 TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
     struct Case {
         std::string open;
@@ -123,7 +123,6 @@ TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
         "admin skip-tutorial \n admin unlock-all \n admin level 20 \n admin recruit-all \n"
         "login 孙伯符 \n until scene MainScene \n";
     const std::vector<Case> cases{
-        {city + "tap missions \n until node story \n wait 1", "story", {1, 0}, chosen("story")},
         {city + "tap gamble \n until node roster \n wait 1", "主将", {1, 0}, chosen("主将")},
         {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "主将", {1, 0}, chosen("主将")},
         {city + "tap carnival \n until scene OpenServerScene \n wait 1", "group#2", {1, 0}, chosen("group#2")},

@@ -78,7 +78,11 @@ TEST_F(MissionBoard, ATabIsChosenByAReleaseOnItAndATalentByThePress) {
     touch(TouchPhase::moved, edge + Vec2{12, 0});
     touch(TouchPhase::ended, edge + Vec2{12, 0});
     EXPECT_FALSE(story->selected());
-    journey.play("tap story \n wait 0.5");
+    // Lifted 25 px from its press but still on it, the touch chooses it.
+    const Vec2 middle = box.center();
+    touch(TouchPhase::began, middle);
+    touch(TouchPhase::moved, middle + Vec2{25, 0});
+    touch(TouchPhase::ended, middle + Vec2{25, 0});
     EXPECT_TRUE(story->selected());
 
     journey.play("admin level 12 \n open GeniusScene \n until scene GeniusScene \n until node talent1008 \n wait 1");
