@@ -130,7 +130,7 @@ void EquipBar::addRow(const EquipItem& item) {
     // A light row, on which the lines' dark ink reads; the name is outlined.
     cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
     const GoodsStyle look{.name = false, .amount = GoodsAmount::none, .starPitch = kStarPitch};
-    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2);
+    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).named("goods").at(70, cell.height() / 2);
     cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))
         .anchored(anchor::left)
         .at(135, cell.height() - 24);

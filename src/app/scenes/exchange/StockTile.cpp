@@ -49,7 +49,7 @@ void StockTile::addGoods(MyApp& app) {
                           .amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
                           .background = false,
                           .currency = CurrencyLook::alone};
-    add<GoodsIco>(app, *goods_, look).at(center().x, center().y + kGoodsRaise);
+    add<GoodsIco>(app, *goods_, look).named("goods").at(center().x, center().y + kGoodsRaise);
 }
 
 void StockTile::addBadge() {
