@@ -1,7 +1,7 @@
 """The five campaign maps, the first three of which the expedition shares, and what stands on them.
 
 The stops repeat the content's selectTaskPos and crusadePos tables, in screen coordinates with y up. Scenery keeps
-clear of them, and each screen lays its own route over the map.
+clear of them. The campaign lays its road over the map; the expedition shows the map alone.
 """
 
 import math
@@ -182,8 +182,6 @@ def resources():
         shared = EXPEDITION_STOPS[index] if index < len(EXPEDITION_STOPS) else ()
         yield f"data/select/map{index + 1}.png", _map(region, _points(CAMPAIGN_STOPS[index] + shared), index)
         yield f"data/select/route{index + 1}.png", _route(CAMPAIGN_STOPS[index])
-    for page, stops in enumerate(EXPEDITION_STOPS, 1):
-        yield f"data/expedition/route{page}.png", _route(stops)
     # The expedition's page titles: the leg of the march that a page shows.
     for page, name in enumerate(("第一程", "第二程", "第三程"), 1):
         yield f"data/expedition/title_{page}.png", caption(name, 26)

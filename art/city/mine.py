@@ -5,13 +5,13 @@ from random import Random
 from icons.currency import coin, icon
 from kit.buttons import button
 from kit.captions import caption
-from kit.lights import glow
+from kit.lights import glint, glow
 from kit.panels import bar, bar_back, panel, plate
 from lib.motion import burst, event, flicker, key, pulse, track
 from lib.palette import BRASS
 from lib.picture import picture
 from lib.skeleton import Skeleton
-from lib.svg import circle, clipped, ellipse, group, linear, path, radial, rect
+from lib.svg import circle, clipped, ellipse, group, inked, linear, path, radial, rect
 
 def landing():
     rig = Skeleton().sprite("glow", glow(120, "#ffd45c"), additive=True)
@@ -25,8 +25,42 @@ def shimmer():
     return rig.clip("stand", 2.4, track("glow", key(0, scale=(3.6, 0.5))), flicker("glow", 0.35, cycles=2))
 
 
+def _pick(facing):
+    """A pick held at the foot of its handle, its head to the side it strikes; drawn about the grip."""
+    head = path(f"M{-30 * facing} -58q{30 * facing}-20 {60 * facing} 0l{-5 * facing} 9q{-25 * facing}-13 {-50 * facing} 0z",
+                linear("#d7dde8", "#6b728a"))
+    handle = rect(-4, -66, 8, 68, linear("#b07644", "#6a3a22"), 3)
+    return inked(handle, head, width=2.4)
+
+
+def digging():
+    """A skeleton: the mine at work. The shaft's light breathes, two picks strike the rock in turn and each blow
+    throws a spark, and gold dust rises out of the shaft."""
+    rng = Random(11)
+    rig = Skeleton().sprite("glow", glow(300, "#ffcf6a"), additive=True)
+    tracks = [pulse("glow", 0.1, cycles=2), flicker("glow", 0.65, cycles=2)]
+    box = (-36, -72, 72, 78)
+    rig.part("pickLeft", _pick(1), box, pivot=(0, 0), at=(-170, 60))
+    rig.part("pickRight", _pick(-1), box, pivot=(0, 0), at=(170, 50))
+    tracks.append(track("pickLeft", key(0, rotation=-40, ease="in"), key(0.35, rotation=25, ease="out"),
+                        key(0.5, rotation=18), key(1, rotation=-40)))
+    tracks.append(track("pickRight", key(0, rotation=-18), key(0.5, rotation=40, ease="in"),
+                        key(0.85, rotation=-25, ease="out"), key(1, rotation=-18)))
+    for name, at, strike in (("sparkLeft", (-118, 10), 0.35), ("sparkRight", (118, 0), 0.85)):
+        rig.sprite(name, glint(48, "#fff0b8"), additive=True, hidden=True, at=at)
+        tracks.append(burst(name, strike, min(strike + 0.15, 1), (0.4, 1.5)))
+    for n in range(8):
+        name = f"dust{n}"
+        rig.sprite(name, glint(rng.choice((14, 18, 22))), additive=True, hidden=True, at=(rng.uniform(-50, 50), 20))
+        start = n / 16
+        tracks.append(track(name, key(0, alpha=0, ease="hold"), key(start, alpha=0), key(start + 0.12),
+                            key(start + 0.5, rng.uniform(-40, 40), -rng.uniform(110, 170), alpha=0)))
+    return rig.clip("stand", 1.6, tracks)
+
+
 def resources():
     yield "data/goldHole/gold_efft", landing()
+    yield "data/goldHole/bg_efft", digging()
     yield "data/goldHole/experience_efft", shimmer()
     # Follows the hourly output's number.
     yield "data/goldHole/hour.png", caption("/小时", 28, "gold")

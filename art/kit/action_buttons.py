@@ -1,9 +1,9 @@
 """Picture buttons whose words are in the art, for the screens whose buttons have no pictures named: the briefing
 and its props, the chapter map's difficulty, the renames, the mail, exchange and take-off, the endless start,
 summoning, the roster cards, talents, the lineup's save, the defeat hint's shortcuts, the sign-in and carnival claims,
-first recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop and the
-remould page; and the pictures that go with them (the monster book's and the friends' titles, the hero top-up page's
-light)."""
+first recharge, the VIP panel, the hero top-up page, friends, the arena lobby, the legions, the exchange shop, the
+remould page and the story's skip; and the pictures that go with them (the monster book's and the friends' titles, the
+hero top-up page's light)."""
 
 from kit.buttons import button, round_button, with_pressed
 from kit.captions import headline, plaque
@@ -27,6 +27,7 @@ WORDED = [
     ("data/enlist/classUp", "进阶", "red", 160, 60),
     ("data/enlist/starUp", "升星", "red", 140, 56),
     ("data/endless/start", "开始挑战", "red", 240, 80),
+    ("data/stage/skipTalk", "跳过", "blue", 120, 52),
     ("data/LotteryScene/drawOne", "召唤一次", "red", 200, 72),
     ("data/LotteryScene/drawTen", "召唤十次", "jade", 200, 72),
     ("data/LotteryScene/roster", "武将", "blue", 140, 56),

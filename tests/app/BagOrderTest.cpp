@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/rules/Bag.h"
 #include "app/rules/Inventory.h"
 #include "app/scenes/bag/Goods.h"
 #include "support/SmallContent.h"
@@ -30,6 +31,11 @@ TEST(BagOrder, WornItemsFirstThenByStarLevelAndIndex) {
     // Selling leaves the worn ones out; the bag itself keeps them.
     EXPECT_THAT(indexesOf(equipOrder(user, database, true)), testing::ElementsAre(2, 3, 4));
     EXPECT_EQ(user.gunEquip.size(), 5u);
+    // The grid sorts the list itself, worn items included, so later screens read it in that order.
+    PublicMethod::sortEquipment(user, database);
+    std::vector<int> kept;
+    for (const EquipItem& item : user.gunEquip) kept.push_back(item.index);
+    EXPECT_THAT(kept, testing::ElementsAre(1, 5, 2, 3, 4));
 }
 
 TEST(BagOrder, StacksByStarThenSizeThenIndex) {
@@ -41,6 +47,10 @@ TEST(BagOrder, StacksByStarThenSizeThenIndex) {
     std::vector<int> order;
     for (const MaterialStack* stack : materialOrder(user, database)) order.push_back(stack->index);
     EXPECT_THAT(order, testing::ElementsAre(2, 1, 3));
+    PublicMethod::sortMaterials(user, database);
+    std::vector<int> kept;
+    for (const MaterialStack& stack : user.material) kept.push_back(stack.index);
+    EXPECT_THAT(kept, testing::ElementsAre(2, 1, 3));
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
+#include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Results.h"
 #include "app/net/messages/System.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/TutorialProgress.h"
+#include "app/scenes/campaign/StagePage.h"
+#include "app/scenes/results/ChestDrops.h"
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -130,6 +136,33 @@ TEST_F(CampaignScreens, TheBriefingLeavesUnwonStarSlotsEmpty) {
         "until scene ReadyScene \n wait 1 \n expect node star1");
 }
 
+// A recommended type shows its first general; when that row has no art the slot stays empty, whatever follows it.
+TEST(BriefingGenerals, TheFirstRowOfATypeStandsForItOrNoneDoes) {
+    Database database;
+    database.gunsRes.put("drawn", {});
+    database.guns.put("a", {.type = 7, .resCode = "undrawn"});
+    database.guns.put("b", {.type = 7, .resCode = "drawn"});
+    database.guns.put("c", {.type = 8, .resCode = "drawn"});
+    database.guns.put("d", {.type = 8, .resCode = "undrawn"});
+    EXPECT_EQ(StagePage::recommended(database, 7), nullptr);
+    ASSERT_NE(StagePage::recommended(database, 8), nullptr);
+    EXPECT_EQ(StagePage::recommended(database, 8), database.guns.find("c"));
+    EXPECT_EQ(StagePage::recommended(database, 9), nullptr);
+}
+
+// The props stand in rows of their own on the panel, with no board behind each.
+TEST_F(CampaignScreens, ThePropsRowsStandBare) {
+    enter("admin skip-tutorial \n admin clear 12 \n admin level 20 \n admin set energy 50");
+    journey.play(
+        "open SelectScene \n wait 1 \n tap stage2/open \n until scene ReadyScene \n tap play \n tap fight \n"
+        "until node propsBack");
+    const Node* row = app.scene().find("prop");
+    ASSERT_NE(row, nullptr);
+    const auto& rows = row->parent()->children();
+    EXPECT_EQ(rows.size(), app.db().combatProps.size());
+    for (const Node* each : rows) EXPECT_THAT(allUnder<Board>(*each), testing::IsEmpty()) << each->name();
+}
+
 // A badge gives the seat's advantage as the number and "%"; the carnival's power tasks and the defence count as the
 // lineup leaves.
 TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheSentPowerAndDefenceCountAtOnce) {
@@ -152,15 +185,19 @@ TEST_F(CampaignScreens, TheLineupBadgeReadsItsPercentAndTheSentPowerAndDefenceCo
     journey.play("server start");
 }
 
-// A seat still locked when its stage is cleared trades its caption for its price once the seats are shown again.
-TEST_F(CampaignScreens, ALockedSeatSwitchesFromCaptionToPriceWhenItsStageIsCleared) {
-    enter("admin skip-tutorial \n admin clear 7");
+// A seat still locked when its stage is cleared trades its caption for its price once a seat opening is answered,
+// refused as well; until then the locks stay as they were drawn.
+TEST_F(CampaignScreens, ALockedSeatSwitchesFromCaptionToPriceOnAnyAnswerToASeatOpening) {
+    enter("admin skip-tutorial \n admin clear 7 \n admin set gold 0");
     journey.play("tap team \n until scene TeamScene \n wait 1 \n expect text 需通关8 \n expect no text 1000");
-    journey.play("admin clear 8 \n wait 1");
-    auto* panel = firstOf<TeamSelect>(app.scene());
-    ASSERT_NE(panel, nullptr);
-    panel->generalShow();
+    journey.play("admin clear 8 \n wait 1 \n expect text 需通关8");
+    int refusals = 0;
+    app.listen<msg::OperateResult>(app.scene(), [&](const msg::OperateResult& result) {
+        if (result.wMsgID == MsgID::REQ_POS_INFO && !result.succeeded()) ++refusals;
+    });
+    app.send(msg::ReqPosInfo{app.user().currBase, 3});
     journey.play("wait 1 \n expect no text 需通关8 \n expect text 1000 \n expect node lock3");
+    EXPECT_EQ(refusals, 1);
 }
 
 // A sweep and a reset change only the attempts and the buttons that hang on them: the page and the play button stay
@@ -220,6 +257,26 @@ TEST_F(CampaignScreens, AShutSweepChoiceSaysSoAboveItselfInsideTheFrame) {
     EXPECT_GT(hint.y, button.y + button.height);
     EXPECT_GT(hint.y, frame.y + 20) << "clear of the frame's rim";
     EXPECT_LT(hint.y + hint.height, frame.y + frame.height);
+}
+
+// The sweep's box shows its chests as the press of the sweep button rolled them, whatever is drawn after the press.
+TEST(SweepChests, TheBoxShowsTheRollOfThePress) {
+    const auto chestsAfter = [](std::uint64_t drawnAfter) {
+        Rig rig;
+        Journey journey{rig};
+        journey.play(
+            "admin skip-tutorial \n admin clear 3 \n admin unlock-all \n admin set energy 100 \n"
+            "login 诸葛亮 \n until scene MainScene \n open ReadyScene \n tap prior \n wait 1 \n tap sweep");
+        rig.app().random() = Random(drawnAfter);
+        journey.play("tap sweepIt \n until node starBanner");
+        const auto* drops = firstOf<ChestDrops>(rig.app().scene());
+        std::vector<std::vector<GoodsCount>> chests;
+        for (int chest = 1; drops && drops->chest(chest); ++chest) chests.push_back(*drops->chest(chest));
+        return chests;
+    };
+    const auto chests = chestsAfter(7);
+    ASSERT_FALSE(chests.empty());
+    EXPECT_EQ(chestsAfter(8), chests);
 }
 
 // The seat opening that a battle asks for may be answered once the player is back on the briefing: the lineup

@@ -4,12 +4,14 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/PlayerRows.h"
+#include "app/db/TextRows.h"
 #include "app/net/messages/Carnival.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/System.h"
+#include "app/rules/TutorialProgress.h"
 #include "app/scenes/city/MainScene.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/loading/LoadingToScene.h"
@@ -72,16 +74,29 @@ TEST_F(CityScene, ADragOpensTheBuildingWhoseAreaHoldsBothEndsWhereItNowStands) {
     EXPECT_TRUE(saysNotOpen() || app.scene().name() == "EquipIntensifyScene");
 }
 
-// A feature that opens while the city is shown takes its padlock off at once, not at the next visit.
-TEST_F(CityScene, ABuildingThatOpensWhileTheCityIsShownLosesItsPadlock) {
+// The city draws its buildings and its player panel as it is built: a feature opened and a level reached while it
+// is shown appear at the next visit. A mail list that comes unasked opens the panel all the same.
+TEST_F(CityScene, TheCityAnswersOnlyTheMessagesItLists) {
     const auto mineClip = [&] {
         auto* mine = dynamic_cast<ui::MyButton*>(app.scene().find("goldHole"));
         auto* look = mine ? dynamic_cast<ArmatureNode*>(&mine->normal()) : nullptr;
         return look ? std::string(look->animationName()) : std::string();
     };
+    const auto level = [&] { return app.scene().find("playerLevel")->shownText(); };
     ASSERT_EQ(mineClip(), "close");
-    journey.play("admin unlock-all \n wait 1");
+    const std::string before = level();
+    journey.play("admin unlock-all \n admin level 20 \n wait 1");
+    EXPECT_EQ(mineClip(), "close");
+    EXPECT_EQ(level(), before);
+
+    app.onMsg(Message(msg::SendMailInfo{}));
+    journey.play("wait 1");
+    ASSERT_NE(app.scene().find("mailPanel"), nullptr);
+    EXPECT_EQ(app.scene().find("mailPanel")->parent()->z(), 100);
+
+    journey.play("open LoadingToScene \n until scene MainScene \n wait 1");
     EXPECT_NE(mineClip(), "close");
+    EXPECT_EQ(level(), "20");
 }
 
 TEST_F(CityScene, ATouchThatStopsAFlingFindsTheBuildingsWhereTheyAreSeen) {
@@ -123,6 +138,21 @@ TEST_F(CityScene, AfterADefeatTheHintOffersWhatIsOpenAndComesOnce) {
     app.editUser().remainingTime.clear();
     journey.play("tap forgeBtn \n until scene LotteryScene");
     EXPECT_FALSE(app.user().remainingTime.empty());
+}
+
+// A lesson asked for takes the place of the tutorial's step that the city shows, and so completes it.
+TEST(CityLessons, ALessonTakesThePlaceOfTheStepShown) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin tutorial-step 31 \n admin clear 5 \n login 诸葛亮 \n until scene MainScene \n until node newbie");
+    MyApp& app = rig.app();
+    ASSERT_EQ(app.user().newbie, 32);
+    app.editUser().trigger.clear();
+    auto& city = dynamic_cast<GameScene&>(app.scene());
+    showLesson(city, SideLesson::starUp);
+    journey.play("wait 1 \n until node newbie");
+    EXPECT_EQ(app.user().newbie, 33);
 }
 
 TEST_F(CityScene, TheEquipmentLessonThatHasNoWordsTakesTheStarLessonsPlace) {
@@ -180,6 +210,35 @@ TEST(ActivityPicker, IsAskedForOnceAndKeepsItsCardsWhenTheAttemptsCome) {
     rig.app().onMsg(Message(msg::ResActivInfo{}));
     rig.step();
     EXPECT_NE(rig.app().scene().find("drawn"), nullptr) << "not drawn again";
+}
+
+// The picker's step goes on at a release in its hole only when the step after it is shown there too; otherwise it
+// stays until the player leaves. Two of the city's steps are moved onto the picker for the test, and given back.
+TEST(ActivityPicker, ItsStepGoesOnAtAReleaseOnlyToAStepOfItsOwn) {
+    Rig rig;
+    Journey journey{rig};
+    // No stage is cleared, so the cards under the hole stay shut.
+    journey.play("admin tutorial-step 31 \n login 诸葛亮 \n until scene MainScene");
+    MyApp& app = rig.app();
+    ASSERT_EQ(app.user().newbie, 32);
+    auto& step = const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), 32));
+    auto& next = const_cast<db::NewbieStep&>(*PublicMethod::findNewbieStep(app.db(), step.next));
+    const db::NewbieStep before = step;
+    const std::string nextScene = next.trigger_Scene;
+    // Its hole is moved below the cards, which a tap there would open.
+    step.trigger_Scene = "Activity";
+    step.click = Rect{600, 20, 80, 40};
+    journey.play("open ActivityScene \n until node newbie \n tap talk \n tap talk \n tap newbie/hole \n wait 1");
+    const std::optional<int> stayed = app.user().newbie;
+    const bool shown = app.scene().find("newbie") != nullptr;
+    next.trigger_Scene = "Activity";
+    journey.play("tap newbie/hole \n wait 1");
+    const std::optional<int> reached = app.user().newbie;
+    step = before;
+    next.trigger_Scene = nextScene;
+    EXPECT_EQ(stayed, 32);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(reached, 33);
 }
 
 // The list of the mail left may come by itself: the open panel redraws its rows from it.

@@ -1,5 +1,6 @@
 #include "app/db/TextRows.h"
 #include "app/scenes/story/Drama.h"
+#include "engine/widgets/Control.h"
 #include "support/EngineTest.h"
 
 namespace ms {
@@ -8,8 +9,12 @@ namespace {
 struct Host : StoryHost {
     void dramaShow() override { ++offers; }
     void resume() override { ++resumes; }
+    std::string hostName() const override { return name; }
+    void skipStories() override { ++skips; }
+    std::string name = Drama::kBattle;
     int offers = 0;
     int resumes = 0;
+    int skips = 0;
 };
 
 class DramaTest : public EngineTest {
@@ -43,6 +48,31 @@ TEST_F(DramaTest, AOneLineDialogueEndsAtTheFirstTouchAndHandsTheBattleBack) {
     EXPECT_FALSE(host.dramaStar);
     EXPECT_EQ(host.resumes, 1);
     EXPECT_EQ(host.offers, 1);
+}
+
+TEST_F(DramaTest, OnlyTheBattleIsOfferedTheNextRowWhenADialogueEnds) {
+    host.name = "MainScene";
+    show({.talk = {said("张飞", "走！")}});
+    engine_.touch(TouchPhase::began, screen::center);
+    engine_.step();
+    EXPECT_FALSE(scene_.find("drama"));
+    EXPECT_EQ(host.resumes, 1);
+    EXPECT_EQ(host.offers, 0);
+}
+
+TEST_F(DramaTest, TheSkipWaitsHiddenAndDisabledAndEndsTheStoryForGood) {
+    show({.talk = {said("张飞", "一"), said("张飞", "二")}});
+    auto* skip = dynamic_cast<Control*>(scene_.find("drama")->find("skip"));
+    ASSERT_TRUE(skip);
+    EXPECT_FALSE(skip->visible());
+    EXPECT_FALSE(skip->enabled());
+    skip->setVisible(true);
+    skip->setEnabled(true);
+    tap(*skip);
+    engine_.step();
+    EXPECT_FALSE(scene_.find("drama")) << "it ends the dialogue as the last line does";
+    EXPECT_EQ(host.offers, 1);
+    EXPECT_EQ(host.skips, 1);
 }
 
 TEST_F(DramaTest, TheArrowComesAndGoesWithAChangeOfPortrait) {

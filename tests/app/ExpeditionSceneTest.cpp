@@ -152,6 +152,19 @@ TEST_F(ExpeditionScreen, ThePageDotsStandFromTheirRowsLowerLeftCorner) {
     EXPECT_DOUBLE_EQ(row.y, 58);
 }
 
+// A page is its map picture with the stages on it, and no road of its own.
+TEST_F(ExpeditionScreen, APageShowsItsMapPictureAlone) {
+    const Node* page = app.scene().find("page");
+    ASSERT_TRUE(page);
+    const std::vector<std::string> pictures = picturesOf(*page);
+    EXPECT_THAT(pictures, testing::Contains("data/select/map1.png"));
+    for (const std::string& picture : pictures) {
+        const bool own = picture == "data/select/map1.png" || picture.starts_with("data/army/build/") ||
+                         picture.starts_with("data/expedition/boxOpen") || picture.starts_with("data/icon/hero/");
+        EXPECT_TRUE(own) << picture;
+    }
+}
+
 TEST_F(ExpeditionScreen, EveryStagesNamePlateStandsInsideTheMapsFrame) {
     constexpr double kRimRight = 1190;
     constexpr double kRimTop = 512;

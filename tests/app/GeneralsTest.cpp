@@ -10,7 +10,9 @@
 #include "app/rules/Hints.h"
 #include "app/rules/Inventory.h"
 #include "app/rules/Loadouts.h"
+#include "app/scenes/equipment/SynthesisInterface.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
+#include "app/scenes/generals/EnlistRollList.h"
 #include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SoulFeed.h"
@@ -18,6 +20,8 @@
 #include "app/scenes/shared/WearEditor.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "support/NodeWalk.h"
 
@@ -31,7 +35,8 @@ class Generals : public testing::Test {
 protected:
     Generals() {
         journey.play(
-            "admin skip-tutorial \n admin grant dao_w_1 \n admin grant dao_w_1 \n admin grant gong_w_1 \n"
+            "admin skip-tutorial \n admin clear 1 \n admin grant dao_w_1 \n admin grant dao_w_1 \n admin grant "
+            "gong_w_1 \n"
             "admin grant guanyu_101_1 \n login 张翼德 \n until scene MainScene");
     }
 
@@ -299,6 +304,54 @@ TEST_F(Generals, RosterCardsAndTheSkillsHeaderDrawTheirPortraitsAtTheirOwnSize) 
     ASSERT_EQ(header.size(), 1U);
     EXPECT_EQ(header.front()->scale(), (Vec2{1, 1}));
     EXPECT_EQ(panel.find("points")->scale(), (Vec2{1, 1}));
+}
+
+// The detail screen redraws the general when an answer of its own comes, not when the record alone changes.
+TEST_F(Generals, TheDetailScreenRedrawsTheLevelOnItsAnswerNotOnAPush) {
+    journey.play("admin level 30 \n admin grant jh_1x_02 3");
+    app.enterScene<EnlistRisePrice>(zhangfei().id);
+    journey.play("until scene EnlistRisePrice \n wait 1 \n admin heroes 10 \n until user heros/1/lv = 10 \n wait 1");
+    const auto shownLevel = [] { return ScreenReader::find("heroSheet/level").front()->shownText(); };
+    EXPECT_EQ(shownLevel(), "1");
+    journey.play("tap levelUp \n until node heroUpgrade \n tap soul1 \n until user heros/1/lv = 11 \n wait 1");
+    EXPECT_EQ(shownLevel(), "11");
+}
+
+// After a class advance the strip draws that general's portrait anew, unhighlighted, and leaves the others be.
+TEST_F(Generals, TheStripRedrawsOnlyTheAdvancedGeneral) {
+    auto& strip = app.scene().add<EnlistRollList>(app, [](int) {});
+    const auto highlighted = [&strip](int heroIndex) {
+        return strip.find("hero" + std::to_string(heroIndex))->find("select_node")->visible();
+    };
+    strip.selectHero(2);
+    strip.changeHero(kZhangfei);
+    EXPECT_TRUE(highlighted(2)) << "Guan Yu stays picked";
+    strip.selectHero(kZhangfei);
+    strip.changeHero(kZhangfei);
+    EXPECT_FALSE(highlighted(kZhangfei));
+    EXPECT_TRUE(strip.find("hero1")->find("frame")->visible());
+}
+
+// The ways to more tokens stand whole at once, on a layer of their own, and a tap that ends off them removes them.
+TEST_F(Generals, TheTokenSourcesStandWholeAndGoAtOnce) {
+    journey.play(
+        "tap gamble \n until scene EnlistScene \n tap owned#1 \n until scene EnlistRisePrice \n tap starUp \n"
+        "until text 将令不足");
+    const Vec2 sources = ScreenReader::placeOf(ScreenReader::reachable("sources"));
+    engine().touch(TouchPhase::began, sources, 0);
+    engine().touch(TouchPhase::ended, sources, 0);
+    std::vector<const SynthesisInterface*> shown;
+    for (int frame = 0; frame < 120 && shown.empty(); ++frame) {
+        rig.step();
+        shown = allUnder<SynthesisInterface>(app.scene());
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->scale(), (Vec2{1, 1}));
+    const Vec2 off{100, 360};
+    engine().touch(TouchPhase::began, off, 0);
+    engine().touch(TouchPhase::ended, off, 0);
+    rig.step();
+    EXPECT_TRUE(allUnder<SynthesisInterface>(app.scene()).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "engine/Engine.h"
+#include "engine/nodes/ArmatureNode.h"
 #include "engine/platform/Audio.h"
 
 namespace ms {
@@ -129,6 +130,18 @@ TEST_F(MineDispatch, TheStripChangesOnlyWhenTheServerTakesTheChoice) {
     journey.play("until node worker");
     EXPECT_NE(output(), idle);
     EXPECT_GT(app.user().produce_h, 0);
+}
+
+// The mine's work plays while a general is in it and goes when the last one is called back.
+TEST_F(MineDispatch, TheWorkPlaysWhileSomeoneIsInTheMine) {
+    EXPECT_EQ(app.scene().find("work"), nullptr);
+    journey.play("tap ok \n until node worker");
+    const auto* work = dynamic_cast<const ArmatureNode*>(app.scene().find("work"));
+    ASSERT_TRUE(work);
+    EXPECT_TRUE(work->playing());
+    EXPECT_TRUE(work->hasSlot("pickLeft")) << "the mine's own work, not the hub's building";
+    journey.play("tap dispatch \n until node heroSelect \n tap heroSelect/hero#1 \n tap ok \n until no node worker");
+    EXPECT_EQ(app.scene().find("work"), nullptr);
 }
 
 // Without an answer the strip keeps the generals that the mine holds.

@@ -97,7 +97,8 @@ TEST_F(ListDrag, TheMissionBoardFlingsItsRowAndSoundsOnRelease) {
 // does, and the strip still moves under it.
 TEST_F(ListDrag, ADragThatStartsAndEndsOnAPortraitOfTheStripPicksIt) {
     journey.play(
-        "admin skip-tutorial \n admin recruit-all \n login 张翼德 \n until scene MainScene \n tap gamble \n"
+        "admin skip-tutorial \n admin clear 1 \n admin recruit-all \n login 张翼德 \n until scene MainScene \n tap "
+        "gamble \n"
         "until node roster \n tap 刘备 \n until scene EnlistRisePrice \n wait 1");
     Node& strip = *app.scene().find("rollList");
     const Node& portrait = *strip.find("hero3");

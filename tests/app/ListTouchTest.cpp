@@ -317,7 +317,8 @@ TEST_F(ListTouch, MailAndVipListsFollowOnlyPast20Px) {
 // The skills panel's rows stand one under the other and never move.
 TEST_F(ListTouch, TheSkillsPanelsRowsDoNotScroll) {
     journey.play(
-        "admin skip-tutorial \n login 张翼德 \n until scene MainScene \n tap gamble \n until scene EnlistScene \n"
+        "admin skip-tutorial \n admin clear 1 \n login 张翼德 \n until scene MainScene \n tap gamble \n until scene "
+        "EnlistScene \n"
         "tap owned \n until scene EnlistRisePrice \n tap skills \n until node gunSkill \n wait 1");
     Node& first = *ScreenReader::find("skill").front();
     const Vec2 place = middleOf("skill");

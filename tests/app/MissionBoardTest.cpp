@@ -15,11 +15,13 @@
 #include "app/scenes/shared/GoodsIco.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
 #include "engine/widgets/CheckBox.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -155,18 +157,21 @@ TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
 // Four rewards stand in one row of four, where other popups split them two and two, on a panel that grows to
 // 660 x (140 x rows + 100); every amount is "x" and its number at 32, and the popup comes with its sound, at depth
 // 100 over a dim of 178, without a pop-in.
-// The complete card's glow plays over the claim button's plate but under its caption, which stays legible.
-TEST_F(MissionBoard, TheClaimCaptionStandsAboveItsGlow) {
+// The complete card's claim is a picture with its word, and its light loops over it.
+TEST_F(MissionBoard, TheClaimIsAPictureWithItsLightOverIt) {
     journey.play("admin level 20 \n wait 2 \n admin mission 10161 1 \n wait 2 \n tap story \n wait 1 \n tap daily");
     journey.play("until node mission/claim");
     Node& claim = *app.scene().find("mission")->find("claim");
-    const std::vector<Node*> parts = claim.children();
-    const auto glow = std::ranges::find_if(
-        parts, [](const Node* child) { return dynamic_cast<const ArmatureNode*>(child) != nullptr; });
-    ASSERT_NE(glow, parts.end());
-    const Node& caption = dynamic_cast<Button&>(claim).caption();
-    EXPECT_GT(caption.z(), (*glow)->z());
-    EXPECT_EQ(caption.shownText(), "领取");
+    EXPECT_THAT(picturesOf(claim), testing::Contains("data/task/claim.png"));
+    for (const Label* caption : allUnder<Label>(claim)) EXPECT_EQ(caption->text(), "") << "the word is in the picture";
+    const auto* light = dynamic_cast<const ArmatureNode*>(claim.find("light"));
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->playing());
+    for (const Sprite* face : allUnder<Sprite>(claim)) {
+        if (face->picture() && face->picture()->path == "data/task/claim.png") {
+            EXPECT_TRUE(ScreenReader::drawnAbove(*light, *face));
+        }
+    }
 }
 
 TEST_F(MissionBoard, AClaimsPopupFillsRowsOfFourOnAPanelThatGrows) {

@@ -64,6 +64,7 @@ TEST_F(MissionCounts, ARepeatedSweepCountsEachClearAndOneSweep) {
 
 TEST_F(MissionCounts, EveryBatchOfSoulsCountsAsALevelUpEvenWithoutANewLevel) {
     journey_.play(R"(admin skip-tutorial
+admin clear 1
 admin grant jh_1x_02 8
 admin level 40
 admin heroes 30

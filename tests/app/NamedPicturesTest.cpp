@@ -40,7 +40,7 @@ protected:
 // Each screen draws the picture it names where a kit piece, a plaque or a text button stood before.
 TEST_P(NamedPictures, TheScreenShowsItsNamedPicture) {
     const NamedPicture& entry = GetParam();
-    journey.play("admin skip-tutorial \n admin unlock-all \n login 张翼德 \n until scene MainScene");
+    journey.play("admin skip-tutorial \n admin clear 1 \n admin unlock-all \n login 张翼德 \n until scene MainScene");
     journey.play(entry.reach);
     const Node* node = findPath(rig.app().scene(), entry.node);
     ASSERT_NE(node, nullptr) << entry.node;

@@ -31,7 +31,8 @@ protected:
 // The growth panels dim the general's screen at their own depths, over the screen's own widgets.
 TEST_F(PanelFrames, TheGrowthPanelsDimTheGeneralsScreenAtTheirDepths) {
     journey.play(
-        "admin skip-tutorial \n admin grant jl_zhangfei 20 \n login 张翼德 \n until scene MainScene \n tap gamble \n"
+        "admin skip-tutorial \n admin clear 1 \n admin grant jl_zhangfei 20 \n login 张翼德 \n until scene MainScene "
+        "\n tap gamble \n"
         "until scene EnlistScene \n tap owned \n until scene EnlistRisePrice \n tap levelUp \n until node heroUpgrade");
     EXPECT_EQ(depthOf("heroUpgrade"), 30);
     EXPECT_TRUE(ScreenReader::drawnAbove(shown("heroUpgrade"), shown("rollList")));

@@ -4,6 +4,7 @@
 #include "app/common/Indicators.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
+#include "app/db/ItemRows.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/shared/GoodsIco.h"
 #include "drive/Journey.h"
@@ -11,6 +12,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -74,7 +76,6 @@ TEST_F(PartsUpgrade, AutoFillTakesLowerTypesAfterTheHighestAndSoundsForEachSlot)
     }
 }
 
-// A single unit dropped into a slot goes in silently; lifting it back out sounds.
 // The grid takes the dialog layout: cells 127 apart, and a tapped stack's details in a dialog, its cell framed as
 // selected until the dialog closes.
 TEST_F(PartsUpgrade, TheGridUsesTheDialogLayoutAndFramesTheCellWhoseDetailsShow) {
@@ -101,14 +102,53 @@ TEST_F(PartsUpgrade, TheGridUsesTheDialogLayoutAndFramesTheCellWhoseDetailsShow)
     EXPECT_FALSE(framed());
 }
 
-TEST_F(PartsUpgrade, ADropFromTheGridIsSilent) {
-    enter("admin grant yt_1x_02 1 \n");
+// A single unit dropped into a slot goes in at once and sounds, as does a stack lifted back out; a stack of several
+// asks how many first and the popup's put-in is silent.
+TEST_F(PartsUpgrade, ADropPlacedAtOnceSoundsAndOneThatAsksDoesNot) {
+    enter("admin grant yt_1x_02 1 \n admin grant mujian_1x_01 3 \n");
     const int before = asked("dragPutdown");
-    journey.play("drag material1 slot1 \n wait 1");
+    journey.play(fmt::format("drag {} slot1 \n wait 1", cellOf("yt_1x_02")));
     EXPECT_TRUE(dynamic_cast<const GoodsIco*>(node("slot1").children().front()->children().front()));
-    EXPECT_EQ(asked("dragPutdown"), before);
-    journey.play("drag slot1 slot2 \n wait 1");
     EXPECT_EQ(asked("dragPutdown"), before + 1);
+    journey.play("drag slot1 slot2 \n wait 1");
+    EXPECT_EQ(asked("dragPutdown"), before + 2);
+    journey.play(fmt::format("drag {} slot3 \n wait 1 \n tap putIn \n wait 1", cellOf("mujian_1x_01")));
+    EXPECT_TRUE(dynamic_cast<const GoodsIco*>(node("slot3").children().front()->children().front()));
+    EXPECT_EQ(asked("dragPutdown"), before + 2);
+}
+
+// Only the bag writes its cells' names at 20.
+TEST_F(PartsUpgrade, TheGridNamesItsCellsAtEighteen) {
+    enter("admin grant yt_1x_02 1 \n");
+    const auto* icon = dynamic_cast<const GoodsIco*>(&node("material1"));
+    ASSERT_TRUE(icon);
+    const Label* name = nullptr;
+    for (const Label* label : allUnder<Label>(*icon)) {
+        if (label->text() == app.db().material.at("yt_1x_02").name) name = label;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->style().size, 18);
+}
+
+// After an upgrade the grid keeps its cells in their order and shows the counts left: two of four fed leave the
+// meteorites before the debris, though a grid built now would put the larger stack first.
+TEST_F(PartsUpgrade, AnUpgradeRefreshesTheGridInItsOrder) {
+    enter("admin grant yt_1x_02 4 \n admin grant mujian_1x_01 3 \n");
+    ASSERT_EQ(cellOf("yt_1x_02"), "material1");
+    journey.play("drag material1 slot1 \n wait 1");
+    const Vec2 knob = node("knob").boundsInScene().center();
+    engine().touch(TouchPhase::began, knob, 0);
+    rig.step();
+    engine().touch(TouchPhase::moved, knob - Vec2{180, 0}, 0);
+    rig.step();
+    engine().touch(TouchPhase::ended, knob - Vec2{180, 0}, 0);
+    rig.step();
+    journey.play("expect text 2 \n tap putIn \n wait 1 \n tap upgrade \n wait 3");
+    EXPECT_EQ(cellOf("yt_1x_02"), "material1");
+    EXPECT_EQ(cellOf("mujian_1x_01"), "material2");
+    const auto* icon = dynamic_cast<const GoodsIco*>(&node("material1"));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->reward().count, 2);
 }
 
 /// How far below its frame's lower edge the cell's star row stands, in the cell's own pixels.

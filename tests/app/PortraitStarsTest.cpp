@@ -143,7 +143,7 @@ TEST(GeneralsCard, ItStandsOnTheBackgroundOfHisSeatKindAndHisScreenShowsHisForce
     Rig rig;
     Journey journey{rig};
     MyApp& app = rig.app();
-    journey.play("admin skip-tutorial \n admin heroes 5 3 \n login 马孟起 \n until scene MainScene");
+    journey.play("admin skip-tutorial \n admin clear 1 \n admin heroes 5 3 \n login 马孟起 \n until scene MainScene");
     const db::Gun& row = app.db().guns.at(app.user().heros.begin()->second.id);
     journey.play("tap team \n until scene TeamScene \n wait 1 \n tap hero \n wait 1");
     const auto backgrounds =

@@ -124,17 +124,19 @@ TEST(ChestItems, EachEntryIsDrawnAsItsKindAsks) {
     EXPECT_EQ(drawChestItem(database, {material.id, 0})->childCount(), 0U);
 }
 
-TEST(ResultGenerals, EachShowsTheStarsThatHisLineupShows) {
+// The frame shows the stars of the general's row, not those he has risen to since.
+TEST(ResultGenerals, EachShowsTheStarsOfHisRow) {
     Rig rig;
     Journey journey{rig};
     journey.play("admin skip-tutorial \n login 孙叔弼 \n until scene MainScene");
     MyApp& app = rig.app();
     Hero& hero = app.editUser().heros.begin()->second;
+    const std::size_t rowStars = static_cast<std::size_t>(app.db().guns.find(hero.id)->star);
     for (const int star : {1, 3, 4}) {
         hero.star = star;
         const HeroExpFrame frame(app, hero, 10, false);
         ASSERT_NE(frame.find("heroStars"), nullptr);
-        EXPECT_EQ(frame.find("heroStars")->childCount(), static_cast<std::size_t>(star));
+        EXPECT_EQ(frame.find("heroStars")->childCount(), rowStars) << star;
     }
 }
 

@@ -15,7 +15,7 @@ constexpr const char* kAtPlayer = "武将等级已满，提高主角等级可继
 class SoulTiles : public testing::Test {
 protected:
     void open(const std::string& setup) {
-        journey.play("admin skip-tutorial \n" + setup +
+        journey.play("admin skip-tutorial \n admin clear 1 \n" + setup +
                      "\n login 张翼德 \n until scene MainScene \n tap gamble \n until scene EnlistScene \n"
                      "tap owned#1 \n until scene EnlistRisePrice \n tap levelUp \n until node heroUpgrade");
     }

@@ -359,10 +359,37 @@ TEST_F(StageSceneTest, APushInMidBattleChangesNeitherTheStageNorItsMode) {
     ASSERT_NE(scene().stars(), nullptr) << "a campaign stage keeps its stars";
 }
 
+TEST_F(StageSceneTest, ALostBattleStandsUnderItsBoxAndARefusedNewTryTakesTheWayBack) {
+    declineDoubleDrop();
+    journey.play("tap pause \n tap quit \n until node loseBox \n wait 1");
+    EXPECT_TRUE(app.scene().find("ram")->visible());
+    EXPECT_NE(scene().stars(), nullptr);
+    // Too little energy for the stage, yet enough for the box to offer a new try: the server refuses it, with the
+    // box already gone.
+    journey.play("admin set energy 2 \n wait 1 \n tap 640 360 \n tap again \n expect no node loseBox");
+    ASSERT_EQ(app.currname(), StageScene::kName);
+    journey.play("until node battleHint");
+    EXPECT_EQ(app.user().energy.count, 2) << "nothing was spent";
+}
+
+TEST_F(StageSceneTest, LeavingTheBattleLetsGoOfItsSkeletons) {
+    declineDoubleDrop();
+    engine().assets().skeleton("data/stage/Coin");
+    app.enterScene("MainScene");
+    journey.play("until scene MainScene");
+    EXPECT_FALSE(engine().assets().holdsSkeleton("data/stage/Coin"));
+}
+
 TEST_F(StageSceneTest, ABossThatFallsWithTheShipStillWinsAfterTheRevive) {
     declineDoubleDrop();
     map().bossDied();
     map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    rig.step();
+    ASSERT_EQ(map().outcome().clear, 0);
+    // Its call comes as the ship lies wrecked: the battle is won at once, and the revive finds it so.
+    app.editUser().isDrama = true;
+    scene().dramaShow();
+    EXPECT_EQ(map().outcome().clear, 1);
     journey.play("until node reviveOffer \n tap revive \n until node winBox");
     EXPECT_EQ(map().outcome().clear, 1);
     EXPECT_EQ(std::ranges::count_if(map().layer(battle::Layer::mother), [](const auto& ship) { return bool(ship); }), 1)
@@ -434,7 +461,8 @@ TEST_F(StageSceneTest, PausedAsTheShipFallsTheBattleOffersItsReviveOnce) {
     journey.play("expect no node reviveOffer \n expect no node loseBox \n expect user diamond = 450");
 }
 
-TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
+// The limit reads the waves it covers, and once the battle is past them with waves still to come it has failed.
+TEST_F(StageSceneTest, ATimeLimitOnTheFirstWavesFailsOnceLaterWavesRun) {
     declineDoubleDrop();
     // The same stage with a limit on its first two waves only.
     db::Stage row = static_cast<const db::Stage&>(*map().data());
@@ -444,12 +472,17 @@ TEST_F(StageSceneTest, ATimeLimitPassedInTimeIsKeptWhileLaterWavesRun) {
         rig.step();
         board.updateStarConditions(kStepSeconds, map().mother->hp);
     };
-    while (map().waves().timeIndex <= 2 && !map().outcome().clear) frame();
+    bool counted = false;
+    while (map().waves().timeIndex <= 2 && !map().outcome().clear) {
+        frame();
+        counted = counted || board.text(2).starts_with("限时");
+    }
     ASSERT_LT(map().waves().timeIndex, static_cast<int>(map().timeLines()->size())) << "waves remain";
+    EXPECT_TRUE(counted) << "it counts down within its waves";
     frame();
     frame();
-    EXPECT_TRUE(board.starState()[2]);
-    EXPECT_EQ(board.text(2), "完成");
+    EXPECT_FALSE(board.starState()[2]);
+    EXPECT_EQ(board.text(2), "失败");
 }
 
 // A met condition: its background shrinks away, its ring stays, its text turns light and the badge pops in.
@@ -588,6 +621,57 @@ TEST(EndlessBattleTest, ARefusedReportLeadsToTheLobbyOnceItsReasonIsRead) {
     EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
     EXPECT_NE(app.user().task_info, missions) << "the run counts for the missions as its report leaves";
     journey.play("tap ok \n until scene EndlessScene");
+}
+
+// Its answer may still come, and bring the panel then.
+TEST(EndlessBattleTest, AReportThatOutlastsItsWaitLeavesTheBattleStanding) {
+    Rig rig;
+    Journey journey{rig};
+    MyApp& app = rig.app();
+    journey.play(
+        "admin skip-tutorial \n admin unlock-all \n admin clear 20 \n admin level 20 \n admin set diamond 0 \n"
+        "login 诸葛亮 \n until scene MainScene \n tap endless \n until scene EndlessScene \n wait 1 \n"
+        "tap startEndless \n until scene StageScene \n wait 1 \n server silent");
+    dynamic_cast<StageScene&>(app.scene()).map().mother->onDamage(1e12, {}, battle::HullDamage::hp);
+    journey.play("until timeout \n wait 40");
+    EXPECT_EQ(app.scene().name(), StageScene::kName) << "the battle waits as it stands";
+    EXPECT_EQ(app.scene().find("endlessPanel"), nullptr);
+}
+
+TEST(NewMonsterCardTest, TheDescriptionHasItsWholeBoxInsideTheCardClearOfTheTraitsAndTheCounter) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(R"(admin skip-tutorial
+        admin clear 1
+        admin heroes 10
+        login 孙仲谋
+        until scene MainScene
+        tap start
+        until scene SelectScene
+        wait 1
+        tap stage2/open
+        until scene ReadyScene
+        wait 1
+        tap play
+        tap 640 75
+        until node doubleDrop
+        tap close
+        until node newMonster
+        tap newMonster
+        until node counter
+        wait 1)");
+    const Node& card = *rig.app().scene().find("card");
+    const Rect box = card.find("describe")->boundsInScene();
+    EXPECT_EQ(box.size(), (Size{400, 70}));
+    const Rect inside = card.boundsInScene();
+    EXPECT_EQ(inside.intersection(box), box);
+    int others = 0;
+    for (const Node* node : allUnder<Node>(card)) {
+        if (node->name() != "counter" && node->name() != "trait") continue;
+        ++others;
+        EXPECT_FALSE(node->boundsInScene().intersects(box)) << node->name();
+    }
+    EXPECT_GE(others, 2);
 }
 
 TEST(TrialSceneTest, ATrialShowsNoRamOrRushAndItsEndGivesThePlayerBack) {

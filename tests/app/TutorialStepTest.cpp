@@ -19,8 +19,8 @@ db::NewbieStep stepAt(int code, db::NewbieTrigger trigger, db::StageWave conditi
             .trigger_Conditions = condition};
 }
 
-// A battle asks at each wave with its stage and wave, the win box with the stage alone. A step meant for the win box
-// must not stop a replayed stage at its first wave.
+// A battle asks at each wave with its stage and wave, the win box with the stage alone, once the win is recorded. A
+// step meant for the win box must not stop a replayed stage at its first wave.
 TEST(TutorialStep, EachStepIsDueWhereItBelongs) {
     Database database = testDatabase();
     database.newbieCfg = {stepAt(1, db::NewbieTrigger::pausedBattle, {kStage, 2}),
@@ -33,7 +33,7 @@ TEST(TutorialStep, EachStepIsDueWhereItBelongs) {
         bool due;
     };
     for (const Case& c :
-         {Case{1, false, 2, true}, Case{1, false, 3, false}, Case{1, false, {}, false}, Case{2, false, {}, true},
+         {Case{1, false, 2, true}, Case{1, false, 3, false}, Case{1, false, {}, false}, Case{2, false, {}, false},
           Case{2, true, {}, true}, Case{2, false, 1, false}, Case{2, true, 1, false}}) {
         user.newbie = c.step;
         user.task.clear();

@@ -18,12 +18,14 @@
 namespace ms {
 namespace {
 
+constexpr const char* kFirstStageWon = "admin clear 1";
+
 class WaitsAndDialogs : public testing::Test {
 protected:
-    void enter(const std::string& steps) {
-        journey.play(
-            "admin skip-tutorial \n admin unlock-all \n admin level 12 \n login 黄汉升 \n until scene MainScene \n" +
-            steps);
+    /// A player who has won the first stage, as every player who reaches a general's screen has.
+    void enter(const std::string& steps, const char* wins = "") {
+        journey.play(std::string("admin skip-tutorial \n") + wins +
+                     "\n admin unlock-all \n admin level 12 \n login 黄汉升 \n until scene MainScene \n" + steps);
     }
 
     /// The alpha of the black behind the dialog that shows the text.
@@ -62,7 +64,8 @@ TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
         admin set diamond 0
         tap reset
         tap ok
-        until text 你需要更多的钻石～)");
+        until text 你需要更多的钻石～)",
+          kFirstStageWon);
     EXPECT_EQ(dimBehind("你需要更多的钻石～"), 128);
 
     journey.play(R"(tap pay
@@ -128,7 +131,8 @@ TEST_F(WaitsAndDialogs, TheSkillsPanelOpensOnALateAnswerWithNothingInTheWay) {
     enter(R"(tap gamble
         until scene EnlistScene
         tap owned
-        until scene EnlistRisePrice)");
+        until scene EnlistRisePrice)",
+          kFirstStageWon);
     rig.freezeServer();
     journey.play("tap skills");
     rig.advance(15);
@@ -172,7 +176,8 @@ TEST_F(WaitsAndDialogs, AWornItemsDetailIsADialogWithItsScreensButtons) {
          {"change", "advanceItem", "takeOff"},
          99999},
     };
-    journey.play("admin skip-tutorial \n admin wear dao_w_1 1 \n login 马孟起 \n until scene MainScene");
+    journey.play(
+        "admin skip-tutorial \n admin clear 1 \n admin wear dao_w_1 1 \n login 马孟起 \n until scene MainScene");
     for (const Case& each : cases) {
         journey.play("open MainScene \n until scene MainScene \n" + each.way + "\n until node goodsDetail");
         Node& dialog = shown("dialog");

@@ -243,6 +243,31 @@ TEST_F(WinBoxTest, AnEndlessRunsResultCountsItsWavesAndFragments) {
     journey.play("until node endlessPanel \n expect text 突破第8波 \n expect text ×9");
 }
 
+// The summoning shortcut of a won stage keeps the free draws that the server sends in the player's record.
+TEST_F(WinBoxTest, TheSummoningShortcutKeepsTheServersFreeDrawsInTheRecord) {
+    login("admin clear 1");
+    const int second = kFirstCampaignStage + 1;
+    app.send(msg::EnterStage{StageEntry::campaign, second}, waitForAck());
+    journey.play("wait 60");
+    BattleResult result = resultOf(3, false);
+    result.stage = app.db().taskInfo.findById(second);
+    const std::map<int, int> stale{{2001, 99999}};
+    app.editUser().remainingTime = stale;
+    showWin(app, result);
+    journey.play(R"(until node starBanner
+        tap winBox
+        until node chest
+        tap chest
+        until node drop
+        wait 2
+        tap 640 650
+        until node feature
+        tap feature
+        until scene LotteryScene)");
+    EXPECT_NE(app.user().remainingTime, stale);
+    EXPECT_EQ(app.user().remainingTime, app.record().freeDraws());
+}
+
 // The stage was never entered, so the server refuses the result: the box still shows and leads back.
 TEST_F(WinBoxTest, AWinCountsForTheMissionsAsTheBoxIsBuiltAndOnceWhateverTheServerSays) {
     login();

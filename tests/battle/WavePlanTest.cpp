@@ -179,12 +179,25 @@ TEST_F(WavePlanTest, AWavesResourcesFollowWhatItsMonstersCallAndFire) {
 
     db::Wave planned = wave({group("gunner", 0), group("gunner", 3), group("nobody", 1)});
     planned.guideGroup.push_back({.timeBegin = 1, .monster = "stayer"});
+    planned.hasGuideGroup = true;
     ResourceSets sets;
     loadTimelineItemRes(db_, planned, sets);
     EXPECT_EQ(sets.skeletons, (std::set<std::string>{"actor/monster/gunner", "actor/bullet/shell",
                                                      "data/stage/guidelineWarning", "data/stage/guideline"}));
     EXPECT_EQ(sets.sounds, (std::set<std::string>{"music/sound/fight/fly.wav", "music/sound/fight/hit.wav"}));
     EXPECT_EQ(sets.particles, (std::set<std::string>{"actor/bullet/sparks.plist"}));
+}
+
+TEST_F(WavePlanTest, AnEmptyGuideGroupStillBringsTheWarningArtAndNoGroupNone) {
+    db::Wave named = wave({});
+    named.hasGuideGroup = true;
+    ResourceSets warned;
+    loadTimelineItemRes(db_, named, warned);
+    EXPECT_EQ(warned.skeletons, (std::set<std::string>{"data/stage/guidelineWarning", "data/stage/guideline"}));
+
+    ResourceSets plain;
+    loadTimelineItemRes(db_, wave({}), plain);
+    EXPECT_TRUE(plain.skeletons.empty());
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(StageTables, ScriptsAreReadOnDemandAsTheyStand) {
         "guideGroup": [{"timeBegin": 5, "pos": [0, 1], "monster": "late"},
                        {"timeBegin": 2, "pos": [0, 2], "monster": "early"}]}])");
     replace("Untimed", R"([{"activation": 1, "monsterGroup": []}])");
+    replace("Warned", R"([{"monsterGroup": [], "guideGroup": []}, {"monsterGroup": []}])");
     replace("Odd", R"([{"activation": 5, "waveKind": 7, "monsterGroup": []}])");
     replace("PathGroupPvp", R"({"odd_path": {"type": 6, "paths": [{"points": [{"coordinate": [1, 0]}]}]}})");
     const Database database = load();
@@ -66,6 +67,10 @@ TEST_F(StageTables, ScriptsAreReadOnDemandAsTheyStand) {
     EXPECT_EQ(wave.monsterGroup.at(0).rep.count, 1);
     EXPECT_THAT(wave.monsterHitCode, ElementsAre(3));
     EXPECT_EQ(&wave, &database.script("Trial").at(0));
+    // An empty guide group is still a guide group.
+    EXPECT_TRUE(wave.hasGuideGroup);
+    EXPECT_TRUE(database.script("Warned").at(0).hasGuideGroup);
+    EXPECT_FALSE(database.script("Warned").at(1).hasGuideGroup);
     EXPECT_THAT([&] { database.script("Untimed"); }, ThrowsMessage<Error>(HasSubstr("db/Untimed.json: [1].time")));
     EXPECT_THAT([&] { database.script("Nowhere"); }, ThrowsMessage<Error>(HasSubstr("db/Nowhere.json")));
 

@@ -37,15 +37,20 @@ protected:
 };
 
 // Only a layer that popped its content in shrinks it away; one a screen put up itself goes at once.
-TEST_F(Toolkit, ALayerShrinksAwayOnlyWhatItPoppedIn) {
-    for (const bool pop : {true, false}) {
-        SCOPED_TRACE(pop);
-        auto& layer = scene_.add<ModalLayer>(ModalOptions{.pop = pop});
+TEST_F(Toolkit, ALayerShrinksAwayWhatItPoppedInOrWasToldTo) {
+    struct Case {
+        ModalOptions options;
+        bool shrinks;
+    };
+    for (const auto& [options, shrinks] :
+         {Case{{.pop = true}, true}, Case{{.pop = false}, false}, Case{{.pop = false, .shrink = true}, true}}) {
+        SCOPED_TRACE(shrinks);
+        auto& layer = scene_.add<ModalLayer>(options);
         layer.present(std::make_unique<Dialog>(DialogOptions{.text = "说明"}));
         engine_.advance(0.3);
         layer.dismiss();
         engine_.advance(0.02);
-        EXPECT_EQ(scene_.childCount(), pop ? 1U : 0U);
+        EXPECT_EQ(scene_.childCount(), shrinks ? 1U : 0U);
         engine_.advance(0.3);
         EXPECT_EQ(scene_.childCount(), 0U);
     }

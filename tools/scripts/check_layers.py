@@ -35,18 +35,22 @@ SCENES = "app/scenes/"
 # The screens read the player record; its changes are the core's named operations and its handlers'.
 RECORD_WRITES = [
     (re.compile(r"\beditUser\s*\("), "editUser()"),
+    # Across line breaks too: the call may be split over lines.
     (re.compile(r"\brecord\(\)\s*\.\s*user\s*\("), "record().user()"),
     (re.compile(r"(?<!const )\bUser\s*[&*]"), "a mutable User"),
+    # A name for the record would let its user() be reached without the text above.
+    (re.compile(r"(?<!const )\b(?:auto|PlayerRecord)\s*[&*]\s*\w+\s*=\s*[^;]*\brecord\(\)"), "a name for the record"),
+    (re.compile(r"\bconst_cast\b"), "const_cast"),
 ]
 
 
 def record_writes(name, text):
     if not name.startswith(SCENES):
         return
-    for number, line in enumerate(text.splitlines(), 1):
-        for pattern, what in RECORD_WRITES:
-            if pattern.search(line):
-                yield f"src/{name}:{number} may not use {what}"
+    for pattern, what in RECORD_WRITES:
+        for found in pattern.finditer(text):
+            number = text.count("\n", 0, found.start()) + 1
+            yield f"src/{name}:{number} may not use {what}"
 
 
 def faults():

@@ -117,8 +117,7 @@ void ModalLayer::animate(double dt) {
 }
 
 void ModalLayer::dismiss() {
-    // A layer that did not pop its content in is one a screen put up itself, and it goes at once.
-    if (!content_ || !options_.pop) return remove();
+    if (!content_ || !options_.shrink.value_or(options_.pop)) return remove();
     if (std::exchange(dismissed_, true)) return;
     elapsed_ = 0;
     // What is on its way out takes no second tap.

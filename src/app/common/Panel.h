@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/Shapes.h"
 #include "engine/nodes/Sprite.h"
 
@@ -85,8 +87,11 @@ struct ModalOptions {
     std::uint8_t alpha = 190;
     int z = 99999;
     Vec2 position = screen::center;
-    /// Whether the content pops in; only such content shrinks away again when it closes.
+    /// Whether the content pops in.
     bool pop = true;
+    /// Whether it shrinks away when it closes. Unset, only content that popped in does: a layer a screen put up
+    /// itself, without a pop-in, goes at once.
+    std::optional<bool> shrink;
 };
 
 /// Dims the screen and swallows every touch. It goes when its content does.

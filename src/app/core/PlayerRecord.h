@@ -94,6 +94,8 @@ public:
     /// A defeat sends the player back to the city, which shows its hint once (`takeDefeat`).
     void noteDefeat() { user_.isDefeat = true; }
     bool takeDefeat() { return std::exchange(user_.isDefeat, false); }
+    /// The player has skipped the story: no dialogue comes up again.
+    void skipStories() { user_.isDrama = true; }
     /// Whether the live link broke while a duel was loading; asking forgets it.
     bool takeBrokenLink() { return std::exchange(user_.isEndPvp, false); }
     /// A finished live match: the opponent and its event go.
@@ -162,6 +164,9 @@ public:
     void energyCollected() { user_.isHaveEnergy = 0; }
     /// The first-recharge gift has been handed over.
     void firstGiftReceived();
+    /// The bag's grid puts the list it shows in its order.
+    void sortEquipment();
+    void sortMaterials();
 
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);

@@ -8,6 +8,7 @@
 #include "app/db/StageRows.h"
 #include "app/db/TextRows.h"
 #include "app/net/messages/Shops.h"
+#include "app/rules/Bag.h"
 #include "app/rules/Earnings.h"
 #include "app/rules/EventClock.h"
 #include "app/rules/StageNavigation.h"
@@ -104,6 +105,14 @@ void PlayerRecord::toggleFriendTick(const std::string& friendID) {
 
 void PlayerRecord::firstGiftReceived() {
     user_.rechargeState = firstRecharge::claimed;
+}
+
+void PlayerRecord::sortEquipment() {
+    PublicMethod::sortEquipment(user_, database_);
+}
+
+void PlayerRecord::sortMaterials() {
+    PublicMethod::sortMaterials(user_, database_);
 }
 
 void PlayerRecord::wear(int heroIndex, int slot, int itemIndex) {

@@ -55,6 +55,8 @@ struct Wave {
     std::vector<int> monsterHitCode;    ///< Introduction cards to offer.
     std::string propCode;               ///< Skill pickup that one random group carries.
     std::vector<GuideLine> guideGroup;  ///< Launched in list order.
+    /// The wave names a guide group, even an empty one: its warning art is loaded with the wave.
+    bool hasGuideGroup = false;
     std::string breakInto;
 
     // Endless waves only.

@@ -71,6 +71,25 @@ bool judgeIsEquip(const User& user, const EquipItem& item) {
     return wearerOf(user, item.index).has_value();
 }
 
+std::tuple<bool, int, int, int> equipRank(const User& user, const Database& database, const EquipItem& item) {
+    const db::Equip* row = database.equip.find(item.equipCode);
+    return {!judgeIsEquip(user, item), row ? -row->star : 0, -item.equipLv, item.index};
+}
+
+std::tuple<int, int, int> materialRank(const Database& database, const MaterialStack& stack) {
+    const db::Material* row = database.material.findById(stack.materialId);
+    return {row ? -row->star : 0, -stack.materialNum, stack.index};
+}
+
+void sortEquipment(User& user, const Database& database) {
+    // The rank reads the wear table, not the list being sorted.
+    std::ranges::sort(user.gunEquip, {}, [&](const EquipItem& item) { return equipRank(user, database, item); });
+}
+
+void sortMaterials(User& user, const Database& database) {
+    std::ranges::sort(user.material, {}, [&](const MaterialStack& stack) { return materialRank(database, stack); });
+}
+
 int amountHeld(const User& user, Currency currency) {
     switch (currency) {
         case Currency::gold: return user.money;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "app/db/Database.h"
 #include "app/user/User.h"
 
@@ -37,6 +39,14 @@ int getMaterialNum(const User& user, const Database& database, std::string_view 
 /// The index of the general who wears the item.
 std::optional<int> wearerOf(const User& user, int itemIndex);
 bool judgeIsEquip(const User& user, const EquipItem& item);
+
+/// The bag's order. Equipment: worn items first, then the higher star, the higher level, the lower index. Materials:
+/// the higher star, the larger stack, the lower index. A record without a row ranks as no star.
+std::tuple<bool, int, int, int> equipRank(const User& user, const Database& database, const EquipItem& item);
+std::tuple<int, int, int> materialRank(const Database& database, const MaterialStack& stack);
+/// Put the list itself in that order, which it keeps for every screen that reads it afterwards.
+void sortEquipment(User& user, const Database& database);
+void sortMaterials(User& user, const Database& database);
 
 int amountHeld(const User& user, Currency currency);
 /// The silent cost check; the screens' own shows the shortage dialog.

@@ -88,7 +88,7 @@ void loadTimelineItemRes(const Database& database, const db::Wave& wave, Resourc
     Collector collector(database, into);
     for (const db::MonsterGroup& group : wave.monsterGroup) collector.monster(group.monster);
     for (const db::GuideLine& line : wave.guideGroup) collector.monster(line.monster);
-    if (!wave.guideGroup.empty()) {
+    if (wave.hasGuideGroup) {
         into.skeletons.insert(kGuideWarning);
         into.skeletons.insert(kGuideLine);
     }

@@ -37,8 +37,9 @@ DB_ROW(GuideLine) {
 
 DB_ROW(Wave) {
     DB_NEED(monsterGroup);
-    DB_MAY(activation, waveKind, propCode, guideGroup, breakInto, debrisCode, debrisNum, changeMap);
+    DB_MAY(activation, waveKind, propCode, breakInto, debrisCode, debrisNum, changeMap);
     DB_MAY_MANY(monsterHitCode);
+    row.hasGuideGroup = in.may("guideGroup", row.guideGroup);
     if (row.activation == Activation::timed) {
         DB_NEED(time);
     } else {

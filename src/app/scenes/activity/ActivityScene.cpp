@@ -13,6 +13,7 @@
 #include "app/scenes/activity/ActivitySelectScene.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/Top.h"
+#include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 #include "engine/nodes/Label.h"
@@ -65,10 +66,7 @@ ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void ActivityScene::newbieShow() {
-    // A touch in the hole moves on to the next step when that step is shown here too.
-    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::ended) newbieShow();
-    }});
+    showNewbie(*this, Advance::atRelease);
 }
 
 void ActivityScene::buildCards() {

@@ -137,7 +137,7 @@ void BagScene::setSellMode(bool on) {
 void BagScene::rebuildGrid() {
     content_.remove();
     const auto mode = isSellUI_ ? Goods::Mode::sell : Goods::Mode::browse;
-    content_ = gridPlace_->add<Goods>(app_, taskType_, mode).at(kGridAt);
+    content_ = gridPlace_->add<Goods>(app_, taskType_, mode, Goods::kHostPanel, Goods::kBagNameSize).at(kGridAt);
     // The whole frame drags the grid, not its window alone.
     dragArea_.remove();
     dragArea_ = frame_->add<Node>().named("dragArea");

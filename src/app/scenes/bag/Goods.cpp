@@ -6,6 +6,7 @@
 
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/ItemRows.h"
 #include "app/rules/Bag.h"
 #include "app/scenes/shared/GoodsDetail.h"
@@ -21,11 +22,7 @@ std::vector<const EquipItem*> equipOrder(const User& user, const Database& datab
         if (!database.equip.contains(item.equipCode)) continue;
         if (!leaveOutWorn || !PublicMethod::judgeIsEquip(user, item)) items.push_back(&item);
     }
-    const auto key = [&](const EquipItem* item) {
-        return std::tuple{!PublicMethod::judgeIsEquip(user, *item), -database.equip.at(item->equipCode).star,
-                          -item->equipLv, item->index};
-    };
-    std::ranges::sort(items, {}, key);
+    std::ranges::sort(items, {}, [&](const EquipItem* item) { return PublicMethod::equipRank(user, database, *item); });
     return items;
 }
 
@@ -34,10 +31,8 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
     for (const MaterialStack& stack : user.material) {
         if (database.material.findById(stack.materialId)) stacks.push_back(&stack);
     }
-    const auto key = [&](const MaterialStack* stack) {
-        return std::tuple{-database.material.atId(stack->materialId).star, -stack->materialNum, stack->index};
-    };
-    std::ranges::sort(stacks, {}, key);
+    std::ranges::sort(stacks, {},
+                      [&](const MaterialStack* stack) { return PublicMethod::materialRank(database, *stack); });
     return stacks;
 }
 
@@ -62,11 +57,12 @@ constexpr double kPickBandAboveNode = 50;
 
 }  // namespace
 
-Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout)
+Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout, int nameSize)
     : app_(app),
       kind_(kind),
       layout_(layout),
       mode_(mode),
+      nameSize_(nameSize),
       list_(add<DragList>(layout.window, layout.cell, Axis::vertical, kColumns).named("goods").at(layout.windowAt)) {
     // The box follows the finger's whole travel without limits, and is put back between its ends when it lets go.
     list_.setRule({.dragThreshold = kScrollThreshold,
@@ -98,8 +94,10 @@ void Goods::showHints() {
 void Goods::build() {
     const User& user = app_.user();
     if (kind_ == GoodsKind::equipment) {
+        app_.record().sortEquipment();
         fill(equipOrder(user, app_.db(), mode_ == Mode::sell), {});
     } else {
+        app_.record().sortMaterials();
         fill({}, materialOrder(user, app_.db()));
     }
 }
@@ -110,7 +108,7 @@ void Goods::fill(const std::vector<const EquipItem*>& items, const std::vector<c
     selected_.reset();
     sellmoney_ = 0;
     // A stack shows its count, also of one; a piece of equipment none.
-    const GoodsStyle style{.name = true, .nameSize = 20};
+    const GoodsStyle style{.name = true, .nameSize = nameSize_};
     for (const EquipItem* item : items)
         addCell(list_.append<GoodsIco>(app_, *item, style), item->index, 1, item->index);
     for (const MaterialStack* stack : stacks) {

@@ -46,8 +46,12 @@ public:
     /// On a screen that shows details in a dialog.
     static constexpr Layout kDialog{{620, 330}, {127, 175}, {20, 95}, 97, 422};
 
-    /// Sell mode leaves out the items that a general wears.
-    Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout = kHostPanel);
+    /// The cells' names: the bag writes them larger than the other hosts.
+    static constexpr int kNameSize = 18;
+    static constexpr int kBagNameSize = 20;
+
+    /// Sorts the bag list in place. Sell mode leaves out the items that a general wears.
+    Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout = kHostPanel, int nameSize = kNameSize);
 
     struct Pick {
         Handle<GoodsIco> icon;
@@ -89,6 +93,7 @@ private:
     GoodsKind kind_;
     Layout layout_;
     Mode mode_;
+    int nameSize_;
     DragList& list_;
     std::vector<Pick> cells_;
     /// The cell whose details show; a second tap on it opens nothing new.

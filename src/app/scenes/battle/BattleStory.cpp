@@ -18,13 +18,11 @@ bool tellDueStory(Node& scene, StoryQueue& story, int wave, std::function<void(c
     return true;
 }
 
-bool winOnFallenBoss(battle::Stage& map, bool evenWhenLost) {
-    battle::Mother* ship = map.mother.get();
-    if (!map.outcome().boosDie || !ship) return false;
-    // A boss that falls with the ship wins only once the ship is revived.
-    if (!evenWhenLost && (ship->death || map.outcome().clear)) return false;
+bool winOnFallenBoss(battle::Stage& map) {
+    if (!map.outcome().boosDie) return false;
+    // Even a ship that fell with the boss: the revive, if it comes, finds the battle won.
     map.settle(1);
-    ship->win();
+    if (battle::Mother* ship = map.mother.get()) ship->win();
     return true;
 }
 

@@ -17,8 +17,7 @@ struct Story;
 
 /// Has `show` tell the story row due at `wave`, at once or after its delay on `scene`. False when none is due.
 bool tellDueStory(Node& scene, StoryQueue& story, int wave, std::function<void(const db::Story&)> show);
-/// A fallen boss wins the battle once no story is left to tell; unless `evenWhenLost`, only with the ship alive and
-/// no outcome yet.
-bool winOnFallenBoss(battle::Stage& map, bool evenWhenLost = false);
+/// A fallen boss wins the battle once no story is left to tell, whatever became of the ship.
+bool winOnFallenBoss(battle::Stage& map);
 
 }  // namespace ms

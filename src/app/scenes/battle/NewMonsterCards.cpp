@@ -19,11 +19,17 @@ namespace {
 
 constexpr std::uint8_t kCardsDim = 178;
 constexpr int kCardsZ = 800;
+constexpr Size kCard{550, 265};
 constexpr double kCardLineGap = 30;
-constexpr Vec2 kCounterAt{482, 72};
-// The description wraps in the column right of the picture; a wider box would run past the frame.
-constexpr Vec2 kDescribeAt{270, 200};
-constexpr Size kDescribeBox{250, 70};
+// The picture fills the upper left, the name and traits stand beside it, and the description runs under both, with
+// the counter in the corner it leaves.
+constexpr Vec2 kPictureAt{130, 150};
+constexpr Vec2 kNameAt{405, 225};
+constexpr Vec2 kTraitsAt{270, 175};
+constexpr double kTraitsWidth = 260;
+constexpr Vec2 kDescribeAt{30, 72};
+constexpr Size kDescribeBox{400, 70};
+constexpr Vec2 kCounterAt{492, 48};
 constexpr double kCounterScale = 0.75;
 
 }  // namespace
@@ -92,30 +98,35 @@ void NewMonsterCards::addNewMonsterData(Node& mask, std::vector<const db::Introd
     rows.erase(rows.begin());
     mask.removeChildren();
     auto& card = mask.add<Sprite>("data/common/generalbg3.png").at(screen::center).named("card");
-    card.setSize({550, 265});
+    card.setSize(kCard);
     card.setScale(0.6);
     card.run(act::scaleTo(0.2, 1, Ease::backOut));
-    card.add<Sprite>("data/newbie/enemyBg.png").at(140, 132);
+    card.add<Sprite>("data/newbie/enemyBg.png").at(kPictureAt);
     if (!row.viewpic.empty()) {
-        card.add<Sprite>(row.isEnemy ? "data/newbie/newEnemy.png" : "data/newbie/newTeam.png").at(275, 280);
-        card.add<Sprite>("data/icon/monster/" + row.viewpic).at(140, 132);
+        card.add<Sprite>(row.isEnemy ? "data/newbie/newEnemy.png" : "data/newbie/newTeam.png")
+            .at(kCard.width / 2, kCard.height + 15);
+        card.add<Sprite>("data/icon/monster/" + row.viewpic).at(kPictureAt);
     }
-    card.add<Sprite>("data/MonsterBook/namebase.png").at(390, 225);
-    card.add<Label>(row.name, style::caption.sized(26)).at(390, 225);
+    card.add<Sprite>("data/MonsterBook/namebase.png").at(kNameAt);
+    card.add<Label>(row.name, style::caption.sized(26)).at(kNameAt);
     card.add<Label>(row.describe, style::body.sized(20).wrapped(kDescribeBox.width, kDescribeBox.height))
         .anchored(anchor::topLeft)
         .at(kDescribeAt)
         .named("describe");
-    double y = 120;
+    Vec2 at = kTraitsAt;
     for (const std::string& line : row.character) {
-        card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(270, y).shrinkTo(260);
-        y -= kCardLineGap;
+        card.add<Label>(line, style::body.sized(18))
+            .anchored(anchor::left)
+            .at(at)
+            .shrinkTo(kTraitsWidth)
+            .named("trait");
+        at.y -= kCardLineGap;
     }
     if (const db::Gun* counter = database_.guns.find(row.NPCcode)) addCounter(card, *counter);
     mask.add<Sprite>("data/common/clickScrn.png").at(screen::cx, 120);
     if (rows.empty()) return;
     auto next = std::make_shared<std::vector<const db::Introduction*>>(std::move(rows));
-    card.add<Button>("data/common/ok1.png").at(275, -30).named("nextCard").onTap([this, &mask, next] {
+    card.add<Button>("data/common/ok1.png").at(kCard.width / 2, -30).named("nextCard").onTap([this, &mask, next] {
         addNewMonsterData(mask, *next);
     });
 }

@@ -6,6 +6,7 @@
 #include "app/common/Style.h"
 #include "app/db/ModeRows.h"
 #include "engine/widgets/Control.h"
+#include "extension/Skeleton.h"
 
 namespace ms {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr Vec2 kHeadAt{60, 56};
 // The intro's drawing carries its own way to the middle of the screen.
 constexpr Vec2 kIntroAt{-150, -250};
+constexpr const char* kIntro = "data/stage/Sparta";
 constexpr Vec2 kBarAt{67, 40};
 constexpr double kTipRange = 154;
 constexpr double kBannerSeconds = 3;
@@ -141,15 +143,18 @@ void SpartaPanel::addEnergy(battle::Map& map, double amount) {
 }
 
 void SpartaPanel::playIntro(Node& layer, std::function<void()> done) {
-    auto& intro = layer.add<ArmatureNode>("data/stage/Sparta").at(kIntroAt).named("spartaIntro");
-    intro.playFirst(1);
-    intro.setPaused(false);
-    Handle<ArmatureNode> handle = intro;
-    intro.onComplete([handle, done = std::move(done)]() mutable {
-        handle.remove();
-        done();
-    });
     layer.setPaused(false);
+    // Read on a worker, so that the tap's frame does not wait for the banner.
+    Skeleton::loadArmatureNodeSync(layer, kIntro, [&layer, done = std::move(done)]() mutable {
+        auto& intro = layer.add<ArmatureNode>(kIntro).at(kIntroAt).named("spartaIntro");
+        intro.playFirst(1);
+        intro.setPaused(false);
+        Handle<ArmatureNode> handle = intro;
+        intro.onComplete([handle, done = std::move(done)]() mutable {
+            handle.remove();
+            done();
+        });
+    });
 }
 
 void SpartaPanel::hideReadyEffect() {

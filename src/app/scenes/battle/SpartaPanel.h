@@ -39,8 +39,8 @@ public:
     void disableHead();
     /// The rush's scenery is up, after its opening banner: its captions show until it ends.
     void rushOn();
-    /// The rush's opening banner on `layer`, which runs `done` as it ends. It plays through the silent pause that
-    /// the rush begins with.
+    /// The rush's opening banner on `layer`, read first without holding up the frame; `done` runs as it ends. It
+    /// plays through the silent pause that the rush begins with.
     static void playIntro(Node& layer, std::function<void()> done);
     /// Where an energy orb flies to.
     static constexpr Vec2 kOrbTarget{215, 40};

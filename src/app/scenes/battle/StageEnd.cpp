@@ -220,16 +220,6 @@ void StageScene::victory() {
                             })));
 }
 
-// The result comes up over the battle: what can still be tapped or read there would show through it.
-void StageScene::clearBattleButtons() {
-    pause_->showButton(false);
-    cards_->retire();
-    controls_->setVisible(false);
-    if (SpartaPanel* panel = sparta_.get()) panel->setVisible(false);
-    stars_.remove();
-    tips_.hide();
-}
-
 void StageScene::restoreFirstBattleRecord() {
     app_.send(msg::PassNewscene{.initialTask = 1});
     app_.record().recoverUser();
@@ -271,6 +261,7 @@ void StageScene::win() {
                         .money = static_cast<int>(map_->tally().money),
                         .monsterCount = map_->bookkeeping().Blame_Count,
                         .bossCode = map_->bookkeeping().Boss_Code,
+                        .chests = chests_,
                         .onBack = [&app = app_, stage = map_->data(), stars] { leaveBattle(app, *stage, stars); }};
     if (timeChests_) {
         result.timeDropNum = timeChests_->timeDropNum();
@@ -282,7 +273,6 @@ void StageScene::win() {
 
 void StageScene::lose() {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     musicFadeOut(*this, volume_);
     isEndLose_ = true;
@@ -300,7 +290,6 @@ void StageScene::lose() {
 
 void StageScene::isTestHero() {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     app_.record().recoverUser();
     auto& layer = add<ColorLayer>(Color::black(kTrialDim)).atZ(kTrialZ);
@@ -316,7 +305,6 @@ void StageScene::isTestHero() {
 
 void StageScene::endlessFinish(bool quit) {
     if (std::exchange(ended_, true)) return;
-    clearBattleButtons();
     running_ = false;
     EndlessResult result{.score = static_cast<int>(map_->tally().score),
                          .money = static_cast<int>(map_->tally().money),
@@ -337,7 +325,7 @@ void StageScene::quitFromPause() {
 
 void StageScene::onOperateResult(const msg::OperateResult& result, int /*tag*/) {
     // The server's reason for refusing a run's report has been read: on to the lobby without a result.
-    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_, *this);
+    if (result.wMsgID == MsgID::ENDLESS_FINISH && !result.succeeded()) leaveEndless(app_);
 }
 
 void StageScene::onRecv(const Message& message) {

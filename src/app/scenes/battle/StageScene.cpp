@@ -13,6 +13,7 @@
 #include "app/db/TextRows.h"
 #include "app/net/messages/Diamonds.h"
 #include "app/net/messages/Results.h"
+#include "app/rules/Drops.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/scenes/battle/BattleAim.h"
@@ -29,6 +30,7 @@
 #include "engine/base/Clock.h"
 #include "engine/nodes/Shapes.h"
 #include "extension/AudioEngine.h"
+#include "extension/Skeleton.h"
 
 namespace ms {
 namespace {
@@ -179,6 +181,8 @@ void StageScene::buildControls() {
                 app_.record().keepTimedChests(elite, id, won);
             });
     }
+    // What the result chests hold, rolled once for display; a run of the endless mode has none.
+    if (!endless) chests_ = PublicMethod::getChestsGood(app_.db(), *map_->data(), app_.random());
     controls_->controlBtnShow(liveUser());
 }
 
@@ -190,6 +194,7 @@ void StageScene::onTransitionFinished() {
 
 void StageScene::onExit() {
     AudioEngine::getInstance().stopMusic();
+    Skeleton::removeAllArmatureCache();
 }
 
 void StageScene::start() {

@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/core/GameScene.h"
+#include "app/db/Reward.h"
 #include "app/scenes/battle/BattleStart.h"
 #include "app/scenes/battle/BattleTips.h"
 #include "app/scenes/story/Drama.h"
@@ -67,6 +68,8 @@ public:
     void useDiamond(int type) override;
     void useCollideCounts() override;
     bool hasDrama() const override { return story_ && !story_->empty(); }
+    std::string hostName() const override { return name(); }
+    void skipStories() override { switchStoriesOff(app_); }
 
     // The scene.
     void onRecv(const Message& message) override;
@@ -118,7 +121,6 @@ private:
     void endlessFinish(bool quit);
     void quitFromPause();
     void restoreFirstBattleRecord();
-    void clearBattleButtons();
     void ram();
     bool mayRam() const;
 
@@ -152,6 +154,7 @@ private:
     Handle<Node> hitFlash_;
     std::unique_ptr<BattlePause> pause_;
     std::unique_ptr<TimedChests> timeChests_;
+    std::vector<std::vector<Reward>> chests_;
     std::unique_ptr<NewMonsterCards> cards_;
     std::optional<StoryQueue> story_;
     BattleTips tips_;

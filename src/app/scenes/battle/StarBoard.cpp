@@ -203,9 +203,7 @@ void StarBoard::clearInTime(Entry& entry, const db::star::ClearInTime& star) {
     }
     const int wave = std::max(1, stage_.waves().timeIndex);
     const bool wavesOver = !stage_.timeLines() || wave > static_cast<int>(stage_.timeLines()->size());
-    // Its waves were passed with time to spare: a later wave must not fail it.
-    const bool passedInTime = wave > star.lastWave && entry.progress > 0 && limitLeft_ && *limitLeft_ >= 0;
-    if ((wavesOver && entry.progress > 0) || passedInTime) {
+    if (wavesOver && entry.progress > 0) {
         entry.label->setText("完成");
         complete(entry);
         return;

@@ -59,7 +59,7 @@ void PropsPanel::updateUI() {
 }
 
 void PropsPanel::addRow(const db::CombatProp& prop, double y) {
-    auto& row = rows_->add<Board>(PanelStyle::rowDark, kRow.width, kRow.height).anchored(anchor::center).at(0, y);
+    auto& row = rows_->add<Node>().sized(kRow.width, kRow.height).anchored(anchor::center).at(0, y);
     row.named("prop");
     auto& picture = row.add<Sprite>(pictureOf(prop.type)).anchored(anchor::center).at(70, kRow.height / 2);
     if (const int held = PublicMethod::heldProps(app_.user(), prop.type); held > 0) {

@@ -14,6 +14,7 @@
 #include "app/db/StageRows.h"
 #include "app/net/messages/Campaign.h"
 #include "app/net/messages/System.h"
+#include "app/rules/Drops.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/TeamPower.h"
@@ -100,6 +101,14 @@ void ReadyScene::requestEntry(Entry entry) {
     requestStage(*this, {StageEntry::campaign, stageId_, stage_->consume}, [this, entry] { onCostOk(entry); });
 }
 
+// Every press rolls the chests afresh, whatever the dialog then says; a stage without drops keeps the last roll.
+void ReadyScene::pressSweep(Entry sweep) {
+    playSound("ready", "swept");
+    showSweepDialog(sweep);
+    auto roll = PublicMethod::getChestsGood(app_.db(), *stage_, app_.random());
+    if (!roll.empty()) chests_ = std::move(roll);
+}
+
 void ReadyScene::showSweepDialog(Entry sweep) {
     if (!passesChecks()) return;
     playSound("ready", "sweptbox");
@@ -135,7 +144,7 @@ void ReadyScene::onCostOk(Entry entry) {
         return startBattle(*this, BattleKind::stage);
     }
     refreshAttempts();
-    showSweep(app_, *stage_, entry == Entry::repeatedSweep, [this] { refreshEntries(); });
+    showSweep(app_, *stage_, entry == Entry::repeatedSweep, chests_, [this] { refreshEntries(); });
 }
 
 void ReadyScene::offerReset() {

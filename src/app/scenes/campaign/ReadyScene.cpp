@@ -108,8 +108,7 @@ void ReadyScene::addEntryButtons() {
     });
     if (!PublicMethod::isAvailable(app_.user(), app_.db(), Feature::sweep)) return;
     buttons.add<Button>("data/ready/sweep.png", "data/ready/sweep_down.png").named("sweep").at(kSweepAt).onTap([this] {
-        playSound("ready", "swept");
-        showSweepDialog(Entry::sweep);
+        pressSweep(Entry::sweep);
     });
     refreshRepeatSweep();
 }
@@ -130,10 +129,7 @@ void ReadyScene::refreshRepeatSweep() {
                                      elite ? "data/ready/sweepThree_down.png" : "data/ready/sweepRepeat_down.png")
                        .named("repeatSweep")
                        .at(kRepeatAt)
-                       .onTap([this] {
-                           playSound("ready", "swept");
-                           showSweepDialog(Entry::repeatedSweep);
-                       });
+                       .onTap([this] { pressSweep(Entry::repeatedSweep); });
 }
 
 void ReadyScene::refreshAttempts() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/core/GameScene.h"
+#include "app/db/Reward.h"
 #include "app/rules/StageNavigation.h"
 
 namespace ms {
@@ -44,6 +46,7 @@ private:
 
     // Going in.
     void play();
+    void pressSweep(Entry sweep);
     void showSweepDialog(Entry sweep);
     /// The main seat and the elite attempts; false, after saying so, when either stops the entry.
     bool passesChecks();
@@ -67,6 +70,8 @@ private:
     Handle<Label> attempts_;
     Handle<Button> addAttempts_;
     bool starting_ = false;
+    /// The chests as the last sweep press rolled them, which the sweep's box shows.
+    std::vector<std::vector<Reward>> chests_;
 };
 
 }  // namespace ms

@@ -12,7 +12,6 @@
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/StageRows.h"
-#include "app/net/messages/PlayerState.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/campaign/MapPage.h"
 #include "app/scenes/campaign/ReadyScene.h"
@@ -55,18 +54,13 @@ void SelectScene::addControls() {
     pages_ = std::make_unique<PageSlider>(
         *this, PageSlider::Layout{.window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX},
         [this](ClipNode& window, int page, bool slides) -> Node& { return makePage(window, page, slides); },
-        [this](int page) {
-            showTitle(page);
-            follow();
-        });
+        [this](int page) { showTitle(page); });
     slides(pages_->window(), Slide::down);
 
     auto& level = add<Row>(4).anchored(anchor::left).at(kLevelAt).named("level");
     level.append<Sprite>("data/select/lv.png");
-    levelDigits_ = level.append<DigitStrip>(Digits::gold).show(app_.user().lv);
+    level.append<DigitStrip>(Digits::gold).show(app_.user().lv);
     level.layOut();
-    level_ = level;
-    shown_ = shownNow();
     auto& tabs = add<Tab>([this](int selected, int) {
         playSound("select", "tab");
         changeGroup(selected);
@@ -108,26 +102,6 @@ void SelectScene::onEnter() {
     GameScene::onEnter();
     const db::Stage* current = app_.db().taskInfo.findById(app_.user().taskID);
     if (current && current->taskpage) tabs_->selectItem(*current->taskpage);
-}
-
-// A stage may be won, or a level reached, while the map is shown: an administrator's command does it.
-void SelectScene::onRecv(const Message& message) {
-    if (message.is<msg::ChapterInfo>() || message.is<msg::PlayerInfo>()) follow();
-}
-
-SelectScene::Shown SelectScene::shownNow() const {
-    const User& user = app_.user();
-    return {user.lv, user.task, user.eliteTask};
-}
-
-void SelectScene::follow() {
-    Shown now = shownNow();
-    // A page that slides is built afresh once it comes to rest.
-    if (now == shown_ || pages_->moving()) return;
-    shown_ = std::move(now);
-    levelDigits_->show(shown_.level);
-    level_->layOut();
-    pages_->rebuild();
 }
 
 void SelectScene::changeGroup(int chapter) {

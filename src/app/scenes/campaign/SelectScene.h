@@ -5,13 +5,10 @@
 #include "app/common/PageSlider.h"
 #include "app/core/GameScene.h"
 #include "app/rules/StageNavigation.h"
-#include "app/user/User.h"
 
 namespace ms {
 
-class DigitStrip;
 class Label;
-class Row;
 class Tab;
 class TitlePlaque;
 
@@ -25,7 +22,6 @@ public:
 
 private:
     void onEnter() override;
-    void onRecv(const Message& message) override;
     void addControls();
     void addDifficultyButton();
     void changeGroup(int chapter);
@@ -33,25 +29,10 @@ private:
     void switchDifficulty();
     void openStage(int stageId);
     void showTitle(int page);
-    /// Shows the level and the stages afresh when either changed since they were drawn.
-    void follow();
-
-    /// What the map shows of the record, to see whether a push changed it.
-    struct Shown {
-        int level = 0;
-        std::map<int, StageRecord> stages;
-        std::map<int, StageRecord> eliteStages;
-        bool operator==(const Shown&) const = default;
-    };
-    Shown shownNow() const;
-
     Difficulty difficulty_;
-    Shown shown_;
     int chapter_ = 0;
     std::unique_ptr<PageSlider> pages_;
     Handle<Tab> tabs_;
-    Handle<Row> level_;
-    Handle<DigitStrip> levelDigits_;
     Handle<Node> title_;
     Handle<Label> eliteHint_;
     Handle<Node> difficultyButton_;

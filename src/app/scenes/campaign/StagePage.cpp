@@ -156,17 +156,19 @@ void StagePage::showDropDetail(const Reward& item) {
     showGoodsDetail(app_, item);
 }
 
+const db::Gun* StagePage::recommended(const Database& database, int type) {
+    const auto row = std::ranges::find(database.guns, type, &db::Gun::type);
+    return row != database.guns.end() && database.gunsRes.find(row->resCode) ? &*row : nullptr;
+}
+
 void StagePage::addGenerals() {
     add<Node>().at(center() + Vec2{kLeftColumn, kGeneralsY}).named("generals");
     for (std::size_t k = 0; k < stage_.fitGuns.size(); ++k) addGeneral(stage_.fitGuns[k], {45 + kGeneralPitch * k, 0});
 }
 
 void StagePage::addGeneral(int type, Vec2 at) {
-    // Trial forms share the type but have no art of their own.
-    const auto& guns = app_.db().guns;
-    const auto row = std::ranges::find_if(
-        guns, [&](const db::Gun& gun) { return gun.type == type && app_.db().gunsRes.find(gun.resCode); });
-    if (row == guns.end()) return;
+    const db::Gun* row = recommended(app_.db(), type);
+    if (!row) return;
     Node& holder = *find("generals");
     const Hero* owned = PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType);
     const std::string frame =

@@ -5,11 +5,13 @@
 
 namespace ms {
 
+class Database;
 class MyApp;
 struct Reward;
 namespace db {
+struct Gun;
 struct Stage;
-}
+}  // namespace db
 
 /// One stage of the briefing: the stars won and their conditions, the cost, the recommended and the lineup's power,
 /// the rewards, what can drop and the generals that suit the stage.
@@ -20,6 +22,9 @@ public:
     StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty);
 
     const db::Stage& data() const { return stage_; }
+
+    /// The general that stands for a recommended type: the first row of that type, when it has its art.
+    static const db::Gun* recommended(const Database& database, int type);
 
 private:
     void addStars();

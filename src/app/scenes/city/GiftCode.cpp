@@ -28,7 +28,7 @@ GiftCodeDialog::GiftCodeDialog(MyApp& app) : app_(app) {
                                          .placeholder = "请输入礼包兑换码",
                                          .maxLength = kCodeLength});
     input_->named("giftCode").anchored(anchor::center).at(0, 10);
-    input_->onSubmit([this] { exchange(); });
+    // The done key only ends the typing: the exchange button alone sends.
     add<Button>("data/common/exchange.png", "data/common/exchange_down.png").named("exchange").at(0, -90).onTap([this] {
         exchange();
     });

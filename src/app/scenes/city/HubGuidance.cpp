@@ -59,24 +59,15 @@ void MainScene::newbieShow(bool force) {
         app_.addNewbie(*this);
         return;
     }
-    // The step is done by the tap it asks for: one that began in the hole, and so reached the city, and that ends on
-    // what it began on. A tap on the ground beside a building leaves the step in place.
+    // The step is done by the release of a touch that began in the hole, and so reached the city.
     app_.addNewbie(*this,
                    {.onTouch = [this, passed = std::optional<int>{}](TouchPhase phase, const Touch& touch) mutable {
                        if (phase == TouchPhase::began) passed = touch.id;
                        if (phase != TouchPhase::ended || passed != touch.id) return;
                        passed.reset();
-                       if (!reachesControl(touch)) return;
                        app_.removeNewbie(*this);
                        newbieShow(false);
                    }});
-}
-
-bool MainScene::reachesControl(const Touch& touch) const {
-    const city::Building* building = city::buildingAt(gesture_.start, nearOffset());
-    if (building && city::onScreen(*building, nearOffset()).contains(touch.location)) return true;
-    const Node* icon = icons_->iconAt(touch.start);
-    return icon && icon == icons_->iconAt(touch.location);
 }
 
 void MainScene::showSideLessons() {

@@ -15,6 +15,7 @@
 #include "app/net/messages/Events.h"
 #include "app/net/messages/Friends.h"
 #include "app/net/messages/HubState.h"
+#include "app/net/messages/Mail.h"
 #include "app/net/messages/Missions.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/Shops.h"
@@ -27,7 +28,6 @@
 #include "app/rules/RechargeChecks.h"
 #include "app/scenes/city/CityLinks.h"
 #include "app/scenes/city/GiftCode.h"
-#include "app/scenes/mail/EmailListView.h"
 #include "app/scenes/shared/FeatureEntry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Date.h"
@@ -56,6 +56,7 @@ constexpr double kRowY = 650;
 /// Under the top bar.
 constexpr double kEventY = 606;
 constexpr std::chrono::seconds kEventWait{10};
+constexpr std::chrono::seconds kMailWait{10};
 constexpr std::chrono::seconds kSignInWait{1};
 constexpr int kPlatformFriends = 1;
 constexpr int kGameFriends = 2;
@@ -70,15 +71,6 @@ constexpr double kExpAlongYFrom = 0.3;
 constexpr double kEventLowerY = kEventY - 90;
 
 using Icon = HubIcons::Icon;
-
-const Node* shownButtonAt(const Node& node, Vec2 scenePoint) {
-    for (const Node* child : node.children()) {
-        if (!child->visible()) continue;
-        if (dynamic_cast<const Button*>(child) && child->hitTest(scenePoint)) return child;
-        if (const Node* found = shownButtonAt(*child, scenePoint)) return found;
-    }
-    return nullptr;
-}
 
 // The missions icon stands where the tutorial's hole for it is.
 constexpr Icon kMissions{
@@ -225,7 +217,8 @@ void HubIcons::addServiceRow() {
     RedDot::mark(firstRecharge, true, RedDot::kNew);
 
     mail_ = addIcon(kMail);
-    mail_->onTap([this] { openMail(app_, *this); });
+    // The list's arrival opens the panel (MainScene::onRecv).
+    mail_->onTap([this] { app_.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(kMailWait)); });
     updateEmail();
 }
 
@@ -271,14 +264,14 @@ void HubIcons::addPlayerPanel() {
     exp_ = add<Bar>(BarColor::jade, 100, 12).at(kHead.x, 576).named("exp");
     add<Label>("VIP", style::caption.sized(22).colored(style::gold)).anchored(anchor::left).at(kVipAt).named("vip");
     vip_ = add<DigitStrip>(Digits::gold).named("vipLevel").scaled(kVipDigitScale).atZ(1);
-    refreshPlayer();
+    showPlayer();
 
     const User& user = app_.user();
     if (PublicMethod::judgeIsOpenFunction(user, app_.db(), Feature::talents))
         countBadge(*find("head"), user.currTalent);
 }
 
-void HubIcons::refreshPlayer() {
+void HubIcons::showPlayer() {
     const User& user = app_.user();
     name_->setText(user.name);
     level_->setText(std::to_string(user.lv));
@@ -297,10 +290,6 @@ void HubIcons::addHead() {
     if (user.headIcon.empty() && user.applogin != LoginPlatform::qq && user.applogin != LoginPlatform::weixin) return;
     if (const auto drawn = app_.record().drawHead()) app_.send(msg::SavePlayerHeadPic{*drawn}, waitForAck(1s));
     head.add<HeadIcon>(user).at(head.center());
-}
-
-const Node* HubIcons::iconAt(Vec2 scenePoint) const {
-    return shownButtonAt(*this, scenePoint);
 }
 
 }  // namespace ms

@@ -24,10 +24,6 @@ public:
     void markNoticesRead();
     /// Redraws the claimable-missions count.
     void updatetasknumber();
-    /// The player's name, level, experience or VIP level has changed.
-    void refreshPlayer();
-    /// The shown icon under a point of the screen, if any.
-    const Node* iconAt(Vec2 scenePoint) const;
 
     struct Icon;
 
@@ -38,6 +34,8 @@ private:
     void addEventBlock();
     void wrapGift(Button& icon);
     void addPlayerPanel();
+    /// The name, level, experience and VIP level, as the city is built.
+    void showPlayer();
     void addHead();
     void openMissions();
     void open(const Icon& icon);

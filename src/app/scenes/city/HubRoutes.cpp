@@ -55,9 +55,8 @@ void MainScene::onRecv(const Message& message) {
     }
     if (const auto gift = message.as<msg::GiveoutGiftRewards>()) return showGiftGood(app_, gift->code);
     if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) return modifyName(naming->isFirst);
-    if (message.is<msg::PlayerInfo>()) return icons_->refreshPlayer();
-    // A feature may open while the city is shown (an administrator's command does it): its building follows.
-    if (message.is<msg::ReqFunctionInfo>() || message.is<msg::ChapterInfo>()) return setBuildingAnimations();
+    // Whoever asked for the mail, the city shows it.
+    if (message.is<msg::SendMailInfo>()) return showMail(app_);
     if (message.is<msg::SendMailCounts>()) return icons_->updateEmail();
     // The mail left may come by itself: the open panel's rows follow it, as the icon does.
     if (message.is<msg::SendNotReceiveMail>()) {
@@ -76,7 +75,6 @@ void MainScene::onRecv(const Message& message) {
         case MsgID::SEND_SIGN_INFO: return enterNamed("SignInScene");
         case MsgID::SEND_CARNIVAL_INFO: return enterNamed("OpenServerScene");
         case MsgID::SEND_FRIEND_INFO: return enterNamed("FriendScene");
-        case MsgID::FRIEND_ENDLESS: return enterNamed("EndlessScene");
         case MsgID::EQUIP_EXTRACT: return enterNamed("LotteryScene");
         default: return;
     }

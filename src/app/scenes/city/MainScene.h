@@ -83,8 +83,6 @@ private:
     void showChangeName();
     void showSideLessons();
     void markStarUpLesson();
-    /// Whether a touch that began in a lesson's hole ends on the building or icon that it began on.
-    bool reachesControl(const Touch& touch) const;
     void defeatHit();
 
     void onEnter() override;

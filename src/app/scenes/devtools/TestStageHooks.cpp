@@ -81,7 +81,7 @@ void TestStageScene::dramaShow() {
     const auto show = [this](const db::Story& row) { showDrama(row); };
     if (story_ && !newbieNode && tellDueStory(*this, *story_, map_->waves().timeIndex, show)) return;
     // Even a battle already lost is won by its fallen boss.
-    if (winOnFallenBoss(*map_, true)) return;
+    if (winOnFallenBoss(*map_)) return;
     if (Newbie::IsAddNewbie(app_.user(), app_.db(), user_.taskID, map_->waves().timeIndex)) return newbieShow();
     newbietipsShow();
 }

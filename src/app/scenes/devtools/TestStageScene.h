@@ -66,6 +66,8 @@ public:
     void isCanEmploy() override;
     void useDiamond(int type) override;
     bool hasDrama() const override { return story_ && !story_->empty(); }
+    std::string hostName() const override { return name(); }
+    void skipStories() override { switchStoriesOff(app_); }
 
     // The scene.
     void onRecv(const Message& message) override;

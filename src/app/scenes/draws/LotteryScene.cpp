@@ -96,6 +96,8 @@ LotteryScene::LotteryScene(MyApp& app)
     newbieShow();
 }
 
+// Every release in the hole asks again, and so completes the step that was shown: the free draw's step leads to
+// the city, and kept until the screen is left it would hold back the results' buttons and the way back.
 void LotteryScene::newbieShow() {
     app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::ended) newbieShow();

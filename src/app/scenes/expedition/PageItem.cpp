@@ -54,7 +54,6 @@ PageItem::PageItem(MyApp& app, int page, const ExpeditionState& record, Actions 
     : app_(app), page_(page), actions_(std::move(actions)) {
     setSize(screen::size);
     add<Sprite>(fmt::format("data/select/map{}.png", page)).anchored(anchor::center).at(kPictureCentre);
-    add<Sprite>(fmt::format("data/expedition/route{}.png", page)).anchored(anchor::center).at(kPictureCentre);
     const std::vector<Vec2>* places = app.db().crusadePos.find(fmt::format("map{}", page));
     if (!places) return;
     const int first = (page - 1) * PublicMethod::kStagesPerPage;

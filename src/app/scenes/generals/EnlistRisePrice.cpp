@@ -14,6 +14,7 @@
 #include "app/net/messages/PossessionState.h"
 #include "app/net/messages/System.h"
 #include "app/rules/EquipRules.h"
+#include "app/rules/FunctionGates.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/Loadouts.h"
 #include "app/rules/MissionProgress.h"
@@ -83,6 +84,8 @@ EnlistRisePrice::EnlistRisePrice(MyApp& app, std::string gunCode) : GameScene(ap
                          }),
            Slide::none);
     buildHeroScene(heroOfRow(app, gunCode));
+    // Until its feature opens, the general's description stands open from the start.
+    if (!PublicMethod::judgeIsOpenFunction(app.user(), app.db(), Feature::apparel)) openStats();
     newbieShow();
     showLessons();
 }
@@ -132,9 +135,13 @@ void EnlistRisePrice::addFigure(Node& container) {
                      [this](const Touch& touch) {
                          const Vec2 travel = touch.location - touch.start;
                          if (std::abs(travel.x) >= kTapSlop || std::abs(travel.y) >= kTapSlop) return;
-                         app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
+                         openStats();
                      },
                  .swallow = true});
+}
+
+void EnlistRisePrice::openStats() {
+    app_.showModule(std::make_unique<HeroStats>(app_, *app_.user().findHero(heroIndex_)));
 }
 
 void EnlistRisePrice::refresh() {
@@ -175,14 +182,17 @@ void EnlistRisePrice::onRecv(const Message& message) {
         required_) {
         required_->close();
     }
-    if (message.is<msg::ResHeroUpgrade>() || message.is<msg::ResGunSkill>() || message.is<msg::SendSkillPoint>()) {
-        refresh();
-    }
+    // The record is already raised when the acknowledgement comes; the open panel redraws its own rows.
+    const bool skillAnswer = result && (result->wMsgID == MsgID::GUN_SKILL || result->wMsgID == MsgID::ACTIVE_SKILL);
+    if (skillAnswer && result->byType == msg::OperateResult::kSuccess && skills_) sheet_->addSkillIcon();
 }
 
 void EnlistRisePrice::openLevelUp() {
-    finishLesson(app_, SideLesson::levelUp);
-    // The tutorial's step on this button is done once the panel opens.
+    if (PublicMethod::judgeIsOpenFunction(app_.user(), app_.db(), Feature::cultivate)) {
+        finishLesson(app_, SideLesson::levelUp);
+    }
+    // The step that points at this button would stay over the panel and hold back every touch but on the button,
+    // which the panel's dim covers: the panel could then be neither fed nor closed.
     if (newbieNode) app_.removeNewbie(*this);
     const Hero& hero = *app_.user().findHero(heroIndex_);
     app_.showModule(std::make_unique<HeroUpgrade>(app_, hero,
@@ -197,7 +207,9 @@ void EnlistRisePrice::openLevelUp() {
 void EnlistRisePrice::openSkills() {
     finishLesson(app_, SideLesson::skills);
     // The panel opens on any answer: the server has then told the points and their countdown.
-    const auto open = [this] { app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer); };
+    const auto open = [this] {
+        skills_ = app_.showModule(std::make_unique<GunSkillPanel>(app_, heroIndex_), kSkillsLayer);
+    };
     app_.send(msg::OpenSkillInterface{}).onSuccess(*this, open).onFailure(*this, open);
 }
 
@@ -318,7 +330,7 @@ void EnlistRisePrice::classUp() {
 void EnlistRisePrice::classUpDone(const Fighter& before, std::vector<Reward> refunds) {
     Updata(heroIndex_);
     refresh();
-    strip_->changeHero();
+    strip_->changeHero(heroIndex_);
     app_.updateCarnivalTask(db::CarnivalType::generalClass);
     const Fighter after = PublicMethod::fighterOf(app_.user(), *app_.user().findHero(heroIndex_));
     auto& popup = app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::grade, before, after),

@@ -13,6 +13,7 @@ namespace ms {
 
 class EnlistRollList;
 class EquipShow;
+class GunSkillPanel;
 class HeroSheet;
 class SlotBox;
 class StarBox;
@@ -42,6 +43,7 @@ public:
 private:
     void buildHeroScene(int heroIndex);
     void addFigure(Node& container);
+    void openStats();
     void refresh();
     void showLessons();
 
@@ -72,6 +74,7 @@ private:
     int lastSlot_ = 0;
     std::optional<int> made_;
     Handle<EquipShow> required_;
+    Handle<GunSkillPanel> skills_;
 };
 
 }  // namespace ms

@@ -40,11 +40,16 @@ void EnlistRollList::build() {
     }
 }
 
-Node& EnlistRollList::addPortrait(int heroIndex) {
-    const Hero& hero = *app_.user().findHero(heroIndex);
+Control& EnlistRollList::addPortrait(int heroIndex) {
     auto& cell = list_->append<Control>(Size{kPortraitWidth, kPortraitWidth}).named("hero" + std::to_string(heroIndex));
     // From the strip's start, not centred in the cell.
     cell.setX(cell.x() - (kCell.width - kPortraitWidth) / 2);
+    drawPortrait(cell, heroIndex);
+    return cell;
+}
+
+void EnlistRollList::drawPortrait(Control& cell, int heroIndex) {
+    const Hero& hero = *app_.user().findHero(heroIndex);
     cell.adopt(Helper::createRes(gradeFramePath(app_.db(), hero.id, hero.gradeIndex)))
         .anchored(anchor::center)
         .at(60, 60)
@@ -61,7 +66,6 @@ Node& EnlistRollList::addPortrait(int heroIndex) {
         selectHero(heroIndex);
         onPick_(heroIndex);
     });
-    return cell;
 }
 
 void EnlistRollList::selectHero(int heroIndex) {
@@ -76,10 +80,12 @@ void EnlistRollList::selectHero(int heroIndex) {
     }
 }
 
-void EnlistRollList::changeHero() {
-    const double offset = list_->offset();
-    build();
-    list_->scrollTo(offset);
+void EnlistRollList::changeHero(int heroIndex) {
+    const auto found = portraits_.find(heroIndex);
+    if (found == portraits_.end() || !found->second || !app_.user().findHero(heroIndex)) return;
+    Control& cell = *found->second;
+    cell.removeChildren();
+    drawPortrait(cell, heroIndex);
 }
 
 }  // namespace ms

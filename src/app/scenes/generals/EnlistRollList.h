@@ -7,6 +7,7 @@
 
 namespace ms {
 
+class Control;
 class DragList;
 class MyApp;
 
@@ -15,18 +16,19 @@ class EnlistRollList final : public NodeOf<EnlistRollList> {
 public:
     EnlistRollList(MyApp& app, std::function<void(int heroIndex)> onPick);
 
-    /// Draws the frames anew after a general's class has changed; none is highlighted then.
-    void changeHero();
+    /// Draws one general's portrait anew in its place after his class has changed; it is not highlighted then.
+    void changeHero(int heroIndex);
     void selectHero(int heroIndex);
 
 private:
     void build();
-    Node& addPortrait(int heroIndex);
+    Control& addPortrait(int heroIndex);
+    void drawPortrait(Control& cell, int heroIndex);
 
     MyApp& app_;
     std::function<void(int)> onPick_;
     Handle<DragList> list_;
-    std::map<int, Handle<Node>> portraits_;
+    std::map<int, Handle<Control>> portraits_;
 };
 
 }  // namespace ms

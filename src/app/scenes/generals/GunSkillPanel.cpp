@@ -18,6 +18,7 @@
 #include "app/rules/Bag.h"
 #include "app/rules/GeneralGrowth.h"
 #include "app/rules/MissionProgress.h"
+#include "app/scenes/generals/GeneralText.h"
 #include "app/scenes/shared/HeroIcon.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
@@ -31,6 +32,8 @@ constexpr Size kSize{820, 600};
 constexpr Size kRow{760, 103};
 /// The rows stand one under the other from here, and do not scroll.
 constexpr double kRowsTop = 155;
+/// The level mark beside the name, in the row's own coordinates.
+constexpr Vec2 kLevelAt{270, 70};
 constexpr const char* kColorNames[] = {"白色", "绿色", "蓝色", "紫色", "橙色"};
 
 std::string unlockColor(const Database& database, const Hero& hero, const db::GunSkill& row) {
@@ -89,7 +92,7 @@ void GunSkillPanel::addRow(const db::GunSkill& row, int level) {
             .at(board.width() - 20, 47);
         return;
     }
-    board.add<Label>(fmt::format("Lv{}", level), style::caption.sized(26)).anchored(anchor::left).at(270, 70);
+    board.adopt(lvShow(level)).at(kLevelAt - Vec2{0, kLevelHeight});
     if (const std::string* effect = findNth(row.lvDes, level)) {
         board.add<Label>(*effect, style::hint.colored(style::jade)).anchored(anchor::left).at(340, 70);
     }

@@ -14,7 +14,7 @@ class MyApp;
 struct Hero;
 
 /// The left side of a general's screen: his name and class, level and experience, seat bonus, combat power and
-/// active skill. It draws from the general's record, which the server's pushes keep up to date.
+/// active skill. It draws from the general's record, which the server has raised before it answers.
 class HeroSheet final : public NodeOf<HeroSheet, Board> {
 public:
     static constexpr Size kSize{400, 420};
@@ -28,10 +28,10 @@ public:
 
     /// After a level, a star, a class or what he wears has changed.
     void refresh();
-
-private:
+    /// After a skill or the points have changed: whether one can be raised now.
     void addSkillIcon();
 
+private:
     MyApp& app_;
     int heroIndex_;
     Actions actions_;

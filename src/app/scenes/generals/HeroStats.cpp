@@ -22,7 +22,6 @@
 namespace ms {
 namespace {
 
-constexpr Size kSize{900, 500};
 constexpr double kLinePitch = 34;
 constexpr double kFirstLineY = 190;
 constexpr double kFirstSkillX = 130;
@@ -44,8 +43,7 @@ std::string plus(double value) {
 HeroStats::HeroStats(MyApp& app, const Hero& hero) : app_(app) {
     outClose = true;
     named("heroStats");
-    // No buttons: a tap anywhere, on the board as well, closes it.
-    addFrame(kSize, {.closeButton = false, .swallow = false});
+    // No frame and no buttons: the values stand on the dim, and a tap anywhere closes it.
     const db::Gun& row = app.db().guns.at(hero.id);
     // The level always on its badge, even at the top.
     add<HeroIcon>(app.db(), hero, HeroIcon::Style::chioceHero, HeroIconLook{.maxLevelMark = false}).at(-330, 160);

@@ -171,23 +171,12 @@ void HeroUpgrade::tap() {
 
 void HeroUpgrade::send(int souls, bool capped) {
     Tile& tile = tiles_[press_->tile - 1];
-    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s))
-        .onSuccess(*this,
-                   [this] {
-                       onLevelled_();
-                       followRecord();
-                   })
-        .onFailure(*this, [this] { followRecord(); });
+    // The panel goes on from its own projection: a refused batch keeps it and the lowered stock until it reopens.
+    app_.send(msg::HeroUpgrade{heroIndex_, tile.soul->code, souls}, waitForAck(10s)).onSuccess(*this, [this] {
+        onLevelled_();
+    });
     *tile.stock -= souls;
     if (!capped) feed_.sent(souls * tile.soul->exp);
-    restartPress();
-}
-
-/// The server has the last word on what a batch did: it takes no soul that a cap would waste, and a refused
-/// batch leaves the record as it was. The projection and the stocks start from the record again.
-void HeroUpgrade::followRecord() {
-    feed_ = SoulFeed(app_.user(), app_.db(), *app_.user().findHero(heroIndex_));
-    for (Tile& tile : tiles_) tile.stock.reset();
     restartPress();
 }
 

@@ -53,7 +53,6 @@ private:
     void send(int souls, bool capped);
     void stopFeeding();
     void restartPress();
-    void followRecord();
     void refresh();
     void refuse(SoulFeed::Outcome outcome);
     void shortage();

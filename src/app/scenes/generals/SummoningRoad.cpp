@@ -40,7 +40,11 @@ void showTokenShortage(MyApp& app, const std::string& tokenCode) {
     dialog.listener = [&app, tokenCode](int tag) {
         if (tag == 1) askForSummoning(app);
         const db::Material* token = app.db().material.find(tokenCode);
-        if (tag == 2 && token) app.showModule(std::make_unique<SynthesisInterface>(app, *token)).outClose = true;
+        // Its own layer: a tap that ends off the popup removes it at once.
+        if (tag == 2 && token) {
+            app.showModule(std::make_unique<SynthesisInterface>(app, *token), SynthesisInterface::kLayer).outClose =
+                true;
+        }
     };
     app.showDialog(std::move(dialog));
 }

@@ -39,8 +39,9 @@ using namespace std::chrono_literals;
 constexpr auto kWait = 10s;
 constexpr Vec2 kBoardAt{640, 330};
 constexpr Size kBoard{1180, 560};
-constexpr Vec2 kMineAt{330, 330};
-constexpr double kMineScale = 1.5;
+/// The shaft in the hall's picture, where the work goes on.
+constexpr Vec2 kWorkAt{380, 310};
+constexpr const char* kWork = "data/goldHole/bg_efft";
 constexpr Vec2 kOutputAt{700, 500};
 constexpr Vec2 kVipAt{1060, 500};
 constexpr double kVipTighten = 3;
@@ -71,8 +72,7 @@ GoldHoleScene::GoldHoleScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
     slides(add<Sprite>("data/common/generalbg.png").anchored(anchor::bottom).at(screen::cx, 0), Slide::down);
     slides(add<Sprite>("data/goldHole/goldhole_bg.png").anchored(anchor::center).at(kBoardAt), Slide::down);
-    mine_ = slides(add<ArmatureNode>("data/main/hjkd").at(kMineAt).scaled(kMineScale), Slide::down);
-    mine_->named("mine");
+    workPlace_ = slides(add<Node>(), Slide::down);
     addOutput();
     addStore();
     addStrip();
@@ -189,12 +189,12 @@ void GoldHoleScene::setSelectHero() {
 }
 
 void GoldHoleScene::hangUpAction(bool working) {
-    // The mine moves while someone digs, and stands still when nobody does: its locked look would tell a player
-    // that the open mine is shut.
-    if (working) {
-        mine_->play("stand", ArmatureNode::kEndless);
-    } else {
-        mine_->play("stand").stop();
+    // The work goes on while someone is in the mine, and is gone when nobody is.
+    if (working && !work_) {
+        work_ = workPlace_->add<ArmatureNode>(kWork).named("work").at(kWorkAt);
+        work_->play("stand", ArmatureNode::kEndless);
+    } else if (!working && work_) {
+        work_.remove();
     }
 }
 

@@ -51,7 +51,8 @@ private:
     std::vector<int> thisHeroList_;
     double produceH_ = 0;
     double lastTouchX_ = 0;
-    Handle<ArmatureNode> mine_;
+    Handle<Node> workPlace_;
+    Handle<ArmatureNode> work_;
     Handle<Node> heroBox_;
     Handle<Label> output_;
     Handle<Sprite> perHour_;

@@ -87,11 +87,8 @@ void EmailListView::whenTaken(Exchange& exchange) {
     exchange.onFailure(*this, [this] { app_.clearBag(); });
 }
 
-void openMail(MyApp& app, Node& owner) {
-    app.send(msg::ReqMailInfo{}, waitFor<msg::SendMailInfo>(10s))
-        .onReply<msg::SendMailInfo>(owner, [&app](const msg::SendMailInfo&) {
-            app.showModule(std::make_unique<EmailListView>(app), {.z = kPanelDepth});
-        });
+void showMail(MyApp& app) {
+    app.showModule(std::make_unique<EmailListView>(app), {.z = kPanelDepth});
 }
 
 }  // namespace ms

@@ -33,7 +33,7 @@ private:
     Handle<Node> more_;
 };
 
-/// Asks for the mail and shows the panel when it arrives; `owner` holds the wait.
-void openMail(MyApp& app, Node& owner);
+/// Shows the panel over the running scene, with the mail that the record holds.
+void showMail(MyApp& app);
 
 }  // namespace ms

@@ -31,7 +31,7 @@ RewardOptions claimPopup() {
             .fireworks = true,
             .soundGroup = "task",
             .soundKey = "gainAward",
-            .modal = {.alpha = 178, .z = 100, .pop = false}};
+            .modal = {.alpha = 178, .z = 100, .pop = false, .shrink = true}};
 }
 
 std::vector<Reward> claimedRewards(const Database& database, const db::Mission& row, const msg::ResTaskAward& goods) {

@@ -105,18 +105,17 @@ void TaskCard::addProgress() {
 
 void TaskCard::addClaim() {
     const Vec2 middle = center() + kProgressAt;
-    auto& claim = add<Button>(ButtonStyle::gold, "领取", Button::kSmall).named("claim").at(middle).onTap([this] {
+    auto& claim = add<Button>("data/task/claim.png", "data/task/claim_down.png").named("claim").at(middle);
+    claim.onTap([this] {
         playSound("task", "award");
         onClaim_(mission_.id);
     });
-    // The glow plays over the button's plate and under its caption, which would vanish in the light.
-    claim.add<ArmatureNode>("data/common/renwuguang")
+    // The light runs round the button's rim, over it, and leaves the words in its middle clear.
+    claim.add<ArmatureNode>("data/task/claimLight")
+        .named("light")
         .at(claim.center())
-        .scaled(0.5)
         .atZ(1)
         .playFirst(ArmatureNode::kEndless);
-    claim.caption().setStyle(style::caption.sized(Button::kTitleSize).outlined(style::ink, 3));
-    claim.caption().setZ(2);
 }
 
 void TaskCard::addRewards() {

@@ -123,7 +123,7 @@ void EndlessResultPanel::tapped() {
     panel_.remove();
     if (formerPlace_ > back_.ranking && back_.ranking > 0) return showOvertaking();
     setVisible(false);
-    leaveEndless(app_, *this);
+    leaveEndless(app_);
 }
 
 /// The friend who held the new place drops below it, and the player's own card rises into it.
@@ -160,14 +160,13 @@ void EndlessResultPanel::showOvertaking() {
     display.add<Button>("data/common/okMin1.png").named("ok").at(screen::cx, 120).onTap([this] {
         playSound("endless", "clearingOk");
         setVisible(false);
-        leaveEndless(app_, *this);
+        leaveEndless(app_);
     });
 }
 
-void leaveEndless(MyApp& app, Node& owner) {
-    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>())
-        .onFailure(owner, [&app] { app.enterScene("LoadingToScene"); })
-        .onTimeout(owner, [&app] { app.enterScene("LoadingToScene"); });
+void leaveEndless(MyApp& app) {
+    // The application opens the lobby on the board that answers.
+    app.send(msg::ReqEndlessInfo{}, waitFor<msg::FriendEndless>());
 }
 
 }  // namespace ms

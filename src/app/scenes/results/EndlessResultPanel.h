@@ -31,7 +31,7 @@ private:
     bool overtaking_ = false;
 };
 
-/// Asks for the friends' board, on which the endless lobby opens; the city when it does not come.
-void leaveEndless(MyApp& app, Node& owner);
+/// Asks for the friends' board, on which the endless lobby opens.
+void leaveEndless(MyApp& app);
 
 }  // namespace ms

@@ -4,10 +4,12 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/core/Exchanges.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
+#include "app/net/messages/System.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/Vip.h"
 #include "app/scenes/results/ResultParts.h"
@@ -92,7 +94,6 @@ void LoseBox::addEarnings(Node& content) {
 void LoseBox::showButtons() {
     content_.remove();
     Node& buttons = add().named("loseButtons");
-    buttons_ = buttons;
     buttons.add<Sprite>("data/common/blackBase7.png").at(screen::cx, kButtonY);
     const User& user = app_.user();
     bool again = user.energy.count > 1;
@@ -112,12 +113,15 @@ void LoseBox::showButtons() {
 
 void LoseBox::tapBack() {
     playSound("stage", "back");
-    auto onBack = result_.onBack;
-    const db::StageBase& stage = *result_.stage;
     MyApp& app = app_;
+    const BattleResult result = result_;
     remove();
-    if (onBack) return onBack();
-    leaveBattle(app, stage, 0);
+    goBack(app, result);
+}
+
+void LoseBox::goBack(MyApp& app, const BattleResult& result) {
+    if (result.onBack) return result.onBack();
+    leaveBattle(app, *result.stage, 0);
 }
 
 void LoseBox::playAgain() {
@@ -128,11 +132,19 @@ void LoseBox::playAgain() {
         if (!row) return;
         entry = {StageEntry::activity, row->id};
     }
-    // The box waits for the answer, so that a refusal leaves it and its way back.
-    buttons_->setVisible(false);
-    enterStageFromResult(app_, *this, entry.wType, entry.dwMissionID)
-        .onFailure(*this, [this] { buttons_->setVisible(true); })
-        .onTimeout(*this, [this] { buttons_->setVisible(true); });
+    // The box goes at once. Should the server refuse the new try, the battle left beneath it offers nothing to
+    // tap: the way back is taken for the player.
+    MyApp& app = app_;
+    Node& host = app.scene();
+    const auto back = [&app, result = result_, taken = std::make_shared<bool>(false)] {
+        if (!std::exchange(*taken, true)) goBack(app, result);
+    };
+    remove();
+    enterStageFromResult(app, host, entry.wType, entry.dwMissionID).onTimeout(host, back);
+    // Listened for apart: the energy that a refusal sends first would pass for the awaited answer.
+    app.listen<msg::OperateResult>(host, [back](const msg::OperateResult& answer) {
+        if (answer.wMsgID == MsgID::ENTER_STAGE && !answer.succeeded()) back();
+    });
 }
 
 }  // namespace ms

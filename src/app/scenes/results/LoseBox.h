@@ -19,12 +19,13 @@ private:
     void showButtons();
     void tapBack();
     void playAgain();
+    /// The host's way back, or the hint and the city.
+    static void goBack(MyApp& app, const BattleResult& result);
 
     MyApp& app_;
     BattleResult result_;
     ResultSums sums_;
     Handle<Node> content_;
-    Handle<Node> buttons_;
 };
 
 }  // namespace ms

@@ -65,8 +65,7 @@ HeroExpFrame::HeroExpFrame(MyApp& app, const Hero& hero, int gained, bool grey) 
         picture.add<Sprite>(fmt::format("data/icon/hero/{}_s.png", look->res)).fitted(kPortrait - 8, kPortrait - 8);
     picture.add<Sprite>("data/common/lvBg.png").at(-36, 38);
     Label& level = picture.add<Label>(std::to_string(hero.lv), style::overlay.sized(18)).named("level").at(-36, 38);
-    // The stars that the general has now, as his lineup shows them, not those that he was recruited with.
-    picture.add<StarRow>(hero.star, 0, kStars).named("heroStars").at(0, -44);
+    picture.add<StarRow>(row->star, 0, kStars).named("heroStars").at(0, -44);
     if (grey) picture.setGrey(true);
 
     Bar& bar = add<Bar>(BarColor::jade, kBarWidth, 16).at(0, -74);

@@ -56,8 +56,9 @@ void showLose(MyApp& app, BattleResult result) {
     showBox(app, std::make_unique<LoseBox>(app, std::move(result)));
 }
 
-void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onBooked) {
-    BattleResult result{.stage = &stage, .stars = {true, true, true}};
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::vector<std::vector<Reward>> chests,
+               std::function<void()> onBooked) {
+    BattleResult result{.stage = &stage, .stars = {true, true, true}, .chests = std::move(chests)};
     showBox(app,
             std::make_unique<WinBox>(app, std::move(result),
                                      WinBoxMode{.sweep = true, .repeated = repeated, .onBooked = std::move(onBooked)}));
@@ -80,18 +81,16 @@ void showEndlessResult(MyApp& app, EndlessResult result) {
     auto back = std::make_shared<msg::EndlessFinishBack>();
     auto board = std::make_shared<std::vector<EndlessEntry>>(user.friendInfo);
     const int formerPlace = user.ranking;
+    // Nothing but the answers ends the wait: one that comes late still brings the panel.
     app.send(report, waitFor<msg::EndlessFinishBack>())
         .onReply<msg::EndlessFinishBack>(scene, [back](const msg::EndlessFinishBack& reply) { *back = reply; })
-        .onSuccess(scene,
-                   [&app, result, back, board, formerPlace] {
-                       showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
-                   })
-        // The run is over whatever the server said: on to the lobby, or to the city.
-        .onTimeout(scene, [&app, &scene] { leaveEndless(app, scene); });
+        .onSuccess(scene, [&app, result, back, board, formerPlace] {
+            showBox(app, std::make_unique<EndlessResultPanel>(app, result, *back, *board, formerPlace));
+        });
     // A refusal with the server's own words waits until the player has read them (see StageScene).
-    app.listen<msg::OperateResult>(scene, [&app, &scene](const msg::OperateResult& refusal) {
+    app.listen<msg::OperateResult>(scene, [&app](const msg::OperateResult& refusal) {
         if (refusal.wMsgID == MsgID::ENDLESS_FINISH && !refusal.succeeded() && refusal.resMst.msg.empty())
-            leaveEndless(app, scene);
+            leaveEndless(app);
     });
 }
 

@@ -8,8 +8,8 @@
 #include "app/db/Reward.h"
 
 // How a battle hands over its outcome. Each of these reports to the server, hears the answers, shows the result on
-// the running scene and leads the player on from there, so the host has nothing more to do. A refusal or a timeout
-// always leaves a way out.
+// the running scene and leads the player on from there, so the host has nothing more to do. A refusal always leaves
+// a way out; an endless run whose report goes unanswered waits for the answer, however late.
 
 namespace ms {
 
@@ -37,6 +37,8 @@ struct BattleResult {
     /// The diamonds of the timed chests won in this battle, and a 1 for each chest won now or before.
     int timeDropNum = 0;
     std::vector<int> passTimeBox;
+    /// What the chests hold, as the host rolled it for display; the server's word replaces a chest as it opens.
+    std::vector<std::vector<Reward>> chests;
     /// The host's way back, for the back button; a lost battle without one goes by `leaveBattle`, a won one to the
     /// city.
     std::function<void()> onBack;
@@ -57,9 +59,10 @@ struct EndlessResult {
 /// Both put the player's real record back first, and ask for the seats that a result opens for nothing.
 void showWin(MyApp& app, BattleResult result);
 void showLose(MyApp& app, BattleResult result);
-/// For a stage whose entry the server has just accepted. `onBooked` runs once the server has booked the clear; the
-/// box's last tap removes it.
-void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::function<void()> onBooked);
+/// For a stage whose entry the server has just accepted, with the chests that the briefing rolled. `onBooked` runs
+/// once the server has booked the clear; the box's last tap removes it.
+void showSweep(MyApp& app, const db::Stage& stage, bool repeated, std::vector<std::vector<Reward>> chests,
+               std::function<void()> onBooked);
 void showEndlessResult(MyApp& app, EndlessResult result);
 
 /// Goes to the city, or first shows a hint on where to go when the stage has one for that many stars.

@@ -11,7 +11,6 @@
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/db/StageRows.h"
-#include "app/rules/Drops.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 #include "app/rules/SweepGoods.h"
@@ -89,11 +88,14 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
     if (const db::Stage* stage = campaignStage(result_)) {
         starsBefore_ = recordedStars(user, *stage);
         sweepsBefore_ = recordedSweeps(user, *stage);
+        // A sweep wins no timed chest and reports those that the record holds.
+        const StageRecord* record = recordOf(user, *stage);
+        if (mode_.sweep) result_.passTimeBox = record ? record->passTimeBox : std::vector<int>{};
     }
 
     add<ColorLayer>(Color::black(kDim)).atZ(-10);
     drops_ = add<ChestDrops>(app_).atZ(ChestDrops::kZ);
-    drops_->reset(PublicMethod::getChestsGood(app_.db(), *result_.stage, app_.random()));
+    drops_->reset(result_.chests);
     app_.listen<msg::BoxInfo>(*this,
                               [this](const msg::BoxInfo& info) { drops_->replace(info.sData.index, info.sData.item); });
     app_.listen<msg::SweepChapterResult>(*this,

@@ -148,6 +148,7 @@ void WinEndScreen::addGeneralIcons() {
         icon.add<Sprite>(fmt::format("data/icon/heroname/{}.png", look->res))
             .scaled(kHeroNameScale)
             .at(icon.center() - Vec2{0, 66});
+        // The hall opens as it always does: it takes no general to open on.
         icon.onTap([this] { app_.enterScene("EnlistScene"); });
         icon.setEnabled(app_.scenes().factories.contains("EnlistScene"));
     }

@@ -48,8 +48,8 @@ void enterFeatureScene(MyApp& app, const std::string& scene, EntryFrom from) {
     } else if (scene == "LotteryScene") {
         app.send(msg::EquipExtractRequest{}, waitFor<msg::EquipExtract>(kEntryWait))
             .onReply<msg::EquipExtract>(here, [&app, enter, from](const msg::EquipExtract& extract) {
-                // A battle's and the missions' screens leave the record's own free draws alone.
-                app.record().takeFreeDraws(extract, from == EntryFrom::hub || from == EntryFrom::carnival);
+                // The missions' screen alone leaves the record's own free draws alone.
+                app.record().takeFreeDraws(extract, from != EntryFrom::missionCard);
                 enter();
             });
     } else if (scene == "GoldHoleScene") {

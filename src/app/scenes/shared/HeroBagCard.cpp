@@ -102,9 +102,11 @@ std::unique_ptr<Node> cardOf(const MyApp& app, const Hero& hero) {
         box.add<Sprite>("actor/skill/" + skill->icon + ".png").fitted(kSkillSide, kSkillSide).tinted(ink);
         box.add<Label>(skill->name, style::hint.sized(16).colored(ink)).anchored(anchor::center).at(0, -38);
         if (learnt) {
-            box.add<Label>(fmt::format("{}/{}", hero.skills[i].skillLv, skill->star.size()), style::caption.sized(18))
-                .anchored(anchor::center)
-                .at(0, 34);
+            box.add<DigitStrip>(Digits::white)
+                .show(fmt::format("{}/{}", hero.skills[i].skillLv, skill->star.size()))
+                .scaled(kDigitScale)
+                .at(0, 34)
+                .named("skillLv");
         }
     }
     return card;

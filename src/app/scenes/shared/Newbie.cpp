@@ -49,12 +49,10 @@ bool Newbie::IsAddNewbie(const User& user, const Database& database, std::option
     const auto& condition = step->trigger_Conditions;
     if (!condition) return step->trigger_Scene == "Main";
     if (step->trigger_type == db::NewbieTrigger::progress) {
-        // A battle gives its wave: such a step is for the win box of a replayed stage, not for its waves.
+        // A battle gives its wave. Such a step belongs to the win box, which shares the battle's scene: a player led
+        // back through a stage already won would meet it over the first wave.
         if (wave) return false;
-        // A win box may ask before the victory has been recorded.
-        const bool justWon = stageId.has_value();
-        const bool cleared = justWon || PublicMethod::isMeetCondition(user, *step);
-        return cleared && (!stageId || stageId == condition->stageId);
+        return PublicMethod::isMeetCondition(user, *step) && (!stageId || stageId == condition->stageId);
     }
     return stageId == condition->stageId && (!condition->wave || condition->wave == wave);
 }

@@ -106,7 +106,7 @@ RewardOptions creditPopup() {
             // It stands in a bare standard dialog, which sounds as it opens.
             .soundGroup = "common",
             .soundKey = "popup",
-            .modal = {.alpha = kCreditDim, .z = kCreditDepth, .pop = false}};
+            .modal = {.alpha = kCreditDim, .z = kCreditDepth, .pop = false, .shrink = true}};
 }
 
 RewardPopup::RewardPopup(MyApp& app, const std::vector<Reward>& rewards, RewardOptions options) : app_(app) {

@@ -23,11 +23,6 @@ bool nextStepIsOn(GameScene& scene) {
     return next && PublicMethod::isStepOf(*next, scene.name());
 }
 
-bool showsChainStep(GameScene& scene) {
-    const db::NewbieStep* due = PublicMethod::dueNewbieStep(scene.app().user(), scene.app().db());
-    return scene.newbieNode && due && PublicMethod::isStepOf(*due, scene.name());
-}
-
 /// A lesson goes on only to a row of this screen; the general detail screen may follow one of the city's.
 bool lessonGoesOn(GameScene& scene, const db::NewbieStep& next) {
     return PublicMethod::isStepOf(next, scene.name()) || next.trigger_Scene == kGeneralDetailKey;
@@ -65,8 +60,8 @@ bool needsLesson(const MyApp& app, SideLesson lesson) {
 void showLesson(GameScene& scene, SideLesson lesson) {
     const int code = static_cast<int>(lesson);
     const db::NewbieStep* row = scene.app().db().triggerNewbie.find(code);
-    // Asking for an overlay removes the one that is there, and would complete a step that nobody has seen.
-    if (!needsLesson(scene.app(), lesson) || showsChainStep(scene)) return;
+    // Asking for an overlay removes the one that is there, a step of the chain included.
+    if (!needsLesson(scene.app(), lesson)) return;
     // A lesson without a row still takes the place of the one shown before it, and shows nothing.
     if (!row) {
         scene.app().addNewbie(scene, {.code = code});

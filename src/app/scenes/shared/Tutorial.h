@@ -25,8 +25,7 @@ enum class SideLesson { classUp = 1000, starUp = 2000, equipAdvance = 3000, skil
 
 /// Whether the player has come far enough for the side lessons and has not had this one.
 bool needsLesson(const MyApp& app, SideLesson lesson);
-/// Shows a lesson that is needed, in place of the lesson shown before. It waits for another visit while a step of
-/// the chain is shown.
+/// Shows a lesson that is needed, in place of the overlay shown before.
 void showLesson(GameScene& scene, SideLesson lesson);
 /// The player has done what the lesson teaches; tells the server if it was still needed.
 void finishLesson(MyApp& app, SideLesson lesson);

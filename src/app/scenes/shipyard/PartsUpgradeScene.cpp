@@ -92,7 +92,13 @@ PartsUpgradeScene::PartsUpgradeScene(MyApp& app, PartKind part) : GameScene(app,
     addTop(*this);
     buildGrid();
     layOut();
-    app_.addNewbie(*this);
+    newbieShow();
+}
+
+void PartsUpgradeScene::newbieShow() {
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::ended) newbieShow();
+    }});
 }
 
 TouchListener PartsUpgradeScene::dragListener(std::function<bool(const Touch&)> began) {
@@ -182,7 +188,10 @@ void PartsUpgradeScene::dropFromGrid(const Fed& fed, Vec2 at) {
     if (!slot) return;
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    if (stack->materialNum <= 1) return place(*slot, fed);
+    if (stack->materialNum <= 1) {
+        playSound("bag", "dragPutdown");
+        return place(*slot, fed);
+    }
     // A stack of several asks how many, starting from all of it; closing the popup leaves the slot as it was.
     FeedCountPopup::open(app_, *stack, stack->materialNum, [this, slot = *slot, fed](int count) {
         place(slot, {fed.stackIndex, fed.materialId, count});
@@ -199,9 +208,12 @@ void PartsUpgradeScene::releaseFromSlot(const Lift& lift, const Touch& touch) {
 }
 
 void PartsUpgradeScene::buildGrid() {
-    if (grid_) grid_->remove();
     grid_ = gridPlace_->add<Goods>(app_, GoodsKind::material, Goods::Mode::drag, Goods::kDialog).at(kGridOrigin);
     grid_->named("materials");
+    listenToCells();
+}
+
+void PartsUpgradeScene::listenToCells() {
     for (std::size_t cell = 0; cell < grid_->cells().size(); ++cell) {
         GoodsIco& icon = *grid_->cells()[cell].icon;
         icon.named("material" + std::to_string(cell + 1));
@@ -336,7 +348,9 @@ void PartsUpgradeScene::upgraded(int fromLevel) {
     sending_ = false;
     app_.updateCarnivalTask(db::CarnivalType::partLevel);
     slots_.fill(std::nullopt);
-    buildGrid();
+    // The grid keeps its place and its order: spent stacks leave, the others show their new counts.
+    grid_->updataGoods();
+    listenToCells();
     refresh();
     showStep(fromLevel, true);
     app_.savePowerDefense();

@@ -48,6 +48,9 @@ private:
     };
 
     void buildGrid();
+    void listenToCells();
+    /// The tutorial's step, asked for again after each touch on it.
+    void newbieShow();
     TouchListener dragListener(std::function<bool(const Touch&)> began);
     bool cellBegan(std::size_t cell, const Touch& touch);
     bool slotBegan(std::size_t slot, const Touch& touch);

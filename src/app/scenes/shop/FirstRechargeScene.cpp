@@ -60,7 +60,6 @@ void FirstRechargeScene::addRewards(Node& panel) {
         const int slot = (gift.place - 1) % kPerLine;
         const double y = gift.place <= kPerLine ? kUpperLineY : kLowerLineY;
         addGiftTile(panel, app_, gift.reward, GiftTile::hexagon)
-            .withDetail()
             .named("gift")
             .at((slot - (kPerLine - 1) / 2.0) * kSlotPitch, y);
     }

@@ -1,10 +1,14 @@
 #include "app/scenes/story/Drama.h"
 
+#include "app/common/Button.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/common/Style.h"
+#include "app/core/MyApp.h"
+#include "app/core/PlayerRecord.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/PlayerState.h"
 #include "app/user/User.h"
 #include "engine/nodes/Shapes.h"
 
@@ -18,6 +22,7 @@ constexpr double kRightPortraitX = screen::width + 120;
 constexpr double kTextWidth = 700;
 constexpr double kFade = 1;
 constexpr double kMarkGap = 18;
+constexpr Vec2 kSkipAt{screen::width - 90, kPanelHeight + 40};
 
 bool starred(const User& user, int stageId) {
     const auto record = user.task.find(stageId);
@@ -40,6 +45,11 @@ std::vector<const db::Story*> judgeIsComplete(const User& user, const Database& 
     return rows;
 }
 
+void switchStoriesOff(MyApp& app) {
+    app.record().skipStories();
+    app.send(msg::SkipPlot{.dramaComper = 1});
+}
+
 Drama::Drama(const db::Story& row, StoryHost& host) : row_(row), host_(host) {
     setName("drama");
     setSize(screen::size);
@@ -57,6 +67,11 @@ void Drama::startDialogue() {
     name_ = panel.add<Label>("", style::caption.colored(style::gold)).named("speaker").anchored(anchor::left);
     mark_ = panel.add<Sprite>("data/stage/talkMark.png");
     text_ = panel.add<Label>("", style::body.sized(28).wrapped(kTextWidth)).named("line").anchored(anchor::topLeft);
+    // Nothing offers the skip yet: the button waits, hidden and disabled, for a screen that does.
+    auto& skipButton = add<Button>("data/stage/skipTalk.png").named("skip").at(kSkipAt).atZ(2);
+    skipButton.setVisible(false);
+    skipButton.setEnabled(false);
+    skipButton.onTap([this] { skip(); });
     setTalk(0);
     listen({.began =
                 [this](const Touch&) {
@@ -92,10 +107,8 @@ void Drama::setTalk(std::size_t line) {
             if (right) picture.flipped(true, false);
             portrait_ = picture;
         }
-        if (!last && !arrow_) {
+        if (!last && !arrow_)
             arrow_ = panel_->add<Sprite>("data/kit/arrow.png").named("more").rotated(90).at(screen::width - 60, 40);
-            arrow_->run(act::forever(act::sequence(act::moveBy(0.4, {0, 8}), act::moveBy(0.4, {0, -8}))));
-        }
         if (last) arrow_.remove();
     }
     // A line that keeps the portrait keeps its side.
@@ -110,8 +123,14 @@ void Drama::setTalk(std::size_t line) {
 void Drama::endDialogue() {
     host_.dramaStar = false;
     host_.resume();
-    host_.dramaShow();
+    if (host_.hostName() == kBattle) host_.dramaShow();
     remove();
+}
+
+void Drama::skip() {
+    StoryHost& host = host_;
+    endDialogue();
+    host.skipStories();
 }
 
 void Drama::startInstantLines() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/db/TextRows.h"
 #include "engine/nodes/Label.h"
@@ -11,6 +12,7 @@
 namespace ms {
 
 class Database;
+class MyApp;
 struct User;
 
 namespace db {
@@ -25,6 +27,10 @@ public:
     virtual void dramaShow() = 0;
     /// Goes on after a dialogue, which the host paused.
     virtual void resume() = 0;
+    /// A dialogue offers the next row only to the battle, which goes by this name.
+    virtual std::string hostName() const = 0;
+    /// Switches the player's stories off, for good.
+    virtual void skipStories() = 0;
     /// Set while a dialogue is up.
     bool dramaStar = false;
 };
@@ -33,11 +39,16 @@ public:
 /// star, and after that the ones that are told again. None when the player has switched stories off.
 std::vector<const db::Story*> judgeIsComplete(const User& user, const Database& database, int stageId);
 
+/// For a host's `skipStories`: the record and the server both hear that stories are off.
+void switchStoriesOff(MyApp& app);
+
 /// One story row over the battle. A dialogue swallows every touch and moves on a line for each tap; instant lines
 /// follow each other on their timers and let touches through.
 class Drama : public NodeOf<Drama> {
 public:
     static constexpr int kZ = 1000;
+    /// The host that is offered the next row when a dialogue ends.
+    static constexpr const char* kBattle = "StageScene";
 
     Drama(const db::Story& row, StoryHost& host);
 
@@ -45,6 +56,7 @@ private:
     void startDialogue();
     void setTalk(std::size_t line);
     void endDialogue();
+    void skip();
     void startInstantLines();
     void showIMDrama(std::size_t line);
 

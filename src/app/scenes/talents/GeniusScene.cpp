@@ -8,7 +8,6 @@
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
 #include "app/db/SkillRows.h"
-#include "app/net/messages/PlayerState.h"
 #include "app/net/messages/Profile.h"
 #include "app/net/messages/System.h"
 #include "app/net/messages/Talents.h"
@@ -66,12 +65,6 @@ void GeniusScene::newbieShow() {
 
 void GeniusScene::onRecv(const Message& message) {
     if (const auto result = message.as<msg::OperateResult>()) return onAcknowledged(*result);
-    // Talents and points may change while the trees are shown: an administrator's command does it.
-    if (message.is<msg::TalentInfo>() || message.is<msg::PlayerInfo>()) {
-        profile_->refresh();
-        trees_->refresh(false);
-        refreshPoints();
-    }
     if (const auto naming = message.as<msg::IsFirstModifynameInfo>()) {
         app_.showModule(std::make_unique<ProfileRename>(app_, naming->isFirst), kRenameLayer);
     }

@@ -5,6 +5,7 @@
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
 #include "app/db/TextRows.h"
+#include "app/net/messages/System.h"
 #include "app/rules/TutorialProgress.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/shared/HeroBag.h"
@@ -53,6 +54,12 @@ void TeamScene::newbieShow() {
         if (dragStep) isComper_ = false;
         if (isComper_) newbieShow();
     }});
+}
+
+void TeamScene::onRecv(const Message& message) {
+    // Any answer to a seat opening shows the locks again, as the record now has them.
+    const auto result = message.as<msg::OperateResult>();
+    if (result && result->wMsgID == MsgID::REQ_POS_INFO) panel_->generalShow();
 }
 
 // Saving is always sent, changed or not; the screen closes on the answer, whatever it says.

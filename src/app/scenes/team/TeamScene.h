@@ -18,6 +18,7 @@ public:
     bool exitsOnBackKey() const override { return true; }
 
 private:
+    void onRecv(const Message& message) override;
     /// Saves a changed lineup first; an unchanged one, or an empty roster, leaves at once.
     void back(bool save);
 

@@ -142,9 +142,8 @@ void TeamSelect::unlock(Seat seat) {
         return;
     }
     app_.confirm(fmt::format("花费{}金币解锁【{}】？", price, layout.name), [this, seat] {
-        app_.send(msg::ReqPosInfo{app_.user().currBase, static_cast<int>(seat)}).onSuccess(*this, [this] {
-            generalShow();
-        });
+        // The lineup screen shows the seats again on the answer; the endless lobby's panel keeps them.
+        app_.send(msg::ReqPosInfo{app_.user().currBase, static_cast<int>(seat)});
     });
 }
 
