@@ -4,7 +4,7 @@ from icons import things
 from kit.panels import panel
 from lib.palette import RAMPS
 from lib.picture import picture
-from lib.svg import group, radial, rect
+from lib.svg import group, linear, radial, rect
 
 WIDTH, HEIGHT = 412, 339
 
@@ -22,9 +22,14 @@ def card(ramp, sign):
 
 
 def roster_card(recruited):
-    """A card of the generals' hall: light for a recruited general, dark for one still to recruit."""
+    """A card of the generals' hall: lit for a recruited general, dark for one still to recruit. Both carry the
+    general's name in white."""
     width, height = 410, 135
-    return picture(width, height, panel("row" if recruited else "row_dark", width, height).body)
+    body = panel("row_dark", width, height).body
+    if not recruited:
+        return picture(width, height, body)
+    lit = rect(6, 6, width - 12, height - 12, linear("#f3c86488", "#b0803a55"), 10)
+    return picture(width, height, body, lit)
 
 
 def resources():

@@ -16,7 +16,7 @@ def _lamp(style):
 
 def _pictures():
     yield from with_pressed("loginBtn.png", "loginBtnDown.png", button("进入游戏", "red", 260, 84))
-    yield "serveBox.png", panel("night", 840, 520)
+    yield "serveBox.png", panel("night", 783, 446)
     yield "changeserve_zi.png", plaque("选择服务器")
     yield "choice_zi.png", plaque("选择角色")
     yield "myServerBase.png", button("", "red", 180, 62)

@@ -5,7 +5,9 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace ms {
 namespace {
@@ -76,6 +78,54 @@ TEST(BagScene, PushesOfTheBagLeaveTheGridAsItIs) {
                                      .sData = {{.id = first.equipId, .index = 9999, .lv = 1}}}));
     journey.play("wait 1");
     EXPECT_EQ(cellCount(), before);
+}
+
+// Three rows of the sell grid in a window of two: a press on a pick mark that scrolls the box still picks when it
+// lifts within the grid's band, the bars change only when the scroll lets go, the box rests with its last row 10 px
+// short of the window's bottom, and a finger on the frame above the window drags the box too.
+TEST(BagScene, APickMarkSurvivesAScrollAndTheBarsFollowTheRelease) {
+    Rig rig;
+    Journey journey{rig};
+    journey.play(
+        "admin skip-tutorial \n admin grant dao_w_1 9 \n login 孙仲谋 \n until scene MainScene \n open BagScene \n"
+        "until scene BagScene \n wait 2 \n tap sell \n wait 1");
+    Node& scene = rig.app().scene();
+    auto* goods = dynamic_cast<ScrollView*>(scene.find("goods"));
+    ASSERT_TRUE(goods);
+    EXPECT_DOUBLE_EQ(goods->highest(), 3 * 175 - 310 - 10);
+    const auto shown = [&](const char* name) { return scene.find(name) && scene.find(name)->visible(); };
+    ASSERT_TRUE(shown("lowerHint"));
+    ASSERT_FALSE(shown("upperHint"));
+
+    const Node* mark = scene.find("cell1")->find("pick");
+    ASSERT_TRUE(mark);
+    const Vec2 press = mark->boundsInScene().center();
+    const auto touch = [&](TouchPhase phase, Vec2 at) {
+        engine().touch(phase, at);
+        rig.step();
+    };
+    touch(TouchPhase::began, press);
+    touch(TouchPhase::moved, press + Vec2{0, 60});
+    touch(TouchPhase::moved, press + Vec2{0, 120});
+    EXPECT_GT(goods->offset(), 50) << "the box scrolls under the mark";
+    EXPECT_FALSE(shown("upperHint")) << "the bars wait for the release";
+    // Lifted 90 px below where it pressed: still within the band, 130 to 440 on the screen.
+    touch(TouchPhase::ended, press + Vec2{0, -90});
+    rig.advance(0.5);
+    EXPECT_TRUE(scene.find("cell1")->find("picked")) << "the mark was pressed and lifted in the band";
+    EXPECT_TRUE(shown("upperHint"));
+
+    // The frame's band above the window drags the box too.
+    journey.play("drag 800 520 800 760 \n wait 1");
+    EXPECT_DOUBLE_EQ(goods->offset(), goods->highest());
+    EXPECT_FALSE(shown("lowerHint"));
+
+    // Lifted above the band, the mark picks nothing.
+    const Vec2 last = scene.find("cell9")->find("pick")->boundsInScene().center();
+    touch(TouchPhase::began, last);
+    touch(TouchPhase::ended, {last.x, 470});
+    rig.advance(0.5);
+    EXPECT_FALSE(scene.find("cell9")->find("picked"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace ms {
 namespace {
@@ -120,6 +121,15 @@ TEST_F(CarnivalScreen, TheShownDayIsAskedAgainAndOpenRowsSinkBack) {
     }
     EXPECT_GT(ready, 0);
     EXPECT_GT(pending, 0);
+
+    // The group already shown is drawn again when tapped, its list back at the top.
+    auto* tasks = dynamic_cast<ScrollView*>(app.scene().find("tasks"));
+    ASSERT_TRUE(tasks && tasks->maxOffset() > 100);
+    const Vec2 middle = tasks->boundsInScene().center();
+    journey.play(fmt::format("drag {} {} {} {} \n wait 1", middle.x, middle.y - 100, middle.x, middle.y + 100));
+    ASSERT_GT(tasks->offset(), 100);
+    journey.play("tap group#2 \n wait 1");
+    EXPECT_EQ(dynamic_cast<ScrollView*>(app.scene().find("tasks"))->offset(), 0);
 }
 
 // The general tasks go straight to the recruits, locked or not; the draws task offers its unlock first.

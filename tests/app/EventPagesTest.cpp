@@ -165,12 +165,13 @@ TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
     EXPECT_THAT(days.look.strip, testing::ElementsAre(Reward::gold(500), shards, extra));
     EXPECT_EQ(days.rewards, days.look.strip);
     EXPECT_EQ(plainText(days.look.title), "累计充值 3 天 可享受优惠购买");
-    EXPECT_TRUE(days.look.divider);
+    EXPECT_FALSE(days.look.divider) << "the days' offer alone has none";
 
     const EventRow tier = eventRows(EventType::firstOfTier, user, database)[0];
     EXPECT_EQ(tier.look.big, Reward::diamond(60));
     EXPECT_THAT(tier.look.title, testing::Contains(LinePiece::diamond()));
     EXPECT_TRUE(tier.look.rechargeButton);
+    EXPECT_TRUE(tier.look.divider);
 
     const EventRow rebate = eventRows(EventType::rechargeRebate, user, database)[0];
     EXPECT_EQ(plainText(rebate.look.title), "累计充值99可获得返利奖励");

@@ -4,6 +4,7 @@
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
+#include "app/net/messages/HubState.h"
 #include "app/scenes/events/EventPageHead.h"
 #include "app/scenes/events/EventRowView.h"
 #include "app/scenes/generals/RecruitReveal.h"
@@ -94,6 +95,23 @@ TEST_F(EventScreens, OnlyTheAnsweredTabStandsUndimmed) {
     EXPECT_FALSE(covered(EventType::levelReward));
     EXPECT_TRUE(covered(EventType::rechargeRebate));
     EXPECT_TRUE(covered(EventType::vipGift));
+}
+
+// A claim that the server acknowledges after another page came up still shows what it gave, and the page shown
+// stays the new one.
+TEST_F(EventScreens, AClaimAcknowledgedOnAnotherPageStillShowsItsRewards) {
+    rig.restart();
+    journey.play(
+        "admin skip-tutorial \n admin level 5 \n admin charge 30 \n login 孙伯符 \n until scene MainScene \n"
+        "tap rechargeEvents \n until scene RechargeScene \n until node row1001/claim \n server freeze \n"
+        "tap row1001/claim \n wait 0.5");
+    MyApp& restarted = rig.app();
+    restarted.onMsg(Message(msg::SendRechargeGainedCodes{.type = static_cast<int>(EventType::levelReward)}));
+    journey.play("wait 0.5");
+    rig.thawServer();
+    journey.play("until node rewards");
+    EXPECT_NE(restarted.scene().find("row3001"), nullptr);
+    EXPECT_EQ(restarted.scene().find("row1001"), nullptr);
 }
 
 // The pages of thresholds label every amount but equipment's; the activities leave an amount of 1 unsaid.

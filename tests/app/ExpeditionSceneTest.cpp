@@ -2,6 +2,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Panel.h"
+#include "app/common/Tab.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
@@ -136,6 +137,19 @@ TEST_F(ExpeditionScreen, TheMapStandsInItsFrame) {
     EXPECT_EQ(box->picture()->path, "data/common/generalbg.png");
     EXPECT_DOUBLE_EQ(box->boundsInScene().y, 0) << "its foot on the screen's bottom edge";
     EXPECT_TRUE(ScreenReader::drawnAbove(*app.scene().find("rules"), *box));
+}
+
+// The page dots' row stands on its lower left corner, 33 px a page left of the middle and 25 back, on y 58; its first
+// dot 5 px in.
+TEST_F(ExpeditionScreen, ThePageDotsStandFromTheirRowsLowerLeftCorner) {
+    const std::vector<const Tab*> rows = allUnder<Tab>(app.scene());
+    ASSERT_EQ(rows.size(), 1u);
+    const Tab& dots = *rows.front();
+    const int pages = dots.getItemCount();
+    ASSERT_GT(pages, 1);
+    const Rect row = dots.boundsInScene();
+    EXPECT_DOUBLE_EQ(row.x, 640 - pages * 33 / 2.0 + 25 + 5);
+    EXPECT_DOUBLE_EQ(row.y, 58);
 }
 
 // A page is its map picture with the stages on it, and no road of its own.

@@ -9,6 +9,7 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/assets/Picture.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -235,6 +236,20 @@ TEST_F(FriendScreen, ASocialLoginOpensOnItsOwnFriendsWithTheGameListOnTheOtherTa
     EXPECT_EQ(count("delete") + count("counter"), 0) << "deletion and the limit belong to the game list";
     journey.play("tap gameTab \n until node friendRow \n expect node delete \n expect text 8/20");
     EXPECT_EQ(count("friendRow"), 6);
+}
+
+// Leaving delete mode by the platform tab still asks for that tab's empty list.
+TEST_F(FriendScreen, ThePlatformTabAsksForItsListAlsoOutOfDeleteMode) {
+    journey.play("tap back \n until scene MainScene");
+    app.editUser().applogin = LoginPlatform::qq;
+    journey.play(
+        "tap friends \n until scene FriendScene \n wait 1 \n tap gameTab \n until node friendRow \n tap delete");
+    int asks = 0;
+    setLogSink([&](std::string_view line) { asks += line == fmt::format("send {:X}", 1792); });
+    journey.play("tap platformTab \n wait 1");
+    setLogSink({});
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(count("confirmDelete"), 0) << "delete mode is over";
 }
 
 TEST_F(FriendScreen, AGiftOnThePlatformTabTakesThatFriendsGiveButton) {

@@ -207,13 +207,31 @@ TEST_F(ListDrag, TheHeadPickerShowsThreeRowsAndRestsItsLastRowAboveTheWindowsBot
     EXPECT_NEAR(panel.scene2node(heads.node2scene({0, 0})).y + 427.0 / 2, 42, 0.5);
     const std::vector<Node*> portraits = ScreenReader::find("portrait");
     ASSERT_GT(portraits.size(), 20u);
-    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 1.5);
-    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 1.5) << "the third row is in the window too";
+    EXPECT_NEAR(heightOnPanel(*portraits.front()), 337, 0.5);
+    EXPECT_NEAR(heightOnPanel(*portraits[10]), 337 - 2 * 123, 0.5) << "the third row is in the window too";
 
     // Off its start on both axes, or it is a tap on the portrait it began on.
     for (int pull = 0; pull < 6; ++pull) drag(heads, {3, 300});
     EXPECT_EQ(heads.offset(), heads.highest());
     EXPECT_NEAR(heightOnPanel(*portraits.back()), 111, 0.5);
+}
+
+// The slot panel's rows drag from anywhere on its box, also from the band above their window.
+TEST_F(ListDrag, TheSlotPanelDragsItsRowsFromTheBoxAboveTheirWindow) {
+    journey.play(
+        "admin skip-tutorial \n admin wear dao_w_1 1 \n admin grant dao_w_1 4 \n login 马孟起 \n"
+        "until scene MainScene \n tap equipBox \n until scene HeroEquipScene \n tap hero1/slot1 \n tap change \n"
+        "until node equipBar \n wait 1");
+    ScrollView* rows = nullptr;
+    for (Node* node = app.scene().find("equipBar")->find("candidate"); node && !rows; node = node->parent())
+        rows = dynamic_cast<ScrollView*>(node);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->maxOffset(), 0);
+    const Rect window = rows->boundsInScene();
+    const Vec2 above{window.center().x, window.top() + 20};
+    ASSERT_FALSE(rows->hitTest(above));
+    drag(above, {0, 120});
+    EXPECT_GT(rows->offset(), 0);
 }
 
 // The head picker's list drags from anywhere on itself, also where it reaches outside its window.

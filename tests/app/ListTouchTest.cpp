@@ -108,7 +108,7 @@ TEST_F(ListTouch, APressThatLiftsNearWhereItCameDownIsATapWhereverItWentBetween)
 }
 
 // Tabs and the notice titles take a press that lifts under 20 px from where it came down for a tap, and one that
-// lifts 25 px away for none, though it lifts on the tab.
+// lifts 25 px away for none, though it lifts on the tab. The mission board's tabs go by a release on them instead.
 TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
     struct Case {
         std::string open;
@@ -123,7 +123,6 @@ TEST_F(ListTouch, TabsAndNoticeTitlesAreTappedByALiftWithin20Px) {
         "admin skip-tutorial \n admin unlock-all \n admin level 20 \n admin recruit-all \n"
         "login 孙伯符 \n until scene MainScene \n";
     const std::vector<Case> cases{
-        {city + "tap missions \n until node story \n wait 1", "story", {1, 0}, chosen("story")},
         {city + "tap gamble \n until node roster \n wait 1", "主将", {1, 0}, chosen("主将")},
         {city + "open HeroEquipScene \n until scene HeroEquipScene \n wait 1", "主将", {1, 0}, chosen("主将")},
         {city + "tap carnival \n until scene OpenServerScene \n wait 1", "group#2", {1, 0}, chosen("group#2")},
@@ -355,6 +354,19 @@ TEST_F(ListTouch, TheMailListSpringsBackAndDoesNotGlide) {
     heldAfter(list, {0, -300});
     rig.advance(1);
     EXPECT_EQ(list.offset(), 0);
+}
+
+// A mail's touch area stands in the middle of its row; on a list too short to move, a touch that wanders 40 px
+// and ends inside the area still opens the mail.
+TEST_F(ListTouch, AMailOpensFromTheMiddleOfItsRowAfterAWanderingTouch) {
+    journey.play(
+        "admin skip-tutorial \n admin mail 100 0 5 \n login 诸葛亮 \n until scene MainScene \n tap mail \n"
+        "until node mailRow \n wait 1");
+    const Node& row = *ScreenReader::find("mailRow").front();
+    const Vec2 area = middleOf("mailTap");
+    EXPECT_EQ(area.x, row.node2scene(row.bounds().center()).x);
+    outAndBack(area, {40, 0}, {10, 0});
+    EXPECT_NO_THROW(journey.play("until node mailText"));
 }
 
 // The head picker comes to rest where the finger lifts, however far that is from its last move.

@@ -16,6 +16,7 @@
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
+#include "engine/Engine.h"
 #include "engine/nodes/ArmatureNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Audio.h"
@@ -63,6 +64,36 @@ protected:
     Journey journey{rig};
     MyApp& app = rig.app();
 };
+
+// A tab is chosen by a release on it: lifted just beside it, however near its press, the touch chooses nothing. A
+// talent is chosen as the finger comes down on it.
+TEST_F(MissionBoard, ATabIsChosenByAReleaseOnItAndATalentByThePress) {
+    const auto* story = dynamic_cast<const CheckBox*>(app.scene().find("story"));
+    ASSERT_NE(story, nullptr);
+    const Rect box = story->boundsInScene();
+    const Vec2 edge{box.x + box.width - 3, box.y + box.height / 2};
+    const auto touch = [&](TouchPhase phase, Vec2 at) {
+        engine().touch(phase, at);
+        rig.step();
+    };
+    touch(TouchPhase::began, edge);
+    touch(TouchPhase::moved, edge + Vec2{12, 0});
+    touch(TouchPhase::ended, edge + Vec2{12, 0});
+    EXPECT_FALSE(story->selected());
+    // Lifted 25 px from its press but still on it, the touch chooses it.
+    const Vec2 middle = box.center();
+    touch(TouchPhase::began, middle);
+    touch(TouchPhase::moved, middle + Vec2{25, 0});
+    touch(TouchPhase::ended, middle + Vec2{25, 0});
+    EXPECT_TRUE(story->selected());
+
+    journey.play("admin level 12 \n open GeniusScene \n until scene GeniusScene \n until node talent1008 \n wait 1");
+    const auto& talent = *dynamic_cast<const Control*>(app.scene().find("talent1008"));
+    ASSERT_TRUE(talent.enabled()) << "another talent is chosen at first";
+    touch(TouchPhase::began, talent.boundsInScene().center());
+    EXPECT_FALSE(talent.enabled()) << "chosen, before the finger lifts";
+    touch(TouchPhase::ended, talent.boundsInScene().center());
+}
 
 // A deed done while the board is open completes a card, but the cards keep their places through tab touches
 // until the server's next list; that list puts the claimable card ahead of the unfinished ones.

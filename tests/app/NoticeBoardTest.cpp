@@ -4,8 +4,11 @@
 #include "app/net/Message.h"
 #include "app/net/messages/HubState.h"
 #include "drive/Journey.h"
+#include "drive/ScreenReader.h"
+#include "engine/Engine.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "extension/Ui.h"
 
 namespace ms {
@@ -41,15 +44,37 @@ TEST(NoticeBoard, EachTabShowsItsOwnBackgroundWithTheListOnIt) {
     EXPECT_NE(rig.app().scene().find("tabBackground")->find("noticeList"), nullptr);
 }
 
-// A notice's title is set at 26 on its plate.
-TEST(NoticeBoard, TitlesAreSetAtTwentySix) {
+// A notice's title is set at 26 on its plate, also one longer than the plate; a text shorter than the list stays
+// put under a drag.
+TEST(NoticeBoard, TitlesAreSetAtTwentySixAndAShortTextStaysPut) {
     Rig rig;
     Journey journey{rig};
     journey.play(
         "admin skip-tutorial \n login 孙仲谋 \n until scene MainScene \n tap notice \n until node noticeTitle");
-    auto* title = dynamic_cast<ui::PushButton*>(rig.app().scene().find("noticeTitle"));
+    msg::NoticeInfo notices{.no = 9};
+    notices.sData.push_back(
+        {.title = "一条比它的标题板还要长得多的公告标题，照样以二十六号字写出", .type = 1, .content = "短"});
+    rig.app().onMsg(Message(notices));
+    journey.play("tap tab2 \n wait 0.5 \n tap tab1 \n wait 0.5");
+    const std::vector<Node*> titles = ScreenReader::find("noticeTitle");
+    ASSERT_EQ(titles.size(), 1u) << "the notices sent replace those before";
+    auto* title = dynamic_cast<ui::PushButton*>(titles.front());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->caption().style().size, 26);
+    EXPECT_GT(title->caption().width(), title->width());
+    EXPECT_EQ(title->caption().scale(), (Vec2{1, 1}));
+
+    journey.play("tap noticeTitle \n until node noticeBack");
+    const auto* list = dynamic_cast<const ScrollView*>(rig.app().scene().find("noticeList"));
+    ASSERT_NE(list, nullptr);
+    const Vec2 middle = list->boundsInScene().center();
+    for (const auto& [phase, by] :
+         {std::pair{TouchPhase::began, 0}, {TouchPhase::moved, 80}, {TouchPhase::moved, 160}}) {
+        engine().touch(phase, middle + Vec2{0, static_cast<double>(by)});
+        rig.step();
+    }
+    EXPECT_EQ(list->offset(), 0) << "not even while the finger is down";
+    engine().touch(TouchPhase::ended, middle + Vec2{0, 160});
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(OwnSizes, PicturesAndTextsStandAtTheirOwnSize) {
          "tap gamble \n until scene EnlistScene \n tap owned \n until scene EnlistRisePrice",
          {"rollList/frame", "rollList/portrait"}},
         {"the defeat hint", "open LoadingToScene \n until node guide", {"guide"}, true},
+        {"the exchange's stock tiles",
+         "open ExchangeShopScene \n until node forgePage \n tap nextPage \n until node arenaPage",
+         {"stockTile/goods"}},
+        {"the slot panel's rows",
+         "admin wear dao_w_1 1 \n admin grant dao_w_1 2 \n tap equipBox \n until scene HeroEquipScene \n"
+         "tap hero1/slot1 \n tap change \n until node equipBar",
+         {"candidate/goods"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

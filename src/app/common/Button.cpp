@@ -3,8 +3,6 @@
 namespace ms {
 namespace {
 
-constexpr double kCaptionMargin = 16;
-
 ui::ButtonImages imagesOf(ButtonStyle style) {
     constexpr const char* kNames[] = {"primary", "secondary", "blue", "gold"};
     return {.normal = std::string("data/kit/button_") + kNames[static_cast<int>(style)] + ".png",
@@ -14,8 +12,8 @@ ui::ButtonImages imagesOf(ButtonStyle style) {
 }  // namespace
 
 Button::Button(ButtonStyle style, const std::string& text, Size size) : ControlOf(imagesOf(style), text, kTitleSize) {
+    // The caption keeps the size it is given, as long as it is.
     setSize(size);
-    caption().shrinkTo(size.width - 2 * kCaptionMargin);
     refreshLook();
 }
 

@@ -98,7 +98,12 @@ void PageSlider::setArrows() {
     left_->setEnabled(page_ > 1);
     right_->setVisible(page_ < pageCount_);
     right_->setEnabled(page_ < pageCount_);
-    dots_->show(page_, pageCount_);
+    if (layout_.dotsCorner) {
+        dots_->at(layout_.dotsCorner(pageCount_));
+        dots_->show(page_, pageCount_, anchor::bottomLeft);
+    } else {
+        dots_->show(page_, pageCount_);
+    }
 }
 
 void PageSlider::dragged(const Touch& touch) {

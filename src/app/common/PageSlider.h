@@ -21,7 +21,9 @@ public:
     struct Layout {
         /// The window in screen coordinates; a page slides by its width.
         Rect window;
+        /// The middle of the dots' row, unless `dotsCorner` gives its lower left corner for so many pages.
         Vec2 dotsAt;
+        std::function<Vec2(int pageCount)> dotsCorner;
         /// How far the arrows stand in from the screen's edges.
         double arrowInset;
         /// Their height on the screen; the window's middle when none.

@@ -21,11 +21,9 @@ CheckBox& Tab::addItem(CheckBoxImages images) {
 }
 
 CheckBox& Tab::addCaption(const std::string& caption, Size size) {
-    constexpr double kCaptionMargin = 12;
     CheckBox& box = addItem({}).sized(size.width, size.height);
     NineSlice& face = box.add<NineSlice>("data/kit/tab_off.png", size).at(box.center());
     Label& label = box.add<Label>(caption, style::caption.colored(style::grey)).at(box.center());
-    label.shrinkTo(size.width - 2 * kCaptionMargin);
     items_.back().dress = [&face, &label](bool selected) {
         face.setPicture(selected ? "data/kit/tab_on.png" : "data/kit/tab_off.png");
         label.setTextColor(selected ? style::cream : style::grey);
@@ -104,10 +102,10 @@ void Tab::layOut() {
     }
 }
 
-void PageDots::show(int page, int pageCount) {
+void PageDots::show(int page, int pageCount, Vec2 corner) {
     constexpr double kGap = 10;
     removeChildren();
-    Tab& dots = add<Tab>(nullptr, Axis::horizontal, kGap).anchored(anchor::center);
+    Tab& dots = add<Tab>(nullptr, Axis::horizontal, kGap).anchored(corner);
     for (int i = 0; i < pageCount; ++i) {
         dots.addItem({"data/common/page1.png", "data/common/page2.png"}).named("").setTouchable(false);
     }

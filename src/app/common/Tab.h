@@ -66,10 +66,10 @@ private:
     std::optional<double> tapTravel_;
 };
 
-/// One dot for each page, centred on its position.
+/// One dot for each page, in a row that stands on its position by `corner`: its middle by default.
 class PageDots : public NodeOf<PageDots> {
 public:
-    void show(int page, int pageCount);
+    void show(int page, int pageCount, Vec2 corner = anchor::center);
 };
 
 }  // namespace ms

@@ -14,10 +14,10 @@ constexpr int kTilesPerRow = 2;
 
 // From the picker's centre.
 // Five tabs show; the column scrolls when there are more.
-constexpr Rect kTabColumn{-392, -134, 190, 344};
+constexpr Rect kTabColumn{-387, -147, 190, 344};
 constexpr double kTabPitch = 70;
-constexpr Rect kPage{-188, -184, 575, 387};
-constexpr double kLegendY = -220;
+constexpr Rect kPage{-195, -190, 575, 387};
+constexpr double kLegendY = -207;
 constexpr int kTabTextSize = 24;
 
 // Within the page.
@@ -86,7 +86,7 @@ public:
         for (const std::string& name : *server.roles) {
             const int role = list.count() + 1;
             Button& tile = list.append<Button>("data/login/roleBase.png").named(fmt::format("role{}", role));
-            tile.add<Label>(name, kTileText).at(tile.center()).shrinkTo(tile.width() - 40);
+            tile.add<Label>(name, kTileText).at(tile.center());
             tile.tapsWithin(kTapTravel).onTap([&app, server, role] {
                 app.session().road().selectServer(server, role);
             });
@@ -178,7 +178,7 @@ void ServerPicker::addTile(DragList& list, const ServerEntry& server, const std:
 
     const double middle = tile.height() / 2 + 1;
     tile.add<Sprite>(fmt::format("data/login/state{}.png", server.state)).at(34, middle);
-    tile.add<Label>(server.name, kTileText).anchored(anchor::left).at(56, middle).shrinkTo(tile.width() - 80);
+    tile.add<Label>(server.name, kTileText).anchored(anchor::left).at(56, middle);
     if (server.recommended) tile.add<Sprite>("data/login/recommend.png").at(tile.width() - 30, tile.height() - 10);
 }
 

@@ -27,6 +27,7 @@ constexpr Vec2 kFrameAt{880, 350};
 constexpr Size kFrameSize{705, 401};
 constexpr Vec2 kGridAt{573, 60};
 constexpr Vec2 kTabsAt{560, 586};
+constexpr double kTabGap = 61;
 constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y + kFrameSize.height / 2 - 24};
 constexpr double kControlsY = 100;
 constexpr Color kFull{255, 0, 0};
@@ -43,6 +44,7 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
     auto& frame =
         slides(add<NineSlice>("data/common/generalbg3.png", kFrameSize.width, kFrameSize.height), Slide::down);
     frame.anchored(anchor::center).at(kFrameAt);
+    frame_ = frame;
     gridPlace_ = slides(add<Node>(), Slide::down);
 
     tabs_ = add<Tab>([this](int selected, int) { showTab(static_cast<GoodsKind>(selected)); }).at(kTabsAt);
@@ -50,6 +52,7 @@ BagScene::BagScene(MyApp& app) : GameScene(app, kName) {
         const std::string stem = fmt::format("data/bag/{}", name);
         tabs_->addItem({.off = stem + "2.png", .on = stem + "1.png"}).named(name);
     }
+    tabs_->setLayoutMargin(0, kTabGap, 0, 0);
     slides(*tabs_, Slide::down);
     bagSize_ = slides(add<Sprite>("data/common/grayBg3.png").named("bagSize").at(kCapacityAt), Slide::down);
 
@@ -135,6 +138,11 @@ void BagScene::rebuildGrid() {
     content_.remove();
     const auto mode = isSellUI_ ? Goods::Mode::sell : Goods::Mode::browse;
     content_ = gridPlace_->add<Goods>(app_, taskType_, mode, Goods::kHostPanel, Goods::kBagNameSize).at(kGridAt);
+    // The whole frame drags the grid, not its window alone.
+    dragArea_.remove();
+    dragArea_ = frame_->add<Node>().named("dragArea");
+    dragArea_->setSize(frame_->size());
+    content_->list().dragsFrom(*dragArea_);
     content_->onDetail = [this](const Goods::Pick& cell) { goodsDetail(cell); };
     content_->onPicksChanged = [this] { updataSellMonye(); };
     updataSellMonye();

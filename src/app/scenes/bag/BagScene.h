@@ -41,6 +41,8 @@ private:
     bool isAllChoose_ = false;
     Handle<Goods> content_;
     Handle<Node> gridPlace_;
+    Handle<Node> frame_;
+    Handle<Node> dragArea_;
     Handle<BagDetail> infoBox_;
     Handle<Tab> tabs_;
     Handle<Sprite> bagSize_;

@@ -49,6 +49,11 @@ constexpr double kFirstCellInset = 35;
 constexpr double kFirstCellDrop = 73;
 /// A cell's frame spans 40 px left to 67 px right of its anchor and 67 px below to 40 px above it.
 constexpr double kFrameFromAnchor = (67 - 40) / 2.0;
+constexpr Size kFrame{40 + 67, 40 + 67};
+/// The window's clip starts this far above its node; a pick counts when lifted between this far above the node and
+/// the window's height above that, judged on the screen.
+constexpr double kWindowAboveNode = 13;
+constexpr double kPickBandAboveNode = 50;
 
 }  // namespace
 
@@ -58,7 +63,7 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout, int na
       layout_(layout),
       mode_(mode),
       nameSize_(nameSize),
-      list_(add<DragList>(layout.window, layout.cell, Axis::vertical, 4).named("goods").at(layout.windowAt)) {
+      list_(add<DragList>(layout.window, layout.cell, Axis::vertical, kColumns).named("goods").at(layout.windowAt)) {
     // The box follows the finger's whole travel without limits, and is put back between its ends when it lets go.
     list_.setRule({.dragThreshold = kScrollThreshold,
                    .start = ScrollRule::Start::eitherAxis,
@@ -68,11 +73,14 @@ Goods::Goods(MyApp& app, GoodsKind kind, Mode mode, const Layout& layout, int na
                    .onRelease = ScrollRule::Rest::clamp,
                    .staysIfLiftedNear = false,
                    .restsPastEnd = -kShortOfLastRow,
+                   // A pick mark goes on seeing its touch while the box scrolls.
+                   .takesTouch = mode != Mode::sell,
                    .stillContentTakesTouch = false});
     list_.setFirstCell({kFirstCellInset + layout.cell.width / 2 + kFrameFromAnchor, kFirstCellDrop + kFrameFromAnchor});
     lowerHint_ = add<NineSlice>(kHint, kHintSize).named("lowerHint").at(kHintsX, layout.lowerHintY).atZ(1);
     upperHint_ = add<NineSlice>(kHint, kHintSize).named("upperHint").at(kHintsX, layout.upperHintY).atZ(1);
-    list_.onScroll([this] { showHints(); });
+    // The bars are set when a scroll lets go, not while it moves.
+    list_.onRelease([this] { showHints(); });
     build();
 }
 
@@ -106,6 +114,9 @@ void Goods::fill(const std::vector<const EquipItem*>& items, const std::vector<c
     for (const MaterialStack* stack : stacks) {
         addCell(list_.append<GoodsIco>(app_, *stack, style), stack->materialId, stack->materialNum, stack->index);
     }
+    // The box is as high as its rows, whatever the first cell's place.
+    const int rows = (static_cast<int>(cells_.size()) + kColumns - 1) / kColumns;
+    list_.setLength(rows * layout_.cell.height);
     showHints();
 }
 
@@ -114,10 +125,14 @@ GoodsIco& Goods::addCell(GoodsIco& icon, int index, int count, int record) {
     icon.named("cell" + std::to_string(position + 1));
     // A dragging host takes the cells' touches itself.
     if (mode_ == Mode::sell) {
-        icon.showPick(true, false, [this, position] { tapped(position); });
+        icon.showPick(true, false, picker(position));
     } else if (mode_ == Mode::browse) {
-        // Unless the box scrolled, a release is a tap on the cell pressed, wherever the finger lifts.
-        icon.tapsWithin(std::numeric_limits<double>::infinity()).onTap([this, position] { tapped(position); });
+        // Unless the box scrolled, a release is a tap on the frame pressed, wherever the finger lifts.
+        icon.add<Control>(kFrame)
+            .named("frame")
+            .at(icon.center())
+            .tapsWithin(std::numeric_limits<double>::infinity())
+            .onTap([this, position] { tapped(position); });
     }
     cells_.push_back({.icon = icon, .index = index, .count = count, .record = record});
     return icon;
@@ -159,7 +174,15 @@ void Goods::pick(Pick& cell, bool picked) {
     const int amount = cell.icon->sellmoney() * cell.count;
     sellmoney_ += picked ? amount : -amount;
     const std::size_t position = static_cast<std::size_t>(&cell - cells_.data());
-    cell.icon->showPick(true, picked, [this, position] { tapped(position); });
+    cell.icon->showPick(true, picked, picker(position));
+}
+
+std::function<void(Vec2)> Goods::picker(std::size_t position) {
+    const double bottom = layout_.windowAt.y - kWindowAboveNode + kPickBandAboveNode;
+    const double top = bottom + layout_.window.height;
+    return [this, position, bottom, top](Vec2 lift) {
+        if (lift.y >= bottom && lift.y <= top) tapped(position);
+    };
 }
 
 void Goods::choiceState(bool all) {

@@ -30,6 +30,7 @@ std::vector<const MaterialStack*> materialOrder(const User& user, const Database
 class Goods : public NodeOf<Goods> {
 public:
     enum class Mode { browse, sell, drag };
+    static constexpr int kColumns = 4;
 
     /// Where the window, its cells and its hint bars stand, from the grid's origin.
     struct Layout {
@@ -85,6 +86,8 @@ private:
     void tapped(std::size_t cell);
     void pick(Pick& cell, bool picked);
     void showHints();
+    /// A pick mark's handler: the cell toggles when the finger lifts within the grid's band.
+    std::function<void(Vec2)> picker(std::size_t cell);
 
     MyApp& app_;
     GoodsKind kind_;

@@ -158,10 +158,12 @@ void OpenServerScene::changeDetail(int group) {
     list_->clear();
     list_->rewind();
     if (!arwardData_) return;
-    groups_ = add<Tab>([this](int selected, int) {
-                  if (selected != nowIndex_) changeDetail(selected);
+    // Any group tapped, the shown one too, is drawn again from the top; the first choice is this drawing itself.
+    groups_ = add<Tab>([this](int selected, int last) {
+                  if (last != 0) changeDetail(selected);
               })
                   .tapsWithin(kTapTravel)
+                  .reportRepeats()
                   .at(kGroupsAt);
     for (const auto& codes : arwardData_->carnivalGroup) {
         const db::CarnivalTask* first = codes.empty() ? nullptr : app_.db().carnival.find(codes.front());

@@ -107,6 +107,8 @@ void NoticePanel::showTitles() {
 
 void NoticePanel::showNotice(const Notice& notice) {
     ScrollView& list = newList();
+    // Unlike the titles, the text moves only when it is longer than the list.
+    list.setRule({.dragThreshold = kTapTravel, .scrollsAbove = kList.height});
     Node& content = list.content();
     auto& text = content.add<Label>(notice.content, style::body.sized(kTextSize).wrapped(kList.width - 20));
     auto& link = content.add<ui::Text>("<<返回", style::body.sized(kTextSize).colored(kLinkColor),

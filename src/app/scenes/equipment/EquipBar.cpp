@@ -87,7 +87,7 @@ void addChange(Row& line, const Change& change) {
 EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroIndex, int slot)
     : app_(app), editor_(editor), host_(host), heroIndex_(heroIndex), slot_(slot) {
     setName("equipBar");
-    addFrame(kFrame, {.picture = "data/common/generalbg3.png", .closeButton = false}).named("board");
+    Node& board = addFrame(kFrame, {.picture = "data/common/generalbg3.png", .closeButton = false}).named("board");
     add<Sprite>("data/enlist/choiceEquip.png").named("title").at(0, kFrame.height / 2).atZ(1);
     // Its way out is a back button at the top right of the screen, not the box's own corner.
     add<Button>("data/common/back1.png").named("close").at(kCloseAt).atZ(1).onTap([this] { closeTapped(); });
@@ -102,6 +102,8 @@ EquipBar::EquipBar(MyApp& app, WearEditor& editor, EquipHost& host, int heroInde
                     .onRelease = ScrollRule::Rest::clamp,
                     .staysIfLiftedNear = false,
                     .restsPastEnd = kPastLastRow});
+    // A finger anywhere on the box drags the rows, also outside their window.
+    list_->dragsFrom(board);
     shade_ = add<Sprite>("data/common/downShade.png").named("downShade").at(0, -kList.height / 2 - 12).atZ(1);
     list_->onScroll([this] { showShade(); });
     onClose([this] { host_.Updata(heroIndex_); });
@@ -128,7 +130,7 @@ void EquipBar::addRow(const EquipItem& item) {
     // A light row, on which the lines' dark ink reads; the name is outlined.
     cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
     const GoodsStyle look{.name = false, .amount = GoodsAmount::none, .starPitch = kStarPitch};
-    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).at(70, cell.height() / 2).setScale(0.8);
+    cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).named("goods").at(70, cell.height() / 2);
     cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))
         .anchored(anchor::left)
         .at(135, cell.height() - 24);

@@ -6,6 +6,7 @@
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
+#include "app/common/TouchBlockers.h"
 #include "app/core/MyApp.h"
 #include "app/db/ItemRows.h"
 #include "app/net/messages/Equipment.h"
@@ -32,9 +33,11 @@ constexpr Size kMaterialsFrame{620, 470};
 constexpr Size kMaterialsList{614, 345};
 constexpr Size kMaterialCell{116, 125};
 constexpr int kMaterialColumns = 5;
+constexpr double kShadeStrip = 20;
+/// The standard cell and its larger plate fit the grid's 116 x 125 cell only at this scale.
 constexpr double kMaterialScale = 0.72;
-// The name reads at 24 on screen, so it is set larger inside the shrunken cell.
 constexpr int kMaterialNameSize = 24;
+// The name reads at 24 on screen, so it is set larger inside the shrunken cell.
 constexpr int kMaterialNameSizeInCell = static_cast<int>(kMaterialNameSize / kMaterialScale + 0.5);
 constexpr double kMaterialPlateScale = 1.25;
 constexpr double kScrollThreshold = 20;
@@ -106,10 +109,14 @@ void EquipIntensifyScene::addMaterialPanel() {
                          .whileMoving = ScrollRule::Hold::free,
                          .onRelease = ScrollRule::Rest::clamp,
                          .staysIfLiftedNear = false});
-    // A press anywhere on the material panel drags the grid.
+    // A press anywhere on the material panel drags the grid, but for two strips just above and below its window that
+    // keep cells scrolled out of it from being pressed.
     materials_->dragsFrom(frame);
-    materials_->named("materials")
-        .at(kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15);
+    const Vec2 window{kMaterialsAt.x - kMaterialsList.width / 2, kMaterialsAt.y - kMaterialsList.height / 2 - 15};
+    materials_->named("materials").at(window);
+    Node& strips = slides(add<Node>().at(window), Slide::left);
+    PublicMethod::shadeTouch(strips, 0, {0, kMaterialsList.height, kMaterialsList.width, kShadeStrip},
+                             {0, -kShadeStrip, kMaterialsList.width, kShadeStrip});
 }
 
 void EquipIntensifyScene::addItemPanel() {

@@ -43,7 +43,7 @@ HeroEquipRow::HeroEquipRow(MyApp& app, const Hero& hero, Actions actions)
     });
     const db::GunRes* art = app.db().gunsRes.find(app.db().guns.at(hero.id).resCode);
     auto& plate = add<Sprite>("data/common/iconBg.png").named("namePlate").at(205, 90);
-    plate.add<Label>(art ? art->name : hero.id, style::body.sized(20)).shrinkTo(plate.width() - 8).at(plate.center());
+    plate.add<Label>(art ? art->name : hero.id, style::body.sized(20)).at(plate.center());
     if (const db::Gun* row = app.db().guns.find(hero.id);
         row && PublicMethod::getHeroStar(app.user(), app.db(), *row)) {
         add<Sprite>("data/enlist/play.png").named("inTeam").at(205, 42);

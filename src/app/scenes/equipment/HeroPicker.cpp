@@ -25,12 +25,14 @@ HeroPicker::HeroPicker(MyApp& app, std::function<void(int)> onPick) {
     Board& board = addFrame("", kFrame);
     auto& list =
         add<DragList>(kList, kCell, Axis::vertical, 5).at(-kList.width / 2, -kList.height / 2 - 20).named("heroes");
-    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on release.
+    // Past 20 px on either axis the rows follow the finger freely, and are put back between their ends on every
+    // release after that, also one that came back near its press.
     list.setRule({.dragThreshold = kScrollThreshold,
                   .start = ScrollRule::Start::eitherAxis,
                   .scrollsAbove = kList.height,
                   .whileMoving = ScrollRule::Hold::free,
-                  .onRelease = ScrollRule::Rest::clamp});
+                  .onRelease = ScrollRule::Rest::clamp,
+                  .staysIfLiftedNear = false});
     list.dragsFrom(board);
     std::vector<std::pair<int, Handle<Node>>> hits;
     int position = 0;

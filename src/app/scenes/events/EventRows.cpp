@@ -179,6 +179,8 @@ EventRow rechargeDays(const db::GiftRecharge& gift, const RechargeRecord& record
     std::vector<Reward> strip = ownRewards(gift);
     if (gift.cumuDay) strip.insert(strip.end(), gift.cumuDay->items.begin(), gift.cumuDay->items.end());
     EventRow row = activityOf(gift, record, words(fmt::format("累计充值 {} 天 可享受优惠购买", goal)), strip);
+    // Alone of these rows, the days' offer has no divider under its head.
+    row.look.divider = false;
     row.look.offer = gift.equipsPrice;
     asOffer(row, gift.equipsPrice ? gift.equipsPrice->current : 0);
     const int days = infoAt(record, 1).num;

@@ -213,14 +213,13 @@ void RechargeScene::claim(const EventRow& row) {
                                            [this, given, listed](const msg::SendRechargeRewards& list) {
                                                if (listed) *given = rewardsFrom(app_.db(), list);
                                            })
-        .onSuccess(*this, [this, row, type, given] {
-            if (type == shown_) claimed(row, *given);
-        });
+        .onSuccess(*this, [this, row, type, given] { claimed(row, type, *given); });
 }
 
-void RechargeScene::claimed(const EventRow& row, const std::vector<Reward>& given) {
-    const EventType type = shown_.value();
+void RechargeScene::claimed(const EventRow& row, EventType type, const std::vector<Reward>& given) {
     showRewards(app_, given, eventClaimPopup(type));
+    // Another page that came up meanwhile is drawn anew, as the claim's own would be.
+    if (type != shown_) return showPage(shown_.value());
     if (!marksInPlace(type)) return showPage(type);
     const auto shown = rows_.find(row.key);
     if (shown != rows_.end() && shown->second) shown->second->markClaimed();

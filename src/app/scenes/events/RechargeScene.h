@@ -44,7 +44,7 @@ private:
     void addRow(const EventRow& row);
     void press(const EventRow& row);
     void claim(const EventRow& row);
-    void claimed(const EventRow& row, const std::vector<Reward>& given);
+    void claimed(const EventRow& row, db::EventType type, const std::vector<Reward>& given);
 
     /// The page on show, and the tab tapped last.
     std::optional<db::EventType> shown_;

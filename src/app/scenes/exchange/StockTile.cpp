@@ -1,6 +1,5 @@
 #include "app/scenes/exchange/StockTile.h"
 
-#include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/common/UiHelpers.h"
 #include "app/core/MyApp.h"
@@ -12,9 +11,10 @@ namespace ms {
 namespace {
 
 constexpr Color kShort{255, 0, 0};
-constexpr double kIconScale = 0.8;
-constexpr double kNameWidth = 184;
+/// The price line's currency picture is the page count's, fitted to the line: at its size it covers the stars.
 constexpr double kPriceIcon = 34;
+/// The goods stand this far above the tile's middle, clear of the price line.
+constexpr double kGoodsRaise = 12;
 constexpr Vec2 kBadgeAt{16, 22};
 constexpr int kBadgeText = 22;
 /// The shop sells energy as the canisters that hold it.
@@ -26,7 +26,6 @@ StockTile::StockTile(MyApp& app, const msg::ShopEntry& entry, std::optional<Rewa
                      int holding)
     : ControlOf(kSize), entry_(entry), goods_(std::move(goods)) {
     setName("stockTile");
-    add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).at(center());
     if (goods_) {
         addGoods(app);
     } else {
@@ -44,22 +43,19 @@ void StockTile::addGoods(MyApp& app) {
         goods_->kind == RewardKind::energy ? std::string(kGasCanisters) : GoodsIco::nameOf(app.db(), *goods_);
     add<Label>(fmt::format("{} X{}", name, entry_.num), style::caption.sized(22))
         .named("goodsName")
-        .shrinkTo(kNameWidth)
         .at(center().x, kSize.height - 22);
     // A currency is its big picture alone; an item its frame, icon and stars, with the count on its badge.
     const GoodsStyle look{.name = false,
                           .amount = goods_->isItem() ? GoodsAmount::badge : GoodsAmount::none,
                           .background = false,
                           .currency = CurrencyLook::alone};
-    add<GoodsIco>(app, *goods_, look).scaled(kIconScale).at(center().x, center().y + 4);
+    add<GoodsIco>(app, *goods_, look).named("goods").at(center().x, center().y + kGoodsRaise);
 }
 
 void StockTile::addBadge() {
     // Where an item's count badge stands: the icon's lower left.
-    const Vec2 at = center() + Vec2{(kBadgeAt.x - GoodsIco::kSide / 2) * kIconScale,
-                                    4 + (kBadgeAt.y - GoodsIco::kSide / 2) * kIconScale};
+    const Vec2 at = center() + Vec2{kBadgeAt.x - GoodsIco::kSide / 2, kGoodsRaise + kBadgeAt.y - GoodsIco::kSide / 2};
     Sprite& badge = add<Sprite>("data/bag/materialNumBg.png").named("countBadge").at(at);
-    badge.setScale(kIconScale);
     badge.add<Label>(std::to_string(entry_.num), style::caption.sized(kBadgeText)).at(badge.center());
 }
 

@@ -35,7 +35,11 @@ constexpr Rect kWindow{70, 70, 1130, 490};
 constexpr Vec2 kTitleAt{640, 606};
 constexpr Vec2 kEmbersAt{705, 15};
 constexpr Vec2 kPageTitleAt{120, 40};
-constexpr Vec2 kDotsAt{640, 58};
+/// The dots' row stands on its lower left corner, half its pages' 33 px left of the middle and 25 right, with the 5 px
+/// margin before its first dot.
+Vec2 dotsCorner(int pageCount) {
+    return {screen::cx - pageCount * 33 / 2.0 + 25 + 5, 58};
+}
 /// 368 below the top of the screen.
 constexpr double kArrowY = 352;
 constexpr Vec2 kRulesAt{70, 560};
@@ -71,7 +75,7 @@ void ExpeditionScene::addControls() {
         *this,
         // Only the arrows sound; a swipe turns the page silently.
         PageSlider::Layout{
-            .window = kWindow, .dotsAt = kDotsAt, .arrowInset = kArrowX, .arrowY = kArrowY, .swipeSound = false},
+            .window = kWindow, .dotsCorner = dotsCorner, .arrowInset = kArrowX, .arrowY = kArrowY, .swipeSound = false},
         [this](ClipNode& window, int page, bool) -> Node& { return makePage(window, page); },
         [this](int) { showTitle(); });
     slides(pages_->window(), Slide::down);

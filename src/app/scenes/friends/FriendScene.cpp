@@ -93,7 +93,8 @@ void FriendScene::addTitle() {
 void FriendScene::selectTab(int type) {
     type_ = type;
     if (tabs_ && tabs_->curSelected() != type) tabs_->drawSelected(type);
-    if (!gameTab() && deleting_) return setDeleteMode(false);
+    // The platform tab ends delete mode first, then asks for its list as the other tab does.
+    if (!gameTab() && deleting_) setDeleteMode(false);
     refreshCounters();
     if (shownList().empty()) requestList();
     firstPage();

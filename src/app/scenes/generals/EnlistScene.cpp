@@ -102,7 +102,10 @@ void EnlistScene::showTab(int tab) {
     for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), kind)) {
         if (!entry.owned && !unownedBegun) addUnownedBanner();
         unownedBegun |= !entry.owned;
-        tapsByLift(list_->append<RosterCard>(app_, entry, actions));
+        // A card's left edge stands at its cell's, not centred in it.
+        RosterCard& card = list_->append<RosterCard>(app_, entry, actions);
+        card.setX(card.x() - (kCell.width - RosterCard::kSize.width) / 2);
+        tapsByLift(card);
     }
     const double band = unownedBegun ? kBannerGap : 0;
     list_->setRule({.dragThreshold = kDragStart,

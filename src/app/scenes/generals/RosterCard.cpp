@@ -30,7 +30,7 @@ constexpr double kStageTextWidth = 116;
 /// Stars 25 apart and the level always on its badge.
 constexpr double kForceScale = 0.65;
 const HeroIconLook kOwnedLook{.starPitch = 25, .maxLevelMark = false};
-const TextStyle kName = style::caption.sized(24).colored(Color::white());
+const TextStyle kName{.size = 24, .color = Color::white()};
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
-#include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr Vec2 kIconAt{76, EmailChild::kSize.height / 2};
 constexpr double kIconSide = 100;
-constexpr double kItemScale = 0.8;
 constexpr Vec2 kAmountAt{120, 26};
 constexpr double kTextX = 146;
 constexpr double kTextWidth = 330;
@@ -46,7 +44,6 @@ Reward rewardOf(const Database& database, const MailEntry& entry) {
 EmailChild::EmailChild(MyApp& app, const MailEntry& entry) {
     setName("mailRow");
     setSize(kSize);
-    add<Board>(PanelStyle::rowDark, kSize.width, kSize.height).at(center());
     addIcon(app, entry);
     add<Label>(entry.title, style::caption.sized(26).colored(style::gold))
         .named("title")
@@ -65,20 +62,15 @@ EmailChild::EmailChild(MyApp& app, const MailEntry& entry) {
         .onTap([this] {
             if (onReceive_) onReceive_();
         });
-    add<Control>(kTouchArea)
-        .named("mailTap")
-        .anchored(anchor::center)
-        .at(kTextX + kTouchArea.width / 2, center().y)
-        .onTap([this] {
-            if (onDetails_) onDetails_();
-        });
+    add<Control>(kTouchArea).named("mailTap").anchored(anchor::center).at(center()).onTap([this] {
+        if (onDetails_) onDetails_();
+    });
 }
 
 void EmailChild::addIcon(MyApp& app, const MailEntry& entry) {
     const Reward reward = rewardOf(app.db(), entry);
     if (reward.isItem()) {
         add<GoodsIco>(app, reward, GoodsStyle{.name = false, .amount = GoodsAmount::none, .background = false})
-            .scaled(kItemScale)
             .at(kIconAt);
     } else {
         add<Sprite>(GoodsIco::iconOf(app.db(), reward)).fitted(kIconSide, kIconSide).at(kIconAt);

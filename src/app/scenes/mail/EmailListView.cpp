@@ -30,13 +30,14 @@ EmailListView::EmailListView(MyApp& app) : app_(app) {
     addFrame(kPanel, {.closeSound = {}});
     list_ = add<DragList>(kWindow, Size{kWindow.width, kRowHeight}).anchored(anchor::center).at(0, 20).named("mails");
     more_ = add<Sprite>("data/kit/arrow.png").rotated(90).scaled(0.45).at(0, -222).named("moreMail");
-    // Rows that fit do not move; more follow the finger once it has gone 20 px on either axis, and spring back to
-    // their ends when it lets go, with no glide.
+    // Rows that fit do not move, and leave every touch to the rows; more follow the finger once it has gone 20 px on
+    // either axis, and spring back to their ends when it lets go, with no glide.
     list_->setRule({.dragThreshold = kDragStart,
                     .start = ScrollRule::Start::eitherAxis,
                     .scrollsAbove = kWindow.height,
                     .whileMoving = ScrollRule::Hold::free,
-                    .onRelease = ScrollRule::Rest::springBack});
+                    .onRelease = ScrollRule::Rest::springBack,
+                    .stillContentTakesTouch = false});
     list_->onScroll([this] { showMore(); });
     add<Label>("邮件最多保留30天", style::hint).anchored(anchor::left).at(-340, -270);
     add<Button>("data/mail/receiveAll.png", "data/mail/receiveAll_down.png")

@@ -94,9 +94,7 @@ void TaskScene::addTabs() {
     tabs_ = add<Tab>([this](int selected, int) {
                 playSound("task", "tab");
                 showTab(static_cast<TabKind>(selected));
-            })
-                .tapsWithin(kTapTravel)
-                .at(kTabsAt);
+            }).at(kTabsAt);
     tabs_->addItem({.off = "data/task/tab1.png", .on = "data/task/tab1_down.png"}).named("daily");
     tabs_->addItem({.off = "data/task/tab2.png", .on = "data/task/tab2_down.png"}).named("story");
     // The board opens on the daily tab before its list has come; a touch on it still builds the row.

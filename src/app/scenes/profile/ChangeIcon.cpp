@@ -61,9 +61,13 @@ ChangeIcon::ChangeIcon(MyApp& app, std::function<void(const std::string&)> onPic
         .at(-kPanel.width / 2 + kCaptionFromTopLeft.x, kPanel.height / 2 - kCaptionFromTopLeft.y);
     list_ = add<DragList>(kWindow, kCell, Axis::vertical, kColumns).named("heads");
     list_->at(-kWindow.width / 2, kWindowBottom - kPanel.height / 2);
-    list_->setRule(kListRule);
     for (const std::string& portrait : app.user().headIcon) addCell(portrait);
+    // The list starts 1 px lower than it may rest once let go.
+    ScrollRule start = kListRule;
+    start.restsBeforeStart = kTopAtStart - kListTop;
+    list_->setRule(start);
     list_->scrollTo(kListTop - kTopAtStart);
+    list_->setRule(kListRule);
     arrow_ = add<Sprite>("data/kit/arrow.png").anchored(anchor::center).at(0, -kPanel.height / 2 + 18).rotated(90);
     // The whole list takes the touches that drag it, also where it reaches outside the window.
     Node& dragArea = add<Node>().named("headsArea");

@@ -262,17 +262,22 @@ GoodsIco& GoodsIco::check(bool checked) {
     return *this;
 }
 
-GoodsIco& GoodsIco::showPick(bool offered, bool picked, std::function<void()> onPicked) {
+GoodsIco& GoodsIco::showPick(bool offered, bool picked, std::function<void(Vec2 lift)> onPicked) {
     choose_.remove();
     if (!offered) return *this;
     Node* holder = this;
     Vec2 at = kMarkCorner;
     if (onPicked) {
-        auto& control = add<Control>(kPickSide, kPickSide).named("pick").at(kMarkCorner);
-        control.onTap(std::move(onPicked));
-        choose_ = control;
-        holder = &control;
-        at = control.center();
+        // Pressed on the mark, the pick is judged where the finger lifts; a scroll of the list does not end it.
+        auto& mark = add<Node>().named("pick");
+        mark.setSize({kPickSide, kPickSide});
+        mark.anchored(anchor::center).at(kMarkCorner);
+        mark.listen({.began = [&mark](const Touch& touch) { return mark.hitTest(touch.location); },
+                     .ended = [onPicked = std::move(onPicked)](const Touch& touch) { onPicked(touch.location); },
+                     .swallow = true});
+        choose_ = mark;
+        holder = &mark;
+        at = mark.center();
     }
     auto& box = holder->add<Sprite>("data/common/tick_base.png").at(at);
     if (!onPicked) choose_ = box;

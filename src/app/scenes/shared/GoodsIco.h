@@ -118,8 +118,8 @@ public:
     GoodsIco& check(bool checked);
     bool isChecked() const { return bool(checked_); }
     /// The box at the upper right by which items are picked for selling, and its tick. With a handler the box
-    /// itself takes the tap that picks.
-    GoodsIco& showPick(bool offered, bool picked = false, std::function<void()> onPicked = {});
+    /// itself takes a press, and the handler hears where that finger lifts.
+    GoodsIco& showPick(bool offered, bool picked = false, std::function<void(Vec2 lift)> onPicked = {});
 
 private:
     void addFrame(const GoodsStyle& style);

@@ -121,7 +121,10 @@ void TalentTrees::buildTiers(db::TalentTree tree) {
             auto& button = plate.add<TalentButton>(*rows[k]).named("talent" + std::to_string(rows[k]->id));
             button.anchored(anchor::center).at(kFirstTalentX + kTalentPitch * k, kTierPlate.height / 2);
             button.refresh(user, true);
-            button.onTap([this, &button] { select(button); });
+            // Any touch on a talent selects it, from the moment it comes down.
+            button.onPress([this, &button](bool down) {
+                if (down) select(button);
+            });
             buttons_.emplace_back(button);
         }
     }
