@@ -86,9 +86,9 @@ TEST_F(ListDrag, TheMissionBoardFlingsItsRowAndSoundsOnRelease) {
     EXPECT_EQ(row.offset(), 0);
     EXPECT_EQ(engine().audio().timesPlayed(turn), before + 2);
 
-    // The board under the cards drags them as well.
-    const Vec2 belowCards = row.node2scene({row.width() / 2, -14});
-    drag(belowCards, {-240, 0});
+    // The board around the cards drags them as well.
+    const Vec2 besideCards = row.node2scene({-10, row.height() / 2});
+    drag(besideCards, {-240, 0});
     journey.play("wait 2.1");
     EXPECT_NEAR(row.offset(), 240 + 10 * 240 / 12, 1);
 }

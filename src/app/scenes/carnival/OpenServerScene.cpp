@@ -100,12 +100,14 @@ OpenServerScene::OpenServerScene(MyApp& app) : GameScene(app, kName), dayNum_(ap
     Helper::createBlearBg(*this);
     auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
     board.anchored(anchor::center).at(kBoardAt);
-    timeRow_ = add<Row>(4).anchored(anchor::right).at(kTimeAt);
+    // Everything but the back button slides with the board; the group tabs are made again, so they sit in a holder.
+    timeRow_ = slides(add<Row>(4), Slide::down).anchored(anchor::right).at(kTimeAt);
     timeTitle_ = timeRow_->append<Label>("", style::caption.sized(24)).named("timeTitle");
     time_ = timeRow_->append<Label>("", style::caption.sized(24).colored(style::gold)).named("countdown");
     list_ = slides(add<DragList>(kList, Size{kRow.width, kRowPitch}), Slide::down);
     list_->setRule(kListRule);
     list_->named("tasks").at(kListAt);
+    groupsArea_ = slides(add<Node>(), Slide::down);
     addDayTabs();
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     getNewLabel();
@@ -125,7 +127,7 @@ void OpenServerScene::addDayTabs() {
                 {.off = fmt::format("data/carnival/{}Dim.png", day), .on = fmt::format("data/carnival/{}.png", day)})
             .named("day");
     }
-    slides(*days_, Slide::left);
+    slides(*days_, Slide::down);
 }
 
 void OpenServerScene::tapDay(int day) {
@@ -136,11 +138,15 @@ void OpenServerScene::tapDay(int day) {
         return;
     }
     counting_ = false;
-    app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait))
-        .onReply<msg::SendCarnivalInfo>(*this, [this](const msg::SendCarnivalInfo& info) {
-            dayNum_ = info.day;
-            getNewLabel();
-        });
+    app_.send(msg::ReqCarnivalInfo{day, 1}, waitFor<msg::SendCarnivalInfo>(kWait));
+}
+
+void OpenServerScene::onRecv(const Message& message) {
+    // Any day the server sends while the screen runs is shown, asked for here or not.
+    if (const auto info = message.as<msg::SendCarnivalInfo>()) {
+        dayNum_ = info->day;
+        getNewLabel();
+    }
 }
 
 void OpenServerScene::getNewLabel() {
@@ -159,9 +165,10 @@ void OpenServerScene::changeDetail(int group) {
     list_->rewind();
     if (!arwardData_) return;
     // Any group tapped, the shown one too, is drawn again from the top; the first choice is this drawing itself.
-    groups_ = add<Tab>([this](int selected, int last) {
-                  if (last != 0) changeDetail(selected);
-              })
+    groups_ = groupsArea_
+                  ->add<Tab>([this](int selected, int last) {
+                      if (last != 0) changeDetail(selected);
+                  })
                   .tapsWithin(kTapTravel)
                   .reportRepeats()
                   .at(kGroupsAt);

@@ -32,6 +32,8 @@ public:
 
     explicit OpenServerScene(MyApp& app);
 
+    void onRecv(const Message& message) override;
+
 private:
     void addDayTabs();
     void tapDay(int day);
@@ -52,6 +54,7 @@ private:
     const db::CarnivalDay* arwardData_ = nullptr;
     bool counting_ = true;
     Handle<Tab> days_;
+    Handle<Node> groupsArea_;
     Handle<Tab> groups_;
     Handle<DragList> list_;
     Handle<Row> timeRow_;

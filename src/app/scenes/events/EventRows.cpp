@@ -183,6 +183,8 @@ EventRow rechargeDays(const db::GiftRecharge& gift, const RechargeRecord& record
     row.look.divider = false;
     row.look.offer = gift.equipsPrice;
     asOffer(row, gift.equipsPrice ? gift.equipsPrice->current : 0);
+    // A bought offer of the days shows the claimed stamp, not the purchased one.
+    row.look.stampPicture = EventRowLook{}.stampPicture;
     const int days = infoAt(record, 1).num;
     settle(row, days >= goal, words(fmt::format("进度:{}/{}", days, goal)));
     return row;

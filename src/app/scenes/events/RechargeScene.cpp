@@ -89,7 +89,8 @@ RechargeScene::RechargeScene(MyApp& app) : GameScene(app, kName) {
     board.anchored(anchor::center).at(kBoardAt);
     page_ = slides(add<Node>(), Slide::down);
     addTabs();
-    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    // The back button belongs to the content and slides with it.
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::down);
     // The hub opens the scene once the server has told the rebate's state, which the application keeps.
     showPage(EventType::rechargeRebate);
 }

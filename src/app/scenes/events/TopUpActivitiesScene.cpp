@@ -55,9 +55,9 @@ bool isClaimed(const User& user, const db::GiftRecharge& row) {
 
 TopUpActivitiesScene::TopUpActivitiesScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    slides(add<Sprite>("data/topUpActivities/bg.jpg"), Slide::down).anchored(anchor::center).at(kBoardAt);
-    page_ = slides(add<Node>(), Slide::down);
-    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    add<Sprite>("data/topUpActivities/bg.jpg").anchored(anchor::center).at(kBoardAt);
+    page_ = add<Node>();
+    addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     // The hub opens the page once the server has told the progress; the page reads it once.
     build();
 }

@@ -11,6 +11,10 @@ class ExchangeShopScene;
 class Label;
 class MyApp;
 
+namespace msg {
+struct ReqPvpShopSwap;
+}
+
 /// The pages in the order that the arrows cycle through them.
 enum class ExchangePageNumber { forge = 1, arena, gold, diamond };
 
@@ -26,6 +30,8 @@ public:
     virtual std::optional<ExchangeResult> tappedGoods() const { return std::nullopt; }
     /// Tells the tile tapped last that its purchase went through.
     virtual void increment() {}
+    /// Shows a stock the server sent, asked for or not; a page without a stock drops it.
+    virtual void updateTime(const msg::ReqPvpShopSwap&) {}
 
 protected:
     /// A clerk beside the page, and the page's title picture above it.

@@ -65,6 +65,10 @@ void ExchangeShopScene::onRecv(const Message& message) {
     if (const auto result = message.as<msg::SwapPieceResult>()) {
         return swapPiece({.equipCode = result->equipCode, .num = result->num});
     }
+    if (const auto stock = message.as<msg::ReqPvpShopSwap>()) {
+        if (shop_) shop_->updateTime(*stock);
+        return;
+    }
     // Only a consumption changes what the page's currency count shows.
     if (const auto items = message.as<msg::ItemInfo>(); items && items->handleType == msg::ItemInfo::Change::consume) {
         resetDust();

@@ -90,8 +90,8 @@ StockedPage::StockedPage(ExchangeShopScene& shop, ExchangePageNumber page)
         {.dragThreshold = kDragStart, .start = ScrollRule::Start::eitherAxis, .scrollsAbove = kGridSize.width});
     if (look_.countsCurrency) addCurrencyCount(look_.priceIcon, [this] { return currencyHeld(); });
     addRefreshBar();
-    app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
-        .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
+    // The stock arrives through the container, which hands the page every stock reply.
+    app_.send(msg::ReqPvpShopSwapInfo{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait));
 }
 
 void StockedPage::addRefreshBar() {
@@ -188,8 +188,7 @@ void StockedPage::refresh(int cost) {
     if (PublicMethod::holding(app_.user(), app_.db(), table_.refreshCurrency) < cost) {
         return showShortage(shortageOf(table_.refreshCurrency, look_.shortage));
     }
-    app_.send(msg::SendImmediatelyRefresh{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait))
-        .onReply<msg::ReqPvpShopSwap>(*this, [this](const msg::ReqPvpShopSwap& stock) { updateTime(stock); });
+    app_.send(msg::SendImmediatelyRefresh{look_.type}, waitFor<msg::ReqPvpShopSwap>(kWait));
 }
 
 void StockedPage::materialIsNotEnough() {

@@ -22,10 +22,10 @@ public:
     void resetDust() override;
     std::optional<ExchangeResult> tappedGoods() const override;
     void increment() override;
+    void updateTime(const msg::ReqPvpShopSwap& stock) override;
 
 private:
     void addRefreshBar();
-    void updateTime(const msg::ReqPvpShopSwap& stock);
     void addIcon(const std::vector<msg::ShopEntry>& entries);
     void tapTile(StockTile& tile);
     void buy(StockTile& tile);

@@ -63,8 +63,9 @@ std::string countText(int count) {
 FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
     sendBeacon(*this, kBeacon);
     Helper::createBlearBg(*this);
-    add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
-    rows_ = add<Node>();
+    controls_ = slides(add<Node>(), Slide::down);
+    controls_->add<Board>(PanelStyle::night, 1120, 440).anchored(anchor::center).at(650, 330);
+    rows_ = controls_->add<Node>();
     addControls();
     addCounters();
     addTitle();
@@ -73,18 +74,23 @@ FriendScene::FriendScene(MyApp& app) : GameScene(app, kName) {
                              app_.record().forgetFriendLists();
                              app_.enterScene("MainScene");
                          }),
-           Slide::none);
+           Slide::down);
     addTop(*this);
-    selectTab(PublicMethod::isSocialLogin(app_.user()) ? kPlatformList : kGameList);
+    const bool social = PublicMethod::isSocialLogin(app_.user());
+    type_ = social ? kPlatformList : kGameList;
+    refreshCounters();
+    firstPage();
+    // Only a social login runs a tab's step on entry, which asks for a list when none is held.
+    if (social) selectTab(kPlatformList);
 }
 
 /// Only a social login has friends there, on a tab beside the game's.
 void FriendScene::addTitle() {
     if (!PublicMethod::isSocialLogin(app_.user())) {
-        add<Sprite>("data/friend/title.png").anchored(anchor::center).at(650, 550).named("title");
+        controls_->add<Sprite>("data/friend/title.png").anchored(anchor::center).at(650, 550).named("title");
         return;
     }
-    tabs_ = add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
+    tabs_ = controls_->add<Tab>([this](int selected, int) { selectTab(selected); }).at(440, 520);
     const std::string platform = app_.user().applogin == LoginPlatform::qq ? "qq" : "weixin";
     tabs_->addItem(tabArt(platform)).named("platformTab");
     tabs_->addItem(tabArt("game")).named("gameTab");
@@ -124,7 +130,7 @@ const std::vector<FriendRecord>& FriendScene::shownList() const {
 }
 
 void FriendScene::addControls() {
-    Node& normal = *(normalControls_ = add<Node>());
+    Node& normal = *(normalControls_ = controls_->add<Node>());
     searchBox_ = normal.add<TextBox>(TextBoxOptions{.size = kSearchInput,
                                                     .background = "data/kit/input.png",
                                                     .placeholder = "输入角色ID搜索",
@@ -145,7 +151,7 @@ void FriendScene::addControls() {
             .at(830, 640);
     delete_->onTap([this] { setDeleteMode(true); });
 
-    Node& deleting = *(deleteControls_ = add<Node>());
+    Node& deleting = *(deleteControls_ = controls_->add<Node>());
     // Confirming wears the delete button's art.
     deleting.add<Button>("data/friend/delete.png", "data/friend/delete_down.png")
         .named("confirmDelete")
@@ -157,25 +163,27 @@ void FriendScene::addControls() {
         .onTap([this] { setDeleteMode(false); });
     deleting.setVisible(false);
 
-    previous_ = add<Button>("data/kit/arrow.png").named("previousPage").at(70, 350);
+    previous_ = controls_->add<Button>("data/kit/arrow.png").named("previousPage").at(70, 350);
     previous_->setRotation(180);
     previous_->onTap([this] { turnPage(-1); });
-    next_ = add<Button>("data/kit/arrow.png").named("nextPage").at(1230, 350);
+    next_ = controls_->add<Button>("data/kit/arrow.png").named("nextPage").at(1230, 350);
     next_->onTap([this] { turnPage(1); });
 }
 
 void FriendScene::addCounters() {
-    giftsLeft_ = add<Label>("", style::body).anchored(anchor::left).at(110, 70).named("giftsLeft");
-    counter_ = add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(560, 70).named("counter");
-    expand_ = add<Button>("data/kit/plus.png").named("expand").at(700, 70);
+    giftsLeft_ = controls_->add<Label>("", style::body).anchored(anchor::left).at(110, 70).named("giftsLeft");
+    counter_ =
+        controls_->add<Label>("", style::body.colored(style::gold)).anchored(anchor::left).at(560, 70).named("counter");
+    expand_ = controls_->add<Button>("data/kit/plus.png").named("expand").at(700, 70);
     expand_->onTap([this] { expandLimit(); });
     collect_ =
-        add<Button>("data/friend/collect.png", "data/friend/collect_down.png", "data/friend/collect_disabled.png")
+        controls_
+            ->add<Button>("data/friend/collect.png", "data/friend/collect_down.png", "data/friend/collect_disabled.png")
             .named("collect")
             .at(940, 70);
     collect_->onTap([this] { collect(); });
-    add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
-    add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
+    controls_->add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
+    controls_->add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
     refreshCounters();
 }
 
@@ -187,13 +195,13 @@ void FriendScene::refreshCounters() {
     collect_->setVisible(gifts);
     collect_->setEnabled(gifts);
     giftsLeft_->setVisible(!deleting_);
-    // The limit and deletion are the game list's.
+    // The limit and deletion are the game list's; delete mode leaves the expansion button alone.
     const bool gameControls = gameTab() && !deleting_;
-    for (Node* node :
-         {static_cast<Node*>(counter_.get()), static_cast<Node*>(expand_.get()), static_cast<Node*>(delete_.get())})
-        node->setVisible(gameControls);
-    expand_->setEnabled(gameControls);
+    counter_->setVisible(gameControls);
+    delete_->setVisible(gameControls);
     delete_->setEnabled(gameControls);
+    expand_->setVisible(gameTab());
+    expand_->setEnabled(gameTab());
 }
 
 void FriendScene::requestList() {

@@ -60,6 +60,8 @@ private:
     bool continuing_ = false;
     bool deleting_ = false;
     std::vector<msg::GasGift> gifts_;
+    /// All but the top bar: it slides as the scene is entered and left.
+    Handle<Node> controls_;
     Handle<Node> rows_;
     Handle<Button> previous_, next_, collect_, expand_, delete_;
     Handle<Tab> tabs_;

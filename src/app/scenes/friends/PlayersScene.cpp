@@ -67,7 +67,7 @@ PlayersScene::PlayersScene(MyApp& app, const char* name) : GameScene(app, name) 
     });
     add<Label>("我的ID", style::hint).anchored(anchor::center).at(1130, 88);
     add<Label>(app_.user().userID, style::body).anchored(anchor::center).at(1130, 56).named("myId");
-    slides(addBackButton(*this, [this] { app_.enterScene("FriendScene"); }), Slide::none);
+    addBackButton(*this, [this] { app_.enterScene("FriendScene"); });
     addTop(*this);
 }
 

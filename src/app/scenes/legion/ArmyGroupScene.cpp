@@ -40,7 +40,7 @@ ArmyGroupScene::ArmyGroupScene(MyApp& app) : GameScene(app, kName) {
         .named("joinLegion")
         .at(380, -220)
         .onTap([this] { app_.alert(kGate); });
-    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::down);
 }
 
 void ArmyGroupScene::addTiles(Node& panel) {

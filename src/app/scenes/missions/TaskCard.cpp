@@ -80,9 +80,7 @@ void TaskCard::addTexts(bool complete) {
                                .colored(ink)
                                .wrapped(kTextBox.width, kTextBox.height)
                                .aligned(Align::center, VAlign::center);
-    add<Label>(row_.missionDescription, text)
-        .named("missionDescription")
-        .at(kSize.width / 2, kSize.height - 100 + lift);
+    add<Label>(row_.missionDescription, text).named("missionDescription").at(kSize.width / 2, kSize.height - 100);
     if (!complete && !row_.showTime.empty()) {
         add<Label>(row_.showTime, style::overlay.sized(22).colored(style::jade))
             .anchored(anchor::left)

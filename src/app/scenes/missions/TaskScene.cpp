@@ -31,8 +31,8 @@ constexpr auto kListWait = 100s;
 constexpr auto kClaimWait = 30s;
 constexpr Vec2 kBoardAt{640, 318};
 constexpr Size kBoardSize{1250, 540};
-constexpr Size kView{1210, 440};
-constexpr Vec2 kViewAt{35, 76};
+constexpr Size kView{1210, 480};
+constexpr Vec2 kViewAt{35, 56};
 constexpr Size kCell{240, kView.height};
 /// Five cards fill the view; the row moves only with more.
 constexpr std::size_t kCardsInView = 5;

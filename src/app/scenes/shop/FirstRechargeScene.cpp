@@ -66,7 +66,8 @@ void FirstRechargeScene::addRewards(Node& panel) {
 }
 
 void FirstRechargeScene::addButton(Node& panel) {
-    const int state = app_.user().rechargeState.value_or(firstRecharge::notYet);
+    // Without a state from the server the screen shows the rewards alone.
+    const std::optional<int> state = app_.user().rechargeState;
     if (state == firstRecharge::notYet) {
         button_ = panel.add<Button>("data/firstRecharge/pay.png", "data/firstRecharge/pay_down.png")
                       .named("pay")

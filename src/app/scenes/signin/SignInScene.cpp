@@ -49,10 +49,10 @@ std::string vipBadge(int level) {
 
 SignInScene::SignInScene(MyApp& app) : GameScene(app, kName) {
     Helper::createBlearBg(*this);
-    auto& board = slides(add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height), Slide::down);
+    auto& board = add<Board>(PanelStyle::night, kBoardSize.width, kBoardSize.height);
     board.anchored(anchor::center).at(kBoardAt);
-    page_ = slides(add<Node>(), Slide::down);
-    slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
+    page_ = add<Node>();
+    addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     // The hub opens the screen once the server has told the month, which the screen reads once.
     build();
 }
