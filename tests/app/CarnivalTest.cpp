@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/db/MissionRows.h"
+#include "app/net/messages/Carnival.h"
 #include "app/rules/FunctionGates.h"
 #include "app/scenes/carnival/CarnivalEntry.h"
 #include "app/scenes/carnival/OpenServerScene.h"
@@ -130,6 +131,30 @@ TEST_F(CarnivalScreen, TheShownDayIsAskedAgainAndOpenRowsSinkBack) {
     ASSERT_GT(tasks->offset(), 100);
     journey.play("tap group#2 \n wait 1");
     EXPECT_EQ(dynamic_cast<ScrollView*>(app.scene().find("tasks"))->offset(), 0);
+}
+
+// A day the server sends unasked is shown and kept as a tapped day is; today stays today.
+TEST_F(CarnivalScreen, ADayTheServerSendsUnaskedIsShown) {
+    enter("admin skip-tutorial \n admin clear 10");
+    const int today = app.user().carnivalDay;
+    const int other = today == 1 ? 2 : 1;
+    app.onMsg(Message(msg::SendCarnivalInfo{.day = other, .infosList = {{.time = 500}, {}, {}}}), nullptr);
+    journey.play("wait 0.2");
+    EXPECT_EQ(app.user().carnivalDay, today);
+    ASSERT_TRUE(app.user().carnivalTable.contains(other));
+    EXPECT_NEAR(app.user().carnivalTable.at(other).front().time, 500, 1) << "its countdown runs";
+    const auto tabs = ScreenReader::find(fmt::format("day#{}", other));
+    ASSERT_FALSE(tabs.empty());
+    std::vector<std::string> pictures;
+    std::vector<const Node*> open{tabs.front()};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->visible() && sprite->picture()) pictures.push_back(sprite->picture()->path);
+        for (const Node* child : node->children()) open.push_back(child);
+    }
+    EXPECT_THAT(pictures, testing::Contains(fmt::format("data/carnival/{}.png", other))) << "its tab is lit";
 }
 
 // The general tasks go straight to the recruits, locked or not; the draws task offers its unlock first.

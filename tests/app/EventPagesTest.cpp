@@ -166,6 +166,7 @@ TEST(EventRows, EachPageDrawsItsOwnHeadAndRewards) {
     EXPECT_EQ(days.rewards, days.look.strip);
     EXPECT_EQ(plainText(days.look.title), "累计充值 3 天 可享受优惠购买");
     EXPECT_FALSE(days.look.divider) << "the days' offer alone has none";
+    EXPECT_EQ(days.look.stampPicture, "data/rechargeActivety/receive.png") << "bought, it shows the claimed stamp";
 
     const EventRow tier = eventRows(EventType::firstOfTier, user, database)[0];
     EXPECT_EQ(tier.look.big, Reward::diamond(60));

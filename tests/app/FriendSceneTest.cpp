@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/common/Button.h"
 #include "app/common/HeadIcon.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Friends.h"
@@ -250,6 +251,31 @@ TEST_F(FriendScreen, ThePlatformTabAsksForItsListAlsoOutOfDeleteMode) {
     setLogSink({});
     EXPECT_EQ(asks, 1);
     EXPECT_EQ(count("confirmDelete"), 0) << "delete mode is over";
+}
+
+// Only a social login runs a tab's step on entry: a game login with no friends held asks for none.
+TEST_F(FriendScreen, OnlyASocialLoginAsksForAListOnEntry) {
+    const LoginPlatform own = app.user().applogin;
+    for (const auto& [login, asked] : {std::pair(own, 0), std::pair(LoginPlatform::qq, 1)}) {
+        journey.play("tap back \n until scene MainScene \n wait 0.5");
+        app.editUser().applogin = login;
+        int asks = 0;
+        setLogSink([&](std::string_view line) { asks += line == fmt::format("send {:X}", 1792); });
+        app.enterScene("FriendScene");
+        journey.play("until scene FriendScene \n wait 1");
+        setLogSink({});
+        EXPECT_EQ(asks, asked) << static_cast<int>(login);
+    }
+}
+
+// Delete mode hides the counter and leaves the expansion button as it was.
+TEST_F(FriendScreen, DeleteModeKeepsTheExpansionButton) {
+    journey.play("tap delete \n wait 0.5");
+    const auto* expand = dynamic_cast<const Button*>(app.scene().find("expand"));
+    ASSERT_NE(expand, nullptr);
+    EXPECT_TRUE(expand->visible());
+    EXPECT_TRUE(expand->enabled());
+    EXPECT_FALSE(app.scene().find("counter")->visible());
 }
 
 TEST_F(FriendScreen, AGiftOnThePlatformTabTakesThatFriendsGiveButton) {

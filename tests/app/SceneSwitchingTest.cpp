@@ -82,6 +82,30 @@ TEST_F(SceneSwitching, ASceneThatSlidesHoldsEveryTouchWhileItComesAndGoes) {
     EXPECT_EQ(app.lastname(), "Sliding");
 }
 
+// Each screen slides what its own layout gives: some their content with the back button, some nothing at all.
+TEST_F(SceneSwitching, EachScreenSlidesWhatItsLayoutGives) {
+    journey.play("admin skip-tutorial \n admin unlock-all \n login 赵子龙 \n until scene MainScene \n wait 0.5");
+    const std::pair<const char*, bool> cases[] = {{"RechargeScene", true},  {"FriendScene", true},
+                                                  {"ArmyGroupScene", true}, {"TopUpActivitiesScene", false},
+                                                  {"SignInScene", false},   {"RecommendFriend", false}};
+    for (const auto& [scene, backSlides] : cases) {
+        app.enterScene(scene);
+        while (app.currname() != scene) rig.step();
+        const Node* back = app.scene().find("back");
+        ASSERT_NE(back, nullptr) << scene;
+        const double first = back->y();
+        const bool shownAtFirst = back->visible();
+        journey.play("wait 0.5");
+        const double place = back->y();
+        if (backSlides) {
+            EXPECT_LT(first, place - screen::height / 2) << scene << ": it comes up with the content";
+        } else {
+            EXPECT_TRUE(shownAtFirst) << scene << ": nothing is hidden";
+            EXPECT_EQ(first, place) << scene << ": nothing slides";
+        }
+    }
+}
+
 TEST_F(SceneSwitching, AnUnknownSceneIsATrappedErrorAndTheRunningSceneStays) {
     journey.play("admin skip-tutorial \n login 赵子龙 \n until scene MainScene \n wait 0.5");
     engine().guard([this] { app.enterScene("NowhereScene"); });

@@ -244,6 +244,19 @@ TEST_F(ExchangeShop, StockTilesShowTheirGoodsAsTheyStand) {
     EXPECT_EQ(tile.find("shade"), nullptr);
 }
 
+// A stock the server sends by itself reaches the stocked page shown; the forge page, which has none, drops it.
+TEST_F(ExchangeShop, AnUnaskedStockReachesTheStockedPage) {
+    const msg::ReqPvpShopSwap stock{.pvpShopList = {{.index = 1, .id = 999, .num = 2, .consumeNum = 5},
+                                                    {.index = 2, .id = 998, .num = 3, .consumeNum = 5}},
+                                    .nextRefreshCTime = "21:00:00"};
+    app.onMsg(Message(stock), nullptr);
+    EXPECT_NE(app.scene().find("forgePage"), nullptr);
+    journey.play("tap nextPage \n until node refreshHour \n wait 0.5");
+    app.onMsg(Message(stock), nullptr);
+    EXPECT_EQ(textOf("refreshHour"), "21点");
+    EXPECT_EQ(allUnder<StockTile>(*app.scene().find("stock")).size(), 2u);
+}
+
 TEST_F(ExchangeShop, AForgeResultRecoloursOnlyTheTappedBoxsPrice) {
     const auto colour = [this](const char* name) {
         return dynamic_cast<const Label&>(*app.scene().find(name)).style().color;
@@ -352,6 +365,22 @@ TEST_F(ShopScreens, TheVipPanelPagesThroughNeighbouringLevelsWithOneArrowHiddenA
     EXPECT_FALSE(shown("vipLeft"));
     EXPECT_TRUE(shown("vipRight"));
     EXPECT_NE(app.scene().find("vip0Privileges"), nullptr);
+}
+
+// The button follows the state the server told; without one the gift shows its rewards alone.
+TEST_F(ShopScreens, TheFirstGiftsButtonFollowsTheToldState) {
+    const std::pair<std::optional<int>, const char*> cases[] = {
+        {0, "pay"}, {1, "receive"}, {2, nullptr}, {std::nullopt, nullptr}};
+    for (const auto& [state, button] : cases) {
+        app.editUser().rechargeState = state;
+        journey.play("open FirstRechargeScene \n until scene FirstRechargeScene \n wait 0.5");
+        EXPECT_NE(app.scene().find("gift"), nullptr);
+        for (const char* name : {"pay", "receive"}) {
+            EXPECT_EQ(app.scene().find(name) != nullptr, button && std::string_view(button) == name)
+                << name << " with state " << state.value_or(-1);
+        }
+        journey.play("tap back \n until scene MainScene \n wait 0.5");
+    }
 }
 
 // The celebration goes at its first frame event, a moment before its last frame.

@@ -4,6 +4,7 @@
 
 #include "app/core/SceneParts.h"
 #include "app/core/handlers/Handlers.h"
+#include "app/net/messages/Carnival.h"
 #include "app/net/messages/Draws.h"
 #include "app/net/messages/PlayerState.h"
 #include "app/net/messages/PossessionState.h"
@@ -48,7 +49,11 @@ void PlayerRecord::onMsg(const Message& message, const Message* request) {
 void PlayerRecord::apply(User& user, const Message& message, const Message* request) {
     const PushTarget target{user, database_, engine().files(), engine().effectsRandom(), engine().clock().now()};
     applyPush(target, message);
-    if (request) applyAnswer(target, *request, message);
+    if (request) return applyAnswer(target, *request, message);
+    // A carnival day that the server sends unasked is kept as a tapped day is: today stays.
+    if (const auto day = message.as<msg::SendCarnivalInfo>()) {
+        applyAnswer(target, Message(msg::ReqCarnivalInfo{day->day, 1}), message);
+    }
 }
 
 void PlayerRecord::updateEnergy() {
