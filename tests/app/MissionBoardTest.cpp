@@ -142,6 +142,20 @@ TEST_F(MissionBoard, AnUnfinishedCardStacksItsLinesAndAddsNoMarks) {
     }
 }
 
+// A complete card raises its title by 10; its description stays where an unfinished card has it.
+TEST_F(MissionBoard, ACompleteCardRaisesOnlyItsTitle) {
+    const db::Mission* counted = nullptr;
+    for (const db::Mission& row : app.db().tasks2) {
+        if (row.taskNum) counted = &row;
+    }
+    ASSERT_NE(counted, nullptr);
+    auto& open = app.scene().add<TaskCard>(app, Mission{counted->id, 0}, [](int) {});
+    auto& done = app.scene().add<TaskCard>(app, Mission{counted->id, *counted->taskNum}, [](int) {});
+    const auto y = [](const Node& card, const char* name) { return card.find(name)->position().y; };
+    EXPECT_EQ(y(done, "missionName") - y(open, "missionName"), 10);
+    EXPECT_EQ(y(done, "missionDescription"), y(open, "missionDescription"));
+}
+
 TEST_F(MissionBoard, TheTabMarksFollowTheClaims) {
     const auto* daily = dynamic_cast<const CheckBox*>(app.scene().find("daily"));
     ASSERT_NE(daily, nullptr);
