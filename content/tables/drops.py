@@ -61,13 +61,13 @@ def draws():
     gold = ["zb_1"] * 4 + ["cl_1"] * 3 + ["cl_2", "yt_1x", "shuguo_jh", "wuguo_jh", "weiguo_jh"]
     diamond = ["zb_2"] * 3 + ["zb_3", "cl_3", "jl_1x", "jl_1x", "jl_2x", "jl_2x", "jl_3x"]
     return [
-        {"id": 2001, "gold": 1500, "desc": "高级开启一次", "explain": "可获得装备、材料或将令", "freeTime": 0.1,
+        {"id": 2001, "gold": 1500, "desc": "高级开启一次", "explain": "召唤低级将魂\n有几率得到将令", "freeTime": 0.1,
          "jhCode": [SOULS[0], 1], "dropGroup": [gold]},
-        {"id": 2002, "gold": 12000, "desc": "高级开启十次", "explain": "连续开启十次\n必定获得1个精良装备",
+        {"id": 2002, "gold": 12000, "desc": "高级开启十次", "explain": "召唤低级将魂\n必定获得1个精良装备\n有几率得到将令",
          "jhCode": [SOULS[1], 5], "dropGroup": [gold] * 9 + [["zb_3"]]},
-        {"id": 3001, "diamonds": 200, "desc": "钻石开启一次", "explain": "可获得高级装备或名将将令", "freeTime": 168,
+        {"id": 3001, "diamonds": 200, "desc": "钻石开启一次", "explain": "召唤高级将魂\n有几率得到将令", "freeTime": 168,
          "jhCode": [SOULS[2], 1], "dropGroup": [diamond]},
-        {"id": 3002, "diamonds": 1888, "desc": "钻石开启十次", "explain": "连续开启十次\n必定获得1个史诗或传说装备",
+        {"id": 3002, "diamonds": 1888, "desc": "钻石开启十次", "explain": "召唤高级将魂\n必定获得1个史诗或传说装备\n有几率得到将令",
          "jhCode": [SOULS[2], 5], "dropGroup": [diamond] * 9 + [["zb_4"] * 4 + ["zb_5"]]},
     ]
 

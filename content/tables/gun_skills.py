@@ -10,7 +10,7 @@ from catalog.roster import CROSSBOWMAN, GENERALS, ROVING_CROSSBOWMAN
 from catalog.shots import Armoury, Style, circle, fan, straight
 
 # The class that each level of the first, second and third skill needs.
-CLASSES = ([1, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], [2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14],
+CLASSES = ([1, 1, 1, 2, 2, 2, 4, 4, 4, 7, 7, 7, 11, 11, 11], [2, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14],
            [4, 6, 8, 11, 14])
 GOLD = [800, 1200, 1800, 2600, 3600, 5000, 7000, 9500, 12500, 16000, 20000, 25000, 32000, 40000]
 # A salvo deals what normal fire would in its own time, plus so many seconds.

@@ -32,7 +32,7 @@ DEFEAT_HINTS = [[AIM], [AIM, CHARGE], [CHARGE, SWAP], [SWAP, LEVEL], [LEVEL, GEA
 # By type. {} is a highlighted parameter.
 ANNOUNCEMENTS = [
     "%s",
-    "恭喜{}招得名将{}，如虎添翼！",
+    "{}刚刚招募了{}!",
     "{}麾下的{}升至满星，威震四方！",
     "{}鸿运当头，在将魂召唤中获得了{}！",
     "{}悉心栽培，{}终成五星上将！",

@@ -59,7 +59,7 @@ protected:
 TEST_F(WaitsAndDialogs, TheTalentResetAndTheEmptyEquipBoxDimAsTheirScreensSay) {
     enter(R"(tap head
         until scene GeniusScene
-        tap talent1007
+        tap talent1001
         tap learn
         admin set diamond 0
         tap reset
@@ -254,7 +254,7 @@ TEST_F(WaitsAndDialogs, TheEnergyFlightDimsTheScreen) {
 
 // The talent reset's confirmation sounds once for its button, as every dialog does.
 TEST_F(WaitsAndDialogs, TheTalentResetConfirmsWithOneSound) {
-    enter("tap head \n until scene GeniusScene \n tap talent1007 \n tap learn \n tap reset \n until node cancel");
+    enter("tap head \n until scene GeniusScene \n tap talent1001 \n tap learn \n tap reset \n until node cancel");
     const std::string ok = app.db().musicData->path("common", "ok");
     const int before = engine().audio().timesPlayed(ok);
     journey.play("tap cancel \n until no node dialog");

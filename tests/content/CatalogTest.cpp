@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "app/db/BulletRows.h"
@@ -47,6 +49,32 @@ TEST(Catalog, KeepsItsFixedValues) {
     EXPECT_EQ(nth(database.dayCheck, 15).dayReward, Reward::material("jl_huanggai", 1));
     EXPECT_EQ(database.carnival.at("zhan1").name, "过关斩将1");
     EXPECT_EQ(std::ranges::count(database.giftRecharge, db::EventType::vipGift, &db::GiftRecharge::type), 5);
+}
+
+// Rows that the screens quote to the player, so a retuning must leave them as they stand.
+TEST(Catalog, KeepsTheRowsThatItsScreensQuote) {
+    const Database& database = testDatabase();
+    EXPECT_EQ(database.equipChest.at(2002).explain, "召唤低级将魂\n必定获得1个精良装备\n有几率得到将令");
+    EXPECT_EQ(database.equipChest.at(3001).explain, "召唤高级将魂\n有几率得到将令");
+    EXPECT_EQ(database.noticeScreen.at(1).noticeFormat, "<font>%s</font>刚刚招募了<font>%s</font>!");
+    EXPECT_THAT(database.gunSkill.at(301101).star, ElementsAre(1, 1, 1, 2, 2, 2, 4, 4, 4, 7, 7, 7, 11, 11, 11));
+
+    // The guard tree is a chain: each of its first seven talents asks two points of the one before.
+    for (int id = 1002; id <= 1007; ++id) {
+        const auto& need = database.talent.atId(id).preTalent;
+        ASSERT_TRUE(need) << id;
+        EXPECT_EQ(std::pair(need->id, need->level), std::pair(id - 1, 2)) << id;
+    }
+    EXPECT_FALSE(database.talent.atId(1001).preTalent);
+
+    // One surname fills three of the 19 places, and so is drawn three times as often.
+    const auto& surnames = database.lastName;
+    EXPECT_EQ(surnames.size(), 19);
+    EXPECT_EQ(std::ranges::max(surnames | std::views::transform([&](const std::string& name) {
+                                   return std::ranges::count(surnames, name);
+                               })),
+              3);
+    EXPECT_EQ(std::set(surnames.begin(), surnames.end()).size(), 17);
 }
 
 TEST(Catalog, GeneralsUseEveryKindOfBulletAndEveryElement) {

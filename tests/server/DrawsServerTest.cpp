@@ -15,8 +15,7 @@ constexpr int kGoldTen = 2002;
 constexpr int kDiamondOne = 3001;
 constexpr int kDiamondTen = 3002;
 constexpr int kDeadlyShot = 1001;  // the first guard talent, with no prerequisite
-constexpr int kRepairRate = 1007;
-constexpr int kRepairAmount = 1008;  // needs three points of the one before
+constexpr int kMadShooter = 1002;  // needs two points of the one before
 
 class DrawsServer : public ServerTest {
 protected:
@@ -112,18 +111,16 @@ TEST_F(DrawsServer, ALearntPointIsToldOnlyByItsResultAndAResetIsPushedFirst) {
     ASSERT_TRUE(learnt.ok());
     EXPECT_EQ(learnt.get<msg::AddTalentResult>().num, 1);
     EXPECT_FALSE(learnt.has<msg::TalentInfo>());
-    for (int point = 1; point <= 3; ++point) {
-        EXPECT_EQ(send(msg::AddTalent{kRepairAmount}).failure(), FailType::ADD_TALENT_PREV_TSLENT_LV_NOT_PASS);
-        ASSERT_TRUE(send(msg::AddTalent{kRepairRate}).ok());
-    }
-    EXPECT_TRUE(send(msg::AddTalent{kRepairAmount}).ok());
-    EXPECT_EQ(user().currTalent, points - 5);
+    EXPECT_EQ(send(msg::AddTalent{kMadShooter}).failure(), FailType::ADD_TALENT_PREV_TSLENT_LV_NOT_PASS);
+    ASSERT_TRUE(send(msg::AddTalent{kDeadlyShot}).ok());
+    EXPECT_TRUE(send(msg::AddTalent{kMadShooter}).ok());
+    EXPECT_EQ(user().currTalent, points - 3);
     EXPECT_EQ(send(msg::AddTalent{9999}).failure(), FailType::TALENT_ID_NOT_FOUND_IN_CONFIG);
 
-    admin("set diamond 49");
+    admin("set diamond 29");
     EXPECT_EQ(send(msg::ResetTalent{}).failure(), FailType::DIAMOND_LESS);
-    EXPECT_EQ(user().talent.size(), 3u);
-    admin("set diamond 50");
+    EXPECT_EQ(user().talent.size(), 2u);
+    admin("set diamond 30");
     const Answer reset = send(msg::ResetTalent{});
     ASSERT_TRUE(reset.ok());
     const auto ids = reset.ids();
