@@ -9,6 +9,7 @@
 
 namespace ms {
 
+class DragList;
 class MyApp;
 class NumberLabel;
 
@@ -30,8 +31,8 @@ public:
     void resetDust();
 
 private:
-    void addTile(Node& window, int variant, Vec2 at);
-    void addArrows(Node& strip, int variants);
+    void addTile(DragList& strip, int variant);
+    void addArrows(DragList& strip);
     /// What keeps a variant from being chosen, as its tile says it; empty when nothing does.
     std::string lockOf(int variant) const;
     void addComparison(int variant);
@@ -54,6 +55,8 @@ private:
     bool sending_ = false;
     /// A variant was put in use on this page.
     bool activatedHere_ = false;
+    /// How far the variant strip is scrolled.
+    double stripOffset_ = 0;
     Handle<NumberLabel> shards_;
     std::function<void()> onActivated_;
 };
