@@ -32,12 +32,17 @@ constexpr double kPlateMargin = 30;
 /// The inner edges of the map's frame, which a plate keeps within.
 constexpr double kWindowRight = 1186;
 constexpr double kWindowTop = 508;
-// Left of the building, clear of it.
-constexpr Vec2 kMarkerAt{-132, 50};
+constexpr double kWindowLeft = 96;
+/// Left of the building, as clear of it as the frame's left edge lets a stage near it be.
+constexpr Vec2 kMarkerAt{-120, 50};
 /// The guard's figure at a quarter of its size.
 constexpr double kGuardScale = 0.25;
 constexpr const char* kChestSkeleton = "data/expedition/bfbx";
 constexpr double kChestHit = 130;
+
+Vec2 markerAt(Vec2 stage) {
+    return {std::max(kMarkerAt.x, kWindowLeft + kChestHit / 2 - stage.x), kMarkerAt.y};
+}
 
 /// The guard's full figure, or empty when his general is unknown here.
 std::string guardPortrait(const Database& database, int guardsRoleId) {
@@ -79,7 +84,7 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 
-    auto& marker = icon.add<Node>().at(kMarkerAt);
+    auto& marker = icon.add<Node>().at(markerAt(at));
     const bool current = stage == record.battleIndex;
     if (current && record.isBattlePassed == 0) return addGuard(marker, record, true);
     if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
@@ -94,7 +99,7 @@ void PageItem::standNextGuard(const ExpeditionState& record) {
     if (!icon) return;
     if (Node* building = icon->find("building")) building->setGrey(false);
     // This one is stood after the page was built, and answers whether a page slides or not.
-    addGuard(icon->add<Node>().at(kMarkerAt), record, false);
+    addGuard(icon->add<Node>().at(markerAt(icon->position())), record, false);
 }
 
 void PageItem::addGuard(Node& marker, const ExpeditionState& record, bool waitsForSlide) {

@@ -42,6 +42,17 @@ const TextStyle kPriceStyle = style::caption.colored(Color::hex(0xd8d4df));
 
 }  // namespace
 
+DragList& addVariantStrip(Node& parent) {
+    auto& strip = parent.add<DragList>(kWindow, Size{kTileGap, kWindow.height}, Axis::horizontal).named("variants");
+    strip.setRule({.dragThreshold = kTapSlack,
+                   .start = ScrollRule::Start::alongAxis,
+                   .scrollsAbove = kWindow.width,
+                   .whileMoving = ScrollRule::Hold::free,
+                   .follow = ScrollRule::Follow::fromPress,
+                   .onRelease = ScrollRule::Rest::clamp});
+    return strip;
+}
+
 RemouldPage::RemouldPage(MyApp& app, PartKind part, bool open, std::function<void()> onActivated)
     : app_(app),
       part_(part),
@@ -86,16 +97,8 @@ void RemouldPage::redraw() {
     resetDust();
     // A ship type without variants for the unit shows the fragments alone.
     if (!row_) return;
-    // Three tiles show at once; a unit with more pages its strip with the arrows and a drag, which is put back
-    // between its ends on release. Three or fewer never move.
-    auto& strip = add<DragList>(kWindow, Size{kTileGap, kWindow.height}, Axis::horizontal).named("variants");
+    auto& strip = addVariantStrip(*this);
     strip.at(-kWindow.width / 2, kTilesY - kWindow.height / 2);
-    strip.setRule({.dragThreshold = kTapSlack,
-                   .start = ScrollRule::Start::alongAxis,
-                   .scrollsAbove = kWindow.width,
-                   .whileMoving = ScrollRule::Hold::free,
-                   .follow = ScrollRule::Follow::fromPress,
-                   .onRelease = ScrollRule::Rest::clamp});
     const int variants = static_cast<int>(row_->name.size());
     for (int variant = 1; variant <= variants; ++variant) addTile(strip, variant);
     // A redraw keeps the strip where it was.

@@ -17,6 +17,10 @@ namespace db {
 struct ShipRemould;
 }
 
+/// The window on a unit's variant tiles, 200 apart with three in view. More than three follow a drag along it and are
+/// put back between their ends on release; three or fewer never move.
+DragList& addVariantStrip(Node& parent);
+
 /// The remould variants of one unit: what each adds to the unit's stat, what it costs, and the way to buy it or put
 /// it in use. Drawn from the record alone, so a refusal leaves it as the record is.
 class RemouldPage final : public NodeOf<RemouldPage> {
