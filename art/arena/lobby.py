@@ -123,11 +123,12 @@ def _rules_button():
 def _row(style, place=None):
     """A row of the ranking; the first three carry their medal where the rank's digits stand from the fourth on."""
     width, height = RANK_ROW
-    fills = {"gold": ("#ffe9a8", "#e7b655", "#8a5416"), "silver": ("#f2f4fa", "#b9c2d6", "#5b6478"),
-             "bronze": ("#f5cfa0", "#c98a4e", "#6e3f1e"), "night": ("#564470", "#3a2c4e", "#17101f")}
+    # Deep metals, rimmed bright, so the white name reads on every row.
+    fills = {"gold": ("#8f6a22", "#4e3410", "#ffe08a"), "silver": ("#6c7488", "#3a4052", "#e6eaf4"),
+             "bronze": ("#86502a", "#4a2812", "#f0b57a"), "night": ("#564470", "#3a2c4e", "#17101f")}
     top, bottom, edge = fills[style]
     markup = [rect(1, 1, width - 2, height - 2, linear(top, bottom), 12, stroke=edge, stroke_width=2.5),
-              rect(4, 4, width - 8, height * 0.42, "#ffffff", 9, opacity=0.16 if style == "night" else 0.3),
+              rect(4, 4, width - 8, height * 0.42, "#ffffff", 9, opacity=0.16),
               line(f"M96 12v{height - 24}", edge, 1.5, opacity=0.5)]
     if place:
         markup.append(medal(place).at(52, height / 2, scale=0.9))

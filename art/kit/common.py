@@ -74,7 +74,7 @@ def _panels():
     yield "blackBase7.png", band(1280, 130)
     yield "grayBg2.png", plate(220, 44)
     yield "grayBg3.png", plate(180, 40)
-    yield "iconBg.png", plate(124, 30, rim="#8a6a3a")
+    yield "iconBg.png", plate(130, 32, rim="#8a6a3a")
     yield "namebase.png", band(220, 40)
     yield "lvBg.png", plate(42, 28)
     yield "downShade.png", shade(450, 50)

@@ -6,7 +6,7 @@ from kit.captions import headline, ribbon
 from kit.glyphs import rating_star
 from kit.lights import flash, glow, rays
 from kit.panels import band, panel, plate
-from lib.motion import burst, flicker, key, pop, pulse, spin, track
+from lib.motion import burst, event, flicker, key, pop, pulse, spin, track
 from lib.palette import INK
 from lib.particles import particles
 from lib.picture import centered, picture
@@ -75,11 +75,11 @@ def level_up():
 
 
 def forged():
-    """A skeleton: a burst of light and the words that a synthesis worked."""
+    """A skeleton: a burst of light and the words that a synthesis worked. The event "end" fires as they fade."""
     rig = Skeleton().sprite("burst", glow(360, "#ffd98a"), additive=True).sprite("word", headline("合成成功", 44))
     return rig.clip("stand", 1.2, burst("burst", 0, 0.7, (0.3, 1.6)),
                     track("word", key(0, scale=0.2, alpha=0, ease="out"), key(0.2, scale=1.15), key(0.3, scale=1),
-                          key(0.85, scale=1), key(1, scale=1.1, alpha=0)))
+                          key(0.85, scale=1), key(1, scale=1.1, alpha=0)), event(0.95, "end"))
 
 
 def rank_up_badge():

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "app/common/DragList.h"
 #include "app/core/MyApp.h"
 #include "app/db/Database.h"
 #include "app/db/TextRows.h"
 #include "app/scenes/equipment/HeroPicker.h"
 #include "app/scenes/friends/GiftsPanel.h"
+#include "app/scenes/shipyard/RemouldPage.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
 #include "engine/platform/Audio.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace ms {
@@ -245,6 +248,38 @@ TEST_F(ListDrag, TheHeadPickerDragsFromItsRowsBelowTheWindow) {
     const double before = heads.offset();
     drag(below, {2, 100});
     EXPECT_NE(heads.offset(), before);
+}
+
+// A unit's variant strip, with five tiles where the shipped units have three: a drag moves it with the finger and the
+// release puts it back between its ends; a tap still picks a tile; three tiles never move.
+TEST_F(ListDrag, TheVariantStripFollowsADragOfMoreThanThreeTilesAndClampsItOnRelease) {
+    journey.play("admin skip-tutorial \n login 孙仲谋 \n until scene MainScene");
+    const auto stripOf = [&](int tiles, std::vector<int>& tapped) -> DragList& {
+        DragList& strip = addVariantStrip(app.scene());
+        strip.at(340, 200).atZ(1000);
+        for (int tile = 1; tile <= tiles; ++tile) {
+            strip.append<Control>(190, 240).onTap([&tapped, tile] { tapped.push_back(tile); });
+        }
+        return strip;
+    };
+    std::vector<int> tapped;
+    DragList& five = stripOf(5, tapped);
+    EXPECT_EQ(five.maxOffset(), 400);
+    drag({640, 320}, {-150, 0});
+    EXPECT_EQ(five.offset(), 150) << "it follows the whole travel";
+    drag({640, 320}, {-600, 0});
+    EXPECT_EQ(five.offset(), 400) << "held at its end";
+    drag({440, 320}, {800, 0});
+    EXPECT_EQ(five.offset(), 0) << "held at its start";
+    EXPECT_THAT(tapped, testing::IsEmpty()) << "a drag picks nothing";
+    journey.play("tap 640 320");
+    EXPECT_THAT(tapped, testing::ElementsAre(2));
+    five.remove();
+
+    tapped.clear();
+    DragList& three = stripOf(3, tapped);
+    drag({640, 320}, {-150, 0});
+    EXPECT_EQ(three.offset(), 0);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "drive/Journey.h"
 #include "engine/Engine.h"
 #include "engine/net/Tcp.h"
+#include "engine/nodes/Label.h"
 #include "engine/platform/Host.h"
 #include "pvp/LiveRig.h"
+#include "support/NodeWalk.h"
 
 namespace ms {
 namespace {
@@ -127,6 +129,11 @@ TEST_F(LiveMatchSceneTest, ThePlayerIsTakenIntoTheFightAndWinsWhenTheOpponentLea
     rig.advance(1);
     EXPECT_EQ(app.user().money, before + gold.win);
     EXPECT_FALSE(app.user().otherUser) << "a later fight must not look live";
+    const Node* shown = app.scene().find("rewardGold");
+    ASSERT_TRUE(shown);
+    const auto amounts = allUnder<Label>(*shown);
+    ASSERT_EQ(amounts.size(), 1u);
+    EXPECT_EQ(amounts.front()->text(), "0") << "a live settlement names no gold";
 }
 
 TEST_F(LiveMatchSceneTest, ASettlementThatComesBeforeThePlayerSawTheEndWaitsForHisOwnVerdict) {

@@ -58,6 +58,16 @@ Node& playOnce(Node& parent, const std::string& path, Vec2 position, int z) {
     return parent.add<ArmatureNode>(skeletonDir(path)).playFirst().removeOnComplete().at(position).atZ(z);
 }
 
+ArmatureNode& removeAtFirstFrameEvent(ArmatureNode& node, std::function<void()> then) {
+    node.onAnimationEvent([&node, then = std::move(then), done = false](const AnimationEvent& event) mutable {
+        if (done || event.type != AnimationEvent::Type::ANIMATION_FRAME_EVENT) return;
+        done = true;
+        node.remove();
+        if (then) then();
+    });
+    return node;
+}
+
 void preloadRes(const std::string& path) {
     switch (kindOf(path)) {
         case ResKind::sprite: return engine().assets().preloadPicture(path);

@@ -29,6 +29,10 @@ struct ResOptions {
 std::unique_ptr<Node> createRes(const std::string& path, const ResOptions& options = {});
 /// Plays a skeleton or a particle set once at a place, and then removes it.
 Node& playOnce(Node& parent, const std::string& path, Vec2 position, int z = 0);
+/// Removes the skeleton at its first frame event, then runs `then`. The engine reports START before the first frame
+/// is posed, so taking "its first event" as any event would remove the animation unseen; the first frame event is the
+/// first that comes with a picture.
+ArmatureNode& removeAtFirstFrameEvent(ArmatureNode& node, std::function<void()> then = {});
 /// Loads what `createRes` will need.
 void preloadRes(const std::string& path);
 

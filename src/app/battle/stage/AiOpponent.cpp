@@ -11,7 +11,7 @@ constexpr int kWeakPointType = 9;
 Actor* playersWeakPoint(const Map& map) {
     for (const Handle<Actor>& unit : map.layer(Layer::summonbullet)) {
         Actor* actor = unit.get();
-        if (actor && !actor->death && actor->rowType() == kWeakPointType && actor->camp == Camp::own) return actor;
+        if (actor && actor->rowType() == kWeakPointType && actor->camp == Camp::own) return actor;
     }
     return nullptr;
 }
@@ -19,7 +19,7 @@ Actor* playersWeakPoint(const Map& map) {
 Actor* lastMonster(const Map& map) {
     const auto& monsters = map.layer(Layer::monster);
     for (auto unit = monsters.rbegin(); unit != monsters.rend(); ++unit)
-        if (Actor* actor = unit->get(); actor && !actor->death) return actor;
+        if (Actor* actor = unit->get()) return actor;
     return nullptr;
 }
 

@@ -62,25 +62,14 @@ constexpr Vec2 kDetailLevelOffset{-15, 3};
 /// From the panel's middle: the main seat in the middle, the others at the corners around it.
 constexpr LineupSeats::Places kDetailSeats{{{0, -25}, {-102, 45}, {105, 45}, {-102, -103}, {105, -103}}};
 
-/// Who began a fight of the log: the player, or the other side.
-constexpr int kChallenger = 1;
-constexpr int kChallenged = 2;
-
-enum class LogResult { won = 1, lost = 2, drawn = 3 };
-
-/// A fight's stamp, named by its result.
-struct Stamp {
-    const char* picture;
-    const char* name;
-};
-
-Stamp stampOf(int result) {
-    switch (static_cast<LogResult>(result)) {
-        case LogResult::won: return {"data/UnparalleledReadyScene/result1.png", "won"};
-        case LogResult::drawn: return {"data/UnparalleledReadyScene/result3.png", "drawn"};
-        case LogResult::lost: break;
+/// The log's stamp, named by its result as the server numbers it.
+std::string stampName(int result) {
+    switch (result) {
+        case 1: return "won";
+        case 2: return "lost";
+        case 3: return "drawn";
+        default: return "stamp";
     }
-    return {"data/UnparalleledReadyScene/result2.png", "lost"};
 }
 
 std::string inFolder(const std::string& file) {
@@ -110,12 +99,8 @@ public:
         }
         add<HeadIcon>(entry.roleId, entry.headPic).at(140, kRankingRow.height / 2).setScale(kRankingHeadScale);
         add<LevelDigits>(entry.lv).at(118, 14).atZ(1).named("rowLevel");
-        // The medals' frames are light, so their words are dark.
-        add<Label>(entry.name, medalled ? style::onPaper : style::body.colored(Color::white()))
-            .anchored(anchor::left)
-            .at(200, 62)
-            .named("rowName");
-        add<Label>(fmt::format("战斗力 {}", entry.power), medalled ? style::onPaper.sized(20) : style::hint)
+        add<Label>(entry.name, style::body.colored(Color::white())).anchored(anchor::left).at(200, 62).named("rowName");
+        add<Label>(fmt::format("战斗力 {}", entry.power), style::hint)
             .anchored(anchor::left)
             .at(200, 28)
             .named("rowPower");
@@ -130,31 +115,32 @@ public:
         setAnchor(anchor::center);
         add<Sprite>(inFolder("combatBg.png")).at(center()).named("logBg");
         const ArenaPlayer& other = record.rankInfo;
-        const Stamp stamp = stampOf(record.fightResult);
-        add<Sprite>(stamp.picture).at(40, kLogRow.height - 30).atZ(1).named(stamp.name);
+        // Kind and result name their pictures by the server's values.
+        add<Sprite>(inFolder(fmt::format("result{}.png", record.fightResult)))
+            .at(40, kLogRow.height - 30)
+            .atZ(1)
+            .named(stampName(record.fightResult));
         add<HeadIcon>(other.roleId, other.headPic).at(118, kLogRow.height / 2 - 4).setScale(1);
         add<LevelDigits>(other.lv).at(94, 14).atZ(1).named("logLevel");
         add<Label>(other.name, style::body).anchored(anchor::left).at(kLogText, 92).named("logName");
         add<Label>(fmt::format("排名 {}    战斗力 {}", other.rank, other.power), style::hint)
             .anchored(anchor::left)
             .at(kLogText, 58);
-        // A kind that the log does not know reads as the player's own challenge.
-        const int kind = record.fightType == kChallenged ? kChallenged : kChallenger;
-        add<Sprite>(inFolder(fmt::format("dekaron{}.png", kind)))
+        add<Sprite>(inFolder(fmt::format("dekaron{}.png", record.fightType)))
             .anchored(anchor::left)
             .at(kLogText, 26)
             .named("fightKind");
-        add<Sprite>(inFolder("ownRanking.png")).at(kLogChangeX, 96);
+        add<Sprite>(inFolder("ownRanking.png")).at(kLogChangeX, 101);
         addRankChange(record.variedRank);
-        add<Label>(PublicMethod::fightAgo(record.fightTime), style::hint).at(kLogChangeX, 28).named("ago");
+        add<Label>(PublicMethod::fightAgo(record.fightTime), style::hint).at(kLogChangeX, 24).named("ago");
     }
 
 private:
     /// Risen or fallen by so many places, or kept: a mark, and the number without its sign.
     void addRankChange(int varied) {
         const char* mark = varied > 0 ? "up" : varied < 0 ? "down" : "unchanged";
-        Row& change = add<Row>(6).anchored(anchor::center).at(kLogChangeX, 64).named("rankChange");
-        change.append<Sprite>(inFolder(fmt::format("{}.png", mark))).scaled(0.7).named(mark);
+        Row& change = add<Row>(6).anchored(anchor::center).at(kLogChangeX, 61).named("rankChange");
+        change.append<Sprite>(inFolder(fmt::format("{}.png", mark))).named(mark);
         if (varied != 0) {
             const Color colour = varied > 0 ? style::jade : style::red;
             change.append<Label>(std::to_string(std::abs(varied)), style::caption.sized(26).colored(colour))

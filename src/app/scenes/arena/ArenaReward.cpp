@@ -4,6 +4,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Countdown.h"
+#include "app/common/Helper.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
 #include "app/net/messages/Arena.h"
@@ -105,10 +106,7 @@ private:
     /// Over the whole popup, and gone at its first event.
     void addBurst() {
         auto& burst = add<ArmatureNode>("data/UnparalleledReadyScene/huode").atZ(kBurstZ).named("huode");
-        burst.playFirst();
-        burst.onAnimationEvent([&burst](const AnimationEvent& event) {
-            if (event.type == AnimationEvent::Type::ANIMATION_FRAME_EVENT) burst.remove();
-        });
+        Helper::removeAtFirstFrameEvent(burst.playFirst());
     }
 
     static constexpr int kBurstZ = 10;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kMedals = 3;
 constexpr double kHeadScale = 1;
-constexpr double kMedalScale = 0.8;
+/// At its own size the medal sits at the card's top, clear of the head.
+constexpr double kMedalY = 272;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
 
     const TextStyle onCard = style::onPaper;
     if (entry.rank >= 1 && entry.rank <= kMedals) {
-        add<Sprite>(medalPicture(entry.rank)).at(kSize.width / 2, 268).scaled(kMedalScale).atZ(1).named("cardMedal");
+        add<Sprite>(medalPicture(entry.rank)).at(kSize.width / 2, kMedalY).atZ(1).named("cardMedal");
     } else {
         add<Label>(fmt::format("排名 {}", entry.rank), style::caption.sized(26).colored(style::cream))
             .at(kSize.width / 2, 274)
@@ -43,9 +44,7 @@ OpponentCard::OpponentCard(UnparalleledReadyScene& lobby, const ArenaPlayer& ent
     }
     add<HeadIcon>(entry.roleId, entry.headPic).at(kSize.width / 2, 196).setScale(kHeadScale);
     add<LevelDigits>(entry.lv).at(kSize.width / 2 + 10, 160).named("cardLevel");
-    add<Label>(entry.name, onCard.sized(24).colored(own ? style::darkJade : style::brown))
-        .at(kSize.width / 2, 126)
-        .named("cardName");
+    add<Label>(entry.name, onCard.sized(24)).at(kSize.width / 2, 126).named("cardName");
     add<Label>(fmt::format("战斗力 {}", entry.power), onCard.sized(20)).at(kSize.width / 2, 96);
     if (own) return;
     add<Button>("data/UnparalleledReadyScene/dekaron.png", "data/UnparalleledReadyScene/dekaron_down.png")

@@ -124,6 +124,10 @@ void UnparalleledReadyScene::initData() {
     auto& buy = box.add<Button>("data/enlist/add1.png").at(205, 28).named("buyChallenges");
     buy.onTap([this] { offerPurchase(); });
     buyTimesBtn_ = buy;
+    // Only the lobby's construction offers the purchase; a reply writes the counter alone.
+    const bool spent = lobby().surplusChallengeTimes <= 0;
+    buy.setVisible(spent);
+    buy.setEnabled(spent);
     updateTimes();
 }
 
@@ -136,20 +140,6 @@ void UnparalleledReadyScene::initPlayer() {
             .at(first + kCardPitch * static_cast<double>(index), 0)
             .named("card");
     }
-}
-
-/// The lobby told again while it is shown (an administrator's command does it): its numbers, cards and waits.
-void UnparalleledReadyScene::followLobby() {
-    updateRanking();
-    updateFighting();
-    updateTimes();
-    initPlayer();
-    // A reward that is due now ends the countdown at its next tick, which shows the chest.
-    if (lobby().awardTime <= 0) rewardTime_->start(0);
-    initRewardBox(lobby().awardTime);
-    const bool waiting = lobby().battleCD > 0;
-    cooldownBox_->setVisible(waiting);
-    updateDekaronTime();
 }
 
 // The data strip
@@ -170,8 +160,6 @@ void UnparalleledReadyScene::updateReggie() {
 void UnparalleledReadyScene::updateTimes() {
     const int left = lobby().surplusChallengeTimes;
     timesLabel_->setText(fmt::format("{}/{}", left, kDailyChallenges));
-    buyTimesBtn_->setVisible(left <= 0);
-    buyTimesBtn_->setEnabled(left <= 0);
 }
 
 // Replies that come unasked
@@ -200,7 +188,6 @@ void noteOldPvp(std::span<const OldPvp> known, MsgID id) {
 
 void UnparalleledReadyScene::onRecv(const Message& message) {
     if (message.as<msg::FightResultNotifyMessage>()) return showRedDot();
-    if (message.is<msg::ArenaDataMessage>()) return followLobby();
     if (const auto lineup = message.as<msg::ReqPlayerFormationRespMessage>()) return showLineup(lineup->friendId);
     if (const auto result = message.as<msg::OperateResult>()) return noteOldPvp(kOldPvpRequests, result->wMsgID);
     noteOldPvp(kOldPvpPushes, message.id());

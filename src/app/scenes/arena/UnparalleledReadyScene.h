@@ -50,7 +50,6 @@ private:
     void buildButtons();
     void initData();
     void initPlayer();
-    void followLobby();
 
     // Data strip.
     void updateRanking();

@@ -32,7 +32,12 @@ constexpr Vec2 kCapacityAt{kFrameAt.x - kFrameSize.width / 2 + 100, kFrameAt.y +
 constexpr double kControlsY = 100;
 constexpr Color kFull{255, 0, 0};
 constexpr const char* kSellButton = "data/bag/sellBtn.png";
-constexpr double kCancelScale = 0.7;
+// The sell-mode row at the pictures' own sizes: select-all, sum, cancel, then the
+// confirm in the sell button's place, each clear of the next.
+constexpr double kSellX = kFrameAt.x + 248;
+constexpr double kSelectAllX = kFrameAt.x - 342;
+constexpr double kSumX = kFrameAt.x - 190;
+constexpr double kCancelX = kFrameAt.x + 28;
 constexpr const char* kWornNotForSale = "大人，武将正穿着的装备不能出售";
 
 }  // namespace
@@ -83,7 +88,7 @@ void BagScene::onRecv(const Message& message) {
 }
 
 void BagScene::addSellControls() {
-    sellButton_ = add<Button>(kSellButton).named("sell").at(kFrameAt.x + 240, kControlsY);
+    sellButton_ = add<Button>(kSellButton).named("sell").at(kSellX, kControlsY);
     sellButton_->onTap([this] {
         playSound("bag", "sell");
         setSellMode(true);
@@ -91,25 +96,24 @@ void BagScene::addSellControls() {
     slides(*sellButton_, Slide::down);
 
     sellControls_ = slides(add<Node>(), Slide::down);
-    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kFrameAt.x - 320, kControlsY);
+    selectAll_ = sellControls_->add<Control>(120, 52).named("selectAll").at(kSelectAllX, kControlsY);
     selectAll_->add<Sprite>("data/bag/checkAll.png").at(22, 26);
     selectAllTick_ = selectAll_->add<Sprite>("data/bag/draw.png").at(22, 26);
     selectAll_->add<Label>("全部", style::caption.sized(26)).anchored(anchor::left).at(52, 26);
     selectAll_->onTap([this] { toggleAll(); });
     auto& sum = sellControls_->add<Sprite>("data/bag/grayBg.png").anchored(anchor::center);
-    sum.at(kFrameAt.x - 140, kControlsY);
+    sum.at(kSumX, kControlsY);
     sum.add<Sprite>("data/common/money2.png").at(32, 26);
     sumSellMonye_ = sum.add<Label>("0", style::caption.sized(26)).anchored(anchor::left).at(62, 26);
     sumSellMonye_->named("sumSellMonye");
     auto& cancel = sellControls_->add<Button>("data/common/cancel.png", "data/common/cancel_down.png").named("cancel");
-    cancel.setScale(kCancelScale);
-    cancel.at(kFrameAt.x + 55, kControlsY).onTap([this] {
+    cancel.at(kCancelX, kControlsY).onTap([this] {
         playSound("bag", "cancel");
         setSellMode(false);
     });
     // The sell button's own picture, in its place.
     auto& confirm = sellControls_->add<Button>(kSellButton).named("confirmSell");
-    confirm.at(kFrameAt.x + 240, kControlsY).onTap([this] {
+    confirm.at(kSellX, kControlsY).onTap([this] {
         playSound("bag", "selectgood");
         confirmSale();
     });

@@ -127,11 +127,10 @@ void EquipBar::showShade() {
 void EquipBar::addRow(const EquipItem& item) {
     const db::Equip& row = app_.db().equip.at(item.equipCode);
     auto& cell = list_->append<Control>(kRow.width - 10, kRow.height - 8).named("candidate");
-    // A light row, on which the lines' dark ink reads; the name is outlined.
     cell.add<Sprite>("data/enlist/smallbase.png").at(cell.center());
     const GoodsStyle look{.name = false, .amount = GoodsAmount::none, .starPitch = kStarPitch};
     cell.add<GoodsIco>(app_, Reward::equipment(item.equipCode, 1), look).named("goods").at(70, cell.height() / 2);
-    cell.add<Label>(row.name, style::overlay.sized(22).colored(kNameColor))
+    cell.add<Label>(row.name, style::body.sized(22).colored(kNameColor))
         .anchored(anchor::left)
         .at(135, cell.height() - 24);
     const db::Equip* base = data_ ? app_.db().equip.find(data_->equipCode) : nullptr;

@@ -145,7 +145,8 @@ void EquipSynthesisScene::synthesise() {
 }
 
 void EquipSynthesisScene::synthesised() {
-    Helper::playOnce(*this, kSuccessFlash, kSuccessAt, kSuccessDepth).named("synthesisSucceeded");
+    auto& flash = add<ArmatureNode>(Helper::skeletonDir(kSuccessFlash)).at(kSuccessAt).atZ(kSuccessDepth);
+    Helper::removeAtFirstFrameEvent(flash.named("synthesisSucceeded").playFirst());
     updateRight();
     app_.updateCarnivalTask(db::CarnivalType::equipment);
 }

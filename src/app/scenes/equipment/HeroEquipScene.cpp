@@ -23,6 +23,7 @@
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/shared/GoodsDetail.h"
 #include "app/scenes/shared/Top.h"
+#include "app/scenes/shared/Tutorial.h"
 #include "app/user/User.h"
 #include "engine/base/OneBased.h"
 
@@ -94,6 +95,7 @@ HeroEquipScene::HeroEquipScene(MyApp& app) : GameScene(app, kName), editor_(app,
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
     tabs_->selectItem(1);
+    if (PublicMethod::judgeEquipStar(app_.user(), app_.db()) > 0) showLesson(*this, SideLesson::equipAdvanceHere);
 }
 
 double HeroEquipScene::onTransitionEnd() {
@@ -190,9 +192,6 @@ void HeroEquipScene::openEquipShow(int heroIndex, int slot) {
 }
 
 void HeroEquipScene::onRecv(const Message& message) {
-    // Generals may come or rise while their rows are shown: an administrator's command does it. The rows read the
-    // wear table that is being edited, so the edits stay.
-    if (message.is<msg::HeroInfo>() || message.is<msg::ResHeroUpgrade>()) showNewPart(tabs_->curSelected());
     // A refused synthesis closes the popup too; a made one closes it as it puts the piece on.
     const auto result = message.as<msg::OperateResult>();
     if (result && result->wMsgID == MsgID::REQ_EQUIP_SYNTHESIS && result->byType != msg::OperateResult::kSuccess &&

@@ -25,7 +25,6 @@ namespace {
 constexpr Vec2 kPictureCentre{645, 295};
 /// The buildings stand on their foot, which the positions name.
 constexpr Vec2 kBuildingAnchor{0.5, 0.1};
-constexpr double kBuildingScale = 0.85;
 constexpr Vec2 kPlateAt{70, 42};
 constexpr const char* kPlatePicture = "data/army/build/task_title.png";
 constexpr Size kPlate{44, 100};
@@ -33,13 +32,17 @@ constexpr double kPlateMargin = 30;
 /// The inner edges of the map's frame, which a plate keeps within.
 constexpr double kWindowRight = 1186;
 constexpr double kWindowTop = 508;
-constexpr Vec2 kMarkerAt{-64, 50};
+constexpr double kWindowLeft = 96;
+/// Left of the building, as clear of it as the frame's left edge lets a stage near it be.
+constexpr Vec2 kMarkerAt{-120, 50};
 /// The guard's figure at a quarter of its size.
 constexpr double kGuardScale = 0.25;
-constexpr double kChestScale = 0.6;
-constexpr double kOpenedScale = 0.6;
 constexpr const char* kChestSkeleton = "data/expedition/bfbx";
 constexpr double kChestHit = 130;
+
+Vec2 markerAt(Vec2 stage) {
+    return {std::max(kMarkerAt.x, kWindowLeft + kChestHit / 2 - stage.x), kMarkerAt.y};
+}
 
 /// The guard's full figure, or empty when his general is unknown here.
 std::string guardPortrait(const Database& database, int guardsRoleId) {
@@ -67,7 +70,6 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     if (!row) return;
     auto& icon = add<Node>().at(at).named(fmt::format("stage{}", stage));
     auto& building = icon.add<Sprite>("data/army/build/" + row->passModel).anchored(kBuildingAnchor).named("building");
-    building.setScale(kBuildingScale);
     const bool ahead = stage > record.battleIndex;
     building.setGrey(ahead);
 
@@ -82,11 +84,11 @@ void PageItem::addStage(int stage, Vec2 at, const ExpeditionState& record) {
     plate.adopt(std::move(name)).anchored(anchor::center).at(plate.center());
     if (ahead) return;
 
-    auto& marker = icon.add<Node>().at(kMarkerAt);
+    auto& marker = icon.add<Node>().at(markerAt(at));
     const bool current = stage == record.battleIndex;
     if (current && record.isBattlePassed == 0) return addGuard(marker, record, true);
     if (current && record.isBattlePassed == 1 && record.isOpenBox == 0) return addChest(marker);
-    marker.add<Sprite>("data/expedition/boxOpen.png").scaled(kOpenedScale).named("opened");
+    marker.add<Sprite>("data/expedition/boxOpen.png").named("opened");
 }
 
 void PageItem::standNextGuard(const ExpeditionState& record) {
@@ -97,7 +99,7 @@ void PageItem::standNextGuard(const ExpeditionState& record) {
     if (!icon) return;
     if (Node* building = icon->find("building")) building->setGrey(false);
     // This one is stood after the page was built, and answers whether a page slides or not.
-    addGuard(icon->add<Node>().at(kMarkerAt), record, false);
+    addGuard(icon->add<Node>().at(markerAt(icon->position())), record, false);
 }
 
 void PageItem::addGuard(Node& marker, const ExpeditionState& record, bool waitsForSlide) {
@@ -112,7 +114,7 @@ void PageItem::addGuard(Node& marker, const ExpeditionState& record, bool waitsF
 void PageItem::addChest(Node& marker) {
     // The button only takes the tap; the chest's skeleton is its face.
     auto& chest = marker.add<Control>(kChestHit, kChestHit).named("chest");
-    chest.anchored(anchor::center).scaled(kChestScale);
+    chest.anchored(anchor::center);
     chest.add<ArmatureNode>(kChestSkeleton).named("face").at(chest.center()).play("stand", ArmatureNode::kEndless);
     chest.onTap([this, &chest] { actions_.onChest(chest); });
 }

@@ -42,18 +42,20 @@ void LiveDuel::start() {
 }
 
 void LiveDuel::UDTBreakLine(bool decided) {
-    // A decided end is followed by its verdict. Otherwise nobody can finish the fight: it stops at once as a draw,
-    // a ship in its fade-out included, and only a ship already gone leaves the verdict to the fall.
-    if (decided || scene_.result()) return;
+    if (scene_.result()) return;
+    // A decided end stops the fight at once, and its verdict follows right after.
+    if (decided) return scene_.breakOff();
+    // Otherwise nobody can finish the fight: it stops at once as a draw, a ship in its fade-out included, and only a
+    // ship already gone leaves the verdict to the fall.
     if (scene_.map().mother && scene_.map().otherMother) scene_.decide(DuelResult::draw);
 }
 
 void LiveDuel::pvpWin() {
-    scene_.decide(DuelResult::win);
+    scene_.judge(DuelResult::win);
 }
 
 void LiveDuel::pvpLose() {
-    scene_.decide(DuelResult::loss);
+    scene_.judge(DuelResult::loss);
 }
 
 bool LiveDuel::fightRunning() const {

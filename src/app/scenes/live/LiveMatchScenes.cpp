@@ -14,9 +14,6 @@
 namespace ms {
 namespace {
 
-/// A settlement that has not come by then will not come: the link to the relay was lost, or the host left.
-constexpr double kSettleSeconds = 20;
-
 /// The gold of both players for this side's result, from the arena's row.
 std::pair<int, int> goldOf(const db::ByOutcome& gold, DuelResult result) {
     switch (result) {
@@ -52,11 +49,8 @@ public:
         MyApp& app = scene.app();
         const auto [gold, gold2] = goldOf(arenaOf(app).rewardGold, result);
         if (LiveMatch* match = LiveMatch::of(app)) match->controller().reportResult(gold, gold2);
-        if (accepted_) return settle(scene);
-        scene.after(kSettleSeconds, [this, &scene] {
-            if (std::exchange(done_, true)) return;
-            LiveMatch::end(scene.app());
-        });
+        // The links stay open until the settlement comes, however late.
+        if (accepted_) settle(scene);
     }
 
     void back(PvpStageScene& scene) override { arena_->back(scene); }
@@ -68,7 +62,8 @@ private:
         LiveMatch::end(app);
         // A refused result leaves the ended battlefield as it stands.
         if (!*accepted_) return;
-        scene.settle(*reported_, goldOf(arenaOf(app).rewardGold, *reported_).first, 0);
+        // The settlement of a live match names no gold: the popup shows 0.
+        scene.settle(*reported_, 0, 0);
     }
 
     std::unique_ptr<DuelRoute> arena_ = arenaRoute();

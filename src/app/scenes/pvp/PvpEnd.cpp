@@ -4,6 +4,7 @@
 #include "app/battle/ship/Mother.h"
 #include "app/battle/ship/OtherMother.h"
 #include "app/battle/stage/PvpStage.h"
+#include "app/common/Helper.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
 #include "app/db/ModeRows.h"
@@ -37,17 +38,31 @@ void PvpStageScene::decide(DuelResult result) {
 void PvpStageScene::stopFight(DuelResult result) {
     state_ = result;
     map_->settle(result == DuelResult::win ? 1 : 0);
+    halt();
+    // The arena's mark goes with the fight; an expedition's stays until its screen is left.
+    if (mode_ != DuelMode::expedition) app_.record().markBattle(std::nullopt);
+}
+
+void PvpStageScene::halt() {
     map_->pause(true);
     stop(frame_);
     stand(map_->mother.get());
     stand(map_->otherMother.get());
-    aim_->hideReticle();
-    if (gunUI_->isShowGunUI()) gunUI_->hideGunUI();
-    // The fight's own buttons have nothing more to do, and would show through the result.
-    if (Node* box = autoBox_.get()) box->setVisible(false);
-    if (pause_) pause_->showButton(false);
-    // The arena's mark goes with the fight; an expedition's stays until its screen is left.
-    if (mode_ != DuelMode::expedition) app_.record().markBattle(std::nullopt);
+}
+
+void PvpStageScene::breakOff() {
+    if (state_ || brokenOff_) return;
+    brokenOff_ = true;
+    halt();
+    showEnd();
+}
+
+void PvpStageScene::judge(DuelResult result) {
+    if (!brokenOff_) return decide(result);
+    if (state_) return;
+    stopFight(result);
+    reported_ = true;
+    route_->report(*this, result);
 }
 
 void PvpStageScene::timeUp() {
@@ -69,10 +84,9 @@ void PvpStageScene::giveUp() {
 void PvpStageScene::showEnd() {
     auto& words =
         add<ArmatureNode>("data/UnparalleledReadyScene/pkover").at(screen::center).atZ(kPopupZ).named("fightOver");
-    Handle<ArmatureNode> shown = words;
-    words.onAnimationEvent([this, shown](const AnimationEvent&) mutable {
-        if (!shown || reported_) return;
-        shown.remove();
+    Helper::removeAtFirstFrameEvent(words, [this] {
+        // A broken-off fight waits for the verdict that its link gives.
+        if (reported_ || !state_) return;
         reported_ = true;
         route_->report(*this, *state_);
     });

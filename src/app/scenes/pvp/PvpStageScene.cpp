@@ -123,7 +123,6 @@ void PvpStageScene::buildControls() {
     auto& box = hud.add<CheckBox>(CheckBoxImages{
         .off = "data/stage/autoAck.png", .on = "data/stage/autoAck2.png", .off_pressed = "data/stage/autoAck2.png"});
     box.at(kAutoAt).named("auto");
-    autoBox_ = box;
     box.setSelected(true);
     box.onToggle([this](bool on) { aim_->setAuto(on); });
     if (mode_ == DuelMode::expedition) {

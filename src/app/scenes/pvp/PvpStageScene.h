@@ -67,6 +67,10 @@ public:
 
     /// Decides the fight; the first decision stands.
     void decide(DuelResult result);
+    /// A link that broke with its verdict to follow: the fight stops at once and shows its end, undecided.
+    void breakOff();
+    /// The verdict of a fight: reported at once after `breakOff`, else as `decide`.
+    void judge(DuelResult result);
 
     // What the route calls.
     /// The server's verdict and what the fight earned: shows the result popup.
@@ -98,6 +102,8 @@ private:
     // The end.
     void timeUp();
     void stopFight(DuelResult result);
+    /// The field and both ships stand still.
+    void halt();
     void showEnd();
     void giveUp();
     void continueOn();
@@ -119,7 +125,6 @@ private:
     Handle<BattleAim> aim_;
     Handle<GunSwapMenu> gunUI_;
     Handle<Node> dimmer_;
-    Handle<Node> autoBox_;
     Handle<PvpResultPopup> popup_;
     TaskId frame_{};
     bool holdStart_ = false;
@@ -127,6 +132,7 @@ private:
     std::optional<double> time_;
     std::optional<DuelResult> state_;
     bool reported_ = false;
+    bool brokenOff_ = false;
     bool shownSwap_ = false;
     std::optional<int> ranking_;
     int goldNum_ = 0;

@@ -21,7 +21,15 @@ enum class Advance {
 void showNewbie(GameScene& scene, Advance advance);
 
 /// The one-step lessons, by their codes. Each is shown until its mark is set.
-enum class SideLesson { classUp = 1000, starUp = 2000, equipAdvance = 3000, skills = 4000, levelUp = 5000 };
+/// `equipAdvanceHere` is the equipment screen's own ask for the advance lesson; it shares its mark.
+enum class SideLesson {
+    classUp = 1000,
+    starUp = 2000,
+    equipAdvance = 3000,
+    equipAdvanceHere = 3001,
+    skills = 4000,
+    levelUp = 5000
+};
 
 /// Whether the player has come far enough for the side lessons and has not had this one.
 bool needsLesson(const MyApp& app, SideLesson lesson);

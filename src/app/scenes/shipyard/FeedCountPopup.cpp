@@ -20,13 +20,13 @@ constexpr Size kSize{450, 230};
 /// The track, in x from the panel's left edge.
 constexpr double kTrackStart = 75;
 constexpr double kTrack = 300;
-constexpr double kSliderY = -25;
+// Low enough that the frame, at its own size, stays clear of the slider.
+constexpr double kSliderY = -40;
 constexpr double kLeft = -kSize.width / 2;
 constexpr double kBelowCentre = 45;
 constexpr std::uint8_t kDim = 178;
 constexpr Color kDescColor{183, 148, 120};
-constexpr double kIconScale = 0.75;
-constexpr double kPutInScale = 0.8;
+constexpr Vec2 kFrameAt{kLeft + 80, 48};
 
 }  // namespace
 
@@ -36,7 +36,7 @@ FeedCountPopup& FeedCountPopup::open(MyApp& app, const MaterialStack& stack, int
     FeedCountPopup& popup = *owned;
     DialogOptions dialog{
         .content = std::move(owned),
-        .buttons = {{.normal = "data/popUpBox/putIn.png", .scale = kPutInScale, .name = "putIn"}},
+        .buttons = {{.normal = "data/popUpBox/putIn.png", .name = "putIn"}},
         .listener =
             [&popup, onPut = std::move(onPut)](int tag) {
                 if (tag == Dialog::kOk) onPut(popup.count_);
@@ -52,7 +52,7 @@ FeedCountPopup::FeedCountPopup(MyApp& app, const MaterialStack& stack, int count
     : owned_(std::max(stack.maxNum.value_or(stack.materialNum), 1)), count_(std::clamp(count, 1, owned_)) {
     add<NineSlice>("data/common/detail/bg.png", kSize.width, kSize.height).swallowTouches();
     const db::Material& row = app.db().material.atId(stack.materialId);
-    auto& frame = add<Sprite>("data/common/teamPlace.png").at(kLeft + 80, 45).scaled(kIconScale);
+    auto& frame = add<Sprite>("data/common/teamPlace.png").at(kFrameAt);
     const GoodsStyle compact{.name = false, .amount = GoodsAmount::none, .background = false, .compact = true};
     frame.add<GoodsIco>(app, Reward::material(row.code, 1), compact).at(frame.center());
     auto& plate = add<Sprite>("data/common/namebase.png").at(50, 78);

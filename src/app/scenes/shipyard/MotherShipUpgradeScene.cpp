@@ -7,7 +7,6 @@
 #include "app/common/Panel.h"
 #include "app/common/Sounds.h"
 #include "app/core/MyApp.h"
-#include "app/net/messages/PossessionState.h"
 #include "app/rules/FunctionGates.h"
 #include "app/rules/Hints.h"
 #include "app/rules/TeamPower.h"
@@ -82,11 +81,6 @@ void MotherShipUpgradeScene::newbieShow() {
     app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
         if (phase == TouchPhase::ended) newbieShow();
     }});
-}
-
-// A unit may rise or open while the dock is shown: an administrator's command does it.
-void MotherShipUpgradeScene::onRecv(const Message& message) {
-    if (message.is<msg::MotherInfo>()) showShip();
 }
 
 void MotherShipUpgradeScene::showShip() {

@@ -17,7 +17,6 @@ public:
     bool exitsOnBackKey() const override { return true; }
 
 private:
-    void onRecv(const Message& message) override;
     /// The tutorial overlay, asked for again after each touch on it so that the step can go on.
     void newbieShow() override;
     /// The ship and its tiles as the record has them.

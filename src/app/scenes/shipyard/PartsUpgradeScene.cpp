@@ -170,11 +170,12 @@ void PartsUpgradeScene::touchCancelled() {
 void PartsUpgradeScene::showDragIcon(const Fed& fed, bool badge, Vec2 at) {
     const MaterialStack* stack = stackAt(fed.stackIndex);
     if (!stack) return;
-    // The grid's drag icon is named and badged, its stars 10 below the frame; a slot's is neither, its stars 7 below.
+    // The grid's drag icon is named, badged and half transparent, its stars 10 below the frame; a slot's is none of
+    // these, its stars 7 below.
     auto& icon = add<GoodsIco>(
         app_, *stack, GoodsStyle{.name = badge, .amount = GoodsAmount::none, .background = false, .compact = true});
-    icon.named("dragIcon").faded(kDragOpacity).at(at).atZ(kDragDepth);
-    if (badge) icon.showCount(fed.count);
+    icon.named("dragIcon").at(at).atZ(kDragDepth);
+    if (badge) icon.faded(kDragOpacity).showCount(fed.count);
     dragIcon_ = icon;
 }
 
@@ -447,6 +448,7 @@ void PartsUpgradeScene::refresh() {
     const bool canUp = !atTop && !blocked_->visible();
     costLine_->setVisible(canUp);
     autoButton_->setVisible(canUp);
+    upgradeButton_->setVisible(canUp);
     checkSlot();
 }
 
@@ -478,11 +480,14 @@ void PartsUpgradeScene::checkSlot() {
     const bool canUp = !atTop && !blocked_->visible();
     const bool short_ = user.money < gold;
     cost_->setText(std::to_string(gold));
-    cost_->setTextColor(short_ ? style::red : Color::white());
-    upgradeButton_->setVisible(canUp && !short_);
+    // Stacks can still be placed while blocked, and their cost can still send the player to the gold store. With
+    // gold enough and no rise to make, button, shortcut and colour stay as they were.
+    if (short_ || canUp) {
+        cost_->setTextColor(short_ ? style::red : Color::white());
+        upgradeButton_->setVisible(!short_);
+        goldButton_->setVisible(short_);
+    }
     upgradeButton_->setEnabled(!sending_);
-    // Stacks can still be placed while blocked, and their cost can still send the player to the gold store.
-    goldButton_->setVisible(short_);
     refreshSlots();
 }
 

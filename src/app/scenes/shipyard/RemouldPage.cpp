@@ -4,6 +4,7 @@
 
 #include "app/common/Button.h"
 #include "app/common/Digits.h"
+#include "app/common/DragList.h"
 #include "app/common/Indicators.h"
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
@@ -41,6 +42,17 @@ const TextStyle kPriceStyle = style::caption.colored(Color::hex(0xd8d4df));
 
 }  // namespace
 
+DragList& addVariantStrip(Node& parent) {
+    auto& strip = parent.add<DragList>(kWindow, Size{kTileGap, kWindow.height}, Axis::horizontal).named("variants");
+    strip.setRule({.dragThreshold = kTapSlack,
+                   .start = ScrollRule::Start::alongAxis,
+                   .scrollsAbove = kWindow.width,
+                   .whileMoving = ScrollRule::Hold::free,
+                   .follow = ScrollRule::Follow::fromPress,
+                   .onRelease = ScrollRule::Rest::clamp});
+    return strip;
+}
+
 RemouldPage::RemouldPage(MyApp& app, PartKind part, bool open, std::function<void()> onActivated)
     : app_(app),
       part_(part),
@@ -77,7 +89,7 @@ double RemouldPage::statUnder(int variant) const {
 void RemouldPage::redraw() {
     removeChildren();
     auto& shards = add<Node>().at(kShardsAt);
-    shards.add<Sprite>("data/common/endlessdust.png").at(-30, 0).scaled(0.6);
+    shards.add<Sprite>("data/common/endlessdust.png").at(-32, 0);
     shards_ = shards.add<NumberLabel>(0, "data/common/motherPartLv/%d.png", kShardDigit)
                   .named("shards")
                   .anchored(anchor::left)
@@ -85,26 +97,25 @@ void RemouldPage::redraw() {
     resetDust();
     // A ship type without variants for the unit shows the fragments alone.
     if (!row_) return;
-    // Three tiles show at once; a unit with more pages its strip with the arrows.
-    auto& window = add<ClipNode>(kWindow).anchored(anchor::center).at(0, kTilesY);
-    auto& strip = window.add<Node>().named("variants");
+    auto& strip = addVariantStrip(*this);
+    strip.at(-kWindow.width / 2, kTilesY - kWindow.height / 2);
     const int variants = static_cast<int>(row_->name.size());
-    for (int variant = 1; variant <= variants; ++variant) {
-        addTile(strip, variant, {kWindow.width / 2 + (variant - 2) * kTileGap, kWindow.height / 2});
-    }
-    if (variants >= kPagedFrom) addArrows(strip, variants);
+    for (int variant = 1; variant <= variants; ++variant) addTile(strip, variant);
+    // A redraw keeps the strip where it was.
+    strip.scrollTo(stripOffset_);
+    strip.onScroll([this, &strip] { stripOffset_ = strip.offset(); });
+    if (variants >= kPagedFrom) addArrows(strip);
     // A closed unit shows its locks only: nothing to compare, nothing to buy.
     if (!open_) return;
     addComparison(chosen_);
     addControls(chosen_);
 }
 
-void RemouldPage::addArrows(Node& strip, int variants) {
-    const double end = -(variants - 3) * kTileGap;
+void RemouldPage::addArrows(DragList& strip) {
     const double side = kWindow.width / 2 + kArrowGap;
-    add<Button>("data/motherUpgrade/ar1.png").named("right").at(side, kTilesY).onTap([&strip] { strip.setX(0); });
-    add<Button>("data/motherUpgrade/al1.png").named("left").at(-side, kTilesY).onTap([&strip, end] {
-        strip.setX(end);
+    add<Button>("data/motherUpgrade/ar1.png").named("right").at(side, kTilesY).onTap([&strip] { strip.scrollTo(0); });
+    add<Button>("data/motherUpgrade/al1.png").named("left").at(-side, kTilesY).onTap([&strip] {
+        strip.scrollTo(strip.maxOffset());
     });
 }
 
@@ -126,20 +137,22 @@ std::string RemouldPage::lockOf(int variant) const {
     return {};
 }
 
-void RemouldPage::addTile(Node& window, int variant, Vec2 at) {
+void RemouldPage::addTile(DragList& strip, int variant) {
     // The free variant of a closed unit looks as one not bought.
     const bool bought = owns(variant) && (open_ || variant != 1);
     const bool active = isActive(variant) && bought;
     const std::string lock = lockOf(variant);
-    auto& tile = window.add<Sprite>(bought ? "data/motherUpgrade/yellowbase.png" : "data/motherUpgrade/nochange.png");
-    tile.named("variant" + std::to_string(variant)).at(at);
+    auto& tile = strip.append<Sprite>(bought ? "data/motherUpgrade/yellowbase.png" : "data/motherUpgrade/nochange.png");
+    tile.named("variant" + std::to_string(variant));
     const double middle = tile.width() / 2;
     const double height = tile.height();
     auto& icon = tile.add<Sprite>("data/motherUpgrade/" + nth(row_->icon, variant)).at(middle, height - 80);
     const bool grey = !bought || !lock.empty();
     icon.setGrey(grey);
     const TextStyle words = bought ? style::onPaper : style::body;
-    tile.add<Label>(nth(row_->name, variant), words.sized(24).colored(grey ? style::grey : words.color)).at(middle, 90);
+    // A locked tile is greyed whole; one not bought only in its icon and description.
+    tile.add<Label>(nth(row_->name, variant), words.sized(24).colored(lock.empty() ? words.color : style::grey))
+        .at(middle, 90);
     const int percent = roundUp(nth(row_->plus, variant) * kPercent);
     const std::string describe =
         std::string(shipyard::lookOf(part_).typeWord) + "性能提升" + std::to_string(percent) + "%";

@@ -9,12 +9,17 @@
 
 namespace ms {
 
+class DragList;
 class MyApp;
 class NumberLabel;
 
 namespace db {
 struct ShipRemould;
 }
+
+/// The window on a unit's variant tiles, 200 apart with three in view. More than three follow a drag along it and are
+/// put back between their ends on release; three or fewer never move.
+DragList& addVariantStrip(Node& parent);
 
 /// The remould variants of one unit: what each adds to the unit's stat, what it costs, and the way to buy it or put
 /// it in use. Drawn from the record alone, so a refusal leaves it as the record is.
@@ -30,8 +35,8 @@ public:
     void resetDust();
 
 private:
-    void addTile(Node& window, int variant, Vec2 at);
-    void addArrows(Node& strip, int variants);
+    void addTile(DragList& strip, int variant);
+    void addArrows(DragList& strip);
     /// What keeps a variant from being chosen, as its tile says it; empty when nothing does.
     std::string lockOf(int variant) const;
     void addComparison(int variant);
@@ -54,6 +59,8 @@ private:
     bool sending_ = false;
     /// A variant was put in use on this page.
     bool activatedHere_ = false;
+    /// How far the variant strip is scrolled.
+    double stripOffset_ = 0;
     Handle<NumberLabel> shards_;
     std::function<void()> onActivated_;
 };
