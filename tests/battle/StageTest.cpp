@@ -149,7 +149,7 @@ TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     removeAll();
     seconds(1);
     EXPECT_EQ(stage().outcome().clear, 1);
-    EXPECT_EQ(stage().waves().monster_count, 4);
+    EXPECT_EQ(stage().waves().monster_count, 5) << "every spawn point counts, also the one that made nothing";
 }
 
 TEST_F(StageTest, TheShortCampaignScriptsSpawnFrameByFrameAndEndWithTheirLastMonster) {

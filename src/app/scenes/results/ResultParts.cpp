@@ -102,10 +102,12 @@ VipBonusMark::VipBonusMark(const std::string& text) : text_(text) {
             afterPlus = true;
         } else if (character == '%') {
             path = "data/common/vip2/perCent.png";
-        } else if (character == '?' || character == '.') {
+        } else if (character == '?') {
             path = "data/common/vip2/next.png";
-        } else {
+        } else if (std::isdigit(static_cast<unsigned char>(character))) {
             path = fmt::format("data/common/{}/{}.png", afterPlus ? "vip2" : "vip1", character);
+        } else {
+            continue;  // no glyph, such as the point of a share that is not whole
         }
         Sprite& glyph = add<Sprite>(path).anchored(anchor::left).at(x, 0);
         x += glyph.width() - kGlyphOverlap;
