@@ -171,7 +171,7 @@ void WinBox::addBanner() {
     Node& banner = add().named("banner");
     banner_ = banner;
     // The dim is the banner's, and goes with it at the first tap.
-    banner.add<ColorLayer>(Color::black(kDim)).atZ(-10);
+    banner.add<ColorLayer>(Color::black(kDim)).atZ(-10).named("winDim");
     banner.add<ArmatureNode>("data/stage/win")
         .playFirst(ArmatureNode::kEndless)
         .named("winLoop")
