@@ -1,5 +1,7 @@
 #include "app/scenes/results/ResultParts.h"
 
+#include <cctype>
+
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Style.h"
