@@ -485,6 +485,31 @@ TEST_F(StageSceneTest, ATimeLimitOnTheFirstWavesFailsOnceLaterWavesRun) {
     EXPECT_EQ(board.text(2), "失败");
 }
 
+// One clock serves every time limit of a stage, and each limited condition runs it.
+TEST_F(StageSceneTest, TwoTimeLimitsRunTheirSharedClockTwiceAsFast) {
+    declineDoubleDrop();
+    db::Stage one = static_cast<const db::Stage&>(*map().data());
+    one.stars = {db::star::Pass{}, db::star::Pass{}, db::star::ClearInTime{1, 9, 600}};
+    db::Stage two = one;
+    two.stars = {db::star::Pass{}, db::star::ClearInTime{1, 9, 600}, db::star::ClearInTime{1, 9, 600}};
+    StarBoard& single = app.scene().add<StarBoard>(app.db(), app.user(), one, map());
+    StarBoard& shared = app.scene().add<StarBoard>(app.db(), app.user(), two, map());
+    for (int frame = 0; frame < 300; ++frame) {
+        rig.step();
+        single.updateStarConditions(kStepSeconds, map().mother->hp);
+        shared.updateStarConditions(kStepSeconds, map().mother->hp);
+    }
+    const auto spent = [](const std::string& text) {
+        EXPECT_TRUE(text.starts_with("限时")) << text;
+        const std::string clock = text.substr(std::string("限时").size());
+        return 600 - (std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2)));
+    };
+    const int alone = spent(single.text(2));
+    ASSERT_GT(alone, 3);
+    EXPECT_NEAR(spent(shared.text(1)), 2 * alone, 1);
+    EXPECT_EQ(shared.text(1), shared.text(2));
+}
+
 // A met condition: its background shrinks away, its ring stays, its text turns light and the badge pops in.
 TEST_F(StageSceneTest, AMetStarTurnsItsTextLightAndKeepsItsRing) {
     declineDoubleDrop();

@@ -72,9 +72,12 @@ TEST_F(WinBoxTest, ThreeStarsPayTheFreeChestAndSellTheNextThenLeadOn) {
     win(3);
     journey.play("until node starBanner");
     EXPECT_EQ(app.scene().find("winLoop")->opacity(), 255);
-    journey.play(R"(tap winBox
+    journey.play(R"(expect node winDim
+        tap winBox
         until node chest
         expect node chestBoard
+        # The dim is the banner's and goes with it.
+        expect no node winDim
         tap chest
         until node drop
         # The next chest costs diamonds, which the player lacks at first.

@@ -157,14 +157,30 @@ TEST_F(PickupTest, AShieldPickupTappedWhileTheShieldIsUpWaitsForTheCooldown) {
     EXPECT_THAT(messages(), testing::ElementsAre("技能还在冷却"));
 }
 
-TEST_F(PickupTest, AVanishingPickupTakesNoSecondTap) {
+TEST_F(PickupTest, AVanishingPickupStillTakesTapsUntilItIsGone) {
+    Mother& mother = standingShip();
+    SkillPickup& shield = shown({600, 400});
+    Handle<SkillPickup> life(shield);
+    engine_.advance(20.2);
+    ASSERT_TRUE(shield.removing());
+    tapOn(shield);
+    EXPECT_TRUE(mother.isopenShield) << "its last half second still counts";
+    engine_.advance(0.6);
+    EXPECT_FALSE(life);
+}
+
+TEST_F(PickupTest, TheShieldStandsByItsLowerLeftCornerTheOthersByTheirCentre) {
     standingShip();
-    SkillPickup& laser = shown({600, 400}, "skill001");
-    tapOn(laser);
-    EXPECT_TRUE(laser.used());
-    // Tapped again while it vanishes, it would find the cannon cooling down.
-    tapOn(laser);
-    EXPECT_TRUE(messages().empty());
+    const Vec2 at{600, 400};
+    for (const auto& [code, corner] :
+         {std::pair{"skill003", anchor::bottomLeft}, std::pair{"skill001", anchor::center}}) {
+        ui::MyButton& button = *shown(at, code).button();
+        const Rect box = button.toParent().apply(button.pressed().boundsInParent());
+        ASSERT_FALSE(box.empty()) << code;
+        const Vec2 placed{box.x + corner.x * box.width, box.y + corner.y * box.height};
+        EXPECT_NEAR(placed.x, at.x, 1e-6) << code;
+        EXPECT_NEAR(placed.y, at.y, 1e-6) << code;
+    }
 }
 
 TEST_F(PickupTest, WhileTheShipHidesEveryTapSaysSo) {

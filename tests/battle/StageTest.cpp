@@ -149,7 +149,7 @@ TEST_F(StageTest, AClearingWaveWaitsForTheFieldAndTheLastOneWins) {
     removeAll();
     seconds(1);
     EXPECT_EQ(stage().outcome().clear, 1);
-    EXPECT_EQ(stage().waves().monster_count, 4);
+    EXPECT_EQ(stage().waves().monster_count, 5) << "every spawn point counts, also the one that made nothing";
 }
 
 TEST_F(StageTest, TheShortCampaignScriptsSpawnFrameByFrameAndEndWithTheirLastMonster) {
@@ -472,9 +472,33 @@ TEST_F(StageTest, ASwipeStrikesEachMonsterOncePerContact) {
     stage().onTouch(TouchPhase::ended, on);
     frames(1);
     EXPECT_DOUBLE_EQ(monster.hp, 2);
+    EXPECT_DOUBLE_EQ(stage().attackValue(), 4) << "the record keeps it after the battle";
 
     user_.isActivity = false;
     EXPECT_FALSE(stage().onTouch(TouchPhase::began, on)) << "only activity battles take the swipe";
+}
+
+TEST_F(StageTest, ASwipeOnARowWithoutItsOwnDamageStrikesWithTheRecordsLast) {
+    db::ActivityStage row;
+    row.code = "swipe";
+    row.worldcode = "SwipeWorld";
+    db_.activity.put(row.code, row);
+    db_.scripts.put("SwipeWorld", {wave({group("dummy", 0)})});
+    db_.monsterRes.put("ring", db::MonsterRes{.code = "ring", .radius = 40});
+    db::Monster target = dummy("dummy");
+    target.resCode = "ring";
+    db_.monsters.put("dummy", target);
+    user_.isActivity = true;
+    user_.ActivityCode = "swipe";
+    user_.attackValue = 3;
+    seconds(0.5);
+    ASSERT_EQ(stage().targetCount(), 1);
+    auto& monster = dynamic_cast<Monster&>(*stage().layer(Layer::monster).front());
+    const double before = monster.hp;
+    EXPECT_TRUE(stage().onTouch(TouchPhase::began, monster.position() + Vec2{200, 0}));
+    stage().onTouch(TouchPhase::moved, monster.position());
+    frames(1);
+    EXPECT_DOUBLE_EQ(monster.hp, before - 3);
 }
 
 TEST_F(StageTest, DuringTheRushAHitKnocksOutACoinOfTheRushRowsGold) {

@@ -141,7 +141,9 @@ private:
     mutable std::optional<ShapeBox> logicSize_;
 
 public:
-    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries.
+    /// The stamp of the last query that examined the object, one for each depth of queries run inside queries:
+    /// with a single stamp, a query run from a callback (a blast inside a trap's pulse) would re-stamp objects and
+    /// the outer walk would reach one of them twice.
     std::array<std::uint64_t, kQueryDepth> queryFlag{};
 
     double r2 = 0;

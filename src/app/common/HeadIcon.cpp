@@ -58,8 +58,7 @@ void HeadIcon::awaitDownload(const std::string& cacheFile) {
 }
 
 void HeadIcon::showPicture(const std::string& path) {
-    const Size disc = stencil().size();
-    add<Sprite>(engine().assets().hasPicture(path) ? path : kDefaultPicture).fitted(disc.width, disc.height);
+    add<Sprite>(engine().assets().hasPicture(path) ? path : kDefaultPicture);
 }
 
 }  // namespace ms

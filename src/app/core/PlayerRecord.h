@@ -103,6 +103,7 @@ public:
     /// A ram of the ship, counted at once; the server's count follows.
     void spendRam();
     void firstBattleDone() { user_.initialTask = true; }
+    void keepAttackValue(double value) { user_.attackValue = value; }
     /// Gives each timed chest of the stage its flag.
     void mendTimedChests(Difficulty difficulty, int stageId, std::size_t chests);
     /// The gold spent on a battle's double drop is shown once.

@@ -181,8 +181,9 @@ struct User {
     bool isEndless = false;
     bool isPvp = false;
     bool isExpedition = false;
-    bool isDefeat = false;  ///< A loss waits for the hub's hint.
-    bool useGold = false;   ///< The result box pays double gold.
+    bool isDefeat = false;   ///< A loss waits for the hub's hint.
+    bool useGold = false;    ///< The result box pays double gold.
+    double attackValue = 1;  ///< A swipe strike's damage; it outlives the battle that set it.
 
     // What the hub remembers between visits.
     std::array<double, 3> offsetPoint{};  ///< How far its three layers are scrolled.
@@ -219,7 +220,7 @@ struct User {
               produceLimit, produce_h, isUpperLimit, friendInfo, ranking, EndlessFag, score, pvpNum, arenaData,
               expedition, pvpPlayerData, pvpname, pvpEvent, pvpTroops, pvpFriend, roomID, userHashID, otherUser,
               pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat,
-              useGold, offsetPoint, mainTimeOut, headIcon, headNum, volume)
+              useGold, attackValue, offsetPoint, mainTimeOut, headIcon, headNum, volume)
 };
 
 }  // namespace ms

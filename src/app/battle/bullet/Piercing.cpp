@@ -70,11 +70,10 @@ void ChuanTouBullet::bulletCross(Actor& hit) {
     if (!tickClock_) hitobj.add(hit);
     if (!isCross_ && !isFull()) cross();
     isCross_ = true;
-    if (!isFull() && specialCross_ && !specialCross_->throughRes.empty() && !showsThrough_) {
+    if (!isFull() && specialCross_ && !specialCross_->throughRes.empty()) {
         Helper::ResOptions still;
         still.noPlay = true;
         withResources([&] { adopt(Helper::createRes(bulletPath(specialCross_->throughRes), still)); });
-        showsThrough_ = true;
     }
     hitEffect(&hit);
 }

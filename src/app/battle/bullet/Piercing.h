@@ -34,7 +34,6 @@ private:
 
     const db::Pierce* specialCross_;
     bool isCross_ = false;
-    bool showsThrough_ = false;
     std::optional<double> tickClock_;
 };
 

@@ -120,7 +120,7 @@ void Monster::onFight(std::size_t entry) {
     const db::MeleeAttack& blow = row_->attackModule.fighting.at(entry);
     Actor* ship = ownShip();
     if (!ship) return;
-    // Both blows land even at 0: the wear blow is what shakes the map.
+    // A melee row always carries both amounts, so both blows land, even at 0: the wear blow is what shakes the map.
     ship->onDamage(blow.limitDamage * damCoef, position(), HullDamage::maxHp);
     ship->onDamage(blow.damage * damCoef, position(), HullDamage::hp);
 }

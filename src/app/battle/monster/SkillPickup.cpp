@@ -64,6 +64,12 @@ ArmatureNode* faceOf(ui::MyButton& button) {
     return dynamic_cast<ArmatureNode*>(&button.normal());
 }
 
+/// As the kit's button: as large as its pressed picture, with its faces at its middle, so that its anchor places it.
+void sizeByPressedFace(ui::MyButton& button) {
+    button.setSize(button.pressed().bounds().size());
+    for (Node* face : {&button.normal(), &button.pressed()}) face->setPosition(face->position() + button.center());
+}
+
 double boxRight() {
     return screen::width - SkillPickup::kRightMargin;
 }
@@ -124,6 +130,7 @@ void SkillPickup::showSkillBtn(Map& map, Vec2 at) {
     options.pressed = {faces.pressed, {}, {}};
     auto& button = map.add<ui::MyButton>(std::move(options));
     button.setName("skillPickupButton");
+    sizeByPressedFace(button);
     button.setAnchor(faces.anchor);
     button.setPosition(place);
     button.setZ(kButtonZ);
@@ -210,7 +217,6 @@ void SkillPickup::removeBtnShow() {
     removing_ = true;
     if (!button_) return remove();
     if (auto* face = faceOf(*button_)) face->play("xiaoshi", 1);
-    button_->setEnabled(false);
     after(kVanishSeconds, [this] {
         button_.remove();
         remove();
@@ -232,8 +238,6 @@ void SkillPickup::floatMessage(const std::string& text) {
 }
 
 void SkillPickup::tapped() {
-    // Once vanishing, it is spent: a tap in its last half second must not use it again.
-    if (removing_) return;
     switch (kind_) {
         case PickupKind::shield: return tapShield();
         case PickupKind::laser: return tapLaser();

@@ -71,7 +71,6 @@ void SkillPickup::queue(PickupActionType type) {
 }
 
 void SkillPickup::useSkillZhuPao() {
-    if (removing_) return;
     Mother* ship = map_->mother.get();
     if (ship && ship->bigGun(SkillUse::freeOf(row_.propHurt->value))) {
         isSkillUse_ = true;

@@ -3,7 +3,6 @@
 #include "app/battle/Map.h"
 #include "app/battle/ship/ActionQueue.h"
 #include "app/battle/ship/Gun.h"
-#include "app/common/Style.h"
 #include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
@@ -67,8 +66,8 @@ void Gun::chooseStorage() {
     layerUp.setVisible(false);
     layerUp.onComplete([&layerUp] { layerUp.setVisible(false); });
     layerUp_ = layerUp;
-    // Over the bar's top, outlined: at its foot it read as a stray mark on the deck.
-    const TextStyle style = style::caption.sized(kLabelSize).colored(Color::white());
+    // Over the bar's top: at its foot it read as a stray mark on the deck.
+    const TextStyle style{.size = kLabelSize, .color = Color::white()};
     auto& label = back.add<Label>(std::to_string(layer_), style).at(back.width() / 2, back.height() + kLabelSize / 2);
     // The opponent's ship is mirrored; its count must still read the right way round.
     if (camp_ == Side::opponent) label.setScale(Vec2{-1, 1});

@@ -4,7 +4,6 @@
 #include "app/battle/BattleHost.h"
 #include "app/battle/Map.h"
 #include "app/battle/ship/Mother.h"
-#include "app/common/Style.h"
 #include "app/db/Database.h"
 #include "app/db/ModeRows.h"
 #include "app/db/ShopRows.h"
@@ -249,7 +248,7 @@ void Mother::spendRam() {
                 // Laid out as the plate of a player who starts with no free rams: the small icon, then the price.
                 tag->add<Sprite>(kDiamondIcon).at(tag->center() - kPriceIconShift);
                 const int price = map->context().db.moneyData ? map->context().db.moneyData->skillCollide : 0;
-                tag->add<Label>(std::to_string(price), style::caption.sized(kPriceSize))
+                tag->add<Label>(std::to_string(price), TextStyle{.size = kPriceSize})
                     .anchored(anchor::left)
                     .at(tag->center() + kPriceTextShift);
             }

@@ -61,7 +61,7 @@ BattleRows rowsFor(const BattleContext& context, std::optional<int> stageId) {
 }  // namespace
 
 Stage::Stage(BattleContext context, std::optional<int> stageId, int firstWave, int debris)
-    : Map(context, rowsFor(context, stageId)) {
+    : Map(context, rowsFor(context, stageId)), attackValue_(context.user.attackValue) {
     const Database& database = context.db;
     if (const db::StageBase* data = rows_.data) {
         timeLines_ = &database.script(data->worldcode);

@@ -71,6 +71,8 @@ public:
     bool onTouch(TouchPhase phase, Vec2 at);
     /// One strike pass at a point.
     void upCollid(Vec2 at);
+    /// The strike damage in use, which the player's record keeps after the battle.
+    double attackValue() const { return attackValue_; }
     /// Strictly inside the object's box around its position.
     static bool isCollidedP(const Actor* object, Vec2 at);
 
@@ -182,7 +184,7 @@ private:
     WavePreload preload_;
     BreakInRun breakIn_;
     /// The damage of one swipe strike; the row's `attack` replaces it at the first strike.
-    double attackValue_ = 1;
+    double attackValue_;
 
     WavePlayer player_;
     int count_ = 0;

@@ -91,8 +91,7 @@ void Stage::spawnGroups() {
 }
 
 void Stage::spawnGroup(const db::MonsterGroup& group) {
-    // A monster with no row is never made, and so is not counted among those the battle must account for.
-    if (context().db.monsters.contains(group.monster)) waves_.monster_count += static_cast<int>(group.pos.size());
+    waves_.monster_count += static_cast<int>(group.pos.size());
     for (const Vec2 at : group.pos) spawnOne(group, at);
 }
 

@@ -124,10 +124,7 @@ void BattleAim::hideReticle() {
 
 void BattleAim::setAuto(bool on) {
     map_->setAutoCombat(on);
-    if (on) {
-        hideReticle();
-        return;
-    }
+    if (on) return;
     if (battle::Mother* mother = ship()) mother->stopAttack();
 }
 

@@ -26,7 +26,6 @@ constexpr double kCardLineGap = 30;
 constexpr Vec2 kPictureAt{130, 150};
 constexpr Vec2 kNameAt{405, 225};
 constexpr Vec2 kTraitsAt{270, 175};
-constexpr double kTraitsWidth = 260;
 constexpr Vec2 kDescribeAt{30, 72};
 constexpr Size kDescribeBox{400, 70};
 constexpr Vec2 kCounterAt{492, 48};
@@ -115,11 +114,7 @@ void NewMonsterCards::addNewMonsterData(Node& mask, std::vector<const db::Introd
         .named("describe");
     Vec2 at = kTraitsAt;
     for (const std::string& line : row.character) {
-        card.add<Label>(line, style::body.sized(18))
-            .anchored(anchor::left)
-            .at(at)
-            .shrinkTo(kTraitsWidth)
-            .named("trait");
+        card.add<Label>(line, style::body.sized(18)).anchored(anchor::left).at(at).named("trait");
         at.y -= kCardLineGap;
     }
     if (const db::Gun* counter = database_.guns.find(row.NPCcode)) addCounter(card, *counter);

@@ -157,8 +157,8 @@ void SpartaPanel::playIntro(Node& layer, std::function<void()> done) {
     });
 }
 
-void SpartaPanel::hideReadyEffect() {
-    readyEffect_.setVisible(false);
+void SpartaPanel::hideBarEffect() {
+    tip_.setVisible(false);
 }
 
 }  // namespace ms

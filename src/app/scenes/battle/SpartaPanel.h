@@ -34,7 +34,7 @@ public:
     void end();
     /// Back to collecting from nothing, without the banner, as after a revive.
     void reset();
-    void hideReadyEffect();
+    void hideBarEffect();
     /// The battle is won: the head takes no more taps.
     void disableHead();
     /// The rush's scenery is up, after its opening banner: its captions show until it ends.

@@ -77,9 +77,6 @@ void StageScene::onDrop2() {
     content->setSize({420, 220});
     content->add<ArmatureNode>("data/stage/double").at(210, 150).playFirst(ArmatureNode::kEndless);
     content->add<Label>("将怪物的掉落变为双倍！", style::body).at(210, 66);
-    auto& cost = content->add<Row>(8).at(150, 16);
-    cost.append<Label>("消耗", style::body);
-    cost.append<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26));
     content->add<TimeCount>(kOfferClose).named("offerCountdown").at(150, -44);
     DialogOptions options;
     options.content = std::move(content);
@@ -95,6 +92,10 @@ void StageScene::onDrop2() {
     };
     Dialog& dialog = app_.showDialog(std::move(options), ModalOptions{.alpha = kOfferDim});
     dialog.setName("doubleDrop");
+    auto cost = std::make_unique<Row>(8);
+    cost->append<Label>("消耗", style::body);
+    cost->append<PriceTag>(PriceTag::kDiamond, price, style::caption.sized(26));
+    dialog.decorate(Dialog::kOk, std::move(cost));
     playSound("stage", "double");
     Handle<Dialog> handle = dialog;
     after(kOfferClose, [handle, begin] {
@@ -167,7 +168,7 @@ void StageScene::offerRevive() {
 }
 
 void StageScene::retry() {
-    if (SpartaPanel* panel = sparta_.get()) panel->hideReadyEffect();
+    if (SpartaPanel* panel = sparta_.get()) panel->hideBarEffect();
     // Nothing blocks the screen: the answer, however late, revives or ends the battle.
     app_.send(msg::UseDiamond{.dwRMB = 2, .wType = DiamondUse::revive})
         .onSuccess(*this, [this] { onRetry(); })
@@ -186,7 +187,8 @@ void StageScene::onRetry() {
     frameHeld_ = false;
     // A revive that lands while the pause panel is up runs once the panel's count is over.
     running_ = !pause_->paused();
-    // A boss that fell with the ship still wins the battle.
+    // A boss that fell with the ship still wins the battle: the story's boss check passed it by while the battle
+    // stood lost, and the stage leaves a battle with a fallen boss to its host, so nothing else would end it.
     if (map_->outcome().boosDie) map_->settle(1);
     ship.crash(battle::SkillUse::freeOf());
 }

@@ -193,6 +193,7 @@ void StageScene::onTransitionFinished() {
 }
 
 void StageScene::onExit() {
+    if (map_) app_.record().keepAttackValue(map_->attackValue());
     AudioEngine::getInstance().stopMusic();
     Skeleton::removeAllArmatureCache();
 }

@@ -55,7 +55,6 @@ void StarBoard::build(std::size_t i, const db::StarCondition& condition, int fri
     const TextStyle text = style::onPaper.sized(18);
     entry.label = widget.add<Label>(shown.text, look_.text ? text.colored(*look_.text) : text);
     entry.label->anchored(anchor::left).at(-30, 0);
-    entry.label->shrinkTo(kWidgetGap - 48);
     setProgress(entry, shown.base);
 }
 
@@ -113,25 +112,22 @@ void StarBoard::updateStarConditions(double dt, double shipHp) {
         if (const auto* star = std::get_if<db::star::ClearInTime>(&entry.condition); star && !limitLeft_)
             limitLeft_ = star->seconds;
     }
+    for (Entry& entry : entries_) evaluate(entry, dt, shipHp);
+}
+
+bool StarBoard::limitedComplete(const Entry& entry, const db::star::ClearInTime& star, double dt) {
+    if (entry.achieved || !limitLeft_) return false;
+    const int current = stage_.waves().timeIndex;
     // The frame of a wave change still counts the old wave.
-    waveSeen_ = stage_.waves().timeIndex != lastWave_ ? lastWave_ : stage_.waves().timeIndex;
-    limitRan_ = false;
-    for (Entry& entry : entries_)
-        if (const auto* star = std::get_if<db::star::ClearInTime>(&entry.condition); star && !entry.achieved)
-            if (withinLimit(*star)) {
-                *limitLeft_ -= dt;
-                limitRan_ = true;
-                break;
-            }
-    lastWave_ = stage_.waves().timeIndex;
-    for (Entry& entry : entries_) evaluate(entry, shipHp);
+    const int wave = current != lastWave_ ? lastWave_ : current;
+    const bool ran = star.firstWave <= wave && wave <= star.lastWave && *limitLeft_ >= 0;
+    // Every time-limited condition runs the one counter.
+    if (ran) *limitLeft_ -= dt;
+    lastWave_ = current;
+    return ran;
 }
 
-bool StarBoard::withinLimit(const db::star::ClearInTime& star) const {
-    return limitLeft_ && *limitLeft_ >= 0 && star.firstWave <= waveSeen_ && waveSeen_ <= star.lastWave;
-}
-
-void StarBoard::evaluate(Entry& entry, double shipHp) {
+void StarBoard::evaluate(Entry& entry, double dt, double shipHp) {
     const db::StarCondition& condition = entry.condition;
     const bool guards = std::holds_alternative<db::star::ProtectFriends>(condition) ||
                         std::holds_alternative<db::star::ProtectGeneral>(condition) ||
@@ -169,7 +165,7 @@ void StarBoard::evaluate(Entry& entry, double shipHp) {
                        setProgress(entry, ratio(tally->second.count, star.count));
                        if (tally->second.count == star.count) complete(entry);
                    },
-                   [&](const db::star::ClearInTime& star) { clearInTime(entry, star); },
+                   [&](const db::star::ClearInTime& star) { clearInTime(entry, star, dt); },
                    [&](const db::star::RecommendedTeam&) {},
                    [&](const db::star::GeneralKills& star) {
                        const auto tally = stage_.generalsKill().find(star.generalType);
@@ -193,9 +189,9 @@ bool StarBoard::survive(Entry& entry, const db::star::Survive& star, double ship
     return true;
 }
 
-void StarBoard::clearInTime(Entry& entry, const db::star::ClearInTime& star) {
+void StarBoard::clearInTime(Entry& entry, const db::star::ClearInTime& star, double dt) {
     if (entry.achieved) return;
-    if (limitRan_ && limitLeft_ && *limitLeft_ >= 0 && withinLimit(star)) {
+    if (limitedComplete(entry, star, dt) && *limitLeft_ >= 0) {
         entry.label->setText("限时" + minutesAndSeconds(*limitLeft_));
         entry.label->setGrey(false);
         setProgress(entry, star.seconds > 0 ? *limitLeft_ / star.seconds * kFull : 0);

@@ -61,10 +61,11 @@ private:
     };
 
     void build(std::size_t i, const db::StarCondition& condition, int friendlyGroups);
-    void evaluate(Entry& entry, double shipHp);
+    void evaluate(Entry& entry, double dt, double shipHp);
     bool survive(Entry& entry, const db::star::Survive& star, double shipHp);
-    void clearInTime(Entry& entry, const db::star::ClearInTime& star);
-    bool withinLimit(const db::star::ClearInTime& star) const;
+    void clearInTime(Entry& entry, const db::star::ClearInTime& star, double dt);
+    /// One frame of the limit counter for one condition; true when it ran.
+    bool limitedComplete(const Entry& entry, const db::star::ClearInTime& star, double dt);
     void setProgress(Entry& entry, double value);
     void complete(Entry& entry, bool animate = true);
     void starCompleteAction(Entry& entry);
@@ -78,9 +79,7 @@ private:
     /// All survive conditions share one clock, and all time limits another.
     std::optional<double> surviveLeft_;
     std::optional<double> limitLeft_;
-    bool limitRan_ = false;
     int lastWave_ = 0;
-    int waveSeen_ = 0;
 };
 
 /// "MM:SS" of whole seconds.

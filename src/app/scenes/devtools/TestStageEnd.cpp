@@ -116,7 +116,7 @@ void TestStageScene::offerRevive(int price) {
         after(kStartDelay, [this] {
             retry();
             if (Node* bar = find(kBossBar)) bar->remove();
-            if (SpartaPanel* panel = sparta_.get()) panel->hideReadyEffect();
+            if (SpartaPanel* panel = sparta_.get()) panel->hideBarEffect();
         });
     };
     app_.showDialog(std::move(options), ModalOptions{.alpha = kOfferDim}).setName("reviveOffer");

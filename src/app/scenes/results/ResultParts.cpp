@@ -1,5 +1,7 @@
 #include "app/scenes/results/ResultParts.h"
 
+#include <cctype>
+
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
 #include "app/common/Style.h"
@@ -102,10 +104,12 @@ VipBonusMark::VipBonusMark(const std::string& text) : text_(text) {
             afterPlus = true;
         } else if (character == '%') {
             path = "data/common/vip2/perCent.png";
-        } else if (character == '?' || character == '.') {
+        } else if (character == '?') {
             path = "data/common/vip2/next.png";
-        } else {
+        } else if (std::isdigit(static_cast<unsigned char>(character))) {
             path = fmt::format("data/common/{}/{}.png", afterPlus ? "vip2" : "vip1", character);
+        } else {
+            continue;  // no glyph, such as the point of a share that is not whole
         }
         Sprite& glyph = add<Sprite>(path).anchored(anchor::left).at(x, 0);
         x += glyph.width() - kGlyphOverlap;

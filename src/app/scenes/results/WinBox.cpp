@@ -93,7 +93,6 @@ WinBox::WinBox(MyApp& app, BattleResult result, WinBoxMode mode)
         if (mode_.sweep) result_.passTimeBox = record ? record->passTimeBox : std::vector<int>{};
     }
 
-    add<ColorLayer>(Color::black(kDim)).atZ(-10);
     drops_ = add<ChestDrops>(app_).atZ(ChestDrops::kZ);
     drops_->reset(result_.chests);
     app_.listen<msg::BoxInfo>(*this,
@@ -171,6 +170,8 @@ void WinBox::reveal() {
 void WinBox::addBanner() {
     Node& banner = add().named("banner");
     banner_ = banner;
+    // The dim is the banner's, and goes with it at the first tap.
+    banner.add<ColorLayer>(Color::black(kDim)).atZ(-10).named("winDim");
     banner.add<ArmatureNode>("data/stage/win")
         .playFirst(ArmatureNode::kEndless)
         .named("winLoop")

@@ -149,7 +149,7 @@ void Drama::showIMDrama(std::size_t line) {
     }
     const db::PlotLine& plot = row_.instantPlot[line];
     portrait_.remove();
-    portrait_ = panel_->add<Sprite>("data/icon/" + plot.portrait).named("portrait").fitted(100, 100).at(60, 55);
+    portrait_ = panel_->add<Sprite>("data/icon/" + plot.portrait).named("portrait").at(60, 55);
     text_->setText(plot.text);
     after(plot.seconds, [this, line] { showIMDrama(line + 1); });
 }
