@@ -117,6 +117,18 @@ TEST_F(Generals, AWearEntryThatAppearedWithEverySlotEmptyStillGoesToTheServer) {
     EXPECT_TRUE(editor.pending());
 }
 
+// An entry that came with fewer slots than a general has goes out whole at the first save, unedited as it is.
+TEST_F(Generals, AShortWearEntryIsSentFilledAtTheFirstSave) {
+    app.onMsg(Message(msg::EquipWear{{{kZhangfei, {itemOf("dao_w_1"), 0}}}}));
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[4], 0);
+    WearEditor editor(app, app.scene());
+    EXPECT_TRUE(editor.edited());
+    editor.save();
+    rig.advance(1);
+    EXPECT_FALSE(editor.edited()) << "sent whole, it is no longer short";
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[0], itemOf("dao_w_1"));
+}
+
 TEST_F(Generals, ASavedOrRefusedTableKeepsItsEditsAndLaterPushesDoNotMoveTheMark) {
     WearEditor editor(app, app.scene());
     EXPECT_FALSE(editor.edited());
