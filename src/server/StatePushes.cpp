@@ -229,7 +229,7 @@ msg::SquadInfo squadInfo(const User& user) {
 
 msg::EquipWear equipWear(const User& user) {
     msg::EquipWear wear;
-    for (const auto& [heroIndex, slots] : user.equip) wear.sData.push_back({heroIndex, slots});
+    for (const auto& [heroIndex, slots] : user.equip) wear.sData.push_back({heroIndex, {slots.begin(), slots.end()}});
     return wear;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/common/Panel.h"
 #include "app/core/MyApp.h"
+#include "app/db/Database.h"
 #include "app/db/GunRows.h"
 #include "app/db/ShopRows.h"
 #include "app/db/StageRows.h"
@@ -16,9 +17,11 @@
 #include "app/scenes/team/TeamSelect.h"
 #include "app/user/User.h"
 #include "drive/Journey.h"
+#include "engine/Engine.h"
 #include "engine/assets/Picture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Audio.h"
 #include "support/NodeWalk.h"
 
 namespace ms {
@@ -123,6 +126,22 @@ TEST_F(CampaignScreens, AStageWithEveryTimedChestTakenCarriesTheReceivedMark) {
     app.editUser().task[withChests].passTimeBox.assign(row.limitDrop.size(), 1);
     journey.play("tap start \n until scene SelectScene \n wait 1");
     EXPECT_EQ(pictureOf(app.scene().find("claimed")), "data/select/received.png");
+
+    // The briefing marks it with the same picture.
+    app.editUser().taskID = withChests;
+    journey.play("open ReadyScene \n until scene ReadyScene \n wait 1");
+    EXPECT_EQ(pictureOf(app.scene().find("chestClaimed")), "data/select/received.png");
+}
+
+// The tab that opens with the map is chosen for the player, silently; one that the player picks sounds.
+TEST_F(CampaignScreens, OnlyAChapterTabThePlayerPicksSounds) {
+    enter("admin skip-tutorial \n admin unlock-all \n admin clear 5");
+    const std::string sound = app.db().musicData->path("select", "tab");
+    const int before = engine().audio().timesPlayed(sound);
+    journey.play("open SelectScene \n wait 1");
+    EXPECT_EQ(engine().audio().timesPlayed(sound), before);
+    journey.play("tap chapters/tab2 \n wait 1");
+    EXPECT_EQ(engine().audio().timesPlayed(sound), before + 1);
 }
 
 // The briefing draws a star only in a slot that is won, the others stay empty; its numbers stand without labels.

@@ -71,6 +71,7 @@ TEST(CityCredits, OffersThatCameDueWhileAwayAreCountedOnceUpToTheCap) {
     user.mainTimeOut = 1000;
 
     city::inMain(user, 1300);
+    EXPECT_EQ(user.mainTimeIn, 1300);
     // Two matured and one was already free: the draws count anew; the forges are at their cap.
     EXPECT_EQ(user.freeCount, 3);
     EXPECT_THAT(user.remainingTime,
@@ -81,6 +82,7 @@ TEST(CityCredits, OffersThatCameDueWhileAwayAreCountedOnceUpToTheCap) {
     // A city built before the last one has gone must not take the same absence off again.
     city::inMain(user, 1400);
     EXPECT_EQ(user.remainingTime.at(4), 4700);
+    EXPECT_EQ(user.mainTimeIn, 1400) << "every entry is stamped";
 }
 
 TEST(CityCredits, TimeInTheCityIsCheckedEveryFiveSecondsAndTakenOffOnLeaving) {

@@ -22,6 +22,7 @@
 #include "drive/Journey.h"
 #include "drive/ScreenReader.h"
 #include "engine/Engine.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "support/NodeWalk.h"
 
@@ -115,6 +116,18 @@ TEST_F(Generals, AWearEntryThatAppearedWithEverySlotEmptyStillGoesToTheServer) {
     editor.takeOff(guanyu, sword);
     EXPECT_TRUE(editor.edited()) << "the new entry is a change, although it holds no item";
     EXPECT_TRUE(editor.pending());
+}
+
+// An entry that came with fewer slots than a general has goes out whole at the first save, unedited as it is.
+TEST_F(Generals, AShortWearEntryIsSentFilledAtTheFirstSave) {
+    app.onMsg(Message(msg::EquipWear{{{kZhangfei, {itemOf("dao_w_1"), 0}}}}));
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[4], 0);
+    WearEditor editor(app, app.scene());
+    EXPECT_TRUE(editor.edited());
+    editor.save();
+    rig.advance(1);
+    EXPECT_FALSE(editor.edited()) << "sent whole, it is no longer short";
+    EXPECT_EQ(app.user().wornBy(kZhangfei)[0], itemOf("dao_w_1"));
 }
 
 TEST_F(Generals, ASavedOrRefusedTableKeepsItsEditsAndLaterPushesDoNotMoveTheMark) {
@@ -222,6 +235,32 @@ TEST_F(Generals, TheHallListsOwnedGeneralsByLevelThenThoseReadyToRecruitThenThos
     const db::Gun& row = app.db().guns.at(user.findHero(other)->id);
     PublicMethod::addMaterial(user, app.db(), row.pieces->materialId, row.pieces->count);
     EXPECT_EQ(firstOwned(), other);
+}
+
+// The hall sorts as it opens and after a recruit; a level gained elsewhere reorders it at the next entry.
+TEST_F(Generals, TheHallKeepsItsOrderUntilItIsEnteredAgain) {
+    // The owned cards' generals, in the order of the list.
+    std::function<void(const Node&, std::vector<std::string>&)> walk = [&](const Node& node, auto& names) {
+        if (node.name() == "owned") {
+            for (const Label* label : allUnder<Label>(node)) {
+                if (label->text() == "关羽" || label->text() == "张飞") names.push_back(label->text());
+            }
+        }
+        for (const Node* child : node.children()) walk(*child, names);
+    };
+    const auto order = [&] {
+        std::vector<std::string> names;
+        walk(app.scene(), names);
+        return names;
+    };
+    journey.play("open EnlistScene \n until scene EnlistScene \n wait 1");
+    const std::vector<std::string> before = order();
+    ASSERT_EQ(before.size(), 2u);
+    app.editUser().findHero(before[1] == "关羽" ? 2 : kZhangfei)->lv = 30;
+    journey.play("tap 全部 \n wait 1");
+    EXPECT_EQ(order(), before) << "a tab shows the order that the hall opened with";
+    journey.play("open MainScene \n until scene MainScene \n open EnlistScene \n until scene EnlistScene \n wait 1");
+    EXPECT_EQ(order(), (std::vector<std::string>{before[1], before[0]})) << "the higher level first at the next entry";
 }
 
 // The experience bar stands only for a general whose row has levels to climb.

@@ -143,6 +143,10 @@ TEST_F(LoggedIn, FreeDrawsReachTheRecordOnlyFromTheScreensThatKeepThem) {
     app.record().keepFreeDraws({{3001, 10}}, 1250);
     EXPECT_EQ(app.record().freeDraws(), (std::map<int, int>{{3001, 10}}));
     EXPECT_EQ(app.user().mainTimeOut, 1250) << "the city counts only from when the screen was left";
+
+    // While the screen runs, its times reach the chests that the record holds, and only those.
+    app.record().tickFreeDraws({{3001, 4}, {4001, 9}});
+    EXPECT_EQ(app.user().remainingTime, (std::map<int, int>{{3001, 4}}));
 }
 
 TEST_F(LoggedIn, TheNextLoginStartsFromNothing) {

@@ -240,6 +240,7 @@ TEST_F(WaitsAndDialogs, PopupsThatAreDialogsSoundAsTheyOpen) {
 TEST_F(WaitsAndDialogs, PurchaseDialogsDimByDefault) {
     enter("tap buyEnergy \n until text 大人，是否花费");
     EXPECT_EQ(dimBehind("大人，是否花费"), 190);
+    EXPECT_NE(app.scene().find("tanks"), nullptr) << "the top bar's ask shows the tanks";
     journey.play("tap close \n until no node dialog");
 }
 

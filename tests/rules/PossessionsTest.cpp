@@ -212,6 +212,12 @@ TEST_F(Possessions, GeneralHintsCountWhatCanBeDone) {
     EXPECT_FALSE(judgeisSkillUpgrage(user, database, starter())) << "the third level needs the second class";
 }
 
+// Soul pieces are asked only of a general that has them; one without is recruited from his stage alone.
+TEST_F(Possessions, AGeneralWithoutSoulPiecesNeedsNone) {
+    const db::Gun row{.type = 99};
+    EXPECT_TRUE(canRecruit(user, database, row));
+}
+
 TEST_F(Possessions, SeatsAndActivitiesCountWhatIsLeft) {
     EXPECT_EQ(campVacancy(user), 0) << "only the main seat is open, and taken";
     user.position[user.currBase] = kAllUnitsOpen;

@@ -18,10 +18,11 @@ bool comeDue(int& seconds, int& count, int most) {
 }  // namespace
 
 void inMain(User& user, std::int64_t now) {
+    user.mainTimeIn = now;
     // Consumed here, so that a city built before the last one has gone cannot count the same absence again.
     const std::optional<std::int64_t> leftAt = std::exchange(user.mainTimeOut, std::nullopt);
     if (!leftAt || user.remainingTime.empty()) return;
-    const auto away = static_cast<int>(now - *leftAt);
+    const auto away = static_cast<int>(*user.mainTimeIn - *leftAt);
 
     user.freeCount = 0;
     for (auto& [index, seconds] : user.remainingTime) {

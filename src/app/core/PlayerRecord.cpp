@@ -84,6 +84,13 @@ void PlayerRecord::takeFreeForges(const msg::SendFreeEquipForge& due) {
     for (const auto& forge : due.FreeForge) user_.FreeForgeEquip[forge.type] = forge.time;
 }
 
+void PlayerRecord::tickFreeDraws(const std::map<int, int>& left) {
+    for (const auto& [chestId, seconds] : left) {
+        const auto held = user_.remainingTime.find(chestId);
+        if (held != user_.remainingTime.end()) held->second = seconds;
+    }
+}
+
 void PlayerRecord::keepFreeDraws(const std::map<int, int>& left, std::int64_t now) {
     if (!freeDrawsOfUser_) {
         freeDrawsApart_ = left;

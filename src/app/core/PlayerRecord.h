@@ -76,6 +76,8 @@ public:
     /// Takes the free forges that have come due, as the screens that open the exchange shop on them do.
     void takeFreeForges(const msg::SendFreeEquipForge& due);
     /// Seconds to each chest's next free draw, by chest id.
+    /// The summoning screen's running times, written where the record holds the same chests.
+    void tickFreeDraws(const std::map<int, int>& left);
     const std::map<int, int>& freeDraws() const { return freeDrawsOfUser_ ? user_.remainingTime : freeDrawsApart_; }
     /// What the summoning screen leaves as it is left, as of `now` (seconds); `User` gets it only when the record is
     /// its own, and then the city counts on from `now`.
@@ -172,6 +174,8 @@ public:
     /// Points a general's equipment slot (from 1) at an item, which leaves whoever wore it.
     void wear(int heroIndex, int slot, int itemIndex);
     void takeOff(int heroIndex, int itemIndex);
+    /// The whole table has gone to the server, short entries filled.
+    void wearSent() { user_.shortWear.clear(); }
 
     // Counters that the client keeps in the record between the server's updates.
 

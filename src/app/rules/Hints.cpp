@@ -50,7 +50,8 @@ int campVacancy(const User& user) {
 }
 
 bool canRecruit(const User& user, const Database& database, const db::Gun& row) {
-    if (!row.pieces || getMaterialNum(user, row.pieces->materialId) < row.pieces->count) return false;
+    // A general without soul pieces asks for none.
+    if (row.pieces && getMaterialNum(user, row.pieces->materialId) < row.pieces->count) return false;
     if (row.passId && !clearance(user, *row.passId)) return false;
     return std::ranges::none_of(user.heros, [&](const auto& entry) {
         const db::Gun* owned = database.guns.find(entry.second.id);

@@ -70,6 +70,7 @@ struct User {
     int bagSize = 300;  ///< Of each bag, before the VIP bonus.
     std::vector<EquipItem> gunEquip;
     std::map<int, WornItems> equip;  ///< The wear table, by general index.
+    std::vector<int> shortWear;      ///< Generals whose entry came with fewer slots: the next save sends them whole.
     std::vector<MaterialStack> material;
     int lastItemIndex = 0;  ///< The highest index ever handed out, so that none is used twice.
 
@@ -186,7 +187,8 @@ struct User {
     double attackValue = 1;  ///< A swipe strike's damage; it outlives the battle that set it.
 
     // What the hub remembers between visits.
-    std::array<double, 3> offsetPoint{};  ///< How far its three layers are scrolled.
+    std::array<double, 3> offsetPoint{};     ///< How far its three layers are scrolled.
+    std::optional<std::int64_t> mainTimeIn;  ///< The wall clock of the last entry, in seconds.
     std::optional<std::int64_t> mainTimeOut;
     std::vector<std::string> headIcon;  ///< The portraits on offer.
     std::optional<int> headNum;         ///< The one picked for a new player, from 1.
@@ -210,8 +212,8 @@ struct User {
     MS_FIELDS(userID, name, pic, applogin, lv, exp, vipLv, accumulDay, money, diamond, rechargeDiamond, energy,
               dayEnergy, power, defense, doubleNum, resurgence, collide, dayBuyDoubleNum, dayBuyResurgence,
               dayBuyCollide, heros, teams, skillPointNum, nextTime, talent, sumTalent, currTalent, bagSize, gunEquip,
-              equip, material, lastItemIndex, currBase, bases, position, initialTask, taskID, task, eliteTask,
-              openActivity, dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama,
+              equip, shortWear, material, lastItemIndex, currBase, bases, position, initialTask, taskID, task,
+              eliteTask, openActivity, dayDekaronReset, task_info, functionOpen, Newbie_Count, newbie, trigger, isDrama,
               remainingTime, freeCount, FreeForgeEquip, counts, forgeEquip, emailCount, emailInfo, noticeInfo,
               isOpenNotice, aunnounce, Energyfriend, GEnergyfriend, clickedFriends, recommendFriend, searchFriend,
               allPageNum, surPlusNum, isHaveEnergy, quantity, maxSize, itemType, signDays, cumulativeSign, allSignNum,
@@ -220,7 +222,7 @@ struct User {
               produceLimit, produce_h, isUpperLimit, friendInfo, ranking, EndlessFag, score, pvpNum, arenaData,
               expedition, pvpPlayerData, pvpname, pvpEvent, pvpTroops, pvpFriend, roomID, userHashID, otherUser,
               pvpServeIp, pvpPort, isEndPvp, isActivity, ActivityCode, isEndless, isPvp, isExpedition, isDefeat,
-              useGold, attackValue, offsetPoint, mainTimeOut, headIcon, headNum, volume)
+              useGold, attackValue, offsetPoint, mainTimeIn, mainTimeOut, headIcon, headNum, volume)
 };
 
 }  // namespace ms

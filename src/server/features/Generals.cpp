@@ -48,8 +48,10 @@ void recruit(Request& request, const msg::ReqCallHero& order) {
     require(!ownsGeneral(request.user(), database, row), FailType::HERO_IS_EXIST);
     if (!takePromise(request, row.code)) {
         require(PublicMethod::canRecruit(request.user(), database, row), FailType::HERO_TOKEN_LESS);
-        const db::Material& tokens = database.material.atId(row.pieces->materialId);
-        request.pay(Reward::material(tokens.code, row.pieces->count));
+        if (row.pieces) {
+            const db::Material& tokens = database.material.atId(row.pieces->materialId);
+            request.pay(Reward::material(tokens.code, row.pieces->count));
+        }
     }
     PublicMethod::addHero(request.user(), database, row);
     PublicMethod::updateStrength(request.user(), database);

@@ -117,7 +117,14 @@ void itemInfo(const PushTarget& to, const msg::ItemInfo& info) {
 
 void equipWear(const PushTarget& to, const msg::EquipWear& wear) {
     to.user.equip.clear();
-    for (const msg::HeroWear& entry : wear.sData) to.user.equip[entry.heroIndex] = entry.equipIndex;
+    to.user.shortWear.clear();
+    for (const msg::ReceivedWear& entry : wear.sData) {
+        WornItems& slots = to.user.equip[entry.heroIndex];
+        slots = {};
+        const std::size_t given = std::min(entry.equipIndex.size(), slots.size());
+        std::copy_n(entry.equipIndex.begin(), given, slots.begin());
+        if (given < slots.size()) to.user.shortWear.push_back(entry.heroIndex);
+    }
 }
 
 void equipForge(const PushTarget& to, const msg::EquipForge& forges) {

@@ -86,9 +86,16 @@ struct HeroWear {
     MS_FIELDS(heroIndex, equipIndex)
 };
 
+/// A general's slots as the server sent them, perhaps fewer than he has.
+struct ReceivedWear {
+    int heroIndex = 0;
+    std::vector<int> equipIndex;
+    MS_FIELDS(heroIndex, equipIndex)
+};
+
 /// The whole wear table.
 struct EquipWear {
-    std::vector<HeroWear> sData;
+    std::vector<ReceivedWear> sData;
     MS_MESSAGE(EQUIP_WEAR, sData)
 };
 

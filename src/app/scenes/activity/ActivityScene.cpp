@@ -47,13 +47,24 @@ ActivityScene::ActivityScene(MyApp& app) : GameScene(app, kName) {
     auto& window = add<ClipNode>(kWindow.size()).at(kWindow.x, kWindow.y).named("series");
     strip_ = window.add<Node>();
     // A drag anywhere on the screen moves the strip.
+    // A touch that never moved lifts from where the strip stands, so an arrow's step is not undone.
     listen({.began =
                 [this](const Touch&) {
-                    dragFrom_ = strip_->x();
+                    dragFrom_.reset();
                     return true;
                 },
-            .moved = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kDragEnd); },
-            .ended = [this](const Touch& touch) { moveStrip(dragFrom_ + touch.location.x - touch.start.x, kRestEnd); },
+            .moved =
+                [this](const Touch& touch) {
+                    if (!dragFrom_) {
+                        dragFrom_ = strip_->x();
+                        return;
+                    }
+                    moveStrip(*dragFrom_ + touch.location.x - touch.start.x, kDragEnd);
+                },
+            .ended =
+                [this](const Touch& touch) {
+                    moveStrip(dragFrom_.value_or(strip_->x()) + touch.location.x - touch.start.x, kRestEnd);
+                },
             .watchesChildren = true});
     towardsLater_ = add<Button>("data/common/al1.png").named("later").at(40, kWindow.center().y);
     towardsEarlier_ = add<Button>("data/common/ar1.png").named("earlier").at(screen::width - 40, kWindow.center().y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/core/GameScene.h"
@@ -35,7 +36,8 @@ private:
     Handle<Node> towardsLater_;
     Handle<Node> towardsEarlier_;
     int count_ = 0;
-    double dragFrom_ = 0;
+    /// The strip's x at the touch's first move; none while the touch has not moved.
+    std::optional<double> dragFrom_;
 };
 
 }  // namespace ms

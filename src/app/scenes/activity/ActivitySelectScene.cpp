@@ -44,7 +44,8 @@ ActivitySelectScene::ActivitySelectScene(MyApp& app, std::string seriesCode)
     : GameScene(app, kName), seriesCode_(std::move(seriesCode)) {
     Helper::createBlearBg(*this);
     add<ColorLayer>(Color::black(178)).sized(screen::width, screen::height).atZ(-1);
-    addBackButton(*this, [this] { app_.back(); });
+    addBackButton(
+        *this, [this] { app_.back(); }, BackSound::silent);
     addTop(*this);
     series_ = app.db().sumActivity.find(seriesCode_);
     if (!series_) return;

@@ -34,7 +34,7 @@ MonsterPage::MonsterPage(MyApp& app, const db::Introduction& entry) {
     add<Label>(entry.describe, style::onPaper.sized(22).wrapped(560)).anchored(anchor::topLeft).at(kTextLeft, 290);
     std::string traits;
     for (const std::string& line : entry.character) traits += (traits.empty() ? "" : "\n") + line;
-    add<Label>(traits, style::onPaper.sized(22).colored(style::darkRed)).anchored(anchor::topLeft).at(kTextLeft, 200);
+    add<Label>(traits, style::onPaper.sized(22)).anchored(anchor::topLeft).at(kTextLeft, 200);
     if (const db::Gun* counter = app.db().guns.find(entry.NPCcode)) {
         add<Sprite>("data/common/frame1.png").anchored(anchor::center).at(kCounterAt);
         add<Sprite>(smallPortraitPath(app.db(), counter->code)).anchored(anchor::center).at(kCounterAt);

@@ -9,10 +9,10 @@
 
 namespace ms {
 
-Button& addBackButton(GameScene& scene, std::function<void()> onBack) {
+Button& addBackButton(GameScene& scene, std::function<void()> onBack, BackSound sound) {
     auto& button = scene.add<Button>("data/common/back1.png", "data/common/back2.png").named("back").at(kBackButtonAt);
-    button.onTap([onBack = std::move(onBack)] {
-        playSound("common", "back");
+    button.onTap([onBack = std::move(onBack), sound] {
+        if (sound == BackSound::plays) playSound("common", "back");
         onBack();
     });
     return button;

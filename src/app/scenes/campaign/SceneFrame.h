@@ -13,8 +13,10 @@ class Panel;
 /// Under the top bar, at the right edge: where the campaign's screens keep their way back.
 inline constexpr Vec2 kBackButtonAt{1222, 604};
 
-/// The round back button that every campaign screen has; it plays the back sound before `onBack`.
-Button& addBackButton(GameScene& scene, std::function<void()> onBack);
+enum class BackSound { plays, silent };
+
+/// The round back button that every campaign screen has; unless silent, it plays the back sound before `onBack`.
+Button& addBackButton(GameScene& scene, std::function<void()> onBack, BackSound sound = BackSound::plays);
 /// For a panel over the whole screen, centred on it: its frame's close button gives way to the back button, at the
 /// place of the screen's own, which runs `onBack`.
 Button& addCornerBack(Panel& panel, std::function<void()> onBack);

@@ -62,7 +62,7 @@ void SelectScene::addControls() {
     level.append<DigitStrip>(Digits::gold).show(app_.user().lv);
     level.layOut();
     auto& tabs = add<Tab>([this](int selected, int) {
-        playSound("select", "tab");
+        if (!openingTab_) playSound("select", "tab");
         changeGroup(selected);
     });
     tabs.anchored(anchor::bottomRight).at(kTabsAt).named("chapters");
@@ -101,7 +101,11 @@ void SelectScene::addDifficultyButton() {
 void SelectScene::onEnter() {
     GameScene::onEnter();
     const db::Stage* current = app_.db().taskInfo.findById(app_.user().taskID);
-    if (current && current->taskpage) tabs_->selectItem(*current->taskpage);
+    if (!current || !current->taskpage) return;
+    // The opening tab is chosen for the player, so it makes no sound.
+    openingTab_ = true;
+    tabs_->selectItem(*current->taskpage);
+    openingTab_ = false;
 }
 
 void SelectScene::changeGroup(int chapter) {

@@ -31,6 +31,7 @@ private:
     void showTitle(int page);
     Difficulty difficulty_;
     int chapter_ = 0;
+    bool openingTab_ = false;
     std::unique_ptr<PageSlider> pages_;
     Handle<Tab> tabs_;
     Handle<Node> title_;

@@ -27,7 +27,9 @@ void requestStage(GameScene& scene, StageTicket ticket, std::function<void()> on
         .onReply<msg::GasInfo>(scene,
                                [&app, ticket, resend](const msg::GasInfo& gas) {
                                    if (gas.wGasAmount < ticket.consume) {
-                                       offerEnergy(app, DiamondUse::stageEnergy, resend);
+                                       const bool activity = ticket.kind == StageEntry::activity;
+                                       offerEnergy(app, DiamondUse::stageEnergy,
+                                                   activity ? TanksPicture::shown : TanksPicture::none, resend);
                                    }
                                })
         .onSuccess(scene, onAccepted);

@@ -7,7 +7,6 @@
 #include "app/common/Button.h"
 #include "app/common/Helper.h"
 #include "app/common/Indicators.h"
-#include "app/common/Panel.h"
 #include "app/common/Style.h"
 #include "app/core/MyApp.h"
 #include "app/core/PlayerRecord.h"
@@ -42,8 +41,9 @@ constexpr double kGeneralPitch = 100;
 constexpr double kGeneralScale = 0.72;
 constexpr const char* kStillTopFrame = "data/common/frame5_4.png";
 constexpr double kChestAmountX = 110;
-const TextStyle kInk = style::onPaper;
-const TextStyle kSmallInk = style::onPaper.sized(20);
+// The page stands bare on the blurred background, so its texts wear an outline.
+const TextStyle kInk = style::overlay;
+const TextStyle kSmallInk = style::overlay.sized(20);
 
 const std::map<int, StageRecord>& recordsOf(const User& user, Difficulty difficulty) {
     return difficulty == Difficulty::elite ? user.eliteTask : user.task;
@@ -55,9 +55,6 @@ StagePage::StagePage(MyApp& app, const db::Stage& stage, Difficulty difficulty)
     : app_(app), stage_(stage), difficulty_(difficulty) {
     setAnchor(anchor::center);
     setSize(kSize);
-    add<Board>(PanelStyle::paper, kSize.width, kSize.height).anchored(anchor::center).at(center());
-    // Children count from the page's centre.
-    for (Node* child : children()) child->setPosition(center());
     addStars();
     addFacts();
     addTimedChest();
@@ -101,10 +98,8 @@ void StagePage::addFacts() {
     const int recommended = static_cast<int>(stage_.fightingCap);
     auto& line = holder.add<Row>(6).anchored(anchor::left).at(kRightColumn, 50);
     line.append<Label>(fmt::format("{}/", recommended), kInk);
-    line.append<Label>(std::to_string(power), kInk.colored(power < recommended ? style::darkRed : style::brown))
-        .named("power");
+    line.append<Label>(std::to_string(power), power < recommended ? kInk.colored(style::red) : kInk).named("power");
     auto& rewards = holder.add<Row>(10).anchored(anchor::left).at(kRightColumn, 10);
-    rewards.add<Sprite>(PriceTag::kEnergy).fitted(32, 32);
     rewards.append<Label>(std::to_string(stage_.consume), kInk).named("consume");
     rewards.append<Node>().sized(kRewardGap, 1);
     rewards.add<Sprite>(PriceTag::kGold).fitted(32, 32);
@@ -124,7 +119,7 @@ void StagePage::addTimedChest() {
         if (!record || record->passTimeBox[i] != 1) anyLeft = true;
     }
     if (!anyLeft) {
-        holder.add<Label>("已领取", style::caption.sized(24).colored(style::darkRed))
+        holder.add<Sprite>("data/select/received.png")
             .anchored(anchor::left)
             .at(kChestAmountX, 0)
             .named("chestClaimed");
@@ -188,7 +183,6 @@ void StagePage::addGeneral(int type, Vec2 at) {
         }
         return;
     }
-    button.setGrey(true);
     button.add<Label>("未招募", style::overlay.sized(20)).anchored(anchor::center).at(button.center() + Vec2{0, -50});
     // The roster opens as it always does, whichever general led there.
     button.onTap([this] { app_.enterScene("EnlistScene"); });

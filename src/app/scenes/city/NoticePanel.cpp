@@ -25,7 +25,8 @@ constexpr int kTextSize = 20;
 constexpr int kAboveEverything = 10;
 /// The foot of the tabs' background, under the list.
 constexpr Vec2 kBackgroundFoot{0, -238};
-constexpr Color kLinkColor = style::gold;
+// The link reads as the text it leads back from.
+constexpr Color kLinkColor = style::cream;
 constexpr double kLinkInset = 20;
 /// A release this near its press, on both axes, is a tap; a move this far scrolls.
 constexpr double kTapTravel = 20;

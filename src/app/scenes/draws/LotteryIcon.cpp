@@ -27,7 +27,6 @@ constexpr int kTenDraws = 10;
 /// The campaign stage that opens the diamond chest's single draw.
 constexpr int kDiamondSingleStage = 10000005;
 
-constexpr Size kCard{380, 540};
 constexpr double kChestY = 150;
 constexpr double kOneY = -10;
 constexpr double kTenY = -160;
@@ -61,7 +60,6 @@ LotteryIcon::LotteryIcon(LotteryScene& host, Currency currency)
     one_ = {base_ + 1, priceOf(base_ + 1), 1};
     ten_ = {base_ + 2, priceOf(base_ + 2), kTenDraws};
 
-    add<Board>(PanelStyle::night, kCard.width, kCard.height).anchored(anchor::center);
     add<Sprite>(diamonds ? "data/LotteryScene/chest_diamond.png" : "data/LotteryScene/chest_gold.png")
         .anchored(anchor::center)
         .at(0, kChestY)

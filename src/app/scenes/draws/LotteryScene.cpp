@@ -94,6 +94,8 @@ LotteryScene::LotteryScene(MyApp& app)
     addIcon();
     addBackButton(*this, [this] { app_.enterScene("MainScene"); });
     newbieShow();
+    // The city's badge counts from the same times, so they reach its record as they run.
+    onUpdate([this](double) { app_.record().tickFreeDraws(freeDraws_.left(app_.clock().seconds())); });
 }
 
 // Every release in the hole asks again, and so completes the step that was shown: the free draw's step leads to

@@ -218,7 +218,6 @@ void EnlistRisePrice::starred() {
     Fighter after = PublicMethod::fighterOf(app_.user(), *app_.user().findHero(heroIndex_));
     Fighter before = after;
     --before.star;
-    app_.updateCarnivalTask(db::CarnivalType::generalStars);
     app_.showModule(std::make_unique<GrowthPopup>(app_, GrowthPopup::Kind::star, before, after), GrowthPopup::kLayer);
 }
 

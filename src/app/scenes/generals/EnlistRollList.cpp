@@ -15,8 +15,8 @@ constexpr Size kWindow{850, 150};
 constexpr Size kCell{140, 150};
 /// The portraits are this wide, a cell apart; the strip ends with the last of them.
 constexpr double kPortraitWidth = 120;
-/// A finger moves this far before the strip follows it.
-constexpr double kDragTravel = 20;
+/// The strip follows the finger from its first move.
+constexpr double kDragTravel = 0;
 
 }  // namespace
 

@@ -8,14 +8,17 @@
 #include "app/common/Tab.h"
 #include "app/common/TouchBlockers.h"
 #include "app/core/MyApp.h"
+#include "app/db/GunRows.h"
 #include "app/db/ItemRows.h"
 #include "app/db/MissionRows.h"
 #include "app/net/messages/Generals.h"
 #include "app/net/messages/PossessionState.h"
+#include "app/rules/Loadouts.h"
 #include "app/scenes/campaign/SceneFrame.h"
 #include "app/scenes/generals/EnlistRisePrice.h"
 #include "app/scenes/generals/RecruitReveal.h"
 #include "app/scenes/generals/RosterCard.h"
+#include "app/scenes/generals/RosterOrder.h"
 #include "app/scenes/generals/SummoningRoad.h"
 #include "app/scenes/loading/LoadingScene.h"
 #include "app/scenes/shared/Top.h"
@@ -85,8 +88,14 @@ EnlistScene::EnlistScene(MyApp& app) : GameScene(app, kName) {
     slides(*tabs_, Slide::left);
     slides(addBackButton(*this, [this] { app_.enterScene("MainScene"); }), Slide::none);
     addTop(*this);
+    sortRoster();
     tabs_->selectItem(1);
     newbieShow();
+}
+
+void EnlistScene::sortRoster() {
+    roster_.clear();
+    for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), std::nullopt)) roster_.push_back(entry.row);
 }
 
 void EnlistScene::showTab(int tab) {
@@ -99,7 +108,9 @@ void EnlistScene::showTab(int tab) {
     };
     list_->clear();
     bool unownedBegun = false;
-    for (const RosterEntry& entry : rosterOf(app_.user(), app_.db(), kind)) {
+    for (const db::Gun* row : roster_) {
+        if (kind && row->faction != *kind) continue;
+        const RosterEntry entry{row, PublicMethod::IsHasHero(app_.user(), app_.db(), row->type, row->forceType)};
         if (!entry.owned && !unownedBegun) addUnownedBanner();
         unownedBegun |= !entry.owned;
         // A card's left edge stands at its cell's, not centred in it.
@@ -129,6 +140,7 @@ void EnlistScene::recruit(const db::Gun& row) {
 void EnlistScene::recruited(const db::Gun& row) {
     app_.updateCarnivalTask(db::CarnivalType::generalClass);
     app_.updateCarnivalTask(db::CarnivalType::generalsAtLevel);
+    sortRoster();
     showTab(tabs_->curSelected());
     if (top) top->setVisible(false);
     app_.showModule(std::make_unique<RecruitReveal>(app_, row), {.alpha = 192, .pop = false}).onClose([this] {
@@ -138,6 +150,7 @@ void EnlistScene::recruited(const db::Gun& row) {
 
 void EnlistScene::tryOut(const db::Gun& row) {
     const BattleStart trial{.kind = BattleKind::trial, .trialHero = row.shortName()};
+    list_->setVisible(false);
     app_.enterScene(MyApp::factoryOf<LoadingScene>(trial), MyApp::fadeTR());
 }
 

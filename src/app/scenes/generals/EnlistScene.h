@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/core/GameScene.h"
 
 namespace ms {
@@ -23,6 +25,8 @@ public:
     void newbieShow() override;
 
 private:
+    /// Classifies and sorts the cards; done on entry and after a recruit, so other changes wait for the next entry.
+    void sortRoster();
     void showTab(int tab);
     void addUnownedBanner();
     void recruit(const db::Gun& row);
@@ -33,6 +37,8 @@ private:
 
     Handle<Tab> tabs_;
     Handle<DragList> list_;
+    /// Every card's row, in the all-tab order.
+    std::vector<const db::Gun*> roster_;
 };
 
 }  // namespace ms

@@ -80,21 +80,17 @@ void GunSkillPanel::addRow(const db::GunSkill& row, int level) {
     const Color ink = locked ? style::grey : style::cream;
     auto& icon = board.add<Sprite>("actor/skill/" + row.icon + ".png").anchored(anchor::center).at(52, 47);
     if (locked) icon.setColor(style::grey);
-    board.add<Label>(row.name, style::caption.sized(26).colored(locked ? style::grey : style::gold))
-        .anchored(anchor::left)
-        .at(110, 70);
+    board.add<Label>(row.name, style::caption.sized(26).colored(ink)).anchored(anchor::left).at(110, 70);
     board.add<Label>(row.describe, style::hint.sized(18).colored(ink).wrapped(420)).anchored(anchor::left).at(110, 32);
     if (locked) {
-        board
-            .add<Label>(fmt::format("武将进阶到{}解锁", unlockColor(app_.db(), hero, row)),
-                        style::body.colored(style::red))
+        board.add<Label>(fmt::format("武将进阶到{}解锁", unlockColor(app_.db(), hero, row)), style::body)
             .anchored(anchor::right)
             .at(board.width() - 20, 47);
         return;
     }
     board.adopt(lvShow(level)).at(kLevelAt - Vec2{0, kLevelHeight});
     if (const std::string* effect = findNth(row.lvDes, level)) {
-        board.add<Label>(*effect, style::hint.colored(style::jade)).anchored(anchor::left).at(340, 70);
+        board.add<Label>(*effect, style::hint).anchored(anchor::left).at(340, 70);
     }
     if (level >= std::ssize(row.star)) return;
     const int gold = nearestNth(row.lvCost, level);

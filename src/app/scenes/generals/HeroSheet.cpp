@@ -104,8 +104,8 @@ void HeroSheet::refresh() {
     const db::SeatBonus* favoured = findNth(row.platform, hero.star);
     const SeatKind kind = favoured ? favoured->kind : row.faction;
     const double bonus = PublicMethod::gunAdvantage(database, app_.user().talent, fighter, seatOf(kind));
-    seatBonus_->setText(favoured && favoured->bonus > 0 ? fmt::format("{}位加成{}", seatName(kind), percentText(bonus))
-                                                        : "");
+    seatBonus_->setText(
+        favoured && favoured->bonus > 0 ? fmt::format("{}位加成{}%", seatName(kind), numberText(bonus * 100)) : "");
     seatBonus_->setColor(tint);
     power_->show(std::ceil(PublicMethod::getHeroAtk(database, app_.user().talent, fighter)));
     addSkillIcon();

@@ -47,9 +47,8 @@ HeroUpgrade::HeroUpgrade(MyApp& app, const Hero& hero, std::function<void()> onL
     : app_(app), heroIndex_(hero.index), onLevelled_(std::move(onLevelled)), feed_(app.user(), app.db(), hero) {
     named("heroUpgrade");
     addFrame(kSize, {.closeSound = "back"});
-    // Frame and face only: the level beside it is the projected one.
+    // The face alone: the level beside it is the projected one.
     auto& portrait = add<Node>().at(-230, 150);
-    portrait.adopt(Helper::createRes(gradeFramePath(app.db(), hero.id, hero.gradeIndex))).anchored(anchor::center);
     if (const std::string face = smallPortraitPath(app.db(), hero.id); !face.empty()) {
         portrait.add<Sprite>(face).anchored(anchor::center);
     }

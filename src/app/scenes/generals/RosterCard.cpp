@@ -114,9 +114,7 @@ void RosterCard::addRecruiting(Node& card, const Actions& actions) {
             .fitted(40, 40)
             .at(kNameX + 18, 52);
         const int held = PublicMethod::getMaterialNum(user, tokens->id);
-        const bool enough = held >= row.pieces->count;
-        card.add<Label>(fmt::format("{}/{}", held, row.pieces->count),
-                        style::caption.sized(28).colored(enough ? style::jade : style::cream))
+        card.add<Label>(fmt::format("{}/{}", held, row.pieces->count), style::caption.sized(28))
             .anchored(anchor::left)
             .at(kNameX + 44, 52);
     } else if (row.passId) {

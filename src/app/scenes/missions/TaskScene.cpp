@@ -85,9 +85,7 @@ TaskScene::TaskScene(MyApp& app) : GameScene(app, kName) {
 }
 
 void TaskScene::newbieShow() {
-    app_.addNewbie(*this, {.onTouch = [this](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::ended) newbieShow();
-    }});
+    app_.addNewbie(*this, {.onTouch = [this](TouchPhase, const Touch&) { newbieShow(); }});
 }
 
 void TaskScene::addTabs() {

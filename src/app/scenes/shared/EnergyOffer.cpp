@@ -15,11 +15,12 @@ namespace {
 constexpr double kLineHeight = 44;
 
 /// A stage that found too little energy says so before it asks; the top bar's offer only asks.
-std::unique_ptr<Node> offerText(const User& user, const Database& database, bool ranShort) {
+std::unique_ptr<Node> offerText(const User& user, const Database& database, bool ranShort, TanksPicture tanks) {
     const TextStyle text = style::body.sized(26);
     const double top = ranShort ? kLineHeight / 2 : 0;
     auto content = std::make_unique<Node>();
-    content->add<ArmatureNode>("data/top/tanks").playFirst(ArmatureNode::kEndless).at(-228, 14);
+    if (tanks == TanksPicture::shown)
+        content->add<ArmatureNode>("data/top/tanks").playFirst(ArmatureNode::kEndless).at(-228, 14).named("tanks");
     if (ranShort) content->add<Label>("大人，气罐不足，", text).anchored(anchor::center).at(58, 28 + top);
     Row& question = content->add<Row>(2).anchored(anchor::center).at(58, 28 - top);
     question.append<Label>(ranShort ? "是否花费" : "大人，是否花费", text);
@@ -44,7 +45,7 @@ void sayExhausted(MyApp& app) {
 
 }  // namespace
 
-void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
+void offerEnergy(MyApp& app, DiamondUse use, TanksPicture tanks, std::function<void()> onBought) {
     const bool ranShort = use == DiamondUse::stageEnergy;
     if (ranShort) playSound("ready", "popGas");
     const auto answered = [&app, use, onBought = std::move(onBought)](int tag) {
@@ -53,7 +54,7 @@ void offerEnergy(MyApp& app, DiamondUse use, std::function<void()> onBought) {
         playSound("ready", "option");
         buyEnergy(app, use, onBought);
     };
-    app.showDialog({.content = offerText(app.user(), app.db(), ranShort),
+    app.showDialog({.content = offerText(app.user(), app.db(), ranShort, tanks),
                     .buttons = {{.normal = "data/popUpBox/buy.png"}},
                     .listener = answered});
 }

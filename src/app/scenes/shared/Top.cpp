@@ -23,7 +23,8 @@ namespace {
 constexpr int kDepth = 0;
 constexpr double kRowY = Top::kArea.center().y;
 constexpr double kPitch = 238;
-constexpr Size kPlate{192, 40};
+/// The span of one purse, from its icon to its buy button.
+constexpr Size kPurse{192, 40};
 constexpr double kIconX = 26;
 constexpr double kEnergyLeft = Top::kArea.x + 2 * kPitch;
 constexpr Size kTooltip{230, 92};
@@ -53,7 +54,7 @@ Top::Top(MyApp& app) : app_(app) {
     gold_ =
         addPurse({"gold", "buyGold", "data/top/goldIcon", kArea.x + kPitch}, shop(Feature::goldShop, kGoldShopPage));
     energy_ = addPurse({"energy", "buyEnergy", "data/top/energyIcon", kEnergyLeft},
-                       [this] { offerEnergy(app_, DiamondUse::topBarEnergy); });
+                       [this] { offerEnergy(app_, DiamondUse::topBarEnergy, TanksPicture::shown); });
     add<Control>(64, 64).named("energyIcon").at(kEnergyLeft + kIconX, kRowY).onPress([this](bool down) {
         showTooltip(down);
     });
@@ -63,12 +64,11 @@ Top::Top(MyApp& app) : app_(app) {
 
 Label& Top::addPurse(const Purse& purse, std::function<void()> onBuy) {
     constexpr double kAmountWidth = 124;
-    const double middle = purse.left + kIconX + kPlate.width / 2;
-    add<NineSlice>("data/kit/plate.png", kPlate).at(middle, kRowY);
+    const double middle = purse.left + kIconX + kPurse.width / 2;
     add<ArmatureNode>(purse.icon).playFirst(ArmatureNode::kEndless).at(purse.left + kIconX, kRowY);
     add<Button>("data/kit/plus.png")
         .named(purse.buyName)
-        .at(middle + kPlate.width / 2 - 12, kRowY)
+        .at(middle + kPurse.width / 2 - 12, kRowY)
         .onTap([onBuy = std::move(onBuy)] {
             playSound("main", "buy");
             onBuy();

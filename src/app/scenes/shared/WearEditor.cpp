@@ -92,8 +92,8 @@ bool WearEditor::equipBest(const Hero& hero) {
 }
 
 bool WearEditor::edited() const {
-    // An entry that appeared, even with every slot empty, is a change too.
-    return app_.user().equip != accepted_;
+    // An entry that appeared, even with every slot empty, is a change too; so is one that came short.
+    return app_.user().equip != accepted_ || !app_.user().shortWear.empty();
 }
 
 bool WearEditor::pending() const {
@@ -106,6 +106,7 @@ void WearEditor::save() {
     if (!send) return;
     msg::EquipSave order;
     for (const auto& [hero, slots] : app_.user().equip) order.sData.push_back({hero, slots});
+    app_.record().wearSent();
     if (answers_ == Answers::ignored) {
         app_.send(order);
         return;

@@ -35,7 +35,9 @@ TeamScene::TeamScene(MyApp& app) : GameScene(app, kName) {
         isComper_ = true;
         if (app_.user().newbie) newbieShow();
     };
-    slides(addBackButton(*this, [this] { back(true); }), Slide::none);
+    slides(addBackButton(
+               *this, [this] { back(true); }, BackSound::silent),
+           Slide::none);
     auto& save = add<Button>("data/team/save.png", "data/team/save_down.png").named("save").at(kSaveAt);
     save.onTap([this] {
         playSound("team", "ok");
