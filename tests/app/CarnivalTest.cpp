@@ -157,6 +157,16 @@ TEST_F(CarnivalScreen, ADayTheServerSendsUnaskedIsShown) {
     EXPECT_THAT(pictures, testing::Contains(fmt::format("data/carnival/{}.png", other))) << "its tab is lit";
 }
 
+TEST_F(CarnivalScreen, ADayTheServerSendsUnaskedElsewhereIsNotKept) {
+    journey.play("admin skip-tutorial \n admin clear 10 \n login 孙伯符 \n until scene MainScene");
+    const int today = app.user().carnivalDay;
+    const int other = today == 1 ? 2 : 1;
+    const bool held = app.user().carnivalTable.contains(other);
+    app.onMsg(Message(msg::SendCarnivalInfo{.day = other, .infosList = {{.time = 500}, {}, {}}}), nullptr);
+    journey.play("wait 0.2");
+    EXPECT_EQ(app.user().carnivalTable.contains(other), held);
+}
+
 // The general tasks go straight to the recruits, locked or not; the draws task offers its unlock first.
 TEST_F(CarnivalScreen, OnlyTheGatedTasksAskForTheirFeature) {
     enter("admin skip-tutorial");

@@ -50,10 +50,12 @@ void PlayerRecord::apply(User& user, const Message& message, const Message* requ
     const PushTarget target{user, database_, engine().files(), engine().effectsRandom(), engine().clock().now()};
     applyPush(target, message);
     if (request) return applyAnswer(target, *request, message);
-    // A carnival day that the server sends unasked is kept as a tapped day is: today stays.
-    if (const auto day = message.as<msg::SendCarnivalInfo>()) {
-        applyAnswer(target, Message(msg::ReqCarnivalInfo{day->day, 1}), message);
-    }
+}
+
+void PlayerRecord::keepCarnivalDay(const msg::SendCarnivalInfo& day) {
+    // Kept as a tapped day is: today stays.
+    const PushTarget target{user_, database_, engine().files(), engine().effectsRandom(), engine().clock().now()};
+    applyAnswer(target, Message(msg::ReqCarnivalInfo{day.day, 1}), Message(day));
 }
 
 void PlayerRecord::updateEnergy() {

@@ -14,6 +14,7 @@
 #include "app/db/Database.h"
 #include "app/db/ShopRows.h"
 #include "app/net/Message.h"
+#include "app/net/messages/Carnival.h"
 #include "app/rules/MissionProgress.h"
 #include "app/rules/StageNavigation.h"
 #include "app/user/BattleFlags.h"
@@ -106,6 +107,8 @@ public:
     void spendRam();
     void firstBattleDone() { user_.initialTask = true; }
     void keepAttackValue(double value) { user_.attackValue = value; }
+    /// A carnival day the server sent while the carnival screen runs, asked for there or not.
+    void keepCarnivalDay(const msg::SendCarnivalInfo& day);
     /// Gives each timed chest of the stage its flag.
     void mendTimedChests(Difficulty difficulty, int stageId, std::size_t chests);
     /// The gold spent on a battle's double drop is shown once.

@@ -144,6 +144,7 @@ void OpenServerScene::tapDay(int day) {
 void OpenServerScene::onRecv(const Message& message) {
     // Any day the server sends while the screen runs is shown, asked for here or not.
     if (const auto info = message.as<msg::SendCarnivalInfo>()) {
+        app_.record().keepCarnivalDay(*info);
         dayNum_ = info->day;
         getNewLabel();
     }
