@@ -78,6 +78,7 @@ void PvpSystemEntry::connect(std::function<void(bool)> onOutcome) {
 
 void PvpSystemEntry::poll() {
     spentUdt_.reset();
+    spentNet_.reset();
     if (net_) net_->poll();
     if (udtNet_) udtNet_->poll();
 }
@@ -86,7 +87,7 @@ void PvpSystemEntry::disconnect() {
     if (udtNet_) udtNet_->disconnect();
     if (net_) net_->disconnect();
     if (udtNet_) spentUdt_ = std::move(udtNet_);
-    net_.reset();
+    if (net_) spentNet_ = std::move(net_);
 }
 
 void PvpSystemEntry::send(const Message& message) {

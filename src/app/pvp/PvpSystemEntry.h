@@ -111,6 +111,8 @@ private:
     std::unique_ptr<UdtInterface> udtNet_;
     /// A peer link given up inside its own report, released at the next poll.
     std::unique_ptr<UdtInterface> spentUdt_;
+    /// The same for the relay link, which a verdict can close from inside its own delivery.
+    std::unique_ptr<PvpNetInterface> spentNet_;
 
     int userState_ = READY_NONE;
     msg::LinkMode mode_ = msg::LinkMode::none;
